@@ -1,0 +1,149 @@
+// Project database: SQLite behind the connection and row-set operations the project code relies on.
+//
+// - Rows of a table come back in insertion order (rowid order) unless the statement orders them.
+// - Null is kept apart from the empty text.
+// - varchar(n) widths and integer columns are enforced: a too-long text or a value that is not a
+//   whole number is a DbError raised to the caller, never a silent truncation.
+// - The Jet statements the project uses are accepted and translated here: "create table X" with no
+//   columns followed by "alter table X add column ...", "alter table X alter column c varchar(n)",
+//   AUTOINCREMENT, and the column types varchar(n), integer, text, date.
+// - Files are outside input: they are opened in defensive mode with trusted_schema off, and a file
+//   that carries triggers or views is refused. Opening never creates a file or leaves a journal
+//   behind a file that could not be opened.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+struct DbError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A column value: Null, a whole number, a real number or a text.
+class DbValue {
+ public:
+  DbValue() = default;  // Null
+  DbValue(std::nullptr_t) {}
+  DbValue(int v) : v_(static_cast<std::int64_t>(v)) {}
+  DbValue(std::int64_t v) : v_(v) {}
+  DbValue(double v) : v_(v) {}
+  DbValue(const char* s) : v_(std::string(s)) {}
+  DbValue(std::string s) : v_(std::move(s)) {}
+
+  bool is_null() const { return std::holds_alternative<std::monostate>(v_); }
+  bool is_integer() const { return std::holds_alternative<std::int64_t>(v_); }
+  bool is_real() const { return std::holds_alternative<double>(v_); }
+  bool is_text() const { return std::holds_alternative<std::string>(v_); }
+  // The value as text: Null gives "", numbers their plain text.
+  std::string to_text() const;
+  // The value as a number: Null and non-numeric text give 0.
+  double to_double() const;
+  std::int64_t to_int() const;
+
+  bool operator==(const DbValue& o) const = default;
+
+ private:
+  std::variant<std::monostate, std::int64_t, double, std::string> v_;
+};
+
+using DbParams = std::vector<DbValue>;
+
+// A client-side row set: every row is read when it opens, so its row count is known at once.
+// Rows appended through it are written when `update()` is called.
+class DbRowSet {
+ public:
+  DbRowSet() = default;
+  int record_count() const { return static_cast<int>(rows_.size()); }
+  bool bof() const { return pos_ < 0 || rows_.empty(); }
+  bool eof() const { return pos_ >= static_cast<int>(rows_.size()) || rows_.empty(); }
+  void move_first() { pos_ = 0; }
+  void move_next() { ++pos_; }
+  const std::vector<std::string>& columns() const { return columns_; }
+  bool has_column(const std::string& name) const;  // case-insensitive
+  // Value of a column of the current row, by name (case-insensitive). A missing column or
+  // no current row is a DbError.
+  const DbValue& field(const std::string& name) const;
+
+  // Appending (only for a row set opened on a table name): start a row, set columns by name,
+  // write it. Unset columns are Null.
+  void add_new();
+  void set(const std::string& name, DbValue v);
+  void update();
+  void close();
+
+ private:
+  friend class DbConnection;
+  class DbConnection* conn_ = nullptr;
+  std::string table_;  // set when opened on a table name
+  std::vector<std::string> columns_;
+  std::vector<std::vector<DbValue>> rows_;
+  int pos_ = 0;
+  std::optional<std::vector<std::pair<std::string, DbValue>>> pending_;
+};
+
+enum class DbOpenMode { Existing, CreateNew };
+
+class DbConnection {
+ public:
+  DbConnection();
+  ~DbConnection();
+  DbConnection(const DbConnection&) = delete;
+  DbConnection& operator=(const DbConnection&) = delete;
+
+  // Opens a file. Existing: the file must exist and be a SQLite database without triggers or
+  // views ("not a project" otherwise, as DbError). CreateNew: creates an empty database file
+  // (replacing none: the file must not exist).
+  void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing);
+  bool is_open() const;
+  void close();
+  const std::string& path() const { return path_; }
+
+  // Runs one statement (Jet dialect accepted, see above) with bound parameters.
+  void execute(const std::string& sql, const DbParams& params = {});
+  // Opens a row set on a table name or a select statement.
+  DbRowSet open_rowset(const std::string& table_or_select, const DbParams& params = {});
+  // Appends one row to a table; the columns not named are Null.
+  void append_row(const std::string& table, const std::vector<std::pair<std::string, DbValue>>& values);
+
+  bool table_exists(const std::string& table);
+  bool column_exists(const std::string& table, const std::string& column);
+  // Declared width of a varchar column, or nullopt for other types.
+  std::optional<int> column_width(const std::string& table, const std::string& column);
+
+  void begin();
+  void commit();
+  void rollback();
+  bool in_transaction() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string path_;
+};
+
+// RAII transaction: rolls back unless committed.
+class DbTransaction {
+ public:
+  explicit DbTransaction(DbConnection& c) : c_(c) { c_.begin(); }
+  ~DbTransaction() {
+    if (!done_) try { c_.rollback(); } catch (...) {}
+  }
+  void commit() { c_.commit(); done_ = true; }
+
+ private:
+  DbConnection& c_;
+  bool done_ = false;
+};
+
+// Compacts a closed database file into a fresh copy beside it (unique temporary name) and
+// replaces the file atomically. On failure the file is left as it was.
+void compact_database(const std::string& path);
+
+}  // namespace platform
