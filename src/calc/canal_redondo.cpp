@@ -1,0 +1,5 @@
+// Groove filling: round grooves.
+#include "calc/canal.h"
+#include "model/projeto.h"
+
+void calcula_canal_redondo(Projeto&, int) {}

@@ -1,0 +1,18 @@
+// Angle and circular-segment helpers shared by the groove filling, the calculation, the outlines
+// and the dimension lines. Angles in radians. Failures raise ErroCalculo.
+#pragma once
+
+#include "calc/erro_calculo.h"
+#include "model/passe_em_calculo.h"
+
+// atan(x / sqrt(|1 - x^2|)); |x| == 1 fails.
+double arco_seno(double x);
+// arccos by atan; 1 gives 0, x > 1 gives 0 (empty), x == -1 and x < -1 fail.
+double arco_cosseno(double x);
+// Area of the circular segment of radius r given by its sagitta h, or by its chord c when h == 0.
+double area_segmento_circular(double r, double h, double c);
+// Bulge of the free side of a bar tangent to a groove flank: sets `flecha` and pc.raio_luz.
+void relacao_raio_angulo(PasseEmCalculo& pc, double largura_maior, double largura_menor, double angulo,
+                         double& flecha);
+// Sagitta of each free side after a flat or box pass, from the relative height reduction x.
+double limita_acrescimo_por_faixa(const PasseEmCalculo& pc, double x);
