@@ -89,6 +89,7 @@ struct PasseEmCalculo {
   std::string metodo_alargamento;
   double angulo_flanco_canal = 0;   // radians
   double raio_luz_entrada = 0;      // radius of the incoming bar (its free arc at the previous gap)
+  double raio_barra_entrada = 0;    // radius taken from the incoming bar (diamond, oval, round)
   double raio_lado = 0;
   double auxiliar_canal_1 = 0;
   double auxiliar_canal_2 = 0;
@@ -116,5 +117,8 @@ struct PasseEmCalculo {
   // -- box-oval and round --
 
   // -- engine --
+  // Set by the spread step when Ekelund's equation has no solution within its step limit; the
+  // pass calculation clears it before the groove filling and marks such a pass not calculated.
+  bool alargamento_sem_solucao = false;
 
 };

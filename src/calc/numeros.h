@@ -1,0 +1,36 @@
+// Number reading and checked arithmetic for the calculation. A failure (a text that must be a
+// number and is not, a division by zero, the square root or logarithm of a value out of range, a
+// result that is not a finite number) raises ErroCalculo; the caller's failure rule applies.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/erro_calculo.h"
+#include "model/projeto.h"
+
+// The text without leading and trailing blanks.
+std::string apara(const std::string& texto);
+
+// Strict conversion in the user's regional format (comma decimal); not a number raises.
+double numero_estrito(const std::string& texto);
+// The same, with an empty (or blank) text reading as 0.
+double numero_ou_zero(const std::string& texto);
+// The leading number of the text ("650,5" and "650.5" read 650.5; "abc" reads 0). Never fails.
+double numero_inicial(const std::string& texto);
+// True when the whole text reads as a number (the empty text does not).
+bool e_numero(const std::string& texto);
+
+// A stand or motor value: its number when it is one (a numeric text included), else nothing.
+std::optional<double> numero_do_valor(const Valor& v);
+// A stand value that must be a number; raises when it is not.
+double numero_estrito(const Valor& v);
+
+// The plain text of a number in the user's regional format, as the project stores it.
+std::string texto_do_numero(double valor);
+
+// Checked arithmetic.
+double divide(double a, double b);
+double raiz(double x);
+double logaritmo(double x);
+double finito(double x);
