@@ -1,6 +1,9 @@
 // The open project in memory: header, general data, per-pass tables, trains with their stands,
 // motors, finishing blocks, counters, the calculation results and the working values of the pass
 // being calculated. Values are held as text, as they are stored in the project file.
+//
+// One object holds one project; nothing here is global. Opening, loading and saving are in
+// model/banco_projeto.h, the pass keys in model/chaves_passe.h, the lookups in model/consultas.h.
 #pragma once
 
 #include <array>
@@ -8,10 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "model/constantes.h"
+#include "model/lista_dimensoes.h"
 #include "model/passe_em_calculo.h"
 #include "platform/database.h"
 
-// A stand or header value as read from the file or typed: Null, a number or a text.
+// A stand or header value as read from the file or typed: Null, a number or a text. The saver
+// writes it back as it is held (a number as its plain text in the interface language).
 using Valor = platform::DbValue;
 
 constexpr int kMaxPasses = 50;   // per-pass rows 1..50 (row 1 the initial section)
@@ -22,6 +28,7 @@ constexpr int kMaxBlocos = 50;
 constexpr int kColunasEquip = 20;  // e1..e20
 constexpr int kColunasPasse = 30;  // p1..p30
 constexpr int kCamposGerais = 35;  // g1..g35
+constexpr int kSlotsResultado = 81;
 
 // Per-pass tables: [row 0..50][column 0..N]; row 0 and column 0 are unused.
 using TabelaEquip = std::array<std::array<std::string, kColunasEquip + 1>, kMaxPasses + 1>;
@@ -40,7 +47,7 @@ struct RegistroGaiolas {
   std::array<Valor, kMaxGaiolas + 1> distancia_gaiola_seguinte;
   std::array<Valor, kMaxGaiolas + 1> numero_passes;
   std::array<Valor, kMaxGaiolas + 1> numero_primeiro_passe;
-  std::array<Valor, kMaxGaiolas + 1> laminagaiola;
+  std::array<Valor, kMaxGaiolas + 1> laminagaiola;  // "Sim" / "Não"
   std::array<Valor, kMaxGaiolas + 1> caixadagua;
   std::array<Valor, kMaxGaiolas + 1> distanciaateagua;
   std::array<Valor, kMaxGaiolas + 1> comprimentocaixa;
@@ -76,7 +83,11 @@ struct RegistroBloco {
 };
 
 // 81 results of one pass by slot number (0..80).
-using ResultadoPasse = std::array<double, 81>;
+using ResultadoPasse = std::array<double, kSlotsResultado>;
+
+// Text numbers of the two messages of the open (shown by the window layer, title text 452 "Erro").
+constexpr int kTextoFormatoInvalido = 706;  // "Formato de arquivo inválido"
+constexpr int kTextoSemDados = 707;         // "Arquivo não possui dados"
 
 struct Projeto {
   // Header (table geral).
@@ -87,10 +98,10 @@ struct Projeto {
   std::int16_t total_trens = 0;
   std::int16_t quantidade_motores = 0;
   std::int16_t quantidade_blocos = 0;
-  Valor aco_laminado_projeto;
-  Valor numero_despontes_projeto;
-  Valor descricao_projeto;
-  Valor dados_adicionais_projeto;
+  Valor aco_laminado_projeto = "";
+  Valor numero_despontes_projeto = 0;
+  Valor descricao_projeto = "";
+  Valor dados_adicionais_projeto = "";
 
   // General data (table gerai), fields 1..35; index 0 unused.
   std::array<std::string, kCamposGerais + 1> dados_gerais;
@@ -110,8 +121,19 @@ struct Projeto {
   std::int16_t primeiro_passe_laminador_copia = 0;
   std::int16_t passe_atual = 0;
   std::string caminho_projeto;
+
+  // Result of the last open (abre_banco_projeto). The model shows no message: the window layer
+  // shows the text `mensagem_abertura` (kTextoFormatoInvalido or kTextoSemDados; 0 none).
   bool erro_abertura_projeto = false;
   bool projeto_sem_dados = false;
+  int mensagem_abertura = 0;
+
+  // 0 while no project is shown; else the mode to return to after the groove drawing window
+  // (1 technical, 2 simulator, 3 gap adjustment, 4 contact analysis).
+  int projeto_aberto = 0;
+
+  // Row of the parked tables that the last park copy used.
+  int indice_passe_auxiliar = 0;
 
   // Language offset of the string table (0 Portuguese, 1000 Spanish, 2000 English, 3000 Spanish
   // variant). This build always uses Portuguese.
@@ -127,5 +149,18 @@ struct Projeto {
   // Working values of the pass being calculated; they carry over from pass to pass.
   PasseEmCalculo passe_em_calculo;
 
+  // Constant tables of the geometry (pi, angle factors, increment bands, screen size).
+  TabelasConstantes constantes;
+
+  // The two dimension lists of the current pass: the bar leaving it and its groove inputs.
+  ListaDimensoes dimensoes_canal;
+  ListaDimensoes dados_canal;
+
   Projeto();
 };
+
+// Clears the in-memory project: general data to "", every cell of rows 0..50 of the four per-pass
+// tables to "0", every result slot of rows 0..50 to 0 (and the calculation flags), trains, stands,
+// pass keys, motors and blocks to their empty values, the header to "" / 0 and passe_atual to 0.
+// Leaves the first pass numbers, the path, the connection and the open flags as they are.
+void limpa_projeto(Projeto& prj);

@@ -1,0 +1,63 @@
+// The project file: creating its tables, opening it, loading it into the in-memory project and
+// saving the project back.
+//
+// The model shows no message. abre_banco_projeto reports through the project's flags
+// (erro_abertura_projeto, projeto_sem_dados) and the text number mensagem_abertura, which the
+// window layer shows. carrega_projeto and grava_projeto raise ErroProjeto (or the database's
+// DbError) for the caller to report:
+//  - a save is one transaction: when it fails the file is left exactly as it was;
+//  - a load that fails closes the project (cleared, no path, connection closed), so that no half-
+//    loaded project can be saved over the file; the file is left as it was.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/database.h"
+
+struct Projeto;
+
+struct ErroProjeto : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// --- Table layouts: the statements that make a new file ----------------------------------------
+
+// Creates the fifteen tables of a new project file on an open, empty database, with the 16
+// built-in steels in acolaminados, in the order of the project format.
+void cria_tabelas_projeto(platform::DbConnection& db);
+
+// The single tables, for bringing an older file up to date.
+void cria_tabela_geral(platform::DbConnection& db);
+void cria_tabela_dadcalc(platform::DbConnection& db);
+void cria_tabelas_por_passe(platform::DbConnection& db);  // Equip, Equip1, gerai, passe, passe1
+void cria_tabela_trens(platform::DbConnection& db);
+void cria_tabela_motores(platform::DbConnection& db);
+void cria_tabela_gaiolas(platform::DbConnection& db);
+void cria_tabela_dados_impressao(platform::DbConnection& db);
+void cria_tabela_acolaminados(platform::DbConnection& db);  // with its 16 rows
+void cria_tabela_idpasse(platform::DbConnection& db);
+void cria_tabela_notas(platform::DbConnection& db);
+void cria_tabela_blocos(platform::DbConnection& db);
+
+// --- Opening, loading, saving ------------------------------------------------------------------
+
+// Opens caminho_projeto on the project's shared connection (closing the one open before). Sets
+// erro_abertura_projeto and mensagem_abertura = kTextoFormatoInvalido when the file cannot be opened
+// or has no table geral (the connection is then left closed); sets projeto_sem_dados and
+// mensagem_abertura = kTextoSemDados when geral has no row (the connection stays open). Never
+// clears the flags. An empty path does nothing.
+void abre_banco_projeto(Projeto& prj);
+
+// Clears the project, reads every project table of the open file, converts what it reads to the
+// interface language, saves the project back and sets the counters (passe_atual 2). An empty path
+// does nothing. On failure the project is closed (fecha_projeto) and the error is raised.
+void carrega_projeto(Projeto& prj);
+
+// Deletes every row of the twelve project tables and writes them again from memory, in one
+// transaction; empty groove cells become "0" in memory. An empty path does nothing. A failure
+// raises and leaves the file as it was.
+void grava_projeto(Projeto& prj);
+
+// Closes the project: clears it, empties the path and closes the connection.
+void fecha_projeto(Projeto& prj);

@@ -1,0 +1,30 @@
+// A small example project built in code: a bar mill rolling a 150 mm square billet at 1100 °C.
+//
+// Train 1 "Desbaste": open two-high ("Aberto Duo", first pass "Em Cima"), motor M1
+//   stand 1 "D1": three passes  rows 2 "Caixa HV", 3 "Caixa H", 4 "Mesa Lisa HV"
+//   stand 2 "D2": two passes    rows 5 "Passe Canteador", 6 "Diamante Horizontal"
+// Train 2 "Intermediário": continuous ("Contínuo"), one pass per stand, motor M2
+//   stand 1 "C1": row 7 "Quadrado"
+//   stand 2 "C2": does not roll; its "Oval" pass is parked at layout row 8 of the parked tables
+//   stand 3 "C3": row 8 "Oval"
+//   stand 4 "C4": row 9 "Redondo Torce na Saída"
+//   stand 5 "C5": row 10 "Oval Sueco"
+//   stand 6 "C6": row 11 "Quadrado Auto-Centrante"
+// Row 1 is the square billet (side 150, corner radius 10). The ten rolled passes carry every column
+// their groove type needs, so all ten are calculable; first pass number 1, passes analysed 11.
+// Roll diameters follow the maximum-diameter basis (g26 "0"): e6 of each pass is its stand's
+// maximum diameter, so a load leaves them as they are.
+#pragma once
+
+#include <string>
+
+struct Projeto;
+
+// Fills the project (cleared first) with the example. Leaves the path and the connection alone.
+void monta_projeto_exemplo(Projeto& prj);
+
+// The pass key of position `posicao` of stand `gaiola` of train `trem` in the example.
+std::string chave_exemplo(int trem, int gaiola, int posicao = 1);
+
+constexpr int kPassesRoladosExemplo = 10;  // rows 2..11
+constexpr int kLinhaEstacionadaExemplo = 8;  // parked row of stand C2
