@@ -22,8 +22,21 @@
 
 namespace platform {
 
+// What went wrong, for callers that tell failures apart.
+enum class DbErrorKind {
+  Other,          // any other database error (missing table or column, bad statement, ...)
+  CannotOpen,     // the file is missing, unreadable or exists already (CreateNew)
+  NotADatabase,   // not a SQLite database, damaged, or carrying triggers or views
+  ValueRejected,  // a text longer than its column, or a non-whole number for an integer column
+};
+
 struct DbError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  DbError(DbErrorKind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  DbErrorKind kind() const { return kind_; }
+
+ private:
+  DbErrorKind kind_ = DbErrorKind::Other;
 };
 
 // A column value: Null, a whole number, a real number or a text.
@@ -41,10 +54,13 @@ class DbValue {
   bool is_integer() const { return std::holds_alternative<std::int64_t>(v_); }
   bool is_real() const { return std::holds_alternative<double>(v_); }
   bool is_text() const { return std::holds_alternative<std::string>(v_); }
-  // The value as text: Null gives "", numbers their plain text.
+  // The value as text: Null gives "", whole numbers their digits, real numbers at most 15
+  // significant digits with a point ("0.5", "1e+20").
   std::string to_text() const;
-  // The value as a number: Null and non-numeric text give 0.
+  // The value as a number: Null and non-numeric text give 0. A text counts as numeric when the
+  // whole of it (blanks around aside) is a number with a point as decimal separator.
   double to_double() const;
+  // As to_double, rounded half to even; out-of-range values are clamped.
   std::int64_t to_int() const;
 
   bool operator==(const DbValue& o) const = default;
@@ -56,7 +72,9 @@ class DbValue {
 using DbParams = std::vector<DbValue>;
 
 // A client-side row set: every row is read when it opens, so its row count is known at once.
-// Rows appended through it are written when `update()` is called.
+// Rows appended through it are written when `update()` is called; the written row joins the set
+// (as its last row, which becomes the current row). A row set outliving its connection, or a
+// connection reopened on another file, makes add_new/update a DbError.
 class DbRowSet {
  public:
   DbRowSet() = default;
@@ -81,6 +99,7 @@ class DbRowSet {
  private:
   friend class DbConnection;
   class DbConnection* conn_ = nullptr;
+  std::weak_ptr<int> alive_;  // expires when the connection closes
   std::string table_;  // set when opened on a table name
   std::vector<std::string> columns_;
   std::vector<std::vector<DbValue>> rows_;
@@ -112,20 +131,30 @@ class DbConnection {
   // Appends one row to a table; the columns not named are Null.
   void append_row(const std::string& table, const std::vector<std::pair<std::string, DbValue>>& values);
 
-  bool table_exists(const std::string& table);
-  bool column_exists(const std::string& table, const std::string& column);
-  // Declared width of a varchar column, or nullopt for other types.
+  // Schema queries. Names are compared without regard to letter case unless `Exact` is asked.
+  enum class NameMatch { IgnoreCase, Exact };
+  bool table_exists(const std::string& table, NameMatch match = NameMatch::IgnoreCase);
+  bool column_exists(const std::string& table, const std::string& column,
+                     NameMatch match = NameMatch::IgnoreCase);
+  // Declared width of a varchar column, or nullopt for other types. A missing table or
+  // column is a DbError.
   std::optional<int> column_width(const std::string& table, const std::string& column);
 
+  // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
+  // rollback undoes only what was done since its begin.
   void begin();
   void commit();
   void rollback();
   bool in_transaction() const;
 
  private:
+  friend class DbRowSet;
+  void append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string path_;
+  std::shared_ptr<int> alive_;
 };
 
 // RAII transaction: rolls back unless committed.
@@ -143,7 +172,8 @@ class DbTransaction {
 };
 
 // Compacts a closed database file into a fresh copy beside it (unique temporary name) and
-// replaces the file atomically. On failure the file is left as it was.
+// replaces the file atomically. On failure (DbError) the file is left as it was. The file is
+// checked as `open` checks it. Row order is kept.
 void compact_database(const std::string& path);
 
 }  // namespace platform

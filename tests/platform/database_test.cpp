@@ -1,0 +1,557 @@
+#include "platform/database.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace fs = std::filesystem;
+using platform::DbConnection;
+using platform::DbError;
+using platform::DbErrorKind;
+using platform::DbOpenMode;
+using platform::DbParams;
+using platform::DbRowSet;
+using platform::DbTransaction;
+using platform::DbValue;
+
+namespace {
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& p, const std::string& s) {
+  std::ofstream out(p, std::ios::binary);
+  out << s;
+}
+
+// Runs SQL on a file with SQLite directly, outside the layer (to make fixtures the layer refuses).
+void raw_sql(const fs::path& p, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  std::string msg = err ? err : "";
+  sqlite3_free(err);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << msg;
+}
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tov-db-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path file(const std::string& name) const { return dir_ / name; }
+
+  std::set<std::string> entries() const {
+    std::set<std::string> r;
+    for (auto& e : fs::directory_iterator(dir_)) r.insert(e.path().filename().string());
+    return r;
+  }
+
+  // A new project-like file with a per-pass table built the Jet way.
+  fs::path new_file(const std::string& name = "p.tov") {
+    fs::path p = file(name);
+    DbConnection c;
+    c.open(p.string(), DbOpenMode::CreateNew);
+    c.execute("create table Equip");
+    for (int i = 1; i <= 20; ++i)
+      c.execute("alter table equip add column e" + std::to_string(i) + " varchar(150)");
+    c.execute("create table geral(nome varchar(150), quantidade_de_produtos varchar(50), numero_de_passes integer, "
+              "numero_de_passes_an integer, numero_de_trens integer, quantidade_de_motores integer, "
+              "aco_laminado varchar(50), descricao varchar(250), dados_adicionais varchar(250), "
+              "numero_despontes integer, numeroblocos integer)");
+    c.execute("create table notas(idcount AUTOINCREMENT, datarev date, numrev varchar(10), autorrev varchar(150), "
+              "textorev text)");
+    return p;
+  }
+
+  std::vector<std::string> column_texts(DbConnection& c, const std::string& table, const std::string& col) {
+    std::vector<std::string> r;
+    DbRowSet rs = c.open_rowset(table);
+    for (rs.move_first(); !rs.eof(); rs.move_next()) r.push_back(rs.field(col).to_text());
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DatabaseTest, RowsComeBackInInsertionOrder) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  // Appended in an order unrelated to the values, through both append paths.
+  std::vector<std::string> expected;
+  DbRowSet rs = c.open_rowset("equip");
+  for (int i = 0; i < 50; ++i) {
+    std::string v = std::to_string((i * 37) % 50);
+    expected.push_back(v);
+    if (i % 2) {
+      c.append_row("equip", {{"e1", v}});
+    } else {
+      rs.add_new();
+      rs.set("E1", v);
+      rs.update();
+    }
+  }
+  EXPECT_EQ(rs.record_count(), 25);
+  EXPECT_EQ(column_texts(c, "equip", "e1"), expected);
+  // The same through a select without ORDER BY.
+  DbRowSet sel = c.open_rowset("select e1 from equip");
+  EXPECT_EQ(sel.record_count(), 50);
+  EXPECT_EQ(sel.field("e1").to_text(), expected[0]);
+
+  // Emptied and refilled, as every save does: the new rows in their new order.
+  c.execute("delete from equip");
+  std::vector<std::string> again;
+  for (int i = 50; i > 0; --i) {
+    again.push_back(std::to_string(i));
+    c.append_row("Equip", {{"e1", std::to_string(i)}});
+  }
+  c.close();
+  c.open(p.string());
+  EXPECT_EQ(column_texts(c, "EQUIP", "e1"), again);
+}
+
+TEST_F(DatabaseTest, NullIsKeptApartFromEmptyText) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  c.append_row("equip", {{"e1", ""}, {"e2", DbValue()}});
+  DbRowSet rs = c.open_rowset("equip");
+  rs.add_new();
+  rs.set("e3", "");
+  rs.update();
+  c.execute("insert into equip(e4, e5) values (?, ?)", {DbValue(""), DbValue()});
+
+  DbRowSet back = c.open_rowset("equip");
+  ASSERT_EQ(back.record_count(), 3);
+  back.move_first();
+  EXPECT_TRUE(back.field("e1").is_text());
+  EXPECT_EQ(back.field("e1").to_text(), "");
+  EXPECT_TRUE(back.field("e2").is_null());
+  EXPECT_TRUE(back.field("e20").is_null());  // never set
+  back.move_next();
+  EXPECT_TRUE(back.field("e3").is_text());
+  EXPECT_TRUE(back.field("e1").is_null());
+  back.move_next();
+  EXPECT_TRUE(back.field("e4").is_text());
+  EXPECT_TRUE(back.field("e5").is_null());
+  back.move_next();
+  EXPECT_TRUE(back.eof());
+  EXPECT_THROW(back.field("e1"), DbError);  // no current row
+}
+
+TEST_F(DatabaseTest, WidthsAndIntegerColumnsAreEnforced) {
+  fs::path p = new_file();
+  // Table u comes from elsewhere, without the layer's constraints: appends are checked all the same.
+  raw_sql(p, "create table u(w varchar(5), n integer)");
+  DbConnection c;
+  c.open(p.string());
+  c.execute("create table t(w varchar(5), n integer)");
+  struct Case {
+    const char* column;
+    DbValue value;
+    bool accepted;
+    DbValue stored;
+  };
+  const std::vector<Case> cases = {
+      {"w", DbValue("abcde"), true, DbValue("abcde")},
+      {"w", DbValue("abcdef"), false, {}},
+      {"w", DbValue("ção12"), true, DbValue("ção12")},  // five characters in seven bytes
+      {"w", DbValue("çãoçãoç"), false, {}},
+      {"w", DbValue(12345), true, DbValue("12345")},  // numbers become their text
+      {"w", DbValue(123456), false, {}},
+      {"w", DbValue(0.5), true, DbValue("0.5")},
+      {"n", DbValue(12), true, DbValue(12)},
+      {"n", DbValue("12"), true, DbValue(12)},
+      {"n", DbValue(" -7 "), true, DbValue(-7)},
+      {"n", DbValue("12.0"), true, DbValue(12)},
+      {"n", DbValue(3.0), true, DbValue(3)},
+      {"n", DbValue(std::int64_t{-2147483648}), true, DbValue(std::int64_t{-2147483648})},
+      {"n", DbValue(std::int64_t{2147483648}), false, {}},
+      {"n", DbValue(12.5), false, {}},
+      {"n", DbValue("12,5"), false, {}},
+      {"n", DbValue("abc"), false, {}},
+      {"n", DbValue(""), false, {}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.column) + " <- '" + k.value.to_text() + "'");
+    // Through the layer's append, through a plain insert statement, and appended to table u.
+    for (int path = 0; path < 3; ++path) {
+      const std::string table = path == 2 ? "u" : "t";
+      c.execute("delete from " + table);
+      try {
+        if (path == 1)
+          c.execute(std::string("insert into t(") + k.column + ") values (?)", {k.value});
+        else
+          c.append_row(table, {{k.column, k.value}});
+        ASSERT_TRUE(k.accepted) << "accepted on path " << path;
+        DbRowSet rs = c.open_rowset(table);
+        ASSERT_EQ(rs.record_count(), 1);
+        EXPECT_EQ(rs.field(k.column), k.stored) << "path " << path;
+      } catch (const DbError& e) {
+        EXPECT_FALSE(k.accepted) << "path " << path << ": " << e.what();
+        EXPECT_EQ(e.kind(), DbErrorKind::ValueRejected) << e.what();
+        EXPECT_EQ(c.open_rowset(table).record_count(), 0);  // no partial row
+      }
+    }
+  }
+  EXPECT_EQ(c.column_width("t", "W"), 5);
+  EXPECT_EQ(c.column_width("t", "n"), std::nullopt);
+  EXPECT_THROW(c.column_width("t", "x"), DbError);
+}
+
+TEST_F(DatabaseTest, FilesThatAreNotDatabasesAreRefusedUntouched) {
+  // A real database's first bytes, cut short.
+  fs::path good = new_file("good.tov");
+  const std::string db_bytes = read_bytes(good);
+  fs::remove(good);
+
+  struct Case {
+    const char* name;
+    std::string content;  // written as the file, unless special
+    DbErrorKind kind;
+  };
+  const std::vector<Case> cases = {
+      {"text.tov", "Este arquivo não é um projeto.\n", DbErrorKind::NotADatabase},
+      {"empty.tov", "", DbErrorKind::NotADatabase},
+      {"cut.tov", db_bytes.substr(0, 100), DbErrorKind::NotADatabase},
+      {"garbage.tov", db_bytes.substr(0, 100) + std::string(8000, 'x'), DbErrorKind::NotADatabase},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    fs::path p = file(k.name);
+    write_bytes(p, k.content);
+    const auto before = entries();
+    DbConnection c;
+    try {
+      c.open(p.string());
+      ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), k.kind) << e.what();
+    }
+    EXPECT_FALSE(c.is_open());
+    EXPECT_EQ(read_bytes(p), k.content);
+    EXPECT_EQ(entries(), before);  // no journal beside it
+  }
+
+  // A missing file is not created; a folder and a pipe are refused without waiting.
+  DbConnection c;
+  EXPECT_THROW(c.open(file("missing.tov").string()), DbError);
+  EXPECT_FALSE(fs::exists(file("missing.tov")));
+  fs::create_directory(file("folder.tov"));
+  EXPECT_THROW(c.open(file("folder.tov").string()), DbError);
+  ASSERT_EQ(::mkfifo(file("pipe.tov").c_str(), 0600), 0);
+  EXPECT_THROW(c.open(file("pipe.tov").string()), DbError);
+}
+
+TEST_F(DatabaseTest, FilesCarryingTriggersOrViewsAreRefused) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"trigger", "create table t(a); create table log(x); "
+                  "create trigger tr after insert on t begin insert into log values (1); end;"},
+      {"view", "create table t(a); create view v as select a from t;"},
+      {"trigger in a WAL file", "pragma journal_mode=wal; create table t(a); "
+                                "create trigger tr after insert on t begin delete from t; end;"},
+  };
+  for (const auto& [name, sql] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    fs::path p = file("x.tov");
+    raw_sql(p, sql);
+    const std::string bytes = read_bytes(p);
+    const auto before = entries();
+    DbConnection c;
+    try {
+      c.open(p.string());
+      ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbErrorKind::NotADatabase) << e.what();
+    }
+    EXPECT_EQ(read_bytes(p), bytes);
+    EXPECT_EQ(entries(), before);
+  }
+
+  // Nor can the layer put one into a file.
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  EXPECT_THROW(c.execute("create trigger tr after insert on equip begin delete from equip; end"), DbError);
+  EXPECT_THROW(c.execute("CREATE TEMP VIEW v AS SELECT 1"), DbError);
+}
+
+TEST_F(DatabaseTest, AFailedTransactionLeavesTheFileAsItWas) {
+  fs::path p = new_file();
+  {
+    DbConnection c;
+    c.open(p.string());
+    for (int i = 0; i < 50; ++i) c.append_row("equip", {{"e1", "linha " + std::to_string(i)}});
+    c.append_row("geral", {{"nome", "Laminador"}, {"numero_de_passes", 18}});
+  }
+  const std::string before = read_bytes(p);
+  {
+    DbConnection c;
+    c.open(p.string());
+    try {
+      DbTransaction tr(c);
+      c.execute("delete from geral");
+      c.execute("delete from equip");
+      for (int i = 0; i < 50; ++i) c.append_row("equip", {{"e1", "novo"}});
+      c.append_row("geral", {{"nome", std::string(151, 'x')}});  // too long: the save fails here
+      tr.commit();
+      ADD_FAILURE() << "committed";
+    } catch (const DbError&) {
+    }
+    EXPECT_FALSE(c.in_transaction());
+    EXPECT_EQ(column_texts(c, "equip", "e1").size(), 50u);
+    EXPECT_EQ(column_texts(c, "equip", "e1").front(), "linha 0");
+  }
+  EXPECT_EQ(read_bytes(p), before);
+  EXPECT_FALSE(fs::exists(p.string() + "-journal"));
+
+  // An inner transaction undone alone; the outer one kept.
+  DbConnection c;
+  c.open(p.string());
+  c.begin();
+  c.execute("delete from geral");
+  c.begin();
+  c.execute("delete from equip");
+  c.rollback();
+  c.commit();
+  EXPECT_EQ(c.open_rowset("geral").record_count(), 0);
+  EXPECT_EQ(c.open_rowset("equip").record_count(), 50);
+  EXPECT_THROW(c.execute("begin"), DbError);  // transactions only through the layer
+}
+
+TEST_F(DatabaseTest, CompactionKeepsEveryRowInOrder) {
+  fs::path p = new_file();
+  std::vector<std::string> expected;
+  {
+    DbConnection c;
+    c.open(p.string());
+    DbTransaction tr(c);
+    for (int i = 0; i < 2000; ++i) c.append_row("equip", {{"e1", std::to_string(i)}, {"e2", std::string(100, 'a')}});
+    // Holes in the rowids, then rows after them.
+    c.execute("delete from equip where e1 like '%3'");
+    for (int i = 0; i < 5; ++i) c.append_row("equip", {{"e1", "fim " + std::to_string(i)}});
+    c.append_row("notas", {{"numrev", "1"}});
+    c.append_row("notas", {{"numrev", "2"}});
+    c.execute("delete from notas where numrev = '2'");
+    tr.commit();
+    expected = column_texts(c, "equip", "e1");
+  }
+  const auto size_before = fs::file_size(p);
+  const auto names_before = entries();
+  platform::compact_database(p.string());
+  EXPECT_LT(fs::file_size(p), size_before);
+  EXPECT_EQ(entries(), names_before);  // no temporary left behind
+
+  DbConnection c;
+  c.open(p.string());
+  EXPECT_EQ(column_texts(c, "equip", "e1"), expected);
+  // The counter goes on from where it was.
+  c.append_row("notas", {{"numrev", "3"}});
+  EXPECT_EQ(column_texts(c, "notas", "idcount"), (std::vector<std::string>{"1", "3"}));
+  c.close();
+
+  // A file that cannot be compacted is left as it was.
+  fs::path text = file("text.tov");
+  write_bytes(text, "nada");
+  EXPECT_THROW(platform::compact_database(text.string()), DbError);
+  EXPECT_EQ(read_bytes(text), "nada");
+  EXPECT_THROW(platform::compact_database(file("missing.tov").string()), DbError);
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov", "text.tov"}));
+}
+
+TEST_F(DatabaseTest, JetStatementsAreTranslated) {
+  fs::path p = file("n.tov");
+  DbConnection c;
+  c.open(p.string(), DbOpenMode::CreateNew);
+
+  // A table created without columns exists and has none until they are added.
+  c.execute("create table dadcalc");
+  EXPECT_TRUE(c.table_exists("dadcalc"));
+  EXPECT_FALSE(c.column_exists("dadcalc", "tov_no_columns_yet"));
+  c.append_row("dadcalc", {});
+  DbRowSet empty = c.open_rowset("dadcalc");
+  EXPECT_TRUE(empty.columns().empty());
+  EXPECT_EQ(empty.record_count(), 1);
+  for (int i = 1; i <= 3; ++i) c.execute("alter table dadcalc add column d" + std::to_string(i) + " varchar(150)");
+  EXPECT_EQ(c.open_rowset("dadcalc").columns(), (std::vector<std::string>{"d1", "d2", "d3"}));
+  EXPECT_EQ(c.open_rowset("dadcalc").record_count(), 1);
+  EXPECT_EQ(c.column_width("dadcalc", "d3"), 150);
+
+  // ALTER COLUMN widens a column and keeps every row in its place.
+  c.execute("create table dados_impressao(idpasse varchar(10), numero_desenho varchar(5))");
+  for (int i = 0; i < 30; ++i)
+    c.append_row("dados_impressao", {{"idpasse", std::to_string(1000 - i)}, {"numero_desenho", "D-" + std::to_string(i)}});
+  c.execute("delete from dados_impressao where idpasse = '995'");
+  const auto rows_before = column_texts(c, "dados_impressao", "idpasse");
+  EXPECT_THROW(c.append_row("dados_impressao", {{"numero_desenho", "1234567890"}}), DbError);
+  c.execute("ALTER TABLE dados_impressao ALTER COLUMN numero_desenho varchar(10)");
+  c.execute("ALTER TABLE dados_impressao ALTER COLUMN numero_desenho varchar(10)");  // every open runs it
+  EXPECT_EQ(c.column_width("dados_impressao", "numero_desenho"), 10);
+  EXPECT_EQ(column_texts(c, "dados_impressao", "idpasse"), rows_before);
+  c.append_row("dados_impressao", {{"idpasse", "1"}, {"numero_desenho", "1234567890"}});
+  EXPECT_THROW(c.execute("insert into dados_impressao(numero_desenho) values ('12345678901')"), DbError);
+  // Narrowing below the data fails as a whole.
+  EXPECT_THROW(c.execute("alter table dados_impressao alter column numero_desenho varchar(3)"), DbError);
+  EXPECT_EQ(c.column_width("dados_impressao", "numero_desenho"), 10);
+  EXPECT_EQ(c.open_rowset("dados_impressao").record_count(), 30);
+
+  // AUTOINCREMENT numbers the notes and never gives a number again.
+  c.execute("create table notas(idcount AUTOINCREMENT, datarev date, numrev varchar(10), autorrev varchar(150), "
+            "textorev text)");
+  for (const char* n : {"a", "b", "c"}) c.append_row("notas", {{"numrev", n}, {"textorev", std::string(5000, 'x')}});
+  c.execute("delete from notas where numrev = 'c'");
+  DbRowSet notas = c.open_rowset("notas");
+  notas.add_new();
+  notas.set("numrev", "d");
+  notas.update();
+  EXPECT_EQ(notas.field("idcount"), DbValue(4));
+  EXPECT_EQ(c.open_rowset("select idcount from notas order by idcount desc").field("idcount"), DbValue(4));
+  c.execute("alter table notas alter column numrev varchar(20)");
+  c.append_row("notas", {{"numrev", "e"}});
+  EXPECT_EQ(column_texts(c, "notas", "idcount"), (std::vector<std::string>{"1", "2", "4", "5"}));
+
+  // The steel list's insert statement runs as it stands.
+  c.execute("create table acolaminados(IDacolaminados integer, IDRestring integer, Fat_acolaminado varchar(10), "
+            "dsc_acolaminado varchar(150), estalistado integer)");
+  c.execute("insert into acolaminados(IDacolaminados, IDRestring,Fat_acolaminado,estalistado,dsc_acolaminado) "
+            "VALUES (1, 374,'1',1,'tov')");
+  DbRowSet aco = c.open_rowset("acolaminados");
+  EXPECT_EQ(aco.field("idrestring"), DbValue(374));
+  EXPECT_EQ(aco.field("Fat_acolaminado"), DbValue("1"));
+
+  // Statements outside the dialect are errors, not guesses.
+  EXPECT_THROW(c.execute("create table x(a varchar(10) unique)"), DbError);
+  EXPECT_THROW(c.execute("create table y(a currency)"), DbError);
+  EXPECT_THROW(c.execute("alter table nope add column a varchar(5)"), DbError);
+
+  // A new file is a database at once, and CreateNew replaces nothing.
+  c.close();
+  const std::string bytes = read_bytes(p);
+  EXPECT_THROW(c.open(p.string(), DbOpenMode::CreateNew), DbError);
+  EXPECT_EQ(read_bytes(p), bytes);
+  fs::path fresh = file("fresh.tov");
+  c.open(fresh.string(), DbOpenMode::CreateNew);
+  c.close();
+  c.open(fresh.string());
+  EXPECT_TRUE(c.is_open());
+}
+
+TEST_F(DatabaseTest, SchemaQueries) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  using M = DbConnection::NameMatch;
+  struct Case {
+    const char* table;
+    const char* column;  // nullptr: ask about the table
+    M match;
+    bool exists;
+  };
+  const std::vector<Case> cases = {
+      {"Equip", nullptr, M::Exact, true},          {"equip", nullptr, M::Exact, false},
+      {"equip", nullptr, M::IgnoreCase, true},     {"notas", nullptr, M::Exact, true},
+      {"idpasse", nullptr, M::IgnoreCase, false},  {"sqlite_sequence", nullptr, M::IgnoreCase, false},
+      {"equip", "e20", M::IgnoreCase, true},       {"equip", "E20", M::IgnoreCase, true},
+      {"equip", "E20", M::Exact, false},           {"equip", "e21", M::IgnoreCase, false},
+      {"geral", "numeroblocos", M::Exact, true},   {"motores", "fatorregulagem", M::IgnoreCase, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.table) + "." + (k.column ? k.column : ""));
+    EXPECT_EQ(k.column ? c.column_exists(k.table, k.column, k.match) : c.table_exists(k.table, k.match), k.exists);
+  }
+  // The upgrade's added column shows at once.
+  c.execute("alter table geral add column extra varchar(5)");
+  EXPECT_TRUE(c.column_exists("geral", "extra"));
+  EXPECT_EQ(c.column_width("GERAL", "Extra"), 5);
+}
+
+TEST_F(DatabaseTest, ValuesGoInAsBoundParameters) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  const std::string nasty = "O'Brien \"x\"; drop table equip; --";
+  c.execute("insert into notas(autorrev, textorev) values (?, ?)", {DbValue(nasty), DbValue("linha 1\nlinha 2")});
+  c.append_row("notas", {{"autorrev", "d'água"}});
+  DbRowSet rs = c.open_rowset("select autorrev, textorev from notas where autorrev = ?", {DbValue(nasty)});
+  ASSERT_EQ(rs.record_count(), 1);
+  EXPECT_EQ(rs.field("autorrev").to_text(), nasty);
+  EXPECT_EQ(rs.field("textorev").to_text(), "linha 1\nlinha 2");
+  EXPECT_EQ(c.open_rowset("select * from notas where autorrev = ?", {DbValue("d'água")}).record_count(), 1);
+  EXPECT_TRUE(c.table_exists("equip"));
+
+  // Parameters must match the statement, and one call runs one statement.
+  EXPECT_THROW(c.execute("delete from notas where numrev = ?"), DbError);
+  EXPECT_THROW(c.execute("delete from notas", {DbValue(1)}), DbError);
+  EXPECT_THROW(c.execute("delete from notas; drop table equip"), DbError);
+  EXPECT_TRUE(c.table_exists("equip"));
+  EXPECT_EQ(c.open_rowset("notas").record_count(), 2);
+}
+
+TEST_F(DatabaseTest, MisuseIsAnErrorNotACrash) {
+  fs::path p = new_file();
+  DbConnection c;
+  EXPECT_THROW(c.execute("delete from equip"), DbError);  // not open
+  c.open(p.string());
+  EXPECT_THROW(c.open_rowset("passe"), DbError);
+  EXPECT_THROW(c.append_row("passe", {{"p1", "1"}}), DbError);
+  EXPECT_THROW(c.execute("delete from passe"), DbError);
+  EXPECT_THROW(c.append_row("equip", {{"e99", "1"}}), DbError);
+
+  DbRowSet sel = c.open_rowset("select e1 from equip");
+  EXPECT_THROW(sel.add_new(), DbError);  // not opened on a table
+  DbRowSet rs = c.open_rowset("equip");
+  EXPECT_THROW(rs.set("e1", "x"), DbError);  // no add_new
+  rs.add_new();
+  EXPECT_THROW(rs.set("e99", "x"), DbError);
+  c.close();
+  EXPECT_THROW(rs.update(), DbError);  // the connection went away
+  EXPECT_THROW(rs.add_new(), DbError);
+}
+
+TEST(DbValueTest, Conversions) {
+  struct Case {
+    DbValue v;
+    std::string text;
+    double number;
+    std::int64_t whole;
+  };
+  const std::vector<Case> cases = {
+      {DbValue(), "", 0, 0},
+      {DbValue(42), "42", 42, 42},
+      {DbValue(0.5), "0.5", 0.5, 0},
+      {DbValue(2.5), "2.5", 2.5, 2},
+      {DbValue(3.5), "3.5", 3.5, 4},
+      {DbValue(1e20), "1e+20", 1e20, std::numeric_limits<std::int64_t>::max()},
+      {DbValue(0.1 + 0.2), "0.3", 0.1 + 0.2, 0},
+      {DbValue(" 12.5 "), " 12.5 ", 12.5, 12},
+      {DbValue("-3"), "-3", -3, -3},
+      {DbValue("452,5"), "452,5", 0, 0},
+      {DbValue("abc"), "abc", 0, 0},
+      {DbValue("inf"), "inf", 0, 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(k.v.to_text(), k.text);
+    EXPECT_DOUBLE_EQ(k.v.to_double(), k.number);
+    EXPECT_EQ(k.v.to_int(), k.whole);
+  }
+}
+
+}  // namespace
