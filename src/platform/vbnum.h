@@ -25,17 +25,30 @@ std::optional<double> parse_number_pt(const std::string& text);
 double to_number_pt(const std::string& text);
 // Strict conversion with the point as decimal separator and the comma as grouping (English format).
 std::optional<double> parse_number_en(const std::string& text);
+// Whether the text reads as a number in the Portuguese format (what parse_number_pt accepts).
+bool is_numeric_pt(const std::string& text);
 
 // The plain text of a number: at most 15 significant digits, no grouping, no trailing zeros,
-// the given decimal separator. 0.5 gives "0,5" (with ','), 1e20 gives "1E+20".
+// the given decimal separator. 0.5 gives "0,5" (with ','), 1e20 gives "1E+20", 1e-5 gives "1E-05".
+// A value that is not finite gives "0".
 std::string plain_number(double value, char decimal_separator = ',');
 
-// Half-to-even rounding to a number of decimal places.
+// Half-to-even rounding to a number of decimal places. With 0 places the exact binary value
+// decides (2.5 -> 2, 3.5 -> 4); with more, the value as read to 15 significant digits decides
+// (0.125 -> 0.12 at 2 places). Negative places count as 0.
 double round_half_even(double value, int decimals = 0);
 
 // Formats a number with a mask such as "###,##0.00", "##.00", "0.0" or "###": '0' a digit always
 // shown, '#' a digit shown when significant, ',' grouping, '.' the decimal point. The output uses
-// the Portuguese separators (',' decimal, '.' grouping). Rounding is half away from zero.
+// the Portuguese separators (',' decimal, '.' grouping). Rounding is half away from zero, of the
+// value as read to 15 significant digits. A zero integer part under '#' prints no digit (0 under
+// "###" is "", 0.5 under "##.00" is ",50"); '#' decimals print only when significant, and the
+// decimal separator stays even when none is (5 under "###.#" is "5,"). A value that rounds to zero
+// prints no sign. Other characters are copied: before the first digit as a prefix, else as a suffix.
+// An empty mask gives the plain number; a value that is not finite gives "".
 std::string format_mask(double value, const std::string& mask);
+// A text put through a mask: a text that reads as a number (Portuguese format) is formatted as
+// that number; any other text, the empty one included, comes back unchanged.
+std::string format_mask(const std::string& text, const std::string& mask);
 
 }  // namespace platform
