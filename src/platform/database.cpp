@@ -409,8 +409,12 @@ struct DbConnection::Impl {
     const int code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
     std::string msg = db ? sqlite3_errmsg(db) : "database is not open";
     DbErrorKind kind = DbErrorKind::Other;
-    if ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
       kind = DbErrorKind::NotADatabase;
+    } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
+               primary == SQLITE_PERM || primary == SQLITE_READONLY) {
+      kind = DbErrorKind::CannotOpen;
     } else if (code == SQLITE_CONSTRAINT_CHECK) {
       static const std::string width = "CHECK constraint failed: tov_width_";
       static const std::string integer = "CHECK constraint failed: tov_integer_";
@@ -851,6 +855,7 @@ void configure(sqlite3* db) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db, 2000);
@@ -870,8 +875,10 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
     ::close(fd);
     created = true;
   }
+  // A relative name is given as ./name, so that no name is ever read as a "file:" URI.
+  const std::string name = (path.empty() || path.front() == '/') ? path : "./" + path;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK || !db) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
@@ -886,7 +893,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
       impl_->exec("PRAGMA user_version = 0");
     } else {
       // The first read of the file: a damaged file or one that is not a database fails here.
-      sqlite3_stmt* st = impl_->prepare("SELECT type, name FROM sqlite_schema", false);
+      sqlite3_stmt* st = impl_->prepare("SELECT type, name, sql FROM sqlite_schema", false);
       std::vector<std::string> cols;
       std::vector<std::vector<DbValue>> rows;
       try {
@@ -900,6 +907,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
         const std::string type = r[0].to_text();
         if (type == "trigger" || type == "view")
           throw DbError(DbErrorKind::NotADatabase, path + " carries a " + type + " (" + r[1].to_text() + ")");
+        // Virtual tables run module code when read; a project file never has one.
+        if (lower(trim(r[2].to_text()).substr(0, 14)) == "create virtual")
+          throw DbError(DbErrorKind::NotADatabase, path + " carries a virtual table (" + r[1].to_text() + ")");
       }
       impl_->exec("PRAGMA cell_size_check = ON");
     }
@@ -961,6 +971,7 @@ DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbP
     sql = std::string(body);
   } else {
     if (!params.empty()) throw DbError("a row set on a table takes no parameters");
+    if (body.size() > 2 && body.front() == '[' && body.back() == ']') body = body.substr(1, body.size() - 2);
     TableInfo& t = impl_->table(std::string(body));
     rs.table_ = t.name;
     sql = "SELECT * FROM " + quote_id(t.name) + " ORDER BY rowid";
@@ -1001,7 +1012,7 @@ bool DbConnection::table_exists(const std::string& table, NameMatch match) {
 
 bool DbConnection::column_exists(const std::string& table, const std::string& column, NameMatch match) {
   impl_->handle();
-  auto found = impl_->find_table(table, match == NameMatch::Exact);
+  auto found = impl_->find_table(table, false);
   if (!found) return false;
   const TableInfo& t = impl_->table(found->first);
   for (std::size_t pos : t.visible) {

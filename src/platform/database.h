@@ -131,7 +131,9 @@ class DbConnection {
   // Appends one row to a table; the columns not named are Null.
   void append_row(const std::string& table, const std::vector<std::pair<std::string, DbValue>>& values);
 
-  // Schema queries. Names are compared without regard to letter case unless `Exact` is asked.
+  // Schema queries. Names are compared without regard to letter case unless `Exact` is asked
+  // (for column_exists, `Exact` applies to the column name; the table is found as the engine
+  // finds it, without regard to case).
   enum class NameMatch { IgnoreCase, Exact };
   bool table_exists(const std::string& table, NameMatch match = NameMatch::IgnoreCase);
   bool column_exists(const std::string& table, const std::string& column,

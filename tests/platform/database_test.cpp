@@ -263,6 +263,7 @@ TEST_F(DatabaseTest, FilesCarryingTriggersOrViewsAreRefused) {
       {"trigger", "create table t(a); create table log(x); "
                   "create trigger tr after insert on t begin insert into log values (1); end;"},
       {"view", "create table t(a); create view v as select a from t;"},
+      {"virtual table", "create virtual table f using fts4(a);"},
       {"trigger in a WAL file", "pragma journal_mode=wal; create table t(a); "
                                 "create trigger tr after insert on t begin delete from t; end;"},
   };
@@ -423,9 +424,10 @@ TEST_F(DatabaseTest, JetStatementsAreTranslated) {
   notas.update();
   EXPECT_EQ(notas.field("idcount"), DbValue(4));
   EXPECT_EQ(c.open_rowset("select idcount from notas order by idcount desc").field("idcount"), DbValue(4));
-  c.execute("alter table notas alter column numrev varchar(20)");
+  c.execute("delete from notas where numrev = 'd'");
+  c.execute("alter table notas alter column numrev varchar(20)");  // the rebuild keeps the counter
   c.append_row("notas", {{"numrev", "e"}});
-  EXPECT_EQ(column_texts(c, "notas", "idcount"), (std::vector<std::string>{"1", "2", "4", "5"}));
+  EXPECT_EQ(column_texts(c, "notas", "idcount"), (std::vector<std::string>{"1", "2", "5"}));
 
   // The steel list's insert statement runs as it stands.
   c.execute("create table acolaminados(IDacolaminados integer, IDRestring integer, Fat_acolaminado varchar(10), "
