@@ -8,8 +8,10 @@
 //   columns followed by "alter table X add column ...", "alter table X alter column c varchar(n)",
 //   AUTOINCREMENT, and the column types varchar(n), integer, text, date.
 // - Files are outside input: they are opened in defensive mode with trusted_schema off, and a file
-//   that carries triggers or views is refused. Opening never creates a file or leaves a journal
-//   behind a file that could not be opened.
+//   that carries triggers, views or virtual tables is refused. Opening never creates a file or
+//   leaves a journal behind a file that could not be opened.
+// - Every value goes in as a bound parameter; `execute` runs exactly one statement, and
+//   transactions go through begin/commit/rollback (or DbTransaction), not through SQL text.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +28,7 @@ namespace platform {
 enum class DbErrorKind {
   Other,          // any other database error (missing table or column, bad statement, ...)
   CannotOpen,     // the file is missing, unreadable or exists already (CreateNew)
-  NotADatabase,   // not a SQLite database, damaged, or carrying triggers or views
+  NotADatabase,   // not a SQLite database, damaged, or carrying triggers, views or virtual tables
   ValueRejected,  // a text longer than its column, or a non-whole number for an integer column
 };
 
