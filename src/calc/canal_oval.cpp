@@ -1,5 +1,372 @@
-// Groove filling: oval grooves.
+// Groove filling: oval grooves ("Oval" and "Oval Horizontal"). The groove is two circular arcs of
+// one radius, one in each roll; the exit bar's free sides bulge out across the roll gap.
+// Any failure inside ends the filling silently, keeping what was set so far.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "calc/alargamento.h"
 #include "calc/canal.h"
+#include "calc/canal_oval_comum.h"
+#include "calc/geometria.h"
 #include "model/projeto.h"
 
-void calcula_canal_oval(Projeto&, int) {}
+namespace {
+
+struct Oval {
+  int p = 0;
+  double b0 = 0, h0 = 0, A0 = 0, rho0 = 0, r0 = 0, k0 = 0;
+  std::string T0;
+  double R = 0, H1 = 0;
+};
+
+// Where the groove arc at the gap crosses the incoming bar's outline: the height y of the crossing
+// and the common width Bc there.
+struct Cruzamento {
+  double y = 0;
+  double Bc = 0;
+};
+
+// The groove arc meets the bar's upper face (radius r, centre at height e): y from that centre.
+Cruzamento cruzamento_superior(const Oval& ov, double r, double e) {
+  const double R = ov.R, H1 = ov.H1;
+  Cruzamento c;
+  c.y = divide(R * H1 - 2 * R * e + H1 * e - H1 * H1 / 4 - e * e - r * r, 2 * R - H1 + 2 * e);
+  c.Bc = 2 * raiz(r * r - c.y * c.y);
+  return c;
+}
+
+// Width of the groove at the gap at a height y from the pass axis.
+double largura_no_arco(const Oval& ov, double y) {
+  const double v = ov.R - ov.H1 / 2 + y;
+  return 2 * raiz(ov.R * ov.R - v * v);
+}
+
+// The groove arc meets a side face of radius rho through the bar's edges: y from the pass axis.
+Cruzamento cruzamento_lateral(const Oval& ov, double b0, double rho) {
+  const double R = ov.R, H1 = ov.H1;
+  const double K = R * H1 - H1 * H1 / 4 - b0 * rho + b0 * b0 / 4;
+  const double D = 2 * rho - b0;
+  const double m = 2 * R - H1;
+  const double D2 = D * D;
+  const double a = 1 + divide(m * m, D2);
+  const double bq = m - divide(2 * K * m, D2);
+  const double c = divide(K * K, D2) - R * H1 + H1 * H1 / 4;
+  const double disc = bq * bq - 4 * a * c;
+  if (disc < 0) throw ErroCalculo("sem interseção");
+  Cruzamento r;
+  r.y = divide(-bq + raiz(disc), 2 * a);
+  r.Bc = largura_no_arco(ov, r.y);
+  return r;
+}
+
+// The groove arc meets a flank, the line through (Wd/2, 0) at the angle alfa to the vertical.
+Cruzamento cruzamento_flanco(const Oval& ov, double Wd, double alfa) {
+  const double R = ov.R, H1 = ov.H1;
+  const double ta = std::tan(alfa);
+  const double a = 1 + ta * ta;
+  const double bq = (2 * R - H1) - Wd * ta;
+  const double c = Wd * Wd / 4 - R * H1 + H1 * H1 / 4;
+  const double disc = bq * bq - 4 * a * c;
+  if (disc < 0) throw ErroCalculo("sem interseção");
+  Cruzamento r;
+  r.y = divide(-bq + raiz(disc), 2 * a);
+  r.Bc = largura_no_arco(ov, r.y);
+  return r;
+}
+
+// Common section of an incoming oval.
+void secao_comum_oval(Projeto& prj, const Oval& ov) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double b0 = ov.b0, A0 = ov.A0;
+  const bool horizontal = tipo_canal_e(prj, ov.T0, {}, {357});
+  double rho, r, k;
+  if (tipo_canal_e(prj, ov.T0, {"OVAL"}, {353})) {
+    // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
+    // former grooved faces its sides. Sc is the chord of the former free side.
+    rho = ov.r0;
+    define_raio_entrada(pc, rho);
+    r = ov.rho0;
+    const double Sc = prj.resultados_passe[ov.p - 1][54];
+    pc.auxiliar_canal_1 = Sc;
+    k = (b0 - Sc) / 2;
+  } else {
+    rho = ov.rho0;
+    r = ov.r0;
+    k = ov.k0;
+  }
+  const double w = b0 - 2 * k;
+  const double e = ov.h0 / 2 - r;
+
+  Cruzamento c = cruzamento_superior(ov, r, e);
+  pc.largura_comum = c.Bc;
+  double Ab = 0;
+  if (c.Bc > w) {
+    c = cruzamento_lateral(ov, b0, rho);
+    pc.largura_comum = c.Bc;
+    if (horizontal) {
+      Ab = A0;
+      c.Bc = b0;
+    }
+  }
+  const double Bc = c.Bc, y = c.y;
+  if (Bc <= w)
+    Ab = 2 * Bc * (y + e) + 2 * segmento_corda(r, Bc);
+  else if (Bc <= b0)
+    Ab = A0 - 2 * segmento_corda(rho, 2 * y);
+  else
+    Ab = A0;
+  pc.largura_comum = Bc;
+  pc.area_comum_barra = Ab;
+  if (horizontal) {
+    pc.area_comum_barra = A0;
+    pc.largura_comum = b0;
+  }
+}
+
+// Common section of an incoming round.
+void secao_comum_redondo(Projeto& prj, const Oval& ov) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double pi = pi_();
+  const double b0 = ov.b0, h0 = ov.h0, A0 = ov.A0, r0 = ov.r0, k0 = ov.k0;
+  double alfa = numero_inicial(prj.dados_passe[ov.p - 1][5]) * pi / 180;
+  double rho, r, k;
+  if (tipo_canal_e(prj, ov.T0, {}, {365})) {
+    // The bar was turned by 90 degrees.
+    const double S54 = prj.resultados_passe[ov.p - 1][54];
+    if (alfa == 0) {
+      pc.auxiliar_canal_1 = S54;
+      k = (b0 - S54) / 2;
+    } else {
+      if (h0 - 2 * k0 > 2 * r0 * std::cos(alfa)) {
+        k = r0 * (1 - std::sin(alfa));
+      } else {
+        pc.auxiliar_canal_1 = S54;
+        k = (b0 - S54) / 2;
+      }
+      alfa = pi / 2 - alfa;
+    }
+    rho = r0;
+    define_raio_entrada(pc, rho);
+    r = ov.rho0;
+  } else {
+    rho = ov.rho0;
+    r = r0;
+    k = k0;
+  }
+
+  Cruzamento c = cruzamento_superior(ov, r, 0);
+  pc.largura_comum = c.Bc;
+  double Ab;
+  if (h0 == 2 * r && alfa == 0) {
+    // Full round without flanks.
+    const double w = b0 - 2 * k;
+    pc.auxiliar_canal_2 = 2 * r;
+    c.Bc = 2 * raiz(r * r - c.y * c.y);
+    if (c.Bc > b0) c.Bc = b0;
+    pc.largura_comum = c.Bc;
+    const double Bc = c.Bc, y = c.y;
+    if (Bc <= w)
+      Ab = 2 * Bc * y + 2 * segmento_corda(r, Bc);
+    else if (Bc <= b0)
+      Ab = A0 - 2 * segmento_corda(rho, 2 * y);
+    else
+      Ab = A0;
+  } else {
+    // A round with flanks, of full height (e = 0) or of another height.
+    const bool cheio = h0 == 2 * r;
+    const double e = cheio ? 0 : h0 / 2 - r;
+    const double w = std::min(2 * r * std::cos(alfa), b0 - 2 * k);
+    const double Wd = 2 * (r * std::cos(alfa) + (r * std::sin(alfa) + e) * std::tan(alfa));
+    pc.auxiliar_canal_2 = Wd;
+    if (cheio) {
+      c.Bc = 2 * raiz(r * r - c.y * c.y);
+    } else {
+      c = cruzamento_superior(ov, r, e);
+    }
+    pc.largura_comum = c.Bc;
+    if (c.Bc > w) {
+      c = cruzamento_flanco(ov, Wd, alfa);
+      pc.largura_comum = c.Bc;
+    }
+    if (c.Bc > b0) c.Bc = b0;
+    pc.largura_comum = c.Bc;
+    const double Bc = c.Bc, y = c.y;
+    const double topo = r * std::sin(alfa) + e;
+    if (Bc <= w) {
+      Ab = 2 * Bc * (y + e) + 2 * segmento_corda(r, Bc);
+    } else if (Bc <= b0 - 2 * k) {
+      const double q = divide((Bc - w) / 2, std::tan(alfa));
+      Ab = 2 * w * topo + 2 * segmento_corda(r, w) + 2 * (Bc - w) * (topo - q) + (Bc - w) * q;
+    } else if (Bc <= b0) {
+      Ab = A0 - 2 * segmento_corda(rho, 2 * y);
+    } else {
+      Ab = A0;
+    }
+  }
+  pc.area_comum_barra = Ab;
+}
+
+// Common section of an incoming slit bar, taken as a round of diameter b0.
+void secao_comum_slit(Projeto& prj, const Oval& ov) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double r = ov.b0 / 2;
+  define_raio_entrada(pc, r);
+  Cruzamento c = cruzamento_superior(ov, r, 0);
+  pc.largura_comum = c.Bc;
+  pc.auxiliar_canal_2 = 2 * r;
+  if (c.Bc > ov.b0) c.Bc = ov.b0;
+  pc.largura_comum = c.Bc;
+  pc.area_comum_barra = 2 * c.Bc * c.y + 2 * segmento_corda(r, c.Bc);
+}
+
+void preenche_oval(Projeto& prj, int p) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double pi = pi_();
+  const auto& anterior = prj.resultados_passe[p - 1];
+  const auto& col = prj.dados_passe[p];
+  Oval ov;
+  ov.p = p;
+
+  pc.fator_alargamento_canal = fator_ou(col[6], 0);
+
+  ov.b0 = anterior[2];
+  pc.largura_entrada = ov.b0;
+  ov.A0 = anterior[3];
+  pc.area_entrada = ov.A0;
+  ov.rho0 = anterior[22];
+  define_raio_entrada(pc, ov.rho0);
+  ov.h0 = anterior[50];
+  ov.r0 = anterior[49];
+  ov.k0 = numero_inicial(prj.dados_passe[p - 1][20]);
+  const double s = numero_ou_zero(col[1]);
+  pc.luz = s;
+  const double B = numero_ou_zero(col[3]);
+  pc.largura_canal_teorico = B;
+  const double h = numero_ou_zero(col[4]);
+  pc.altura_saida = h;
+
+  // The groove at the gap: two arcs that close an oval B wide and h high at the design gap.
+  if (h == 0 || B == 0) return;
+  const double s0 = numero_ou_zero(col[2]);
+  const double R = divide(B * B + h * h, 4 * h);
+  pc.raio_fundo = R;
+  const double Ws = raiz(4 * R * (h - s0) - (h - s0) * (h - s0));
+  pc.largura_canal = Ws;
+  const double H1 = s + (h - s0);
+  pc.altura_saida = H1;
+  const double Wt = raiz(4 * R * H1 - H1 * H1);
+  pc.largura_canal_teorico = Wt;
+  ov.R = R;
+  ov.H1 = H1;
+
+  if (H1 > ov.h0) return;
+
+  // The incoming bar by the groove type of the previous pass.
+  ov.T0 = prj.dados_equip[p - 1][1];
+  const std::string& T0 = ov.T0;
+  auto fator_padrao = [&pc] {
+    if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
+  };
+  if (tipo_canal_e(prj, T0, {"DIAM", "DIAH"}, {358, 359})) {
+    fator_padrao();
+  } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353, 357})) {
+    fator_padrao();
+    secao_comum_oval(prj, ov);
+  } else if (tipo_canal_e(prj, T0, {"QUAD"}, {372})) {
+    fator_padrao();
+    pc.largura_comum = ov.b0;
+    pc.area_comum_barra = ov.A0;
+  } else if (tipo_canal_e(prj, T0, {"REDO"}, {364, 365})) {
+    fator_padrao();
+    secao_comum_redondo(prj, ov);
+  } else if (tipo_canal_e(prj, T0, {"SLIT"}, {371})) {
+    fator_padrao();
+    secao_comum_slit(prj, ov);
+  } else if (tipo_canal_e(prj, T0, {"SUEC"}, {354})) {
+    // A Swedish oval enters turned.
+    fator_padrao();
+    pc.largura_entrada = ov.h0;
+    ov.h0 = ov.b0;
+    pc.largura_comum = pc.largura_entrada;
+    pc.area_comum_barra = ov.A0;
+  } else if (tipo_canal_e(prj, T0, {"CAIX", "CAIH", "CAPE"}, {360, 361, 369}) ||
+             tipo_canal_e(prj, T0, {"LISO", "LISH"}, {362, 363, 366, 367})) {
+    fator_padrao();
+    pc.largura_comum = ov.b0;
+    pc.area_comum_barra = ov.A0;
+  } else if (tipo_canal_e(prj, T0, {"OVCA", "OVRD"}, {355, 356})) {
+    fator_padrao();
+  }
+
+  // Groove area within the common width.
+  const double Bc = pc.largura_comum;
+  double Ag = 0;
+  if (Bc != 0) {
+    const double fg = R - raiz(R * R - (Bc / 2) * (Bc / 2));
+    Ag = 2 * Bc * (H1 / 2 - fg) + 2 * segmento_flecha(R, fg);
+  }
+  pc.area_comum_canal = Ag;
+
+  calcula_alargamento(prj, p);
+  const double b1 = pc.largura_saida;
+
+  if (b1 <= Wt) {
+    // Free side surface: an arc centred on the pass axis through the bar's edge, tangent to both
+    // groove arcs; held by the common width, or by the roll surfaces, when it reaches them.
+    double rho = divide((H1 * H1 + b1 * b1) / 4 - R * H1, b1 - 2 * R);
+    double teta = arco_seno(divide(b1 / 2 - rho, R - rho));
+    double fi = teta;
+    double f = rho * (1 - std::sin(teta));
+    if (f > (b1 - Bc) / 2) {
+      f = (b1 - Bc) / 2;
+      const double y2 = H1 / 2 - R + raiz(R * R - (Bc / 2) * (Bc / 2));
+      rho = divide(y2 * y2 + f * f, 2 * f);
+      teta = arco_cosseno(divide(y2, rho));
+      fi = arco_seno(divide(Bc / 2, R));
+    }
+    if (b1 - 2 * f > Ws) {
+      f = (b1 - Ws) / 2;
+      rho = divide(s * s + (2 * f) * (2 * f), 8 * f);
+      fi = arco_seno(divide(Ws / 2, R));
+      teta = arco_cosseno(divide(s / 2, rho));
+    }
+    pc.raio_luz = rho;
+    prj.dados_passe[p][20] = texto_do_numero(f);
+    // The chord of the free side, which the passes receiving this bar read from slot 54.
+    pc.corda_luz = 2 * std::sqrt(std::max(0.0, rho * rho - (rho - f) * (rho - f)));
+
+    // Exit section: the two free side segments, the two groove segments in contact and the body.
+    const double c = 2 * R * std::sin(fi);
+    double A1 = 2 * segmento_flecha(rho, f) + 2 * segmento_corda(R, c) +
+                2 * c * (H1 / 2 - R + raiz(R * R - (R * std::sin(fi)) * (R * std::sin(fi))));
+    const double P = 4 * fi * R + 4 * (pi / 2 - teta) * rho;
+    if (A1 > pc.area_entrada) A1 = pc.area_entrada;
+    pc.area_saida = A1;
+    pc.perimetro = P;
+  } else {
+    // An exit width beyond the theoretical groove width (the spread left an earlier value): no
+    // free side is defined; the exit area and perimeter are left to the pass's stored values.
+    prj.dados_passe[p][20] = texto_do_numero(0);
+  }
+
+  // The bar for the next pass: a horizontal oval goes on as it lies, the other is turned.
+  if (tipo_canal_e(prj, prj.dados_equip[p][1], {}, {357})) {
+    pc.largura_entrada_seguinte = b1;
+    pc.altura_entrada_seguinte = H1;
+  } else {
+    pc.largura_entrada_seguinte = H1;
+    pc.altura_entrada_seguinte = b1;
+  }
+}
+
+}  // namespace
+
+void calcula_canal_oval(Projeto& prj, int p) {
+  try {
+    preenche_oval(prj, p);
+  } catch (const std::exception&) {
+    // A failure ends the filling; the pass goes on with the values as they stand.
+  }
+}

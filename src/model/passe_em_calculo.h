@@ -115,6 +115,8 @@ struct PasseEmCalculo {
   // -- diamond and oval --
 
   // -- box-oval and round --
+  double altura_oval_caixa = 0;  // groove height of a box-oval pass at its gap
+  double diametro_redondo = 0;   // groove diameter of a round pass
 
   // -- engine --
   // Set by the spread step when Ekelund's equation has no solution within its step limit; the

@@ -1,0 +1,29 @@
+// Small services shared by the diamond, oval, box-oval and round groove fillings.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
+#include "model/projeto.h"
+
+namespace {
+
+// The spread factor column: its number when the text is numeric, else `padrao`.
+inline double fator_ou(const std::string& t, double padrao) { return e_numero(t) ? numero_estrito(t) : padrao; }
+
+// Circular segment of radius r cut off by a chord c, and the one of sagitta h.
+inline double segmento_corda(double r, double c) { return area_segmento_circular(r, 0, c); }
+inline double segmento_flecha(double r, double h) { return area_segmento_circular(r, h, 0); }
+
+// The radius taken from the incoming bar, under both names the working values carry.
+inline void define_raio_entrada(PasseEmCalculo& pc, double raio) {
+  pc.raio_luz_entrada = raio;
+  pc.raio_barra_entrada = raio;
+}
+
+inline double pi_() { return 4 * std::atan(1.0); }
+
+}  // namespace
