@@ -8,14 +8,14 @@
 #include <exception>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
 #include "model/projeto.h"
-#include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -25,56 +25,21 @@ const double kPi = 4.0 * std::atan(1.0);
 // The filling ends here without a common section (a geometry without a solution).
 struct FimDoCanal {};
 
-double dv(double a, double b) {
-  if (b == 0) throw ErroCalculo("divisão por zero");
-  const double r = a / b;
-  if (!std::isfinite(r)) throw ErroCalculo("estouro");
-  return r;
-}
-
-double raiz(double x) {
-  if (!(x >= 0)) throw ErroCalculo("raiz de número negativo");
-  return std::sqrt(x);
-}
-
 double quad(double x) { return x * x; }
 
 // Segment of radius r by its sagitta s (none when s is 0), and by its chord c.
-double seg_s(double r, double s) {
-  if (s == 0) return 0;
-  if (r == 0) throw ErroCalculo("divisão por zero");
-  return area_segmento_circular(r, s, 0);
-}
-
-double seg_c(double r, double c) {
-  if (r == 0) throw ErroCalculo("divisão por zero");
-  return area_segmento_circular(r, 0, c);
-}
-
-bool em_branco(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
-
-double numero(const std::string& texto) { return platform::to_number_pt(texto); }
+double seg_s(double r, double s) { return s == 0 ? 0 : area_segmento_circular(r, s, 0); }
+double seg_c(double r, double c) { return area_segmento_circular(r, 0, c); }
 
 // The sagitta a filling routine left in p20 for the next pass. Every writer stores a plain
 // number, some with the comma and some with the point as decimal separator; a blank cell holds
 // no sagitta.
 double le_flecha(const std::string& texto) {
-  if (em_branco(texto)) return 0;
+  if (apara(texto).empty()) return 0;
   const bool ponto = texto.find('.') != std::string::npos && texto.find(',') == std::string::npos;
   const auto v = ponto ? platform::parse_number_en(texto) : platform::parse_number_pt(texto);
-  if (!v) throw platform::NumberError("medida auxiliar não numérica");
-  return *v;
-}
-
-bool tipo_em(const Projeto& prj, const std::string& tipo, std::initializer_list<std::string_view> codigos,
-             std::initializer_list<int> textos) {
-  for (auto c : codigos)
-    if (tipo == c) return true;
-  for (int n : textos) {
-    const std::string& t = texto(n, prj.deslocamento_idioma);
-    if (!t.empty() && tipo == t) return true;
-  }
-  return false;
+  if (!v) throw ErroCalculo("medida auxiliar não numérica: \"" + texto + "\"");
+  return finito(*v);
 }
 
 // The box groove at the actual gap.
@@ -100,7 +65,7 @@ struct Caixa {
     if (w <= Wt) return Wf * h + zona_raio(w);
     if (w > B) w = B;
     const double ta = std::tan(alfa);
-    return Wf * h + zona_raio(Wt) + dv(quad(w - Wt), 2 * ta) + dv((w - Wt) * (B - w), ta);
+    return Wf * h + zona_raio(Wt) + divide(quad(w - Wt), 2 * ta) + divide((w - Wt) * (B - w), ta);
   }
 };
 
@@ -120,8 +85,8 @@ double encontro(double rho, double delta, double v, double r) {
   const double a0 = K * K - 4 * e * e * r * r;
   const double D = a1 * a1 - 4 * a2 * a0;
   if (D < 0) throw FimDoCanal{};
-  double x1 = dv(-a1 + raiz(D), 2 * a2);
-  double x2 = dv(-a1 - raiz(D), 2 * a2);
+  double x1 = divide(-a1 + raiz(D), 2 * a2);
+  double x2 = divide(-a1 - raiz(D), 2 * a2);
   if (x1 < 0) x1 = x2;
   if (x2 < 0) x2 = x1;
   if (x1 < 0) throw FimDoCanal{};
@@ -148,20 +113,20 @@ void preenche_caixa(Projeto& prj, int p) {
   // The gap is kept as read; a gap that is no number fails where it enters the arithmetic.
   const auto luz = platform::parse_number_pt(colunas[1]);
   pc.luz = luz.value_or(0.0);
-  auto le_luz = [&] { return luz ? *luz : numero(colunas[1]); };
-  const double gp = numero(colunas[2]);
-  const double p3 = numero(colunas[3]);
+  auto le_luz = [&] { return luz ? *luz : numero_estrito(colunas[1]); };
+  const double gp = numero_estrito(colunas[2]);
+  const double p3 = numero_estrito(colunas[3]);
   pc.largura_canal_teorico = p3;
-  const double p4 = numero(colunas[4]);
+  const double p4 = numero_estrito(colunas[4]);
   pc.altura_saida = p4;
-  double r = em_branco(colunas[5]) ? 0 : numero(colunas[5]);
+  double r = numero_ou_zero(colunas[5]);
   if (r == 0) r = 0.001;
   pc.raio_fundo = r;
   double alfa = platform::parse_number_pt(colunas[6]).value_or(0.0) * kPi / 180;
   if (alfa == 0) {
-    if (tipo_em(prj, tipo, {"SUEC"}, {354}))
+    if (tipo_canal_e(prj, tipo, {"SUEC"}, {354}))
       alfa = kPi / 4;
-    else if (tipo_em(prj, tipo, {"CAIX", "CAIH"}, {360, 361}))
+    else if (tipo_canal_e(prj, tipo, {"CAIX", "CAIH"}, {360, 361}))
       alfa = std::atan(0.15);
   }
   pc.angulo_flanco_canal = alfa;
@@ -205,18 +170,18 @@ void preenche_caixa(Projeto& prj, int p) {
     // The round bar cut by the two lines at half the groove height from its centre.
     wc = raiz(4 * (quad(H / 2) - quad(h / 2)));
     const double R = H / 2;
-    const double phi = arco_seno(dv(h, H));
+    const double phi = arco_seno(divide(h, H));
     Ab = kPi * H * H / 4 - 4 * (kPi * R * R / 4 - phi * R * R / 2 - (wc / 2) * (h / 2) / 2);
   };
 
-  if (tipo_em(prj, tipo_anterior, {"SLIT"}, {371})) {
+  if (tipo_canal_e(prj, tipo_anterior, {"SLIT"}, {371})) {
     padrao_fator();
     pc.area_entrada = pc.area_entrada / 2;
     pc.raio_luz_entrada = be / 2;
     regra_redondo();
-  } else if (tipo_em(prj, tipo_anterior, {"DIAM", "DIAH"}, {358, 359})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM", "DIAH"}, {358, 359})) {
     padrao_fator();
-  } else if (tipo_em(prj, tipo_anterior, {"OVAL"}, {353, 357})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353, 357})) {
     padrao_fator();
     const double A0 = pc.area_entrada;
     double rho_l = ent.rho_l;
@@ -245,7 +210,7 @@ void preenche_caixa(Projeto& prj, int p) {
         Ab = Ao;
       }
     }
-  } else if (tipo_em(prj, tipo_anterior, {"QUAD"}, {372})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"QUAD"}, {372})) {
     // A square bar lying flat, its corners rounded with the two radii of the previous pass.
     padrao_fator();
     const double A0 = pc.area_entrada;
@@ -295,14 +260,14 @@ void preenche_caixa(Projeto& prj, int p) {
       wc = be - mb - ml;
       Ab = A0 - (mb * (H - 2 * rb) + seg_s(rb, mb)) - (ml * (H - 2 * rl) + seg_s(rl, ml));
     }
-  } else if (tipo_em(prj, tipo_anterior, {"REDO"}, {364, 365})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"REDO"}, {364, 365})) {
     regra_redondo();
-  } else if (tipo_em(prj, tipo_anterior, {"SUEC", "CAIX", "CAIH", "CAPE", "LISO", "LISH"},
+  } else if (tipo_canal_e(prj, tipo_anterior, {"SUEC", "CAIX", "CAIH", "CAPE", "LISO", "LISH"},
                      {354, 360, 361, 369, 362, 363, 366, 367})) {
     padrao_fator();
     wc = be;
     Ab = pc.area_entrada;
-  } else if (tipo_em(prj, tipo_anterior, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"OVCA", "OVRD"}, {355, 356})) {
     padrao_fator();
   }
 
@@ -322,31 +287,30 @@ void preenche_caixa(Projeto& prj, int p) {
   const double mf = be <= cx.Wf ? (cx.Wf - be) / 2 : 0;
   const double q = (b - cx.Wf) / 2;
   auto grava_flecha = [&](double s) {
-    if (!std::isfinite(s)) throw ErroCalculo("estouro");
-    prj.dados_passe[p][20] = platform::plain_number(s, ',');
+    prj.dados_passe[p][20] = texto_do_numero(finito(s));
   };
   // A zero sagitta leaves straight free sides: no arc, no segment, each side as long as its
   // chord.
-  auto raio_por_corda = [&](double corda, double s) { return s == 0 ? 0.0 : dv(corda * corda + 4 * s * s, 8 * s); };
+  auto raio_por_corda = [&](double corda, double s) { return s == 0 ? 0.0 : divide(corda * corda + 4 * s * s, 8 * s); };
   auto lados_livres = [&](double R, double s, double corda) {
-    return s == 0 ? 2 * corda : 4 * R * arco_cosseno(dv(R - s, R));
+    return s == 0 ? 2 * corda : 4 * R * arco_cosseno(divide(R - s, R));
   };
 
   double s = 0;
   if (b <= cx.Wf) {
     // The bar stands on the flat bottom, free over the whole height.
-    const double x = dv(H - hs, H);
+    const double x = divide(H - hs, H);
     s = x > 0 ? limita_acrescimo_por_faixa(pc, x) : 0;
     grava_flecha(s);
     const double R = raio_por_corda(hs, s);
     pc.raio_luz = R;
     double segmentos = 0;
     if (s != 0) {
-      segmentos = 4 * (kPi * R * R / 4 - R * R * arco_seno(dv(R - s, R)) / 2 - (R - s) * hs / 4);
+      segmentos = 4 * (kPi * R * R / 4 - R * R * arco_seno(divide(R - s, R)) / 2 - (R - s) * hs / 4);
       if (segmentos < 0) segmentos = 0;
     }
     pc.area_saida = (b - 2 * s) * hs + segmentos;
-    pc.perimetro = 2 * (b - 2 * s) + (s == 0 ? 2 * hs : 2 * R * arco_seno(dv(hs, R)));
+    pc.perimetro = 2 * (b - 2 * s) + (s == 0 ? 2 * hs : 2 * R * arco_seno(divide(hs, R)));
   } else if (b <= cx.Wt) {
     // The exit edge lies on the bottom radii.
     if (q < zf / 2)
@@ -365,7 +329,7 @@ void preenche_caixa(Projeto& prj, int p) {
       pc.perimetro = 2 * cx.Wf + lados_livres(R, s, corda);
     } else {
       pc.area_saida = cx.Wf * hs + (be - cx.Wf) * corda + 2 * seg_s(R, s) + 2 * seg_c(r, be - cx.Wf);
-      pc.perimetro = 2 * cx.Wf + 4 * r * arco_seno(dv((be - cx.Wf) / 2, r)) + lados_livres(R, s, corda);
+      pc.perimetro = 2 * cx.Wf + 4 * r * arco_seno(divide((be - cx.Wf) / 2, r)) + lados_livres(R, s, corda);
     }
   } else {
     // The exit edge lies on the flanks. A width beyond the groove (no spread computed) takes the
@@ -388,7 +352,7 @@ void preenche_caixa(Projeto& prj, int p) {
       }
       if (s > (b - be) / 2) {
         s = (b - be) / 2;
-        corda = dv(cx.B - be, ta);
+        corda = divide(cx.B - be, ta);
         com_corda = true;
         pc.corda_luz = corda;
         R = raio_por_corda(corda, s);
@@ -399,19 +363,19 @@ void preenche_caixa(Projeto& prj, int p) {
       pc.raio_luz = 0;
     }
     const double u = (bs - 2 * s - cx.Wt) / 2;
-    if (!com_corda) corda = ht - dv(2 * u, ta);
-    pc.area_saida = cx.Wf * hs + (cx.Wt - cx.Wf) * ht + 2 * seg_c(r, cx.Wt - cx.Wf) + dv(2 * u * u, ta) +
-                    2 * u * (ht - dv(2 * u, ta)) + 2 * seg_s(R, s);
-    pc.perimetro = 2 * cx.Wf + 4 * r * (kPi / 2 - alfa) + 4 * raiz(u * u + quad(dv(u, ta))) + lados_livres(R, s, corda);
+    if (!com_corda) corda = ht - divide(2 * u, ta);
+    pc.area_saida = cx.Wf * hs + (cx.Wt - cx.Wf) * ht + 2 * seg_c(r, cx.Wt - cx.Wf) + divide(2 * u * u, ta) +
+                    2 * u * (ht - divide(2 * u, ta)) + 2 * seg_s(R, s);
+    pc.perimetro = 2 * cx.Wf + 4 * r * (kPi / 2 - alfa) + 4 * raiz(u * u + quad(divide(u, ta))) + lados_livres(R, s, corda);
   }
   if (pc.area_saida > A0) pc.area_saida = A0;
   grava_flecha(s);
 
   // The bar handed on: a box H groove keeps it upright, the others turn it.
-  if (tipo_em(prj, tipo, {"CAIH"}, {361})) {
+  if (tipo_canal_e(prj, tipo, {"CAIH"}, {361})) {
     pc.largura_entrada_seguinte = b;
     pc.altura_entrada_seguinte = hs;
-  } else if (tipo_em(prj, tipo, {"CAIX", "SUEC"}, {360, 354})) {
+  } else if (tipo_canal_e(prj, tipo, {"CAIX", "SUEC"}, {360, 354})) {
     pc.largura_entrada_seguinte = hs;
     pc.altura_entrada_seguinte = b;
   }

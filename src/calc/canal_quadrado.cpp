@@ -8,15 +8,15 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
 #include "model/projeto.h"
-#include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -24,71 +24,25 @@ namespace {
 const double kPi = 4.0 * std::atan(1.0);
 const double kRaiz2 = std::sqrt(2.0);
 
-// Arithmetic that fails where the calculation must fail rather than go on with inf or NaN.
-double dv(double a, double b) {
-  if (b == 0) throw ErroCalculo("divisão por zero");
-  const double r = a / b;
-  if (!std::isfinite(r)) throw ErroCalculo("estouro");
-  return r;
-}
-
-double raiz(double x) {
-  if (!(x >= 0)) throw ErroCalculo("raiz de número negativo");
-  return std::sqrt(x);
-}
-
 // Circular segment of radius r by its sagitta h, and by its chord c.
-double seg(double r, double h) {
-  if (r == 0) throw ErroCalculo("divisão por zero");
-  return area_segmento_circular(r, h, 0);
-}
-
-double segc(double r, double c) {
-  if (r == 0) throw ErroCalculo("divisão por zero");
-  return area_segmento_circular(r, 0, c);
-}
-
-// A groove column read with the strict number conversion of the interface language.
-double numero(const std::string& texto) { return platform::to_number_pt(texto); }
-
-// One of two alternative groove columns: a blank cell reads as 0 (the other one is given).
-double numero_ou_branco(const std::string& texto) {
-  if (texto.find_first_not_of(" \t") == std::string::npos) return 0;
-  return numero(texto);
-}
+double seg(double r, double h) { return area_segmento_circular(r, h, 0); }
+double segc(double r, double c) { return area_segmento_circular(r, 0, c); }
 
 // A spread factor column: its number when it reads as one, else 0.
-double numero_ou_zero(const std::string& texto) {
-  return platform::parse_number_pt(texto).value_or(0.0);
-}
+double fator_ou_zero(const std::string& texto) { return platform::parse_number_pt(texto).value_or(0.0); }
 
 // The sagitta a filling routine left in p20 for the next pass. Every writer stores a plain
 // number, some with the comma and some with the point as decimal separator; a blank cell holds
 // no sagitta.
 double le_flecha(const std::string& texto) {
-  if (texto.find_first_not_of(" \t") == std::string::npos) return 0;
+  if (apara(texto).empty()) return 0;
   const bool ponto = texto.find('.') != std::string::npos && texto.find(',') == std::string::npos;
   const auto v = ponto ? platform::parse_number_en(texto) : platform::parse_number_pt(texto);
-  if (!v) throw platform::NumberError("medida auxiliar não numérica");
-  return *v;
+  if (!v) throw ErroCalculo("medida auxiliar não numérica: \"" + texto + "\"");
+  return finito(*v);
 }
 
-void grava_flecha(Projeto& prj, int p, double f) {
-  if (!std::isfinite(f)) throw ErroCalculo("estouro");
-  prj.dados_passe[p][20] = platform::plain_number(f, ',');
-}
-
-// Exact comparison of a stored groove type with codes and display texts.
-bool tipo_em(const Projeto& prj, const std::string& tipo, std::initializer_list<std::string_view> codigos,
-             std::initializer_list<int> textos) {
-  for (auto c : codigos)
-    if (tipo == c) return true;
-  for (int n : textos) {
-    const std::string& t = texto(n, prj.deslocamento_idioma);
-    if (!t.empty() && tipo == t) return true;
-  }
-  return false;
-}
+void grava_flecha(Projeto& prj, int p, double f) { prj.dados_passe[p][20] = texto_do_numero(finito(f)); }
 
 void confere_passe(int p) {
   if (p < 2 || p > kMaxPasses) throw ErroCalculo("passe fora da tabela");
@@ -106,7 +60,7 @@ struct BarraGirada {
 // Common width w and common bar area Ab of a turned bar meeting the 45 degree flanks of a groove
 // of theoretical width B.
 void barra_girada(PasseEmCalculo& pc, const BarraGirada& e, double B, double& w, double& Ab) {
-  double theta = std::atan(dv(e.Dmaj, e.Dmin));
+  double theta = std::atan(divide(e.Dmaj, e.Dmin));
   const double c0 = 2 * raiz(e.r0 * e.r0 - (e.r0 - e.f0) * (e.r0 - e.f0));
   const double e0 = e.R0 * (1 - std::sin(theta));
   theta = kPi / 2 - theta;
@@ -114,12 +68,12 @@ void barra_girada(PasseEmCalculo& pc, const BarraGirada& e, double B, double& w,
   const double t45 = std::tan(kPi / 4);
   const double W = e.b0 + 2 * ((c0 / 2 - e.b0 / 2) + (e.H0 / 2 - e.f0) * tt);
   pc.angulo_flanco_canal = kPi / 4;
-  w = dv(2 * (W / 2 - dv((B / 2) * tt, t45)), 1 - dv(tt, t45));
+  w = divide(2 * (W / 2 - divide((B / 2) * tt, t45)), 1 - divide(tt, t45));
   if (w <= c0) {
     Ab = w * ((e.H0 - 2 * e.r0) + 2 * raiz(e.r0 * e.r0 - (w / 2) * (w / 2))) + 2 * segc(e.r0, w);
   } else if (w <= e.b0 - 2 * e0) {
-    Ab = c0 * (e.H0 - 2 * e.f0) + 2 * segc(e.r0, c0) + (w - c0) * dv(W - w, tt) +
-         (w - c0) * ((e.H0 - 2 * e.f0) - dv(W - w, tt)) / 2;
+    Ab = c0 * (e.H0 - 2 * e.f0) + 2 * segc(e.r0, c0) + (w - c0) * divide(W - w, tt) +
+         (w - c0) * ((e.H0 - 2 * e.f0) - divide(W - w, tt)) / 2;
   } else if (w <= e.b0) {
     Ab = e.A0 - 2 * seg(e.R0, (e.b0 - w) / 2);
   } else {
@@ -136,7 +90,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
   const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
 
-  double k = numero_ou_zero(colunas[6]);
+  double k = fator_ou_zero(colunas[6]);
   pc.fator_alargamento_canal = k;
 
   // The incoming bar.
@@ -151,11 +105,11 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   pc.area_entrada = A0;
 
   // The groove.
-  const double g = numero(colunas[1]);
+  const double g = numero_estrito(colunas[1]);
   pc.luz = g;
-  const double gd = numero(colunas[2]);
-  pc.lado = numero(colunas[3]);
-  const double r = numero(colunas[4]);
+  const double gd = numero_estrito(colunas[2]);
+  pc.lado = numero_estrito(colunas[3]);
+  const double r = numero_estrito(colunas[4]);
   pc.raio_fundo = r;
   if (pc.lado == 0) return;
 
@@ -175,7 +129,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // Common width and common bar area, by the shape of the incoming bar.
   double w = 0;
   double Ab = 0;
-  if (tipo_em(prj, tipo_anterior, {"OVAL"}, {353})) {
+  if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -185,20 +139,20 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     Ab = A0 - 2 * seg(r0, e);
-  } else if (tipo_em(prj, tipo_anterior, {"DIAM"}, {358})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM"}, {358})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     std::swap(R0, r0);
     pc.raio_luz_entrada = R0;
-    const BarraGirada e{b0, H0, A0, f0, R0, r0, numero(prj.dados_passe[p - 1][3]),
-                        numero(prj.dados_passe[p - 1][4])};
+    const BarraGirada e{b0, H0, A0, f0, R0, r0, numero_estrito(prj.dados_passe[p - 1][3]),
+                        numero_estrito(prj.dados_passe[p - 1][4])};
     barra_girada(pc, e, B, w, Ab);
-  } else if (tipo_em(prj, tipo_anterior, {"SUEC"}, {354})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"SUEC"}, {354})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     w = b0;
     Ab = A0;
-  } else if (tipo_em(prj, tipo_anterior,
+  } else if (tipo_canal_e(prj, tipo_anterior,
                      {"DIAH", "QUAD", "REDO", "CAIX", "CAIH", "CAPE", "LISO", "LISH", "OVCA", "OVRD"},
                      {359, 372, 364, 360, 361, 369, 362, 363, 366, 367, 355, 356})) {
     if (k == 0) k = 1.0;
@@ -226,7 +180,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // A width beyond the groove (possible only when no spread was computed) forms no arc.
   double f = 0;
   double e1 = 0;
-  auto raio_por_corda = [&](double corda) { pc.raio_luz = dv(corda * corda + (2 * f) * (2 * f), 8 * f); };
+  auto raio_por_corda = [&](double corda) { pc.raio_luz = divide(corda * corda + (2 * f) * (2 * f), 8 * f); };
   if (b1 <= pc.corda_fundo) {
     f = (b1 - b0) / 2;
     e1 = r - raiz(r * r - (b0 / 2) * (b0 / 2));
@@ -253,7 +207,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
 
   const double R = pc.raio_luz;
   pc.corda_luz = 2 * raiz(R * R - (R - f) * (R - f));
-  const double phi = arco_cosseno(dv(R - f, R));
+  const double phi = arco_cosseno(divide(R - f, R));
   double psi = kPi / 4;
 
   // Exit area and perimeter by the width in contact with the groove.
@@ -261,23 +215,23 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   const double canto = 2 * r * r * (1 - kPi / 4);
   if (c < pc.corda_fundo) {
     pc.area_saida = 2 * seg(R, f) + 2 * seg(r, e1) + c * pc.corda_luz;
-    psi = arco_seno(dv(b1 / 2 - f, r));
+    psi = arco_seno(divide(b1 / 2 - f, r));
     pc.perimetro = 4 * psi * r + 4 * phi * R;
   } else if (c <= pc.largura_canal) {
     const double S = 2 * seg(R, f) + c * pc.corda_luz + c * (B / 2 - pc.corda_luz / 2);
     pc.area_saida = S - canto;
-    pc.perimetro = 4 * psi * r + 4 * phi * R + 4 * dv((h / 2 - pc.corda_luz / 2) - kf, std::cos(kPi / 4));
+    pc.perimetro = 4 * psi * r + 4 * phi * R + 4 * divide((h / 2 - pc.corda_luz / 2) - kf, std::cos(kPi / 4));
   } else if (c <= B - 2 * f) {
     const double S = 2 * seg(R, f) + pc.largura_canal * g + pc.largura_canal * (B / 2 - g / 2);
     pc.area_saida = S - canto;
-    pc.perimetro = 4 * psi * r + 4 * phi * R + 4 * dv((h / 2 - g / 2) - kf, std::cos(kPi / 4));
+    pc.perimetro = 4 * psi * r + 4 * phi * R + 4 * divide((h / 2 - g / 2) - kf, std::cos(kPi / 4));
   }
   if (pc.area_saida > pc.area_entrada) pc.area_saida = pc.area_entrada;
 
   // The bar handed on: a diamond groove takes the bar as it leaves, any other the square.
   // The last row of the tables has no next pass.
   const bool diamante_seguinte =
-      p < kMaxPasses && tipo_em(prj, prj.dados_equip[p + 1][1], {"DIAM", "DIAH"}, {358, 359});
+      p < kMaxPasses && tipo_canal_e(prj, prj.dados_equip[p + 1][1], {"DIAM", "DIAH"}, {358, 359});
   if (diamante_seguinte) {
     pc.largura_entrada_seguinte = pc.largura_saida;
     pc.altura_entrada_seguinte = pc.altura_saida;
@@ -294,7 +248,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
   const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
 
-  double k = numero_ou_zero(colunas[8]);
+  double k = fator_ou_zero(colunas[8]);
   pc.fator_alargamento_canal = k;
 
   const double b0 = anterior[2];
@@ -307,16 +261,16 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   const double A0 = anterior[3];
   pc.area_entrada = A0;
 
-  const double g = numero(colunas[1]);
+  const double g = numero_estrito(colunas[1]);
   pc.luz = g;
-  const double gd = numero(colunas[2]);
-  pc.lado = numero(colunas[3]);
-  const double r = numero(colunas[4]);
+  const double gd = numero_estrito(colunas[2]);
+  pc.lado = numero_estrito(colunas[3]);
+  const double r = numero_estrito(colunas[4]);
   pc.raio_fundo = r;
-  double Rl = numero_ou_branco(colunas[5]);
+  double Rl = numero_ou_zero(colunas[5]);
   pc.raio_lado = Rl;
-  double c = numero_ou_branco(colunas[6]);
-  const double rc = numero(colunas[7]);
+  double c = numero_ou_zero(colunas[6]);
+  const double rc = numero_estrito(colunas[7]);
   pc.raio_concordancia = rc;
   const double delta = g - gd;
   if (c == 0 && Rl == 0) return;
@@ -327,10 +281,10 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   if (Rl != 0) {
     c = Rl - (raiz((r + Rl) * (r + Rl) - (s / 2 - r) * (s / 2 - r)) - r);
   } else {
-    Rl = dv((2 * r * c - c * c) - (s / 2 - r) * (s / 2 - r), -2 * c);
+    Rl = divide((2 * r * c - c * c) - (s / 2 - r) * (s / 2 - r), -2 * c);
     pc.raio_lado = Rl;
   }
-  const double alfa = arco_seno(dv(s * kRaiz2 / 4 + (Rl - c) * std::sin(kPi / 4), r + Rl));
+  const double alfa = arco_seno(divide(s * kRaiz2 / 4 + (Rl - c) * std::sin(kPi / 4), r + Rl));
   pc.angulo_arco_fundo = alfa;
 
   const double D = s * kRaiz2 - 2 * (r * kRaiz2 - r);
@@ -373,7 +327,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
 
   double w = 0;
   double Ab = 0;
-  if (tipo_em(prj, tipo_anterior, {"OVAL"}, {353})) {
+  if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -382,28 +336,28 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     if (r0 > 0) Ab = A0 - 2 * seg(r0, e);
-  } else if (tipo_em(prj, tipo_anterior, {"QUAC"}, {368})) {
+  } else if (tipo_canal_e(prj, tipo_anterior, {"QUAC"}, {368})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     std::swap(R0, r0);
     pc.raio_luz_entrada = R0;
-    const BarraGirada e{b0, H0, A0, f0, R0, r0, numero(prj.dados_passe[p - 1][3]),
-                        numero(prj.dados_passe[p - 1][4])};
+    const BarraGirada e{b0, H0, A0, f0, R0, r0, numero_estrito(prj.dados_passe[p - 1][3]),
+                        numero_estrito(prj.dados_passe[p - 1][4])};
     barra_girada(pc, e, B, w, Ab);
   }
 
   // Groove area within the common width.
   double Ag = 0;
   if (w <= m58) {
-    const double psi = arco_seno(dv(w / 2, r));
+    const double psi = arco_seno(divide(w / 2, r));
     Ag = w * (h11 + 2 * r * std::cos(psi)) + 2 * segc(r, w);
   } else if (w <= e5) {
-    const double beta = arco_seno(dv(m59 / 2 - w / 2, Rl));
+    const double beta = arco_seno(divide(m59 / 2 - w / 2, Rl));
     const double hb = h16 - 2 * Rl * std::cos(beta);
     Ag = Z1 + (w - m58) * hb +
          4 * ((w / 2 - m58 / 2) * (h14 / 2 - hb / 2) / 2 - seg(Rl, Rl * (1 - std::cos((alfa - beta) / 2))));
   } else if (w <= m61) {
-    const double gama = arco_cosseno(dv(w / 2 - m60 / 2, r));
+    const double gama = arco_cosseno(divide(w / 2 - m60 / 2, r));
     Ag = Z1 + Z2 + (w - e5) * 2 * r * std::sin(gama) +
          4 * ((w / 2 - e5 / 2) * (h22 / 2 - r * std::sin(gama)) / 2 + seg(r, r * (1 - std::cos((alfa - gama) / 2))));
   } else if (w <= B) {
@@ -424,15 +378,15 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   const double meia_expansao = (b1 - b0) / 2;
   if (b1 <= m58) {
     f = std::min((b1 / 2) * 0.5, meia_expansao);
-    const double psi = arco_seno(dv(b1 / 2 - f, r));
+    const double psi = arco_seno(divide(b1 / 2 - f, r));
     pc.corda_luz = h11 + 2 * r * std::cos(psi);
   } else if (b1 <= e5) {
     f = std::min((b1 / 2 - m58 / 2) * 0.5, meia_expansao);
-    const double beta = arco_seno(dv(m59 / 2 - (b1 / 2 - f), Rl));
+    const double beta = arco_seno(divide(m59 / 2 - (b1 / 2 - f), Rl));
     pc.corda_luz = h16 - 2 * Rl * std::cos(beta);
   } else if (b1 <= m61) {
     f = std::min((b1 / 2 - e5 / 2) * 0.5, meia_expansao);
-    const double gama = arco_cosseno(dv((b1 / 2 - f) - m60 / 2, r));
+    const double gama = arco_cosseno(divide((b1 / 2 - f) - m60 / 2, r));
     pc.corda_luz = 2 * r * std::sin(gama) + delta;
   } else if (b1 <= B) {
     f = std::min((b1 / 2 - m61 / 2) * 0.5, meia_expansao);
@@ -443,27 +397,27 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   // A bar that does not spread keeps straight free sides: no arc, no segment, and each free side
   // is as long as its chord.
   const bool reto = (f == 0);
-  if (arco) pc.raio_luz = reto ? 0 : dv(pc.corda_luz * pc.corda_luz + (2 * f) * (2 * f), 8 * f);
+  if (arco) pc.raio_luz = reto ? 0 : divide(pc.corda_luz * pc.corda_luz + (2 * f) * (2 * f), 8 * f);
   grava_flecha(prj, p, f);
 
   const double R = pc.raio_luz;
-  const double lados_livres = reto ? 2 * pc.corda_luz : 4 * R * arco_cosseno(dv(R - f, R));
+  const double lados_livres = reto ? 2 * pc.corda_luz : 4 * R * arco_cosseno(divide(R - f, R));
   const double segmentos = reto ? 0 : 2 * seg(R, f);
   const double xe = b1 / 2 - f;  // half the width in contact with the groove
   const double d = b1 - 2 * f;
   if (d <= m58) {
-    const double psi = arco_seno(dv(xe, r));
+    const double psi = arco_seno(divide(xe, r));
     pc.area_saida = d * (h11 + 2 * r * std::cos(psi)) + 2 * segc(r, d) + segmentos;
     pc.perimetro = 4 * r * psi + lados_livres;
   } else if (d <= e5) {
-    const double beta = arco_seno(dv(m59 / 2 - xe, Rl));
+    const double beta = arco_seno(divide(m59 / 2 - xe, Rl));
     const double hb = h16 - 2 * Rl * std::cos(beta);
     pc.area_saida = Z1 + (d - m58) * hb +
                     4 * ((xe - m58 / 2) * (h14 / 2 - hb / 2) / 2 - seg(Rl, Rl * (1 - std::cos((alfa - beta) / 2)))) +
                     segmentos;
     pc.perimetro = 4 * (r * alfa + Rl * (alfa - beta)) + lados_livres;
   } else if (d <= m61) {
-    const double gama = arco_cosseno(dv(xe - m60 / 2, r));
+    const double gama = arco_cosseno(divide(xe - m60 / 2, r));
     pc.area_saida = Z1 + Z2 + (d - e5) * 2 * r * std::sin(gama) +
                     4 * ((xe - e5 / 2) * (h22 / 2 - r * std::sin(gama)) / 2 +
                          seg(r, r * (1 - std::cos((alfa - gama) / 2)))) +
@@ -474,7 +428,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
                     4 * ((B / 2 - m61 / 2) * (h27 / 2) / 2 - (B / 2 - xe) * (B / 2 - xe) * std::tan(kPi / 4) / 2) +
                     segmentos;
     pc.perimetro = 4 * (r * alfa + Rl * (2 * alfa - kPi / 2) + r * (alfa - kPi / 4) +
-                        dv(xe - m61 / 2, std::cos(kPi / 4))) +
+                        divide(xe - m61 / 2, std::cos(kPi / 4))) +
                    lados_livres;
   }
   if (pc.area_saida > pc.area_entrada) pc.area_saida = pc.area_entrada;

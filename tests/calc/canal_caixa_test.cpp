@@ -481,13 +481,15 @@ TEST(CanalCaixa, BarraEntregueGiradaOuNao) {
   }
 }
 
-// The routine handles its own failures: it ends quietly with what it had set.
+// The routine handles its own failures: it ends quietly with what it had set, before the exit
+// section and the sagitta.
 TEST(CanalCaixa, EntradasDegeneradas) {
   struct Caso {
     std::string nome;
     Barra entrada;
     Caixa canal;
     double largura_saida;
+    bool termina;
   };
   Caixa luz_branca;
   luz_branca.g = "";
@@ -507,20 +509,29 @@ TEST(CanalCaixa, EntradasDegeneradas) {
   corte.altura = "42";
   corte.largura = "80";
   const std::vector<Caso> casos = {
-      {"luz em branco", kChata, luz_branca, 50},
-      {"luz de projeto em branco", kChata, projeto_branco, 50},
-      {"largura não numérica", kChata, largura_texto, 50},
-      {"raio não numérico", kChata, raio_texto, 50},
-      {"flecha do oval não numérica", oval_flecha, Caixa{}, 38},
-      {"barra sem altura", sem_altura, Caixa{}, 50},
-      {"barra sem largura", sem_largura, Caixa{}, 50},
-      {"quadrado com um canto vivo", quadrado_vivo, corte, 52},
+      {"luz em branco", kChata, luz_branca, 50, true},
+      {"luz de projeto em branco", kChata, projeto_branco, 50, true},
+      {"largura não numérica", kChata, largura_texto, 50, true},
+      {"raio não numérico", kChata, raio_texto, 50, true},
+      {"flecha do oval não numérica", oval_flecha, Caixa{}, 38, true},
+      {"barra sem altura", sem_altura, Caixa{}, 50, true},
+      {"barra sem largura", sem_largura, Caixa{}, 50, false},
+      // A sharp corner loses nothing: no segment of radius 0 is computed.
+      {"quadrado com um canto vivo", quadrado_vivo, corte, 52, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     auto prj = projeto(c.entrada, "CAIX", c.canal, c.largura_saida);
+    prj->dados_passe[2][20] = "7";
     ASSERT_NO_THROW(calcula_canal_caixa(*prj, 2));
-    EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[2][20]).has_value());
+    if (c.termina) {
+      EXPECT_EQ(prj->dados_passe[2][20], "7");
+      EXPECT_DOUBLE_EQ(prj->resultados_passe[2][3], 0);
+    } else {
+      EXPECT_NE(prj->dados_passe[2][20], "7");
+      EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[2][20]).has_value());
+      EXPECT_GT(prj->passe_em_calculo.area_saida, 0);
+    }
   }
 }
 
