@@ -1,5 +1,172 @@
-// Groove filling: slitting groove.
+// Groove filling: slitting groove ("Slit"). The groove splits the bar into two strands: from the
+// axis outward one roll has the collar tip (width bc), the collar flank at half the collar angle,
+// the lobe (diameter D) and the outer flank at angle alpha. The exit area covers both strands with
+// the web; the bar handed on is one strand, a round of half the exit area.
+//
+// The routine has no failure handling of its own: a run-time failure ends the pass calculation,
+// which marks the pass not calculated.
+#include <cmath>
+
+#include "calc/alargamento.h"
 #include "calc/canal.h"
+#include "calc/canal_mesa_lisa_apoio.h"
+#include "calc/geometria.h"
 #include "model/projeto.h"
 
-void calcula_canal_slit(Projeto&, int) {}
+namespace {
+
+double segc(double r, double c) { return area_segmento_circular(r, 0.0, c); }
+double segs(double r, double s) { return area_segmento_circular(r, s, 0.0); }
+
+}  // namespace
+
+void calcula_canal_slit(Projeto& prj, int p) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const auto& res_ant = prj.resultados_passe[p - 1];
+  const auto& col = prj.dados_passe[p];
+
+  // Spread factor (no default) and incoming bar.
+  pc.fator_alargamento_canal = fator(col[9]);
+  const double b0 = pc.largura_entrada = res_ant[2];
+  opcional(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
+  pc.raio_luz_entrada = res_ant[22];
+  const double A0 = pc.area_entrada = res_ant[3];
+
+  // Groove inputs.
+  const double g = pc.luz = numero(col[1]);
+  const double gd = numero(col[2]);
+  const double D = numero(col[3]);
+  const double bc = numero(col[4]);
+  const double p5 = opcional(col[5]);
+  const double p6 = opcional(col[6]);
+  const double hc = numero(col[7]);
+  pc.raio_concordancia = opcional(col[8]);
+
+  // Angles: theta is half the collar's included angle.
+  const double th = p5 == 0 ? kPi / 6 : (p5 * kPi / 180) / 2;
+  const double al = pc.angulo_flanco_canal = p6 == 0 ? kPi / 6 : p6 * kPi / 180;
+  pc.largura_centro = bc;
+  const double sen = std::sin(th), cs = std::cos(th), tg = std::tan(th);
+
+  // The groove as cut, at the design gap.
+  const double r = pc.raio_fundo = D / 2;
+  const double t = (D - gd) / 2;
+  const double Wc = pc.medida_contorno_59 = bc + 2 * (r * cs + (r * sen - hc / 2) * tg);
+  const double Bs = pc.largura_canal = Wc + D * std::cos(al) + (D * std::sin(al) - gd) * std::tan(al);
+
+  // The groove at the actual gap.
+  const double dg = g - gd;
+  const double h = pc.altura_saida = 2 * t + g;
+  const double B = pc.largura_canal_teorico = Bs + g * std::tan(al);
+  const double hw = hc + dg;                          // the web
+  const double h2 = 2 * r * sen + dg;                 // at the collar flanks' tangent points
+  const double h4 = 2 * r * std::sin(al) + dg;        // at the outer flanks' tangent points
+  const double W2 = pc.medida_contorno_58 = bc + 2 * (r * sen - hc / 2) * tg;
+  const double W4 = Wc + D * std::cos(al);
+  const double C1 = bc * hw;
+  const double C2 = C1 + (W2 - bc) * hw + (W2 / 2 - bc / 2) * (h2 - hw);
+  const double C3 = C2 + (Wc - W2) * h2 + 2 * segc(r, Wc - W2);
+  const double C4 = C3 + (W4 - Wc) * h4 + 2 * segc(r, W4 - Wc);
+
+  // Area cut off by the collar flank at the lobe, for a lobe angle phi.
+  auto cunha = [&](double phi) { return 4 * segs(r, r * (1 - std::cos(((kPi / 2 - phi) - th) / 2))); };
+
+  // Common values: the whole incoming bar against the groove within its width.
+  const double w = pc.largura_comum = b0;
+  pc.area_comum_barra = A0;
+  bool comum_calculado = true;
+  double Ag = 0;
+  if (w <= bc) {
+    Ag = w * hw;
+  } else if (w <= W2) {
+    Ag = C1 + (w - bc) * hw + divide(2 * (w / 2 - bc / 2) * (w / 2 - bc / 2), tg);
+  } else if (w <= Wc) {
+    const double phi = arco_seno(divide(Wc / 2 - w / 2, r));
+    Ag = C2 + (w - W2) * h2 + 2 * (w / 2 - W2 / 2) * (r * std::cos(phi) - r * sen) + cunha(phi);
+  } else if (w <= W4) {
+    const double phi = arco_seno(divide(w / 2 - Wc / 2, r));
+    Ag = C3 + (w - Wc) * (2 * r * std::cos(phi) + dg) + 2 * segc(r, w - Wc);
+  } else if (w <= B) {
+    Ag = C4 + divide(2 * ((B / 2 - W4 / 2) * (B / 2 - W4 / 2) - (B / 2 - w / 2) * (B / 2 - w / 2)), std::tan(al));
+  } else {
+    comum_calculado = false;
+  }
+  if (comum_calculado) {
+    // A groove that would not reduce the bar still gets 95 % of it.
+    pc.area_comum_canal = Ag >= A0 ? 0.95 * A0 : Ag;
+  }
+
+  // Spread, limited to the theoretical width.
+  calcula_alargamento(prj, p);
+  const double b1 = pc.largura_saida;
+
+  // The free side of the exit bar, by the zone in which b1 falls: the sagitta is half the zone's
+  // width and at most half the spread.
+  const double meia_expansao = (b1 - b0) / 2;
+  auto limita = [&](double f) { return f > meia_expansao ? meia_expansao : f; };
+  double f = 0, c = 0;
+  if (b1 <= bc) {
+    f = limita(0.5 * b1 / 2);
+    c = hw;
+  } else if (b1 <= W2) {
+    f = limita(0.5 * (b1 / 2 - bc / 2));
+    c = hw + divide(2 * (b1 / 2 - f - bc / 2), tg);
+  } else if (b1 <= Wc) {
+    f = limita(0.5 * (b1 / 2 - W2 / 2));
+    c = 2 * r * std::cos(arco_seno(divide(Wc / 2 - (b1 / 2 - f), r))) + dg;
+  } else if (b1 <= W4) {
+    f = limita(0.5 * (b1 / 2 - Wc / 2));
+    c = 2 * r * std::cos(arco_seno(divide((b1 / 2 - f) - Wc / 2, r))) + dg;
+  } else if (b1 <= B) {
+    f = limita(0.5 * (b1 / 2 - W4 / 2));
+    c = divide(2 * (B / 2 - (b1 / 2 - f)), std::tan(al));
+  } else {
+    // No width computed and the one left over lies beyond the groove.
+    throw ErroCalculo("largura de saída além do canal");
+  }
+  const bool reto = f == 0;  // no free spread: straight sides
+  const double rho = reto ? 0 : divide(c * c + (2 * f) * (2 * f), 8 * f);
+  pc.flecha_luz = f;
+  pc.corda_luz = c;
+  pc.raio_luz = rho;
+  prj.dados_passe[p][20] = texto_numero(f);
+
+  // Exit area and perimeter of both strands, by the zone of the contact width.
+  const double xe = b1 / 2 - f;
+  const double cl = b1 - 2 * f;
+  const double S = reto ? 0 : 2 * segs(rho, f);
+  const double meio_arco = reto ? c / 2 : rho * arco_cosseno(divide(rho - f, rho));  // half a free side
+  auto flanco_colar = [&] { return divide(W2 / 2 - bc / 2, sen); };
+  bool saida_calculada = true;
+  double A1 = 0, P = 0;
+  if (cl <= bc) {
+    A1 = cl * hw + S;
+    P = 2 * cl + 4 * meio_arco;
+  } else if (cl <= W2) {
+    A1 = C1 + (cl - bc) * hw + divide(2 * (xe - bc / 2) * (xe - bc / 2), tg) + S;
+    P = 2 * bc + 4 * (divide(xe - bc / 2, sen) + meio_arco);
+  } else if (cl <= Wc) {
+    const double phi = arco_seno(divide(Wc / 2 - xe, r));
+    A1 = C2 + (cl - W2) * h2 + 2 * (xe - W2 / 2) * (r * std::cos(phi) - r * sen) + cunha(phi) + S;
+    P = 2 * bc + 4 * (flanco_colar() + r * ((kPi / 2 - phi) - th) + meio_arco);
+  } else if (cl <= W4) {
+    const double phi = arco_seno(divide(xe - Wc / 2, r));
+    A1 = C3 + (cl - Wc) * (2 * r * std::cos(phi) + dg) + 2 * segc(r, cl - Wc) + S;
+    P = 2 * bc + 4 * (flanco_colar() + r * (kPi / 2 - th) + r * phi + meio_arco);
+  } else if (cl <= B - 2 * f) {
+    A1 = C4 + divide(2 * ((B / 2 - W4 / 2) * (B / 2 - W4 / 2) - (B / 2 - xe) * (B / 2 - xe)), std::tan(al)) + S;
+    P = 2 * bc + 4 * (flanco_colar() + r * (kPi / 2 - th) + r * (kPi / 2 - al) + divide(xe - W4 / 2, std::sin(al)) +
+                      meio_arco);
+  } else {
+    saida_calculada = false;
+  }
+  if (saida_calculada) {
+    pc.area_saida = A1 > A0 ? A0 : A1;
+    pc.perimetro = P;
+  }
+
+  // One strand is handed on, as a round of half the exit area.
+  const double d = raiz(2 * pc.area_saida / kPi);
+  pc.largura_entrada_seguinte = d;
+  pc.altura_entrada_seguinte = d;
+}
