@@ -6,15 +6,22 @@
 // The routine has no failure handling of its own: a run-time failure ends the pass calculation,
 // which marks the pass not calculated.
 #include <cmath>
+#include <string>
 #include <optional>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
-#include "calc/canal_mesa_lisa_apoio.h"
 #include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
 #include "model/projeto.h"
 
 namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+
+// The spread factor column: its number when it reads as one, else 0.
+double fator_alargamento(const std::string& s) { return e_numero(s) ? numero_estrito(s) : 0.0; }
 
 double segc(double r, double c) { return area_segmento_circular(r, 0.0, c); }
 double segs(double r, double s) { return area_segmento_circular(r, s, 0.0); }
@@ -95,20 +102,20 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Inputs, in the order the routine reads them.
-  pc.fator_alargamento_canal = fator(col[9]);
+  pc.fator_alargamento_canal = fator_alargamento(col[9]);
   const double be = pc.largura_entrada = res_ant[2];
   const double H = res_ant[50];
   const double A0 = pc.area_entrada = res_ant[3];
   const double rho_l = pc.raio_luz_entrada = res_ant[22];
-  const double s_ant = numero(prj.dados_passe[p - 1][20]);
+  const double s_ant = numero_estrito(prj.dados_passe[p - 1][20]);
   Canal c;
-  c.g = pc.luz = numero(col[1]);
-  const double gp = numero(col[2]);
-  const double p4 = pc.altura_saida = numero(col[4]);
-  c.wb = numero(col[3]);
-  c.r = pc.raio_fundo = numero(col[5]);
-  c.af = numero(col[7]) * kRadianosPorGrau;
-  c.al = numero(col[6]) * kRadianosPorGrau;
+  c.g = pc.luz = numero_estrito(col[1]);
+  const double gp = numero_estrito(col[2]);
+  const double p4 = pc.altura_saida = numero_estrito(col[4]);
+  c.wb = numero_estrito(col[3]);
+  c.r = pc.raio_fundo = numero_estrito(col[5]);
+  c.af = numero_estrito(col[7]) * kPi / 180;
+  c.al = numero_estrito(col[6]) * kPi / 180;
   const std::string& tipo_ant = prj.dados_equip[p - 1][1];
 
   // The groove at the actual gap.
@@ -140,10 +147,10 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   auto fator_padrao = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (tipo_em(prj, tipo_ant, {"DIAM", "DIAH", "OVAL", "QUAD", "REDO", "SUEC", "CAIX", "CAIH", "CAPE"},
+  if (tipo_canal_e(prj, tipo_ant, {"DIAM", "DIAH", "OVAL", "QUAD", "REDO", "SUEC", "CAIX", "CAIH", "CAPE"},
               {358, 359, 353, 372, 364, 354, 360, 361, 369})) {
     fator_padrao();
-  } else if (tipo_em(prj, tipo_ant, {"LISO"}, {362, 366})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"LISO"}, {362, 366})) {
     fator_padrao();
     // Its top and bottom faces are arcs of radius rho_l rising s_ant above its core.
     const double ce = H - 2 * s_ant;
@@ -176,7 +183,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     } else {
       pc.area_comum_barra = wc * (H - 2 * (rho_l - raiz(rho_l * rho_l - (wc / 2) * (wc / 2)))) + 2 * segc(rho_l, wc);
     }
-  } else if (tipo_em(prj, tipo_ant, {"LISH", "OVCA", "OVRD"}, {363, 367, 355, 356})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"LISH", "OVCA", "OVRD"}, {363, 367, 355, 356})) {
     fator_padrao();
   }
   pc.area_comum_canal = area_comum_do_canal(c, pc.largura_comum);
@@ -289,7 +296,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     pc.raio_luz = lado.rho;
     pc.perimetro = P;
   }
-  prj.dados_passe[p][20] = texto_numero(lado.s);
+  prj.dados_passe[p][20] = texto_do_numero(lado.s);
   if (A1 > A0) A1 = A0;
   pc.area_saida = A1;
 

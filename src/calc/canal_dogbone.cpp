@@ -10,21 +10,25 @@
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
-#include "calc/canal_mesa_lisa_apoio.h"
 #include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
 #include "model/projeto.h"
 
 namespace {
 
+const double kPi = 4.0 * std::atan(1.0);
+
+// The spread factor column: its number when it reads as one, else 0.
+double fator_alargamento(const std::string& s) { return e_numero(s) ? numero_estrito(s) : 0.0; }
+
 double segc(double r, double c) { return area_segmento_circular(r, 0.0, c); }
 double segs(double r, double s) { return area_segmento_circular(r, s, 0.0); }
 
-bool em_branco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
-
 // An angle column in degrees; blank or 0 takes the default (radians).
 double angulo(const std::string& s, double padrao) {
-  if (em_branco(s)) return padrao;
-  const double v = numero(s);
+  if (apara(s).empty()) return padrao;
+  const double v = numero_estrito(s);
   return v == 0 ? padrao : v * kPi / 180;
 }
 
@@ -36,27 +40,27 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Spread factor and incoming bar.
-  pc.fator_alargamento_canal = fator(col[14]);
+  pc.fator_alargamento_canal = fator_alargamento(col[14]);
   const double b0 = pc.largura_entrada = res_ant[2];
-  opcional(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
+  numero_ou_zero(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
   pc.raio_fundo = res_ant[49];
   pc.raio_luz_entrada = res_ant[22];
   const double A0 = pc.area_entrada = res_ant[3];
 
   // Groove inputs.
-  const double g = pc.luz = numero(col[1]);
-  const double gd = numero(col[2]);
-  const double Bt = numero(col[3]);
-  const double Hd = numero(col[4]);
+  const double g = pc.luz = numero_estrito(col[1]);
+  const double gd = numero_estrito(col[2]);
+  const double Bt = numero_estrito(col[3]);
+  const double Hd = numero_estrito(col[4]);
   double th = angulo(col[5], kPi / 4);
   const double al = pc.angulo_flanco_canal = angulo(col[6], kPi / 7.2);
-  const double R = numero(col[7]);
-  const double Ri = numero(col[8]);
-  const double Re = numero(col[9]);
-  const double Hc = opcional(col[10]);
-  double Bc = opcional(col[11]);
-  double Bm = opcional(col[12]);
-  pc.raio_concordancia = opcional(col[13]);
+  const double R = numero_estrito(col[7]);
+  const double Ri = numero_estrito(col[8]);
+  const double Re = numero_estrito(col[9]);
+  const double Hc = numero_ou_zero(col[10]);
+  double Bc = numero_ou_zero(col[11]);
+  double Bm = numero_ou_zero(col[12]);
+  pc.raio_concordancia = numero_ou_zero(col[13]);
 
   // The groove as cut, at the design gap; the alternative inputs resolved.
   const double Bs = pc.largura_canal = Bt - gd * std::tan(al);
@@ -105,7 +109,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const double Z5 = (W5 - W4) * 2 * y4 + 2 * segs(Re, y3 - y4);
 
   // After a square bar an unset spread factor means free spread.
-  if (tipo_em(prj, prj.dados_equip[p - 1][1], {"QUAC", "QUAD"}, {368, 372}) && pc.fator_alargamento_canal == 0)
+  if (tipo_canal_e(prj, prj.dados_equip[p - 1][1], {"QUAC", "QUAD"}, {368, 372}) && pc.fator_alargamento_canal == 0)
     pc.fator_alargamento_canal = 1.0;
 
   // Common values: the whole incoming bar against the groove within its width.
@@ -182,7 +186,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   if (!lado_calculado) {
     // No width computed and the one left over lies beyond the groove: no free side and no exit
     // section; the pass calculation falls back on the stored exit values.
-    prj.dados_passe[p][20] = texto_numero(0);
+    prj.dados_passe[p][20] = texto_do_numero(0);
     pc.largura_entrada_seguinte = b1;
     pc.altura_entrada_seguinte = h;
     return;
@@ -192,7 +196,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   pc.flecha_luz = f;
   pc.corda_luz = c;
   pc.raio_luz = rho;
-  prj.dados_passe[p][20] = texto_numero(f);
+  prj.dados_passe[p][20] = texto_do_numero(f);
 
   // Exit area and perimeter, by the zone of the contact width.
   const double xe = b1 / 2 - f;

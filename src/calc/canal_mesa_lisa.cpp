@@ -5,15 +5,22 @@
 // Any run-time failure ends the routine silently, keeping what it set so far; the pass
 // calculation then goes on with its fall-backs.
 #include <cmath>
+#include <string>
 #include <exception>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
-#include "calc/canal_mesa_lisa_apoio.h"
 #include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
 #include "model/projeto.h"
 
 namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+
+// The spread factor column: its number when it reads as one, else 0.
+double fator_alargamento(const std::string& s) { return e_numero(s) ? numero_estrito(s) : 0.0; }
 
 // The incoming bar as the routine reads it from the pass before.
 struct BarraEntrada {
@@ -109,11 +116,11 @@ SecaoComum plano(const BarraEntrada& e, double g) {
 // A bar from an edging pass: at each end the edging groove's section laid on its side.
 SecaoComum barra_canteador(const Projeto& prj, int p, const BarraEntrada& e, double g) {
   const auto& col = prj.dados_passe[p - 1];
-  const double gc = numero(col[1]);
-  const double gdc = numero(col[2]);
-  const double wb = numero(col[3]);
-  double tb = numero(col[7]) * kRadianosPorGrau;  // flank angle near the bottom
-  double tg = numero(col[6]) * kRadianosPorGrau;  // flank angle near the gap
+  const double gc = numero_estrito(col[1]);
+  const double gdc = numero_estrito(col[2]);
+  const double wb = numero_estrito(col[3]);
+  double tb = numero_estrito(col[7]) * kPi / 180;  // flank angle near the bottom
+  double tg = numero_estrito(col[6]) * kPi / 180;  // flank angle near the gap
   if (tg == 0) tg = tb;
   if (tb == 0) tb = tg;
 
@@ -184,17 +191,17 @@ void mesa_lisa(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // The spread factor: for flat rolls column p2 holds it.
-  pc.fator_alargamento_canal = fator(col[2]);
+  pc.fator_alargamento_canal = fator_alargamento(col[2]);
 
   BarraEntrada e;
   e.b0 = pc.largura_entrada = res_ant[2];
   e.H0 = res_ant[50];
-  e.f0 = numero(prj.dados_passe[p - 1][20]);
+  e.f0 = numero_estrito(prj.dados_passe[p - 1][20]);
   e.R0 = pc.raio_luz_entrada = res_ant[22];
   e.r0 = res_ant[49];
   e.A0 = pc.area_entrada = res_ant[3];
 
-  const double g = numero(col[1]);
+  const double g = numero_estrito(col[1]);
   pc.luz = g;
   pc.altura_saida = g;
   if (g == 0 || g > e.H0) return;  // the rolls do not touch the bar
@@ -208,30 +215,30 @@ void mesa_lisa(Projeto& prj, int p) {
     pc.largura_comum = s.w;
     pc.area_comum_barra = s.Ab;
   };
-  if (tipo_em(prj, tipo_ant, {"DIAM", "DIAH"}, {358, 359})) {
+  if (tipo_canal_e(prj, tipo_ant, {"DIAM", "DIAH"}, {358, 359})) {
     fator_padrao();
-  } else if (tipo_em(prj, tipo_ant, {"OVAL"}, {353, 357})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"OVAL"}, {353, 357})) {
     fator_padrao();
-    comum(oval(prj, p, tipo_em(prj, tipo_ant, {"OVAL"}, {353}), e, g));
-  } else if (tipo_em(prj, tipo_ant, {"QUAD"}, {372})) {
+    comum(oval(prj, p, tipo_canal_e(prj, tipo_ant, {"OVAL"}, {353}), e, g));
+  } else if (tipo_canal_e(prj, tipo_ant, {"QUAD"}, {372})) {
     fator_padrao();
     comum(quadrado(e, g));
-  } else if (tipo_em(prj, tipo_ant, {"REDO"}, {364}) || tipo_em(prj, tipo_ant, {"SLIT"}, {371, 365})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"REDO"}, {364}) || tipo_canal_e(prj, tipo_ant, {"SLIT"}, {371, 365})) {
     fator_padrao();
     comum(redondo(e, g));
-  } else if (tipo_em(prj, tipo_ant, {"SUEC", "CAIX", "CAIH"}, {354, 360, 361})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"SUEC", "CAIX", "CAIH"}, {354, 360, 361})) {
     fator_padrao();
     comum({e.b0, e.A0});
-  } else if (tipo_em(prj, tipo_ant, {"CAPE"}, {369})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"CAPE"}, {369})) {
     fator_padrao();
     comum(barra_canteador(prj, p, e, g));
-  } else if (tipo_em(prj, tipo_ant, {"LISO"}, {362, 366})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"LISO"}, {362, 366})) {
     fator_padrao();
     comum(plano_virado(e, g));
-  } else if (tipo_em(prj, tipo_ant, {"LISH"}, {363, 367})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"LISH"}, {363, 367})) {
     fator_padrao();
     comum(plano(e, g));
-  } else if (tipo_em(prj, tipo_ant, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (tipo_canal_e(prj, tipo_ant, {"OVCA", "OVRD"}, {355, 356})) {
     fator_padrao();
   }
   pc.area_comum_canal = g * pc.largura_comum;
@@ -243,7 +250,7 @@ void mesa_lisa(Projeto& prj, int p) {
   // Bulge of the free sides by the band of the relative height reduction.
   const double x = divide(e.H0 - g, e.H0);
   const double f = limita_acrescimo_por_faixa(pc, x);
-  prj.dados_passe[p][20] = texto_numero(f);
+  prj.dados_passe[p][20] = texto_do_numero(f);
 
   if (f == 0) {
     // No free spread: the sides stay straight.
@@ -259,7 +266,7 @@ void mesa_lisa(Projeto& prj, int p) {
   if (pc.area_saida > e.A0) pc.area_saida = e.A0;
 
   // The bar handed on: turned by the "HV" types.
-  if (tipo_em(prj, prj.dados_equip[p][1], {"LISO"}, {362, 366})) {
+  if (tipo_canal_e(prj, prj.dados_equip[p][1], {"LISO"}, {362, 366})) {
     pc.largura_entrada_seguinte = g;
     pc.altura_entrada_seguinte = b1;
   } else {

@@ -6,14 +6,21 @@
 // The routine has no failure handling of its own: a run-time failure ends the pass calculation,
 // which marks the pass not calculated.
 #include <cmath>
+#include <string>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
-#include "calc/canal_mesa_lisa_apoio.h"
 #include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
 #include "model/projeto.h"
 
 namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+
+// The spread factor column: its number when it reads as one, else 0.
+double fator_alargamento(const std::string& s) { return e_numero(s) ? numero_estrito(s) : 0.0; }
 
 double segc(double r, double c) { return area_segmento_circular(r, 0.0, c); }
 double segs(double r, double s) { return area_segmento_circular(r, s, 0.0); }
@@ -26,21 +33,21 @@ void calcula_canal_slit(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Spread factor (no default) and incoming bar.
-  pc.fator_alargamento_canal = fator(col[9]);
+  pc.fator_alargamento_canal = fator_alargamento(col[9]);
   const double b0 = pc.largura_entrada = res_ant[2];
-  opcional(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
+  numero_ou_zero(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
   pc.raio_luz_entrada = res_ant[22];
   const double A0 = pc.area_entrada = res_ant[3];
 
   // Groove inputs.
-  const double g = pc.luz = numero(col[1]);
-  const double gd = numero(col[2]);
-  const double D = numero(col[3]);
-  const double bc = numero(col[4]);
-  const double p5 = opcional(col[5]);
-  const double p6 = opcional(col[6]);
-  const double hc = numero(col[7]);
-  pc.raio_concordancia = opcional(col[8]);
+  const double g = pc.luz = numero_estrito(col[1]);
+  const double gd = numero_estrito(col[2]);
+  const double D = numero_estrito(col[3]);
+  const double bc = numero_estrito(col[4]);
+  const double p5 = numero_ou_zero(col[5]);
+  const double p6 = numero_ou_zero(col[6]);
+  const double hc = numero_estrito(col[7]);
+  pc.raio_concordancia = numero_ou_zero(col[8]);
 
   // Angles: theta is half the collar's included angle.
   const double th = p5 == 0 ? kPi / 6 : (p5 * kPi / 180) / 2;
@@ -56,7 +63,7 @@ void calcula_canal_slit(Projeto& prj, int p) {
 
   // The groove at the actual gap.
   const double dg = g - gd;
-  const double h = pc.altura_saida = 2 * t + g;
+  pc.altura_saida = 2 * t + g;
   const double B = pc.largura_canal_teorico = Bs + g * std::tan(al);
   const double hw = hc + dg;                          // the web
   const double h2 = 2 * r * sen + dg;                 // at the collar flanks' tangent points
@@ -129,7 +136,7 @@ void calcula_canal_slit(Projeto& prj, int p) {
   pc.flecha_luz = f;
   pc.corda_luz = c;
   pc.raio_luz = rho;
-  prj.dados_passe[p][20] = texto_numero(f);
+  prj.dados_passe[p][20] = texto_do_numero(f);
 
   // Exit area and perimeter of both strands, by the zone of the contact width.
   const double xe = b1 / 2 - f;
