@@ -1,0 +1,635 @@
+#include "model/banco_projeto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/chaves_passe.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+using platform::DbConnection;
+using platform::DbRowSet;
+
+namespace {
+
+using Linha = std::vector<std::pair<std::string, Valor>>;
+
+// ---------------------------------------------------------------------------------------------
+// Table layouts.
+
+void cria_tabela_com_colunas(DbConnection& db, const std::string& tabela, const char* prefixo, int colunas) {
+  db.execute("create table " + tabela);
+  for (int i = 1; i <= colunas; ++i)
+    db.execute("alter table " + tabela + " add column " + prefixo + std::to_string(i) + " varchar(150)");
+}
+
+// The built-in steels: id, string number of the name, hardening factor.
+struct AcoInterno {
+  int id;
+  int texto;
+  const char* fator;
+};
+constexpr AcoInterno kAcosInternos[] = {
+    {1, 374, "1"},     {2, 375, "1.1"},   {3, 376, "1.15"},  {4, 377, "1.2"},
+    {5, 378, "1.3"},   {6, 379, "1.35"},  {7, 380, "1.3"},   {8, 381, "1.3"},
+    {9, 382, "1.35"},  {10, 383, "1.35"}, {11, 384, "1.3"},  {12, 385, "1.3"},
+    {13, 386, "1.35"}, {14, 387, "1.3"},  {15, 388, "1.35"}, {16, 389, "1.35"},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading helpers.
+
+[[noreturn]] void falha(const std::string& motivo) { throw ErroProjeto(motivo); }
+
+// A count or number column as a 16-bit integer (a text is read in the interface language and a
+// fraction rounded half to even, as the integer conversion does). Null, a text that is no number
+// and a value outside the 16-bit range are errors.
+std::int16_t inteiro16(const Valor& v, const Projeto& prj, const char* campo) {
+  double x = 0;
+  if (v.is_null()) falha(std::string("valor nulo em ") + campo);
+  if (v.is_integer() || v.is_real()) {
+    x = v.to_double();
+  } else {
+    auto n = numero_de(v.to_text(), prj.deslocamento_idioma);
+    if (!n) falha(std::string("valor não numérico em ") + campo + ": \"" + v.to_text() + "\"");
+    x = *n;
+  }
+  x = platform::round_half_even(x);
+  if (!(x >= std::numeric_limits<std::int16_t>::min() && x <= std::numeric_limits<std::int16_t>::max()))
+    falha(std::string("valor fora dos limites em ") + campo);
+  return static_cast<std::int16_t>(x);
+}
+
+// A count that indexes the project's tables: 0 to 50.
+std::int16_t contagem(const Valor& v, const Projeto& prj, const char* campo) {
+  const std::int16_t n = inteiro16(v, prj, campo);
+  if (n < 0 || n > 50) falha(std::string("contagem fora de 0 a 50 em ") + campo + ": " + std::to_string(n));
+  return n;
+}
+
+// A text column read without a Null test: Null is an error.
+std::string texto_obrigatorio(const DbRowSet& rs, const char* coluna, const Projeto& prj) {
+  const Valor& v = rs.field(coluna);
+  if (v.is_null()) falha(std::string("valor nulo na coluna ") + coluna);
+  return texto_do_valor(v, prj.deslocamento_idioma);
+}
+
+bool nulo_ou_vazio(const Valor& v) { return v.is_null() || (v.is_text() && v.to_text().empty()); }
+
+DbRowSet abre_tabela(DbConnection& db, const std::string& tabela) {
+  DbRowSet rs = db.open_rowset(tabela);
+  if (rs.record_count() > 50) falha("a tabela " + tabela + " tem mais de 50 linhas");
+  return rs;
+}
+
+// Steps 2 and 3: the equipment tables.
+void le_equip(Projeto& prj, DbConnection& db, const char* tabela, TabelaEquip& destino, bool rolados) {
+  const int d = prj.deslocamento_idioma;
+  DbRowSet rs = abre_tabela(db, tabela);
+  int r = 1;
+  for (rs.move_first(); !rs.eof(); rs.move_next(), ++r) {
+    for (int c = 1; c <= kColunasEquip; ++c) {
+      const Valor& v = rs.field("e" + std::to_string(c));
+      if (!v.is_null()) destino[r][c] = texto_convertido(texto_do_valor(v, d), d);
+      if (c == 1) destino[r][1] = traduz_nome_canal(nome_do_canal(destino[r][1], d), d);
+      if (rolados && r == 1 && c == 17) destino[1][17] = traduz_sim_nao(destino[1][17], d);
+    }
+  }
+}
+
+// Steps 8 and 9: the groove tables.
+void le_passe(Projeto& prj, DbConnection& db, const char* tabela, TabelaPasse& destino, bool rolados) {
+  const int d = prj.deslocamento_idioma;
+  DbRowSet rs = abre_tabela(db, tabela);
+  int r = 1;
+  for (rs.move_first(); !rs.eof(); rs.move_next(), ++r) {
+    for (int c = 1; c <= kColunasPasse; ++c) {
+      const Valor& v = rs.field("p" + std::to_string(c));
+      if (!v.is_null()) destino[r][c] = texto_convertido(texto_do_valor(v, d), d);
+      if (rolados && !destino[r][c].empty() && destino[r][c][0] == ',') destino[r][c] = "0" + destino[r][c];
+    }
+  }
+}
+
+// Step 4: the general data. The free text of field 2 (the steel description) and the choice text
+// of field 27 are not numbers and are kept as typed.
+void le_gerai(Projeto& prj, DbConnection& db) {
+  const int d = prj.deslocamento_idioma;
+  DbRowSet rs = db.open_rowset("gerai");
+  if (rs.record_count() == 0) return;
+  rs.move_first();
+  for (int n = 1; n <= kCamposGerais; ++n) {
+    const Valor& v = rs.field("g" + std::to_string(n));
+    std::string& campo = prj.dados_gerais[n];
+    if (!v.is_null()) {
+      const std::string t = texto_do_valor(v, d);
+      campo = (n == 2 || n == 27) ? t : texto_convertido(t, d);
+    }
+    if (n == 1 || n == 32) {
+      if (campo.find_first_not_of(' ') == std::string::npos) campo = texto_numero(0.5, d);
+    } else if (n == 27) {
+      campo = traduz_tipo_materia_prima(campo, d);
+    } else if (n == 35) {
+      const auto x = numero_de(campo, d);
+      campo = (x && *x != 0) ? texto_numero(*x, d) : "1";
+    }
+  }
+}
+
+// Step 1: the header.
+void le_geral(Projeto& prj, DbConnection& db) {
+  DbRowSet rs = db.open_rowset("geral");
+  if (rs.record_count() == 0) return;
+  rs.move_first();
+  auto toma = [&](const char* coluna, auto&& aplica) {
+    const Valor& v = rs.field(coluna);
+    if (!nulo_ou_vazio(v)) aplica(v);
+  };
+  toma("numero_de_trens", [&](const Valor& v) { prj.total_trens = contagem(v, prj, "numero_de_trens"); });
+  toma("numero_de_passes", [&](const Valor& v) { prj.total_passes = contagem(v, prj, "numero_de_passes"); });
+  toma("numero_de_passes_an",
+       [&](const Valor& v) { prj.passes_analisados = contagem(v, prj, "numero_de_passes_an"); });
+  toma("nome", [&](const Valor& v) { prj.nome_laminador = texto_do_valor(v, prj.deslocamento_idioma); });
+  toma("quantidade_de_produtos",
+       [&](const Valor& v) { prj.quantidade_produtos = inteiro16(v, prj, "quantidade_de_produtos"); });
+  toma("quantidade_de_motores",
+       [&](const Valor& v) { prj.quantidade_motores = contagem(v, prj, "quantidade_de_motores"); });
+  toma("numeroblocos", [&](const Valor& v) { prj.quantidade_blocos = contagem(v, prj, "numeroblocos"); });
+  toma("aco_laminado", [&](const Valor& v) { prj.aco_laminado_projeto = v; });
+  toma("numero_despontes", [&](const Valor& v) { prj.numero_despontes_projeto = v; });
+  toma("descricao", [&](const Valor& v) { prj.descricao_projeto = v; });
+  toma("dados_adicionais", [&](const Valor& v) { prj.dados_adicionais_projeto = v; });
+}
+
+// The roll diameters of a stand's passes by the roll-diameter basis (general-data field 26).
+void aplica_base_diametro(Projeto& prj, int t, int s, int primeiro_passe, int inativas) {
+  const int d = prj.deslocamento_idioma;
+  RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+  const double passes = numero_passes_da_gaiola(prj, t, s);
+  const double maximo = platform::leading_number(g.diametro_max_cilindros[s].to_text());
+  const double minimo = platform::leading_number(g.diametro_min_cilindros[s].to_text());
+  const double medio = std::floor((maximo + minimo) / 2);
+  std::string& base = prj.dados_gerais[26];
+
+  auto escreve = [&](double diametro, const char* nova_base) {
+    for (int i = 0; i <= passes - 1; ++i) {
+      const int r = primeiro_passe + 1 + i - inativas;
+      if (r < 1 || r > kMaxPasses) falha("linha de passe fora de 1 a 50 na gaiola " + std::to_string(s) +
+                                         " do trem " + std::to_string(t));
+      prj.dados_equip[r][6] = texto_numero(diametro, d);
+      if (nova_base) base = nova_base;
+    }
+  };
+
+  if (const auto n = numero_de(base, d)) {
+    if (*n == 0) escreve(maximo, nullptr);
+    else if (*n == 1) escreve(medio, nullptr);
+    else if (*n == 2) escreve(minimo, nullptr);
+    return;
+  }
+  if (base == texto(484, d)) escreve(maximo, "0");
+  else if (base == texto(485, d)) escreve(medio, "1");
+  else if (base == texto(486, d)) escreve(minimo, "2");
+  else base = (base == texto(487, d)) ? "3" : "0";
+}
+
+// Step 5: trains, their stands and the stands' pass keys.
+void le_trens(Projeto& prj, DbConnection& db) {
+  const int d = prj.deslocamento_idioma;
+  DbRowSet trens = abre_tabela(db, "trens");
+  int k = 1;
+  for (trens.move_first(); !trens.eof(); trens.move_next(), ++k) {
+    RegistroTrem& registro = prj.trens_laminador[k];
+    registro.nome_do_trem = texto_obrigatorio(trens, "nome_do_trem", prj);
+    registro.primeiro_passe = traduz_posicao_primeiro_passe(texto_obrigatorio(trens, "primeiro_passe", prj), d);
+    registro.numero_de_gaiolas = contagem(trens.field("numero_de_gaiolas"), prj, "numero_de_gaiolas");
+    registro.tipo_do_trem = traduz_tipo_trem(texto_obrigatorio(trens, "tipo_do_trem", prj), d);
+
+    const int t = inteiro16(trens.field("numero_do_trem"), prj, "numero_do_trem");
+    if (t < 1 || t > kMaxTrens) falha("número de trem fora de 1 a 50: " + std::to_string(t));
+    RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+
+    DbRowSet gaiolas = db.open_rowset("select * from gaiolas where numero_do_trem = ?", {t});
+    if (gaiolas.record_count() > kMaxGaiolas) falha("mais de 50 gaiolas no trem " + std::to_string(t));
+    int s = 1;
+    for (gaiolas.move_first(); !gaiolas.eof(); gaiolas.move_next(), ++s) {
+      // Number of the stand's first pass over the whole mill.
+      int primeiro = 1;
+      for (int ta = 1; ta <= t; ++ta) {
+        const int ate = (ta < t) ? prj.trens_laminador[ta].numero_de_gaiolas : s - 1;
+        for (int sa = 1; sa <= ate; ++sa) {
+          const double n = numero_passes_da_gaiola(prj, ta, sa);
+          primeiro += n > 0 ? static_cast<int>(n) : 1;
+        }
+      }
+
+      const Valor& nome = gaiolas.field("nome_da_gaiola");
+      if (!nome.is_null()) g.nome_da_gaiola[s] = texto_do_valor(nome, d);
+      const Valor& numero = gaiolas.field("numero_da_gaiola");
+      if (!numero.is_null()) g.numero_da_gaiola[s] = inteiro16(numero, prj, "numero_da_gaiola");
+      const Valor& tipo = gaiolas.field("tipo_da_gaiola");
+      if (!tipo.is_null()) g.tipo_da_gaiola[s] = texto_do_valor(tipo, d);
+      g.tipo_da_gaiola[s] = traduz_tipo_gaiola(g.tipo_da_gaiola[s], d);
+
+      const std::pair<const char*, std::array<Valor, kMaxGaiolas + 1>*> como_estao[] = {
+          {"laminagaiola", &g.laminagaiola},
+          {"diametro_max_cilindros", &g.diametro_max_cilindros},
+          {"diametro_min_cilindros", &g.diametro_min_cilindros},
+          {"largura_mesa_cilindros", &g.largura_mesa_cilindros},
+          {"motor_de_acionamento", &g.motor_de_acionamento},
+          {"numero_passes", &g.numero_passes},
+          {"numero_primeiro_passe", &g.numero_primeiro_passe},
+          {"IDgaiola", &g.IDgaiola},
+          {"caixadagua", &g.caixadagua},
+          {"distanciaateagua", &g.distanciaateagua},
+          {"comprimentocaixa", &g.comprimentocaixa},
+          {"perdacaixa", &g.perdacaixa},
+      };
+      for (const auto& [coluna, campo] : como_estao) {
+        const Valor& v = gaiolas.field(coluna);
+        if (!v.is_null()) (*campo)[s] = v;
+      }
+
+      carrega_ids_da_gaiola(prj, t, s);
+      const int inativas = conta_gaiolas_inativas(prj, t, s);
+      aplica_base_diametro(prj, t, s, primeiro, inativas);
+
+      for (const auto& [coluna, campo] : {std::pair{"distancia_passe_seguinte", &g.distancia_passe_seguinte},
+                                          std::pair{"distancia_gaiola_seguinte", &g.distancia_gaiola_seguinte}}) {
+        const Valor& v = gaiolas.field(coluna);
+        if (!v.is_null()) (*campo)[s] = converte_numero(texto_do_valor(v, d), d);
+      }
+    }
+  }
+}
+
+// Step 6: motors.
+void le_motores(Projeto& prj, DbConnection& db) {
+  const int d = prj.deslocamento_idioma;
+  DbRowSet rs = abre_tabela(db, "motores");
+  int k = 1;
+  for (rs.move_first(); !rs.eof(); rs.move_next(), ++k) {
+    RegistroMotor& m = prj.motores_laminador[k];
+    m.nome_do_motor = texto_obrigatorio(rs, "nome_do_motor", prj);
+    m.tipo_do_motor = texto_obrigatorio(rs, "tipo_do_motor", prj);
+    m.rotacao_maxima = texto_obrigatorio(rs, "rotacao_maxima", prj);
+    m.potencia_nominal = texto_convertido(texto_obrigatorio(rs, "potencia_nominal", prj), d);
+    m.potencia_rotacao_maxima = texto_convertido(texto_obrigatorio(rs, "potencia_rotacao_maxima", prj), d);
+    m.rotacao_base_nominal = texto_convertido(texto_obrigatorio(rs, "rotacao_base_nominal", prj), d);
+    m.tensao_nominal = texto_convertido(texto_obrigatorio(rs, "tensao_nominal", prj), d);
+    const Valor& fator = rs.field("fatorregulagem");
+    if (!fator.is_null()) m.fatorregulagem = texto_do_valor(fator, d);
+  }
+}
+
+// Step 7: blocks.
+void le_blocos(Projeto& prj, DbConnection& db) {
+  DbRowSet rs = abre_tabela(db, "blocos");
+  int k = 1;
+  for (rs.move_first(); !rs.eof(); rs.move_next(), ++k) {
+    RegistroBloco& b = prj.blocos_laminador[k];
+    b.ngaiolas = inteiro16(rs.field("ngaiolas"), prj, "ngaiolas");
+    b.nomebloco = texto_obrigatorio(rs, "nomebloco", prj);
+    b.primeiragaiola = texto_obrigatorio(rs, "primeiragaiola", prj);
+  }
+}
+
+// Whole-number field of the general data (fields 19 and 20); empty or not a number counts 0.
+double numero_do_campo(const Projeto& prj, int campo) {
+  const auto n = numero_de(prj.dados_gerais[campo], prj.deslocamento_idioma);
+  return n ? platform::round_half_even(*n) : 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving helpers.
+
+// A header text column: Null is written as one blank.
+Valor texto_cabecalho(const Valor& v, int d) {
+  if (v.is_null()) return Valor(" ");
+  return Valor(texto_do_valor(v, d));
+}
+
+// numero_despontes: Null and the empty text are written as 0.
+Valor numero_despontes(const Valor& v, int d) {
+  if (v.is_null()) return Valor(0);
+  if (v.is_integer() || v.is_real()) return v;
+  const std::string t = v.to_text();
+  if (t.find_first_not_of(' ') == std::string::npos) return Valor(0);
+  if (auto n = numero_de(t, d)) return Valor(*n);
+  return v;  // not a number: the database refuses it
+}
+
+// A stand value as held: Null stays Null, a number goes in as its plain text.
+Valor valor_gaiola(const Valor& v, int d) {
+  if (v.is_null() || v.is_text()) return v;
+  return Valor(texto_do_valor(v, d));
+}
+
+void grava_linhas_por_passe(DbConnection& db, const char* tabela, const char* prefixo, int colunas,
+                            const auto& dados) {
+  for (int r = 1; r <= kMaxPasses; ++r) {
+    Linha linha;
+    for (int c = 1; c <= colunas; ++c)
+      if (!dados[r][c].empty()) linha.emplace_back(prefixo + std::to_string(c), Valor(dados[r][c]));
+    db.append_row(tabela, linha);
+  }
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+// Table layouts.
+
+void cria_tabela_geral(DbConnection& db) {
+  db.execute(
+      "create table geral(nome varchar(150), quantidade_de_produtos varchar(50), numero_de_passes integer, "
+      "numero_de_passes_an integer, numero_de_trens integer, quantidade_de_motores integer, "
+      "aco_laminado varchar(50), descricao varchar(250), dados_adicionais varchar(250), "
+      "numero_despontes integer, numeroblocos integer)");
+}
+
+void cria_tabela_dadcalc(DbConnection& db) { cria_tabela_com_colunas(db, "dadcalc", "d", 50); }
+
+void cria_tabelas_por_passe(DbConnection& db) {
+  cria_tabela_com_colunas(db, "Equip", "e", kColunasEquip);
+  cria_tabela_com_colunas(db, "Equip1", "e", kColunasEquip);
+  cria_tabela_com_colunas(db, "gerai", "g", kCamposGerais);
+  cria_tabela_com_colunas(db, "passe", "p", kColunasPasse);
+  cria_tabela_com_colunas(db, "passe1", "p", kColunasPasse);
+}
+
+void cria_tabela_trens(DbConnection& db) {
+  db.execute(
+      "create table trens(numero_do_trem integer, primeiro_passe varchar(20), nome_do_trem varchar(150), "
+      "numero_de_gaiolas integer, tipo_do_trem varchar(150))");
+}
+
+void cria_tabela_motores(DbConnection& db) {
+  db.execute(
+      "create table motores(nome_do_motor varchar(150), tipo_do_motor varchar(150), potencia_nominal varchar(150), "
+      "rotacao_base_nominal varchar(150), rotacao_maxima varchar(150), potencia_rotacao_maxima varchar(150), "
+      "tensao_nominal varchar(150), fatorregulagem varchar(150))");
+}
+
+void cria_tabela_gaiolas(DbConnection& db) {
+  db.execute(
+      "create table gaiolas(nome_da_gaiola varchar(150), numero_da_gaiola integer, numero_do_trem integer, "
+      "tipo_da_gaiola varchar(150), numero_de_veios integer, diametro_max_cilindros varchar(150), "
+      "diametro_min_cilindros varchar(150), diametro_pescoco_cilindros varchar(150), "
+      "largura_mesa_cilindros varchar(150), material_cilindros varchar(150), tipo_de_mancal varchar(150), "
+      "torque_vazio_gaiola varchar(150), relacao_transmissao varchar(150), motor_de_acionamento varchar(150), "
+      "fator_de_torque varchar(150), distancia_passe_seguinte varchar(150), "
+      "distancia_gaiola_seguinte varchar(150), tempo_passe_seguinte varchar(150), numero_passes varchar(150), "
+      "numero_primeiro_passe varchar(150), laminagaiola varchar(5), caixadagua varchar(5), "
+      "distanciaateagua varchar(10), comprimentocaixa varchar(5), perdacaixa varchar(10), IDgaiola varchar(10))");
+}
+
+void cria_tabela_dados_impressao(DbConnection& db) {
+  db.execute(
+      "create table dados_impressao(idpasse varchar(10), empresa varchar(255), desenho varchar(255), "
+      "data_desenho varchar(20), visto varchar(20), data_visto varchar(20), aprovacao varchar(255), "
+      "aprovacao_data varchar(20), numero_desenho varchar(10), vinculado varchar(20), revisao varchar(255))");
+}
+
+void cria_tabela_acolaminados(DbConnection& db) {
+  db.execute(
+      "create table acolaminados(IDacolaminados integer, IDRestring integer, Fat_acolaminado varchar(10), "
+      "dsc_acolaminado varchar(150), estalistado integer)");
+  for (const AcoInterno& a : kAcosInternos)
+    db.execute("insert into acolaminados(IDacolaminados, IDRestring,Fat_acolaminado,estalistado,dsc_acolaminado) "
+               "VALUES (" + std::to_string(a.id) + ", " + std::to_string(a.texto) + ",'" + a.fator + "',1,'tov')");
+}
+
+void cria_tabela_idpasse(DbConnection& db) {
+  db.execute("create table idpasse(numerotrem integer, numerogaiola integer, numeropasse integer, IDpasse varchar(10))");
+}
+
+void cria_tabela_notas(DbConnection& db) {
+  db.execute("create table notas(idcount AUTOINCREMENT, datarev date, numrev varchar(10), autorrev varchar(150), "
+             "textorev text)");
+}
+
+void cria_tabela_blocos(DbConnection& db) {
+  db.execute("create table blocos(nomebloco varchar(150), ngaiolas integer, primeiragaiola varchar(150))");
+}
+
+void cria_tabelas_projeto(DbConnection& db) {
+  cria_tabela_geral(db);
+  cria_tabela_dadcalc(db);
+  cria_tabelas_por_passe(db);
+  cria_tabela_trens(db);
+  cria_tabela_motores(db);
+  cria_tabela_gaiolas(db);
+  cria_tabela_dados_impressao(db);
+  cria_tabela_acolaminados(db);
+  cria_tabela_idpasse(db);
+  cria_tabela_notas(db);
+  cria_tabela_blocos(db);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Opening.
+
+void abre_banco_projeto(Projeto& prj) {
+  if (prj.caminho_projeto.empty()) return;
+  if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<DbConnection>();
+  DbConnection& db = *prj.conexao_projeto;
+  if (db.is_open()) db.close();
+  try {
+    db.open(prj.caminho_projeto, platform::DbOpenMode::Existing);
+    DbRowSet rs = db.open_rowset("select * from geral");
+    if (rs.record_count() > 0) return;
+    prj.projeto_sem_dados = true;
+    prj.mensagem_abertura = kTextoSemDados;
+  } catch (const std::exception&) {
+    try {
+      if (db.is_open()) db.close();
+    } catch (...) {
+    }
+    prj.erro_abertura_projeto = true;
+    prj.mensagem_abertura = kTextoFormatoInvalido;
+  }
+}
+
+void fecha_projeto(Projeto& prj) {
+  limpa_projeto(prj);
+  prj.caminho_projeto.clear();
+  if (prj.conexao_projeto) {
+    try {
+      if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+    } catch (...) {
+    }
+  }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Loading.
+
+void carrega_projeto(Projeto& prj) {
+  if (prj.caminho_projeto.empty()) return;
+  try {
+    limpa_projeto(prj);
+    if (!prj.conexao_projeto || !prj.conexao_projeto->is_open()) falha("o arquivo do projeto não está aberto");
+    DbConnection& db = *prj.conexao_projeto;
+    for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
+                               "gaiolas", "motores", "blocos", "idpasse"})
+      if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
+
+    le_geral(prj, db);
+    le_equip(prj, db, "equip", prj.dados_equip, true);
+    le_equip(prj, db, "equip1", prj.dados_equip1, false);
+    le_gerai(prj, db);
+    le_trens(prj, db);
+    le_motores(prj, db);
+    le_blocos(prj, db);
+    le_passe(prj, db, "passe", prj.dados_passe, true);
+    le_passe(prj, db, "passe1", prj.dados_passe1, false);
+
+    // The counters come from fields 19 and 20; checked before the save so that a file that
+    // cannot be read is not rewritten.
+    const double analisados = numero_do_campo(prj, 20);
+    if (analisados < 0 || analisados > kMaxPasses)
+      falha("número de passes analisados fora de 0 a 50: " + prj.dados_gerais[20]);
+    const double primeiro = numero_do_campo(prj, 19);
+    if (primeiro < std::numeric_limits<std::int16_t>::min() || primeiro > std::numeric_limits<std::int16_t>::max())
+      falha("número do primeiro passe fora dos limites: " + prj.dados_gerais[19]);
+
+    grava_projeto(prj);
+
+    prj.passes_analisados = static_cast<std::int16_t>(analisados);
+    prj.primeiro_passe_laminador = static_cast<std::int16_t>(primeiro);
+    prj.primeiro_passe_laminador_copia = static_cast<std::int16_t>(primeiro);
+    if (prj.passe_atual == 0) prj.passe_atual = 2;
+  } catch (const std::exception& e) {
+    fecha_projeto(prj);
+    throw ErroProjeto(std::string("Não foi possível carregar o projeto: ") + e.what());
+  }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Saving.
+
+void grava_projeto(Projeto& prj) {
+  if (prj.caminho_projeto.empty()) return;
+  if (!prj.conexao_projeto || !prj.conexao_projeto->is_open()) throw ErroProjeto("o arquivo do projeto não está aberto");
+  DbConnection& db = *prj.conexao_projeto;
+  const int d = prj.deslocamento_idioma;
+
+  platform::DbTransaction transacao(db);
+  for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "gaiolas", "geral", "motores",
+                             "trens", "idpasse", "blocos"})
+    db.execute(std::string("delete from ") + tabela);
+
+  db.append_row("geral", {
+                             {"numero_de_trens", Valor(prj.total_trens)},
+                             {"numero_de_passes", Valor(prj.total_passes)},
+                             {"numero_de_passes_an", Valor(prj.passes_analisados)},
+                             {"nome", Valor(prj.nome_laminador)},
+                             {"quantidade_de_produtos", Valor(std::to_string(prj.quantidade_produtos))},
+                             {"quantidade_de_motores", Valor(prj.quantidade_motores)},
+                             {"numeroblocos", Valor(prj.quantidade_blocos)},
+                             {"aco_laminado", texto_cabecalho(prj.aco_laminado_projeto, d)},
+                             {"numero_despontes", numero_despontes(prj.numero_despontes_projeto, d)},
+                             {"descricao", texto_cabecalho(prj.descricao_projeto, d)},
+                             {"dados_adicionais", texto_cabecalho(prj.dados_adicionais_projeto, d)},
+                         });
+
+  for (int m = 1; m <= std::min<int>(prj.quantidade_motores, kMaxMotores); ++m) {
+    const RegistroMotor& r = prj.motores_laminador[m];
+    db.append_row("motores", {
+                                 {"nome_do_motor", r.nome_do_motor},
+                                 {"tipo_do_motor", r.tipo_do_motor},
+                                 {"potencia_nominal", r.potencia_nominal},
+                                 {"rotacao_base_nominal", r.rotacao_base_nominal},
+                                 {"potencia_rotacao_maxima", r.potencia_rotacao_maxima},
+                                 {"tensao_nominal", r.tensao_nominal},
+                                 {"rotacao_maxima", r.rotacao_maxima},
+                                 {"fatorregulagem", r.fatorregulagem},
+                             });
+  }
+
+  for (int b = 1; b <= std::min<int>(prj.quantidade_blocos, kMaxBlocos); ++b) {
+    const RegistroBloco& r = prj.blocos_laminador[b];
+    db.append_row("blocos", {{"nomebloco", r.nomebloco}, {"ngaiolas", Valor(r.ngaiolas)}, {"primeiragaiola", r.primeiragaiola}});
+  }
+
+  for (int t = 1; t <= std::min<int>(prj.total_trens, kMaxTrens); ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    db.append_row("trens", {
+                               {"nome_do_trem", trem.nome_do_trem},
+                               {"primeiro_passe", trem.primeiro_passe},
+                               {"numero_de_gaiolas", Valor(trem.numero_de_gaiolas)},
+                               {"tipo_do_trem", trem.tipo_do_trem},
+                               {"numero_do_trem", Valor(t)},
+                           });
+    const RegistroGaiolas& g = trem.gaiolas;
+    for (int s = 1; s <= std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas); ++s) {
+      // The stand's equipment, from the row of its first pass (rolled, else parked, else row 0).
+      const std::string& chave = g.id_passes[s][1];
+      const std::array<std::string, kColunasEquip + 1>* e = &prj.dados_equip[0];
+      if (int r = indice_do_id_passe(prj, chave)) e = &prj.dados_equip[r];
+      else if (int r1 = indice_do_id_passe1(prj, chave)) e = &prj.dados_equip1[r1];
+      const auto inicial = [&](int c) { return platform::leading_number((*e)[c]); };
+
+      db.append_row("gaiolas", {
+                                   {"nome_da_gaiola", g.nome_da_gaiola[s]},
+                                   {"tipo_da_gaiola", g.tipo_da_gaiola[s]},
+                                   {"diametro_max_cilindros", valor_gaiola(g.diametro_max_cilindros[s], d)},
+                                   {"diametro_min_cilindros", valor_gaiola(g.diametro_min_cilindros[s], d)},
+                                   {"largura_mesa_cilindros", valor_gaiola(g.largura_mesa_cilindros[s], d)},
+                                   {"motor_de_acionamento", valor_gaiola(g.motor_de_acionamento[s], d)},
+                                   {"numero_passes", valor_gaiola(g.numero_passes[s], d)},
+                                   {"numero_primeiro_passe", valor_gaiola(g.numero_primeiro_passe[s], d)},
+                                   {"distancia_passe_seguinte", valor_gaiola(g.distancia_passe_seguinte[s], d)},
+                                   {"distancia_gaiola_seguinte", valor_gaiola(g.distancia_gaiola_seguinte[s], d)},
+                                   {"IDgaiola", valor_gaiola(g.IDgaiola[s], d)},
+                                   {"laminagaiola", valor_gaiola(g.laminagaiola[s], d)},
+                                   {"caixadagua", valor_gaiola(g.caixadagua[s], d)},
+                                   {"distanciaateagua", valor_gaiola(g.distanciaateagua[s], d)},
+                                   {"comprimentocaixa", valor_gaiola(g.comprimentocaixa[s], d)},
+                                   {"perdacaixa", valor_gaiola(g.perdacaixa[s], d)},
+                                   {"numero_da_gaiola", Valor(s)},
+                                   {"numero_do_trem", Valor(t)},
+                                   {"numero_de_veios", Valor(static_cast<std::int64_t>(platform::round_half_even(inicial(2))))},
+                                   {"material_cilindros", texto_numero(inicial(7), d)},
+                                   {"diametro_pescoco_cilindros", texto_numero(inicial(8), d)},
+                                   {"tipo_de_mancal", texto_numero(inicial(9), d)},
+                                   {"torque_vazio_gaiola", (*e)[10]},
+                                   {"fator_de_torque", (*e)[14]},
+                                   {"tempo_passe_seguinte", (*e)[13]},
+                               });
+    }
+  }
+  for (const LinhaIdPasse& l : linhas_idpasse(prj))
+    db.append_row("idpasse", {{"IDpasse", l.IDpasse},
+                              {"numerotrem", Valor(l.numerotrem)},
+                              {"numerogaiola", Valor(l.numerogaiola)},
+                              {"numeropasse", Valor(l.numeropasse)}});
+
+  Linha gerai;
+  for (int n = 1; n <= kCamposGerais; ++n)
+    if (!prj.dados_gerais[n].empty()) gerai.emplace_back("g" + std::to_string(n), Valor(prj.dados_gerais[n]));
+  db.append_row("gerai", gerai);
+
+  grava_linhas_por_passe(db, "equip", "e", kColunasEquip, prj.dados_equip);
+  grava_linhas_por_passe(db, "equip1", "e", kColunasEquip, prj.dados_equip1);
+  grava_linhas_por_passe(db, "passe", "p", kColunasPasse, prj.dados_passe);
+  grava_linhas_por_passe(db, "passe1", "p", kColunasPasse, prj.dados_passe1);
+
+  for (int i = 0; i < 30; ++i) db.append_row("dadcalc", {});
+
+  transacao.commit();
+
+  // An empty groove cell is stored as Null and held as "0" from now on.
+  for (auto* t : {&prj.dados_passe, &prj.dados_passe1})
+    for (int r = 1; r <= kMaxPasses; ++r)
+      for (int c = 1; c <= kColunasPasse; ++c)
+        if ((*t)[r][c].empty()) (*t)[r][c] = "0";
+}
