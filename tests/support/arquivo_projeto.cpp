@@ -1,0 +1,60 @@
+#include "support/arquivo_projeto.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+#include "support/fixture_projeto.h"
+
+namespace fs = std::filesystem;
+
+PastaTemporaria::PastaTemporaria() {
+  static std::atomic<int> contador{0};
+  std::random_device rd;
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    fs::path p = fs::temp_directory_path() /
+                 ("tov-teste-" + std::to_string(rd()) + "-" + std::to_string(contador++));
+    std::error_code ec;
+    if (fs::create_directory(p, ec)) {
+      caminho_ = p.string();
+      return;
+    }
+  }
+  throw std::runtime_error("não foi possível criar uma pasta temporária");
+}
+
+PastaTemporaria::~PastaTemporaria() {
+  std::error_code ec;
+  fs::remove_all(caminho_, ec);
+}
+
+std::string PastaTemporaria::arquivo(const std::string& nome) const { return (fs::path(caminho_) / nome).string(); }
+
+void cria_arquivo_projeto(const std::string& caminho) {
+  platform::DbConnection db;
+  db.open(caminho, platform::DbOpenMode::CreateNew);
+  cria_tabelas_projeto(db);
+  db.close();
+}
+
+void grava_exemplo_em_arquivo(Projeto& prj, const std::string& caminho) {
+  cria_arquivo_projeto(caminho);
+  monta_projeto_exemplo(prj);
+  prj.caminho_projeto = caminho;
+  if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
+  prj.conexao_projeto->open(caminho);
+  grava_projeto(prj);
+}
+
+std::string conteudo_arquivo(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}

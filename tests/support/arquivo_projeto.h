@@ -1,0 +1,32 @@
+// Project files for tests: a temporary folder, a new empty project file, and the example project
+// saved into a file through the program's own saver.
+#pragma once
+
+#include <string>
+
+struct Projeto;
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class PastaTemporaria {
+ public:
+  PastaTemporaria();
+  ~PastaTemporaria();
+  PastaTemporaria(const PastaTemporaria&) = delete;
+  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+  const std::string& caminho() const { return caminho_; }
+  // Path of a file in the folder.
+  std::string arquivo(const std::string& nome) const;
+
+ private:
+  std::string caminho_;
+};
+
+// Creates a new project file with every table of the format and no project data.
+void cria_arquivo_projeto(const std::string& caminho);
+
+// Creates a new project file, opens it on the project's connection (caminho_projeto set) and saves
+// the example project into it. The project stays open on the file.
+void grava_exemplo_em_arquivo(Projeto& prj, const std::string& caminho);
+
+// The bytes of a file ("" when it cannot be read).
+std::string conteudo_arquivo(const std::string& caminho);
