@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/constantes.h"
 #include "model/lista_dimensoes.h"
@@ -112,8 +113,9 @@ struct Projeto {
   TabelaPasse dados_passe;
   TabelaPasse dados_passe1;
 
-  // Mill layout, numbered from 1 (index 0 unused).
-  std::array<RegistroTrem, kMaxTrens + 1> trens_laminador;
+  // Mill layout, numbered from 1 (index 0 unused). The trains (about 6 MB with their stands and
+  // keys) live on the heap, so that a Projeto fits on the stack; the vector is never resized.
+  std::vector<RegistroTrem> trens_laminador = std::vector<RegistroTrem>(kMaxTrens + 1);
   std::array<RegistroMotor, kMaxMotores + 1> motores_laminador;
   std::array<RegistroBloco, kMaxBlocos + 1> blocos_laminador;
 

@@ -155,12 +155,20 @@ TEST(TraduzFamilia, TextosPortuguesesFicamEmPortugues) {
   }
 }
 
-// The Spanish block is in the string table only when the table carries it.
-TEST(TraduzFamilia, TextosEspanhoisViramPortugueses) {
-  if (texto(1808).empty()) GTEST_SKIP() << "the string table has no Spanish block";
+TEST(TraduzFamilia, TextosEspanhoisViramPortuguesesEViceVersa) {
   EXPECT_EQ(traduz_sim_nao("Si", 0), "Sim");
   EXPECT_EQ(traduz_sim_nao("No", 0), "Não");
   EXPECT_EQ(traduz_nome_canal("Rombo horizontal", 0), "Diamante Horizontal");
+  EXPECT_EQ(traduz_nome_canal("Redondo", 0), "Redondo");  // the same text in both blocks
+  EXPECT_EQ(traduz_tipo_trem("Abierto Trio", 0), "Aberto Trio");
+  EXPECT_EQ(traduz_tipo_gaiola("duo voladizo", 0), "duo cantilever");
+  EXPECT_EQ(traduz_posicao_primeiro_passe("Por abajo", 0), "Em Baixo");
+  EXPECT_EQ(traduz_tipo_materia_prima("Palanquilla Redonda", 0), "Tarugo Redondo");
+  // Spanish interface.
+  EXPECT_EQ(traduz_nome_canal("Oval Sueco", 1000), "Óvalo hexagonal");
+  EXPECT_EQ(traduz_sim_nao("Sim", 1000), "Si");
+  EXPECT_EQ(nome_do_canal("Quadrado", 1000), "Cuadrado");
+  EXPECT_EQ(nome_do_canal("QUAD", 1000), "Cuadrado");
 }
 
 }  // namespace
