@@ -141,6 +141,9 @@ struct Projeto {
   // variant). This build always uses Portuguese.
   int deslocamento_idioma = 0;
 
+  // True while the speed-mode window is open: each recalculation scales the given roll speeds.
+  bool modo_velocidade_ativo = false;
+
   // The shared connection to the open project file.
   std::unique_ptr<platform::DbConnection> conexao_projeto;
 

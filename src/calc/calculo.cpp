@@ -1,0 +1,240 @@
+// The mill calculation and the calculation of one pass.
+#include "calc/calculo.h"
+
+#include <cmath>
+
+#include "calc/alargamento.h"
+#include "calc/canal.h"
+#include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
+
+namespace {
+
+const double kPi = 4 * std::atan(1.0);
+
+// Upper case of a UTF-8 text: ASCII letters and the accented letters of Latin-1.
+std::string maiusculas(const std::string& s) {
+  std::string r = s;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(r[i]);
+    if (c >= 'a' && c <= 'z') {
+      r[i] = static_cast<char>(c - 32);
+    } else if (c == 0xC3 && i + 1 < r.size()) {
+      unsigned char d = static_cast<unsigned char>(r[i + 1]);
+      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
+      ++i;
+    }
+  }
+  return r;
+}
+
+int passes_da_gaiola(const RegistroGaiolas& g, int s) {
+  const double n = numero_inicial(g.numero_passes[s].to_text());
+  if (n <= 0) return 0;
+  return n > kMaxPasses ? kMaxPasses : static_cast<int>(n);
+}
+
+// Train and stand holding the pass key of row p (keys compared as numbers); {1, 1} when none.
+std::pair<int, int> gaiola_da_chave(const Projeto& prj, int p) {
+  const double chave = numero_inicial(prj.dados_equip[p][20]);
+  for (int t = 1; t <= prj.total_trens && t <= kMaxTrens; ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    for (int s = 1; s <= trem.numero_de_gaiolas && s <= kMaxGaiolas; ++s) {
+      const int n = passes_da_gaiola(trem.gaiolas, s);
+      for (int k = 1; k <= n; ++k)
+        if (numero_inicial(trem.gaiolas.id_passes[s][k]) == chave) return {t, s};
+    }
+  }
+  return {1, 1};
+}
+
+// Ends a pass whose calculation cannot go on.
+[[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
+
+// The pass calculation proper; raises on any failure.
+void calcula_passe_etapas(Projeto& prj, int p) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  auto& g = prj.dados_gerais;
+  auto& equip = prj.dados_equip[p];
+
+  // 1. The project's start temperature is the bar temperature of the first pass.
+  if (!apara(g[16]).empty()) prj.dados_equip[2][12] = g[16];
+
+  // 2. The pass number shown to the user.
+  const int k = p + prj.primeiro_passe_laminador - 2;
+
+  // 3. Only these working values start from zero; every other one carries over.
+  pc.altura_saida = 0;
+  pc.largura_comum = 0;
+  pc.area_comum_canal = 0;
+  pc.area_comum_barra = 0;
+  pc.largura_entrada = 0;
+  pc.largura_entrada_seguinte = 0;
+  pc.area_saida = 0;
+  pc.area_entrada = 0;
+  pc.largura_com_friso = 0;
+  pc.fator_alargamento_canal = 0.0;
+  pc.alargamento_sem_solucao = false;
+
+  // 4. The bar in the groove; 5. the spread when the groove routine did not run it.
+  calcula_canal(prj, p);
+  if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
+  if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
+  if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
+
+  // 6. Mean width, contact area and spread.
+  const double largura_media = (pc.largura_saida + pc.largura_entrada) / 2;
+  const double area_contato = largura_media * pc.comprimento_contato;
+  pc.alargamento = pc.largura_saida - pc.largura_entrada;
+
+  // 7., 8. Entry and exit areas (after a slitting pass each strand carries half).
+  pc.area_entrada = prj.resultados_passe[p - 1][3];
+  if (tipo_slit(prj, prj.dados_equip[p - 1][1])) pc.area_entrada /= 2;
+  if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][3];
+
+  // 9., 10. Reduction and elongation.
+  if (pc.area_entrada > 0) pc.reducao_area = 100 * (pc.area_entrada - pc.area_saida) / pc.area_entrada;
+  if (pc.area_saida > 0) pc.alongamento = pc.area_entrada / pc.area_saida;
+
+  // 11. Billet weight after scale and the crops taken up to this pass.
+  const double peso_inicial = numero_ou_zero(g[17]);
+  double peso = peso_inicial * (1 - numero_ou_zero(g[14]) / 100);
+  for (int i = 1; i <= 4; ++i)
+    if (numero_ou_zero(g[5 + i]) <= k) peso -= peso_inicial * numero_ou_zero(g[9 + i]) / 100;
+  g[24] = texto_do_numero(peso);
+
+  // 12. Hot density and mass per metre of the exit bar.
+  const double rho = densidade_quente(k);
+  const double massa_metro = rho * pc.area_saida;
+
+  // 13., 14. Strands; after slitting the weight is per strand.
+  if (apara(equip[2]).empty()) equip[2] = "0";
+  const double veios = numero_estrito(equip[2]);
+  if (tipo_slit(prj, equip[1]) && veios > 0) peso /= veios;
+
+  // 15., 16. Bar length and the required production.
+  if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
+  const double producao = numero_ou_zero(g[18]);
+  pc.producao = producao;
+
+  // 17., 18. Roll speed: fixed by the motor, or typed for the pass.
+  pc.rotacao_cilindro = motor_do_passe(prj, p);
+  bool rpm_do_motor = true;
+  if (pc.rotacao_cilindro == 0) {
+    pc.rotacao_cilindro = numero_ou_zero(equip[11]);
+    rpm_do_motor = false;
+  }
+  if (producao == 0 && pc.rotacao_cilindro == 0) interrompe("sem produção e sem rotação");
+
+  // 19., 20. Contact angles at the working diameter and at the groove bottom.
+  if (pc.diametro_trabalho > 0)
+    pc.angulo_contato = arco_cosseno(1 - pc.reducao_altura_media / pc.diametro_trabalho);
+  const double altura_entrada = prj.resultados_passe[p - 1][50];
+  if (pc.diametro_fundo_canal > 0)
+    pc.angulo_contato_fundo = arco_cosseno(1 - (altura_entrada - pc.altura_saida) / pc.diametro_fundo_canal);
+
+  // 21. Neutral angle and forward slip.
+  const double alfa = pc.angulo_contato;
+  const double mu = pc.coeficiente_atrito;
+  double angulo_neutro = 0;
+  double avanco = 0;
+  if (mu > 0) angulo_neutro = arco_seno((std::cos(alfa) + mu * std::sin(alfa) - 1) / (2 * mu));
+  if (pc.altura_media_saida > 0) {
+    const double s = std::sin(angulo_neutro / 2);
+    avanco = s * s * (pc.diametro_trabalho * std::cos(angulo_neutro) / pc.altura_media_saida - 1);
+  }
+
+  // 22. Speeds and production.
+  if (rpm_do_motor || producao <= 0) {
+    // The roll speed is given. The speed mode scales it on every recalculation while it is open.
+    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro *= numero_ou_zero(g[35]);
+    pc.velocidade_ponto_neutro = pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000;
+    pc.velocidade_saida = (1 + avanco) * pc.velocidade_ponto_neutro;
+    pc.producao = veios * pc.velocidade_saida * 3.6 * massa_metro;
+    equip[11] = texto_do_numero(pc.rotacao_cilindro);
+  } else {
+    // The roll speed follows from the production.
+    if (!(veios > 0 && massa_metro > 0)) interrompe("produção sem veios ou sem seção");
+    pc.velocidade_saida = (producao / veios) / (3.6 * massa_metro);
+    if (!(1 + avanco > 0)) interrompe("avanço inválido");
+    pc.velocidade_ponto_neutro = pc.velocidade_saida / (1 + avanco);
+    if (pc.diametro_trabalho > 0) {
+      pc.rotacao_cilindro = 60000 * pc.velocidade_ponto_neutro / (pc.diametro_trabalho * kPi);
+      equip[11] = texto_do_numero(pc.rotacao_cilindro);
+    }
+    if (pc.rotacao_cilindro < 0) interrompe("rotação negativa");
+  }
+
+  // 23. Rolling time.
+  if (pc.velocidade_saida > 0) pc.tempo_laminacao = pc.comprimento_barra / pc.velocidade_saida;
+
+  // 24., 25. True strain and strain rate.
+  if (pc.altura_media_saida > 0 && pc.altura_media_entrada / pc.altura_media_saida > 0)
+    pc.deformacao = std::log(pc.altura_media_entrada / pc.altura_media_saida);
+  if (pc.comprimento_contato > 0)
+    pc.velocidade_deformacao = 1000 * pc.deformacao * pc.velocidade_ponto_neutro / pc.comprimento_contato;
+
+  // 26. Loads; 27. temperature drop and the next pass's temperature.
+  calcula_cargas(prj, p, area_contato, veios, 1 + pc.fator_ekelund);
+  calcula_temperatura(prj, p, peso, veios, massa_metro, area_contato);
+
+  // 28., 29. Store the row.
+  if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
+  const ResultadoPasse anterior = prj.resultados_passe[p];
+  grava_resultado_passe(prj, p);
+  for (double v : prj.resultados_passe[p])
+    if (!std::isfinite(v)) {
+      prj.resultados_passe[p] = anterior;
+      interrompe("resultado não finito");
+    }
+}
+
+}  // namespace
+
+int trem_do_passe(const Projeto& prj, int p) { return gaiola_da_chave(prj, p).first; }
+int gaiola_do_passe(const Projeto& prj, int p) { return gaiola_da_chave(prj, p).second; }
+
+double motor_do_passe(const Projeto& prj, int p) {
+  const auto [t, s] = gaiola_da_chave(prj, p);
+  const std::string nome = maiusculas(apara(prj.trens_laminador[t].gaiolas.motor_de_acionamento[s].to_text()));
+  if (nome.empty()) return 0;
+  const RegistroMotor* motor = nullptr;
+  for (int i = 1; i <= prj.quantidade_motores && i <= kMaxMotores; ++i)
+    if (maiusculas(prj.motores_laminador[i].nome_do_motor) == nome) motor = &prj.motores_laminador[i];
+  if (!motor || motor->tipo_do_motor != "CA sem inversor") return 0;
+  const std::string& relacao = prj.dados_equip[p][15];
+  if (!e_numero(motor->rotacao_maxima) || !e_numero(relacao)) return 0;
+  const double i = numero_estrito(relacao);
+  if (!(i > 0)) return 0;
+  return numero_estrito(motor->rotacao_maxima) / i;
+}
+
+void calcula_passe(Projeto& prj, int p) noexcept {
+  if (p < 2 || p > kMaxPasses) return;
+  try {
+    calcula_passe_etapas(prj, p);
+    prj.situacao_calculo_passe[p] = true;
+  } catch (...) {
+    prj.situacao_calculo_passe[p] = false;
+  }
+}
+
+void calcula_laminador(Projeto& prj) noexcept {
+  try {
+    const bool secao_calculada = calcula_secao_inicial(prj);
+    calcula_peso_apos_perdas(prj);
+    const int ultimo = conta_passes_calculaveis(prj);
+    prj.passes_analisados = static_cast<std::int16_t>(ultimo);
+    if (!secao_calculada) prj.resultados_passe[1].fill(0);
+    for (int p = 2; p <= ultimo; ++p) {
+      if (secao_calculada)
+        calcula_passe(prj, p);
+      else
+        prj.situacao_calculo_passe[p] = false;  // no bar enters the mill
+    }
+    for (int p = ultimo + 1; p <= kMaxPasses; ++p) prj.situacao_calculo_passe[p] = false;
+  } catch (...) {
+    // The routines above handle their own failures; nothing may leave the calculation.
+  }
+}

@@ -1,0 +1,53 @@
+// The rolling calculation of the whole mill: the initial section, the weight after losses, the
+// count of calculable passes and, pass by pass in rolling order, the groove filling, spread,
+// speeds, loads and temperature, stored in the 81 result slots of each pass.
+#pragma once
+
+#include "model/projeto.h"
+
+// Recalculates the whole mill. Never throws: a pass that fails is marked not calculated.
+void calcula_laminador(Projeto& prj) noexcept;
+
+// Calculates pass p (2..50) from the row of pass p-1 and stores its row. Never throws: on a failure
+// or an early stop the row is not stored and the pass is marked not calculated.
+void calcula_passe(Projeto& prj, int p) noexcept;
+
+// The roll speed (rpm) that the motor of the pass's stand imposes (an AC motor without inverter),
+// or 0 when the motor does not fix it.
+double motor_do_passe(const Projeto& prj, int p);
+
+// Train (1..total_trens) and stand within it of the stand holding the pass key of row p; 1 when
+// no stand holds it.
+int trem_do_passe(const Projeto& prj, int p);
+int gaiola_do_passe(const Projeto& prj, int p);
+
+// Copies the working values into the result row `passe` (0..50); slots 0, 32, 66 and 72..80 are
+// left as they are, slot 64 gets 0.
+void grava_resultado_passe(Projeto& prj, int passe);
+// Zeroes slots 0..70 of row `passe` and the exit area (slot 3) of rows `passe`..30.
+void limpa_resultados(Projeto& prj, int passe);
+
+// Row 1 from the initial section (square, round or rectangle). True when the section was
+// calculated and row 1 stored; otherwise row 1 is cleared and its status is false.
+bool calcula_secao_inicial(Projeto& prj);
+// Billet weight after scale and crop losses (general-data field 24) and the bar length of the
+// initial section (slot 23 of row 1).
+void calcula_peso_apos_perdas(Projeto& prj);
+// 1 plus the number of passes from pass 2 on that carry a groove type and every dimension it
+// needs; clears the results from the first pass that lacks one.
+int conta_passes_calculaveis(Projeto& prj);
+
+// Hot density (kg per mm² of section per metre) by the pass number shown to the user.
+double densidade_quente(int numero_passe);
+
+// The rolling loads of pass p from the working values: resistance to deformation, force, torques
+// and powers. `area_contato` is the contact area, `veios` the strand count.
+void calcula_cargas(Projeto& prj, int p, double area_contato, double veios, double um_mais_fator_ekelund);
+
+// One radiation step of 0.1 s applied to the bar temperature `theta`.
+double passo_radiacao(double theta, double perimetro, double massa_metro);
+// Number of 0.1 s radiation steps in a duration: 10 × seconds, rounded half to even; raises beyond
+// the 16-bit range.
+int passos_radiacao(double segundos);
+// The temperature drop of pass p to the next pass and the next pass's bar temperature.
+void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato);

@@ -1,0 +1,131 @@
+// Weight after losses and the count of calculable passes.
+#include <cmath>
+#include <vector>
+
+#include "calc/calculo.h"
+#include "calc/numeros.h"
+#include "calc/tipos_canal.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+// The number under which the last pass of the mill is shown: all stands of all trains, rolling or
+// not, plus the first pass number less 1.
+int ultimo_passe_laminador(const Projeto& prj) {
+  double soma = 0;
+  for (int t = 1; t <= prj.total_trens && t <= kMaxTrens; ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    for (int s = 1; s <= trem.numero_de_gaiolas && s <= kMaxGaiolas; ++s)
+      soma = platform::round_half_even(soma + numero_inicial(trem.gaiolas.numero_passes[s].to_text()));
+  }
+  return static_cast<int>(prj.primeiro_passe_laminador + soma - 1);
+}
+
+// The columns of the groove data a pass type needs above 0, and whether the roll diameter must be
+// above 0 (or only a number, or is not looked at).
+enum class CondicaoDiametro { maior_que_zero, numero, nenhuma };
+struct Exigencia {
+  std::vector<const char*> codigos;
+  std::vector<int> textos;
+  std::vector<int> colunas;
+  CondicaoDiametro diametro;
+  bool coluna_5_ou_6 = false;
+};
+
+const std::vector<Exigencia>& exigencias() {
+  static const std::vector<Exigencia> tabela = {
+      {{"QUAD"}, {372}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{"OVAL", "OVCA", "Oval"}, {353, 355, 357}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{"REDO"}, {364, 365}, {1, 2, 3}, CondicaoDiametro::nenhuma},
+      {{"DIAM", "DIAH"}, {358, 359}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
+      {{"CAIX", "CAIH", "SUEC"}, {360, 361, 354}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{"LISO", "LISH"}, {362, 363, 366, 367}, {1}, CondicaoDiametro::maior_que_zero},
+      {{"CAPE"}, {369}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
+      {{"QUAC"}, {368}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
+      {{"DOGB"}, {370}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
+      {{"SLIT"}, {371}, {1, 2, 3, 4, 7}, CondicaoDiametro::maior_que_zero},
+  };
+  return tabela;
+}
+
+bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e) {
+  for (const char* c : e.codigos)
+    if (tipo == c) return true;
+  for (int n : e.textos) {
+    const std::string& nome = texto(n, prj.deslocamento_idioma);
+    if (!nome.empty() && tipo == nome) return true;
+  }
+  return false;
+}
+
+bool positivo(const std::string& texto) { return e_numero(texto) && numero_estrito(texto) > 0; }
+
+bool atende(const Projeto& prj, int i, const Exigencia& e) {
+  const auto& passe = prj.dados_passe[i];
+  for (int c : e.colunas)
+    if (!positivo(passe[c])) return false;
+  if (e.coluna_5_ou_6 && !positivo(passe[5]) && !positivo(passe[6])) return false;
+  const std::string& diametro = prj.dados_equip[i][6];
+  switch (e.diametro) {
+    case CondicaoDiametro::maior_que_zero: return positivo(diametro);
+    case CondicaoDiametro::numero: return e_numero(diametro);
+    case CondicaoDiametro::nenhuma: return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+double densidade_quente(int numero_passe) {
+  if (numero_passe < 0) return 0;
+  if (numero_passe == 0) return 0.00744;
+  if (numero_passe == 1) return 0.00748;
+  if (numero_passe == 2) return 0.00752;
+  return 0.00756;
+}
+
+void calcula_peso_apos_perdas(Projeto& prj) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  auto& g = prj.dados_gerais;
+  const int n = prj.primeiro_passe_laminador;
+  const double peso_inicial = numero_inicial(g[17]);
+  double peso = peso_inicial * (1 - numero_inicial(g[14]) / 100);
+  for (int k = 0; k < 4; ++k)
+    if (numero_inicial(g[6 + k]) <= n) peso -= peso_inicial * numero_inicial(g[10 + k]) / 100;
+  g[24] = texto_do_numero(peso);
+  const double rho = densidade_quente(n);
+  if (apara(prj.dados_equip[2][2]).empty()) prj.dados_equip[2][2] = "0";
+  try {
+    if (tipo_slit(prj, prj.dados_equip[2][1])) peso = divide(peso, numero_inicial(prj.dados_equip[2][2]));
+  } catch (const ErroCalculo&) {
+    // no strands: the weight stays the billet's
+  }
+  try {
+    if (pc.area_saida > 0) pc.comprimento_barra = divide(divide(peso, pc.area_saida), rho);
+  } catch (const ErroCalculo&) {
+    // no density: the length stays as it was
+  }
+  prj.resultados_passe[1][23] = pc.comprimento_barra;
+}
+
+int conta_passes_calculaveis(Projeto& prj) {
+  int contagem = 1;
+  const int ultimo = ultimo_passe_laminador(prj) + 1;
+  for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
+    const std::string tipo = apara(prj.dados_equip[i][1]);
+    if (tipo.empty()) return contagem;
+    const Exigencia* exigencia = nullptr;
+    for (const Exigencia& e : exigencias())
+      if (corresponde(prj, tipo, e)) {
+        exigencia = &e;
+        break;
+      }
+    if (!exigencia) continue;  // a type without requirements is passed over
+    if (!atende(prj, i, *exigencia)) {
+      limpa_resultados(prj, i);
+      return contagem;
+    }
+    ++contagem;
+  }
+  return contagem;
+}
