@@ -8,6 +8,7 @@
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
+#include "model/consultas.h"
 
 namespace {
 
@@ -29,26 +30,6 @@ std::string maiusculas(const std::string& s) {
   return r;
 }
 
-int passes_da_gaiola(const RegistroGaiolas& g, int s) {
-  const double n = numero_inicial(g.numero_passes[s].to_text());
-  if (n <= 0) return 0;
-  return n > kMaxPasses ? kMaxPasses : static_cast<int>(n);
-}
-
-// Train and stand holding the pass key of row p (keys compared as numbers); {1, 1} when none.
-std::pair<int, int> gaiola_da_chave(const Projeto& prj, int p) {
-  const double chave = numero_inicial(prj.dados_equip[p][20]);
-  for (int t = 1; t <= prj.total_trens && t <= kMaxTrens; ++t) {
-    const RegistroTrem& trem = prj.trens_laminador[t];
-    for (int s = 1; s <= trem.numero_de_gaiolas && s <= kMaxGaiolas; ++s) {
-      const int n = passes_da_gaiola(trem.gaiolas, s);
-      for (int k = 1; k <= n; ++k)
-        if (numero_inicial(trem.gaiolas.id_passes[s][k]) == chave) return {t, s};
-    }
-  }
-  return {1, 1};
-}
-
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
@@ -58,7 +39,10 @@ void calcula_passe_etapas(Projeto& prj, int p) {
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
 
-  // 1. The project's start temperature is the bar temperature of the first pass.
+  // 1. Angle constants; the project's start temperature is the bar temperature of the first pass.
+  prj.constantes.pi = kPi;
+  prj.constantes.radianos_por_grau = kPi / 180;
+  prj.constantes.graus_por_radiano = 180 / kPi;
   if (!apara(g[16]).empty()) prj.dados_equip[2][12] = g[16];
 
   // 2. The pass number shown to the user.
@@ -118,8 +102,10 @@ void calcula_passe_etapas(Projeto& prj, int p) {
   const double producao = numero_ou_zero(g[18]);
   pc.producao = producao;
 
-  // 17., 18. Roll speed: fixed by the motor, or typed for the pass.
-  pc.rotacao_cilindro = motor_do_passe(prj, p);
+  // 17., 18. Roll speed: fixed by the motor of the pass's stand, or typed for the pass.
+  const int trem = DevolveTremAtual(prj, p);
+  const int gaiola = DevolveGaiolaAtual(prj, p, trem);
+  pc.rotacao_cilindro = motor_do_passe(prj, p, trem, gaiola);
   bool rpm_do_motor = true;
   if (pc.rotacao_cilindro == 0) {
     pc.rotacao_cilindro = numero_ou_zero(equip[11]);
@@ -177,7 +163,7 @@ void calcula_passe_etapas(Projeto& prj, int p) {
 
   // 26. Loads; 27. temperature drop and the next pass's temperature.
   calcula_cargas(prj, p, area_contato, veios, 1 + pc.fator_ekelund);
-  calcula_temperatura(prj, p, peso, veios, massa_metro, area_contato);
+  calcula_temperatura(prj, p, trem, gaiola, peso, veios, massa_metro, area_contato);
 
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
@@ -192,11 +178,13 @@ void calcula_passe_etapas(Projeto& prj, int p) {
 
 }  // namespace
 
-int trem_do_passe(const Projeto& prj, int p) { return gaiola_da_chave(prj, p).first; }
-int gaiola_do_passe(const Projeto& prj, int p) { return gaiola_da_chave(prj, p).second; }
-
 double motor_do_passe(const Projeto& prj, int p) {
-  const auto [t, s] = gaiola_da_chave(prj, p);
+  const int t = DevolveTremAtual(prj, p);
+  return motor_do_passe(prj, p, t, DevolveGaiolaAtual(prj, p, t));
+}
+
+double motor_do_passe(const Projeto& prj, int p, int t, int s) {
+  if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return 0;
   const std::string nome = maiusculas(apara(prj.trens_laminador[t].gaiolas.motor_de_acionamento[s].to_text()));
   if (nome.empty()) return 0;
   const RegistroMotor* motor = nullptr;
@@ -222,6 +210,10 @@ void calcula_passe(Projeto& prj, int p) noexcept {
 
 void calcula_laminador(Projeto& prj) noexcept {
   try {
+    // Every calculation starts from the working values of start-up, so that an unchanged project
+    // always gives the same rows, whatever was calculated or drawn before. Within the calculation
+    // the values carry over from pass to pass.
+    prj.passe_em_calculo = PasseEmCalculo{};
     const bool secao_calculada = calcula_secao_inicial(prj);
     calcula_peso_apos_perdas(prj);
     const int ultimo = conta_passes_calculaveis(prj);

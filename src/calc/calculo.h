@@ -3,6 +3,7 @@
 // speeds, loads and temperature, stored in the 81 result slots of each pass.
 #pragma once
 
+#include "calc/erro_calculo.h"
 #include "model/projeto.h"
 
 // Recalculates the whole mill. Never throws: a pass that fails is marked not calculated.
@@ -15,11 +16,8 @@ void calcula_passe(Projeto& prj, int p) noexcept;
 // The roll speed (rpm) that the motor of the pass's stand imposes (an AC motor without inverter),
 // or 0 when the motor does not fix it.
 double motor_do_passe(const Projeto& prj, int p);
-
-// Train (1..total_trens) and stand within it of the stand holding the pass key of row p; 1 when
-// no stand holds it.
-int trem_do_passe(const Projeto& prj, int p);
-int gaiola_do_passe(const Projeto& prj, int p);
+// The same for pass p held by stand `gaiola` of train `trem`.
+double motor_do_passe(const Projeto& prj, int p, int trem, int gaiola);
 
 // Copies the working values into the result row `passe` (0..50); slots 0, 32, 66 and 72..80 are
 // left as they are, slot 64 gets 0.
@@ -51,3 +49,6 @@ double passo_radiacao(double theta, double perimetro, double massa_metro);
 int passos_radiacao(double segundos);
 // The temperature drop of pass p to the next pass and the next pass's bar temperature.
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato);
+// The same for pass p held by stand `gaiola` of train `trem`.
+void calcula_temperatura(Projeto& prj, int p, int trem, int gaiola, double peso, double veios, double massa_metro,
+                         double area_contato);

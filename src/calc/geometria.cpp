@@ -8,11 +8,11 @@ namespace {
 
 // Bands of the relative height reduction (lower bound, factor of the exit height) that give the
 // bulge of the free sides after a flat or box pass.
-struct FaixaAcrescimo {
+struct Faixa {
   double limite_inferior;
   double fator;
 };
-constexpr FaixaAcrescimo tabela_faixas_acrescimo[] = {
+constexpr Faixa tabela_faixas_acrescimo[] = {
     {0.0, 0.025}, {0.05, 0.05}, {0.15, 0.075}, {0.3, 0.1}, {0.5, 0.125}};
 
 }  // namespace

@@ -5,21 +5,9 @@
 #include "calc/calculo.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
-#include "platform/vbnum.h"
+#include "model/consultas.h"
 
 namespace {
-
-// The number under which the last pass of the mill is shown: all stands of all trains, rolling or
-// not, plus the first pass number less 1.
-int ultimo_passe_laminador(const Projeto& prj) {
-  double soma = 0;
-  for (int t = 1; t <= prj.total_trens && t <= kMaxTrens; ++t) {
-    const RegistroTrem& trem = prj.trens_laminador[t];
-    for (int s = 1; s <= trem.numero_de_gaiolas && s <= kMaxGaiolas; ++s)
-      soma = platform::round_half_even(soma + numero_inicial(trem.gaiolas.numero_passes[s].to_text()));
-  }
-  return static_cast<int>(prj.primeiro_passe_laminador + soma - 1);
-}
 
 // The columns of the groove data a pass type needs above 0, and whether the roll diameter must be
 // above 0 (or only a number, or is not looked at).

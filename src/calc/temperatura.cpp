@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "calc/calculo.h"
 #include "calc/numeros.h"
+#include "model/chaves_passe.h"
+#include "model/consultas.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -18,68 +19,6 @@ constexpr double kTermoAmbiente = 74;         // (293/100)^4, rounded
 constexpr double kFatorRadiacao = 0.4;
 constexpr double kCalorEspecifico = 0.166;
 constexpr double kDivisorRadiacao = 3600000;
-
-// One entry of the mill layout: every pass of every stand of every train, in layout order,
-// as the pass-key table holds them.
-struct PosicaoChave {
-  int trem;
-  int gaiola;
-  std::string chave;
-};
-
-int passes_da_gaiola(const RegistroGaiolas& g, int s) {
-  const double n = numero_inicial(g.numero_passes[s].to_text());
-  if (n <= 0) return 0;
-  return n > kMaxPasses ? kMaxPasses : static_cast<int>(n);
-}
-
-std::vector<PosicaoChave> disposicao_chaves(const Projeto& prj) {
-  std::vector<PosicaoChave> lista;
-  for (int t = 1; t <= prj.total_trens && t <= kMaxTrens; ++t) {
-    const RegistroTrem& trem = prj.trens_laminador[t];
-    for (int s = 1; s <= trem.numero_de_gaiolas && s <= kMaxGaiolas; ++s) {
-      const int n = passes_da_gaiola(trem.gaiolas, s);
-      for (int i = 1; i <= n; ++i) {
-        const std::string chave = apara(trem.gaiolas.id_passes[s][i]);
-        if (!chave.empty()) lista.push_back({t, s, chave});
-      }
-    }
-  }
-  return lista;
-}
-
-// Layout positions from key 1 to key 2 (a key that is absent counts as position 0); 1 when key 2
-// is the number 0.
-int posicao_do_id_passe(const Projeto& prj, const std::string& chave_a, const std::string& chave_b) {
-  if (numero_inicial(chave_b) == 0) return 1;
-  const auto lista = disposicao_chaves(prj);
-  auto posicao = [&](const std::string& chave) {
-    const std::string k = apara(chave);
-    for (std::size_t i = 0; i < lista.size(); ++i)
-      if (lista[i].chave == k) return static_cast<int>(i) + 1;
-    return 0;
-  };
-  return posicao(chave_b) - posicao(chave_a);
-}
-
-// Train and stand of the layout position that follows the key (of the key's own position when it
-// is the last); 0 when the key is absent.
-const PosicaoChave* posicao_seguinte(const std::vector<PosicaoChave>& lista, const std::string& chave) {
-  const std::string k = apara(chave);
-  for (std::size_t i = 0; i < lista.size(); ++i)
-    if (lista[i].chave == k) return &lista[i + 1 < lista.size() ? i + 1 : i];
-  return nullptr;
-}
-
-// Column 19 (distance to the next pass, m) of the row holding the key, rolled rows first, then
-// the parked ones; 0 when no row holds it.
-double valor_por_id_passe(const Projeto& prj, const std::string& chave) {
-  const std::string k = apara(chave);
-  for (const TabelaEquip* tabela : {&prj.dados_equip, &prj.dados_equip1})
-    for (int i = 1; i <= kMaxPasses; ++i)
-      if (apara((*tabela)[i][20]) == k) return numero_ou_zero((*tabela)[i][19]);
-  return 0;
-}
 
 }  // namespace
 
@@ -97,6 +36,13 @@ int passos_radiacao(double segundos) {
 }
 
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato) {
+  const int t = DevolveTremAtual(prj, p);
+  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), peso, veios, massa_metro, area_contato);
+}
+
+void calcula_temperatura(Projeto& prj, int p, int t, int s, double peso, double veios, double massa_metro,
+                         double area_contato) {
+  if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) throw ErroCalculo("gaiola do passe fora da tabela");
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& equip = prj.dados_equip[p];
   const bool ha_seguinte = p < kMaxPasses;
@@ -112,9 +58,7 @@ void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double 
     else
       pc.queda_temperatura = numero_ou_zero(equip[12]) - numero_ou_zero(prj.dados_equip[p + 1][12]);
   } else {
-    // 3. The stand of the pass.
-    const int t = trem_do_passe(prj, p);
-    const int s = gaiola_do_passe(prj, p);
+    // 3. The stand of the pass (train t, stand s).
     const RegistroTrem& trem = prj.trens_laminador[t];
     const RegistroGaiolas& gaiolas = trem.gaiolas;
     const double v = pc.velocidade_saida;
@@ -134,15 +78,16 @@ void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double 
         const int q = posicao_do_id_passe(prj, chave, chave_seguinte);
         if (std::abs(q) > 1) {
           // Stands that do not roll lie between the two passes: add up their distances.
-          const auto lista = disposicao_chaves(prj);
           std::string k = chave;
           d = distancia_gaiola ? *distancia_gaiola : valor_por_id_passe(prj, k);
           for (int i = 1; i < std::abs(q); ++i) {
-            const PosicaoChave* seguinte = posicao_seguinte(lista, k);
-            if (!seguinte) throw ErroCalculo("chave de passe ausente da disposição");
-            const RegistroGaiolas& g = prj.trens_laminador[seguinte->trem].gaiolas;
-            const std::string primeira = g.id_passes[seguinte->gaiola][1];
-            const auto dist = numero_do_valor(g.distancia_gaiola_seguinte[seguinte->gaiola]);
+            const int t2 = numero_trem_do_id_passe(prj, k);
+            const int s2 = numero_gaiola_do_id_passe(prj, k);
+            if (t2 < 1 || t2 > kMaxTrens || s2 < 1 || s2 > kMaxGaiolas)
+              throw ErroCalculo("chave de passe ausente da disposição");
+            const RegistroGaiolas& g = prj.trens_laminador[t2].gaiolas;
+            const std::string primeira = g.id_passes[s2][1];
+            const auto dist = numero_do_valor(g.distancia_gaiola_seguinte[s2]);
             d += dist ? *dist : valor_por_id_passe(prj, primeira);
             k = primeira;
           }
