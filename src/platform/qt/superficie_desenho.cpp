@@ -1,0 +1,571 @@
+#include "platform/qt/superficie_desenho.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QPointF dev_point(const DrawingSurface& s, double x, double y) { return {s.to_device_x(x), s.to_device_y(y)}; }
+
+}  // namespace
+
+QColor to_qcolor(VbColor c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+
+VbColor from_qcolor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+
+std::optional<VbColor> qb_color(int index) {
+  static const VbColor palette[16] = {
+      rgb(0, 0, 0),     rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),   rgb(128, 0, 0),   rgb(128, 0, 128),
+      rgb(128, 128, 0), rgb(192, 192, 192), rgb(128, 128, 128), rgb(0, 0, 255), rgb(0, 255, 0), rgb(0, 255, 255),
+      rgb(255, 0, 0),   rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
+  if (index < 0 || index > 15) return std::nullopt;
+  return palette[index];
+}
+
+std::string font_family_for(const std::string& name) {
+  if (name == "Arial") return "Liberation Sans";
+  if (name == "MS Sans Serif" || name == "Small Fonts") return "DejaVu Sans";
+  return name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// DrawingSurface
+
+DrawingSurface::~DrawingSurface() = default;
+
+double DrawingSurface::unit_pixels_x(ScaleMode m) const {
+  switch (m) {
+    case ScaleMode::Twip: return dpi_x() / 1440.0;
+    case ScaleMode::Point: return dpi_x() / 72.0;
+    case ScaleMode::Pixel: return 1.0;
+    case ScaleMode::Character: return dpi_x() * 120.0 / 1440.0;
+    case ScaleMode::Inch: return dpi_x();
+    case ScaleMode::Millimeter: return dpi_x() / 25.4;
+    case ScaleMode::Centimeter: return dpi_x() / 2.54;
+    case ScaleMode::User: break;
+  }
+  return 1.0;
+}
+
+double DrawingSurface::unit_pixels_y(ScaleMode m) const {
+  switch (m) {
+    case ScaleMode::Twip: return dpi_y() / 1440.0;
+    case ScaleMode::Point: return dpi_y() / 72.0;
+    case ScaleMode::Pixel: return 1.0;
+    case ScaleMode::Character: return dpi_y() * 240.0 / 1440.0;
+    case ScaleMode::Inch: return dpi_y();
+    case ScaleMode::Millimeter: return dpi_y() / 25.4;
+    case ScaleMode::Centimeter: return dpi_y() / 2.54;
+    case ScaleMode::User: break;
+  }
+  return 1.0;
+}
+
+void DrawingSurface::refresh_unit_scale() {
+  if (scale_mode_ == ScaleMode::User) return;
+  scale_left_ = 0;
+  scale_top_ = 0;
+  scale_width_ = device_width() / unit_pixels_x(scale_mode_);
+  scale_height_ = device_height() / unit_pixels_y(scale_mode_);
+}
+
+void DrawingSurface::set_scale_mode(ScaleMode m) {
+  scale_mode_ = m;
+  refresh_unit_scale();
+}
+
+void DrawingSurface::scale(double x1, double y1, double x2, double y2) {
+  scale_mode_ = ScaleMode::User;
+  scale_left_ = x1;
+  scale_top_ = y1;
+  scale_width_ = x2 - x1;
+  scale_height_ = y2 - y1;
+}
+
+void DrawingSurface::set_scale_left(double v) {
+  scale_mode_ = ScaleMode::User;
+  scale_left_ = v;
+}
+void DrawingSurface::set_scale_top(double v) {
+  scale_mode_ = ScaleMode::User;
+  scale_top_ = v;
+}
+void DrawingSurface::set_scale_width(double v) {
+  scale_mode_ = ScaleMode::User;
+  scale_width_ = v;
+}
+void DrawingSurface::set_scale_height(double v) {
+  scale_mode_ = ScaleMode::User;
+  scale_height_ = v;
+}
+
+double DrawingSurface::to_device_x(double x) const { return (x - scale_left_) * device_width() / scale_width_; }
+double DrawingSurface::to_device_y(double y) const { return (y - scale_top_) * device_height() / scale_height_; }
+double DrawingSurface::from_device_x(double px) const { return scale_left_ + px * scale_width_ / device_width(); }
+double DrawingSurface::from_device_y(double py) const { return scale_top_ + py * scale_height_ / device_height(); }
+double DrawingSurface::length_to_device_x(double len) const { return std::fabs(len * device_width() / scale_width_); }
+double DrawingSurface::length_to_device_y(double len) const { return std::fabs(len * device_height() / scale_height_); }
+
+void DrawingSurface::set_back_color(VbColor c) {
+  back_color_ = c;
+  cls();
+}
+
+void DrawingSurface::line_to(double x, double y, std::optional<VbColor> color) {
+  line(current_x_, current_y_, x, y, color);
+}
+
+// ---------------------------------------------------------------------------------------------
+// PainterSurface
+
+PainterSurface::~PainterSurface() = default;
+
+QPainter& PainterSurface::painter() const {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(paint_device());
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  }
+  return *painter_;
+}
+
+void PainterSurface::flush() const {
+  if (raster() && painter_) painter_.reset();
+}
+
+QFont PainterSurface::qfont() const {
+  QFont f(QString::fromStdString(font_family_for(font_.name)));
+  f.setPointSizeF(font_.size > 0 ? font_.size : 8.25);
+  f.setBold(font_.bold);
+  f.setItalic(font_.italic);
+  f.setUnderline(font_.underline);
+  return f;
+}
+
+QPen PainterSurface::make_pen(VbColor c) const {
+  if (draw_style_ == DrawStyle::Transparent) return QPen(Qt::NoPen);
+  QPen pen(to_qcolor(c));
+  pen.setWidthF(draw_width_ <= 1 ? 0 : draw_width_);  // 0: a one-pixel cosmetic line
+  Qt::PenStyle st = Qt::SolidLine;
+  if (draw_width_ <= 1) {
+    switch (draw_style_) {
+      case DrawStyle::Dash: st = Qt::DashLine; break;
+      case DrawStyle::Dot: st = Qt::DotLine; break;
+      case DrawStyle::DashDot: st = Qt::DashDotLine; break;
+      case DrawStyle::DashDotDot: st = Qt::DashDotDotLine; break;
+      default: break;
+    }
+  }
+  pen.setStyle(st);
+  pen.setCapStyle(draw_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+QBrush PainterSurface::fill_brush() const {
+  const QColor c = to_qcolor(fill_color_);
+  switch (fill_style_) {
+    case FillStyle::Solid: return QBrush(c);
+    case FillStyle::Transparent: return QBrush(Qt::NoBrush);
+    case FillStyle::HorizontalLine: return QBrush(c, Qt::HorPattern);
+    case FillStyle::VerticalLine: return QBrush(c, Qt::VerPattern);
+    case FillStyle::UpwardDiagonal: return QBrush(c, Qt::BDiagPattern);
+    case FillStyle::DownwardDiagonal: return QBrush(c, Qt::FDiagPattern);
+    case FillStyle::Cross: return QBrush(c, Qt::CrossPattern);
+    case FillStyle::DiagonalCross: return QBrush(c, Qt::DiagCrossPattern);
+  }
+  return QBrush(Qt::NoBrush);
+}
+
+void PainterSurface::cls() {
+  current_x_ = scale_left_;
+  current_y_ = scale_top_;
+  QImage* img = raster();
+  if (!img) return;  // a printed page has nothing to clear
+  flush();
+  img->fill(to_qcolor(back_color_));
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2, std::optional<VbColor> color) {
+  QPainter& p = painter();
+  p.setPen(make_pen(color.value_or(fore_color_)));
+  const QPointF a = dev_point(*this, x1, y1), b = dev_point(*this, x2, y2);
+  if (a == b)
+    p.drawPoint(a);
+  else
+    p.drawLine(a, b);
+  current_x_ = x2;
+  current_y_ = y2;
+}
+
+void PainterSurface::box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) {
+  QPainter& p = painter();
+  const VbColor c = color.value_or(fore_color_);
+  const QRectF r = QRectF(dev_point(*this, x1, y1), dev_point(*this, x2, y2)).normalized();
+  if (filled) {
+    p.fillRect(r.adjusted(0, 0, 1, 1), to_qcolor(c));
+  } else {
+    p.setPen(make_pen(c));
+    p.setBrush(fill_brush());
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+  }
+  current_x_ = x2;
+  current_y_ = y2;
+}
+
+void PainterSurface::pset(double x, double y, std::optional<VbColor> color) {
+  QPainter& p = painter();
+  QPen pen(to_qcolor(color.value_or(fore_color_)));
+  pen.setWidthF(draw_width_ <= 1 ? 0 : draw_width_);
+  pen.setCapStyle(Qt::RoundCap);
+  p.setPen(pen);
+  p.drawPoint(dev_point(*this, x, y));
+  current_x_ = x;
+  current_y_ = y;
+}
+
+VbColor PainterSurface::point(double x, double y) {
+  QImage* img = raster();
+  if (!img) return -1;
+  flush();
+  const int px = static_cast<int>(std::floor(to_device_x(x)));
+  const int py = static_cast<int>(std::floor(to_device_y(y)));
+  if (px < 0 || py < 0 || px >= img->width() || py >= img->height()) return -1;
+  return from_qcolor(QColor(img->pixel(px, py)));
+}
+
+void PainterSurface::circle(double x, double y, double r, std::optional<VbColor> color, std::optional<double> start,
+                            std::optional<double> end, double aspect) {
+  QPainter& p = painter();
+  const double rp = length_to_device_x(r);
+  double rx = rp, ry = rp;
+  if (aspect <= 0) aspect = 1;
+  if (aspect <= 1)
+    ry = rp * aspect;
+  else
+    rx = rp / aspect;
+  const QPointF c = dev_point(*this, x, y);
+  const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+  p.setPen(make_pen(color.value_or(fore_color_)));
+  if (!start && !end) {
+    p.setBrush(fill_brush());
+    p.drawEllipse(rect);
+    p.setBrush(Qt::NoBrush);
+  } else {
+    const double a0 = start.value_or(0.0), a1 = end.value_or(2 * kPi);
+    const double s = std::fabs(a0), e = std::fabs(a1);
+    double span = e - s;
+    if (span <= 0) span += 2 * kPi;
+    const int qs = static_cast<int>(std::lround(s * 180.0 / kPi * 16));
+    const int qspan = static_cast<int>(std::lround(span * 180.0 / kPi * 16));
+    const bool radii = a0 < 0 || a1 < 0;
+    if (radii) {
+      p.setBrush(fill_brush());
+      if (a0 < 0 && a1 < 0) {
+        p.drawPie(rect, qs, qspan);
+      } else {
+        p.drawArc(rect, qs, qspan);
+        const double ang = a0 < 0 ? s : e;
+        p.drawLine(c, QPointF(c.x() + rx * std::cos(ang), c.y() - ry * std::sin(ang)));
+      }
+      p.setBrush(Qt::NoBrush);
+    } else {
+      p.drawArc(rect, qs, qspan);
+    }
+  }
+  current_x_ = x;
+  current_y_ = y;
+}
+
+void PainterSurface::print(const std::string& text, bool new_line) {
+  QPainter& p = painter();
+  const QFont f = qfont();
+  p.setFont(f);
+  p.setPen(to_qcolor(fore_color_));
+  QFontMetricsF fm(f, paint_device());
+  const QPointF at = dev_point(*this, current_x_, current_y_);
+  const QString s = QString::fromStdString(text);
+  p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+  if (new_line) {
+    current_x_ = scale_left_;
+    current_y_ = from_device_y(at.y() + fm.height());
+  } else {
+    current_x_ = from_device_x(at.x() + fm.horizontalAdvance(s));
+  }
+}
+
+double PainterSurface::text_width(const std::string& text) const {
+  QFontMetricsF fm(qfont(), paint_device());
+  return std::fabs(fm.horizontalAdvance(QString::fromStdString(text)) * scale_width_ / device_width());
+}
+
+double PainterSurface::text_height(const std::string& /*text*/) const {
+  QFontMetricsF fm(qfont(), paint_device());
+  return std::fabs(fm.height() * scale_height_ / device_height());
+}
+
+void PainterSurface::print_rotated(double x, double y, const std::string& text, double degrees) {
+  QPainter& p = painter();
+  const QFont f = qfont();
+  p.save();
+  p.setFont(f);
+  p.setPen(to_qcolor(fore_color_));
+  QFontMetricsF fm(f, paint_device());
+  p.translate(dev_point(*this, x, y));
+  p.rotate(-degrees);
+  p.drawText(QPointF(0, fm.ascent()), QString::fromStdString(text));
+  p.restore();
+}
+
+void PainterSurface::polygon(const std::vector<QPointF>& points) {
+  if (points.size() < 2) return;
+  QPolygonF poly;
+  for (const QPointF& q : points) poly << dev_point(*this, q.x(), q.y());
+  QPainter& p = painter();
+  p.setPen(make_pen(fore_color_));
+  p.setBrush(fill_brush());
+  p.drawPolygon(poly, Qt::WindingFill);
+  p.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color) {
+  if (points.size() < 3) return;
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  path.moveTo(dev_point(*this, points[0].x(), points[0].y()));
+  for (size_t i = 1; i < points.size(); ++i) path.lineTo(dev_point(*this, points[i].x(), points[i].y()));
+  path.closeSubpath();
+  painter().fillPath(path, to_qcolor(color));
+}
+
+void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
+  QImage* img = raster();
+  if (!img || fill_style_ == FillStyle::Transparent) return;
+  flush();
+  const int w = img->width(), h = img->height();
+  if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
+  const QRgb b = to_qcolor(border).rgb() & 0xFFFFFF;
+  auto is_border = [&](int x, int y) { return (img->pixel(x, y) & 0xFFFFFF) == b; };
+  if (is_border(sx, sy)) return;
+  const QRgb fill = to_qcolor(fill_color_).rgb();
+  std::vector<unsigned char> seen(static_cast<size_t>(w) * h, 0);
+  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  // Scanline fill: each popped seed fills its run and pushes the runs above and below.
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    if (seen[static_cast<size_t>(y) * w + x] || is_border(x, y)) continue;
+    int l = x, r = x;
+    while (l > 0 && !seen[static_cast<size_t>(y) * w + l - 1] && !is_border(l - 1, y)) --l;
+    while (r < w - 1 && !seen[static_cast<size_t>(y) * w + r + 1] && !is_border(r + 1, y)) ++r;
+    for (int i = l; i <= r; ++i) {
+      seen[static_cast<size_t>(y) * w + i] = 1;
+      img->setPixel(i, y, fill);
+    }
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool in_run = false;
+      for (int i = l; i <= r; ++i) {
+        const bool open = !seen[static_cast<size_t>(ny) * w + i] && !is_border(i, ny);
+        if (open && !in_run) stack.emplace_back(i, ny);
+        in_run = open;
+      }
+    }
+  }
+}
+
+void PainterSurface::paint_picture(const QImage& image, double x, double y, double w, double h) {
+  const QRectF r = QRectF(dev_point(*this, x, y), dev_point(*this, x + w, y + h)).normalized();
+  painter().drawImage(r, image);
+}
+
+// ---------------------------------------------------------------------------------------------
+// RasterSurface
+
+RasterSurface::RasterSurface(int width_px, int height_px)
+    : image_(std::max(1, width_px), std::max(1, height_px), QImage::Format_RGB32) {
+  image_.setDotsPerMeterX(3780);  // 96 dpi
+  image_.setDotsPerMeterY(3780);
+  image_.fill(to_qcolor(back_color_));
+  refresh_unit_scale();
+}
+
+RasterSurface::~RasterSurface() { flush(); }
+
+void RasterSurface::resize(int width_px, int height_px) {
+  flush();
+  QImage next(std::max(1, width_px), std::max(1, height_px), QImage::Format_RGB32);
+  next.setDotsPerMeterX(3780);
+  next.setDotsPerMeterY(3780);
+  next.fill(to_qcolor(back_color_));
+  {
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = next;
+  refresh_unit_scale();
+}
+
+const QImage& RasterSurface::image() const {
+  flush();
+  return image_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PrinterSurface
+
+PrinterSurface::PrinterSurface(QPagedPaintDevice* device) : device_(device) {
+  scale_mode_ = ScaleMode::Millimeter;
+  refresh_unit_scale();
+}
+
+PrinterSurface::~PrinterSurface() = default;
+
+double PrinterSurface::device_width() const { return device_->width(); }
+double PrinterSurface::device_height() const { return device_->height(); }
+double PrinterSurface::dpi_x() const { return device_->logicalDpiX(); }
+double PrinterSurface::dpi_y() const { return device_->logicalDpiY(); }
+QPaintDevice* PrinterSurface::paint_device() const { return device_; }
+
+void PrinterSurface::new_page() {
+  painter();  // a page is begun before it is left
+  device_->newPage();
+}
+
+void PrinterSurface::end_doc() {
+  QPainter& p = painter();
+  p.end();
+}
+
+// ---------------------------------------------------------------------------------------------
+// RecordingSurface
+
+void RecordingSurface::cls() {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Cls;
+  pr.color = back_color_;
+  log_.push_back(pr);
+  RasterSurface::cls();
+}
+
+void RecordingSurface::line(double x1, double y1, double x2, double y2, std::optional<VbColor> color) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Line;
+  pr.x1 = x1, pr.y1 = y1, pr.x2 = x2, pr.y2 = y2;
+  pr.color = color.value_or(fore_color_);
+  pr.width = draw_width_;
+  pr.style = draw_style_;
+  log_.push_back(pr);
+  RasterSurface::line(x1, y1, x2, y2, color);
+}
+
+void RecordingSurface::box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) {
+  Primitive pr;
+  pr.kind = filled ? Primitive::Kind::FilledBox : Primitive::Kind::Box;
+  pr.x1 = x1, pr.y1 = y1, pr.x2 = x2, pr.y2 = y2;
+  pr.color = color.value_or(fore_color_);
+  pr.width = draw_width_;
+  pr.style = draw_style_;
+  log_.push_back(pr);
+  RasterSurface::box(x1, y1, x2, y2, color, filled);
+}
+
+void RecordingSurface::pset(double x, double y, std::optional<VbColor> color) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::PSet;
+  pr.x1 = x, pr.y1 = y;
+  pr.color = color.value_or(fore_color_);
+  log_.push_back(pr);
+  RasterSurface::pset(x, y, color);
+}
+
+void RecordingSurface::circle(double x, double y, double r, std::optional<VbColor> color, std::optional<double> start,
+                              std::optional<double> end, double aspect) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Circle;
+  pr.x1 = x, pr.y1 = y, pr.x2 = r;
+  pr.color = color.value_or(fore_color_);
+  pr.angle = start.value_or(0);
+  pr.angle2 = end.value_or(0);
+  pr.aspect = aspect;
+  pr.width = draw_width_;
+  log_.push_back(pr);
+  RasterSurface::circle(x, y, r, color, start, end, aspect);
+}
+
+void RecordingSurface::print(const std::string& text, bool new_line) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Text;
+  pr.x1 = current_x_, pr.y1 = current_y_;
+  pr.text = text;
+  pr.color = fore_color_;
+  log_.push_back(pr);
+  RasterSurface::print(text, new_line);
+}
+
+void RecordingSurface::print_rotated(double x, double y, const std::string& text, double degrees) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::RotatedText;
+  pr.x1 = x, pr.y1 = y;
+  pr.text = text;
+  pr.angle = degrees;
+  pr.color = fore_color_;
+  log_.push_back(pr);
+  RasterSurface::print_rotated(x, y, text, degrees);
+}
+
+void RecordingSurface::polygon(const std::vector<QPointF>& points) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Polygon;
+  pr.points = points;
+  pr.color = fill_color_;
+  pr.border = fore_color_;
+  log_.push_back(pr);
+  RasterSurface::polygon(points);
+}
+
+void RecordingSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Polygon;
+  pr.points = points;
+  pr.color = color;
+  pr.border = -1;
+  log_.push_back(pr);
+  RasterSurface::fill_polygon(points, color);
+}
+
+void RecordingSurface::flood_fill(int device_x, int device_y, VbColor border) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::FloodFill;
+  pr.x1 = device_x, pr.y1 = device_y;
+  pr.color = fill_color_;
+  pr.border = border;
+  log_.push_back(pr);
+  RasterSurface::flood_fill(device_x, device_y, border);
+}
+
+void RecordingSurface::paint_picture(const QImage& image, double x, double y, double w, double h) {
+  Primitive pr;
+  pr.kind = Primitive::Kind::Picture;
+  pr.x1 = x, pr.y1 = y, pr.x2 = w, pr.y2 = h;
+  log_.push_back(pr);
+  RasterSurface::paint_picture(image, x, y, w, h);
+}
+
+std::vector<Primitive> RecordingSurface::of_kind(Primitive::Kind k) const {
+  std::vector<Primitive> out;
+  for (const Primitive& p : log_)
+    if (p.kind == k) out.push_back(p);
+  return out;
+}
+
+}  // namespace platform

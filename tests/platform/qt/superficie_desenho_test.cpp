@@ -1,0 +1,207 @@
+#include "platform/qt/superficie_desenho.h"
+
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+using namespace platform;
+
+TEST(DrawingSurface, ColoursAndPalette) {
+  EXPECT_EQ(rgb(160, 128, 144), 9470112);
+  EXPECT_EQ(qb_color(12), rgb(255, 0, 0));
+  EXPECT_EQ(qb_color(5), 8388736);
+  EXPECT_EQ(qb_color(15), 16777215);
+  EXPECT_FALSE(qb_color(16).has_value());
+  EXPECT_FALSE(qb_color(-1).has_value());
+  EXPECT_EQ(from_qcolor(to_qcolor(6332600)), 6332600);
+}
+
+TEST(DrawingSurface, FontStandIns) {
+  EXPECT_EQ(font_family_for("Arial"), "Liberation Sans");
+  EXPECT_EQ(font_family_for("MS Sans Serif"), "DejaVu Sans");
+  EXPECT_EQ(font_family_for("Small Fonts"), "DejaVu Sans");
+  EXPECT_EQ(font_family_for("Courier New"), "Courier New");
+}
+
+TEST(DrawingSurface, UnitScaleModesMeasureTheInnerSize) {
+  RasterSurface s(384, 192);  // 4 by 2 inches at 96 dpi
+  struct Caso {
+    ScaleMode modo;
+    double largura, altura;
+  } casos[] = {
+      {ScaleMode::Pixel, 384, 192},   {ScaleMode::Twip, 5760, 2880},         {ScaleMode::Inch, 4, 2},
+      {ScaleMode::Millimeter, 101.6, 50.8}, {ScaleMode::Centimeter, 10.16, 5.08}, {ScaleMode::Point, 288, 144},
+  };
+  for (const Caso& c : casos) {
+    s.set_scale_mode(c.modo);
+    EXPECT_NEAR(s.scale_width(), c.largura, 1e-9) << static_cast<int>(c.modo);
+    EXPECT_NEAR(s.scale_height(), c.altura, 1e-9) << static_cast<int>(c.modo);
+    EXPECT_EQ(s.scale_left(), 0);
+    EXPECT_EQ(s.scale_top(), 0);
+  }
+}
+
+TEST(DrawingSurface, UserScaleWithYUpMapsCornersAndCentre) {
+  RasterSurface s(400, 300);
+  s.scale(-50, 40, 50, -40);
+  EXPECT_EQ(s.scale_mode(), ScaleMode::User);
+  EXPECT_DOUBLE_EQ(s.scale_width(), 100);
+  EXPECT_DOUBLE_EQ(s.scale_height(), -80);
+  EXPECT_DOUBLE_EQ(s.to_device_x(-50), 0);
+  EXPECT_DOUBLE_EQ(s.to_device_x(50), 400);
+  EXPECT_DOUBLE_EQ(s.to_device_y(40), 0);
+  EXPECT_DOUBLE_EQ(s.to_device_y(-40), 300);
+  EXPECT_DOUBLE_EQ(s.to_device_x(0), 200);
+  EXPECT_DOUBLE_EQ(s.to_device_y(0), 150);
+  EXPECT_DOUBLE_EQ(s.from_device_y(150), 0);
+  // A resize keeps a user scale; a unit scale follows the new size.
+  s.resize(800, 300);
+  EXPECT_DOUBLE_EQ(s.scale_width(), 100);
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.resize(500, 100);
+  EXPECT_DOUBLE_EQ(s.scale_width(), 500);
+}
+
+TEST(DrawingSurface, LinePointAndBackColour) {
+  RasterSurface s(100, 100);
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.set_back_color(rgb(10, 20, 30));
+  EXPECT_EQ(s.point(50, 50), rgb(10, 20, 30));
+  s.set_fore_color(rgb(255, 0, 0));
+  s.line(10, 50, 90, 50);
+  EXPECT_EQ(s.point(50, 50), rgb(255, 0, 0));
+  EXPECT_EQ(s.current_x(), 90);
+  s.line_to(90, 90, rgb(0, 0, 255));
+  EXPECT_EQ(s.point(90, 70), rgb(0, 0, 255));
+  EXPECT_EQ(s.point(-1, 5), -1);
+  EXPECT_EQ(s.point(100, 5), -1);
+  s.cls();
+  EXPECT_EQ(s.point(50, 50), rgb(10, 20, 30));
+}
+
+TEST(DrawingSurface, WideDashedLinesComeOutSolid) {
+  RasterSurface s(100, 20);
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.set_draw_style(DrawStyle::Dot);
+  s.set_draw_width(3);
+  s.line(0, 10, 100, 10);
+  int pintados = 0;
+  for (int x = 5; x < 95; ++x) pintados += s.point(x, 10) == kBlack;
+  EXPECT_EQ(pintados, 90);
+  // Width 1 dotted: gaps appear.
+  s.cls();
+  s.set_draw_width(1);
+  s.line(0, 10, 100, 10);
+  pintados = 0;
+  for (int x = 5; x < 95; ++x) pintados += s.point(x, 10) == kBlack;
+  EXPECT_LT(pintados, 80);
+  EXPECT_GT(pintados, 10);
+}
+
+TEST(DrawingSurface, FloodFillStopsAtTheBorderColourOnly) {
+  RasterSurface s(60, 60);
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.set_fill_style(FillStyle::Solid);
+  s.set_fill_color(rgb(0, 255, 0));
+  s.box(10, 10, 50, 50, rgb(128, 0, 128), false);
+  s.line(20, 30, 40, 30, kBlack);  // a line of another colour inside does not stop the fill
+  s.flood_fill(30, 20, rgb(128, 0, 128));
+  EXPECT_EQ(s.point(30, 20), rgb(0, 255, 0));
+  EXPECT_EQ(s.point(30, 40), rgb(0, 255, 0));
+  EXPECT_EQ(s.point(30, 30), rgb(0, 255, 0));  // the black line is painted over
+  EXPECT_EQ(s.point(5, 5), kWhite);             // outside stays
+  EXPECT_EQ(s.point(10, 20), rgb(128, 0, 128));
+  // A seed on the border colour paints nothing.
+  s.set_fill_color(rgb(0, 0, 255));
+  s.flood_fill(10, 20, rgb(128, 0, 128));
+  EXPECT_EQ(s.point(30, 20), rgb(0, 255, 0));
+}
+
+TEST(DrawingSurface, FillPolygonAndCircle) {
+  RasterSurface s(100, 100);
+  s.scale(0, 100, 100, 0);  // y up
+  s.fill_polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}}, rgb(1, 2, 3));
+  EXPECT_EQ(s.point(50, 50), rgb(1, 2, 3));
+  EXPECT_EQ(s.point(5, 50), kWhite);
+  s.cls();
+  s.set_fill_style(FillStyle::Solid);
+  s.set_fill_color(rgb(9, 9, 9));
+  s.circle(50, 50, 20);
+  EXPECT_EQ(s.point(50, 50), rgb(9, 9, 9));
+  EXPECT_EQ(s.point(50, 80), kWhite);
+}
+
+TEST(DrawingSurface, TextMeasuresInTheCurrentScale) {
+  RasterSurface s(400, 300);
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.set_font({"Arial", 8, false, false, false});
+  const double w_px = s.text_width("Passe 12");
+  const double h_px = s.text_height("Passe 12");
+  EXPECT_GT(w_px, 20);
+  EXPECT_GT(h_px, 8);
+  s.set_scale_mode(ScaleMode::Twip);
+  EXPECT_NEAR(s.text_width("Passe 12"), w_px * 15, 1e-6);
+  EXPECT_NEAR(s.text_height("Passe 12"), h_px * 15, 1e-6);
+  // Print moves to the next line at ScaleLeft.
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.set_current_x(30);
+  s.set_current_y(40);
+  s.print("abc");
+  EXPECT_EQ(s.current_x(), 0);
+  EXPECT_NEAR(s.current_y(), 40 + h_px, 1e-6);
+  s.set_current_x(30);
+  s.print("abc", false);
+  EXPECT_NEAR(s.current_x(), 30 + s.text_width("abc"), 1e-6);
+}
+
+TEST(RecordingSurface, LogsPrimitivesWithCoordinatesPenAndText) {
+  RecordingSurface s(200, 100);
+  s.scale(-10, 5, 10, -5);
+  s.set_fore_color(rgb(128, 0, 128));
+  s.set_draw_width(2);
+  s.line(-1.5, 2, 3, -4);
+  s.set_draw_style(DrawStyle::DashDot);
+  s.line(0, 0, 1, 1, kBlack);
+  s.set_current_x(1);
+  s.set_current_y(2);
+  s.print("R 12");
+  s.print_rotated(3, 4, "45,0°", 90);
+  ASSERT_EQ(s.log().size(), 4u);
+  const Primitive& a = s.log()[0];
+  EXPECT_EQ(a.kind, Primitive::Kind::Line);
+  EXPECT_EQ(a.x1, -1.5);
+  EXPECT_EQ(a.y2, -4);
+  EXPECT_EQ(a.color, 8388736);
+  EXPECT_EQ(a.width, 2);
+  EXPECT_EQ(s.log()[1].style, DrawStyle::DashDot);
+  EXPECT_EQ(s.log()[1].color, kBlack);
+  EXPECT_EQ(s.log()[2].text, "R 12");
+  EXPECT_EQ(s.log()[2].x1, 1);
+  EXPECT_EQ(s.log()[3].angle, 90);
+  EXPECT_EQ(s.of_kind(Primitive::Kind::Line).size(), 2u);
+}
+
+TEST(PrinterSurface, PageInMillimetresWritesAPdf) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("page.pdf");
+  {
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    PrinterSurface page(&pdf);
+    EXPECT_EQ(page.scale_mode(), ScaleMode::Millimeter);
+    EXPECT_NEAR(page.scale_width(), 210, 1.0);
+    EXPECT_NEAR(page.scale_height(), 297, 1.0);
+    page.line(20, 30, 120, 30);
+    page.set_font_name("Arial");
+    page.set_current_x(20);
+    page.set_current_y(40);
+    page.print("TOV");
+    EXPECT_EQ(page.point(20, 30), -1);
+    page.end_doc();
+  }
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(4) == "%PDF");
+}
