@@ -63,8 +63,11 @@ void preenche_redondo(Projeto& prj, int p) {
   const bool altura_propria = !h_escrita_como_D && numero_ou_zero(col[4]) != 0;
 
   // The groove at the gap.
-  double Wk, Ws, Wt, yc = 0;
+  double Wk, Ws, Wt;
   const double H1 = s + 2 * t;
+  // Height of the centre of the upper roll's groove arc above the pass axis; for a groove whose
+  // height is its diameter it is half the opening of the gap beyond the design gap.
+  const double yc = H1 / 2 - R;
   if (texto_h == texto_D && alfa == 0) {
     Ws = 2 * raiz(R * R - (s0 / 2) * (s0 / 2));
     Wk = Ws;
@@ -76,7 +79,6 @@ void preenche_redondo(Projeto& prj, int p) {
   } else {
     Wk = 2 * R * std::cos(alfa);
     Ws = Wk + 2 * std::tan(alfa) * (R * std::sin(alfa) + h / 2 - R - s0 / 2);
-    yc = H1 / 2 - R;
     Wt = Ws + s * std::tan(alfa);
   }
   pc.angulo_flanco_canal = alfa;
@@ -178,30 +180,24 @@ void preenche_redondo(Projeto& prj, int p) {
     fator_padrao(1.0);
   }
 
-  // Groove area within the common width.
+  // Groove area within the common width: the arcs, and beyond the arcs' chord the flanks. The
+  // flanked groove is measured with its arcs where the gap puts them, whether its height is its
+  // own or its diameter, so that the area follows the gap and runs on from the arcs' formula.
   const double Bc = pc.largura_comum;
   double Ag;
-  if (altura_propria) {
-    if (Bc <= Wk) {
-      Ag = 2 * (raiz(R * R - (Bc / 2) * (Bc / 2)) + yc) * Bc + 2 * segmento_corda(R, Bc);
-    } else {
-      const double topo = R * std::sin(alfa) + yc;
-      Ag = 2 * topo * Wk + 2 * segmento_corda(R, Wk) + (Bc - Wk) * divide(Wt - Bc, std::tan(alfa)) +
-           (Bc - Wk) * (topo - divide(Wt - Bc, 2 * std::tan(alfa)));
-    }
+  if (!altura_propria && (alfa == 0 || Bc <= Wk)) {
+    Ag = Bc * raiz(R * R - (Bc / 2) * (Bc / 2)) + 2 * R * R * arco_seno(divide(Bc, 2 * R)) + Bc * V;
+  } else if (Bc <= Wk) {
+    Ag = 2 * (raiz(R * R - (Bc / 2) * (Bc / 2)) + yc) * Bc + 2 * segmento_corda(R, Bc);
   } else {
-    if (alfa == 0 || Bc <= Wk) {
-      Ag = Bc * raiz(R * R - (Bc / 2) * (Bc / 2)) + 2 * R * R * arco_seno(divide(Bc, 2 * R)) + Bc * V;
-    } else {
-      Ag = 2 * R * std::sin(alfa) * Wk + 2 * segmento_corda(R, Wk) + (Bc - Wk) * divide(Wt - Bc, std::tan(alfa)) +
-           (Bc - Wk) * (R * std::sin(alfa) - divide(Wt - Bc, 2 * std::tan(alfa)));
-    }
+    const double topo = R * std::sin(alfa) + yc;
+    Ag = 2 * topo * Wk + 2 * segmento_corda(R, Wk) + (Bc - Wk) * divide(Wt - Bc, std::tan(alfa)) +
+         (Bc - Wk) * (topo - divide(Wt - Bc, 2 * std::tan(alfa)));
   }
   pc.area_comum_canal = Ag;
 
   calcula_alargamento(prj, p);
   const double b1 = pc.largura_saida;
-  const double yc_perimetro = altura_propria ? yc : 0;
 
   // The free side: its bulge f beyond the edge of contact and its chord Hf there.
   double f = 0, Hf = 0;
@@ -234,7 +230,7 @@ void preenche_redondo(Projeto& prj, int p) {
       pc.corda_luz = Hf;
       if (b1 - 2 * f < Wk) {
         f = std::min(f, (b1 - Bc) / 2);
-        Hf = 2 * (R * std::cos(arco_seno(divide(b1 / 2 - f, R))) + yc_perimetro);
+        Hf = 2 * (R * std::cos(arco_seno(divide(b1 / 2 - f, R))) + yc);
         pc.corda_luz = Hf;
       }
       if (f > (b1 - Bc) / 2) {
@@ -258,7 +254,6 @@ void preenche_redondo(Projeto& prj, int p) {
   const double rho = divide(Hf * Hf + (2 * f) * (2 * f), 8 * f);
   pc.raio_luz = rho;
   prj.dados_passe[p][20] = texto_do_numero(f);
-  yc = H1 / 2 - R;
   const double c = b1 - 2 * f;
   auto arco_livre = [&] { return 4 * rho * arco_cosseno(divide(rho - f, rho)); };
   bool calculada = true;
@@ -270,11 +265,11 @@ void preenche_redondo(Projeto& prj, int p) {
     const double yt = R * std::sin(alfa) + yc;
     const double ye = divide(Wt / 2 - b1 / 2 + f, std::tan(alfa));
     A1 = 2 * Wk * yt + 2 * segmento_corda(R, Wk) + (c - Wk) * 2 * ye + (c - Wk) * (yt - ye) + 2 * segmento_flecha(rho, f);
-    const double dy = R * std::sin(alfa) + yc_perimetro - ye;
+    const double dy = R * std::sin(alfa) + yc - ye;
     const double dx = b1 / 2 - Wk / 2 - f;
     P = 4 * R * arco_seno(divide(Wk, 2 * R)) + arco_livre() + 4 * std::sqrt(dy * dy + dx * dx);
   } else if (c <= Wt - 2 * f) {
-    const double yt = R * std::sin(alfa) + yc_perimetro;
+    const double yt = R * std::sin(alfa) + yc;
     A1 = 2 * Wk * yt + 2 * segmento_corda(R, Wk) + (Ws - Wk) * s + (Ws - Wk) * (yt - s / 2) + 2 * segmento_flecha(rho, f);
     P = 4 * R * arco_seno(divide(Wk, 2 * R)) + arco_livre() + 4 * divide((Ws - Wk) / 2, std::sin(alfa));
   } else {
