@@ -6,8 +6,8 @@
 // The routine has no failure handling of its own: a run-time failure ends the pass calculation,
 // which marks the pass not calculated.
 #include <cmath>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"

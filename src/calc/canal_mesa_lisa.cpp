@@ -5,8 +5,8 @@
 // Any run-time failure ends the routine silently, keeping what it set so far; the pass
 // calculation then goes on with its fall-backs.
 #include <cmath>
-#include <string>
 #include <exception>
+#include <string>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -256,14 +256,15 @@ void mesa_lisa(Projeto& prj, int p) {
     // No free spread: the sides stay straight.
     pc.raio_luz = 0;
     pc.area_saida = g * b1;
+    if (pc.area_saida > e.A0) pc.area_saida = e.A0;
     pc.perimetro = 2 * b1 + 2 * g;
   } else {
     const double R = divide(g * g + (2 * f) * (2 * f), 8 * f);
     pc.raio_luz = R;
     pc.area_saida = g * (b1 - 2 * f) + 2 * segc(R, g);
+    if (pc.area_saida > e.A0) pc.area_saida = e.A0;
     pc.perimetro = 2 * (b1 - 2 * f) + 2 * R * arco_seno(divide(g, R));
   }
-  if (pc.area_saida > e.A0) pc.area_saida = e.A0;
 
   // The bar handed on: turned by the "HV" types.
   if (tipo_canal_e(prj, prj.dados_equip[p][1], {"LISO"}, {362, 366})) {
