@@ -79,6 +79,7 @@ struct PasseEmCalculo {
   double largura_entrada = 0;       // b0
   double area_entrada = 0;          // A0
   double luz = 0;                   // roll gap (p1)
+  double luz_desenho = 0;           // roll gap of the pass whose outline was laid out last
   double alargamento = 0;           // b1 - b0
   double comprimento_contato = 0;   // ld
   double reducao_altura_media = 0;  // also written into slot 66 directly
@@ -111,6 +112,8 @@ struct PasseEmCalculo {
   // -- flat rolls and edging pass --
 
   // -- dog-bone and slitting --
+  double angulo_centro_canal = 0;  // slitting: half the ridge angle; dog-bone: inner flank angle (rad)
+  double diametro_slit = 0;        // slitting: diameter of the two round grooves
 
   // -- diamond and oval --
 

@@ -1,0 +1,366 @@
+#include "views/contorno.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "views/contorno_comum.h"
+
+using namespace contorno_detalhe;
+
+namespace {
+
+constexpr int kTextoRetangulo = 464;       // the rectangular initial section
+constexpr int kTextoRetanguloPasse = 366;  // a rolling pass of type "Retângulo"
+constexpr int kTextoRetanguloHorizontal = 367;
+
+// Keeps the rotation of the plotters and puts it back however the block ends.
+class GuardaRotacao {
+ public:
+  explicit GuardaRotacao(ContextoContorno& c) : c_(c), angulo_(c.angulo_rotacao_desenho) {
+    c.angulo_rotacao_desenho = 0;
+  }
+  ~GuardaRotacao() { c_.angulo_rotacao_desenho = angulo_; }
+  GuardaRotacao(const GuardaRotacao&) = delete;
+  GuardaRotacao& operator=(const GuardaRotacao&) = delete;
+
+ private:
+  ContextoContorno& c_;
+  double angulo_;
+};
+
+// The side-angle condition of round grooves: the side angle (column 5) is above 20° and the exit
+// bar, less its two bulges, is wider than the circular part of the groove.
+bool condicao_angulo_lateral(const Projeto& prj, const ContextoContorno& c, int passe) {
+  const double angulo = coluna(prj, passe, 5);
+  const double diametro = coluna(prj, passe, 3);
+  return angulo > 20 &&
+         prj.passe_em_calculo.largura_saida - 2 * c.tabela.contorno_x[40] > diametro * std::cos(radianos(prj, angulo));
+}
+
+using Rotina = void (*)(Projeto&, ContextoContorno&, const std::string&, int);
+
+// The layout routine of a groove type, or nullptr.
+Rotina rotina_do_tipo(const Projeto& prj, const std::string& tipo, int passe) {
+  if (e_tipo(prj, tipo, TipoCanal::Slit)) return calcula_contorno_slit;
+  if (e_tipo(prj, tipo, TipoCanal::Dogbone)) return calcula_contorno_dogb;
+  if (e_tipo(prj, tipo, TipoCanal::QuadradoAutoCentrante)) return calcula_contorno_quac;
+  if (e_tipo(prj, tipo, TipoCanal::DiamanteTorce) || e_tipo(prj, tipo, TipoCanal::DiamanteHorizontal))
+    return calcula_contorno_diam;
+  if (tipo == "Oval" || e_tipo(prj, tipo, TipoCanal::Oval) || e_tipo(prj, tipo, TipoCanal::OvalHorizontal))
+    return calcula_contorno_oval;
+  if (e_tipo(prj, tipo, TipoCanal::Quadrado)) return calcula_contorno_quad;
+  if (e_tipo(prj, tipo, TipoCanal::Redondo) || e_tipo(prj, tipo, TipoCanal::RedondoTorce)) return calcula_contorno_redo;
+  if (e_tipo(prj, tipo, TipoCanal::OvalSueco) || e_tipo(prj, tipo, TipoCanal::CaixaHV) ||
+      e_tipo(prj, tipo, TipoCanal::CaixaH))
+    return calcula_contorno_caix;
+  if (e_tipo(prj, tipo, TipoCanal::PasseCanteador)) return calcula_contorno_cape;
+  if (e_tipo(prj, tipo, TipoCanal::MesaLisaHV) || e_tipo(prj, tipo, TipoCanal::MesaLisaH)) return calcula_contorno_liso;
+  // "Retângulo" names the rectangular initial section (row 1) and also a rolling pass between flat
+  // rolls; such passes, and "Retângulo Horizontal", are drawn as the flat rolls they are.
+  if (passe != 1 && (e_texto(prj, tipo, kTextoRetanguloPasse) || e_texto(prj, tipo, kTextoRetanguloHorizontal)))
+    return calcula_contorno_liso;
+  if (e_texto(prj, tipo, kTextoRetangulo)) return calcula_contorno_retangulo;
+  if (e_tipo(prj, tipo, TipoCanal::OvalCaixaHV)) return calcula_contorno_ovca;
+  return nullptr;
+}
+
+using RotinaSaida = void (*)(Projeto&, ContextoContorno&, int);
+
+}  // namespace
+
+int caso_concordancia_de(double w, double largura_canal_teorico, double x_fim, double luz) {
+  if (!(w > largura_canal_teorico)) return 0;
+  if (w <= 2 * x_fim) return 1;
+  if (w / 2 - x_fim <= luz / 2) return 2;
+  if (w / 2 - x_fim > luz / 2) return 3;
+  return 0;
+}
+
+void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe) {
+  GuardaRotacao rotacao(c);
+  c.tabela.caso_concordancia = 0;
+  try {
+    if (Rotina rotina = rotina_do_tipo(prj, tipo_canal, passe)) rotina(prj, c, tipo_canal, passe);
+  } catch (const std::exception&) {
+    // The routine stops at the failing step; what it set stays.
+  }
+}
+
+void calcula_raio_na_luz(Projeto& prj, ContextoContorno& c, int caso, int inicio, int centro, int fim, int passe,
+                         const std::string& raio, const std::string& tipo_canal) {
+  auto& x = c.tabela.contorno_x;
+  auto& y = c.tabela.contorno_y;
+  auto& r = c.tabela.contorno_r;
+  if (!TabelaContorno::ponto_valido(inicio) || !TabelaContorno::ponto_valido(centro) ||
+      !TabelaContorno::ponto_valido(fim))
+    throw ErroCalculo("ponto fora da tabela");
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double w = resultado(prj, passe, 4);
+  const double g = pc.luz;
+  pc.largura_alargamento_livre = w;
+  pc.largura_saida = resultado(prj, passe, 20);
+  const bool angulo_lateral = condicao_angulo_lateral(prj, c, passe);
+
+  switch (caso) {
+    case 1: {
+      x[41] = x[inicio];
+      y[41] = y[inicio];
+      const double R = numero_estrito(raio);
+      r[41] = R;
+      x[42] = x[centro];
+      y[42] = y[centro];
+      r[42] = R;
+      x[43] = w / 2;
+      // A round groove with a side angle hands its fillet centre first.
+      const double xc = (e_texto(prj, tipo_canal, texto_tipo_canal(TipoCanal::Redondo)) && angulo_lateral) ? x[41] : x[42];
+      y[43] = g / 2 + R - raiz(R * R - (xc - w / 2) * (xc - w / 2));
+      x[44] = w / 2;
+      y[44] = 0;
+      break;
+    }
+    case 2: {
+      x[41] = x[inicio];
+      y[41] = y[inicio];
+      x[42] = x[centro];
+      y[42] = y[centro];
+      x[43] = x[fim];
+      y[43] = y[fim];
+      r[42] = numero_estrito(raio);
+      x[45] = w / 2;
+      y[45] = 0;
+      const double d = x[45] - x[43];
+      r[44] = divide(d * d + (g / 2) * (g / 2), 2 * d);
+      x[44] = w / 2 - r[44];
+      y[44] = 0;
+      break;
+    }
+    case 3: {
+      x[41] = x[inicio];
+      y[41] = y[inicio];
+      x[42] = x[centro];
+      y[42] = y[centro];
+      x[43] = x[fim];
+      y[43] = y[fim];
+      r[42] = numero_estrito(raio);
+      x[44] = w / 2 - g / 2;
+      y[44] = g / 2;
+      x[45] = w / 2 - g / 2;
+      y[45] = 0;
+      r[45] = g / 2;
+      x[46] = w / 2;
+      y[46] = 0;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void desenha_passe(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe, int o_que) {
+  if (passe < 0 || passe > kMaxPasses) return;
+  try {
+    switch (o_que) {
+      case 1:
+        if (passe <= prj.passes_analisados) desenha_contorno_canal(prj, c, tipo_canal, passe);
+        break;
+      case 2:
+        if (passe <= prj.passes_analisados) desenha_barra_saida(prj, c, tipo_canal, passe);
+        break;
+      case 3:
+        if (passe + 1 <= prj.passes_analisados && c.plotador) c.plotador->desenha_barra_entrada(tipo_canal, passe);
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception&) {
+    // A drawing comes out as far as its data allow.
+  }
+}
+
+namespace {
+
+struct Segmento {
+  int a, b, centro, tipo;
+};
+
+// The groove chain of a type: the segments drawn always, and those the template view leaves out.
+struct Cadeia {
+  std::vector<Segmento> sempre;
+  std::vector<Segmento> fora_da_chapelona;
+};
+
+Cadeia cadeia_do_canal(const Projeto& prj, const ContextoContorno& c, const std::string& tipo, int passe) {
+  const auto& x = c.tabela.contorno_x;
+  const auto& y = c.tabela.contorno_y;
+  if (e_tipo(prj, tipo, TipoCanal::Slit))
+    return {{{21, 22, 0, 2}, {23, 22, 0, 3}, {25, 23, 24, 4}, {26, 25, 0, 3}, {28, 26, 27, 5}}, {{29, 28, 0, 2}}};
+  if (e_tipo(prj, tipo, TipoCanal::Dogbone)) {
+    Cadeia d;
+    d.sempre.push_back({23, 21, 22, 5});
+    if (x[24] != x[23] && y[24] != y[23]) d.sempre.push_back({24, 23, 0, 3});
+    d.sempre.insert(d.sempre.end(), {{26, 24, 25, 4}, {27, 26, 0, 2}, {29, 27, 28, 4}, {30, 29, 0, 3}, {32, 30, 31, 5}});
+    d.fora_da_chapelona = {{33, 32, 0, 2}};
+    return d;
+  }
+  if (e_tipo(prj, tipo, TipoCanal::QuadradoAutoCentrante))
+    return {{{23, 21, 22, 4}, {25, 23, 24, 5}, {27, 25, 26, 4}, {28, 27, 0, 3}, {30, 28, 29, 5}}, {{31, 30, 0, 2}}};
+  const Cadeia m{{{23, 22, 21, 4}, {24, 23, 0, 3}, {26, 24, 25, 5}}, {{27, 26, 0, 2}}};
+  if (e_tipo(prj, tipo, TipoCanal::DiamanteTorce) || e_tipo(prj, tipo, TipoCanal::DiamanteHorizontal)) return m;
+  if (e_tipo(prj, tipo, TipoCanal::Oval) || e_tipo(prj, tipo, TipoCanal::OvalHorizontal))
+    return {{{23, 21, 22, 4}, {25, 23, 24, 5}}, {{26, 25, 0, 2}}};
+  if (e_tipo(prj, tipo, TipoCanal::Quadrado)) return m;
+  if (e_tipo(prj, tipo, TipoCanal::Redondo) || e_tipo(prj, tipo, TipoCanal::RedondoTorce)) {
+    if (coluna_ou_zero(prj, passe, 5) != 0)
+      return {{{23, 22, 21, 4}, {24, 23, 0, 3}, {25, 24, 26, 5}}, {{27, 25, 0, 2}}};
+    return {{{23, 22, 21, 4}, {25, 23, 24, 5}}, {{27, 25, 0, 2}}};
+  }
+  if (e_tipo(prj, tipo, TipoCanal::OvalSueco) || e_tipo(prj, tipo, TipoCanal::CaixaHV) ||
+      e_tipo(prj, tipo, TipoCanal::CaixaH)) {
+    if (c.opcoes.fundo_abaulado)
+      return {{{13, 11, 12, 5}, {20, 13, 14, 4}, {15, 20, 14, 4}, {16, 15, 0, 3}, {18, 16, 17, 5}, {21, 18, 0, 2}}, {}};
+    if (coluna(prj, passe, 5) <= 0.5)
+      return {{{22, 21, 0, 2}, {25, 22, 0, 3}, {27, 25, 26, 5}, {28, 27, 0, 2}}, {}};
+    return {{{22, 21, 0, 2}, {24, 22, 23, 4}, {25, 24, 0, 3}, {27, 25, 26, 5}}, {{28, 27, 0, 2}}};
+  }
+  if (e_tipo(prj, tipo, TipoCanal::PasseCanteador)) {
+    if (!c.opcoes.fundo_abaulado)
+      return {{{21, 22, 0, 2}, {24, 22, 23, 4}, {25, 24, 0, 3}, {26, 25, 0, 3}, {28, 26, 27, 5}}, {{29, 28, 0, 2}}};
+    if (c.opcoes.opt_concavo)
+      return {{{22, 21, 19, 5}, {14, 22, 13, 4}, {15, 14, 0, 3}, {16, 15, 0, 3}, {18, 16, 17, 5}, {20, 18, 0, 2}}, {}};
+    if (c.opcoes.opt_convexo)
+      return {{{13, 22, 21, 4}, {14, 13, 0, 3}, {15, 14, 0, 3}, {17, 15, 16, 5}, {18, 17, 0, 2}}, {}};
+    return {};
+  }
+  if (e_tipo(prj, tipo, TipoCanal::MesaLisaHV) || e_tipo(prj, tipo, TipoCanal::MesaLisaH) ||
+      e_texto(prj, tipo, kTextoRetanguloPasse) || e_texto(prj, tipo, kTextoRetanguloHorizontal))
+    return {{{21, 22, 0, 2}}, {}};
+  if (e_tipo(prj, tipo, TipoCanal::OvalCaixaHV))
+    return {{{21, 22, 25, 4}, {24, 21, 23, 4}, {26, 24, 0, 3}, {27, 26, 28, 5}, {29, 27, 0, 2}}, {}};
+  return {};
+}
+
+}  // namespace
+
+void desenha_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe) {
+  calcula_contorno_canal(prj, c, tipo_canal, passe);
+  tenta([&] { plotador(c).prepara_traco_canal(); });
+  if (c.opcoes.angulo_primeiro_contato == 0) c.opcoes.angulo_primeiro_contato = c.angulo_rotacao_desenho;
+  Cadeia cadeia;
+  tenta([&] { cadeia = cadeia_do_canal(prj, c, tipo_canal, passe); });
+  for (const Segmento& s : cadeia.sempre) tenta([&] { canal(c, s.a, s.b, s.centro, s.tipo); });
+  if (!c.opcoes.desenhando_chapelona)
+    for (const Segmento& s : cadeia.fora_da_chapelona) tenta([&] { canal(c, s.a, s.b, s.centro, s.tipo); });
+}
+
+void desenha_barra_saida(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe) {
+  {
+    GuardaRotacao rotacao(c);
+    c.tabela.caso_concordancia = 0;
+    calcula_contorno_canal(prj, c, tipo_canal, passe);
+    tenta([&] { plotador(c).largura_traco(2, true); });
+    tenta([&] {
+      const std::string& t = tipo_canal;
+      RotinaSaida rotina = nullptr;
+      if (e_tipo(prj, t, TipoCanal::Slit)) rotina = desenha_barra_saida_slit;
+      else if (e_tipo(prj, t, TipoCanal::Dogbone)) rotina = desenha_barra_saida_dogb;
+      else if (e_tipo(prj, t, TipoCanal::QuadradoAutoCentrante)) rotina = desenha_barra_saida_quac;
+      else if (e_tipo(prj, t, TipoCanal::DiamanteTorce) || e_tipo(prj, t, TipoCanal::DiamanteHorizontal))
+        rotina = desenha_barra_saida_diam;
+      else if (e_tipo(prj, t, TipoCanal::Oval) || e_tipo(prj, t, TipoCanal::OvalHorizontal))
+        rotina = desenha_barra_saida_oval;
+      else if (e_tipo(prj, t, TipoCanal::Quadrado)) rotina = desenha_barra_saida_quad;
+      else if (e_tipo(prj, t, TipoCanal::Redondo) || e_tipo(prj, t, TipoCanal::RedondoTorce)) {
+        // A round pass that follows a twisting round pass: its bar lies turned in the groove.
+        if (passe >= 1 && e_tipo(prj, tipo_do_passe(prj, passe - 1), TipoCanal::RedondoTorce))
+          desenha_barra_saida_redo_torce(prj, c, passe);
+        else
+          desenha_barra_saida_redo(prj, c, passe, t);
+        return;
+      } else if (e_tipo(prj, t, TipoCanal::OvalSueco) || e_tipo(prj, t, TipoCanal::CaixaHV) ||
+                 e_tipo(prj, t, TipoCanal::CaixaH))
+        rotina = desenha_barra_saida_caix;
+      else if (e_tipo(prj, t, TipoCanal::PasseCanteador)) rotina = desenha_barra_saida_cape;
+      else if (e_tipo(prj, t, TipoCanal::MesaLisaHV) || e_tipo(prj, t, TipoCanal::MesaLisaH) ||
+               e_texto(prj, t, kTextoRetanguloPasse) || e_texto(prj, t, kTextoRetanguloHorizontal))
+        rotina = desenha_barra_saida_liso;
+      else if (e_tipo(prj, t, TipoCanal::OvalCaixaHV)) rotina = desenha_barra_saida_ovca;
+      if (rotina) rotina(prj, c, passe);
+    });
+  }
+  tenta([&] { plotador(c).largura_traco(1, false); });
+  if (!c.suprime_preenchimento_saida) tenta([&] { plotador(c).preenche_secao_impressora(); });
+}
+
+namespace {
+
+void desenha_cantos(Projeto& prj, ContextoContorno& c, int caso, int passe, const std::string& tipo_canal,
+                    bool plotador_barra) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  pc.largura_alargamento_livre = resultado(prj, passe, 4);
+  pc.largura_saida = resultado(prj, passe, 20);
+  const bool angulo_lateral = condicao_angulo_lateral(prj, c, passe);
+  const bool redondo = e_texto(prj, tipo_canal, texto_tipo_canal(TipoCanal::Redondo));
+  auto seg = [&](int a, int b, int centro, int tipo) {
+    if (plotador_barra) barra(c, a, b, centro, tipo);
+    else canal(c, a, b, centro, tipo);
+  };
+  auto& x = c.tabela.contorno_x;
+  switch (caso) {
+    case 1:
+      if (redondo && angulo_lateral) {
+        seg(43, 42, 41, 5);
+        seg(44, 43, 0, 1);
+      } else {
+        seg(43, 41, 42, 5);
+        seg(43, 44, 0, 1);
+      }
+      break;
+    case 2:
+      if (redondo) seg(25, 24, 26, 5);
+      seg(43, 41, 42, 5);
+      seg(45, 43, 44, 4);
+      break;
+    case 3: {
+      if (redondo) seg(25, 24, 26, 5);
+      seg(43, 41, 42, 5);
+      seg(44, 43, 0, 2);
+      seg(46, 44, 45, 4);
+      // A bar wider than the picture: a short vertical line just inside the picture's edge stands
+      // for the bar running on. The points are moved for this line only; the table keeps them.
+      const double meia_largura = plotador(c).meia_largura_vista();
+      if (meia_largura > 0 && x[46] > meia_largura) {
+        plotador(c).largura_traco(1, false);
+        const double x44 = x[44], x46 = x[46];
+        x[46] = x[44] = meia_largura - 0.404;
+        try {
+          seg(46, 44, 0, 1);
+        } catch (...) {
+          x[44] = x44;
+          x[46] = x46;
+          throw;
+        }
+        x[44] = x44;
+        x[46] = x46;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void desenha_cantos_barra(Projeto& prj, ContextoContorno& c, int caso, int /*inicio*/, int /*centro*/, int /*fim*/,
+                          int passe, const std::string& /*raio*/, const std::string& tipo_canal) {
+  desenha_cantos(prj, c, caso, passe, tipo_canal, false);
+}
+
+void desenha_cantos_barra2(Projeto& prj, ContextoContorno& c, int caso, int /*inicio*/, int /*centro*/, int /*fim*/,
+                           int passe, const std::string& /*raio*/, const std::string& tipo_canal) {
+  desenha_cantos(prj, c, caso, passe, tipo_canal, true);
+}

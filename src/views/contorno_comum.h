@@ -1,0 +1,88 @@
+// Helpers shared by the outline routines of the groove types: reading a pass's groove columns and
+// results, the type tests, the end of the roll-surface line, and the segment calls.
+#pragma once
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "calc/erro_calculo.h"
+#include "calc/geometria.h"
+#include "calc/numeros.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/strings.h"
+#include "views/contorno.h"
+
+namespace contorno_detalhe {
+
+inline void confere_passe(int passe) {
+  if (passe < 0 || passe > kMaxPasses) throw ErroCalculo("passe fora da tabela");
+}
+
+// The text of a groove column of the pass.
+inline const std::string& celula(const Projeto& prj, int passe, int coluna) {
+  confere_passe(passe);
+  return prj.dados_passe[passe][coluna];
+}
+
+// A groove column read as a number in the interface notation; raises when it is not one.
+inline double coluna(const Projeto& prj, int passe, int c) { return numero_estrito(celula(prj, passe, c)); }
+// The same, with an empty column reading as 0.
+inline double coluna_ou_zero(const Projeto& prj, int passe, int c) { return numero_ou_zero(celula(prj, passe, c)); }
+// The leading number of the column (point or comma as decimal sign); a text without one reads 0.
+inline double coluna_inicial(const Projeto& prj, int passe, int c) { return numero_inicial(celula(prj, passe, c)); }
+
+inline double resultado(const Projeto& prj, int passe, int slot) {
+  confere_passe(passe);
+  return prj.resultados_passe[passe][slot];
+}
+
+inline const std::string& tipo_do_passe(const Projeto& prj, int passe) {
+  confere_passe(passe);
+  return prj.dados_equip[passe][1];
+}
+
+inline bool e_tipo(const Projeto& prj, const std::string& tipo, TipoCanal t) {
+  return e_tipo_canal(tipo, t, prj.deslocamento_idioma);
+}
+inline bool e_texto(const Projeto& prj, const std::string& tipo, int numero) {
+  return !tipo.empty() && tipo == texto(numero, prj.deslocamento_idioma);
+}
+
+inline double radianos(const Projeto& prj, double graus) { return graus * prj.constantes.radianos_por_grau; }
+
+// The end of the roll-surface line: out of the picture, or a fifth beyond the fillet's end while
+// the groove drawing window is open.
+inline double fim_superficie(const ContextoContorno& c, double x_fim_concordancia) {
+  return c.desenho_canal ? 1.2 * x_fim_concordancia : c.largura_vista;
+}
+
+// Sets the fillet case and its flag.
+inline void define_caso(ContextoContorno& c, int caso) {
+  c.tabela.caso_concordancia = caso;
+  c.tabela.concordancia_ativa = caso >= 1 && caso <= 3;
+}
+
+// Runs one statement of a routine that goes on past its failures.
+template <typename F>
+void tenta(F&& passo) {
+  try {
+    passo();
+  } catch (const std::exception&) {
+  }
+}
+
+inline PlotadorContorno& plotador(ContextoContorno& c) {
+  if (!c.plotador) throw ErroCalculo("sem plotador");
+  return *c.plotador;
+}
+inline void canal(ContextoContorno& c, int a, int b, int centro, int tipo) {
+  plotador(c).desenha_segmento_canal(a, b, centro, tipo);
+}
+inline void barra(ContextoContorno& c, int a, int b, int centro, int tipo) {
+  plotador(c).desenha_segmento_barra(a, b, centro, tipo);
+}
+
+}  // namespace contorno_detalhe
