@@ -33,8 +33,8 @@ std::string maiusculas(const std::string& s) {
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
-// The pass calculation proper; raises on any failure.
-void calcula_passe_etapas(Projeto& prj, int p) {
+// The pass calculation proper; raises on any failure. `linhas` are the pass-key rows of the layout.
+void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
@@ -134,19 +134,19 @@ void calcula_passe_etapas(Projeto& prj, int p) {
   // 22. Speeds and production.
   if (rpm_do_motor || producao <= 0) {
     // The roll speed is given. The speed mode scales it on every recalculation while it is open.
-    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro *= numero_ou_zero(g[35]);
-    pc.velocidade_ponto_neutro = pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000;
-    pc.velocidade_saida = (1 + avanco) * pc.velocidade_ponto_neutro;
-    pc.producao = veios * pc.velocidade_saida * 3.6 * massa_metro;
+    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * numero_ou_zero(g[35]));
+    pc.velocidade_ponto_neutro = finito(pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000);
+    pc.velocidade_saida = finito((1 + avanco) * pc.velocidade_ponto_neutro);
+    pc.producao = finito(veios * pc.velocidade_saida * 3.6 * massa_metro);
     equip[11] = texto_do_numero(pc.rotacao_cilindro);
   } else {
     // The roll speed follows from the production.
     if (!(veios > 0 && massa_metro > 0)) interrompe("produção sem veios ou sem seção");
-    pc.velocidade_saida = (producao / veios) / (3.6 * massa_metro);
+    pc.velocidade_saida = finito((producao / veios) / (3.6 * massa_metro));
     if (!(1 + avanco > 0)) interrompe("avanço inválido");
-    pc.velocidade_ponto_neutro = pc.velocidade_saida / (1 + avanco);
+    pc.velocidade_ponto_neutro = finito(pc.velocidade_saida / (1 + avanco));
     if (pc.diametro_trabalho > 0) {
-      pc.rotacao_cilindro = 60000 * pc.velocidade_ponto_neutro / (pc.diametro_trabalho * kPi);
+      pc.rotacao_cilindro = finito(60000 * pc.velocidade_ponto_neutro / (pc.diametro_trabalho * kPi));
       equip[11] = texto_do_numero(pc.rotacao_cilindro);
     }
     if (pc.rotacao_cilindro < 0) interrompe("rotação negativa");
@@ -163,7 +163,7 @@ void calcula_passe_etapas(Projeto& prj, int p) {
 
   // 26. Loads; 27. temperature drop and the next pass's temperature.
   calcula_cargas(prj, p, area_contato, veios, 1 + pc.fator_ekelund);
-  calcula_temperatura(prj, p, trem, gaiola, peso, veios, massa_metro, area_contato);
+  calcula_temperatura(prj, p, trem, gaiola, linhas, peso, veios, massa_metro, area_contato);
 
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
@@ -198,13 +198,25 @@ double motor_do_passe(const Projeto& prj, int p, int t, int s) {
   return numero_estrito(motor->rotacao_maxima) / i;
 }
 
-void calcula_passe(Projeto& prj, int p) noexcept {
+namespace {
+
+void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) noexcept {
   if (p < 2 || p > kMaxPasses) return;
   try {
-    calcula_passe_etapas(prj, p);
+    calcula_passe_etapas(prj, p, linhas);
     prj.situacao_calculo_passe[p] = true;
   } catch (...) {
     prj.situacao_calculo_passe[p] = false;
+  }
+}
+
+}  // namespace
+
+void calcula_passe(Projeto& prj, int p) noexcept {
+  try {
+    calcula_passe(prj, p, linhas_idpasse(prj));
+  } catch (...) {
+    if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
   }
 }
 
@@ -219,9 +231,11 @@ void calcula_laminador(Projeto& prj) noexcept {
     const int ultimo = conta_passes_calculaveis(prj);
     prj.passes_analisados = static_cast<std::int16_t>(ultimo);
     if (!secao_calculada) prj.resultados_passe[1].fill(0);
+    // The mill layout does not change during the calculation: its pass keys are read once.
+    const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
-        calcula_passe(prj, p);
+        calcula_passe(prj, p, linhas);
       else
         prj.situacao_calculo_passe[p] = false;  // no bar enters the mill
     }

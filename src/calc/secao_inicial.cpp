@@ -104,7 +104,11 @@ bool calcula_secao_inicial(Projeto& prj) {
       calculada = secao_redonda(prj);
     else if (tipo_canal_e(prj, forma, {"LISO", "LISH"}, {366, 367, 362, 363}))
       calculada = secao_retangular(prj);
-    if (calculada) grava_resultado_passe(prj, 1);
+    if (calculada) {
+      grava_resultado_passe(prj, 1);
+      for (double v : prj.resultados_passe[1])
+        if (!std::isfinite(v)) calculada = false;  // a size beyond the range of numbers
+    }
   } catch (const std::exception&) {
     calculada = false;
   }

@@ -22,11 +22,24 @@ constexpr double kDivisorRadiacao = 3600000;
 
 }  // namespace
 
+namespace {
+
+// Temperature loss of one radiation step per unit of ((θ + 273) / 100)^4 − 74.
+double fator_radiacao(double perimetro, double massa_metro) {
+  return kFatorRadiacao * perimetro / (massa_metro * kCalorEspecifico * kDivisorRadiacao);
+}
+
+double radia(double theta, double fator) {
+  const double kelvin = (theta + 273) / 100;
+  const double kelvin2 = kelvin * kelvin;
+  return theta - (kelvin2 * kelvin2 - kTermoAmbiente) * fator;
+}
+
+}  // namespace
+
 double passo_radiacao(double theta, double perimetro, double massa_metro) {
   if (!(massa_metro > 0)) return theta;
-  const double kelvin = (theta + 273) / 100;
-  return finito(theta - (std::pow(kelvin, 4) - kTermoAmbiente) * kFatorRadiacao * perimetro /
-                            (massa_metro * kCalorEspecifico * kDivisorRadiacao));
+  return finito(radia(theta, fator_radiacao(perimetro, massa_metro)));
 }
 
 int passos_radiacao(double segundos) {
@@ -37,11 +50,12 @@ int passos_radiacao(double segundos) {
 
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato) {
   const int t = DevolveTremAtual(prj, p);
-  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), peso, veios, massa_metro, area_contato);
+  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), linhas_idpasse(prj), peso, veios, massa_metro,
+                      area_contato);
 }
 
-void calcula_temperatura(Projeto& prj, int p, int t, int s, double peso, double veios, double massa_metro,
-                         double area_contato) {
+void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<LinhaIdPasse>& linhas, double peso,
+                         double veios, double massa_metro, double area_contato) {
   if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) throw ErroCalculo("gaiola do passe fora da tabela");
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& equip = prj.dados_equip[p];
@@ -75,14 +89,14 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, double peso, double 
     if (trem.tipo_do_trem == "Contínuo") {
       t_n = t_col;
       if (t_n == 0) {
-        const int q = posicao_do_id_passe(prj, chave, chave_seguinte);
+        const int q = posicao_do_id_passe(linhas, chave, chave_seguinte);
         if (std::abs(q) > 1) {
           // Stands that do not roll lie between the two passes: add up their distances.
           std::string k = chave;
           d = distancia_gaiola ? *distancia_gaiola : valor_por_id_passe(prj, k);
           for (int i = 1; i < std::abs(q); ++i) {
-            const int t2 = numero_trem_do_id_passe(prj, k);
-            const int s2 = numero_gaiola_do_id_passe(prj, k);
+            const int t2 = numero_trem_do_id_passe(linhas, k);
+            const int s2 = numero_gaiola_do_id_passe(linhas, k);
             if (t2 < 1 || t2 > kMaxTrens || s2 < 1 || s2 > kMaxGaiolas)
               throw ErroCalculo("chave de passe ausente da disposição");
             const RegistroGaiolas& g = prj.trens_laminador[t2].gaiolas;
@@ -117,10 +131,12 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, double peso, double 
     const double t2 = t1 + kFatorDeformacao * divide(divide(pc.potencia_laminacao, veios) * t_r, peso);
 
     // 7., 8. Radiation in steps of 0.1 s, with the water box when the stand has one.
+    const double fator = massa_metro > 0 ? fator_radiacao(pc.perimetro, massa_metro) : 0.0;
     auto irradia = [&](double theta, double segundos) {
       const int n = passos_radiacao(segundos);
-      for (int i = 0; i < n; ++i) theta = passo_radiacao(theta, pc.perimetro, massa_metro);
-      return theta;
+      if (massa_metro > 0)
+        for (int i = 0; i < n; ++i) theta = radia(theta, fator);
+      return finito(theta);
     };
     const std::string caixa = apara(gaiolas.caixadagua[s].to_text());
     double theta = t2;

@@ -204,6 +204,22 @@ int numero_gaiola_do_id_passe(const Projeto& prj, const std::string& chave) {
   return l ? l->numerogaiola : 0;
 }
 
+int posicao_do_id_passe(const std::vector<LinhaIdPasse>& linhas, const std::string& chave1, const std::string& chave2) {
+  const std::string k2 = texto_da_chave(chave2);
+  if (k2.empty() || k2 == "0") return 1;
+  return posicao_na_tabela(linhas, k2) - posicao_na_tabela(linhas, chave1);
+}
+
+int numero_trem_do_id_passe(const std::vector<LinhaIdPasse>& linhas, const std::string& chave) {
+  const LinhaIdPasse* l = linha_seguinte(linhas, chave);
+  return l ? l->numerotrem : 0;
+}
+
+int numero_gaiola_do_id_passe(const std::vector<LinhaIdPasse>& linhas, const std::string& chave) {
+  const LinhaIdPasse* l = linha_seguinte(linhas, chave);
+  return l ? l->numerogaiola : 0;
+}
+
 int passe_em_gaiola_inativa(const Projeto& prj, int n) {
   double soma = 0;
   for (int t = 1; t <= std::min<int>(prj.total_trens, kMaxTrens); ++t) {

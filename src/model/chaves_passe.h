@@ -91,6 +91,11 @@ int posicao_do_id_passe(const Projeto& prj, const std::string& chave1, const std
 // last); 0 when the key is absent.
 int numero_trem_do_id_passe(const Projeto& prj, const std::string& chave);
 int numero_gaiola_do_id_passe(const Projeto& prj, const std::string& chave);
+// The same three lookups over rows read once with linhas_idpasse (the calculation reads them once
+// per run instead of once per pass).
+int posicao_do_id_passe(const std::vector<LinhaIdPasse>& linhas, const std::string& chave1, const std::string& chave2);
+int numero_trem_do_id_passe(const std::vector<LinhaIdPasse>& linhas, const std::string& chave);
+int numero_gaiola_do_id_passe(const std::vector<LinhaIdPasse>& linhas, const std::string& chave);
 
 // --- Counters over the layout -----------------------------------------------------------------
 

@@ -219,22 +219,27 @@ TEST(EngineCalculoLaminador, NadaEscapaComEntradasRuins) {
   prj->dados_passe[1][3] = "100";
   prj->dados_passe[1][4] = "5";
   prj->dados_equip[2][1] = "Mesa Lisa H";
-  prj->dados_equip[3][1] = "Mesa Lisa H";
+  prj->dados_equip[3][1] = "Oval";
+  prj->dados_passe[3][3] = "120";
+  prj->dados_passe[3][4] = "40";
+  prj->dados_passe[3][6] = "1";
+  prj->dados_gerais[16] = "1100";
+  const auto equip = prj->dados_equip;
+  const auto passe = prj->dados_passe;
+  const auto gerais = prj->dados_gerais;
   for (const char* v : ruins) {
-    for (int c : {2, 6, 7, 9, 10, 11, 12, 13, 14, 15, 19}) {
-      auto copia = std::make_unique<Projeto>();
-      copia->dados_equip = prj->dados_equip;
-      copia->dados_passe = prj->dados_passe;
-      copia->dados_gerais = prj->dados_gerais;
-      copia->total_trens = 1;
-      copia->trens_laminador[1] = prj->trens_laminador[1];
-      copia->dados_equip[3][c] = v;
-      copia->dados_gerais[16] = "1100";
-      copia->dados_gerais[c + 4] = v;
-      calcula_laminador(*copia);
-      calcula_laminador(*copia);
+    for (int c : {1, 2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15, 19}) {
+      prj->dados_equip = equip;
+      prj->dados_passe = passe;
+      prj->dados_gerais = gerais;
+      prj->dados_equip[3][c] = v;
+      prj->dados_passe[3][c] = v;
+      prj->dados_passe[1][c] = v;
+      prj->dados_gerais[c + 4] = v;
+      calcula_laminador(*prj);
+      calcula_laminador(*prj);
       for (int p = 1; p <= 3; ++p)
-        for (double x : copia->resultados_passe[p]) EXPECT_TRUE(std::isfinite(x)) << v << " coluna " << c;
+        for (double x : prj->resultados_passe[p]) ASSERT_TRUE(std::isfinite(x)) << v << " coluna " << c << " passe " << p;
     }
   }
 }
