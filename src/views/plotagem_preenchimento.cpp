@@ -1,0 +1,241 @@
+// Section fills and view axes.
+//
+// A bar section is filled as the closed polygon of the outline the plotters just drew (kept in
+// the context as polylines), not by a flood fill from a seed: a flood fill runs out through any
+// gap of the outline over the whole picture, and cannot paint a printed page. The polylines are
+// chained end to end into closed loops; a gap between two ends is closed by a straight line in
+// the border colour, so the open space beside the bar cannot run into it either.
+#include <cmath>
+#include <limits>
+
+#include "views/cores.h"
+#include "views/plotagem.h"
+
+using platform::DrawingSurface;
+using platform::VbColor;
+
+namespace {
+
+constexpr VbColor kMagenta = platform::rgb(128, 0, 128);
+
+double distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+struct Contorno {
+  std::vector<std::vector<QPointF>> lacos;          // closed loops (first point not repeated)
+  std::vector<std::pair<QPointF, QPointF>> emendas;  // lines that close the gaps
+};
+
+// Chains polylines into closed loops: from the end of the chain, the nearest free end of another
+// polyline is joined next (reversed when needed); a loop closes when its own start is nearer
+// than any free end. `tolerancia` is the distance below which two ends count as one point.
+Contorno encadeia(std::vector<std::vector<QPointF>> partes, double tolerancia) {
+  Contorno c;
+  std::erase_if(partes, [](const std::vector<QPointF>& p) { return p.size() < 2; });
+  std::vector<bool> usada(partes.size(), false);
+  size_t restantes = partes.size();
+  for (size_t inicio = 0; inicio < partes.size(); ++inicio) {
+    if (usada[inicio]) continue;
+    usada[inicio] = true;
+    --restantes;
+    std::vector<QPointF> cadeia = partes[inicio];
+    int pecas = 1;
+    while (restantes > 0) {
+      const QPointF fim = cadeia.back();
+      double melhor = std::numeric_limits<double>::infinity();
+      size_t indice = 0;
+      bool inverte = false;
+      for (size_t j = 0; j < partes.size(); ++j) {
+        if (usada[j]) continue;
+        const double a = distancia(fim, partes[j].front()), b = distancia(fim, partes[j].back());
+        if (a < melhor) melhor = a, indice = j, inverte = false;
+        if (b < melhor) melhor = b, indice = j, inverte = true;
+      }
+      const double fecha = distancia(fim, cadeia.front());
+      if ((pecas >= 2 || fecha <= tolerancia) && fecha <= melhor) break;
+      std::vector<QPointF> p = partes[indice];
+      if (inverte) std::reverse(p.begin(), p.end());
+      if (melhor > tolerancia) c.emendas.emplace_back(fim, p.front());
+      cadeia.insert(cadeia.end(), p.begin() + (melhor > tolerancia ? 0 : 1), p.end());
+      usada[indice] = true;
+      --restantes;
+      ++pecas;
+    }
+    if (distancia(cadeia.back(), cadeia.front()) > tolerancia) c.emendas.emplace_back(cadeia.back(), cadeia.front());
+    if (cadeia.size() >= 3) c.lacos.push_back(std::move(cadeia));
+  }
+  return c;
+}
+
+// Draws a polyline with the given colour and width, keeping the surface's pen state.
+void traca(DrawingSurface& s, const std::vector<QPointF>& pts, VbColor cor, int largura) {
+  const int w = s.draw_width();
+  const platform::DrawStyle st = s.draw_style();
+  s.set_draw_width(largura);
+  s.set_draw_style(platform::DrawStyle::Solid);
+  for (size_t i = 1; i < pts.size(); ++i) s.line(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), cor);
+  s.set_draw_width(w);
+  s.set_draw_style(st);
+}
+
+// Fills the bar outline drawn on `s` since the figure began, in the border colour, with `cor`;
+// then draws again every line of the border colour on `s` that the fill covered.
+void preenche_figura(ContextoDesenho& ctx, DrawingSurface& s, VbColor cor, VbColor borda) {
+  std::vector<std::vector<QPointF>> partes;
+  int largura = 1;
+  for (size_t i = ctx.inicio_figura; i < ctx.tracos.size(); ++i) {
+    const TracoDesenho& t = ctx.tracos[i];
+    // Bars are drawn two pixels wide; the groove's thin lines in the same colour are not theirs.
+    if (t.alvo != &s || t.cor != borda || t.largura < 2) continue;
+    partes.push_back(t.pontos);
+    largura = std::max(largura, t.largura);
+  }
+  if (partes.empty()) return;
+  // Two ends closer than a pixel are one point.
+  const double px = std::max(std::fabs(s.scale_width()) / std::max(1.0, s.device_width()),
+                             std::fabs(s.scale_height()) / std::max(1.0, s.device_height()));
+  const Contorno c = encadeia(std::move(partes), px);
+  for (const auto& laco : c.lacos) s.fill_polygon(laco, cor);
+  for (const TracoDesenho& t : ctx.tracos)
+    if (t.alvo == &s && t.cor == borda) traca(s, t.pontos, t.cor, t.largura);
+  for (const auto& [a, b] : c.emendas) {
+    traca(s, {a, b}, borda, largura);
+    ctx.tracos.push_back({&s, {a, b}, borda, largura});
+  }
+}
+
+// Seed pixel of the fills: the picture's centre, moved by the pan offsets.
+bool semente(const ContextoDesenho& ctx, bool pan, int& x, int& y) {
+  double fx = ctx.largura_vista_pixels / 2.0, fy = ctx.altura_vista_pixels / 2.0;
+  if (pan && ctx.largura_vista_mm != 0 && ctx.altura_vista_mm != 0) {
+    fx += ctx.zoom_contato * (ctx.largura_vista_pixels / ctx.largura_vista_mm) * ctx.deslocamento_vista_x;
+    fy -= ctx.zoom_contato * (ctx.altura_vista_pixels / ctx.altura_vista_mm) * ctx.deslocamento_vista_y;
+  }
+  fx = std::nearbyint(fx);
+  fy = std::nearbyint(fy);
+  if (!(std::fabs(fx) <= 32767 && std::fabs(fy) <= 32767)) return false;
+  x = static_cast<int>(fx);
+  y = static_cast<int>(fy);
+  return true;
+}
+
+void preenche_lado(DrawingSurface& s, int x, int y) {
+  const VbColor cor = s.fill_color();
+  const platform::FillStyle estilo = s.fill_style();
+  s.set_fill_color(platform::kWhite);
+  s.set_fill_style(platform::FillStyle::Solid);
+  s.flood_fill(x, y, platform::kBlack);
+  s.set_fill_color(cor);
+  s.set_fill_style(estilo);
+}
+
+}  // namespace
+
+void preenche_secao(Projeto&, ContextoDesenho& ctx) {
+  const MarcasMenu& m = ctx.marcas;
+  const SuperficiesDesenho& s = ctx.superficies;
+  const int d = ctx.destino_desenho;
+  DrawingSurface* p = nullptr;
+  if (m.mnu_modo_simulador) {
+    if (d == kDestinoModo) p = s.Picture5;
+  } else if (m.mnu_modo_tecnico) {
+    if (d == kDestinoModo) p = s.picture55;
+  } else if (m.mnu_modo_ajuste_luz) {
+    if (d == kDestinoModo) p = s.pic5_luz;
+  } else if (m.mnu_modo_contato) {
+    if (d == kDestinoModo || d == kDestinoContato) p = s.pic5_angulo;
+  } else if (m.mnu_todospasses) {
+    if (d == kDestinoMiniatura) p = s.miniatura(ctx.indice_miniatura);
+  } else if (m.mnu_umpasse) {
+    if (d == kDestinoModo || d == kDestinoUmPasse) p = s.Picture11;
+  }
+  if (!p) return;
+  const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 2);
+  if (!cor) return;
+  preenche_figura(ctx, *p, *cor, kMagenta);
+  if (p == s.pic5_angulo) ctx.cor_preenchimento_contato = *cor;
+}
+
+void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
+  const MarcasMenu& m = ctx.marcas;
+  const SuperficiesDesenho& s = ctx.superficies;
+  DrawingSurface* p = nullptr;
+  enum { Simulador, TecnicaOuLuz, MiniaturaOuUmPasse } tipo = Simulador;
+  switch (ctx.destino_desenho) {
+    case kDestinoModo:
+      if (m.mnu_modo_simulador)
+        p = s.Picture5, tipo = Simulador;
+      else if (m.mnu_modo_tecnico)
+        p = s.picture55, tipo = TecnicaOuLuz;
+      else if (m.mnu_modo_ajuste_luz)
+        p = s.pic5_luz, tipo = TecnicaOuLuz;
+      break;
+    case kDestinoMiniatura:
+      if (m.mnu_todospasses) p = s.miniatura(ctx.indice_miniatura), tipo = MiniaturaOuUmPasse;
+      break;
+    case kDestinoUmPasse:
+      if (m.mnu_umpasse) p = s.Picture11, tipo = MiniaturaOuUmPasse;
+      break;
+    default:
+      break;
+  }
+  if (!p) return;
+  if (const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 3)) preenche_figura(ctx, *p, *cor, platform::kBlack);
+  int x = 0, y = 0;
+  if (!semente(ctx, true, x, y)) return;
+  const int xr = static_cast<int>(std::nearbyint(ctx.largura_vista_pixels - 1));
+  switch (tipo) {
+    case Simulador:
+      preenche_lado(*p, 1, y);
+      preenche_lado(*p, xr, y);
+      break;
+    case TecnicaOuLuz:
+      if (ctx.mostra_canal) preenche_lado(*p, 1, y);
+      if (ctx.mostra_canal) preenche_lado(*p, xr, y);
+      break;
+    case MiniaturaOuUmPasse:
+      preenche_lado(*p, xr, y);
+      preenche_lado(*p, 1, y);
+      break;
+  }
+}
+
+void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::int16_t> passe) {
+  const MarcasMenu& m = ctx.marcas;
+  const SuperficiesDesenho& s = ctx.superficies;
+  DrawingSurface* p = nullptr;
+  bool miniatura = false;
+  switch (ctx.destino_desenho) {
+    case kDestinoModo: p = superficie_modo(ctx); break;
+    case kDestinoContato: p = s.pic5_angulo; break;
+    case kDestinoMiniatura:
+      if (m.mnu_todospasses) p = s.miniatura(ctx.indice_miniatura), miniatura = true;
+      break;
+    case kDestinoUmPasse: p = s.Picture11; break;
+    default: break;
+  }
+  if (p) {
+    double x0, x1, y0, y1;
+    if (miniatura) {
+      // A thumbnail without its pass cannot size its axes: the routine ends here.
+      if (!passe) return;
+      p->set_draw_width(1);
+      ctx.altura_desenho = pega_largura_canal_anterior(prj, *passe);
+      ctx.largura_desenho = pega_largura_desenho_passe(prj, *passe);
+      const double sx = ctx.janela_tela_x[1] + (2 * ctx.janela_tela_x[2] - ctx.largura_desenho) / 2;
+      const double ty = ctx.janela_tela_y[2] + (2 * ctx.janela_tela_y[1] - ctx.altura_desenho) / 2;
+      x0 = sx, x1 = -sx, y0 = ty, y1 = -ty;
+    } else {
+      if (ctx.zoom_contato == 0) return;
+      const double a = (ctx.largura_vista_mm / 2.0) / ctx.zoom_contato;
+      const double b = (ctx.altura_vista_mm / 2.0) / ctx.zoom_contato;
+      x0 = -a, x1 = a, y0 = -b, y1 = b;
+    }
+    const platform::DrawStyle estilo = p->draw_style();
+    p->set_draw_style(platform::DrawStyle::DashDot);
+    p->line(static_cast<float>(x0), 0, static_cast<float>(x1), 0);
+    p->line(0, static_cast<float>(y0), 0, static_cast<float>(y1));
+    p->set_draw_style(estilo);
+  }
+  if (s.pic5_luz) s.pic5_luz->set_fore_color(kMagenta);
+  if (s.pic5_angulo) s.pic5_angulo->set_fore_color(kMagenta);
+}
