@@ -219,31 +219,21 @@ TEST(ContornoConcordancia, ColunaNaoNumericaOuRaizNegativaFalham) {
 // ---------------------------------------------------------------------------------------------
 // The pass drawing entry
 
-// A square pass 2 that lays out and draws without a fillet case.
-void passe_quadrado(AmbienteContorno& a, int p = 2) {
-  a.passe(p, "Quadrado", {"4", "4", "40", "5", "3"});
-  a.coluna(p, 20, "2");
-  a.slot(p, 4, 30);
-  a.slot(p, 16, 40);
-  a.slot(p, 20, 30);
-  a.slot(p, 22, 4);
-}
-
 TEST(ContornoDesenhaPasse, SoPassesCalculados) {
   struct Caso {
-    int passe, analisados, o_que;
+    int analisados, o_que;
     bool desenha;
   };
   const Caso casos[] = {
-      {2, 2, 1, true}, {2, 2, 2, true}, {2, 2, 3, false}, {2, 3, 3, true},
-      {3, 2, 1, false}, {3, 2, 2, false}, {2, 5, 4, false}, {2, 5, 0, false},
+      {2, 1, true}, {2, 2, true}, {2, 3, false}, {3, 3, true},
+      {1, 1, false}, {1, 2, false}, {5, 4, false}, {5, 0, false},
   };
   for (const auto& k : casos) {
-    SCOPED_TRACE(testing::Message() << k.passe << " " << k.analisados << " " << k.o_que);
+    SCOPED_TRACE(testing::Message() << k.analisados << " " << k.o_que);
     AmbienteContorno a;
-    passe_quadrado(a, k.passe);
+    passe_quadrado(a);
     a.prj.passes_analisados = k.analisados;
-    desenha_passe(a.prj, a.c, "Quadrado", k.passe, k.o_que);
+    desenha_passe(a.prj, a.c, "Quadrado", 2, k.o_que);
     const bool desenhou = !a.segmentos().empty() || !a.plotador.eventos.empty();
     EXPECT_EQ(desenhou, k.desenha);
   }
@@ -301,36 +291,25 @@ TEST(ContornoBarraSaida, TipoDesconhecidoSoPreencheEAjustaLarguras) {
   EXPECT_EQ(a.plotador.eventos, esperado);
 }
 
-// A round pass 3 without side angle and without fillet case: (3, 2, 1, 4), (4, 3, 5, 4).
-void passe_redondo(AmbienteContorno& a, int p) {
-  a.passe(p, "Redondo", {"2", "2", "20", "20", "0", "2"});
-  a.coluna(p, 20, "1");
-  a.slot(p, 4, 19);
-  a.slot(p, 16, 24);
-  a.slot(p, 20, 19);
-  a.slot(p, 22, 6);
-  a.slot(p, 54, 10);
-}
-
 TEST(ContornoBarraSaida, RedondoAposRedondoTorceDependeDoPasseDesenhado) {
-  // Pass 3 follows a twisting round pass 2; the current pass is 5, whose previous pass is not
-  // twisting. The bar of pass 3 lies turned: drawn with the bar plotter.
+  // Pass 2 is drawn while the current pass is 5, whose predecessor does not twist; pass 2's own
+  // predecessor twisted the bar, so it lies turned: the bar plotter.
   AmbienteContorno a;
-  passe_redondo(a, 3);
-  a.prj.dados_equip[2][1] = "Redondo Torce na Saída";
+  passe_redondo(a);
+  a.prj.dados_equip[1][1] = "Redondo Torce na Saída";
   a.prj.dados_equip[4][1] = "Oval";
   a.prj.passe_atual = 5;
-  desenha_barra_saida(a.prj, a.c, "Redondo", 3);
+  desenha_barra_saida(a.prj, a.c, "Redondo", 2);
   EXPECT_EQ(a.segmentos(), cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}}, 'B'));
 
-  // The same pass while the current pass follows a twisting pass: pass 3's own predecessor
+  // The same pass while the current pass follows a twisting pass: pass 2's own predecessor
   // decides, so it is drawn unturned.
   AmbienteContorno b;
-  passe_redondo(b, 3);
-  b.prj.dados_equip[2][1] = "Oval";
+  passe_redondo(b);
+  b.prj.dados_equip[1][1] = "Oval";
   b.prj.dados_equip[4][1] = "Redondo Torce na Saída";
   b.prj.passe_atual = 5;
-  desenha_barra_saida(b.prj, b.c, "Redondo", 3);
+  desenha_barra_saida(b.prj, b.c, "Redondo", 2);
   EXPECT_EQ(b.segmentos(), cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}}));
 }
 

@@ -87,3 +87,138 @@ struct AmbienteContorno {
   double r(int k) const { return tabela.contorno_r[k]; }
   const std::vector<SegmentoGravado>& segmentos() const { return plotador.segmentos; }
 };
+
+// ---------------------------------------------------------------------------------------------
+// One pass of each groove type at pass row 2, gap `g` with the design gap `g0`. The results are
+// chosen for each test; these are the groove columns and what the layout needs besides.
+
+inline std::string num(double v) {
+  std::string t = std::to_string(v);
+  for (char& ch : t)
+    if (ch == '.') ch = ',';
+  return t;
+}
+
+// Square: side 40, bottom radius 5, fillet 3.
+inline void passe_quadrado(AmbienteContorno& a, double g = 4, double g0 = 4) {
+  a.passe(2, "Quadrado", {num(g).c_str(), num(g0).c_str(), "40", "5", "3"});
+  a.coluna(2, 20, "2");
+  a.slot(2, 4, 30);
+  a.slot(2, 16, 40);
+  a.slot(2, 20, 30);
+  a.slot(2, 22, 4);
+}
+
+// Diamond: diagonals 60 and 40, bottom radius 4, fillet 3.
+inline void passe_diamante(AmbienteContorno& a, double g = 4, double g0 = 4, const char* tipo = "Diamante Horizontal") {
+  a.passe(2, tipo, {num(g).c_str(), num(g0).c_str(), "60", "40", "4", "3"});
+  a.coluna(2, 20, "2");
+  a.slot(2, 4, 40);
+  a.slot(2, 16, 50);
+  a.slot(2, 20, 40);
+  a.slot(2, 22, 5);
+  a.slot(2, 25, 400);
+}
+
+// Oval: width 60, height 25 at the design gap, fillet 4; arc radius (25² + 60²)/100.
+inline void passe_oval(AmbienteContorno& a, double g = 4, double g0 = 4) {
+  a.passe(2, "Oval", {num(g).c_str(), num(g0).c_str(), "60", "25", "4"});
+  a.coluna(2, 20, "3.0");  // the oval filling writes it with a point
+  a.slot(2, 4, 55);
+  a.slot(2, 16, 62);
+  a.slot(2, 20, 55);
+  a.slot(2, 21, 25 + (g - g0));
+  a.slot(2, 22, 8);
+  a.slot(2, 49, 42.25);
+}
+
+// Self-centring square: side 40, bottom radius 5, concavity 2, fillet 3.
+inline void passe_quac(AmbienteContorno& a, double g = 4, double g0 = 4) {
+  a.passe(2, "Quadrado Auto-Centrante", {num(g).c_str(), num(g0).c_str(), "40", "5", "0", "2", "3"});
+  a.coluna(2, 20, "1");
+  a.slot(2, 4, 30);
+  a.slot(2, 16, 50);
+  a.slot(2, 20, 30);
+  a.slot(2, 22, 2);
+}
+
+// Slitting: diameter 20, tip 1, ridge 60°, side 20°, web 2, fillet 1,5; exit width 46, bulge
+// depth 1,5 and radius 2.
+inline void passe_slit(AmbienteContorno& a, double g = 3, double g0 = 3) {
+  a.passe(2, "Slit", {num(g).c_str(), num(g0).c_str(), "20", "1", "60", "20", "2", "1,5"});
+  a.coluna(2, 20, "1,5");
+  a.slot(2, 4, 46);
+  a.slot(2, 16, 50);
+  a.slot(2, 20, 46);
+  a.slot(2, 22, 2);
+}
+
+// Dog-bone: theoretical width 120, height 40, inner flank 60°, side flank 10°, radii 8, 5 and 6;
+// inner corner 20 from the centre line, flat bottom 36,473 long, fillet 3.
+inline void passe_dogbone(AmbienteContorno& a, double g = 10, double g0 = 10) {
+  a.passe(2, "Dogbone", {num(g).c_str(), num(g0).c_str(), "120", "40", "60", "10", "8", "5", "6", "0", "0", "0", "3"});
+  a.slot(2, 51, 20);
+  a.slot(2, 52, 36.473);
+  a.slot(2, 53, 3);
+  a.slot(2, 4, 80);
+  a.slot(2, 16, 118);
+  a.slot(2, 10, 80);
+  a.slot(2, 22, 3);
+  a.slot(2, 55, 2);
+}
+
+// Edging pass: bottom 40, height 60, corner radius 5, upper flank 10°, lower flank 5°, fillet 4.
+inline void passe_canteador(AmbienteContorno& a, double g = 10, double g0 = 10) {
+  a.passe(2, "Passe Canteador", {num(g).c_str(), num(g0).c_str(), "40", "60", "5", "10", "5", "4"});
+  a.slot(2, 4, 40);
+  a.slot(2, 5, 2);
+  a.slot(2, 16, 50);
+  a.slot(2, 17, 50);
+  a.slot(2, 20, 40);
+  a.slot(2, 22, 10);
+  a.slot(2, 70, 38);
+  a.slot(2, 71, 41);
+  a.slot(2, 52, 42);
+  a.slot(2, 63, 46);
+  a.slot(2, 56, 50);
+}
+
+// Round: diameter 20, height 20, side angle as given, fillet 2.
+inline void passe_redondo(AmbienteContorno& a, const char* angulo = "0", double g = 2, double g0 = 2) {
+  a.passe(2, "Redondo", {num(g).c_str(), num(g0).c_str(), "20", "20", angulo, "2"});
+  a.coluna(2, 20, "1");
+  a.slot(2, 4, 19);
+  a.slot(2, 16, 24);
+  a.slot(2, 20, 19);
+  a.slot(2, 22, 6);
+  a.slot(2, 49, 10);
+  a.slot(2, 54, 10);
+}
+
+// Box HV: nominal width 60, height 50, bottom radius 5, side angle as given, fillet 4.
+inline void passe_caixa(AmbienteContorno& a, const char* angulo = "0", const char* raio = "5",
+                        const char* tipo = "Caixa HV") {
+  a.passe(2, tipo, {"10", "10", "60", "50", raio, angulo, "4"});
+  a.coluna(2, 20, "2");
+  a.slot(2, 4, 40);
+  a.slot(2, 16, 60);
+  a.slot(2, 17, 50);
+  a.slot(2, 20, 40);
+  a.slot(2, 22, 5);
+}
+
+// Flat rolls: gap 20, exit width 50, side radius 15.
+inline void passe_liso(AmbienteContorno& a, double g = 20) {
+  a.passe(2, "Mesa Lisa HV", {num(g).c_str()});
+  a.slot(2, 10, 50);
+  a.slot(2, 22, 15);
+}
+
+// Oval-box: width 60, 50 at the foot of the walls, side centres 20 apart, depth 20, wall depth 10,
+// radii 40 and 15, fillet 3.
+inline void passe_oval_caixa(AmbienteContorno& a, double g = 4) {
+  a.passe(2, "Oval Caixa HV", {num(g).c_str(), "4", "60", "50", "20", "0", "20", "10", "40", "15", "3"});
+  a.slot(2, 4, 40);
+  a.slot(2, 6, 40);
+  a.slot(2, 22, 5);
+}
