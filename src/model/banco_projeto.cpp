@@ -421,6 +421,8 @@ void cria_tabela_blocos(DbConnection& db) {
 }
 
 void cria_tabelas_projeto(DbConnection& db) {
+  // One transaction: a new file gets all its tables or none.
+  platform::DbTransaction transacao(db);
   cria_tabela_geral(db);
   cria_tabela_dadcalc(db);
   cria_tabelas_por_passe(db);
@@ -432,6 +434,7 @@ void cria_tabelas_projeto(DbConnection& db) {
   cria_tabela_idpasse(db);
   cria_tabela_notas(db);
   cria_tabela_blocos(db);
+  transacao.commit();
 }
 
 // -------------------------------------------------------------------------------------------------

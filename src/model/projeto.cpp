@@ -17,6 +17,7 @@ void limpa_projeto(Projeto& prj) {
   prj.situacao_calculo_passe.fill(false);
   prj.passe_em_calculo.velocidade_saida = 0;
 
+  static const Valor vazio("");
   for (auto& trem : prj.trens_laminador) {
     trem.nome_do_trem.clear();
     trem.tipo_do_trem.clear();
@@ -31,7 +32,7 @@ void limpa_projeto(Projeto& prj) {
                           &g.motor_de_acionamento, &g.distancia_passe_seguinte, &g.distancia_gaiola_seguinte,
                           &g.numero_passes, &g.numero_primeiro_passe, &g.laminagaiola, &g.caixadagua,
                           &g.distanciaateagua, &g.comprimentocaixa, &g.perdacaixa, &g.IDgaiola})
-        (*campo)[s] = Valor("");
+        (*campo)[s] = vazio;
       for (auto& chave : g.id_passes[s]) chave.clear();
     }
   }
