@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculo.h"
 #include "calc/canal.h"
+#include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
 
 namespace {
 
@@ -535,4 +539,122 @@ TEST(CanalCaixa, EntradasDegeneradas) {
   }
 }
 
+// ---- In the whole mill ----
+
+constexpr int kCaixaHV = 2;     // after the square billet
+constexpr int kCaixaH = 3;      // after the box HV, overfilled
+constexpr int kOvalSueco = 6;   // after the edging pass
+constexpr int kOvalSueco2 = 10; // after a round
+constexpr int kUltimo = 1 + kPassesRoladosExemplo;
+
+// The example mill with a Swedish oval after the edging pass (in place of the diamond). The
+// edging groove is made 130 high so that it bites.
+void monta_laminador(Projeto& prj) {
+  monta_projeto_exemplo(prj);
+  prj.dados_passe[5][4] = "130";
+  prj.dados_equip[kOvalSueco][1] = "Oval Sueco";
+  const char* colunas[] = {"10", "10", "150", "70", "20", "30", "5", "1"};
+  for (int i = 0; i < 8; ++i) prj.dados_passe[kOvalSueco][i + 1] = colunas[i];
+}
+
+std::unique_ptr<Projeto> laminador() {
+  auto prj = std::make_unique<Projeto>();
+  monta_laminador(*prj);
+  return prj;
+}
+
+double p20(const Projeto& prj, int p) { return platform::to_number_pt(prj.dados_passe[p][20]); }
+
+TEST(CaixaNoLaminador, PassesDoExemplo) {
+  auto prj = laminador();
+  calcula_laminador(*prj);
+  ASSERT_EQ(prj->passes_analisados, kUltimo);
+  for (int p = 2; p <= kUltimo; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+  const auto& r = prj->resultados_passe;
+  for (int p : {kCaixaHV, kCaixaH, kOvalSueco, kOvalSueco2}) {
+    SCOPED_TRACE(p);
+    EXPECT_GT(r[p][3], 0);
+    EXPECT_LE(r[p][3], r[p - 1][3]);  // exit area within the entry area
+    EXPECT_LE(r[p][10], r[p][16]);    // exit width within the groove
+    EXPECT_GE(p20(*prj, p), 0);
+    // Box H hands the bar on upright, the others turned.
+    const bool girada = p != kCaixaH;
+    EXPECT_DOUBLE_EQ(r[p][2], girada ? r[p][17] : r[p][10]);
+    EXPECT_DOUBLE_EQ(r[p][50], girada ? r[p][10] : r[p][17]);
+  }
+  // The square billet is cut on its straight sides only, and the round before the second Swedish
+  // oval fits within the groove: both enter with their whole width.
+  EXPECT_DOUBLE_EQ(r[kCaixaHV][6], 150);
+  EXPECT_DOUBLE_EQ(r[kCaixaHV][8], r[1][3]);
+  EXPECT_DOUBLE_EQ(r[kOvalSueco2][6], r[kOvalSueco2 - 1][2]);
+  // The box H is overfilled: its free sides are straight and its section fills the groove.
+  EXPECT_GT(r[kCaixaH][1], r[kCaixaH][16]);
+  EXPECT_DOUBLE_EQ(r[kCaixaH][10], r[kCaixaH][16]);
+  EXPECT_EQ(prj->dados_passe[kCaixaH][20], "0");
+  EXPECT_DOUBLE_EQ(r[kCaixaH][22], 0);
+  // Elsewhere p20 is the sagitta of the free arc stored in slot 22.
+  EXPECT_GT(p20(*prj, kOvalSueco), 0);
+  EXPECT_GT(r[kOvalSueco][22], p20(*prj, kOvalSueco));
+}
+
+TEST(CaixaNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("caixa.tov");
+  auto prj = laminador();
+  grava_exemplo_em_arquivo(*prj, caminho);
+  monta_laminador(*prj);
+  calcula_laminador(*prj);
+  grava_projeto(*prj);
+  const auto antes = prj->resultados_passe;
+  const auto colunas_antes = prj->dados_passe;
+  fecha_projeto(*prj);
+
+  auto reaberto = std::make_unique<Projeto>();
+  reaberto->caminho_projeto = caminho;
+  abre_banco_projeto(*reaberto);
+  ASSERT_FALSE(reaberto->erro_abertura_projeto);
+  carrega_projeto(*reaberto);
+  for (int p : {kCaixaHV, kCaixaH, kOvalSueco, kOvalSueco2})
+    EXPECT_EQ(reaberto->dados_passe[p][20], colunas_antes[p][20]) << p;
+  calcula_laminador(*reaberto);
+  for (int p = 2; p <= kUltimo; ++p) {
+    EXPECT_TRUE(reaberto->situacao_calculo_passe[p]) << p;
+    for (int s : {2, 3, 10, 15, 22, 50})
+      EXPECT_DOUBLE_EQ(reaberto->resultados_passe[p][s], antes[p][s]) << p << " " << s;
+  }
+  fecha_projeto(*reaberto);
+}
+
+// Degenerate inputs in the whole mill: a box pass ends quietly where it fails, the pass is still
+// calculated from what it set and its stored results, and the passes after it calculate.
+TEST(CaixaNoLaminador, EntradasDegeneradas) {
+  struct Caso {
+    const char* nome;
+    int passe, coluna;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"raio do fundo não numérico", kCaixaHV, 5, "x"},
+      {"raio do fundo em branco", kCaixaHV, 5, ""},
+      {"ângulo não numérico", kCaixaH, 6, "abc"},
+      {"sem fator de alargamento", kCaixaH, 8, ""},
+      {"canal mais alto que a barra", kOvalSueco, 4, "90"},
+      {"raio do fundo zero", kOvalSueco2, 5, "0"},
+      {"sem ângulo do flanco", kOvalSueco2, 6, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto prj = laminador();
+    calcula_laminador(*prj);
+    prj->dados_passe[c.passe][c.coluna] = c.valor;
+    ASSERT_NO_THROW(calcula_laminador(*prj));
+    EXPECT_EQ(prj->passes_analisados, kUltimo);
+    for (int p = 2; p <= kUltimo; ++p) {
+      EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+      EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << p;
+    }
+  }
+}
+
 }  // namespace
+

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculo.h"
 #include "calc/canal.h"
+#include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
 
 namespace {
 
@@ -432,4 +436,132 @@ TEST(CanalQuadradoAutocentrante, EntradasDegeneradas) {
   }
 }
 
+// ---- In the whole mill ----
+
+constexpr int kQuadrado = 7;
+constexpr int kAutocentrante = 9;
+constexpr int kAutocentranteFinal = 11;
+constexpr int kUltimo = 1 + kPassesRoladosExemplo;
+
+// The example mill with a Swedish oval before the square and a self-centring square after the
+// oval: 2 box HV, 3 box H, 4 flat, 5 edging, 6 Swedish oval, 7 square, 8 oval, 9 self-centring
+// square, 10 Swedish oval, 11 self-centring square. The edging groove is made 130 high so that
+// it bites.
+void monta_laminador(Projeto& prj) {
+  monta_projeto_exemplo(prj);
+  prj.dados_passe[5][4] = "130";
+  auto linha = [&](int p, const char* tipo, std::vector<const char*> colunas) {
+    prj.dados_equip[p][1] = tipo;
+    for (size_t i = 0; i < colunas.size(); ++i) prj.dados_passe[p][i + 1] = colunas[i];
+  };
+  linha(6, "Oval Sueco", {"10", "10", "150", "70", "20", "30", "5", "1"});
+  linha(kAutocentrante, "Quadrado Auto-Centrante", {"5", "5", "52", "5", "150", "1", "3", "1"});
+}
+
+std::unique_ptr<Projeto> laminador() {
+  auto prj = std::make_unique<Projeto>();
+  monta_laminador(*prj);
+  return prj;
+}
+
+TEST(QuadradoNoLaminador, PassesDoExemplo) {
+  auto prj = laminador();
+  calcula_laminador(*prj);
+  ASSERT_EQ(prj->passes_analisados, kUltimo);
+  for (int p = 2; p <= kUltimo; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+  const auto& r = prj->resultados_passe;
+  for (int p : {kQuadrado, kAutocentrante, kAutocentranteFinal}) {
+    SCOPED_TRACE(p);
+    EXPECT_GT(r[p][3], 0);
+    EXPECT_LE(r[p][3], r[p - 1][3]);      // exit area within the entry area
+    EXPECT_LE(r[p][10], r[p][16]);        // exit width within the groove
+    EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20]).has_value());
+  }
+  // The square hands the oval pass a square of its side; the self-centring square the side of
+  // the sharp square of its exit area, and its groove side.
+  EXPECT_DOUBLE_EQ(r[kQuadrado][2], r[kQuadrado][9]);
+  EXPECT_DOUBLE_EQ(r[kQuadrado][50], r[kQuadrado][9]);
+  // p20 holds the sagitta of the stored free arc (radius slot 22, chord slot 54).
+  const double f = p20(*prj, kQuadrado);
+  const double R = r[kQuadrado][22];
+  EXPECT_GT(f, 0);
+  EXPECT_NEAR(r[kQuadrado][54], 2 * std::sqrt(R * R - (R - f) * (R - f)), 1e-9);
+  for (int p : {kAutocentrante, kAutocentranteFinal}) {
+    EXPECT_NEAR(r[p][2], std::sqrt(r[p][3] + r[p][18] * r[p][18] * (4 - kPi)), 1e-9);
+    EXPECT_DOUBLE_EQ(r[p][50], r[p][9]);
+  }
+  // The oval before the self-centring square gives it a common section.
+  EXPECT_GT(r[kAutocentrante][6], 0);
+  EXPECT_GT(r[kAutocentrante][8], 0);
+}
+
+TEST(QuadradoNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("quadrado.tov");
+  auto prj = laminador();
+  grava_exemplo_em_arquivo(*prj, caminho);
+  monta_laminador(*prj);
+  calcula_laminador(*prj);
+  grava_projeto(*prj);
+  const auto antes = prj->resultados_passe;
+  const auto colunas_antes = prj->dados_passe;
+  fecha_projeto(*prj);
+
+  auto reaberto = std::make_unique<Projeto>();
+  reaberto->caminho_projeto = caminho;
+  abre_banco_projeto(*reaberto);
+  ASSERT_FALSE(reaberto->erro_abertura_projeto);
+  carrega_projeto(*reaberto);
+  for (int p : {kQuadrado, kAutocentrante, kAutocentranteFinal})
+    EXPECT_EQ(reaberto->dados_passe[p][20], colunas_antes[p][20]) << p;
+  calcula_laminador(*reaberto);
+  for (int p = kQuadrado; p <= kUltimo; ++p) {
+    EXPECT_TRUE(reaberto->situacao_calculo_passe[p]) << p;
+    for (int s : {2, 3, 10, 15, 22, 50})
+      EXPECT_DOUBLE_EQ(reaberto->resultados_passe[p][s], antes[p][s]) << p << " " << s;
+  }
+  fecha_projeto(*reaberto);
+}
+
+// Degenerate inputs in the whole mill: a pass of the square family that fails is marked not
+// calculated, keeps its last stored row, and the passes after it still calculate.
+TEST(QuadradoNoLaminador, EntradasDegeneradas) {
+  struct Caso {
+    const char* nome;
+    int passe, coluna;
+    const char* valor;
+    int falho;  // the pass marked not calculated, or 0
+  };
+  const Caso casos[] = {
+      // The Swedish oval stops at a groove higher than the bar and leaves a sagitta that is
+      // no number for the square.
+      {"flecha anterior não numérica", 6, 4, "90", kQuadrado},
+      {"quadrado sem fator de alargamento", kQuadrado, 6, "", 0},
+      {"quadrado sem raio na concordância", kQuadrado, 5, "", 0},
+      {"concavidade não numérica", kAutocentrante, 6, "abc", kAutocentrante},
+      {"concavidade em branco", kAutocentrante, 6, "", 0},
+      {"autocentrante sem fator de alargamento", kAutocentrante, 8, "x", 0},
+  };
+  auto ref = laminador();
+  calcula_laminador(*ref);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto prj = laminador();
+    calcula_laminador(*prj);
+    prj->dados_passe[c.passe][c.coluna] = c.valor;
+    if (c.falho == kQuadrado) prj->dados_passe[6][20] = "abc";
+    ASSERT_NO_THROW(calcula_laminador(*prj));
+    EXPECT_EQ(prj->passes_analisados, kUltimo);
+    for (int p = 2; p <= kUltimo; ++p) EXPECT_EQ(prj->situacao_calculo_passe[p], p != c.falho) << p;
+    if (c.falho) {
+      // The failed pass keeps its stored row, so the passes after it are as before.
+      for (int s : {2, 3, 10, 50})
+        EXPECT_DOUBLE_EQ(prj->resultados_passe[c.falho][s], ref->resultados_passe[c.falho][s]) << s;
+    }
+    for (int p = 2; p <= kUltimo; ++p)
+      if (!(c.falho == kQuadrado && p == 6)) EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << p;
+  }
+}
+
 }  // namespace
+
