@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "calc/canal.h"
@@ -52,6 +53,7 @@ struct GrooveDiamante {
     return (Bt() / 2 - x) / std::tan(alfa());
   }
 };
+void PrintTo(const GrooveDiamante& c, std::ostream* os) { *os << "s " << c.s << " s0 " << c.s0 << " D " << c.D << " d " << c.d << " R " << c.R; }
 
 }  // namespace
 
@@ -77,7 +79,9 @@ TEST_P(DiamondGrooveAtGap, RhombusThroughTheDiagonalsWithRoundedBottoms) {
   EXPECT_NEAR(pc.corda_fundo, 2 * R * g.d / std::hypot(g.D, g.d), 1e-9);
   EXPECT_EQ(pc.raio_fundo, R);
   EXPECT_EQ(pc.luz, g.s);
-  if (g.s == g.s0) EXPECT_NEAR(pc.largura_canal_teorico, g.D, 1e-9);
+  if (g.s == g.s0) {
+    EXPECT_NEAR(pc.largura_canal_teorico, g.D, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Diamond, DiamondGrooveAtGap,
@@ -108,6 +112,7 @@ struct CasoSaidaDiamante {
   GrooveDiamante g;
   double b0, b1;
 };
+void PrintTo(const CasoSaidaDiamante& c, std::ostream* os) { *os << c.nome; }
 
 class DiamondExit : public testing::TestWithParam<CasoSaidaDiamante> {};
 
@@ -169,6 +174,7 @@ struct CasoEntradaDiamante {
   double raio_anterior;  // slot 49 of the previous pass
   bool preenche;         // the groove, taller than the bar, is filled all the same
 };
+void PrintTo(const CasoEntradaDiamante& c, std::ostream* os) { *os << c.tipo_anterior << " r0 " << c.raio_anterior; }
 
 class DiamondEntryCheck : public testing::TestWithParam<CasoEntradaDiamante> {};
 
@@ -228,6 +234,7 @@ struct CasoDegeneradoDiamante {
   double largura_saida;
   const char* coluna20;  // column 20 afterwards ("velho": untouched)
 };
+void PrintTo(const CasoDegeneradoDiamante& c, std::ostream* os) { *os << c.nome; }
 
 class DiamondDegenerate : public testing::TestWithParam<CasoDegeneradoDiamante> {};
 

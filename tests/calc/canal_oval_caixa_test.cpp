@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "calc/canal.h"
@@ -85,6 +86,7 @@ struct CasoSaidaFundo {
   double b0, b1;
   bool tangente;  // the free side touches the bottom arc; else it starts at the incoming bar's edge
 };
+void PrintTo(const CasoSaidaFundo& c, std::ostream* os) { *os << "b0 " << c.b0 << " b1 " << c.b1; }
 
 class BoxOvalBottomZone : public testing::TestWithParam<CasoSaidaFundo> {};
 
@@ -140,7 +142,7 @@ TEST(BoxOvalExit, OverfillLimitIsTheFlankCarriedToThePassLine) {
 
 TEST(BoxOvalNextPass, DisplayNameAndCodeBothTurnTheBar) {
   const CaixaOval co;
-  for (const std::string tipo : {std::string("OVCA"), nome(355)}) {
+  for (const std::string& tipo : {std::string("OVCA"), nome(355)}) {
     if (tipo.empty()) continue;
     auto prj = projeto_com(quadrado(40), tipo, co.colunas());
     prj->passe_em_calculo.largura_saida = 50;
@@ -155,6 +157,7 @@ struct CasoFatorCaixa {
   const char* coluna12;
   double esperado;
 };
+void PrintTo(const CasoFatorCaixa& c, std::ostream* os) { *os << c.tipo_anterior << " '" << c.coluna12 << "'"; }
 
 class BoxOvalSpreadFactor : public testing::TestWithParam<CasoFatorCaixa> {};
 
@@ -193,6 +196,7 @@ struct CasoFalhaCaixa {
   const char* tipo_anterior;
   double largura_saida;
 };
+void PrintTo(const CasoFalhaCaixa& c, std::ostream* os) { *os << c.nome; }
 
 class BoxOvalFailure : public testing::TestWithParam<CasoFalhaCaixa> {};
 
@@ -223,6 +227,7 @@ struct CasoRaioDuplo {
   const char* tipo_anterior;
   double esperado;
 };
+void PrintTo(const CasoRaioDuplo& c, std::ostream* os) { *os << "'" << c.tipo_anterior << "'"; }
 
 class DoubleRadiusOval : public testing::TestWithParam<CasoRaioDuplo> {};
 

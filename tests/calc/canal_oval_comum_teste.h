@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/projeto.h"
@@ -17,6 +18,11 @@ inline const double kPi = 4 * std::atan(1.0);
 
 // The bar that leaves pass p-1, as its result row and columns hold it.
 struct Barra {
+  Barra() = default;
+  Barra(std::string tipo_, double largura_, double altura_, double area_, double raio_luz_, double raio_fundo_,
+        std::string medida_auxiliar_ = "0")
+      : tipo(std::move(tipo_)), largura(largura_), altura(altura_), area(area_), raio_luz(raio_luz_),
+        raio_fundo(raio_fundo_), medida_auxiliar(std::move(medida_auxiliar_)) {}
   std::string tipo;    // groove type of pass p-1
   double largura = 0;  // slot 2
   double altura = 0;   // slot 50

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "calc/canal.h"
@@ -25,6 +26,7 @@ double raio_oval(double B, double h) { return (B * B + h * h) / (4 * h); }
 struct CasoGapOval {
   double B, h, s0, s;
 };
+void PrintTo(const CasoGapOval& c, std::ostream* os) { *os << "B " << c.B << " h " << c.h << " s0 " << c.s0 << " s " << c.s; }
 
 class OvalGrooveAtGap : public testing::TestWithParam<CasoGapOval> {};
 
@@ -189,6 +191,7 @@ struct CasoFatorOval {
   const char* coluna6;
   double esperado;
 };
+void PrintTo(const CasoFatorOval& c, std::ostream* os) { *os << "'" << c.tipo_anterior << "' '" << c.coluna6 << "'"; }
 
 class OvalSpreadFactor : public testing::TestWithParam<CasoFatorOval> {};
 
@@ -259,6 +262,7 @@ struct CasoDegeneradoOval {
   bool escreve_coluna_20;  // the filling got as far as the bar's side measure
   bool calcula_area;
 };
+void PrintTo(const CasoDegeneradoOval& c, std::ostream* os) { *os << c.nome; }
 
 class OvalDegenerate : public testing::TestWithParam<CasoDegeneradoOval> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "calc/canal.h"
@@ -31,6 +32,7 @@ std::vector<std::string> redondo(double s, double s0, double D, const std::strin
 struct CasoRedondoSimples {
   double D, s0, s;
 };
+void PrintTo(const CasoRedondoSimples& c, std::ostream* os) { *os << "D " << c.D << " s0 " << c.s0 << " s " << c.s; }
 
 class RoundPlain : public testing::TestWithParam<CasoRedondoSimples> {};
 
@@ -102,6 +104,7 @@ struct CasoRedondoFlanco {
   double s;            // gap (design gap 4)
   double b0;           // bar width, counted whole
 };
+void PrintTo(const CasoRedondoFlanco& c, std::ostream* os) { *os << "h " << c.altura << " angle '" << c.angulo << "' s " << c.s << " b0 " << c.b0; }
 
 class RoundWithFlanks : public testing::TestWithParam<CasoRedondoFlanco> {};
 
@@ -171,6 +174,7 @@ struct CasoSaidaFlanco {
   double s;   // gap (design gap 4)
   double b1;  // exit width, beyond the arcs' chord
 };
+void PrintTo(const CasoSaidaFlanco& c, std::ostream* os) { *os << "h " << c.altura << " angle '" << c.angulo << "' s " << c.s << " b1 " << c.b1; }
 
 class RoundExitOnTheFlanks : public testing::TestWithParam<CasoSaidaFlanco> {};
 
@@ -274,6 +278,7 @@ struct CasoFatorRedondo {
   double esperado;
   bool barra_inteira;
 };
+void PrintTo(const CasoFatorRedondo& c, std::ostream* os) { *os << "'" << c.tipo_anterior << "'"; }
 
 class RoundIncomingType : public testing::TestWithParam<CasoFatorRedondo> {};
 
@@ -306,6 +311,7 @@ struct CasoDegeneradoRedondo {
   double largura_saida;
   const char* coluna20;  // column 20 afterwards ("velho": untouched)
 };
+void PrintTo(const CasoDegeneradoRedondo& c, std::ostream* os) { *os << c.nome; }
 
 class RoundDegenerate : public testing::TestWithParam<CasoDegeneradoRedondo> {};
 
