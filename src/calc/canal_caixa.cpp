@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <initializer_list>
 #include <string>
 
 #include "calc/alargamento.h"

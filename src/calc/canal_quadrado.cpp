@@ -3,10 +3,9 @@
 // Both grooves are squares standing on a corner (diagonal vertical), closed at top and bottom by
 // the bottom radius and open at the roll gap. Neither routine handles failures itself: a division
 // by zero, the square root of a negative number or a groove column that does not read as a number
-// raises ErroCalculo (or platform::NumberError) and the pass is then marked not calculated.
+// raises ErroCalculo and the pass is then marked not calculated.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
