@@ -558,8 +558,10 @@ TEST(QuadradoNoLaminador, EntradasDegeneradas) {
       for (int s : {2, 3, 10, 50})
         EXPECT_DOUBLE_EQ(prj->resultados_passe[c.falho][s], ref->resultados_passe[c.falho][s]) << s;
     }
-    for (int p = 2; p <= kUltimo; ++p)
-      if (!(c.falho == kQuadrado && p == 6)) EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << p;
+    for (int p = 2; p <= kUltimo; ++p) {
+      if (c.falho == kQuadrado && p == 6) continue;  // the planted text
+      EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << p;
+    }
   }
 }
 
