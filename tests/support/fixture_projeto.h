@@ -2,7 +2,7 @@
 //
 // Train 1 "Desbaste": open two-high ("Aberto Duo", first pass "Em Cima"), motor M1
 //   stand 1 "D1": three passes  rows 2 "Caixa HV", 3 "Caixa H", 4 "Mesa Lisa HV"
-//   stand 2 "D2": two passes    rows 5 "Passe Canteador", 6 "Diamante Horizontal"
+//   stand 2 "D2": two passes    rows 5 "Passe Canteador", 6 "Diamante Torce na Saída"
 // Train 2 "Intermediário": continuous ("Contínuo"), one pass per stand, motor M2
 //   stand 1 "C1": row 7 "Quadrado"
 //   stand 2 "C2": does not roll; its "Oval" pass is parked at layout row 8 of the parked tables
@@ -11,7 +11,8 @@
 //   stand 5 "C5": row 10 "Oval Sueco"
 //   stand 6 "C6": row 11 "Quadrado Auto-Centrante"
 // Row 1 is the square billet (side 150, corner radius 10). The ten rolled passes carry every column
-// their groove type needs, so all ten are calculable; first pass number 1, passes analysed 11.
+// their groove type needs, so all ten are calculable, and each reduces the bar (12 to 35 % of its
+// area); first pass number 1, passes analysed 11.
 // Roll diameters follow the maximum-diameter basis (g26 "0"): e6 of each pass is its stand's
 // maximum diameter, so a load leaves them as they are.
 #pragma once
