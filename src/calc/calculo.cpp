@@ -76,6 +76,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
   pc.area_entrada = prj.resultados_passe[p - 1][3];
   if (tipo_slit(prj, prj.dados_equip[p - 1][1])) pc.area_entrada /= 2;
   if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][3];
+  // A pass that leaves no exit section (the filling stopped before it and no earlier calculation
+  // left one) cannot be calculated.
+  if (!(pc.area_saida > 0)) interrompe("passe sem seção de saída");
 
   // 9., 10. Reduction and elongation.
   if (pc.area_entrada > 0) pc.reducao_area = 100 * (pc.area_entrada - pc.area_saida) / pc.area_entrada;

@@ -146,6 +146,15 @@ TEST(EngineCalculoPasse, ParadasAntecipadasMarcamOPasse) {
   EXPECT_EQ(prj->resultados_passe[2][29], 55);
 }
 
+TEST(EngineCalculoPasse, SemSecaoDeSaidaNaoECalculado) {
+  auto prj = projeto_dois_passes();
+  prj->resultados_passe[2][3] = 0;  // no exit area from the filling nor from an earlier calculation
+  prj->resultados_passe[2][46] = 321;
+  calcula_passe(*prj, 2);
+  EXPECT_FALSE(prj->situacao_calculo_passe[2]);
+  EXPECT_EQ(prj->resultados_passe[2][46], 321);
+}
+
 TEST(EngineCalculoPasse, ErroNumPasseNaoImpedeOsSeguintes) {
   auto prj = projeto_dois_passes();
   prj->dados_equip[2][2] = "dois";
