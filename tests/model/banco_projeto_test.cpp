@@ -251,6 +251,11 @@ TEST_F(GravaProjeto, CelulaVaziaEhNulaNoArquivo) {
   EXPECT_EQ(prj.dados_passe1[3][1], "0");
   EXPECT_EQ(prj.dados_equip[12][5], "");
   EXPECT_EQ(prj.dados_gerais[3], "");
+  // Read back, a Null cell holds its cleared value.
+  carrega_projeto(prj);
+  EXPECT_EQ(prj.dados_passe[12][5], "0");
+  EXPECT_EQ(prj.dados_equip[12][5], "0");
+  EXPECT_EQ(prj.dados_gerais[3], "");
 }
 
 TEST_F(GravaProjeto, CabecalhoNuloEContagens) {
