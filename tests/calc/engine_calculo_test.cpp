@@ -205,6 +205,21 @@ TEST(EngineCalculoPasse, TemperaturaInicialCopiadaParaOPrimeiroPasse) {
   EXPECT_EQ(numero(prj->dados_equip[3][12]), 1150 - queda);
 }
 
+TEST(EngineCalculoPasse, UltimaLinhaDaTabelaTerminaCalculada) {
+  // Row 50 has no next row to receive its temperature: the pass still ends as calculated.
+  auto prj = novo_projeto();
+  monta_trem(*prj, 49, "Contínuo");
+  prj->primeiro_passe_laminador = 1;
+  prj->dados_gerais[16] = "1100";
+  prj->dados_gerais[17] = "2000";
+  monta_passe_sem_canal(*prj, 50);
+  prj->dados_equip[50][13] = "2";
+  prj->passes_analisados = 50;
+  calcula_passe(*prj, 50);
+  EXPECT_TRUE(prj->situacao_calculo_passe[50]);
+  EXPECT_GT(prj->resultados_passe[50][38], 0);
+}
+
 TEST(EngineCalculoLaminador, SecaoInicialInvalidaNaoCalculaOsPasses) {
   auto prj = projeto_dois_passes();
   prj->dados_equip[1][1] = "Retângulo";
