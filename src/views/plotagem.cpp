@@ -382,6 +382,9 @@ QPointF imagem_espelhada(Plotador pl, int k, double x, double y) {
 }
 
 void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, int pb, int pc, int tipo) {
+  if (ctx.registro_segmentos)
+    ctx.registro_segmentos->push_back(
+        {pl == Plotador::Canal ? 'C' : pl == Plotador::Barra ? 'B' : '2', pa, pb, pc, tipo});
   try {
     // 1. Screen size (not by the turned bar plotter).
     if (pl != Plotador::Barra) {
@@ -464,12 +467,12 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
       return {static_cast<float>(p.x()), static_cast<float>(p.y())};
     };
 
-    std::array<std::vector<QPointF>, 5> linhas;
+    // The contact test: the colour the entry bar was filled with, under the run's points in image
+    // 1 (the last point excluded). The points are probed before this segment draws, so that no
+    // line of its own covers them.
     const VbColor contato = ctx.cor_preenchimento_contato;
-    for (int i = 1; i <= n; ++i) {
-      if (alvo.simulador) sup.set_draw_style(platform::DrawStyle::Solid);
-      if (alvo.folha) sup.set_fore_color(platform::rgb(0, 0, 255));
-      if (alvo.contato) {
+    if (alvo.contato) {
+      for (int i = 1; i <= n; ++i) {
         const VbColor c = sup.point(static_cast<float>(X[i]), static_cast<float>(Y[i]));
         if (contato >= 0 && c == contato && ctx.busca_contato == 1) {
           ctx.contato_encontrado = 1;
@@ -477,20 +480,36 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
           ctx.y_contato = Y[i];
         }
       }
+    }
+    for (int i = 1; i <= n; ++i) {
+      if (alvo.simulador) sup.set_draw_style(platform::DrawStyle::Solid);
+      if (alvo.folha) sup.set_fore_color(platform::rgb(0, 0, 255));
       for (int k = 1; k <= 4; ++k) {
         if (!desenhado(k)) continue;
         const QPointF a = para_alvo(imagem(pl, k, X[i], Y[i]));
         const QPointF b = para_alvo(imagem(pl, k, X[i + 1], Y[i + 1]));
         sup.line(a.x(), a.y(), b.x(), b.y());
-        if (linhas[k].empty()) linhas[k].push_back(a);
-        linhas[k].push_back(b);
       }
       if (alvo.folha) sup.set_fore_color(platform::kBlack);
     }
     if (!alvo.impressora) {
+      // The outline as the fills see it: the segment's own path, without the stepped point that
+      // a level run or line adds past its second point.
+      std::vector<int> indices;
+      const bool reta = tipo == 2 || (tipo == 3 && ctx.contorno.contorno_x[pa] < ctx.contorno.contorno_x[pb]);
+      if (tipo == 1)
+        indices = {1, 2};
+      else if (reta)
+        indices = {1, n};
+      else
+        for (int i = 1; i <= (tipo == 3 ? n : n + 1); ++i) indices.push_back(i);
       const VbColor cor = alvo.folha ? platform::rgb(0, 0, 255) : sup.fore_color();
-      for (int k = 1; k <= 4; ++k)
-        if (linhas[k].size() > 1) ctx.tracos.push_back({&sup, std::move(linhas[k]), cor, sup.draw_width()});
+      for (int k = 1; k <= 4; ++k) {
+        if (!desenhado(k)) continue;
+        std::vector<QPointF> pts;
+        for (int i : indices) pts.push_back(imagem(pl, k, X[i], Y[i]));
+        ctx.tracos.push_back({&sup, std::move(pts), cor, sup.draw_width(), true});
+      }
     }
 
     // 8. Closing line at the axis. A point pair already reaches the axis with its last point,
@@ -501,7 +520,7 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
         const QPointF a = para_alvo(imagem(pl, k, X[n], Y[n]));
         const QPointF b = para_alvo(imagem_espelhada(pl, k, X[n - 1], Y[n - 1]));
         sup.line(a.x(), a.y(), b.x(), b.y());
-        ctx.tracos.push_back({&sup, {a, b}, sup.fore_color(), sup.draw_width()});
+        ctx.tracos.push_back({&sup, {a, b}, sup.fore_color(), sup.draw_width(), false});
       }
     }
   } catch (...) {

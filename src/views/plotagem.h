@@ -22,6 +22,7 @@
 
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
+#include "views/contorno.h"
 #include "views/contorno_tabela.h"
 
 // Values of `destino_desenho`.
@@ -64,6 +65,15 @@ struct TracoDesenho {
   std::vector<QPointF> pontos;  // in the target's scale at the time it was drawn
   platform::VbColor cor = 0;
   int largura = 1;
+  bool contorno = true;  // part of the outline (false: a closing line at the axis)
+};
+
+// One segment call as a plotter received it: 'C' the groove plotter, 'B' the turned bar plotter,
+// '2' the bar plotter turned by 45°.
+struct ChamadaSegmento {
+  char plotador;
+  int ponto_inicial, ponto_final, ponto_centro, tipo_segmento;
+  bool operator==(const ChamadaSegmento&) const = default;
 };
 
 struct ContextoDesenho {
@@ -109,8 +119,9 @@ struct ContextoDesenho {
   bool mostra_barra_entrada = true;
   bool mostra_barra_saida = true;
 
-  // --- the contour point table of the pass laid out last -------------------------------------
+  // --- the contour point table of the pass laid out last, and the outline options ------------
   TabelaContorno contorno;
+  OpcoesContorno opcoes_contorno;
 
   MarcasMenu marcas;
   SuperficiesDesenho superficies;
@@ -121,6 +132,9 @@ struct ContextoDesenho {
   // The fill colour the entry-bar fill last painted into the contact picture: the contact test
   // looks for it under the groove's points (-1 before any fill).
   platform::VbColor cor_preenchimento_contato = -1;
+
+  // When set, every plotter call is listed here (to check the chains of an outline).
+  std::vector<ChamadaSegmento>* registro_segmentos = nullptr;
 };
 
 // Marks the start of a bar outline: the next section fill fills what is plotted from here on.

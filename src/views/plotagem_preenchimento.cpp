@@ -3,8 +3,7 @@
 // A bar section is filled as the closed polygon of the outline the plotters just drew (kept in
 // the context as polylines), not by a flood fill from a seed: a flood fill runs out through any
 // gap of the outline over the whole picture, and cannot paint a printed page. The polylines are
-// chained end to end into closed loops; a gap between two ends is closed by a straight line in
-// the border colour, so the open space beside the bar cannot run into it either.
+// chained end to end into closed loops, a gap between two ends closed by a straight edge.
 #include <cmath>
 #include <limits>
 
@@ -22,7 +21,6 @@ double distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() 
 
 struct Contorno {
   std::vector<std::vector<QPointF>> lacos;          // closed loops (first point not repeated)
-  std::vector<std::pair<QPointF, QPointF>> emendas;  // lines that close the gaps
 };
 
 // Chains polylines into closed loops: from the end of the chain, the nearest free end of another
@@ -54,13 +52,11 @@ Contorno encadeia(std::vector<std::vector<QPointF>> partes, double tolerancia) {
       if ((pecas >= 2 || fecha <= tolerancia) && fecha <= melhor) break;
       std::vector<QPointF> p = partes[indice];
       if (inverte) std::reverse(p.begin(), p.end());
-      if (melhor > tolerancia) c.emendas.emplace_back(fim, p.front());
       cadeia.insert(cadeia.end(), p.begin() + (melhor > tolerancia ? 0 : 1), p.end());
       usada[indice] = true;
       --restantes;
       ++pecas;
     }
-    if (distancia(cadeia.back(), cadeia.front()) > tolerancia) c.emendas.emplace_back(cadeia.back(), cadeia.front());
     if (cadeia.size() >= 3) c.lacos.push_back(std::move(cadeia));
   }
   return c;
@@ -77,30 +73,28 @@ void traca(DrawingSurface& s, const std::vector<QPointF>& pts, VbColor cor, int 
   s.set_draw_style(st);
 }
 
-// Fills the bar outline drawn on `s` since the figure began, in the border colour, with `cor`;
-// then draws again every line of the border colour on `s` that the fill covered.
-void preenche_figura(ContextoDesenho& ctx, DrawingSurface& s, VbColor cor, VbColor borda) {
+// The closed loops of the bar outline drawn on `s` since the figure began, in the border colour.
+Contorno contorno_da_figura(const ContextoDesenho& ctx, const DrawingSurface& s, VbColor borda) {
   std::vector<std::vector<QPointF>> partes;
-  int largura = 1;
   for (size_t i = ctx.inicio_figura; i < ctx.tracos.size(); ++i) {
     const TracoDesenho& t = ctx.tracos[i];
     // Bars are drawn two pixels wide; the groove's thin lines in the same colour are not theirs.
-    if (t.alvo != &s || t.cor != borda || t.largura < 2) continue;
+    if (t.alvo != &s || t.cor != borda || t.largura < 2 || !t.contorno) continue;
     partes.push_back(t.pontos);
-    largura = std::max(largura, t.largura);
   }
-  if (partes.empty()) return;
   // Two ends closer than a pixel are one point.
   const double px = std::max(std::fabs(s.scale_width()) / std::max(1.0, s.device_width()),
                              std::fabs(s.scale_height()) / std::max(1.0, s.device_height()));
-  const Contorno c = encadeia(std::move(partes), px);
+  return encadeia(std::move(partes), px);
+}
+
+// Fills the loops with `cor`, then draws again every line of the border colour on `s` that the
+// fill covered, so the outlines stay on top as a border fill leaves them.
+void preenche_lacos(const ContextoDesenho& ctx, DrawingSurface& s, const Contorno& c, VbColor cor, VbColor borda) {
+  if (c.lacos.empty()) return;
   for (const auto& laco : c.lacos) s.fill_polygon(laco, cor);
   for (const TracoDesenho& t : ctx.tracos)
     if (t.alvo == &s && t.cor == borda) traca(s, t.pontos, t.cor, t.largura);
-  for (const auto& [a, b] : c.emendas) {
-    traca(s, {a, b}, borda, largura);
-    ctx.tracos.push_back({&s, {a, b}, borda, largura});
-  }
 }
 
 // Seed pixel of the fills: the picture's centre, moved by the pan offsets.
@@ -151,7 +145,7 @@ void preenche_secao(Projeto&, ContextoDesenho& ctx) {
   if (!p) return;
   const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 2);
   if (!cor) return;
-  preenche_figura(ctx, *p, *cor, kMagenta);
+  preenche_lacos(ctx, *p, contorno_da_figura(ctx, *p, kMagenta), *cor, kMagenta);
   if (p == s.pic5_angulo) ctx.cor_preenchimento_contato = *cor;
 }
 
@@ -179,9 +173,22 @@ void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
       break;
   }
   if (!p) return;
-  if (const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 3)) preenche_figura(ctx, *p, *cor, platform::kBlack);
+  const Contorno barra = contorno_da_figura(ctx, *p, platform::kBlack);
+  const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 3);
+  if (cor) preenche_lacos(ctx, *p, barra, *cor, platform::kBlack);
   int x = 0, y = 0;
   if (!semente(ctx, true, x, y)) return;
+  // The side fills whiten the open pass around the bar; a gap in the bar's outline would let them
+  // into the bar, which is therefore filled again after them.
+  struct Refaz {
+    const ContextoDesenho& ctx;
+    DrawingSurface& s;
+    const Contorno& barra;
+    std::optional<VbColor> cor;
+    ~Refaz() {
+      if (cor) preenche_lacos(ctx, s, barra, *cor, platform::kBlack);
+    }
+  } refaz{ctx, *p, barra, cor};
   const int xr = static_cast<int>(std::nearbyint(ctx.largura_vista_pixels - 1));
   switch (tipo) {
     case Simulador:

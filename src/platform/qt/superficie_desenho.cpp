@@ -165,7 +165,7 @@ QPen PainterSurface::make_pen(VbColor c) const {
     }
   }
   pen.setStyle(st);
-  pen.setCapStyle(draw_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setCapStyle(draw_width_ <= 1 ? Qt::SquareCap : Qt::RoundCap);  // both end pixels drawn
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
 }

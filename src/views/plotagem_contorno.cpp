@@ -1,0 +1,91 @@
+#include "views/plotagem_contorno.h"
+
+#include "views/barra_entrada.h"
+#include "views/cores.h"
+
+using platform::DrawingSurface;
+
+void PlotadorVista::desenha_segmento_canal(int a, int b, int centro, int tipo) {
+  ::desenha_segmento_canal(prj_, ctx_, a, b, centro, tipo);
+}
+
+void PlotadorVista::desenha_segmento_barra(int a, int b, int centro, int tipo) {
+  ::desenha_segmento_barra(prj_, ctx_, a, b, centro, tipo);
+}
+
+void PlotadorVista::preenche_secao_impressora() { ::preenche_secao_impressora(prj_, ctx_); }
+
+void PlotadorVista::desenha_barra_entrada(const std::string& tipo_canal, int passe) {
+  ::desenha_barra_entrada(prj_, ctx_, tipo_canal, static_cast<std::int16_t>(passe));
+}
+
+void PlotadorVista::largura_traco(int largura, bool miniatura) {
+  const SuperficiesDesenho& s = ctx_.superficies;
+  for (DrawingSurface* p : {s.Picture5, s.picture55, s.pic5_luz, s.pic5_angulo, s.Picture11})
+    if (p) p->set_draw_width(largura);
+  if (miniatura)
+    if (DrawingSurface* m = s.miniatura(ctx_.indice_miniatura)) m->set_draw_width(largura);
+  // The exit-bar drawing widens the pen as it starts a bar: its section fill fills from here.
+  if (largura == 2 && miniatura) inicia_figura(ctx_);
+}
+
+void PlotadorVista::prepara_traco_canal() {
+  const SuperficiesDesenho& s = ctx_.superficies;
+  if (ctx_.destino_desenho == kDestinoContato && s.pic5_angulo) s.pic5_angulo->set_draw_width(1);
+  if (s.pic5_luz) s.pic5_luz->set_fore_color(platform::kBlack);
+  if (s.pic5_angulo) s.pic5_angulo->set_fore_color(platform::kBlack);
+}
+
+double PlotadorVista::meia_largura_vista() {
+  // The picture being drawn into: a bar that runs beyond it is cut at its own edge.
+  DrawingSurface* p = nullptr;
+  switch (ctx_.destino_desenho) {
+    case kDestinoModo: p = superficie_modo(ctx_); break;
+    case kDestinoContato: p = ctx_.superficies.pic5_angulo; break;
+    case kDestinoMiniatura: p = ctx_.superficies.miniatura(ctx_.indice_miniatura); break;
+    case kDestinoUmPasse: p = ctx_.superficies.Picture11; break;
+    default: break;
+  }
+  return p ? std::fabs(p->scale_width()) / 2 : 0;
+}
+
+ContextoContorno contexto_contorno(ContextoDesenho& ctx, PlotadorContorno* plotador) {
+  ContextoContorno c{ctx.contorno, ctx.opcoes_contorno, ctx.angulo_rotacao_desenho, ctx.deslocamento_desenho};
+  c.largura_vista = ctx.largura_vista_pixels;
+  c.zoom_contato = ctx.zoom_contato;
+  c.desenho_canal = ctx.marcas.mnu_desenho;
+  c.suprime_preenchimento_saida = ctx.desenhando_barra_entrada;
+  c.plotador = plotador;
+  return c;
+}
+
+void desenha_passe(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo_canal, int passe, int o_que) {
+  PlotadorVista plotador(prj, ctx);
+  ContextoContorno c = contexto_contorno(ctx, &plotador);
+  ::desenha_passe(prj, c, tipo_canal, passe, o_que);
+}
+
+void desenha_vista_tecnica(Projeto& prj, ContextoDesenho& ctx) {
+  DrawingSurface* p = ctx.superficies.picture55;
+  if (!p || prj.passe_atual > prj.passes_analisados) return;
+  const int destino = ctx.destino_desenho;
+  const MarcasMenu marcas = ctx.marcas;
+  ctx.destino_desenho = kDestinoModo;
+  ctx.marcas = {};
+  ctx.marcas.mnu_modo_tecnico = true;
+  prepara_vista_tecnica(prj, ctx, prj.passe_atual);
+  if (auto fundo = cor_do_esquema_em_uso(ctx.esquema_cores, 1)) p->set_back_color(*fundo);
+  const int passe = prj.passe_atual;
+  auto tipo = [&](int i) -> std::string { return i >= 0 && i <= kMaxPasses ? prj.dados_equip[i][1] : std::string(); };
+  p->set_draw_style(platform::DrawStyle::Solid);
+  if (ctx.mostra_barra_entrada) desenha_passe(prj, ctx, tipo(passe - 1), passe - 1, 3);
+  p->set_draw_style(platform::DrawStyle::Solid);
+  const bool calculado = passe >= 0 && passe < static_cast<int>(prj.situacao_calculo_passe.size()) &&
+                         prj.situacao_calculo_passe[passe];
+  if (calculado || ctx.mostra_canal) desenha_passe(prj, ctx, tipo(passe), passe, 1);
+  p->set_draw_style(platform::DrawStyle::Solid);
+  if (calculado && ctx.mostra_barra_saida) desenha_passe(prj, ctx, tipo(passe), passe, 2);
+  desenha_eixos_vista(prj, ctx);
+  ctx.marcas = marcas;
+  ctx.destino_desenho = destino;
+}
