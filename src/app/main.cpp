@@ -1,13 +1,17 @@
-// TOV start-up: the Qt application and the main window.
+// TOV start-up: the Qt application and the main window, whose load event starts the program.
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
+
+#include "app/icones.h"
+#include "app/novo_calibra.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("TOV");
-  QMainWindow w;
-  w.setWindowTitle("TOV - Cálculo de Laminação");
-  w.resize(1024, 700);
-  w.show();
+  QApplication::setApplicationName(QStringLiteral("TOV"));
+  // "MS Sans Serif" 8 of the original windows.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  QApplication::setWindowIcon(icone_programa());
+  novo_calibra janela;
+  janela.Form_Load();
   return app.exec();
 }

@@ -1,0 +1,112 @@
+#include "app/arquivos_projeto.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "model/abertura.h"
+#include "model/atualiza_banco.h"
+#include "model/banco_projeto.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+
+namespace fs = std::filesystem;
+
+std::string nome_com_extensao(const std::string& caminho) {
+  const std::size_t barra = caminho.find_last_of("/\\");
+  const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+  if (nome.find('.') != std::string::npos) return caminho;
+  return caminho + ".TOV";
+}
+
+Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
+  Abertura a;
+  prj.caminho_projeto = caminho;
+  prj.dados_gerais[1].clear();
+  prj.dados_gerais[32].clear();
+  prj.erro_abertura_projeto = false;
+  prj.projeto_sem_dados = false;
+
+  abre_banco_projeto(prj);
+  if (prj.erro_abertura_projeto) {
+    a.resultado = ResultadoAbertura::FormatoInvalido;
+    return a;
+  }
+  a.esquema_lido = atualiza_tabelas_projeto(prj);
+  if (prj.projeto_sem_dados) {
+    a.resultado = ResultadoAbertura::SemDados;
+    return a;
+  }
+  atualiza_campos_projeto(prj);
+
+  EtapasAbertura abertura;
+  abertura.largura_tela_pixels = etapas.largura_tela_pixels;
+  abertura.altura_tela_pixels = etapas.altura_tela_pixels;
+  abertura.mostra_janela_principal = etapas.mostra_janela_principal;
+  if (etapas.calcula_laminador) abertura.calcula_laminador = [&] { etapas.calcula_laminador(prj); };
+
+  inicializa_projeto_aberto(prj, abertura);
+  if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
+  if (tabelavazia(*prj.conexao_projeto, "idpasse") == 1) {
+    adiciona_idpasses(prj);
+    grava_projeto(prj);
+  }
+  inicializa_projeto_aberto(prj, abertura);
+  if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
+  a.resultado = ResultadoAbertura::Aberto;
+  return a;
+}
+
+void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
+  std::error_code ec;
+  if (fs::is_directory(caminho, ec)) throw std::runtime_error(caminho + " é uma pasta");
+  if (fs::exists(fs::symlink_status(caminho, ec)) && !fs::remove(caminho, ec))
+    throw std::runtime_error("não foi possível substituir " + caminho + ": " + ec.message());
+
+  limpa_projeto(prj);
+  prj.caminho_projeto = caminho;
+  if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
+  if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+  try {
+    prj.conexao_projeto->open(caminho, platform::DbOpenMode::CreateNew);
+    platform::DbTransaction t(*prj.conexao_projeto);
+    cria_tabelas_projeto(*prj.conexao_projeto);
+    t.commit();
+  } catch (const std::exception& e) {
+    if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+    prj.caminho_projeto.clear();
+    throw std::runtime_error("não foi possível criar " + caminho + ": " + e.what());
+  }
+  inicializa_tabelas_constantes(prj.constantes);
+  prj.dados_gerais[1] = texto_numero(0.5, prj.deslocamento_idioma);
+  prj.dados_gerais[32] = texto_numero(0.5, prj.deslocamento_idioma);
+}
+
+void duplica_arquivo_projeto(const std::string& origem, const std::string& destino) {
+  std::error_code ec;
+  if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
+
+  const fs::path alvo = fs::absolute(destino, ec);
+  std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();
+  std::vector<char> nome(modelo.begin(), modelo.end());
+  nome.push_back('\0');
+  const int fd = ::mkstemp(nome.data());
+  if (fd < 0) throw std::runtime_error("não foi possível gravar em " + alvo.parent_path().string() + ": " +
+                                       std::strerror(errno));
+  ::close(fd);
+  const std::string temporario(nome.data());
+  try {
+    fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing);
+    fs::permissions(temporario, fs::status(origem).permissions());
+    fs::rename(temporario, alvo);
+  } catch (const fs::filesystem_error& e) {
+    fs::remove(temporario, ec);
+    throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.code().message()));
+  }
+}

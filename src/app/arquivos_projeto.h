@@ -1,0 +1,56 @@
+// What the project file commands do to files and to the project, without a window.
+//
+// Open works on a project object of its own: the project that was open before stays open,
+// unchanged and saveable until the new file has been opened, upgraded, loaded and calculated; only
+// then does the window put the new project in its place.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct Projeto;
+
+// The path with ".TOV" appended when its file name (not the folders) has no extension.
+std::string nome_com_extensao(const std::string& caminho);
+
+// --- Open ----------------------------------------------------------------------------------------
+
+struct EtapasAbrir {
+  int largura_tela_pixels = 0;
+  int altura_tela_pixels = 0;
+  std::function<void()> mostra_janela_principal;
+  std::function<void(Projeto&)> calcula_laminador;
+};
+
+enum class ResultadoAbertura {
+  FormatoInvalido,  // not a project file ("Formato de arquivo inválido")
+  SemDados,         // table geral has no row ("Arquivo não possui dados"); the file stays open
+  Aberto,           // upgraded, loaded, keyed and calculated
+};
+
+struct Abertura {
+  ResultadoAbertura resultado = ResultadoAbertura::FormatoInvalido;
+  bool esquema_lido = true;  // false: a schema query could not read the file ("Nenhum projeto encontrado")
+};
+
+// Opens `caminho` into `prj` (a project that is not on screen): opens the file, adds the tables
+// it lacks, then, for a file with data, adds the columns it lacks, loads and calculates it, gives
+// keys to the passes when table idpasse is empty (and saves), and loads and calculates it once
+// more. A failing load or statement raises (ErroProjeto, platform::DbError); the file is then left
+// as the failing step found it (every save is one transaction).
+Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas);
+
+// --- New -------------------------------------------------------------------------------------------
+
+// Makes a new project file at `caminho` (an existing file of that name is deleted first), opens it
+// on the project's connection and creates every table with the 16 built-in steels; clears the
+// project, fills the constant tables and sets fields 1 and 32 of the general data to 0,5.
+// Raises std::runtime_error (with a Portuguese reason) when the file cannot be made.
+void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
+
+// --- Duplicate -------------------------------------------------------------------------------------
+
+// Copies the project file to `destino`, replacing a file of that name: the copy is written beside
+// the target under a unique name and then renamed over it, so the target is always whole. Copying a
+// file onto itself does nothing. Raises std::runtime_error when the copy cannot be made.
+void duplica_arquivo_projeto(const std::string& origem, const std::string& destino);

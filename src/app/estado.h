@@ -1,0 +1,48 @@
+// The program state that the main window shares with the views and windows of the other parts:
+// display switches, the view flags, the configured texts and the values of the online exchange.
+// One instance, held by the main window; it starts with the values the start-up gives it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/online.h"
+#include "app/sobre.h"
+
+struct EstadoPrograma {
+  std::string caminho_a_abrir;  // a path the next Open takes without its dialog
+
+  // Outline display switches: draw the groove, the entry bar, the exit bar.
+  bool mostra_canal = true;
+  bool mostra_barra_entrada = true;
+  bool mostra_barra_saida = true;
+
+  bool modo_velocidade_ativo = false;  // the speed-mode window is open
+  int passe_guardado = 2;              // pass kept while stepping through a stand
+  bool modo_mover = false;             // pan mode of the contact view
+  int esquema_cores = 6;               // colour scheme of the drawings, 0..8
+  Cliente cliente;                     // empresa_cliente, local_cliente
+  std::string pasta_padrao;            // default project folder
+
+  // Navigation and train diagrams.
+  int icone_gaiola_selecionado = 0;
+  int icone_gaiola_anterior = 0;
+  int sentido_gaiolas = 1;
+  bool selecao_tira_gaiolas = false;   // the two selection flags of the stand strips
+  bool selecao_tira_gaiolas_s = false;
+  bool passo_automatico = false;       // the pass stepper's own flags
+  bool repetindo_passos = false;
+  bool suprime_redesenho = false;
+  bool restaura_passe_guardado = false;
+  int passe_no_redesenho = 0;
+  bool reseleciona_aba_trem = false;
+  int trem_no_redimensionamento = 0;
+  int passe_a_restaurar = 0;
+
+  // Views.
+  bool sliders_sem_redesenho = false;  // the simulator's sliders do not redraw
+  std::vector<std::string> linhas_reducao_media{std::string()};  // mean-reduction rows
+
+  // The online exchange: the values read at the last tick (six empty texts before the first).
+  ValoresOnline valores_online;
+};

@@ -1,0 +1,46 @@
+#include "app/gaiola_laminacao.h"
+
+#include <string>
+
+#include "model/atualiza_banco.h"
+#include "model/banco_projeto.h"
+#include "model/chaves_passe.h"
+#include "model/consultas.h"
+#include "model/projeto.h"
+#include "platform/strings.h"
+
+namespace {
+
+MovimentoGaiola move_primeiro_passe(Projeto& prj) {
+  const int t = DevolveTremAtual(prj, prj.passe_atual);
+  const int g = DevolveGaiolaAtual(prj, prj.passe_atual, t);
+  if (t < 1 || t > kMaxTrens || g < 1 || g > kMaxGaiolas) return MovimentoGaiola::Nenhum;
+  const RegistroGaiolas& gaiolas = prj.trens_laminador[t].gaiolas;
+  const std::string k1 = gaiolas.id_passes[g][1];
+  // A stand without a key of its own: nothing to look for (an empty key would match empty rows).
+  if (k1.find_first_not_of(" 0") == std::string::npos) return MovimentoGaiola::Nenhum;
+
+  if (gaiolas.laminagaiola[g].to_text() == texto(809, prj.deslocamento_idioma)) {
+    if (existe_id_passe(prj, k1)) return MovimentoGaiola::Nenhum;
+    const int r = indice_do_id_passe1(prj, k1);
+    if (r == 0) return MovimentoGaiola::Nenhum;
+    if (!insere_passe(prj, k1, r)) return MovimentoGaiola::Nenhum;
+    limpa_passe_secundario(prj, k1, r);
+    return MovimentoGaiola::Reposto;
+  }
+  if (!existe_id_passe(prj, k1)) return MovimentoGaiola::Nenhum;
+  const int r = indice_do_id_passe_copia(prj, k1);
+  copia_passe_para_secundario(prj, k1, r);
+  remove_passe(prj, k1, r);
+  return MovimentoGaiola::Estacionado;
+}
+
+}  // namespace
+
+MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj) {
+  const MovimentoGaiola m = move_primeiro_passe(prj);
+  adiciona_idpasses(prj);
+  grava_projeto(prj);
+  carrega_projeto(prj);
+  return m;
+}

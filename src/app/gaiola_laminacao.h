@@ -1,0 +1,16 @@
+// The stand rolling switch of the stand pop-up menu: moves the first pass of the stand of the
+// current pass between the rolling tables and the parked tables, in the direction opposite to the
+// stand's rolling flag, then keys the passes, saves and reloads the project.
+#pragma once
+
+struct Projeto;
+
+enum class MovimentoGaiola {
+  Nenhum,      // the pass already lies where the command would put it, or its key is unknown
+  Estacionado, // moved from the rolling tables to the parked tables
+  Reposto,     // moved from the parked tables back into the rolling tables
+};
+
+// Steps 1 to 6 of the command: the move, the keys, the save and the reload (which clears the
+// results; nothing is calculated). The stand's flag is not changed. A failing save or load raises.
+MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj);

@@ -1,0 +1,43 @@
+// What the windows ask the user through the desktop: message boxes, file dialogs, modal windows
+// and the browser. The main window and its dialogs go through this interface, so that tests answer
+// for the user without a screen.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+class InteracaoUsuario {
+ public:
+  enum class Icone { Informacao, Aviso, Pergunta, Critico };
+
+  virtual ~InteracaoUsuario() = default;
+  // A message with an OK button. An empty title gives the program's default title.
+  virtual void mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool pergunta(QWidget* pai, const QString& texto, const QString& titulo) = 0;
+  // The open and save dialogs of project files; an empty result is a cancel.
+  virtual QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) = 0;
+  virtual QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
+                                 const QString& filtro, bool confirma_substituicao) = 0;
+  // Shows a window modally and returns its result (QDialog::Accepted or Rejected).
+  virtual int executa(QDialog& janela) = 0;
+  // Opens a local file in the desktop's program for it (the browser for a page); false on failure.
+  virtual bool abre_arquivo_externo(const QString& caminho) = 0;
+};
+
+// The real desktop.
+class InteracaoTela : public InteracaoUsuario {
+ public:
+  void mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) override;
+  bool pergunta(QWidget* pai, const QString& texto, const QString& titulo) override;
+  QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override;
+  QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial, const QString& filtro,
+                         bool confirma_substituicao) override;
+  int executa(QDialog& janela) override;
+  bool abre_arquivo_externo(const QString& caminho) override;
+};
+
+// The program's default title of message boxes.
+inline QString titulo_padrao() { return QStringLiteral("TOV"); }

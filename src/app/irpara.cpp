@@ -1,0 +1,77 @@
+#include "app/irpara.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/textos.h"
+#include "model/consultas.h"
+#include "model/projeto.h"
+
+int passe_do_numero(const Projeto& prj, const QString& texto) {
+  bool ok = false;
+  const int numero = texto.trimmed().toInt(&ok);
+  if (!ok) return 0;
+  const int p = numero - prj.primeiro_passe_laminador + 2;
+  const int rolados = ultimo_passe_gaiolas_ativas2(prj);
+  if (p < 2 || p > std::min(rolados + 1, kMaxPasses)) return 0;
+  return p;
+}
+
+irpara::irpara(const Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
+  setObjectName(QStringLiteral("irpara"));
+  setModal(true);
+  setWindowTitle(tx(752, prj.deslocamento_idioma));
+  cmb_trem = new QComboBox(this);
+  txt_passe = new QLineEdit(this);
+  lbl_trem = new QLabel(tx(587, prj.deslocamento_idioma), this);
+  lbl_passe = new QLabel(tx(265, prj.deslocamento_idioma), this);
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Command2 = new QPushButton(tx(27, prj.deslocamento_idioma), this);
+  Command1->setDefault(true);
+
+  auto* grade = new QGridLayout;
+  grade->addWidget(lbl_trem, 0, 0);
+  grade->addWidget(cmb_trem, 0, 1);
+  grade->addWidget(lbl_passe, 1, 0);
+  grade->addWidget(txt_passe, 1, 1);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch(1);
+  botoes->addWidget(Command1);
+  botoes->addWidget(Command2);
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addLayout(grade);
+  raiz->addLayout(botoes);
+
+  for (int t = 1; t <= std::clamp<int>(prj.total_trens, 0, kMaxTrens); ++t)
+    cmb_trem->addItem(qs(prj.trens_laminador[t].nome_do_trem));
+  if (cmb_trem->count() > 0) cmb_trem->setCurrentIndex(0);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(txt_passe, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+  connect(txt_passe, &QLineEdit::textEdited, this, [this] { txt_passe->setStyleSheet(QString()); });
+}
+
+void irpara::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  cmb_trem->setFocus();
+}
+
+void irpara::Command1_Click() {
+  const int p = passe_do_numero(prj_, txt_passe->text());
+  if (p == 0) {
+    txt_passe->setStyleSheet(QStringLiteral("background-color: red;"));
+    txt_passe->setFocus();
+    txt_passe->selectAll();
+    return;
+  }
+  passe_ = p;
+  accept();
+}

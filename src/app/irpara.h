@@ -1,0 +1,39 @@
+// The go-to-pass window: takes a pass number of the project and makes that pass current.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Projeto;
+
+// The pass index (2 onward) of the pass shown to the user under the number in `texto`; 0 when the
+// text is not a whole number or names no rolled pass of the project.
+int passe_do_numero(const Projeto& prj, const QString& texto);
+
+class irpara : public QDialog {
+  Q_OBJECT
+ public:
+  explicit irpara(const Projeto& prj, QWidget* pai = nullptr);
+
+  // The pass chosen by OK (or Enter in the pass box); 0 while none.
+  int passe_escolhido() const { return passe_; }
+
+  void Command1_Click();  // OK
+
+  QComboBox* cmb_trem = nullptr;
+  QLineEdit* txt_passe = nullptr;
+  QLabel* lbl_trem = nullptr;
+  QLabel* lbl_passe = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  const Projeto& prj_;
+  int passe_ = 0;
+};

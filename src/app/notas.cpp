@@ -1,0 +1,76 @@
+#include "app/notas.h"
+
+#include <cctype>
+
+using platform::DbConnection;
+using platform::DbRowSet;
+
+namespace {
+
+Nota nota_da_linha(const DbRowSet& rs) {
+  Nota n;
+  n.idcount = rs.field("idcount").to_int();
+  n.datarev = rs.field("datarev").to_text();
+  n.numrev = rs.field("numrev").to_text();
+  n.autorrev = rs.field("autorrev").to_text();
+  n.textorev = rs.field("textorev").to_text();
+  return n;
+}
+
+bool vazio_sem_brancos(const std::string& s) {
+  for (unsigned char c : s)
+    if (!std::isspace(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<Nota> le_notas(const std::string& caminho) {
+  DbConnection db;
+  db.open(caminho);
+  DbRowSet rs = db.open_rowset("select datarev,idcount,numrev,autorrev,textorev from notas order by idcount desc");
+  std::vector<Nota> notas;
+  for (rs.move_first(); !rs.eof(); rs.move_next()) notas.push_back(nota_da_linha(rs));
+  return notas;
+}
+
+std::optional<Nota> le_nota(const std::string& caminho, long long idcount) {
+  DbConnection db;
+  db.open(caminho);
+  DbRowSet rs = db.open_rowset("select * from notas where idcount = ?", {platform::DbValue(static_cast<std::int64_t>(idcount))});
+  if (rs.record_count() == 0) return std::nullopt;
+  rs.move_first();
+  return nota_da_linha(rs);
+}
+
+void atualiza_texto_nota(DbConnection& db, long long idcount, const std::string& texto) {
+  db.execute("update notas set textorev = ? where idcount = ?", {texto, static_cast<std::int64_t>(idcount)});
+}
+
+void apaga_nota(DbConnection& db, long long idcount) {
+  db.execute("delete from notas where idcount = ?", {static_cast<std::int64_t>(idcount)});
+}
+
+void adiciona_nota(DbConnection& db, const std::string& data, const std::string& numrev, const std::string& autorrev,
+                   const std::string& textorev) {
+  db.execute("insert into notas (datarev, numrev, autorrev, textorev) values (?, ?, ?, ?)",
+             {data, numrev, autorrev, textorev});
+}
+
+CampoNota campo_nota_vazio(const std::string& autor, const std::string& revisao, const std::string& texto) {
+  if (vazio_sem_brancos(autor)) return CampoNota::Autor;
+  if (vazio_sem_brancos(revisao)) return CampoNota::Revisao;
+  if (vazio_sem_brancos(texto)) return CampoNota::Texto;
+  return CampoNota::Nenhum;
+}
+
+std::string data_nota_exibida(const std::string& d) {
+  auto digitos = [&](std::size_t a, std::size_t n) {
+    for (std::size_t i = a; i < a + n; ++i)
+      if (i >= d.size() || !std::isdigit(static_cast<unsigned char>(d[i]))) return false;
+    return true;
+  };
+  if (d.size() >= 10 && digitos(0, 4) && d[4] == '-' && digitos(5, 2) && d[7] == '-' && digitos(8, 2))
+    return d.substr(8, 2) + "/" + d.substr(5, 2) + "/" + d.substr(0, 4);
+  return d;
+}

@@ -1,0 +1,1482 @@
+#include "app/novo_calibra.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+#include "app/arquivos_projeto.h"
+#include "app/boasvindas.h"
+#include "app/configuracao.h"
+#include "app/frm_aco.h"
+#include "app/frm_notas.h"
+#include "app/gaiola_laminacao.h"
+#include "app/icones.h"
+#include "app/interacao.h"
+#include "app/irpara.h"
+#include "app/online.h"
+#include "app/preferencias.h"
+#include "app/propriedades.h"
+#include "app/sobre.h"
+#include "app/textos.h"
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+#include "platform/ini.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+const QString kFiltroTov = QStringLiteral("Arquivos TOV (*.tov)");
+
+// The toolbar: key of each button 1..31 ("" for the three separators).
+const char* const kBotoes[32] = {
+    "",         "novo",       "abrir",         "duplicar",    "imprimir",     "impequip",      "impreduc",
+    "graficos", "desenho_do_canal", "canal_usinado", "",      "preferencias", "dadosprojeto",  "",
+    "modosimulador", "modotecnico", "modoluz",  "modocontato", "des_canal",   "des_entrada",   "des_saida",
+    "",         "umpasse",    "todospasses",   "modo_motor",  "modo_velocidade", "modo_tensoes", "notas",
+    "blocos",   "impmotor",   "imp_processo",  "modo_aco",
+};
+
+// Tooltip text numbers of buttons 1..28 (0: none).
+constexpr int kDicas[32] = {0,   850, 719, 857, 858, 859, 571, 851, 777, 878, 0,   852, 745, 0,   853, 854,
+                            775, 776, 455, 266, 270, 0,   768, 769, 905, 893, 901, 920, 945, 0,   0,   0};
+
+using Comando = novo_calibra::Comando;
+
+// Toolbar keys of the commands that other parts connect.
+const std::map<QString, Comando>& comandos_da_toolbar() {
+  static const std::map<QString, Comando> m = {
+      {"imprimir", Comando::RelatorioProjeto},  {"impequip", Comando::RelatorioEquipamento},
+      {"impreduc", Comando::RelatorioReducaoMedia}, {"graficos", Comando::Graficos},
+      {"desenho_do_canal", Comando::DesenhoCanal}, {"canal_usinado", Comando::CanalUsinado},
+      {"dadosprojeto", Comando::DadosProjeto},   {"modosimulador", Comando::ModoSimulador},
+      {"modoluz", Comando::ModoAjusteLuz},       {"modocontato", Comando::ModoContato},
+      {"umpasse", Comando::UmPasse},             {"todospasses", Comando::TodosPasses},
+      {"modo_motor", Comando::ModoMotor},        {"modo_velocidade", Comando::ModoVelocidade},
+      {"modo_tensoes", Comando::ModoTensoes},    {"notas", Comando::RelatorioNotas},
+      {"blocos", Comando::ModoBlocos},           {"impmotor", Comando::ImprimeMotor},
+      {"imp_processo", Comando::RelatorioProcesso}, {"modo_aco", Comando::ModoAco},
+  };
+  return m;
+}
+
+QWidget* area(QWidget* pai, const char* nome) {
+  auto* w = new QWidget(pai);
+  w->setObjectName(QString::fromLatin1(nome));
+  auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  w->setAutoFillBackground(true);
+  return w;
+}
+
+QLabel* seta(QWidget* pai, const char* nome) {
+  auto* l = new QLabel(pai);
+  l->setObjectName(QString::fromLatin1(nome));
+  l->setFixedSize(16, 16);
+  return l;
+}
+
+QSplitter* divisor(Qt::Orientation o, QWidget* pai, const char* nome) {
+  auto* s = new QSplitter(o, pai);
+  s->setObjectName(QString::fromLatin1(nome));
+  s->setChildrenCollapsible(false);
+  return s;
+}
+
+bool conexao_aberta(const Projeto& p) { return p.conexao_projeto && p.conexao_projeto->is_open(); }
+
+}  // namespace
+
+// =================================================================================================
+// Construction
+
+novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget* pai)
+    : QMainWindow(pai), interacao_(std::move(interacao)), projeto_(std::make_unique<Projeto>()) {
+  if (!interacao_) interacao_ = std::make_shared<InteracaoTela>();
+  setObjectName(QStringLiteral("novo_calibra"));
+  setWindowTitle(QStringLiteral("Sistema TOV"));
+  setWindowIcon(icone_programa());
+  encerra_programa = [] { QCoreApplication::exit(0); };
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(100);
+  Timer2 = new QTimer(this);
+  Timer2->setInterval(20000);
+
+  cria_menus();
+  cria_toolbar();
+  cria_paineis();
+  conecta_sinais();
+  statusBar()->setObjectName(QStringLiteral("sb1"));
+  modifica_novocalibra();
+}
+
+novo_calibra::~novo_calibra() = default;
+
+void novo_calibra::cria_menus() {
+  QMenuBar* barra = menuBar();
+  auto item = [this](QMenu* menu, QAction*& a, const char* nome, const QKeySequence& atalho = {}) {
+    a = menu->addAction(QString());
+    a->setObjectName(QString::fromLatin1(nome));
+    if (!atalho.isEmpty()) a->setShortcut(atalho);
+    return a;
+  };
+  auto submenu = [](QMenu* pai, QAction*& a, const char* nome) {
+    QMenu* m = pai->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(nome));
+    a = m->menuAction();
+    a->setObjectName(QString::fromLatin1(nome));
+    return m;
+  };
+  auto topo = [barra](QAction*& a, const char* nome) {
+    QMenu* m = barra->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(nome));
+    a = m->menuAction();
+    a->setObjectName(QString::fromLatin1(nome));
+    return m;
+  };
+
+  QMenu* arquivo = topo(mnu_arquivo, "mnu_arquivo");
+  item(arquivo, mnu_novo, "mnu_novo", QKeySequence(Qt::CTRL | Qt::Key_N));
+  item(arquivo, mnu_abrir, "mnu_abrir", QKeySequence(Qt::CTRL | Qt::Key_O));
+  item(arquivo, mnu_duplicar, "mnu_duplicar", QKeySequence(Qt::CTRL | Qt::Key_D));
+  arquivo->addSeparator();
+  item(arquivo, mnu_graficos, "mnu_graficos");
+  arquivo->addSeparator();
+  item(arquivo, mnu_conexao_off, "mnu_conexao_off");
+  item(arquivo, mnu_conexao_on, "mnu_conexao_on");
+  barra_conexao = arquivo->addSeparator();
+  QMenu* imprimir = submenu(arquivo, mnu_imprimir, "mnu_imprimir");
+  item(imprimir, mnu_imp_ficha_calibracao, "mnu_imp_ficha_calibracao", QKeySequence(Qt::CTRL | Qt::Key_P));
+  item(imprimir, mnu_dados_equipamento, "mnu_dados_equipamento");
+  item(imprimir, mnu_imp_desenho_canal, "mnu_imp_desenho_canal");
+  QMenu* reducao = submenu(imprimir, mnu_reduc_media_principal, "mnu_reduc_media_principal");
+  item(reducao, mnu_relat_reduc_media, "mnu_relat_reduc_media");
+  item(reducao, mnu_graf_reduc_media, "mnu_graf_reduc_media");
+  item(reducao, mnu_reduc_media_passes, "mnu_reduc_media_passes");
+  arquivo->addSeparator();
+  item(arquivo, mnu_sair, "mnu_sair");
+
+  QMenu* editar = topo(mnu_editar, "mnu_editar");
+  item(editar, mnu_propriedades, "mnu_propriedades");
+  barra10 = editar->addSeparator();
+  barra10->setObjectName(QStringLiteral("barra10"));
+  item(editar, mnu_preferencias, "mnu_preferencias", QKeySequence(Qt::CTRL | Qt::Key_J));
+
+  QMenu* exibir = topo(mnu_exibir, "mnu_exibir");
+  item(exibir, mnu_canal, "mnu_canal");
+  item(exibir, mnu_barraentrada, "mnu_barraentrada");
+  item(exibir, mnu_barra_saida, "mnu_barra_saida");
+  exibir->addSeparator();
+  item(exibir, mnu_umpasse, "mnu_umpasse");
+  item(exibir, mnu_todospasses, "mnu_todospasses");
+  exibir->addSeparator();
+  item(exibir, mnu_zoommais, "mnu_zoommais");
+  item(exibir, mnu_zoommenos, "mnu_zoommenos");
+  item(exibir, mnu_mover, "mnu_mover");
+
+  QMenu* laminador = topo(mnu_laminador, "mnu_laminador");
+  item(laminador, mnu_modo_simulador, "mnu_modo_simulador", QKeySequence(Qt::Key_F2));
+  item(laminador, mnu_modo_tecnico, "mnu_modo_tecnico", QKeySequence(Qt::Key_F3));
+  item(laminador, mnu_modo_ajuste_luz, "mnu_modo_ajuste_luz", QKeySequence(Qt::Key_F4));
+  item(laminador, mnu_modo_contato, "mnu_modo_contato", QKeySequence(Qt::Key_F5));
+  item(laminador, mnu_modo_motor, "mnu_modo_motor", QKeySequence(Qt::Key_F7));
+  laminador->addSeparator();
+  mnu_trem_menu = submenu(laminador, mnu_trem, "mnu_trem");
+  laminador->addSeparator();
+  item(laminador, mnu_proximo_trem, "mnu_proximo_trem");
+  item(laminador, mnu_trem_anterior, "mnu_trem_anterior");
+  laminador->addSeparator();
+  item(laminador, mnu_proximo_passe, "mnu_proximo_passe");
+  item(laminador, mnu_passe_anterior, "mnu_passe_anterior");
+
+  QMenu* ferramentas = topo(mnu_ferramentas, "mnu_ferramentas");
+  item(ferramentas, mnu_desenho, "mnu_desenho", QKeySequence(Qt::CTRL | Qt::Key_F1));
+  item(ferramentas, mnu_modovelocidade, "mnu_modovelocidade", QKeySequence(Qt::CTRL | Qt::Key_F2));
+  item(ferramentas, mnu_modo_tensoes, "mnu_modo_tensoes", QKeySequence(Qt::CTRL | Qt::Key_F3));
+  item(ferramentas, mnu_modo_blocos, "mnu_modo_blocos", QKeySequence(Qt::CTRL | Qt::Key_F4));
+  item(ferramentas, mnu_canal_usinado, "mnu_canal_usinado", QKeySequence(Qt::CTRL | Qt::Key_F5));
+  item(ferramentas, mnu_notas, "mnu_notas", QKeySequence(Qt::CTRL | Qt::Key_F6));
+
+  QMenu* ajuda = topo(mnu_ajuda, "mnu_ajuda");
+  item(ajuda, mnu_ajuda_contexto, "mnu_ajuda_contexto", QKeySequence(Qt::Key_F1));
+  item(ajuda, mnu_indice_ajuda, "mnu_indice_ajuda");
+  ajuda->addSeparator();
+  item(ajuda, mnu_sobre_programa, "mnu_sobre_programa");
+
+  mnu_dummy = new QMenu(this);
+  mnu_dummy->setObjectName(QStringLiteral("mnu_dummy"));
+  mnu_dummy_menu = mnu_dummy->addAction(QStringLiteral("dummy menu"));
+  mnu_dummy_menu->setObjectName(QStringLiteral("mnu_dummy_menu"));
+
+  // Check marks: the mode and view in force are read from them.
+  for (QAction* a : {mnu_modo_simulador, mnu_modo_tecnico, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_motor,
+                     mnu_umpasse, mnu_todospasses, mnu_desenho, mnu_graf_reduc_media, mnu_conexao_off, mnu_conexao_on})
+    a->setCheckable(true);
+  mnu_modo_tecnico->setChecked(true);
+  mnu_conexao_off->setChecked(true);
+  mnu_conexao_off->setVisible(false);
+  mnu_conexao_on->setVisible(false);
+  barra_conexao->setVisible(false);
+
+  // The captions the routine of the captions does not set.
+  mnu_modo_motor->setText(QStringLiteral("Modo &Motor"));
+  mnu_canal_usinado->setText(QStringLiteral("Canal Usinado"));
+  mnu_notas->setText(QStringLiteral("Notas"));
+  mnu_conexao_off->setText(QStringLiteral("&Modo Offline"));
+  mnu_conexao_on->setText(QStringLiteral("&Modo Online"));
+
+  // Commands of other parts: disabled until connected. Items without a command stay disabled.
+  for (QAction* a : {mnu_graficos, mnu_imp_ficha_calibracao, mnu_dados_equipamento, mnu_imp_desenho_canal,
+                     mnu_relat_reduc_media, mnu_graf_reduc_media, mnu_reduc_media_passes, mnu_propriedades,
+                     mnu_umpasse, mnu_todospasses, mnu_zoommais, mnu_zoommenos, mnu_mover, mnu_modo_simulador,
+                     mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_motor, mnu_proximo_trem, mnu_trem_anterior,
+                     mnu_proximo_passe, mnu_passe_anterior, mnu_desenho, mnu_modovelocidade, mnu_modo_tensoes,
+                     mnu_modo_blocos, mnu_canal_usinado, mnu_notas, mnu_indice_ajuda})
+    a->setEnabled(false);
+
+  esconde_menu();
+  mnu_ajuda_contexto->setVisible(true);
+}
+
+void novo_calibra::cria_toolbar() {
+  Toolbar1 = new QToolBar(this);
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1->setMovable(false);
+  Toolbar1->setFloatable(false);
+  Toolbar1->setIconSize(QSize(24, 24));
+  addToolBar(Qt::TopToolBarArea, Toolbar1);
+  for (int n = 1; n <= 31; ++n) {
+    const QString chave = QString::fromLatin1(kBotoes[n]);
+    if (chave.isEmpty()) {
+      Toolbar1->addSeparator();
+      continue;
+    }
+    QAction* a = Toolbar1->addAction(icone_toolbar(chave), QString());
+    a->setObjectName(QStringLiteral("tb_") + chave);
+    a->setData(chave);
+    if (n >= 18 && n <= 20) a->setCheckable(true);
+    numeros_botoes_[n] = a;
+    botoes_[chave] = a;
+    connect(a, &QAction::triggered, this, [this, chave] { Toolbar1_ButtonClick(chave); });
+  }
+  for (const auto& [chave, comando] : comandos_da_toolbar()) botoes_[chave]->setEnabled(false);
+}
+
+QAction* novo_calibra::botao_toolbar(int numero) const {
+  if (numero < 1 || numero > 31) return nullptr;
+  return numeros_botoes_[numero];
+}
+
+QAction* novo_calibra::botao_toolbar(const QString& chave) const {
+  const auto it = botoes_.find(chave);
+  return it == botoes_.end() ? nullptr : it->second;
+}
+
+void novo_calibra::cria_paineis() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("area_paineis"));
+  auto* raiz = new QVBoxLayout(central);
+  raiz->setContentsMargins(6, 4, 6, 2);
+  raiz->setSpacing(2);
+
+  // --- Technical panel.
+  xs3 = divisor(Qt::Horizontal, central, "xs3");
+  fg1 = area(xs3, "fg1");
+  fg1->setMinimumWidth(120);
+  xsplit4 = divisor(Qt::Vertical, xs3, "xsplit4");
+  auto* trens = area(xsplit4, "painel_trens");
+  ts22 = new QTabBar(trens);
+  ts22->setObjectName(QStringLiteral("ts22"));
+  ts22->setExpanding(false);
+  pic33 = area(trens, "pic33");
+  pic33->setMinimumHeight(60);
+  trens->layout()->addWidget(ts22);
+  trens->layout()->addWidget(pic33);
+  static_cast<QVBoxLayout*>(trens->layout())->setStretch(1, 1);
+  auto* canal = area(xsplit4, "painel_canal_motor");
+  tab_motorMT = new QTabBar(canal);
+  tab_motorMT->setObjectName(QStringLiteral("tab_motorMT"));
+  tab_motorMT->setExpanding(false);
+  tab_motorMT->addTab(QString());
+  auto* pilha = new QStackedWidget(canal);
+  picture55 = area(pilha, "picture55");
+  graf_motorMT = area(pilha, "graf_motorMT");
+  pilha->addWidget(picture55);
+  pilha->addWidget(graf_motorMT);
+  canal->layout()->addWidget(tab_motorMT);
+  canal->layout()->addWidget(pilha);
+  static_cast<QVBoxLayout*>(canal->layout())->setStretch(1, 1);
+  connect(tab_motorMT, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
+  xs3->addWidget(fg1);
+  xs3->addWidget(xsplit4);
+  xsplit4->addWidget(trens);
+  xsplit4->addWidget(canal);
+
+  // --- Simulator panel.
+  xSplit1 = divisor(Qt::Vertical, central, "xSplit1");
+  xSplit1->setHandleWidth(7);
+  xSplit2 = divisor(Qt::Horizontal, xSplit1, "xSplit2");
+  pic1 = new QWidget(xSplit2);
+  pic1->setObjectName(QStringLiteral("pic1"));
+  auto* linhas = new QGridLayout(pic1);
+  struct Linha {
+    QLabel** rotulo;
+    const char* nome_rotulo;
+    QLabel** esquerda;
+    const char* nome_esquerda;
+    QSlider** deslizante;
+    const char* nome_deslizante;
+    QLabel** direita;
+    const char* nome_direita;
+    QLineEdit** caixa;
+    const char* nome_caixa;
+    const char* unidade;
+  };
+  const Linha linhas_simulador[] = {
+      {&Label1, "Label1", &seta_luz_esquerda, "seta_luz_esquerda", &sl1, "sl1", &seta_luz_direita, "seta_luz_direita",
+       &txt_luz_simulador, "txt_luz_simulador", "mm"},
+      {&Label2, "Label2", &seta_temp_esquerda, "seta_temp_esquerda", &sl2, "sl2", &seta_temp_direita,
+       "seta_temp_direita", &txt_temperatura_simulador, "txt_temperatura_simulador", "°C"},
+      {&im_setarotacaoe, "im_setarotacaoe", &seta_esquerda_rotacao, "seta_esquerda_rotacao", &slider_rotacao,
+       "slider_rotacao", &seta_rotacao_direita, "seta_rotacao_direita", &txt_rotacao_simulador,
+       "txt_rotacao_simulador", "rpm"},
+      {&Label4, "Label4", &seta_diametro_esquerda, "seta_diametro_esquerda", &slider_diametro, "slider_diametro",
+       &seta_diametro_direita, "seta_diametro_direita", &txt_diametro_simulador, "txt_diametro_simulador", "mm"},
+  };
+  int r = 0;
+  for (const Linha& l : linhas_simulador) {
+    *l.rotulo = new QLabel(pic1);
+    (*l.rotulo)->setObjectName(QString::fromLatin1(l.nome_rotulo));
+    *l.esquerda = seta(pic1, l.nome_esquerda);
+    *l.deslizante = new QSlider(Qt::Horizontal, pic1);
+    (*l.deslizante)->setObjectName(QString::fromLatin1(l.nome_deslizante));
+    *l.direita = seta(pic1, l.nome_direita);
+    *l.caixa = new QLineEdit(pic1);
+    (*l.caixa)->setObjectName(QString::fromLatin1(l.nome_caixa));
+    (*l.caixa)->setMaximumWidth(80);
+    auto* unidade = new QLabel(QString::fromUtf8(l.unidade), pic1);
+    if (r == 3) {
+      Label17 = unidade;
+      Label17->setObjectName(QStringLiteral("Label17"));
+    }
+    linhas->addWidget(*l.rotulo, r, 0);
+    linhas->addWidget(*l.esquerda, r, 1);
+    linhas->addWidget(*l.deslizante, r, 2);
+    linhas->addWidget(*l.direita, r, 3);
+    linhas->addWidget(*l.caixa, r, 4);
+    linhas->addWidget(unidade, r, 5);
+    ++r;
+  }
+  Label5 = new QLabel(pic1);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  cmb_aco_simulador = new QComboBox(pic1);
+  cmb_aco_simulador->setObjectName(QStringLiteral("cmb_aco_simulador"));
+  linhas->addWidget(Label5, r, 0);
+  linhas->addWidget(cmb_aco_simulador, r, 1, 1, 4);
+  ++r;
+  Label3 = new QLabel(pic1);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  lbl_luz_sem_cedagem = new QLabel(pic1);
+  lbl_luz_sem_cedagem->setObjectName(QStringLiteral("lbl_luz_sem_cedagem"));
+  linhas->addWidget(Label3, r, 0, 1, 3);
+  linhas->addWidget(lbl_luz_sem_cedagem, r, 4);
+  linhas->setRowStretch(r + 1, 1);
+  linhas->setColumnStretch(2, 1);
+  pic1->setEnabled(false);  // the simulator's controls work once the simulator is plugged in
+  auto* trens_s = area(xSplit2, "painel_trens_s");
+  ts2 = new QTabBar(trens_s);
+  ts2->setObjectName(QStringLiteral("ts2"));
+  ts2->setExpanding(false);
+  pic3 = area(trens_s, "pic3");
+  trens_s->layout()->addWidget(ts2);
+  trens_s->layout()->addWidget(pic3);
+  static_cast<QVBoxLayout*>(trens_s->layout())->setStretch(1, 1);
+  xSplit2->addWidget(pic1);
+  xSplit2->addWidget(trens_s);
+  Picture5 = area(xSplit1, "Picture5");
+  xSplit1->addWidget(xSplit2);
+  xSplit1->addWidget(Picture5);
+
+  // --- Gap-adjustment panel.
+  xluz = divisor(Qt::Vertical, central, "xluz");
+  Picture1 = new QWidget(xluz);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  auto* barra_luz = new QHBoxLayout(Picture1);
+  Label16 = new QLabel(Picture1);
+  Label16->setObjectName(QStringLiteral("Label16"));
+  Label10 = new QLabel(Picture1);
+  Label10->setObjectName(QStringLiteral("Label10"));
+  Picture9 = seta(Picture1, "Picture9");
+  udluz = new QSpinBox(Picture1);
+  udluz->setObjectName(QStringLiteral("udluz"));
+  Picture10 = seta(Picture1, "Picture10");
+  lbludluz = new QLabel(Picture1);
+  lbludluz->setObjectName(QStringLiteral("lbludluz"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Label10, Picture9, udluz, Picture10, lbludluz, Label16})
+    barra_luz->addWidget(w);
+  barra_luz->addStretch(1);
+  Picture1->setEnabled(false);
+  auto* vista_luz = new QWidget(xluz);
+  auto* lado_a_lado = new QHBoxLayout(vista_luz);
+  lado_a_lado->setContentsMargins(0, 0, 0, 0);
+  pic5_luz = area(vista_luz, "pic5_luz");
+  fg_luz = area(vista_luz, "fg_luz");
+  lado_a_lado->addWidget(pic5_luz, 1);
+  lado_a_lado->addWidget(fg_luz, 1);
+  xluz->addWidget(Picture1);
+  xluz->addWidget(vista_luz);
+
+  // --- Contact-analysis panel.
+  xangulo = divisor(Qt::Vertical, central, "xangulo");
+  Picture3 = new QWidget(xangulo);
+  Picture3->setObjectName(QStringLiteral("Picture3"));
+  auto* barra_angulo = new QHBoxLayout(Picture3);
+  Label13 = new QLabel(Picture3);
+  Label13->setObjectName(QStringLiteral("Label13"));
+  Picture16 = seta(Picture3, "Picture16");
+  Picture15 = seta(Picture3, "Picture15");
+  Label21 = new QLabel(Picture3);
+  Label21->setObjectName(QStringLiteral("Label21"));
+  cmb_varangulo = new QComboBox(Picture3);
+  cmb_varangulo->setObjectName(QStringLiteral("cmb_varangulo"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, Picture15, Label21, cmb_varangulo})
+    barra_angulo->addWidget(w);
+  barra_angulo->addStretch(1);
+  Picture3->setEnabled(false);
+  pic5_angulo = area(xangulo, "pic5_angulo");
+  xangulo->addWidget(Picture3);
+  xangulo->addWidget(pic5_angulo);
+  xangulo->setSizes({53, 600});
+
+  for (QSplitter* s : {xs3, xSplit1, xluz, xangulo}) {
+    raiz->addWidget(s, 1);
+    s->hide();
+  }
+  raiz->addStretch(0);
+
+  // --- Shared steppers and labels, bottom right.
+  auto* rodape = new QHBoxLayout;
+  rodape->addStretch(1);
+  sstrens = new QLabel(central);
+  sstrens->setObjectName(QStringLiteral("sstrens"));
+  udtrens = new QSpinBox(central);
+  udtrens->setObjectName(QStringLiteral("udtrens"));
+  sstrens_s = new QLabel(central);
+  sstrens_s->setObjectName(QStringLiteral("sstrens_s"));
+  udtrens_s = new QSpinBox(central);
+  udtrens_s->setObjectName(QStringLiteral("udtrens_s"));
+  sspasses1 = new QLabel(central);
+  sspasses1->setObjectName(QStringLiteral("sspasses1"));
+  ud1 = new QSpinBox(central);
+  ud1->setObjectName(QStringLiteral("ud1"));
+  ud1->setRange(0, kMaxPasses);
+  for (QWidget* w : std::initializer_list<QWidget*>{sstrens, udtrens, sstrens_s, udtrens_s, sspasses1, ud1}) {
+    rodape->addWidget(w);
+    w->hide();
+  }
+  for (QLabel* l : {sspasses1, sstrens, sstrens_s}) {
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+  }
+  udtrens->setEnabled(false);
+  udtrens_s->setEnabled(false);
+  raiz->addLayout(rodape);
+  setCentralWidget(central);
+  Toolbar1->installEventFilter(this);
+}
+
+void novo_calibra::conecta_sinais() {
+  auto menu = [this](QAction* a, std::function<void()> f) {
+    connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+      try {
+        f();
+      } catch (const std::exception& e) {
+        relata_erro(QStringLiteral("Erro menu: "), e);
+      }
+    });
+  };
+  menu(mnu_novo, [this] { mnu_novo_Click(); });
+  menu(mnu_abrir, [this] { mnu_abrir_Click(); });
+  menu(mnu_duplicar, [this] { mnu_duplicar_Click(); });
+  menu(mnu_sair, [this] { mnu_sair_Click(); });
+  menu(mnu_preferencias, [this] { mnu_preferencias_Click(); });
+  menu(mnu_sobre_programa, [this] { mnu_sobre_programa_Click(); });
+  menu(mnu_ajuda_contexto, [this] { mnu_ajuda_contexto_Click(); });
+  menu(mnu_modo_tecnico, [this] { mnu_modo_tecnico_Click(); });
+  menu(mnu_canal, [this] { mnu_canal_Click(); });
+  menu(mnu_barraentrada, [this] { mnu_barraentrada_Click(); });
+  menu(mnu_barra_saida, [this] { mnu_barra_saida_Click(); });
+  menu(mnu_dummy_menu, [this] { mnu_dummy_menu_Click(); });
+  menu(mnu_conexao_on, [this] { mnu_conexao_on_Click(); });
+  menu(mnu_conexao_off, [this] { mnu_conexao_off_Click(); });
+
+  // Menu items of commands that other parts connect.
+  const std::pair<QAction*, Comando> itens[] = {
+      {mnu_graficos, Comando::Graficos},
+      {mnu_imp_ficha_calibracao, Comando::RelatorioProjeto},
+      {mnu_dados_equipamento, Comando::RelatorioEquipamento},
+      {mnu_imp_desenho_canal, Comando::DesenhoCanal},
+      {mnu_relat_reduc_media, Comando::RelatorioReducaoMedia},
+      {mnu_graf_reduc_media, Comando::GraficoReducaoMedia},
+      {mnu_reduc_media_passes, Comando::ReducaoMediaPasses},
+      {mnu_umpasse, Comando::UmPasse},
+      {mnu_todospasses, Comando::TodosPasses},
+      {mnu_zoommais, Comando::ZoomMais},
+      {mnu_zoommenos, Comando::ZoomMenos},
+      {mnu_mover, Comando::Mover},
+      {mnu_modo_simulador, Comando::ModoSimulador},
+      {mnu_modo_ajuste_luz, Comando::ModoAjusteLuz},
+      {mnu_modo_contato, Comando::ModoContato},
+      {mnu_modo_motor, Comando::ModoMotor},
+      {mnu_proximo_trem, Comando::ProximoTrem},
+      {mnu_trem_anterior, Comando::TremAnterior},
+      {mnu_proximo_passe, Comando::ProximoPasse},
+      {mnu_passe_anterior, Comando::PasseAnterior},
+      {mnu_desenho, Comando::DesenhoCanal},
+      {mnu_modovelocidade, Comando::ModoVelocidade},
+      {mnu_modo_tensoes, Comando::ModoTensoes},
+      {mnu_modo_blocos, Comando::ModoBlocos},
+      {mnu_canal_usinado, Comando::CanalUsinado},
+      {mnu_notas, Comando::RelatorioNotas},
+  };
+  for (const auto& [acao, comando] : itens) {
+    const Comando c = comando;
+    menu(acao, [this, c] { executa_comando(c); });
+  }
+  // "Dados de Projeto" of the Edit menu: only with a project file connected; afterwards the first
+  // train of the technical panel is shown again.
+  menu(mnu_propriedades, [this] {
+    if (!conexao_aberta(projeto()) || !comando_conectado(Comando::DadosProjeto)) return;
+    estado_.passe_a_restaurar = projeto().passe_atual;
+    comandos_.at(Comando::DadosProjeto)();
+    if (rotinas_.seleciona_primeira_aba_trem) rotinas_.seleciona_primeira_aba_trem();
+  });
+
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    try {
+      Timer1_Timer();
+    } catch (const std::exception& e) {
+      mostra_status(qs(e.what()));
+    }
+  });
+  connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+  // Splitter bars.
+  auto posicao = [](QSplitter* s) {
+    const QList<int> t = s->sizes();
+    const int total = t.size() >= 2 ? t[0] + t[1] : 0;
+    return total > 0 ? static_cast<int>(std::lround(10000.0 * t[0] / total)) : 5000;
+  };
+  auto limita = [posicao](QSplitter* s, int minimo, int maximo) {
+    const int p = posicao(s);
+    const int limitada = std::clamp(p, minimo, maximo);
+    if (limitada != p) s->setSizes({limitada, 10000 - limitada});
+    return limitada;
+  };
+  connect(xs3, &QSplitter::splitterMoved, this, [this, limita] {
+    pos_xs3_ = limita(xs3, 3000, 6000);
+    try {
+      if (xsplit4->isVisible()) {
+        redimensiona_controles_tecnico(0);
+        estado_.reseleciona_aba_trem = true;
+        if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+      } else if (mnu_todospasses->isChecked() && comando_conectado(Comando::TodosPasses)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        comandos_.at(Comando::TodosPasses)();
+        QApplication::restoreOverrideCursor();
+      } else if (comando_conectado(Comando::UmPasse)) {
+        comandos_.at(Comando::UmPasse)();
+      }
+    } catch (const std::exception& e) {
+      QApplication::restoreOverrideCursor();
+      mostra_status(qs(e.what()));
+    }
+  });
+  connect(xsplit4, &QSplitter::splitterMoved, this, [this, limita] {
+    pos_xsplit4_ = limita(xsplit4, 4500, 7500);
+    estado_.reseleciona_aba_trem = true;
+    redimensiona_controles_tecnico(0);
+    if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+    atualiza_vista_atual();
+  });
+  connect(xSplit1, &QSplitter::splitterMoved, this, [this](int pos) {
+    pos_xsplit1_ = pos * twips_por_pixel();
+    redimensiona_controles(0);
+    Timer1->start();
+  });
+  connect(xSplit2, &QSplitter::splitterMoved, this, [this](int pos) {
+    pos_xsplit2_ = pos * twips_por_pixel();
+    redimensiona_controles(pos_xsplit2_);
+    Timer1->start();
+  });
+  connect(xluz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
+  connect(udluz, &QSpinBox::valueChanged, lbludluz, [this](int v) { lbludluz->setText(QString::number(v)); });
+}
+
+// =================================================================================================
+// Captions
+
+void novo_calibra::modifica_novocalibra() {
+  const int d = projeto_->deslocamento_idioma;
+  const std::pair<QAction*, int> menus[] = {
+      {mnu_arquivo, 753},          {mnu_novo, 21},
+      {mnu_abrir, 754},            {mnu_graficos, 325},
+      {mnu_imprimir, 756},         {mnu_imp_ficha_calibracao, 757},
+      {mnu_dados_equipamento, 758}, {mnu_imp_desenho_canal, 759},
+      {mnu_reduc_media_principal, 760}, {mnu_relat_reduc_media, 761},
+      {mnu_graf_reduc_media, 762}, {mnu_reduc_media_passes, 763},
+      {mnu_sair, 8},               {mnu_editar, 9},
+      {mnu_propriedades, 745},     {mnu_preferencias, 764},
+      {mnu_modovelocidade, 893},   {mnu_modo_tensoes, 901},
+      {mnu_exibir, 765},           {mnu_canal, 268},
+      {mnu_barraentrada, 766},     {mnu_barra_saida, 767},
+      {mnu_umpasse, 768},          {mnu_todospasses, 769},
+      {mnu_zoommais, 770},         {mnu_zoommenos, 771},
+      {mnu_mover, 772},            {mnu_laminador, 5},
+      {mnu_modo_simulador, 773},   {mnu_modo_tecnico, 774},
+      {mnu_modo_ajuste_luz, 775},  {mnu_modo_contato, 776},
+      {mnu_desenho, 777},          {mnu_trem, 587},
+      {mnu_proximo_trem, 778},     {mnu_trem_anterior, 779},
+      {mnu_proximo_passe, 780},    {mnu_passe_anterior, 781},
+      {mnu_ajuda, 734},            {mnu_ajuda_contexto, 782},
+      {mnu_indice_ajuda, 783},     {mnu_sobre_programa, 784},
+  };
+  for (const auto& [acao, numero] : menus) acao->setText(tx(numero, d));
+  mnu_duplicar->setText(tx(755, d) + QStringLiteral("..."));
+  mnu_modo_blocos->setText(QStringLiteral("Modo Blocos"));
+  mnu_ferramentas->setText(QStringLiteral("&Ferramentas"));
+
+  const std::pair<QLabel*, int> rotulos[] = {
+      {Label1, 251}, {Label2, 300}, {im_setarotacaoe, 785}, {Label4, 786}, {Label5, 287},
+      {Label13, 43}, {Label3, 824}, {Label16, 824},         {Label21, 849}, {Label10, 251},
+  };
+  for (const auto& [rotulo, numero] : rotulos) rotulo->setText(tx(numero, d));
+
+  for (int n = 1; n <= 28; ++n)
+    if (QAction* a = numeros_botoes_[n]) {
+      a->setToolTip(tx(kDicas[n], d));
+      a->setText(tx(kDicas[n], d));
+    }
+  for (int n = 29; n <= 31; ++n)
+    if (QAction* a = numeros_botoes_[n]) a->setText(a->data().toString());
+}
+
+// =================================================================================================
+// Start-up and shut-down
+
+std::string novo_calibra::pasta_programa() const {
+  try {
+    return platform::program_folder();
+  } catch (const std::exception&) {
+    return ".";
+  }
+}
+
+int novo_calibra::twips_por_pixel() const {
+  const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
+}
+
+void novo_calibra::Form_Load() {
+  const std::string ini = caminho_ini();
+  const LayoutJanela layout = le_layout(ini);
+  Projeto& prj = projeto();
+
+  // 1. Column widths of the technical grid.
+  colunas_fg1 = layout.colunas_fg1;
+
+  // 2. Program state.
+  prj.projeto_aberto = 0;
+  estado_.selecao_tira_gaiolas = false;
+  estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
+  estado_.passo_automatico = estado_.repetindo_passos = false;
+  lbludluz->setText(QString::number(udluz->value()));
+  estado_.linhas_reducao_media.assign(1, std::string());
+  prj.deslocamento_idioma = 0;
+  estado_.modo_velocidade_ativo = false;
+  estado_.cliente = sobre::carrega_cliente();
+
+  // 3. The angle steps of the contact view, written as their numbers.
+  cmb_varangulo->clear();
+  for (const char* passo : {"0,1", "0,2", "0,5", "1,0", "2,0", "5,0", "10,0"})
+    cmb_varangulo->addItem(qs(texto_convertido(passo, prj.deslocamento_idioma)));
+  cmb_varangulo->setCurrentIndex(6);
+
+  // 4. The tabs of the groove and motor pictures.
+  tab_motorMT->setTabText(0, tx(879, prj.deslocamento_idioma));
+  if (tab_motorMT->count() < 2) tab_motorMT->addTab(tx(631, prj.deslocamento_idioma));
+
+  // 5. More state.
+  prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
+  if (rotinas_.repoe_secoes_grade_tecnica) rotinas_.repoe_secoes_grade_tecnica();
+  estado_.sliders_sem_redesenho = false;
+  estado_.selecao_tira_gaiolas_s = false;
+  estado_.passe_guardado = 2;
+
+  // 7. Arrow pictures.
+  faz_transparencia();
+
+  // 8. Colour scheme.
+  estado_.esquema_cores = le_esquema_cores(ini);
+
+  // 9. Splitters.
+  pos_xs3_ = layout.xs3;
+  pos_xsplit4_ = layout.xsplit4;
+  xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
+  xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
+  const int tpp = twips_por_pixel();
+  pic1->adjustSize();
+  pos_xsplit1_ = layout.xsplit1.value_or(pic1->sizeHint().height() * tpp + 400);
+  pos_xsplit2_ = layout.xsplit2.value_or(pic1->sizeHint().width() * tpp + 1000);
+  xSplit1->setSizes({pos_xsplit1_ / tpp, 4000});
+  xSplit2->setSizes({pos_xsplit2_ / tpp, 4000});
+
+  // 10. Window size when restored; the window opens maximized.
+  largura_inicial_ = layout.largura;
+  altura_inicial_ = layout.altura;
+  resize(std::max(640, layout.largura / tpp), std::max(480, layout.altura / tpp));
+
+  // 11. The window is shown.
+  showMaximized();
+
+  // 12 and 13. The start action.
+  estado_.modo_mover = false;
+  const std::string abrir = le_valor_ini("BoasVindas", "abrir", "", ini);
+  const std::string aoiniciar = le_valor_ini("Preferencias", "aoiniciar", "", ini);
+  try {
+    switch (decide_acao_inicial(abrir, aoiniciar)) {
+      case AcaoInicial::BoasVindas: {
+        boasvindas janela(*interacao_, [this] { abre_ajuda(); }, this);
+        interacao_->executa(janela);
+        switch (janela.escolha()) {
+          case boasvindas::Escolha::UltimoProjeto:
+            estado_.caminho_a_abrir = ss(janela.caminho_escolhido());
+            mnu_abrir_Click();
+            break;
+          case boasvindas::Escolha::NovoProjeto:
+            mnu_novo_Click();
+            break;
+          case boasvindas::Escolha::AbrirProjeto:
+            estado_.caminho_a_abrir.clear();
+            mnu_abrir_Click();
+            break;
+          case boasvindas::Escolha::Nenhuma:
+            break;
+        }
+        break;
+      }
+      case AcaoInicial::UltimoProjeto:
+        estado_.caminho_a_abrir = le_valor_ini("UltimoProjetoAberto", "arquivo", "", ini);
+        if (estado_.caminho_a_abrir.empty())
+          interacao_->mensagem(this, tx(391), tx(452), InteracaoUsuario::Icone::Aviso);
+        else
+          mnu_abrir_Click();
+        break;
+      case AcaoInicial::NovoProjeto:
+        mnu_novo_Click();
+        break;
+      case AcaoInicial::AbrirProjeto:
+        estado_.caminho_a_abrir.clear();
+        mnu_abrir_Click();
+        break;
+      case AcaoInicial::Nenhuma:
+        break;
+    }
+  } catch (const std::exception& e) {
+    relata_erro(QStringLiteral("Erro menu: "), e);
+  }
+
+  // 14. The steel structure button only while the first pass number is at most 1.
+  const auto primeiro = numero_de(prj.dados_gerais[19], prj.deslocamento_idioma);
+  permite_modo_aco_ = primeiro.value_or(0) <= 1;
+  ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
+
+  // 15. Captions.
+  modifica_novocalibra();
+}
+
+void novo_calibra::Escreve_INI_File() {
+  LayoutJanela l;
+  l.colunas_fg1 = colunas_fg1;
+  l.xs3 = pos_xs3_;
+  l.xsplit4 = pos_xsplit4_;
+  l.xsplit1 = pos_xsplit1_;
+  l.xsplit2 = pos_xsplit2_;
+  const int tpp = twips_por_pixel();
+  l.largura = frameGeometry().width() * tpp;
+  l.altura = frameGeometry().height() * tpp;
+  grava_layout(l, projeto().caminho_projeto, caminho_ini());
+}
+
+void novo_calibra::CompactarRepararDatabase(const std::string& caminho) { platform::compact_database(caminho); }
+
+void novo_calibra::fecha_e_compacta() {
+  Projeto& prj = projeto();
+  if (!conexao_aberta(prj)) return;
+  prj.conexao_projeto->close();
+  if (!prj.caminho_projeto.empty()) CompactarRepararDatabase(prj.caminho_projeto);
+}
+
+void novo_calibra::closeEvent(QCloseEvent* e) {
+  if (saindo_) {
+    e->accept();
+    return;
+  }
+  if (!interacao_->pergunta(this, tx(393), QStringLiteral("TOV"))) {
+    e->ignore();
+    return;
+  }
+  try {
+    fecha_e_compacta();
+  } catch (const std::exception&) {
+    // Not reported: the layout is still written and the window closes.
+  }
+  Escreve_INI_File();
+  Timer1->stop();
+  Timer2->stop();
+  e->accept();
+}
+
+void novo_calibra::mnu_sair_Click() {
+  try {
+    // Only a project on screen is saved: a new file whose data were never completed stays empty.
+    if (projeto().projeto_aberto != 0) grava_projeto(projeto());
+    fecha_e_compacta();
+  } catch (const std::exception&) {
+    // Not reported: the program ends all the same.
+  }
+  if (rotinas_.altera_config_impressora_retrato) rotinas_.altera_config_impressora_retrato();
+  Escreve_INI_File();
+  saindo_ = true;
+  Timer1->stop();
+  Timer2->stop();
+  if (encerra_programa) encerra_programa();
+}
+
+// =================================================================================================
+// Project file commands
+
+void novo_calibra::repoe_estado_exibicao() {
+  if (rotinas_.repoe_secoes_grade_tecnica) rotinas_.repoe_secoes_grade_tecnica();
+  estado_.icone_gaiola_selecionado = 0;
+  estado_.sentido_gaiolas = 1;
+  estado_.restaura_passe_guardado = false;
+  projeto().erro_abertura_projeto = false;
+  projeto().projeto_sem_dados = false;
+  estado_.reseleciona_aba_trem = true;
+}
+
+void novo_calibra::mnu_abrir_Click() {
+  repoe_estado_exibicao();
+  estado_.pasta_padrao = le_pasta_padrao(caminho_ini(), pasta_programa());
+  Escreve_INI_File();
+
+  std::string caminho;
+  if (!estado_.caminho_a_abrir.empty()) {
+    caminho = estado_.caminho_a_abrir;
+    estado_.caminho_a_abrir.clear();
+  } else {
+    const QString escolhido = interacao_->arquivo_abrir(this, tx(719), qs(estado_.pasta_padrao) + "/", kFiltroTov);
+    if (escolhido.isEmpty()) return;  // the open project stays open and shown
+    caminho = ss(escolhido);
+  }
+  abre_caminho(caminho);
+}
+
+void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
+  Projeto& prj = projeto();
+  if (conexao_aberta(prj)) {
+    try {
+      prj.conexao_projeto->close();
+    } catch (const std::exception&) {
+    }
+  }
+  prj = std::move(*novo);
+}
+
+void novo_calibra::abre_caminho(const std::string& caminho) {
+  auto novo = std::make_unique<Projeto>();
+  novo->deslocamento_idioma = projeto().deslocamento_idioma;
+  EtapasAbrir etapas;
+  if (const QScreen* tela = screen()) {
+    etapas.largura_tela_pixels = tela->geometry().width();
+    etapas.altura_tela_pixels = tela->geometry().height();
+  }
+  etapas.mostra_janela_principal = [this] {
+    if (!isVisible()) show();
+  };
+  etapas.calcula_laminador = [](Projeto& p) { calcula_laminador(p); };
+
+  Abertura a;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    a = abre_arquivo_projeto(*novo, caminho, etapas);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    // The project that was open stays open: nothing of it has been touched.
+    interacao_->mensagem(this, tx(706) + QStringLiteral("\n") + qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  if (!a.esquema_lido) interacao_->mensagem(this, tx(451), tx(452), InteracaoUsuario::Icone::Informacao);
+  if (a.resultado == ResultadoAbertura::FormatoInvalido) {
+    interacao_->mensagem(this, tx(706), tx(452), InteracaoUsuario::Icone::Informacao);
+    return;
+  }
+
+  substitui_projeto(std::move(novo));
+  Projeto& prj = projeto();
+
+  if (a.resultado == ResultadoAbertura::SemDados) {
+    interacao_->mensagem(this, tx(707), tx(452), InteracaoUsuario::Icone::Informacao);
+    xSplit1->hide();
+    xs3->hide();
+    xsplit4->show();
+    sspasses1->show();
+    prj.projeto_aberto = 0;
+    esconde_menu();
+    setWindowTitle(QStringLiteral("Sistema TOV"));
+    if (rotinas_.abre_editor_dados) rotinas_.abre_editor_dados();
+    return;
+  }
+
+  if (rotinas_.repoe_secao_cargas) rotinas_.repoe_secao_cargas();
+  if (rotinas_.carrega_combo_acos_simulador) rotinas_.carrega_combo_acos_simulador();
+  if (!mnu_modo_tecnico->isChecked()) mnu_modo_tecnico_Click();
+  if (mnu_modo_simulador->isChecked()) redimensiona_controles(7000);
+  else if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(50);
+  else if (mnu_modo_ajuste_luz->isChecked()) redimensiona_controles_luz();
+  else if (mnu_modo_contato->isChecked()) redimensiona_controles_angulo();
+  redimensiona_controles(7000);
+  redimensiona_controles(0);
+  redimensiona_controles_angulo();
+  redimensiona_controles_luz();
+  statusBar()->show();
+  if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
+  if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+  define_titulo_tecnico();
+  prj.projeto_aberto = 1;
+  ud1->setValue(prj.passe_atual);
+  escreve_legenda_passe();
+  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
+  centralWidget()->update();
+  mostra_menu();
+  estado_.icone_gaiola_anterior = 1;
+
+  // The steel structure button follows the first pass number of the project now open.
+  const auto primeiro = numero_de(prj.dados_gerais[19], prj.deslocamento_idioma);
+  permite_modo_aco_ = primeiro.value_or(0) <= 1;
+  ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
+}
+
+void novo_calibra::define_titulo_tecnico() {
+  const Projeto& prj = *projeto_;
+  setWindowTitle(tx(394, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto)) +
+                 QStringLiteral(" - ") + qs(estado_.cliente.empresa) + QStringLiteral(" - ") +
+                 qs(estado_.cliente.local));
+}
+
+void novo_calibra::esconde_paineis() {
+  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xs3, xluz, xangulo, ud1, sspasses1}) w->hide();
+}
+
+void novo_calibra::mnu_novo_Click() {
+  if (rotinas_.repoe_secoes_grade_tecnica) rotinas_.repoe_secoes_grade_tecnica();
+  estado_.icone_gaiola_selecionado = 0;
+  projeto().erro_abertura_projeto = false;
+
+  const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));
+  const QString escolhido = interacao_->arquivo_salvar(this, tx(862), pasta + QStringLiteral("/"), kFiltroTov, true);
+  if (escolhido.isEmpty()) return;
+  ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
+  const std::string caminho = nome_com_extensao(ss(escolhido));
+
+  Projeto& prj = projeto();
+  if (conexao_aberta(prj)) Escreve_INI_File();
+  // The open project's own file is replaced: its connection is closed first.
+  std::error_code ec;
+  if (conexao_aberta(prj) && std::filesystem::equivalent(prj.caminho_projeto, caminho, ec))
+    prj.conexao_projeto->close();
+
+  auto novo = std::make_unique<Projeto>();
+  novo->deslocamento_idioma = prj.deslocamento_idioma;
+  try {
+    cria_arquivo_projeto_novo(*novo, caminho);
+  } catch (const std::exception& e) {
+    interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+    return;
+  }
+  substitui_projeto(std::move(novo));
+  esconde_paineis();
+  esconde_menu();
+  projeto().projeto_aberto = 0;
+  setWindowTitle(QStringLiteral("Sistema TOV"));
+  if (rotinas_.abre_editor_dados) rotinas_.abre_editor_dados();
+}
+
+void novo_calibra::mnu_duplicar_Click() {
+  const Projeto& prj = projeto();
+  if (prj.caminho_projeto.empty()) {
+    mostra_status(tx(451));
+    return;
+  }
+  const QString inicial = qs(pasta_programa()) + QStringLiteral("/") + ultimo_nome_dialogo_;
+  const QString escolhido = interacao_->arquivo_salvar(this, tx(755), inicial, kFiltroTov, true);
+  if (escolhido.isEmpty()) return;
+  ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
+  try {
+    duplica_arquivo_projeto(prj.caminho_projeto, nome_com_extensao(ss(escolhido)));
+  } catch (const std::exception& e) {
+    interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+  }
+}
+
+// =================================================================================================
+// Toolbar and menu commands
+
+void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) {
+  interacao_->mensagem(this, prefixo + qs(e.what()), QString(), InteracaoUsuario::Icone::Critico);
+}
+
+void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
+  if (projeto().projeto_aberto != 0 || chave == QLatin1String("novo") || chave == QLatin1String("abrir")) {
+    try {
+      executa_botao(chave);
+    } catch (const std::exception& e) {
+      relata_erro(QStringLiteral("Erro toolbar: "), e);
+    }
+  }
+  try {
+    fim_clique_toolbar();
+  } catch (const std::exception& e) {
+    relata_erro(QStringLiteral("Erro toolbar: "), e);
+  }
+}
+
+void novo_calibra::fim_clique_toolbar() {
+  atualiza_vista_atual();
+  if (mnu_umpasse->isChecked() && comando_conectado(Comando::UmPasse)) comandos_.at(Comando::UmPasse)();
+}
+
+void novo_calibra::executa_botao(const QString& chave) {
+  if (chave == QLatin1String("novo")) return mnu_novo_Click();
+  if (chave == QLatin1String("abrir")) return mnu_abrir_Click();
+  if (chave == QLatin1String("duplicar")) return mnu_duplicar_Click();
+  if (chave == QLatin1String("preferencias")) return mnu_preferencias_Click();
+  if (chave == QLatin1String("modotecnico")) return mnu_modo_tecnico_Click();
+  if (chave == QLatin1String("des_canal") || chave == QLatin1String("des_entrada") ||
+      chave == QLatin1String("des_saida"))
+    return aplica_botoes_exibicao();
+  const auto& m = comandos_da_toolbar();
+  const auto it = m.find(chave);
+  if (it == m.end()) return;
+  if (it->second == Comando::DadosProjeto) {
+    if (!comando_conectado(Comando::DadosProjeto)) return;
+    estado_.passe_a_restaurar = projeto().passe_atual;
+    return comandos_.at(Comando::DadosProjeto)();
+  }
+  if (it->second == Comando::ModoSimulador) estado_.icone_gaiola_selecionado = 0;
+  executa_comando(it->second);
+}
+
+void novo_calibra::aplica_botoes_exibicao() {
+  estado_.mostra_canal = !botao_toolbar(18)->isChecked();
+  estado_.mostra_barra_entrada = !botao_toolbar(19)->isChecked();
+  estado_.mostra_barra_saida = !botao_toolbar(20)->isChecked();
+}
+
+void novo_calibra::executa_comando(Comando c) {
+  if (!comando_conectado(c)) return;
+  const auto acao = comandos_.at(c);  // a copy: the command may connect others
+  switch (c) {
+    case Comando::DesenhoCanal: {
+      Projeto& prj = projeto();
+      if (mnu_modo_tecnico->isChecked()) prj.projeto_aberto = 1;
+      else if (mnu_modo_simulador->isChecked()) prj.projeto_aberto = 2;
+      else if (mnu_modo_ajuste_luz->isChecked()) prj.projeto_aberto = 3;
+      else if (mnu_modo_contato->isChecked()) prj.projeto_aberto = 4;
+      for (QAction* a : {mnu_modo_tecnico, mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses})
+        a->setChecked(false);
+      mnu_desenho->setChecked(true);
+      break;
+    }
+    case Comando::GraficoReducaoMedia:
+      mnu_graf_reduc_media->setChecked(true);
+      break;
+    case Comando::ImprimeMotor:
+      if (!interacao_->pergunta(this, tx(956), tx(946))) return;
+      break;
+    default:
+      break;
+  }
+  acao();
+}
+
+int novo_calibra::correcao_do_comando(Comando c) {
+  const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
+  switch (c) {
+    case Comando::RelatorioProjeto:
+      return correcao_papel(folha, TipoRelatorio::Projeto);
+    case Comando::RelatorioProcesso:
+      return correcao_papel(folha, TipoRelatorio::Processo);
+    case Comando::RelatorioEquipamento:
+      return correcao_papel(folha, TipoRelatorio::Equipamento);
+    case Comando::RelatorioNotas:
+      return correcao_papel(folha, TipoRelatorio::Notas);
+    default:
+      return 0;
+  }
+}
+
+void novo_calibra::ativa_comando(Comando c, bool ativo) {
+  std::vector<QAction*> acoes;
+  for (const auto& [chave, comando] : comandos_da_toolbar())
+    if (comando == c) acoes.push_back(botoes_.at(chave));
+  switch (c) {
+    case Comando::RelatorioProjeto: acoes.push_back(mnu_imp_ficha_calibracao); break;
+    case Comando::RelatorioEquipamento: acoes.push_back(mnu_dados_equipamento); break;
+    case Comando::RelatorioReducaoMedia: acoes.push_back(mnu_relat_reduc_media); break;
+    case Comando::RelatorioNotas: acoes.push_back(mnu_notas); break;
+    case Comando::GraficoReducaoMedia: acoes.push_back(mnu_graf_reduc_media); break;
+    case Comando::ReducaoMediaPasses: acoes.push_back(mnu_reduc_media_passes); break;
+    case Comando::Graficos: acoes.push_back(mnu_graficos); break;
+    case Comando::DesenhoCanal: acoes.insert(acoes.end(), {mnu_desenho, mnu_imp_desenho_canal}); break;
+    case Comando::CanalUsinado: acoes.push_back(mnu_canal_usinado); break;
+    case Comando::DadosProjeto: acoes.push_back(mnu_propriedades); break;
+    case Comando::ModoSimulador: acoes.push_back(mnu_modo_simulador); break;
+    case Comando::ModoAjusteLuz: acoes.push_back(mnu_modo_ajuste_luz); break;
+    case Comando::ModoContato: acoes.push_back(mnu_modo_contato); break;
+    case Comando::ModoMotor: acoes.push_back(mnu_modo_motor); break;
+    case Comando::UmPasse: acoes.push_back(mnu_umpasse); break;
+    case Comando::TodosPasses: acoes.push_back(mnu_todospasses); break;
+    case Comando::ModoVelocidade: acoes.push_back(mnu_modovelocidade); break;
+    case Comando::ModoTensoes: acoes.push_back(mnu_modo_tensoes); break;
+    case Comando::ModoBlocos: acoes.push_back(mnu_modo_blocos); break;
+    case Comando::ZoomMais: acoes.push_back(mnu_zoommais); break;
+    case Comando::ZoomMenos: acoes.push_back(mnu_zoommenos); break;
+    case Comando::Mover: acoes.push_back(mnu_mover); break;
+    case Comando::ProximoTrem: acoes.push_back(mnu_proximo_trem); break;
+    case Comando::TremAnterior: acoes.push_back(mnu_trem_anterior); break;
+    case Comando::ProximoPasse: acoes.push_back(mnu_proximo_passe); break;
+    case Comando::PasseAnterior: acoes.push_back(mnu_passe_anterior); break;
+    case Comando::ImprimeMotor:
+    case Comando::RelatorioProcesso:
+    case Comando::ModoAco:
+      break;
+  }
+  if (c == Comando::ModoAco) ativo = ativo && permite_modo_aco_;
+  for (QAction* a : acoes) a->setEnabled(ativo);
+}
+
+void novo_calibra::conecta_comando(Comando c, std::function<void()> acao) {
+  if (acao) comandos_[c] = std::move(acao);
+  else comandos_.erase(c);
+  ativa_comando(c, comando_conectado(c));
+}
+
+void novo_calibra::conecta_relatorio(Comando c, std::function<void(int)> acao) {
+  if (!acao) return conecta_comando(c, {});
+  conecta_comando(c, [c, acao = std::move(acao)] { acao(correcao_do_comando(c)); });
+}
+
+bool novo_calibra::comando_conectado(Comando c) const { return comandos_.count(c) != 0; }
+
+void novo_calibra::mnu_preferencias_Click() {
+  preferencias janela(
+      *interacao_, estado_.esquema_cores,
+      [this] {
+        if (mnu_todospasses->isChecked() && rotinas_.desenha_todos_passes) rotinas_.desenha_todos_passes();
+        else atualiza_vista_atual();
+      },
+      this);
+  interacao_->executa(janela);
+}
+
+void novo_calibra::mnu_sobre_programa_Click() {
+  sobre janela(estado_.cliente, this);
+  interacao_->executa(janela);
+}
+
+void novo_calibra::abre_ajuda() {
+  const QString pagina = qs(pasta_programa()) + QStringLiteral("/help/nav.html");
+  if (QFileInfo(pagina).isFile() && interacao_->abre_arquivo_externo(pagina)) return;
+  mostra_status(QStringLiteral("A página de ajuda help/nav.html não foi encontrada na pasta do programa."));
+}
+
+void novo_calibra::mnu_ajuda_contexto_Click() { abre_ajuda(); }
+
+ModosVista novo_calibra::modos() const {
+  ModosVista m;
+  m.modo_tecnico = mnu_modo_tecnico->isChecked();
+  m.modo_simulador = mnu_modo_simulador->isChecked();
+  m.modo_ajuste_luz = mnu_modo_ajuste_luz->isChecked();
+  m.modo_contato = mnu_modo_contato->isChecked();
+  m.desenho = mnu_desenho->isChecked();
+  return m;
+}
+
+void novo_calibra::atualiza_vista_atual() { ::atualiza_vista_atual(modos(), rotinas_.vista); }
+
+void novo_calibra::marca_modo(QAction* modo) {
+  for (QAction* a : {mnu_modo_tecnico, mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_motor,
+                     mnu_umpasse, mnu_todospasses, mnu_desenho})
+    a->setChecked(a == modo);
+}
+
+void novo_calibra::mnu_modo_tecnico_Click() {
+  marca_modo(mnu_modo_tecnico);
+  xSplit1->hide();
+  xluz->hide();
+  xangulo->hide();
+  xs3->show();
+  if (rotinas_.seleciona_aba_e_gaiola) rotinas_.seleciona_aba_e_gaiola();
+  if (projeto().projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
+  redimensiona_controles_tecnico(0);
+  if (rotinas_.vista.atualiza_modo_tecnico) rotinas_.vista.atualiza_modo_tecnico(false);
+}
+
+void novo_calibra::mnu_canal_Click() {
+  estado_.mostra_canal = !estado_.mostra_canal;
+  botao_toolbar(18)->setChecked(!estado_.mostra_canal);
+  atualiza_vista_atual();
+}
+
+void novo_calibra::mnu_barraentrada_Click() {
+  estado_.mostra_barra_entrada = !estado_.mostra_barra_entrada;
+  botao_toolbar(19)->setChecked(!estado_.mostra_barra_entrada);
+  atualiza_vista_atual();
+}
+
+void novo_calibra::mnu_barra_saida_Click() {
+  estado_.mostra_barra_saida = !estado_.mostra_barra_saida;
+  botao_toolbar(20)->setChecked(!estado_.mostra_barra_saida);
+  atualiza_vista_atual();
+}
+
+// =================================================================================================
+// Stand rolling switch
+
+void novo_calibra::mnu_dummy_menu_Click() {
+  if (!conexao_aberta(projeto())) return;
+  alterna_laminacao_gaiola(projeto());
+  if (rotinas_.descarrega_imagens) rotinas_.descarrega_imagens();
+  xSplit1->hide();
+  xluz->hide();
+  xangulo->hide();
+  xs3->show();
+  udtrens_s->hide();
+  sstrens_s->hide();
+  sspasses1->show();
+  udtrens->show();
+  sstrens->show();
+  marca_modo(mnu_modo_tecnico);
+  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
+  mostra_menu();
+  redimensiona_controles_tecnico(4000);
+  if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+  if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
+  redimensiona_controles_angulo();
+  redimensiona_controles_luz();
+}
+
+// =================================================================================================
+// Online exchange
+
+void novo_calibra::mnu_conexao_on_Click() {
+  mnu_conexao_on->setChecked(true);
+  mnu_conexao_off->setChecked(false);
+  Timer2->start();
+}
+
+void novo_calibra::mnu_conexao_off_Click() {
+  mnu_conexao_on->setChecked(false);
+  mnu_conexao_off->setChecked(true);
+  Timer2->stop();
+}
+
+void novo_calibra::Timer2_Timer() {
+  try {
+    const Projeto& prj = projeto();
+    const std::string gaiola = nome_gaiola_passe_atual(prj);
+    estado_.valores_online =
+        Leitura_TOV_IN(arquivo_da_pasta_programa("tov-in.inf"), gaiola, prj.deslocamento_idioma);
+    if (!valores_online_validos(estado_.valores_online, prj.deslocamento_idioma)) return;
+    if (rotinas_.aplica_valores_online) rotinas_.aplica_valores_online(estado_.valores_online);
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    Escreve_TOV_OUT(projeto(), arquivo_da_pasta_programa("tov-out.inf"), gaiola, local);
+  } catch (const std::exception& e) {
+    mostra_status(qs(e.what()));
+  }
+}
+
+// =================================================================================================
+// Layout
+
+void novo_calibra::redimensiona_controles_tecnico(int) {
+  if (!mnu_modo_tecnico->isChecked()) return;
+  xs3->show();
+  xsplit4->show();
+  if (xs3->indexOf(xsplit4) < 0) xs3->addWidget(xsplit4);
+  tab_motorMT->setCurrentIndex(0);
+  ud1->hide();
+  sspasses1->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{udtrens_s, sstrens_s, udtrens, sstrens}) w->hide();
+}
+
+void novo_calibra::redimensiona_controles(int spl2) {
+  if (spl2 != 0) xSplit2->setSizes({spl2 / twips_por_pixel(), std::max(1, xSplit2->width() - spl2 / twips_por_pixel())});
+  sspasses1->show();
+}
+
+void novo_calibra::redimensiona_controles_luz() {}
+
+void novo_calibra::redimensiona_controles_angulo() {}
+
+void novo_calibra::mostra_menu() {
+  for (QAction* a : {mnu_imprimir, barra10, mnu_exibir, mnu_laminador, mnu_ferramentas, mnu_ajuda_contexto, mnu_propriedades})
+    a->setVisible(true);
+}
+
+void novo_calibra::esconde_menu() {
+  for (QAction* a : {mnu_imprimir, barra10, mnu_exibir, mnu_laminador, mnu_ferramentas, mnu_ajuda_contexto, mnu_propriedades})
+    a->setVisible(false);
+}
+
+void novo_calibra::faz_transparencia() {
+  const QPixmap esquerda = seta_deslizante(true);
+  const QPixmap direita = seta_deslizante(false);
+  for (QLabel* l : {seta_luz_esquerda, seta_temp_esquerda, seta_esquerda_rotacao, seta_diametro_esquerda, Picture16, Picture9})
+    l->setPixmap(esquerda);
+  for (QLabel* l : {seta_luz_direita, seta_temp_direita, seta_rotacao_direita, seta_diametro_direita, Picture15, Picture10})
+    l->setPixmap(direita);
+}
+
+void novo_calibra::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  estado_.reseleciona_aba_trem = true;
+  if (!conexao_aberta(projeto()) || isMinimized()) return;
+  estado_.trem_no_redimensionamento = ts22->currentIndex() + 1;
+  if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(0);
+  else if (mnu_modo_simulador->isChecked()) redimensiona_controles(0);
+  else if (mnu_modo_ajuste_luz->isChecked()) redimensiona_controles_luz();
+  else if (mnu_modo_contato->isChecked()) redimensiona_controles_angulo();
+  Timer1->start();
+  estado_.trem_no_redimensionamento = 0;
+}
+
+void novo_calibra::Timer1_Timer() {
+  if (mnu_modo_tecnico->isChecked()) {
+    estado_.passe_no_redesenho = projeto().passe_atual;
+    estado_.restaura_passe_guardado = true;
+    if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+  } else if (mnu_modo_simulador->isChecked()) {
+    if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
+  }
+  if (!estado_.restaura_passe_guardado) {
+    atualiza_vista_atual();
+    if (rotinas_.preenche_grade_tecnica) rotinas_.preenche_grade_tecnica();
+  }
+  faz_transparencia();
+  Timer1->stop();
+  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
+  estado_.restaura_passe_guardado = false;
+}
+
+bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease &&
+      (objeto == sspasses1 || objeto == sstrens || objeto == sstrens_s)) {
+    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+      abre_ir_para();
+      return true;
+    }
+  }
+  if (objeto == Toolbar1 && e->type() == QEvent::Resize && conexao_aberta(projeto())) {
+    if (mnu_modo_simulador->isChecked()) {
+      redimensiona_controles(0);
+      atualiza_vista_atual();
+    } else if (mnu_modo_tecnico->isChecked()) {
+      redimensiona_controles_tecnico(0);
+      atualiza_vista_atual();
+    }
+  }
+  return QMainWindow::eventFilter(objeto, e);
+}
+
+// =================================================================================================
+// Passes and the small windows
+
+void novo_calibra::escreve_legenda_passe() {
+  const Projeto& prj = projeto();
+  const int d = prj.deslocamento_idioma;
+  sspasses1->setText(tx(15, d) + QString::number(prj.passe_atual + prj.primeiro_passe_laminador - 2) + tx(466, d) +
+                     QString::number(ultimo_passe_gaiolas_ativas(prj)));
+}
+
+void novo_calibra::vai_para_passe(int p) {
+  if (p < 1 || p > kMaxPasses) return;
+  projeto().passe_atual = static_cast<std::int16_t>(p);
+  ud1->setValue(p);
+  escreve_legenda_passe();
+  if (rotinas_.passe_alterado) rotinas_.passe_alterado(p);
+  else atualiza_vista_atual();
+}
+
+void novo_calibra::abre_ir_para() {
+  if (projeto().projeto_aberto == 0) return;
+  irpara janela(projeto(), this);
+  if (interacao_->executa(janela) == QDialog::Accepted && janela.passe_escolhido() != 0)
+    vai_para_passe(janela.passe_escolhido());
+}
+
+void novo_calibra::abre_notas() {
+  if (!conexao_aberta(projeto())) return;
+  frm_notas janela(projeto(), *interacao_, this);
+  interacao_->executa(janela);
+}
+
+void novo_calibra::abre_lista_acos(std::function<void()> ao_fechar) {
+  if (projeto().caminho_projeto.empty()) return;
+  frm_aco janela(projeto(), *interacao_, [this](const QString& t) { mostra_status(t); }, std::move(ao_fechar), this);
+  interacao_->executa(janela);
+}
+
+void novo_calibra::abre_propriedades() {
+  if (projeto().caminho_projeto.empty()) return;
+  propriedades janela(projeto(), this);
+  interacao_->executa(janela);
+}
+
+void novo_calibra::mostra_status(const QString& texto) { statusBar()->showMessage(texto, 15000); }

@@ -1,0 +1,345 @@
+// The main window: start-up and shut-down, the menus and the toolbar with their dispatcher, the
+// project file commands, the four working panels in their splitters, the resize timer, the online
+// exchange and the small dialogs it opens.
+//
+// The views and windows of the other parts plug in here:
+// - the working panels and their picture areas are plain containers reached through accessors
+//   (fg1, pic33, picture55, graf_motorMT, pic1, pic3, Picture5, pic5_luz, pic5_angulo, ...);
+// - a command whose window or view belongs to another part is disabled until that part connects
+//   it with conecta_comando (or conecta_relatorio for a printed report); the shell runs its own
+//   steps around it (the pass to restore, the mode to return to, the paper correction, ...);
+// - the refreshes and drawings the shell triggers (view refresh, train diagrams, grid fill, ...)
+//   are the callbacks of rotinas().
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/estado.h"
+#include "model/vista.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class InteracaoUsuario;
+struct Projeto;
+
+class novo_calibra : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Commands of the menus and the toolbar that the shell dispatches.
+  enum class Comando {
+    RelatorioProjeto,       // imprimir, mnu_imp_ficha_calibracao
+    RelatorioEquipamento,   // impequip, mnu_dados_equipamento
+    RelatorioReducaoMedia,  // impreduc, mnu_relat_reduc_media
+    RelatorioProcesso,      // imp_processo
+    RelatorioNotas,         // notas, mnu_notas
+    GraficoReducaoMedia,    // mnu_graf_reduc_media
+    ReducaoMediaPasses,     // mnu_reduc_media_passes
+    Graficos,               // graficos, mnu_graficos
+    DesenhoCanal,           // desenho_do_canal, mnu_desenho, mnu_imp_desenho_canal
+    CanalUsinado,           // canal_usinado, mnu_canal_usinado
+    DadosProjeto,           // dadosprojeto, mnu_propriedades
+    ModoSimulador,          // modosimulador, mnu_modo_simulador
+    ModoAjusteLuz,          // modoluz, mnu_modo_ajuste_luz
+    ModoContato,            // modocontato, mnu_modo_contato
+    ModoMotor,              // modo_motor, mnu_modo_motor
+    UmPasse,                // umpasse, mnu_umpasse
+    TodosPasses,            // todospasses, mnu_todospasses
+    ModoVelocidade,         // modo_velocidade, mnu_modovelocidade
+    ModoTensoes,            // modo_tensoes, mnu_modo_tensoes
+    ModoBlocos,             // blocos, mnu_modo_blocos
+    ImprimeMotor,           // impmotor (asks "Desejas imprimir?" first)
+    ModoAco,                // modo_aco
+    ZoomMais,               // mnu_zoommais
+    ZoomMenos,              // mnu_zoommenos
+    Mover,                  // mnu_mover
+    ProximoTrem,            // mnu_proximo_trem
+    TremAnterior,           // mnu_trem_anterior
+    ProximoPasse,           // mnu_proximo_passe
+    PasseAnterior,          // mnu_passe_anterior
+  };
+
+  // Refreshes and drawings of the other parts that the shell runs; an empty one does nothing.
+  struct Rotinas {
+    RotinasVista vista;                            // the view refresh of each mode
+    std::function<void()> desenha_trens;           // technical train diagram
+    std::function<void()> desenha_trens_s;         // simulator train diagram
+    std::function<void()> preenche_grade_tecnica;  // refill the technical grid
+    std::function<void()> repoe_secoes_grade_tecnica;  // section switches to their initial state
+    std::function<void()> repoe_secao_cargas;          // the loads section to its initial state
+    std::function<void()> carrega_combo_acos_simulador;
+    std::function<void()> descarrega_imagens;          // thumbnails of the all-passes and motor views
+    std::function<void()> desenha_todos_passes;        // redraw of the all-passes view
+    std::function<void()> seleciona_primeira_aba_trem;  // ts22's first tab (redraws that train)
+    std::function<void()> seleciona_aba_e_gaiola;  // train tab and stand icon of the current pass
+    std::function<void(int)> passe_alterado;       // a pass was made current by the go-to-pass window
+    std::function<void()> abre_editor_dados;       // the project data editor, modal
+    std::function<void()> altera_config_impressora_retrato;  // printer orientation back to portrait
+    std::function<void(const ValoresOnline&)> aplica_valores_online;  // the simulator's three boxes
+  };
+
+  // `interacao` answers for the user (message boxes, file dialogs, modal windows); none: the desktop.
+  explicit novo_calibra(std::shared_ptr<InteracaoUsuario> interacao = nullptr, QWidget* pai = nullptr);
+  ~novo_calibra() override;
+
+  // --- Start-up and shut-down ---------------------------------------------------------------------
+  void Form_Load();
+  void mnu_sair_Click();
+  void Escreve_INI_File();
+  void CompactarRepararDatabase(const std::string& caminho);
+  // What Exit does last to end the program; tests replace it.
+  std::function<void()> encerra_programa;
+
+  // --- Project file commands ----------------------------------------------------------------------
+  void mnu_abrir_Click();
+  void mnu_novo_Click();
+  void mnu_duplicar_Click();
+
+  // --- Other commands handled by the shell --------------------------------------------------------
+  void Toolbar1_ButtonClick(const QString& chave);
+  void mnu_preferencias_Click();
+  void mnu_sobre_programa_Click();
+  void mnu_ajuda_contexto_Click();
+  void mnu_modo_tecnico_Click();
+  void mnu_canal_Click();
+  void mnu_barraentrada_Click();
+  void mnu_barra_saida_Click();
+  void mnu_dummy_menu_Click();  // stand rolling switch
+  void mnu_conexao_on_Click();
+  void mnu_conexao_off_Click();
+  void Timer1_Timer();
+  void Timer2_Timer();  // one tick of the online exchange
+
+  // Windows of the shell that other parts open.
+  void abre_notas();                                  // frm_notas (the editor's "Notas" button)
+  void abre_lista_acos(std::function<void()> ao_fechar = {});  // frm_aco (the editor's steel list)
+  void abre_ir_para();                                // irpara (the pass and train labels)
+  void abre_propriedades();                           // propriedades (no command opens it)
+
+  // --- Plugging in ---------------------------------------------------------------------------------
+  void conecta_comando(Comando c, std::function<void()> acao);
+  // A printed report: the action receives the paper correction in mm.
+  void conecta_relatorio(Comando c, std::function<void(int correcao)> acao);
+  bool comando_conectado(Comando c) const;
+  Rotinas& rotinas() { return rotinas_; }
+
+  // --- Layout, menus, captions ----------------------------------------------------------------------
+  void redimensiona_controles_tecnico(int nao_usado = 0);
+  void redimensiona_controles(int spl2);
+  void redimensiona_controles_luz();
+  void redimensiona_controles_angulo();
+  void mostra_menu();
+  void esconde_menu();
+  void faz_transparencia();
+  void modifica_novocalibra();
+  // Redraws the view of the ticked mode (the model's dispatcher with the routines plugged in).
+  void atualiza_vista_atual();
+  // The pass caption: "Passe " + shown number + " de " + last pass of the rolling stands.
+  void escreve_legenda_passe();
+  // Makes pass index p current and refreshes.
+  void vai_para_passe(int p);
+  void mostra_status(const QString& texto);
+
+  // --- State ----------------------------------------------------------------------------------------
+  Projeto& projeto() { return *projeto_; }
+  EstadoPrograma& estado() { return estado_; }
+  InteracaoUsuario& interacao() { return *interacao_; }
+  // The modes ticked in the mode menu.
+  ModosVista modos() const;
+  // The paper correction of a report command by Preferencias/folhapadrao.
+  static int correcao_do_comando(Comando c);
+
+  // --- Menus and toolbar ----------------------------------------------------------------------------
+  QAction* mnu_arquivo = nullptr;
+  QAction* mnu_novo = nullptr;
+  QAction* mnu_abrir = nullptr;
+  QAction* mnu_duplicar = nullptr;
+  QAction* mnu_graficos = nullptr;
+  QAction* mnu_conexao_off = nullptr;
+  QAction* mnu_conexao_on = nullptr;
+  QAction* barra_conexao = nullptr;
+  QAction* mnu_imprimir = nullptr;
+  QAction* mnu_imp_ficha_calibracao = nullptr;
+  QAction* mnu_dados_equipamento = nullptr;
+  QAction* mnu_imp_desenho_canal = nullptr;
+  QAction* mnu_reduc_media_principal = nullptr;
+  QAction* mnu_relat_reduc_media = nullptr;
+  QAction* mnu_graf_reduc_media = nullptr;
+  QAction* mnu_reduc_media_passes = nullptr;
+  QAction* mnu_sair = nullptr;
+  QAction* mnu_editar = nullptr;
+  QAction* mnu_propriedades = nullptr;
+  QAction* barra10 = nullptr;
+  QAction* mnu_preferencias = nullptr;
+  QAction* mnu_exibir = nullptr;
+  QAction* mnu_canal = nullptr;
+  QAction* mnu_barraentrada = nullptr;
+  QAction* mnu_barra_saida = nullptr;
+  QAction* mnu_umpasse = nullptr;
+  QAction* mnu_todospasses = nullptr;
+  QAction* mnu_zoommais = nullptr;
+  QAction* mnu_zoommenos = nullptr;
+  QAction* mnu_mover = nullptr;
+  QAction* mnu_laminador = nullptr;
+  QAction* mnu_modo_simulador = nullptr;
+  QAction* mnu_modo_tecnico = nullptr;
+  QAction* mnu_modo_ajuste_luz = nullptr;
+  QAction* mnu_modo_contato = nullptr;
+  QAction* mnu_modo_motor = nullptr;
+  QAction* mnu_trem = nullptr;
+  QMenu* mnu_trem_menu = nullptr;  // the train items (mnu_tremdinamico) go here
+  QAction* mnu_proximo_trem = nullptr;
+  QAction* mnu_trem_anterior = nullptr;
+  QAction* mnu_proximo_passe = nullptr;
+  QAction* mnu_passe_anterior = nullptr;
+  QAction* mnu_ferramentas = nullptr;
+  QAction* mnu_desenho = nullptr;
+  QAction* mnu_modovelocidade = nullptr;
+  QAction* mnu_modo_tensoes = nullptr;
+  QAction* mnu_modo_blocos = nullptr;
+  QAction* mnu_canal_usinado = nullptr;
+  QAction* mnu_notas = nullptr;
+  QAction* mnu_ajuda = nullptr;
+  QAction* mnu_ajuda_contexto = nullptr;
+  QAction* mnu_indice_ajuda = nullptr;
+  QAction* mnu_sobre_programa = nullptr;
+  QMenu* mnu_dummy = nullptr;  // the stand pop-up menu (never in the menu bar)
+  QAction* mnu_dummy_menu = nullptr;
+
+  QToolBar* Toolbar1 = nullptr;
+  // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
+  QAction* botao_toolbar(int numero) const;
+  QAction* botao_toolbar(const QString& chave) const;
+
+  // --- Working panels -------------------------------------------------------------------------------
+  // Technical: xs3 (grid | xsplit4), xsplit4 (train tabs over pic33 | tab_motorMT over picture55).
+  QSplitter* xs3 = nullptr;
+  QWidget* fg1 = nullptr;
+  QSplitter* xsplit4 = nullptr;
+  QTabBar* ts22 = nullptr;
+  QWidget* pic33 = nullptr;
+  QTabBar* tab_motorMT = nullptr;
+  QWidget* picture55 = nullptr;
+  QWidget* graf_motorMT = nullptr;
+  // Simulator: xSplit1 (xSplit2 | Picture5), xSplit2 (pic1 | ts2 over pic3).
+  QSplitter* xSplit1 = nullptr;
+  QSplitter* xSplit2 = nullptr;
+  QWidget* pic1 = nullptr;
+  QTabBar* ts2 = nullptr;
+  QWidget* pic3 = nullptr;
+  QWidget* Picture5 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* im_setarotacaoe = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label17 = nullptr;
+  QSlider* sl1 = nullptr;
+  QSlider* sl2 = nullptr;
+  QSlider* slider_rotacao = nullptr;
+  QSlider* slider_diametro = nullptr;
+  QLineEdit* txt_luz_simulador = nullptr;
+  QLineEdit* txt_temperatura_simulador = nullptr;
+  QLineEdit* txt_rotacao_simulador = nullptr;
+  QLineEdit* txt_diametro_simulador = nullptr;
+  QComboBox* cmb_aco_simulador = nullptr;
+  QLabel* lbl_luz_sem_cedagem = nullptr;
+  QLabel* seta_luz_esquerda = nullptr;
+  QLabel* seta_temp_esquerda = nullptr;
+  QLabel* seta_esquerda_rotacao = nullptr;
+  QLabel* seta_diametro_esquerda = nullptr;
+  QLabel* seta_luz_direita = nullptr;
+  QLabel* seta_temp_direita = nullptr;
+  QLabel* seta_rotacao_direita = nullptr;
+  QLabel* seta_diametro_direita = nullptr;
+  // Gap adjustment: xluz (Picture1 | pic5_luz beside fg_luz).
+  QSplitter* xluz = nullptr;
+  QWidget* Picture1 = nullptr;
+  QLabel* Label16 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Picture9 = nullptr;
+  QLabel* Picture10 = nullptr;
+  QSpinBox* udluz = nullptr;
+  QLabel* lbludluz = nullptr;
+  QWidget* pic5_luz = nullptr;
+  QWidget* fg_luz = nullptr;
+  // Contact analysis: xangulo (Picture3 | pic5_angulo).
+  QSplitter* xangulo = nullptr;
+  QWidget* Picture3 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label21 = nullptr;
+  QLabel* Picture16 = nullptr;
+  QLabel* Picture15 = nullptr;
+  QComboBox* cmb_varangulo = nullptr;
+  QWidget* pic5_angulo = nullptr;
+  // Shared: pass stepper (never shown) and labels, train steppers and labels.
+  QSpinBox* ud1 = nullptr;
+  QLabel* sspasses1 = nullptr;
+  QSpinBox* udtrens = nullptr;
+  QLabel* sstrens = nullptr;
+  QSpinBox* udtrens_s = nullptr;
+  QLabel* sstrens_s = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+
+  // The technical grid's column widths (twips) kept for the grid; read at start-up, written on close.
+  std::array<int, 4> colunas_fg1{400, 1905, 1940, 525};
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  void cria_menus();
+  void cria_toolbar();
+  void cria_paineis();
+  void conecta_sinais();
+  void ativa_comando(Comando c, bool ativo);
+  void executa_comando(Comando c);
+  void executa_botao(const QString& chave);
+  void fim_clique_toolbar();
+  void relata_erro(const QString& prefixo, const std::exception& e);
+  void aplica_botoes_exibicao();
+  void fecha_e_compacta();
+  void define_titulo_tecnico();
+  void abre_caminho(const std::string& caminho);
+  void substitui_projeto(std::unique_ptr<Projeto> novo);
+  void repoe_estado_exibicao();
+  void esconde_paineis();
+  void marca_modo(QAction* modo);
+  void abre_ajuda();
+  std::string pasta_programa() const;
+  int twips_por_pixel() const;
+
+  std::shared_ptr<InteracaoUsuario> interacao_;
+  std::unique_ptr<Projeto> projeto_;
+  EstadoPrograma estado_;
+  Rotinas rotinas_;
+  std::map<Comando, std::function<void()>> comandos_;
+  std::map<QString, QAction*> botoes_;  // toolbar buttons by key
+  std::array<QAction*, 32> numeros_botoes_{};
+  bool permite_modo_aco_ = true;
+  bool saindo_ = false;
+  QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next
+  // Splitter bars: technical in ten-thousandths of their panel, simulator in twips.
+  int pos_xs3_ = 5000;
+  int pos_xsplit4_ = 5000;
+  int pos_xsplit1_ = 0;
+  int pos_xsplit2_ = 0;
+  int largura_inicial_ = 800;
+  int altura_inicial_ = 600;
+};

@@ -1,0 +1,69 @@
+#include "app/propriedades.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/textos.h"
+#include "model/projeto.h"
+
+namespace {
+
+constexpr int kLarguraTextos = 250;  // geral.descricao and geral.dados_adicionais
+
+}  // namespace
+
+propriedades::propriedades(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
+  setObjectName(QStringLiteral("propriedades"));
+  setModal(true);
+  const int d = prj.deslocamento_idioma;
+  setWindowTitle(tx(795, d));
+  auto* raiz = new QVBoxLayout(this);
+  auto* arquivo = new QHBoxLayout;
+  arquivo->addWidget(new QLabel(tx(792, d), this));
+  lbl_arquivo = new QLabel(qs(prj.caminho_projeto), this);
+  lbl_arquivo->setFrameShape(QFrame::Panel);
+  lbl_arquivo->setFrameShadow(QFrame::Sunken);
+  arquivo->addWidget(lbl_arquivo, 1);
+  raiz->addLayout(arquivo);
+
+  raiz->addWidget(new QLabel(tx(793, d), this));
+  txt_descricao = new QLineEdit(qs(prj.descricao_projeto.to_text()), this);
+  txt_descricao->setMaxLength(kLarguraTextos);
+  raiz->addWidget(txt_descricao);
+  raiz->addWidget(new QLabel(tx(794, d), this));
+  txt_dados_adicionais = new QPlainTextEdit(qs(prj.dados_adicionais_projeto.to_text()), this);
+  txt_dados_adicionais->setLineWrapMode(QPlainTextEdit::NoWrap);
+  raiz->addWidget(txt_dados_adicionais, 1);
+
+  Command1 = new QPushButton(tx(20, d), this);
+  Command2 = new QPushButton(tx(27, d), this);
+  Command3 = new QPushButton(tx(734, d), this);
+  Command3->setEnabled(false);  // the help button has no action
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch(1);
+  botoes->addWidget(Command1);
+  botoes->addWidget(Command2);
+  botoes->addWidget(Command3);
+  raiz->addLayout(botoes);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(txt_dados_adicionais, &QPlainTextEdit::textChanged, this,
+          [this] { txt_dados_adicionais->setStyleSheet(QString()); });
+}
+
+void propriedades::Command1_Click() {
+  const std::string adicionais = ss(txt_dados_adicionais->toPlainText());
+  if (txt_dados_adicionais->toPlainText().size() > kLarguraTextos) {
+    txt_dados_adicionais->setStyleSheet(QStringLiteral("background-color: red;"));
+    txt_dados_adicionais->setFocus();
+    return;
+  }
+  prj_.descricao_projeto = Valor(ss(txt_descricao->text()));
+  prj_.dados_adicionais_projeto = Valor(adicionais);
+  accept();
+}

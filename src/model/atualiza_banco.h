@@ -1,0 +1,63 @@
+// Bringing a project file up to date and giving every pass a key.
+//
+// Files of earlier releases lack some tables (idpasse, blocos, acolaminados, notas,
+// dados_impressao) and some columns; the Open command adds them before the project is read. The
+// schema carries no version mark: what a file has tells its generation, and a second open of an
+// upgraded file finds nothing more to add.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/database.h"
+
+struct Projeto;
+
+// --- Schema queries ---------------------------------------------------------------------------
+
+// Whether the project file holds a table of exactly this name (letter case included), asked
+// through a short-lived connection of its own. nullopt when the file cannot be read.
+std::optional<bool> existetable(const std::string& caminho, const std::string& nometabela);
+
+// Adds the text column `nomecampo` of width `dimensao` (5 when empty) to a table that has no
+// column of exactly that name, then loads the project once (a load ends with a full save). Returns
+// true when the column was added; false when the table has it already or the statement failed (the
+// file is then unchanged). A failing load after the addition is raised (ErroProjeto).
+bool existecampo(Projeto& prj, const std::string& nometabela, const std::string& nomecampo,
+                 const std::string& dimensao = "");
+
+// 1 when "select IDpasse from <tabela>" gives no row, else 0.
+int tabelavazia(platform::DbConnection& db, const std::string& tabela);
+
+// The table of the drawing sheet's title block as older files created it (numero_desenho 5 wide).
+void cria_tabela_dados_desenho_canal(platform::DbConnection& db);
+// Widens dados_impressao.numero_desenho to 10 characters (run at every open).
+void modifica_tabela_dados_projeto(platform::DbConnection& db);
+
+// --- The two upgrade steps of the Open command -------------------------------------------------
+
+// Creates the tables the open file lacks: idpasse, blocos, acolaminados (with the 16 built-in
+// steels; an existing table keeps its rows, even none), notas, dados_impressao; then widens
+// numero_desenho. One transaction: a failing statement raises and leaves the file as it was.
+// Returns false when a schema query could not read the file (the window says "Nenhum projeto
+// encontrado"); the tables it could not check are left alone.
+bool atualiza_tabelas_projeto(Projeto& prj);
+
+// Adds the columns older files lack: motores.fatorregulagem and geral.numeroblocos (width 5),
+// gaiolas.caixadagua (5), distanciaateagua (10), comprimentocaixa (5), perdacaixa (10). Each
+// column added loads and saves the project once. Returns the number of columns added.
+int atualiza_campos_projeto(Projeto& prj);
+
+// --- Pass keys ----------------------------------------------------------------------------------
+
+// Renumbers the first pass of every stand: the first stand of the first train gets `primeiro`,
+// every other stand the last pass of the stand before it plus 1.
+void atualiza_posicao_passes(Projeto& prj, int primeiro);
+
+// Gives a key to every pass of every stand that lacks one (a key of fewer than two characters), in
+// memory; the caller saves. Continuous trains look at the stand's first key only and write the new
+// key to columns 20 of dados_equip and 30 of dados_passe; open trains look at every position up to
+// the stand's pass count and write column 20 only. Rows outside 1..50 are passed over.
+void adiciona_idpasses(Projeto& prj, std::mt19937& gerador);
+void adiciona_idpasses(Projeto& prj);
