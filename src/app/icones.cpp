@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+
 #include <functional>
 #include <map>
 
@@ -74,10 +77,11 @@ void impressora(QPainter& p) {
 
 // Two rolls seen from the side with a groove between them.
 void cilindros(QPainter& p, double folga) {
+  const double r = (22 - folga) / 4;
   p.setPen(caneta(kTinta));
   p.setBrush(kCinzaClaro);
-  p.drawEllipse(QPointF(12, 12 - folga / 2 - 5.5), 5.5, 5.5);
-  p.drawEllipse(QPointF(12, 12 + folga / 2 + 5.5), 5.5, 5.5);
+  p.drawEllipse(QPointF(12, 12 - folga / 2 - r), r, r);
+  p.drawEllipse(QPointF(12, 12 + folga / 2 + r), r, r);
 }
 
 // A groove outline cut into two roll barrels.
@@ -248,12 +252,12 @@ const std::map<QString, Desenho>& desenhos() {
        [](QPainter& p) {
          p.setPen(caneta(kTinta));
          p.setBrush(kCinzaClaro);
-         p.drawEllipse(QPointF(12, -4), 13, 13);
+         p.drawEllipse(QPointF(12, 1), 11, 11);
          p.setBrush(kBarra);
-         p.drawRect(QRectF(0, 14, 24, 6));
+         p.drawRect(QRectF(1, 12, 22, 7));
          p.setPen(caneta(kVermelho, 1.2));
-         p.drawLine(QPointF(12, -4), QPointF(12, 9));
-         p.drawLine(QPointF(12, -4), QPointF(19, 7));
+         p.drawLine(QPointF(12, 1), QPointF(12, 12));
+         p.drawLine(QPointF(12, 1), QPointF(19.5, 9));
        }},
       {"des_canal", [](QPainter& p) { contorno_canal(p, false); }},
       {"des_entrada",

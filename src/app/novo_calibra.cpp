@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -88,13 +89,17 @@ const std::map<QString, Comando>& comandos_da_toolbar() {
   return m;
 }
 
-QWidget* area(QWidget* pai, const char* nome) {
-  auto* w = new QWidget(pai);
+// A picture area: a sunken frame whose content the views put in its layout.
+QFrame* area(QWidget* pai, const char* nome, bool moldura = true) {
+  auto* w = new QFrame(pai);
   w->setObjectName(QString::fromLatin1(nome));
+  if (moldura) {
+    w->setFrameShape(QFrame::Panel);
+    w->setFrameShadow(QFrame::Sunken);
+  }
   auto* l = new QVBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
+  l->setContentsMargins(w->frameWidth(), w->frameWidth(), w->frameWidth(), w->frameWidth());
   l->setSpacing(0);
-  w->setAutoFillBackground(true);
   return w;
 }
 
@@ -315,7 +320,7 @@ void novo_calibra::cria_paineis() {
   fg1 = area(xs3, "fg1");
   fg1->setMinimumWidth(120);
   xsplit4 = divisor(Qt::Vertical, xs3, "xsplit4");
-  auto* trens = area(xsplit4, "painel_trens");
+  auto* trens = area(xsplit4, "painel_trens", false);
   ts22 = new QTabBar(trens);
   ts22->setObjectName(QStringLiteral("ts22"));
   ts22->setExpanding(false);
@@ -324,7 +329,7 @@ void novo_calibra::cria_paineis() {
   trens->layout()->addWidget(ts22);
   trens->layout()->addWidget(pic33);
   static_cast<QVBoxLayout*>(trens->layout())->setStretch(1, 1);
-  auto* canal = area(xsplit4, "painel_canal_motor");
+  auto* canal = area(xsplit4, "painel_canal_motor", false);
   tab_motorMT = new QTabBar(canal);
   tab_motorMT->setObjectName(QStringLiteral("tab_motorMT"));
   tab_motorMT->setExpanding(false);
@@ -342,6 +347,8 @@ void novo_calibra::cria_paineis() {
   xs3->addWidget(xsplit4);
   xsplit4->addWidget(trens);
   xsplit4->addWidget(canal);
+  xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
+  xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
 
   // --- Simulator panel.
   xSplit1 = divisor(Qt::Vertical, central, "xSplit1");
@@ -414,7 +421,7 @@ void novo_calibra::cria_paineis() {
   linhas->setRowStretch(r + 1, 1);
   linhas->setColumnStretch(2, 1);
   pic1->setEnabled(false);  // the simulator's controls work once the simulator is plugged in
-  auto* trens_s = area(xSplit2, "painel_trens_s");
+  auto* trens_s = area(xSplit2, "painel_trens_s", false);
   ts2 = new QTabBar(trens_s);
   ts2->setObjectName(QStringLiteral("ts2"));
   ts2->setExpanding(false);

@@ -39,16 +39,27 @@ std::optional<bool> existetable(const std::string& caminho, const std::string& n
   }
 }
 
-bool existecampo(Projeto& prj, const std::string& nometabela, const std::string& nomecampo,
-                 const std::string& dimensao) {
+namespace {
+
+// Adds the column when the table has none of exactly that name; false when it has one or the
+// statement fails (the file is then unchanged).
+bool adiciona_coluna(DbConnection& db, const std::string& nometabela, const std::string& nomecampo,
+                     const std::string& dimensao) {
   try {
-    DbConnection& db = conexao(prj);
     if (db.column_exists(nometabela, nomecampo, DbConnection::NameMatch::Exact)) return false;
     const std::string largura = dimensao.empty() ? "5" : dimensao;
     db.execute("alter table " + nometabela + " add column " + nomecampo + " varchar(" + largura + ")");
+    return true;
   } catch (const std::exception&) {
     return false;
   }
+}
+
+}  // namespace
+
+bool existecampo(Projeto& prj, const std::string& nometabela, const std::string& nomecampo,
+                 const std::string& dimensao) {
+  if (!adiciona_coluna(conexao(prj), nometabela, nomecampo, dimensao)) return false;
   carrega_projeto(prj);
   return true;
 }
@@ -112,9 +123,13 @@ int atualiza_campos_projeto(Projeto& prj) {
       {"motores", "fatorregulagem", ""}, {"geral", "numeroblocos", ""},         {"gaiolas", "caixadagua", "5"},
       {"gaiolas", "distanciaateagua", "10"}, {"gaiolas", "comprimentocaixa", "5"}, {"gaiolas", "perdacaixa", "10"},
   };
+  // Every missing column is added before the project is loaded: the loader reads them all, so a
+  // load between two additions would fail on the columns still missing.
+  DbConnection& db = conexao(prj);
   int adicionadas = 0;
   for (const Coluna& c : kColunas)
-    if (existecampo(prj, c.tabela, c.campo, c.largura)) ++adicionadas;
+    if (adiciona_coluna(db, c.tabela, c.campo, c.largura)) ++adicionadas;
+  if (adicionadas > 0) carrega_projeto(prj);
   return adicionadas;
 }
 

@@ -45,8 +45,9 @@ void modifica_tabela_dados_projeto(platform::DbConnection& db);
 bool atualiza_tabelas_projeto(Projeto& prj);
 
 // Adds the columns older files lack: motores.fatorregulagem and geral.numeroblocos (width 5),
-// gaiolas.caixadagua (5), distanciaateagua (10), comprimentocaixa (5), perdacaixa (10). Each
-// column added loads and saves the project once. Returns the number of columns added.
+// gaiolas.caixadagua (5), distanciaateagua (10), comprimentocaixa (5), perdacaixa (10). When any
+// was added the project is loaded (and so saved) once, after the last one. Returns the number of
+// columns added. A failing load is raised.
 int atualiza_campos_projeto(Projeto& prj);
 
 // --- Pass keys ----------------------------------------------------------------------------------

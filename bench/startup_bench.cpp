@@ -1,0 +1,93 @@
+// Start-up of the program: the main window is created, its load event opens the example project
+// as the last project (upgrade, load, calculation, load and calculation again), and Exit saves,
+// compacts and ends. Also the start and end without a project. Offscreen, with a program folder of
+// its own.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/arquivos_projeto.h"
+#include "app/interacao.h"
+#include "app/novo_calibra.h"
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "platform/ini.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+// Answers every question with Yes and closes every window.
+class UsuarioAutomatico : public InteracaoUsuario {
+ public:
+  void mensagem(QWidget*, const QString&, const QString&, Icone) override {}
+  bool pergunta(QWidget*, const QString&, const QString&) override { return true; }
+  QString arquivo_abrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString arquivo_salvar(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
+  int executa(QDialog&) override { return QDialog::Rejected; }
+  bool abre_arquivo_externo(const QString&) override { return false; }
+};
+
+QApplication& aplicacao() {
+  static int argc = 1;
+  static char nome[] = "tov_bench";
+  static char* argv[] = {nome, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// A program folder whose settings open `projeto` at start-up ("" for no start action).
+std::string pasta_programa(const std::string& projeto) {
+  char modelo[] = "/tmp/tov-inicio-XXXXXX";
+  if (!::mkdtemp(modelo)) throw std::runtime_error("mkdtemp");
+  const std::string pasta = modelo;
+  ::setenv("TOV_HOME", pasta.c_str(), 1);
+  const std::string ini = pasta + "/TOV.ini";
+  platform::ini_write("BoasVindas", "abrir", "nao", ini);
+  if (!projeto.empty()) {
+    platform::ini_write("Preferencias", "aoiniciar", "1", ini);
+    platform::ini_write("UltimoProjetoAberto", "arquivo", projeto, ini);
+  }
+  return pasta;
+}
+
+void inicia_e_sai(benchmark::State& state, bool com_projeto) {
+  aplicacao();
+  std::string pasta = pasta_programa("");
+  std::string arquivo;
+  if (com_projeto) {
+    arquivo = pasta + "/exemplo.tov";
+    auto prj = std::make_unique<Projeto>();
+    cria_arquivo_projeto_novo(*prj, arquivo);
+    monta_projeto_exemplo(*prj);
+    grava_projeto(*prj);
+    prj->conexao_projeto->close();
+    platform::ini_write("Preferencias", "aoiniciar", "1", pasta + "/TOV.ini");
+    platform::ini_write("UltimoProjetoAberto", "arquivo", arquivo, pasta + "/TOV.ini");
+  }
+  auto usuario = std::make_shared<UsuarioAutomatico>();
+  for (auto _ : state) {
+    novo_calibra janela(usuario);
+    janela.encerra_programa = [] {};
+    janela.Form_Load();
+    QApplication::processEvents();
+    if (com_projeto && janela.projeto().projeto_aberto != 1) state.SkipWithError("o projeto não abriu");
+    janela.mnu_sair_Click();
+  }
+  std::filesystem::remove_all(pasta);
+}
+
+void BM_InicioComProjetoESaida(benchmark::State& state) { inicia_e_sai(state, true); }
+void BM_InicioSemProjetoESaida(benchmark::State& state) { inicia_e_sai(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_InicioComProjetoESaida)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_InicioSemProjetoESaida)->Unit(benchmark::kMillisecond)->Iterations(10);

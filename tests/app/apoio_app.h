@@ -1,0 +1,103 @@
+// Helpers of the main-window tests: a user that answers from a script, and a program folder of
+// its own for each test.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/interacao.h"
+#include "support/arquivo_projeto.h"
+
+class InteracaoTeste : public InteracaoUsuario {
+ public:
+  struct Mensagem {
+    QString texto;
+    QString titulo;
+    Icone icone;
+  };
+  std::vector<Mensagem> mensagens;
+  std::vector<QString> perguntas;      // texts of the questions asked
+  std::vector<QString> titulos_perguntas;
+  std::deque<bool> respostas;          // answers to the questions (Yes when none is left)
+  std::deque<QString> arquivos;        // answers of the file dialogs ("" cancels; none left cancels)
+  std::vector<QString> titulos_arquivo;  // titles of the file dialogs shown
+  std::vector<QString> janelas;        // object names of the windows shown modally
+  std::vector<QString> externos;       // files opened in the desktop's programs
+  bool abre_externo = true;
+  // Acts on a window shown modally; none: the window is closed with Cancel.
+  std::function<int(QDialog&)> ao_executar;
+
+  void mensagem(QWidget*, const QString& texto, const QString& titulo, Icone icone) override {
+    mensagens.push_back({texto, titulo, icone});
+  }
+  bool pergunta(QWidget*, const QString& texto, const QString& titulo) override {
+    perguntas.push_back(texto);
+    titulos_perguntas.push_back(titulo);
+    if (respostas.empty()) return true;
+    const bool r = respostas.front();
+    respostas.pop_front();
+    return r;
+  }
+  QString arquivo_abrir(QWidget*, const QString& titulo, const QString&, const QString&) override {
+    return proximo_arquivo(titulo);
+  }
+  QString arquivo_salvar(QWidget*, const QString& titulo, const QString&, const QString&, bool) override {
+    return proximo_arquivo(titulo);
+  }
+  int executa(QDialog& janela) override {
+    janelas.push_back(janela.objectName());
+    if (ao_executar) return ao_executar(janela);
+    return QDialog::Rejected;
+  }
+  bool abre_arquivo_externo(const QString& caminho) override {
+    externos.push_back(caminho);
+    return abre_externo;
+  }
+
+ private:
+  QString proximo_arquivo(const QString& titulo) {
+    titulos_arquivo.push_back(titulo);
+    if (arquivos.empty()) return {};
+    const QString a = arquivos.front();
+    arquivos.pop_front();
+    return a;
+  }
+};
+
+// A temporary program folder set as TOV_HOME for the life of the object.
+class PastaPrograma {
+ public:
+  PastaPrograma() {
+    const char* antes = std::getenv("TOV_HOME");
+    if (antes) antes_ = antes, tinha_ = true;
+    ::setenv("TOV_HOME", pasta_.caminho().c_str(), 1);
+  }
+  ~PastaPrograma() {
+    if (tinha_) ::setenv("TOV_HOME", antes_.c_str(), 1);
+    else ::unsetenv("TOV_HOME");
+  }
+  const std::string& caminho() const { return pasta_.caminho(); }
+  std::string arquivo(const std::string& nome) const { return pasta_.arquivo(nome); }
+  std::string ini() const { return pasta_.arquivo("TOV.ini"); }
+
+ private:
+  PastaTemporaria pasta_;
+  std::string antes_;
+  bool tinha_ = false;
+};
+
+// Writes a text file.
+void escreve_arquivo(const std::string& caminho, const std::string& conteudo);
+// The names of the tables of a project file, sorted, and the create statements of the file.
+std::vector<std::string> tabelas_do_arquivo(const std::string& caminho);
+std::string esquema_do_arquivo(const std::string& caminho);
+
+// The example project saved into a new file through the program's own creation and saver (one
+// transaction each, so a fixture file takes a fraction of a second); the file is left closed.
+void grava_exemplo(const std::string& caminho);

@@ -1,0 +1,71 @@
+#include "app/arquivos_projeto.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "apoio_app.h"
+#include "model/projeto.h"
+#include "support/arquivo_projeto.h"
+
+TEST(ArquivosProjeto, ExtensaoSoQuandoONomeNaoTem) {
+  struct Caso {
+    const char* caminho;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"/p/laminador", "/p/laminador.TOV"},
+      {"/p/laminador.tov", "/p/laminador.tov"},
+      {"/p/laminador.xyz", "/p/laminador.xyz"},
+      {"/pasta.2024/laminador", "/pasta.2024/laminador.TOV"},
+      {"laminador", "laminador.TOV"},
+      {"C:\\dados.v1\\laminador", "C:\\dados.v1\\laminador.TOV"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(nome_com_extensao(c.caminho), c.esperado) << c.caminho;
+}
+
+TEST(ArquivosProjeto, NovoArquivoTemQuinzeTabelasEDezesseisAcos) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("novo.tov");
+  escreve_arquivo(caminho, "um arquivo antigo com o mesmo nome");
+  auto prj = std::make_unique<Projeto>();
+  cria_arquivo_projeto_novo(*prj, caminho);
+  EXPECT_EQ(prj->caminho_projeto, caminho);
+  ASSERT_TRUE(prj->conexao_projeto && prj->conexao_projeto->is_open());
+  EXPECT_EQ(prj->dados_gerais[1], "0,5");
+  EXPECT_EQ(prj->dados_gerais[32], "0,5");
+  prj->conexao_projeto->close();
+  const std::vector<std::string> esperadas = {"Equip",  "Equip1", "acolaminados", "blocos", "dadcalc",
+                                              "dados_impressao", "gaiolas", "gerai", "geral", "idpasse",
+                                              "motores", "notas", "passe", "passe1", "trens"};
+  EXPECT_EQ(tabelas_do_arquivo(caminho), esperadas);
+  platform::DbConnection db;
+  db.open(caminho);
+  EXPECT_EQ(db.open_rowset("select * from acolaminados where estalistado = 1").record_count(), 16);
+  for (const char* t : {"geral", "gerai", "equip", "passe", "trens", "gaiolas", "notas", "idpasse"})
+    EXPECT_EQ(db.open_rowset(t).record_count(), 0) << t;
+}
+
+TEST(ArquivosProjeto, NovoNumaPastaNaoApagaAPasta) {
+  PastaTemporaria pasta;
+  std::filesystem::create_directory(pasta.arquivo("sub.tov"));
+  auto prj = std::make_unique<Projeto>();
+  EXPECT_THROW(cria_arquivo_projeto_novo(*prj, pasta.arquivo("sub.tov")), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_directory(pasta.arquivo("sub.tov")));
+}
+
+TEST(ArquivosProjeto, DuplicarCopiaIgualESobreSiMesmoNadaFaz) {
+  PastaTemporaria pasta;
+  const std::string origem = pasta.arquivo("a.tov");
+  grava_exemplo(origem);
+  const std::string copia = pasta.arquivo("b.tov");
+  escreve_arquivo(copia, "antigo");
+  duplica_arquivo_projeto(origem, copia);
+  EXPECT_EQ(conteudo_arquivo(copia), conteudo_arquivo(origem));
+  const std::string antes = conteudo_arquivo(origem);
+  duplica_arquivo_projeto(origem, origem);
+  EXPECT_EQ(conteudo_arquivo(origem), antes);
+  EXPECT_THROW(duplica_arquivo_projeto(origem, pasta.arquivo("nao/existe.tov")), std::runtime_error);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 2);
+}

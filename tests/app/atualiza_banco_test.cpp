@@ -1,0 +1,165 @@
+#include "model/atualiza_banco.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "apoio_app.h"
+#include "app/arquivos_projeto.h"
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/chaves_passe.h"
+#include "model/projeto.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+// Runs statements on a file directly, as an older release's file would have been written.
+void sql_cru(const std::string& caminho, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(caminho.c_str(), &db), SQLITE_OK);
+  char* erro = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &erro);
+  EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
+  sqlite3_free(erro);
+  sqlite3_close(db);
+}
+
+int linhas(const std::string& caminho, const std::string& tabela) {
+  platform::DbConnection db;
+  db.open(caminho);
+  return db.open_rowset(tabela).record_count();
+}
+
+// The example project saved in a file of the present format.
+std::string arquivo_exemplo(const PastaTemporaria& pasta, const char* nome = "exemplo.tov") {
+  const std::string caminho = pasta.arquivo(nome);
+  grava_exemplo(caminho);
+  return caminho;
+}
+
+// The same file as an earlier release wrote it: without the five later tables and six later columns.
+std::string arquivo_antigo(const PastaTemporaria& pasta) {
+  const std::string caminho = arquivo_exemplo(pasta, "antigo.tov");
+  sql_cru(caminho,
+          "drop table idpasse; drop table blocos; drop table acolaminados; drop table notas; "
+          "drop table dados_impressao; alter table motores drop column fatorregulagem; "
+          "alter table geral drop column numeroblocos; alter table gaiolas drop column caixadagua; "
+          "alter table gaiolas drop column distanciaateagua; alter table gaiolas drop column comprimentocaixa; "
+          "alter table gaiolas drop column perdacaixa;");
+  return caminho;
+}
+
+EtapasAbrir etapas() {
+  EtapasAbrir e;
+  e.calcula_laminador = [](Projeto& p) { calcula_laminador(p); };
+  return e;
+}
+
+}  // namespace
+
+TEST(AtualizaBanco, ArquivoAntigoGanhaTabelasEColunasESegundaAberturaNaoMudaMais) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_antigo(pasta);
+  ASSERT_EQ(tabelas_do_arquivo(caminho).size(), 10u);
+
+  auto prj = std::make_unique<Projeto>();
+  const Abertura a = abre_arquivo_projeto(*prj, caminho, etapas());
+  EXPECT_EQ(a.resultado, ResultadoAbertura::Aberto);
+  prj->conexao_projeto->close();
+
+  EXPECT_EQ(tabelas_do_arquivo(caminho).size(), 15u);
+  EXPECT_EQ(linhas(caminho, "acolaminados"), 16);
+  platform::DbConnection db;
+  db.open(caminho);
+  EXPECT_EQ(db.column_width("dados_impressao", "numero_desenho"), 10);
+  EXPECT_EQ(db.column_width("motores", "fatorregulagem"), 5);
+  EXPECT_EQ(db.column_width("geral", "numeroblocos"), 5);  // added as text, as older files get it
+  EXPECT_EQ(db.column_width("gaiolas", "caixadagua"), 5);
+  EXPECT_EQ(db.column_width("gaiolas", "distanciaateagua"), 10);
+  EXPECT_EQ(db.column_width("gaiolas", "comprimentocaixa"), 5);
+  EXPECT_EQ(db.column_width("gaiolas", "perdacaixa"), 10);
+  db.close();
+  // The empty pass-key table was filled: the stands' keys are stored.
+  EXPECT_EQ(linhas(caminho, "idpasse"), kPassesRoladosExemplo + 1);
+
+  const std::string esquema = esquema_do_arquivo(caminho);
+  auto outro = std::make_unique<Projeto>();
+  EXPECT_EQ(abre_arquivo_projeto(*outro, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
+  outro->conexao_projeto->close();
+  EXPECT_EQ(esquema_do_arquivo(caminho), esquema);
+  EXPECT_EQ(linhas(caminho, "acolaminados"), 16);
+}
+
+TEST(AtualizaBanco, TabelaDeAcosVaziaFicaVaziaEDadosImpressaoAntigaEAlargada) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  {
+    platform::DbConnection db;
+    db.open(caminho);
+    db.execute("delete from acolaminados");
+    db.execute("drop table dados_impressao");
+    cria_tabela_dados_desenho_canal(db);
+    EXPECT_EQ(db.column_width("dados_impressao", "numero_desenho"), 5);
+  }
+  auto prj = std::make_unique<Projeto>();
+  prj->caminho_projeto = caminho;
+  abre_banco_projeto(*prj);
+  ASSERT_FALSE(prj->erro_abertura_projeto);
+  EXPECT_TRUE(atualiza_tabelas_projeto(*prj));
+  EXPECT_EQ(prj->conexao_projeto->column_width("dados_impressao", "numero_desenho"), 10);
+  prj->conexao_projeto->append_row("dados_impressao", {{"numero_desenho", "1234567890"}});
+  EXPECT_EQ(prj->conexao_projeto->open_rowset("acolaminados").record_count(), 0);
+}
+
+TEST(AtualizaBanco, ExisteTableDistingueMaiusculas) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  EXPECT_EQ(existetable(caminho, "Equip"), true);
+  EXPECT_EQ(existetable(caminho, "equip"), false);
+  EXPECT_EQ(existetable(caminho, "notas"), true);
+  EXPECT_EQ(existetable(pasta.arquivo("nenhum.tov"), "notas"), std::nullopt);
+}
+
+TEST(AtualizaBanco, TabelaGuardadaComOutraCaixaNaoImpedeAAbertura) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  sql_cru(caminho, "alter table notas rename to notas_velha; alter table notas_velha rename to Notas");
+  auto prj = std::make_unique<Projeto>();
+  EXPECT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
+}
+
+TEST(AtualizaBanco, AdicionaIdPassesSoOndeFaltaChave) {
+  auto prj = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*prj);
+  Projeto& p = *prj;
+  RegistroGaiolas& d = p.trens_laminador[1].gaiolas;  // open train: D1 rows 2..4
+  RegistroGaiolas& c = p.trens_laminador[2].gaiolas;  // continuous train: C3 at row 8
+  const std::string d1_1 = d.id_passes[1][1];
+  d.id_passes[1][2] = "";                // position 2 of D1 empty
+  p.dados_equip[4][20] = "5";            // position 3 of D1: a one-digit key in its row
+  c.id_passes[3][1] = "7";               // C3: a one-digit key
+  p.dados_equip[8][20] = "7";
+  p.dados_passe[8][30] = "7";
+  const std::string c4 = c.id_passes[4][1];
+  const std::string passe3_p30 = p.dados_passe[3][30];
+
+  std::mt19937 gerador(42);
+  adiciona_idpasses(p, gerador);
+
+  EXPECT_EQ(d.id_passes[1][1], d1_1);
+  EXPECT_GE(d.id_passes[1][2].size(), 3u);
+  EXPECT_EQ(p.dados_equip[3][20], d.id_passes[1][2]);
+  EXPECT_EQ(p.dados_passe[3][30], passe3_p30);  // open trains: column 30 untouched
+  EXPECT_GE(d.id_passes[1][3].size(), 3u);
+  EXPECT_EQ(p.dados_equip[4][20], d.id_passes[1][3]);
+  EXPECT_GE(c.id_passes[3][1].size(), 3u);
+  EXPECT_EQ(p.dados_equip[8][20], c.id_passes[3][1]);
+  EXPECT_EQ(p.dados_passe[8][30], c.id_passes[3][1]);
+  EXPECT_EQ(c.id_passes[4][1], c4);
+  // First passes renumbered from the project's first pass: D1 1, D2 4, C1 6, C2 7, C3 8.
+  EXPECT_EQ(c.numero_primeiro_passe[3].to_text(), "8");
+  EXPECT_EQ(p.trens_laminador[1].gaiolas.numero_primeiro_passe[2].to_text(), "4");
+}

@@ -1,0 +1,548 @@
+#include "app/novo_calibra.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QCheckBox>
+
+#include <filesystem>
+#include <memory>
+
+#include "apoio_app.h"
+#include "app/boasvindas.h"
+#include "app/frm_aco.h"
+#include "app/frm_notas.h"
+#include "app/irpara.h"
+#include "app/preferencias.h"
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "platform/ini.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+class JanelaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usuario = std::make_shared<InteracaoTeste>();
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [this] { encerrado = true; };
+  }
+  void TearDown() override {
+    // Closing without the question: the program's state is not under test here.
+    usuario->respostas.assign(5, true);
+    janela->hide();
+    janela.reset();
+  }
+
+  // The example project saved into a file of its own.
+  std::string arquivo_exemplo(const char* nome = "exemplo.tov") {
+    const std::string caminho = projetos.arquivo(nome);
+    grava_exemplo(caminho);
+    return caminho;
+  }
+
+  void abre(const std::string& caminho) {
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+  }
+
+  std::string ini(const char* secao, const char* chave) { return platform::ini_read(secao, chave, "", pasta.ini()); }
+
+  PastaPrograma pasta;
+  PastaTemporaria projetos;
+  std::shared_ptr<InteracaoTeste> usuario;
+  std::unique_ptr<novo_calibra> janela;
+  bool encerrado = false;
+};
+
+bool menus_do_projeto_visiveis(const novo_calibra& j) {
+  return j.mnu_imprimir->isVisible() && j.mnu_exibir->isVisible() && j.mnu_laminador->isVisible() &&
+         j.mnu_ferramentas->isVisible() && j.mnu_propriedades->isVisible() && j.barra10->isVisible();
+}
+
+bool menus_do_projeto_ocultos(const novo_calibra& j) {
+  return !j.mnu_imprimir->isVisible() && !j.mnu_exibir->isVisible() && !j.mnu_laminador->isVisible() &&
+         !j.mnu_ferramentas->isVisible() && !j.mnu_propriedades->isVisible() && !j.barra10->isVisible();
+}
+
+}  // namespace
+
+TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayoutPadrao) {
+  janela->Form_Load();
+  ASSERT_EQ(usuario->janelas, std::vector<QString>{"boasvindas"});
+  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
+  EXPECT_EQ(janela->windowTitle(), "Sistema TOV");
+  // Captions from the string table.
+  EXPECT_EQ(janela->mnu_arquivo->text(), "&Arquivo");
+  EXPECT_EQ(janela->mnu_duplicar->text(), "Duplicar...");
+  EXPECT_EQ(janela->mnu_modo_blocos->text(), "Modo Blocos");
+  EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
+  EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
+  EXPECT_EQ(janela->botao_toolbar(10), nullptr);
+  EXPECT_EQ(janela->Label3->text(), "Luz de Ajuste sem Cedagem");
+  EXPECT_EQ(janela->tab_motorMT->count(), 2);
+  EXPECT_EQ(janela->tab_motorMT->tabText(1), "Motor");
+  ASSERT_EQ(janela->cmb_varangulo->count(), 7);
+  EXPECT_EQ(janela->cmb_varangulo->itemText(0), "0,1");
+  EXPECT_EQ(janela->cmb_varangulo->itemText(3), "1");
+  EXPECT_EQ(janela->cmb_varangulo->currentText(), "10");
+  EXPECT_FALSE(std::filesystem::exists(pasta.ini()));
+
+  EXPECT_TRUE(janela->close());
+  ASSERT_EQ(usuario->perguntas, std::vector<QString>{"Sair do TOV?"});
+  EXPECT_EQ(usuario->titulos_perguntas[0], "TOV");
+  EXPECT_EQ(ini("ModoTecnico", "Coluna0"), "400");
+  EXPECT_EQ(ini("ModoTecnico", "Coluna1"), "1905");
+  EXPECT_EQ(ini("ModoTecnico", "Coluna2"), "1940");
+  EXPECT_EQ(ini("ModoTecnico", "Coluna3"), "525");
+  EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
+  EXPECT_EQ(ini("ModoTecnico", "xsplit4"), "5000");
+  EXPECT_FALSE(ini("ModoSimulador", "xsplit1").empty());
+  EXPECT_FALSE(ini("ModoSimulador", "xsplit2").empty());
+  EXPECT_GT(std::stoi(ini("Geral", "largura")), 0);
+  EXPECT_GT(std::stoi(ini("Geral", "altura")), 0);
+  EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
+}
+
+TEST_F(JanelaPrincipal, ConfiguracaoIlegivelNaoImpedeOInicio) {
+  escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=\x01\x02\namostra=99\n"
+                               "[ModoTecnico]\nxs3=-7\n[[[\n");
+  janela->Form_Load();
+  EXPECT_TRUE(usuario->janelas.empty());
+  EXPECT_TRUE(usuario->mensagens.empty());
+  EXPECT_EQ(janela->estado().esquema_cores, 6);
+}
+
+TEST_F(JanelaPrincipal, UltimoProjetoSemCaminhoAvisaEContinua) {
+  escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n");
+  janela->Form_Load();
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "Não é possível abrir o último projeto aberto");
+  EXPECT_EQ(usuario->mensagens[0].titulo, "Erro");
+  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_EQ(janela->mnu_arquivo->text(), "&Arquivo");
+}
+
+TEST_F(JanelaPrincipal, UltimoProjetoGravadoAbreSemDialogo) {
+  const std::string caminho = arquivo_exemplo();
+  escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
+                                   caminho + "\n");
+  janela->Form_Load();
+  EXPECT_TRUE(usuario->titulos_arquivo.empty());
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+}
+
+TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  ASSERT_EQ(usuario->titulos_arquivo, std::vector<QString>{"Abrir um projeto existente"});
+  EXPECT_TRUE(usuario->mensagens.empty());
+  const Projeto& prj = janela->projeto();
+  EXPECT_EQ(prj.caminho_projeto, caminho);
+  EXPECT_EQ(prj.projeto_aberto, 1);
+  EXPECT_EQ(prj.passes_analisados, kPassesRoladosExemplo + 1);
+  for (int p = 2; p <= kPassesRoladosExemplo + 1; ++p) EXPECT_TRUE(prj.situacao_calculo_passe[p]) << p;
+  EXPECT_GT(prj.resultados_passe[kPassesRoladosExemplo + 1][24], 1.0);  // elongation of the last pass
+  EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
+  EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
+  EXPECT_FALSE(janela->xs3->isHidden());
+  EXPECT_EQ(janela->windowTitle(), "Sistema TOV - Modo Técnico - exemplo.tov -  - ");
+  EXPECT_EQ(janela->sspasses1->text(), "Passe 1 de 10");
+  // Open wrote the layout first; the path of the project open before (none) was not recorded.
+  EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
+  EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
+}
+
+TEST_F(JanelaPrincipal, AbrirArquivoQueNaoEProjetoMantemOProjetoAberto) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  const QString titulo = janela->windowTitle();
+  const std::string texto = projetos.arquivo("leia-me.tov");
+  escreve_arquivo(texto, "isto não é um projeto\n");
+
+  abre(texto);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "Formato de arquivo inválido");
+  EXPECT_EQ(usuario->mensagens[0].titulo, "Erro");
+  Projeto& prj = janela->projeto();
+  EXPECT_EQ(prj.caminho_projeto, caminho);
+  ASSERT_TRUE(prj.conexao_projeto && prj.conexao_projeto->is_open());
+  EXPECT_EQ(prj.projeto_aberto, 1);
+  EXPECT_EQ(prj.passes_analisados, kPassesRoladosExemplo + 1);
+  EXPECT_EQ(janela->windowTitle(), titulo);
+  EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
+  EXPECT_EQ(conteudo_arquivo(texto), "isto não é um projeto\n");
+  // Still saveable.
+  prj.dados_gerais[2] = "SAE 1020";
+  EXPECT_NO_THROW(grava_projeto(prj));
+
+  usuario->arquivos.push_back("");  // cancel
+  janela->mnu_abrir_Click();
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+}
+
+TEST_F(JanelaPrincipal, NovoCriaOArquivoComExtensaoEEscondeOsMenus) {
+  abre(arquivo_exemplo());
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("laminador")));
+  janela->mnu_novo_Click();
+  const std::string criado = projetos.arquivo("laminador.TOV");
+  ASSERT_TRUE(std::filesystem::exists(criado));
+  EXPECT_EQ(usuario->titulos_arquivo.back(), "Criar novo projeto");
+  EXPECT_EQ(janela->projeto().caminho_projeto, criado);
+  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
+  EXPECT_TRUE(janela->xs3->isHidden());
+  janela->projeto().conexao_projeto->close();
+  EXPECT_EQ(tabelas_do_arquivo(criado).size(), 15u);
+  platform::DbConnection db;
+  db.open(criado);
+  EXPECT_EQ(db.open_rowset("acolaminados").record_count(), 16);
+  EXPECT_EQ(db.open_rowset("geral").record_count(), 0);
+}
+
+TEST_F(JanelaPrincipal, DuplicarDaUmArquivoIgualEMantemOProjeto) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("copia")));
+  janela->mnu_duplicar_Click();
+  EXPECT_EQ(usuario->titulos_arquivo.back(), "Duplicar");
+  EXPECT_EQ(conteudo_arquivo(projetos.arquivo("copia.TOV")), conteudo_arquivo(caminho));
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
+}
+
+TEST_F(JanelaPrincipal, SemProjetoABarraSoAtendeNovoEAbrir) {
+  janela->Toolbar1_ButtonClick("duplicar");
+  janela->Toolbar1_ButtonClick("preferencias");
+  EXPECT_TRUE(usuario->titulos_arquivo.empty());
+  EXPECT_TRUE(usuario->janelas.empty());
+  janela->Toolbar1_ButtonClick("novo");
+  janela->Toolbar1_ButtonClick("abrir");
+  EXPECT_EQ(usuario->titulos_arquivo, (std::vector<QString>{"Criar novo projeto", "Abrir um projeto existente"}));
+}
+
+TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
+  abre(arquivo_exemplo());
+  EXPECT_FALSE(janela->mnu_graficos->isEnabled());
+  EXPECT_FALSE(janela->botao_toolbar("graficos")->isEnabled());
+  int graficos = 0, vistas = 0, motor = 0;
+  janela->rotinas().vista.atualiza_modo_tecnico = [&](bool) { ++vistas; };
+  janela->conecta_comando(novo_calibra::Comando::Graficos, [&] { ++graficos; });
+  EXPECT_TRUE(janela->mnu_graficos->isEnabled());
+  EXPECT_TRUE(janela->botao_toolbar("graficos")->isEnabled());
+  janela->botao_toolbar("graficos")->trigger();
+  EXPECT_EQ(graficos, 1);
+  EXPECT_EQ(vistas, 1);  // every toolbar click ends with the view refresh
+
+  janela->conecta_comando(novo_calibra::Comando::ImprimeMotor, [&] { ++motor; });
+  usuario->respostas = {false, true};
+  janela->Toolbar1_ButtonClick("impmotor");
+  EXPECT_EQ(motor, 0);
+  janela->Toolbar1_ButtonClick("impmotor");
+  EXPECT_EQ(motor, 1);
+  EXPECT_EQ(usuario->perguntas.back(), "Desejas imprimir?");
+  EXPECT_EQ(usuario->titulos_perguntas.back(), "TOV - Gráfico de Motor");
+
+  int correcao = 99;
+  janela->conecta_relatorio(novo_calibra::Comando::RelatorioEquipamento, [&](int c) { correcao = c; });
+  platform::ini_write("Preferencias", "folhapadrao", "1", pasta.ini());
+  janela->mnu_dados_equipamento->trigger();
+  EXPECT_EQ(correcao, 12);
+
+  // A failing command is reported with its prefix and the click still ends with the refresh.
+  janela->conecta_comando(novo_calibra::Comando::Graficos, [] { throw std::runtime_error("falhou"); });
+  janela->Toolbar1_ButtonClick("graficos");
+  EXPECT_EQ(usuario->mensagens.back().texto, "Erro toolbar: falhou");
+  EXPECT_EQ(vistas, 4);
+}
+
+TEST_F(JanelaPrincipal, ChavesDeExibicaoBotoesEMenu) {
+  abre(arquivo_exemplo());
+  janela->botao_toolbar(19)->trigger();  // pressed: the entry bar is hidden
+  EXPECT_FALSE(janela->estado().mostra_barra_entrada);
+  EXPECT_TRUE(janela->estado().mostra_canal);
+  janela->mnu_barraentrada_Click();
+  EXPECT_TRUE(janela->estado().mostra_barra_entrada);
+  EXPECT_FALSE(janela->botao_toolbar(19)->isChecked());
+  janela->mnu_canal_Click();
+  EXPECT_FALSE(janela->estado().mostra_canal);
+  EXPECT_TRUE(janela->botao_toolbar(18)->isChecked());
+}
+
+TEST_F(JanelaPrincipal, PerguntaDeSaidaNaoMantemESimFechaECompacta) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  usuario->respostas = {false};
+  EXPECT_FALSE(janela->close());
+  EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
+  usuario->respostas = {true};
+  EXPECT_TRUE(janela->close());
+  EXPECT_FALSE(janela->projeto().conexao_projeto->is_open());
+  EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), caminho);
+  // Compacted in place: the file opens and no temporary file is left beside it.
+  EXPECT_EQ(tabelas_do_arquivo(caminho).size(), 15u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(projetos.caminho()), {}), 1);
+}
+
+TEST_F(JanelaPrincipal, SairGravaCompactaEEncerraSemPergunta) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  janela->projeto().dados_gerais[2] = "SAE 1070";
+  janela->mnu_sair_Click();
+  EXPECT_TRUE(encerrado);
+  EXPECT_TRUE(usuario->perguntas.empty());
+  EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), caminho);
+  auto lido = std::make_unique<Projeto>();
+  lido->caminho_projeto = caminho;
+  abre_banco_projeto(*lido);
+  carrega_projeto(*lido);
+  EXPECT_EQ(lido->dados_gerais[2], "SAE 1070");
+}
+
+TEST_F(JanelaPrincipal, IrParaAceitaSoPassesDoProjeto) {
+  abre(arquivo_exemplo());
+  const Projeto& prj = janela->projeto();
+  struct Caso {
+    const char* texto;
+    int passe;
+  };
+  const Caso casos[] = {{"1", 2}, {" 5 ", 6}, {"10", 11}, {"11", 0}, {"0", 0}, {"-3", 0}, {"abc", 0}, {"", 0}, {"2,5", 0}};
+  for (const Caso& c : casos) EXPECT_EQ(passe_do_numero(prj, c.texto), c.passe) << c.texto;
+
+  usuario->ao_executar = [](QDialog& d) {
+    auto& ir = dynamic_cast<irpara&>(d);
+    ir.txt_passe->setText("99");
+    ir.Command1_Click();
+    EXPECT_NE(ir.txt_passe->styleSheet().indexOf("red"), -1);
+    EXPECT_EQ(ir.result(), QDialog::Rejected);
+    ir.txt_passe->setText("7");
+    ir.Command1_Click();
+    return ir.result();
+  };
+  janela->abre_ir_para();
+  EXPECT_EQ(janela->projeto().passe_atual, 8);
+  EXPECT_EQ(janela->sspasses1->text(), "Passe 7 de 10");
+}
+
+TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
+  abre(arquivo_exemplo());
+  Projeto& prj = janela->projeto();
+  const std::string c1 = chave_exemplo(2, 1);
+  ASSERT_EQ(prj.dados_equip[7][20], c1);
+  const std::string seguinte = prj.dados_equip[8][20];
+  prj.passe_atual = 7;  // stand C1, which rolls
+  janela->mnu_modo_tecnico->setChecked(false);
+  janela->mnu_dummy_menu->trigger();
+  EXPECT_EQ(prj.trens_laminador[2].gaiolas.laminagaiola[1].to_text(), "Sim");  // the flag is not changed
+  EXPECT_EQ(prj.dados_equip[7][20], seguinte);
+  EXPECT_EQ(prj.dados_equip1[7][20], c1);  // parked at 2 + the five passes of the stands before
+  EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
+  EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
+  // Saved: the file holds the move.
+  auto lido = std::make_unique<Projeto>();
+  lido->caminho_projeto = prj.caminho_projeto;
+  abre_banco_projeto(*lido);
+  carrega_projeto(*lido);
+  EXPECT_EQ(lido->dados_equip1[7][20], c1);
+}
+
+TEST_F(JanelaPrincipal, TrocaOnlineLeAUsinaEEscreveOsResultados) {
+  abre(arquivo_exemplo());
+  escreve_arquivo(pasta.arquivo("tov-in.inf"), "[General]\nProduct=x\nTimeStamp=1\n[D1]\nSpeed=700\nGap=20\nTemp=1090.6\n");
+  ValoresOnline aplicados;
+  janela->rotinas().aplica_valores_online = [&](const ValoresOnline& v) { aplicados = v; };
+  janela->projeto().dados_gerais[2] = "SAE 1045";
+  janela->Timer2_Timer();
+  EXPECT_EQ(aplicados[kOnlineTemp], "1090");
+  EXPECT_EQ(janela->estado().valores_online[kOnlineGap], "20");
+  const std::string out = pasta.arquivo("tov-out.inf");
+  EXPECT_EQ(platform::ini_read("General", "Product", "", out), "SAE 1045");
+  EXPECT_EQ(platform::ini_read("General", "TimeStamp", "", out).size(), 15u);
+  EXPECT_FALSE(platform::ini_read("D1", "FDiaEfect", "", out).empty());
+  EXPECT_EQ(platform::ini_read("D1", "FDiaEfect", "", out).find(','), std::string::npos);
+  EXPECT_EQ(platform::ini_read("D1", "GapCorr", "", out), "0.41");
+  EXPECT_FALSE(platform::ini_read("D1", "RFactor", "", out).empty());
+
+  // Without the stand's values nothing is applied or written.
+  std::filesystem::remove(out);
+  escreve_arquivo(pasta.arquivo("tov-in.inf"), "[General]\nProduct=x\n");
+  janela->Timer2_Timer();
+  EXPECT_FALSE(std::filesystem::exists(out));
+  // The mode items stay hidden; switching the mode on starts the 20 s timer.
+  EXPECT_FALSE(janela->mnu_conexao_on->isVisible());
+  janela->mnu_conexao_on_Click();
+  EXPECT_TRUE(janela->Timer2->isActive());
+  EXPECT_EQ(janela->Timer2->interval(), 20000);
+  janela->mnu_conexao_off_Click();
+  EXPECT_FALSE(janela->Timer2->isActive());
+}
+
+TEST_F(JanelaPrincipal, NotasNovaAtualizadaEApagada) {
+  abre(arquivo_exemplo());
+  usuario->ao_executar = [](QDialog& d) {
+    auto* notas = dynamic_cast<frm_notas*>(&d);
+    if (notas) {
+      EXPECT_EQ(notas->List1->count(), 0);
+      EXPECT_EQ(notas->lbl_revisao->text(), "-");
+      EXPECT_EQ(notas->lbl_nome_arquivo->text(), "exemplo.tov");
+      notas->Command1_Click();  // Nova
+      EXPECT_EQ(notas->List1->count(), 1);
+      EXPECT_EQ(notas->lbl_nome_autor->text(), "Ana d'Ávila");
+      notas->txt_texto->setPlainText("texto revisto");
+      notas->Command3_Click();  // Atualizar
+      EXPECT_EQ(notas->txt_texto->toPlainText(), "texto revisto");
+      notas->Command4_Click();  // Apagar
+      EXPECT_EQ(notas->List1->count(), 0);
+      notas->Command4_Click();  // on an empty list: nothing
+      notas->Command2_Click();
+      return notas->result();
+    }
+    auto& nova = dynamic_cast<frm_add_notas&>(d);
+    nova.txt_autor->setText("   ");
+    nova.OK_Click();
+    EXPECT_NE(nova.txt_autor->styleSheet().indexOf("red"), -1);
+    EXPECT_EQ(nova.txt_revisao->styleSheet(), "");
+    nova.txt_autor->setText("Ana d'Ávila");
+    nova.txt_revisao->setText("R1");
+    nova.txt_texto->setPlainText("primeira revisão");
+    nova.OK_Click();
+    return nova.result();
+  };
+  janela->abre_notas();
+  EXPECT_EQ(usuario->janelas, (std::vector<QString>{"frm_notas", "frm_add_notas"}));
+}
+
+TEST_F(JanelaPrincipal, ListaDeAcosNovoMovidoEExcluido) {
+  abre(arquivo_exemplo());
+  bool fechou = false;
+  usuario->ao_executar = [](QDialog& d) {
+    if (auto* acos = dynamic_cast<frm_aco*>(&d)) {
+      EXPECT_EQ(acos->List1->count(), 16);
+      acos->List1->item(0)->setCheckState(Qt::Checked);
+      acos->Command2_Click();  // >>
+      EXPECT_EQ(acos->List1->count(), 15);
+      EXPECT_EQ(acos->List2->count(), 1);
+      EXPECT_EQ(acos->List2->item(0)->text(), "1006 a 1015");
+      acos->Command1_Click();  // Novo aço
+      EXPECT_EQ(acos->List1->count(), 16);
+      EXPECT_EQ(acos->List1->item(15)->text(), "Aço do teste");
+      acos->List1->item(15)->setCheckState(Qt::Checked);
+      acos->List2->item(0)->setCheckState(Qt::Checked);
+      acos->Command5_Click();  // Excluir, both lists
+      EXPECT_EQ(acos->List1->count(), 15);
+      EXPECT_EQ(acos->List2->count(), 0);
+      acos->Command6_Click();  // help
+      acos->Command4_Click();
+      return acos->result();
+    }
+    auto& novo = dynamic_cast<frm_addaco&>(d);
+    novo.Text1->setText("Aço do teste");
+    novo.Text2->setText("abc");
+    novo.Command1_Click();
+    EXPECT_NE(novo.Text2->styleSheet().indexOf("red"), -1);
+    novo.Text2->setText("1.4");
+    novo.Command1_Click();
+    EXPECT_EQ(novo.Text1->text(), "");
+    EXPECT_EQ(novo.Text2->text(), "");
+    novo.Command2_Click();
+    return novo.result();
+  };
+  janela->abre_lista_acos([&] { fechou = true; });
+  EXPECT_TRUE(fechou);
+  EXPECT_NE(janela->statusBar()->currentMessage().indexOf("helpacos.chm"), -1);
+}
+
+TEST_F(JanelaPrincipal, PreferenciasSemConfiguracaoGravamOsPadroes) {
+  usuario->ao_executar = [this](QDialog& d) {
+    auto& p = dynamic_cast<preferencias&>(d);
+    EXPECT_EQ(p.cmb_amostra->currentText(), "Ocre");
+    EXPECT_EQ(p.cmb_preferencias->currentText(), "Abrir janela de Boas-vindas");
+    EXPECT_EQ(p.cmb_folha->currentIndex(), 0);
+    EXPECT_EQ(p.txt_pastapadrao->text().toStdString(), pasta.caminho());
+    p.Command2_Click();
+    return p.result();
+  };
+  janela->mnu_preferencias_Click();
+  EXPECT_EQ(ini("Preferencias", "amostra"), "6");
+  EXPECT_EQ(ini("BoasVindas", "abrir"), "sim");
+  EXPECT_EQ(ini("Preferencias", "aoiniciar"), "");
+  EXPECT_EQ(ini("Preferencias", "pastapadrao"), pasta.caminho());
+  EXPECT_EQ(ini("Preferencias", "folhapadrao"), "0");
+
+  usuario->ao_executar = [](QDialog& d) {
+    auto& p = dynamic_cast<preferencias&>(d);
+    p.cmb_amostra->setCurrentIndex(2);
+    p.cmb_preferencias->setCurrentIndex(1);
+    p.Command3_Click();  // Cancelar
+    return p.result();
+  };
+  janela->mnu_preferencias_Click();
+  EXPECT_EQ(ini("Preferencias", "aoiniciar"), "");
+  EXPECT_EQ(janela->estado().esquema_cores, 6);
+}
+
+TEST_F(JanelaPrincipal, BoasVindasUltimoProjetoInexistenteAvisaEFicaAberta) {
+  boasvindas b(*usuario, {});
+  b.Command3_Click();
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "Nenhum projeto encontrado");
+  EXPECT_EQ(b.escolha(), boasvindas::Escolha::Nenhuma);
+  b.check1->setChecked(true);
+  b.Command4_Click();  // new project: the tick is not stored
+  EXPECT_EQ(b.escolha(), boasvindas::Escolha::NovoProjeto);
+  EXPECT_EQ(ini("BoasVindas", "abrir"), "");
+  boasvindas ok(*usuario, {});
+  ok.check1->setChecked(true);
+  ok.Command1_Click();
+  EXPECT_EQ(ini("BoasVindas", "abrir"), "nao");
+}
+
+TEST_F(JanelaPrincipal, BoasVindasNovoProjetoCriaPeloComandoNovo) {
+  usuario->ao_executar = [](QDialog& d) {
+    dynamic_cast<boasvindas&>(d).Command4_Click();
+    return d.result();
+  };
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("inicio.tov")));
+  janela->Form_Load();
+  EXPECT_TRUE(std::filesystem::exists(projetos.arquivo("inicio.tov")));
+}
+
+TEST_F(JanelaPrincipal, AjudaDeContexto) {
+  janela->mnu_ajuda_contexto_Click();
+  EXPECT_TRUE(usuario->externos.empty());
+  EXPECT_NE(janela->statusBar()->currentMessage().indexOf("help/nav.html"), -1);
+  std::filesystem::create_directory(pasta.arquivo("help"));
+  escreve_arquivo(pasta.arquivo("help/nav.html"), "<html></html>");
+  janela->mnu_ajuda_contexto_Click();
+  ASSERT_EQ(usuario->externos.size(), 1u);
+  EXPECT_TRUE(usuario->externos[0].endsWith("help/nav.html"));
+}
+
+// A picture of the main window with the example project open, written to the file named by
+// TOV_CAPTURA_TELA (the test does nothing without it).
+TEST_F(JanelaPrincipal, CapturaDaJanelaComOExemplo) {
+  const char* destino = std::getenv("TOV_CAPTURA_TELA");
+  if (!destino) GTEST_SKIP() << "TOV_CAPTURA_TELA não definido";
+  const std::string caminho = arquivo_exemplo();
+  escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
+                                   caminho + "\n");
+  janela->Form_Load();
+  janela->showNormal();
+  janela->resize(1280, 800);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_TRUE(janela->grab().save(QString::fromLocal8Bit(destino)));
+}
