@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 void InteracaoTela::mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) {
@@ -18,8 +19,8 @@ void InteracaoTela::mensagem(QWidget* pai, const QString& texto, const QString& 
 bool InteracaoTela::pergunta(QWidget* pai, const QString& texto, const QString& titulo) {
   QMessageBox caixa(QMessageBox::Question, titulo.isEmpty() ? titulo_padrao() : titulo, texto,
                     QMessageBox::Yes | QMessageBox::No, pai);
-  caixa.setButtonText(QMessageBox::Yes, QStringLiteral("&Sim"));
-  caixa.setButtonText(QMessageBox::No, QStringLiteral("&Não"));
+  caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+  caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
   return caixa.exec() == QMessageBox::Yes;
 }
 
