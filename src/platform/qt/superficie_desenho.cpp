@@ -354,7 +354,11 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
   const int w = img->width(), h = img->height();
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
   const QRgb b = to_qcolor(border).rgb() & 0xFFFFFF;
-  auto is_border = [&](int x, int y) { return (img->pixel(x, y) & 0xFFFFFF) == b; };
+  // Direct access to the 32-bit rows (the image is RGB32).
+  uchar* bits = img->bits();
+  const qsizetype bpl = img->bytesPerLine();
+  auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * bpl); };
+  auto is_border = [&](int x, int y) { return (row(y)[x] & 0xFFFFFF) == b; };
   if (is_border(sx, sy)) return;
   const QRgb fill = to_qcolor(fill_color_).rgb();
   std::vector<unsigned char> seen(static_cast<size_t>(w) * h, 0);
@@ -369,7 +373,7 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
     while (r < w - 1 && !seen[static_cast<size_t>(y) * w + r + 1] && !is_border(r + 1, y)) ++r;
     for (int i = l; i <= r; ++i) {
       seen[static_cast<size_t>(y) * w + i] = 1;
-      img->setPixel(i, y, fill);
+      row(y)[i] = fill;
     }
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
