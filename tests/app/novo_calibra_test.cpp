@@ -23,6 +23,7 @@
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
 #include "app/irpara.h"
+#include "app/arquivos_projeto.h"
 #include "app/preferencias.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
@@ -193,6 +194,40 @@ TEST_F(JanelaPrincipal, AbrirArquivoQueNaoEProjetoMantemOProjetoAberto) {
   usuario->arquivos.push_back("");  // cancel
   janela->mnu_abrir_Click();
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+}
+
+TEST_F(JanelaPrincipal, ProjetoQueNaoCarregaNaoFechaOProjetoAberto) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  const std::string quebrado = arquivo_exemplo("quebrado.tov");
+  {
+    platform::DbConnection db;
+    db.open(quebrado);
+    db.execute("update trens set numero_de_gaiolas = 99");  // more stands than a train holds
+  }
+  abre(quebrado);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_TRUE(usuario->mensagens[0].texto.startsWith("Formato de arquivo inválido"));
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+  EXPECT_NO_THROW(grava_projeto(janela->projeto()));
+}
+
+TEST_F(JanelaPrincipal, ArquivoSemDadosVaiParaOEditor) {
+  const std::string vazio = projetos.arquivo("vazio.tov");
+  {
+    auto prj = std::make_unique<Projeto>();
+    cria_arquivo_projeto_novo(*prj, vazio);
+  }
+  int editor = 0;
+  janela->rotinas().abre_editor_dados = [&] { ++editor; };
+  abre(vazio);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "Arquivo não possui dados");
+  EXPECT_EQ(editor, 1);
+  EXPECT_EQ(janela->projeto().caminho_projeto, vazio);
+  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
 }
 
 TEST_F(JanelaPrincipal, NovoCriaOArquivoComExtensaoEEscondeOsMenus) {
