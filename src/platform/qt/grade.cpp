@@ -1,0 +1,245 @@
+#include "platform/qt/grade.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int kRoleBack = Qt::UserRole + 1;
+constexpr int kRoleFore = Qt::UserRole + 2;
+constexpr int kRoleOwnAlignment = Qt::UserRole + 3;
+
+}  // namespace
+
+GridControl::GridControl(QWidget* parent) : QTableWidget(parent) {
+  setColumnCount(2);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setStretchLastSection(false);
+  setHorizontalHeaderLabels({QString(), QString()});
+  col_alignment_.assign(2, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int GridControl::Rows() const { return rowCount() + fixed_rows_; }
+
+void GridControl::setRows(int n) {
+  setRowCount(std::max(0, n - fixed_rows_));
+  if (row_ >= Rows()) row_ = std::max(fixed_rows_, Rows() - 1);
+}
+
+void GridControl::setCols(int n) {
+  n = std::max(1, n);
+  const int antes = columnCount();
+  setColumnCount(n);
+  for (int c = antes; c < n; ++c)
+    if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem());
+  col_alignment_.resize(n, Qt::AlignLeft | Qt::AlignVCenter);
+  if (col_ >= n) col_ = n - 1;
+}
+
+void GridControl::setFixedRows(int n) {
+  n = std::clamp(n, 0, 1);
+  if (n == fixed_rows_) return;
+  const int total = Rows();
+  fixed_rows_ = n;
+  horizontalHeader()->setVisible(n == 1);
+  setRows(total);
+}
+
+bool GridControl::valid(int row, int col) const {
+  return row >= 0 && row < Rows() && col >= 0 && col < columnCount();
+}
+
+const QTableWidgetItem* GridControl::item_at(int row, int col) const {
+  if (!valid(row, col)) return nullptr;
+  if (row < fixed_rows_) return horizontalHeaderItem(col);
+  return item(row - fixed_rows_, col);
+}
+
+QTableWidgetItem* GridControl::item_at(int row, int col, bool create) {
+  if (!valid(row, col)) return nullptr;
+  if (row < fixed_rows_) {
+    QTableWidgetItem* h = horizontalHeaderItem(col);
+    if (!h && create) {
+      h = new QTableWidgetItem();
+      setHorizontalHeaderItem(col, h);
+    }
+    return h;
+  }
+  QTableWidgetItem* it = item(row - fixed_rows_, col);
+  if (!it && create) {
+    it = new QTableWidgetItem();
+    it->setData(Qt::TextAlignmentRole, static_cast<int>(col_alignment_[col]));
+    setItem(row - fixed_rows_, col, it);
+  }
+  return it;
+}
+
+QString GridControl::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* it = item_at(row, col);
+  return it ? it->text() : QString();
+}
+
+void GridControl::setTextMatrix(int row, int col, const QString& text) {
+  if (QTableWidgetItem* it = item_at(row, col, true)) it->setText(text);
+}
+
+VbColor GridControl::backColor(int row, int col) const {
+  const QTableWidgetItem* it = item_at(row, col);
+  return it ? it->data(kRoleBack).toInt() : 0;
+}
+
+void GridControl::setBackColor(int row, int col, VbColor c) {
+  if (QTableWidgetItem* it = item_at(row, col, true)) {
+    it->setData(kRoleBack, c);
+    it->setBackground(QBrush(to_qcolor(c)));
+  }
+}
+
+VbColor GridControl::foreColor(int row, int col) const {
+  const QTableWidgetItem* it = item_at(row, col);
+  return it ? it->data(kRoleFore).toInt() : 0;
+}
+
+void GridControl::setForeColor(int row, int col, VbColor c) {
+  if (QTableWidgetItem* it = item_at(row, col, true)) {
+    it->setData(kRoleFore, c);
+    it->setForeground(QBrush(to_qcolor(c)));
+  }
+}
+
+QPixmap GridControl::picture(int row, int col) const {
+  const QTableWidgetItem* it = item_at(row, col);
+  return it ? it->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+}
+
+void GridControl::setPicture(int row, int col, const QPixmap& p) {
+  if (QTableWidgetItem* it = item_at(row, col, !p.isNull())) {
+    if (p.isNull())
+      it->setData(Qt::DecorationRole, QVariant());
+    else
+      it->setData(Qt::DecorationRole, p);
+  }
+}
+
+void GridControl::setCellAlignmentAt(int row, int col, Qt::Alignment a) {
+  if (QTableWidgetItem* it = item_at(row, col, true)) {
+    it->setData(Qt::TextAlignmentRole, static_cast<int>(a));
+    it->setData(kRoleOwnAlignment, true);
+  }
+}
+
+void GridControl::clearCell(int row, int col) {
+  if (!valid(row, col)) return;
+  if (row < fixed_rows_) {
+    setHorizontalHeaderItem(col, new QTableWidgetItem());
+    return;
+  }
+  delete takeItem(row - fixed_rows_, col);
+}
+
+void GridControl::setRow(int r) {
+  if (r >= 0 && r < Rows()) row_ = r;
+}
+
+void GridControl::setCol(int c) {
+  if (c >= 0 && c < columnCount()) col_ = c;
+}
+
+QRect GridControl::cellRect(int row, int col) const {
+  if (!valid(row, col)) return {};
+  const int x = columnViewportPosition(col) + viewport()->x();
+  const int w = columnWidth(col);
+  if (row < fixed_rows_) {
+    const QHeaderView* h = horizontalHeader();
+    return {x, h->y(), w, h->height()};
+  }
+  const int t = row - fixed_rows_;
+  return {x, rowViewportPosition(t) + viewport()->y(), w, rowHeight(t)};
+}
+
+int GridControl::rowAtPoint(const QPoint& p) const {
+  if (fixed_rows_ == 1 && horizontalHeader()->isVisible() && horizontalHeader()->geometry().contains(p)) return 0;
+  const int t = rowAt(p.y() - viewport()->y());
+  return t < 0 ? -1 : t + fixed_rows_;
+}
+
+int GridControl::colAtPoint(const QPoint& p) const { return columnAt(p.x() - viewport()->x()); }
+
+double GridControl::twipsPerPixel() const {
+  const int dpi = logicalDpiX();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+int GridControl::ColWidth(int col) const {
+  if (col < 0 || col >= columnCount()) return 0;
+  return static_cast<int>(std::lround(columnWidth(col) * twipsPerPixel()));
+}
+
+void GridControl::setColWidth(int col, int twips) {
+  if (col < 0 || col >= columnCount()) return;
+  setColumnWidth(col, std::max(0, static_cast<int>(std::lround(twips / twipsPerPixel()))));
+}
+
+void GridControl::setColAlignment(int col, Qt::Alignment a) {
+  if (col < 0 || col >= columnCount()) return;
+  col_alignment_[col] = a;
+  for (int t = 0; t < rowCount(); ++t) {
+    QTableWidgetItem* it = item(t, col);
+    if (it && !it->data(kRoleOwnAlignment).toBool()) it->setData(Qt::TextAlignmentRole, static_cast<int>(a));
+  }
+}
+
+Qt::Alignment GridControl::colAlignment(int col) const {
+  if (col < 0 || col >= columnCount()) return Qt::AlignLeft | Qt::AlignVCenter;
+  return col_alignment_[col];
+}
+
+void GridControl::mergeCells(int row, int col, int row_span, int col_span) {
+  if (!valid(row, col) || row < fixed_rows_) return;
+  setSpan(row - fixed_rows_, col, std::max(1, row_span), std::max(1, col_span));
+}
+
+void GridControl::setRedraw(bool on) {
+  if (on == redraw_) return;
+  redraw_ = on;
+  setUpdatesEnabled(on);
+  if (on) viewport()->update();
+}
+
+void GridControl::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint() + viewport()->pos();
+  const int r = rowAtPoint(p), c = colAtPoint(p);
+  if (r >= fixed_rows_ && c >= 0) {
+    row_ = r;
+    col_ = c;
+    emit RowColChange();
+  }
+  QTableWidget::mousePressEvent(e);
+}
+
+void GridControl::mouseReleaseEvent(QMouseEvent* e) {
+  QTableWidget::mouseReleaseEvent(e);
+  const QPoint p = e->position().toPoint() + viewport()->pos();
+  emit MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void GridControl::mouseDoubleClickEvent(QMouseEvent* e) {
+  // A double click is a press like any other: the release that follows reports it.
+  mousePressEvent(e);
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+// A flex grid over QTableWidget: the grid operations the program's tables use. Rows and columns
+// are counted as the old grid counted them: row 0 is the heading row when the grid has a fixed
+// row (it is shown as the table's header and keeps its place while the rows scroll), columns
+// from 0. Cells carry a text, a background and a text colour, a picture and an alignment; the
+// grid has a current cell (Row, Col) that a mouse press moves to the pressed cell, and reports
+// cell rectangles so that an editor can be laid over a cell.
+//
+// Colours are VbColor values (red + 256·green + 65536·blue). A cell whose colour was never set
+// reports 0 for it, as the old grid did, and is painted in the grid's default colours.
+#pragma once
+
+#include <QPixmap>
+#include <QTableWidget>
+
+#include "platform/qt/superficie_desenho.h"
+
+namespace platform {
+
+class GridControl : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit GridControl(QWidget* parent = nullptr);
+
+  // --- Size ----------------------------------------------------------------------------------
+  // Number of rows, the heading row included. Shrinking drops the rows below with everything in
+  // them; growing adds empty rows.
+  int Rows() const;
+  void setRows(int n);
+  int Cols() const { return columnCount(); }
+  void setCols(int n);
+  // 0 or 1: whether row 0 is the fixed heading row.
+  int FixedRows() const { return fixed_rows_; }
+  void setFixedRows(int n);
+
+  // --- Cells by row and column ---------------------------------------------------------------
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+  VbColor backColor(int row, int col) const;  // 0 when never set
+  void setBackColor(int row, int col, VbColor c);
+  VbColor foreColor(int row, int col) const;  // 0 when never set
+  void setForeColor(int row, int col, VbColor c);
+  QPixmap picture(int row, int col) const;
+  void setPicture(int row, int col, const QPixmap& p);  // a null pixmap removes the picture
+  void setCellAlignmentAt(int row, int col, Qt::Alignment a);
+  // Clears text, colours, picture and alignment of one cell.
+  void clearCell(int row, int col);
+
+  // --- Current cell --------------------------------------------------------------------------
+  int Row() const { return row_; }
+  void setRow(int r);
+  int Col() const { return col_; }
+  void setCol(int c);
+  QString Text() const { return TextMatrix(row_, col_); }
+  void setText(const QString& t) { setTextMatrix(row_, col_, t); }
+  VbColor CellBackColor() const { return backColor(row_, col_); }
+  void setCellBackColor(VbColor c) { setBackColor(row_, col_, c); }
+  VbColor CellForeColor() const { return foreColor(row_, col_); }
+  void setCellForeColor(VbColor c) { setForeColor(row_, col_, c); }
+  QPixmap CellPicture() const { return picture(row_, col_); }
+  void setCellPicture(const QPixmap& p) { setPicture(row_, col_, p); }
+  void setCellAlignment(Qt::Alignment a) { setCellAlignmentAt(row_, col_, a); }
+
+  // Rectangle of a cell in pixels, relative to the grid widget (the heading row included); an
+  // empty rectangle for a cell outside the grid.
+  QRect cellRect(int row, int col) const;
+  int CellLeft() const { return cellRect(row_, col_).left(); }
+  int CellTop() const { return cellRect(row_, col_).top(); }
+  int CellWidth() const { return cellRect(row_, col_).width(); }
+  int CellHeight() const { return cellRect(row_, col_).height(); }
+  // Row and column under a point of the grid widget; -1 when none.
+  int rowAtPoint(const QPoint& p) const;
+  int colAtPoint(const QPoint& p) const;
+
+  // --- Columns -------------------------------------------------------------------------------
+  // Widths in twips (1/1440 inch) at the screen's logical resolution.
+  int ColWidth(int col) const;
+  void setColWidth(int col, int twips);
+  // Alignment of every cell of a column that has none of its own.
+  void setColAlignment(int col, Qt::Alignment a);
+  Qt::Alignment colAlignment(int col) const;
+
+  // --- Merged cells --------------------------------------------------------------------------
+  void mergeCells(int row, int col, int row_span, int col_span);
+
+  // --- Redraw switch -------------------------------------------------------------------------
+  // While off, changes are not painted; switching it on paints the grid once.
+  bool Redraw() const { return redraw_; }
+  void setRedraw(bool on);
+
+  // Twips per pixel of this widget's screen.
+  double twipsPerPixel() const;
+
+ signals:
+  // A mouse button was released over the grid; the current cell is the cell the press was on.
+  // x and y are in pixels of the grid widget.
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // The current cell changed through a mouse press.
+  void RowColChange();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  QTableWidgetItem* item_at(int row, int col, bool create);
+  const QTableWidgetItem* item_at(int row, int col) const;
+  bool valid(int row, int col) const;
+  int fixed_rows_ = 1;
+  int row_ = 1;
+  int col_ = 0;
+  bool redraw_ = true;
+  std::vector<Qt::Alignment> col_alignment_;
+};
+
+}  // namespace platform

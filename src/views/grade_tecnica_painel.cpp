@@ -1,0 +1,412 @@
+#include "views/grade_tecnica_painel.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "model/projeto.h"
+#include "platform/qt/grade.h"
+#include "platform/strings.h"
+#include "views/grade_tecnica_comum.h"
+
+using namespace grade_tecnica_detalhe;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The section markers: an open book for an open section, a closed one for a closed section.
+QPixmap livro(bool aberto) {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor capa(40, 80, 150), folha(250, 250, 240), linha(60, 60, 60);
+  g.setPen(QPen(linha, 1));
+  if (aberto) {
+    g.setBrush(folha);
+    g.drawPolygon(QPolygonF({{1, 4}, {7.5, 5}, {7.5, 14}, {1, 13}}));
+    g.drawPolygon(QPolygonF({{14.5, 4}, {8.5, 5}, {8.5, 14}, {14.5, 13}}));
+    g.setPen(QPen(capa, 1));
+    for (double y : {7.0, 9.0, 11.0}) {
+      g.drawLine(QPointF(2.5, y), QPointF(6.5, y + 0.6));
+      g.drawLine(QPointF(9.5, y + 0.6), QPointF(13.5, y));
+    }
+  } else {
+    g.setBrush(capa);
+    g.drawRect(QRectF(3, 2, 10, 12));
+    g.setBrush(folha);
+    g.drawRect(QRectF(12, 3, 1.5, 10));
+    g.setPen(QPen(folha, 1));
+    g.drawLine(QPointF(5, 5), QPointF(10, 5));
+  }
+  return p;
+}
+
+// The marker of the row under edit: a small pointer.
+QPixmap marcador_edicao() {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0, 0, 200));
+  g.drawPolygon(QPolygonF({{4, 3}, {12, 8}, {4, 13}}));
+  return p;
+}
+
+const std::array<int, 4> kLargurasPadrao = {400, 1905, 1940, 525};
+
+}  // namespace
+
+PainelGradeTecnica::PainelGradeTecnica(QWidget* pai) : QWidget(pai) {
+  setObjectName(QStringLiteral("painel_grade_tecnica"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  fg1 = new platform::GridControl(this);
+  fg1->setObjectName(QStringLiteral("fg1"));
+  fg1->setCols(4);
+  fg1->setFixedRows(1);
+  fg1->setRows(1);
+  fg1->setColAlignment(2, Qt::AlignRight | Qt::AlignTop);
+  layout->addWidget(fg1);
+  define_larguras_colunas(kLargurasPadrao);
+
+  Text1 = new QLineEdit(fg1);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), Text1));
+  Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Text1->setFrame(false);
+  Text1->hide();
+  Text1->installEventFilter(this);
+
+  cmb_canal = new QComboBox(fg1);
+  cmb_canal->setObjectName(QStringLiteral("cmb_canal"));
+  cmb_canal->setEditable(false);
+  cmb_canal->hide();
+  cmb_canal->installEventFilter(this);
+  connect(cmb_canal, &QComboBox::activated, this, [this](int i) { cmb_canal_Click(i); });
+
+  connect(fg1, &platform::GridControl::MouseUp, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { fg1_MouseUp(b, s, x, y); });
+}
+
+void PainelGradeTecnica::define_larguras_colunas(const std::array<int, 4>& twips) {
+  for (int c = 0; c < 4; ++c) fg1->setColWidth(c, twips[c]);
+}
+
+std::array<int, 4> PainelGradeTecnica::larguras_colunas() const {
+  return {fg1->ColWidth(0), fg1->ColWidth(1), fg1->ColWidth(2), fg1->ColWidth(3)};
+}
+
+bool PainelGradeTecnica::editando() const { return Text1->isVisible() || cmb_canal->isVisible(); }
+
+// =================================================================================================
+// Fill and refresh
+
+void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensagem) {
+  if (mensagem && ligacoes_.mostra_status) ligacoes_.mostra_status(qs(*mensagem));
+}
+
+void PainelGradeTecnica::mostra_conteudo() {
+  const int d = projeto().deslocamento_idioma;
+  fg1->setRedraw(false);
+  fg1->setRows(1);
+  fg1->setRows(conteudo_.total_linhas_grade());
+  const auto cabecalho = cabecalho_grade(d);
+  for (int c = 1; c <= 3; ++c) fg1->setTextMatrix(0, c, qs(cabecalho[c - 1]));
+  static const QPixmap aberto = livro(true), fechado = livro(false);
+  for (int r = 1; r < fg1->Rows(); ++r) {
+    const LinhaGrade& l = conteudo_.linhas[r - 1];
+    if (!l.rotulo.empty()) fg1->setTextMatrix(r, 1, qs(l.rotulo));
+    if (l.cabecalho) {
+      fg1->setPicture(r, 0, l.aberta ? aberto : fechado);
+      for (int c = 0; c <= 3; ++c) fg1->setBackColor(r, c, kCorCabecalho);
+      continue;
+    }
+    if (l.fundo_valor) fg1->setBackColor(r, 2, *l.fundo_valor);
+    if (l.texto_valor) fg1->setForeColor(r, 2, *l.texto_valor);
+    if (l.rotulo_branco) fg1->setBackColor(r, 1, kCorEditavel);
+    if (!l.valor.empty()) fg1->setTextMatrix(r, 2, qs(l.valor));
+    if (!l.unidade.empty()) fg1->setTextMatrix(r, 3, qs(l.unidade));
+  }
+  fg1->setRedraw(true);
+}
+
+void PainelGradeTecnica::preenche_grade_tecnica() {
+  if (!ligacoes_.projeto) return;
+  Projeto& prj = projeto();
+  cmb_canal->clear();
+  conteudo_ = ::preenche_grade_tecnica(prj, estado_);
+  mostra_conteudo();
+  aplica_mensagem(conteudo_.mensagem_status);
+  if (ligacoes_.habilita_canal_usinado) ligacoes_.habilita_canal_usinado(conteudo_.canal_usinado_habilitado);
+  if (ligacoes_.modo_tecnico_marcado && ligacoes_.modo_tecnico_marcado()) {
+    if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(prj.passe_atual - 1);
+  } else if (ligacoes_.modo_simulador_habilitado && ligacoes_.modo_simulador_habilitado()) {
+    if (ligacoes_.escreve_dados_passe_simulador) ligacoes_.escreve_dados_passe_simulador(prj.passe_atual - 1);
+  }
+}
+
+void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade) {
+  if (!ligacoes_.projeto) return;
+  Projeto& prj = projeto();
+  cmb_canal->clear();
+  const DesenhoModoTecnico desenho = ligacoes_.desenho ? ligacoes_.desenho() : DesenhoModoTecnico{};
+  const bool em_dia = calculo_em_dia_;
+  calculo_em_dia_ = false;
+  conteudo_ = ::atualiza_modo_tecnico(prj, estado_, apenas_grade, desenho, em_dia, redesenho_redimensionamento);
+  mostra_conteudo();
+  aplica_mensagem(conteudo_.mensagem_status);
+  if (ligacoes_.habilita_canal_usinado) ligacoes_.habilita_canal_usinado(conteudo_.canal_usinado_habilitado);
+  if (!apenas_grade) fg1->setEnabled(true);
+}
+
+// =================================================================================================
+// Clicks and editors
+
+void PainelGradeTecnica::fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
+  if (botao != Qt::LeftButton || !ligacoes_.projeto) return;
+  const int d = projeto().deslocamento_idioma;
+  const int r = fg1->Row();
+  const std::string rotulo = fg1->TextMatrix(r, 1).toStdString();
+  if (fg1->Col() == 2 && fg1->backColor(r, 2) == kCorEditavel) {
+    const std::string nome = apara(rotulo);
+    if (nome == apara(tx(373, d)) || nome == apara(tx(251, d))) return habilita_caixa_texto();
+    if (nome == apara(tx(269, d))) return habilita_combo_canal();
+    if (estado_.aberta_(SecaoGrade::Canal)) return habilita_caixa_texto();
+  } else if (Text1->isVisible()) {
+    esconde(Text1);
+  }
+  alterna_secao(estado_, rotulo, d);
+  preenche_grade_tecnica();
+}
+
+void PainelGradeTecnica::posiciona_editor(QWidget* editor, bool altura_da_celula) {
+  const QRect r = fg1->cellRect(fg1->Row(), 2);
+  editor->setGeometry(r.x(), r.y(), r.width(), altura_da_celula ? r.height() : editor->sizeHint().height());
+}
+
+void PainelGradeTecnica::marca_linha(int linha) {
+  static const QPixmap marcador = marcador_edicao();
+  fg1->setForeColor(linha, 1, kCorMarcaEdicao);
+  fg1->setPicture(linha, 0, marcador);
+}
+
+void PainelGradeTecnica::desmarca_linha(int linha) {
+  if (linha < 1 || linha >= fg1->Rows()) return;
+  fg1->setForeColor(linha, 1, kCorPreto);
+  const LinhaGrade* l = conteudo_.linha(linha);
+  if (!l || !l->cabecalho) fg1->setPicture(linha, 0, QPixmap());
+}
+
+void PainelGradeTecnica::habilita_caixa_texto() {
+  linha_editada_ = fg1->Row();
+  fg1->setCol(2);
+  posiciona_editor(Text1, true);
+  texto_anterior_celula = fg1->Text().toStdString();
+  Text1->setText(fg1->Text());
+  Text1->show();
+  Text1->raise();
+  Text1->setFocus(Qt::MouseFocusReason);
+  Text1->selectAll();
+  marca_linha(linha_editada_);
+}
+
+void PainelGradeTecnica::habilita_combo_canal() {
+  linha_editada_ = fg1->Row();
+  fg1->setCol(2);
+  posiciona_editor(cmb_canal, false);
+  cmb_canal->show();
+  cmb_canal->raise();
+  cmb_canal->setFocus(Qt::MouseFocusReason);
+  marca_linha(linha_editada_);
+  preenche_combo_canal();
+}
+
+void PainelGradeTecnica::preenche_combo_canal() {
+  Projeto& prj = projeto();
+  const int p = passe_grade(prj);
+  cmb_canal->clear();
+  const auto itens = sucessao_canais(prj.dados_equip[p - 1][1], prj.deslocamento_idioma);
+  lista_canais_pronta = false;
+  for (const std::string& i : itens) cmb_canal->addItem(qs(i));
+  cmb_canal->setCurrentIndex(preselecao_canal(itens, fg1->TextMatrix(linha_editada_, 2).toStdString()));
+  lista_canais_pronta = true;
+}
+
+void PainelGradeTecnica::cmb_canal_Click(int indice) {
+  if (!lista_canais_pronta || indice < 0 || indice >= cmb_canal->count()) return;
+  const std::string escolhido = cmb_canal->itemText(indice).toStdString();
+  em_confirmacao_ = true;
+  esconde(cmb_canal);
+  Projeto& prj = projeto();
+  escolhe_tipo_canal(prj, escolhido);
+  fg1->setTextMatrix(linha_editada_, 2, qs(escolhido));
+  executa_ciclo_edicao(prj, ciclo(false));
+  em_confirmacao_ = false;
+  desmarca_linha(linha_editada_);
+  fg1->setCol(0);
+}
+
+void PainelGradeTecnica::fecha_edicao_celula() {
+  fg1->setCol(2);
+  const bool tinha_foco = Text1->hasFocus() || cmb_canal->hasFocus();
+  esconde(Text1);
+  esconde(cmb_canal);
+  if (tinha_foco) fg1->setFocus();
+  desmarca_linha(linha_editada_);
+  navegacao_tab_grade = false;
+  fg1->setCol(0);
+}
+
+void PainelGradeTecnica::esconde(QWidget* editor) {
+  const bool antes = em_confirmacao_;
+  em_confirmacao_ = true;
+  editor->hide();
+  em_confirmacao_ = antes;
+}
+
+CicloEdicao PainelGradeTecnica::ciclo(bool com_um_passe) {
+  CicloEdicao c;
+  c.atualiza_vista = [this] {
+    // The project was calculated just before: the technical refresh need not calculate again.
+    calculo_em_dia_ = true;
+    if (ligacoes_.atualiza_vista_atual) ligacoes_.atualiza_vista_atual();
+    calculo_em_dia_ = false;
+  };
+  if (com_um_passe && ligacoes_.um_passe_marcado && ligacoes_.um_passe_marcado()) c.um_passe = ligacoes_.mnu_umpasse_Click;
+  c.erro_gravacao = ligacoes_.erro_gravacao;
+  return c;
+}
+
+void PainelGradeTecnica::ExibirCelula() {
+  Projeto& prj = projeto();
+  const int linha = linha_editada_;
+  const ResultadoEdicao r = ::ExibirCelula(prj, conteudo_, linha, Text1->text().toStdString());
+  if (r.restaura_anterior)
+    fg1->setTextMatrix(linha, 2, qs(texto_anterior_celula));
+  else if (r.texto_celula)
+    fg1->setTextMatrix(linha, 2, qs(*r.texto_celula));
+  aplica_mensagem(r.mensagem);
+  if (r.ciclo) executa_ciclo_edicao(prj, ciclo(true));
+  if (ligacoes_.todos_passes_marcado && ligacoes_.todos_passes_marcado() && ligacoes_.desenha_todos_passes)
+    ligacoes_.desenha_todos_passes();
+}
+
+void PainelGradeTecnica::confirma_edicao(bool por_tab) {
+  if (por_tab) {
+    navegacao_tab_grade = true;
+    linha_navegacao_tab = linha_editada_;
+  }
+  em_confirmacao_ = true;
+  if (!navegacao_tab_grade) {
+    Text1->hide();
+    fg1->setFocus();
+  }
+  ExibirCelula();
+  if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(projeto().passe_atual);
+  em_confirmacao_ = false;
+  // The editor's focus loss comes after the commit, as it did for the original controls.
+  perde_foco_caixa();
+}
+
+void PainelGradeTecnica::perde_foco_caixa() {
+  const bool tinha_foco = Text1->hasFocus();
+  esconde(Text1);
+  if (tinha_foco) fg1->setFocus();
+  desmarca_linha(linha_editada_);
+  fg1->setCol(0);
+  if (navegacao_tab_grade) {
+    // Open the next white value cell below the committed one; grey rows are passed over and any
+    // other row (a section header) ends the walk.
+    const int total = fg1->Rows();
+    int r = linha_navegacao_tab + 1;
+    int destino = 0;
+    if (r < total && fg1->backColor(r, 2) == kCorEditavel) {
+      destino = r;
+    } else {
+      for (++r; r < total; ++r) {
+        const CorGrade c = fg1->backColor(r, 2);
+        if (c == kCorEditavel) {
+          destino = r;
+          break;
+        }
+        if (c != kCorSomenteLeitura) break;
+      }
+    }
+    navegacao_tab_grade = false;
+    if (destino > 0) {
+      fg1->setRow(destino);
+      fg1->setCol(2);
+      fg1_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    }
+  }
+  navegacao_tab_grade = false;
+}
+
+void PainelGradeTecnica::perde_foco_combo() {
+  esconde(cmb_canal);
+  desmarca_linha(linha_editada_);
+  fg1->setCol(0);
+}
+
+bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == Text1) {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: confirma_edicao(false); return true;
+        case Qt::Key_Tab: confirma_edicao(true); return true;
+        case Qt::Key_Backtab: return true;
+        case Qt::Key_Escape: fecha_edicao_celula(); return true;
+        case Qt::Key_Backspace: return false;
+        default: break;
+      }
+      const QString t = k->text();
+      if (!t.isEmpty()) {
+        const char32_t c = t.toUcs4().value(0);
+        if (!tecla_aceita_edicao(c)) return true;
+      }
+      return false;
+    }
+    if (e->type() == QEvent::FocusOut && !em_confirmacao_ && Text1->isVisible()) {
+      // A click elsewhere drops what was typed.
+      perde_foco_caixa();
+    }
+  } else if (objeto == cmb_canal) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+      fecha_edicao_celula();
+      return true;
+    }
+    if (e->type() == QEvent::FocusOut && !em_confirmacao_ && cmb_canal->isVisible() &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+      perde_foco_combo();
+    }
+  }
+  return QWidget::eventFilter(objeto, e);
+}
+
+void PainelGradeTecnica::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (Text1->isVisible()) posiciona_editor(Text1, true);
+  if (cmb_canal->isVisible()) posiciona_editor(cmb_canal, false);
+}
+
+// =================================================================================================
+// Tool windows
+
+void PainelGradeTecnica::EditaCelulaLuz() {
+  if (!ligacoes_.projeto) return;
+  ::EditaCelulaLuz(projeto(), ciclo(true));
+}
+
+bool PainelGradeTecnica::EditaCelulaRotacaoPorPasse(const QString& rpm, int passe) {
+  if (!ligacoes_.projeto) return false;
+  return ::EditaCelulaRotacaoPorPasse(projeto(), rpm.toStdString(), passe, ciclo(true));
+}

@@ -1,0 +1,111 @@
+// The technical grid on screen: the grid `fg1` with its two editors, the edit box `Text1` and the
+// groove-type list `cmb_canal`, laid over the value cell under edit. It shows what the fill of
+// views/grade_tecnica.h returns, opens and closes sections on a click, and hands a typed value to
+// the commits of views/grade_tecnica_edicao.h, then runs their commit cycle.
+//
+// The main window plugs it in through `Ligacoes`: the project, the status bar, the view refresh,
+// the mode ticks and the drawings of the technical picture.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "views/grade_tecnica.h"
+#include "views/grade_tecnica_edicao.h"
+
+class QComboBox;
+class QLineEdit;
+namespace platform {
+class GridControl;
+}
+
+class PainelGradeTecnica : public QWidget {
+  Q_OBJECT
+ public:
+  struct Ligacoes {
+    std::function<Projeto&()> projeto;
+    std::function<void(const QString&)> mostra_status;  // panel 1 of the status bar
+    std::function<void()> atualiza_vista_atual;         // the view refresh of the ticked mode
+    std::function<bool()> modo_tecnico_marcado;
+    std::function<bool()> modo_simulador_habilitado;
+    std::function<bool()> um_passe_marcado;
+    std::function<void()> mnu_umpasse_Click;
+    std::function<bool()> todos_passes_marcado;
+    std::function<void()> desenha_todos_passes;
+    std::function<void(int)> escreve_dados_passe_trem;       // pass caption of the train diagram
+    std::function<void(int)> escreve_dados_passe_simulador;  // pass caption of the simulator
+    std::function<void(bool)> habilita_canal_usinado;        // the machined-groove command
+    std::function<void(const std::exception&)> erro_gravacao;
+    // The drawing steps and display switches of the technical refresh, read at each refresh.
+    std::function<DesenhoModoTecnico()> desenho;
+  };
+
+  explicit PainelGradeTecnica(QWidget* pai = nullptr);
+
+  Ligacoes& ligacoes() { return ligacoes_; }
+  EstadoGradeTecnica& estado() { return estado_; }
+  const ConteudoGrade& conteudo() const { return conteudo_; }
+
+  platform::GridControl* fg1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QComboBox* cmb_canal = nullptr;
+
+  // Set by the main window's resize redraw: the refresh keeps the current pass it started with.
+  bool redesenho_redimensionamento = false;
+
+  // --- Fill and refresh ------------------------------------------------------------------------
+  void preenche_grade_tecnica();
+  void atualiza_modo_tecnico(bool apenas_grade);
+
+  // --- Editing ---------------------------------------------------------------------------------
+  void fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+  void habilita_caixa_texto();
+  void habilita_combo_canal();
+  void fecha_edicao_celula();
+  // Commits the edit box into the row under edit (Enter).
+  void ExibirCelula();
+  bool editando() const;
+
+  // --- Entry points of the tool windows ---------------------------------------------------------
+  // The machined-groove window stored the groove of the current pass: save, recalculate, redraw.
+  void EditaCelulaLuz();
+  // The finishing-block window sets the motor speed of a pass.
+  bool EditaCelulaRotacaoPorPasse(const QString& rpm, int passe);
+
+  // Column widths in twips (marker, label, value, unit).
+  void define_larguras_colunas(const std::array<int, 4>& twips);
+  std::array<int, 4> larguras_colunas() const;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void mostra_conteudo();
+  void aplica_mensagem(const std::optional<std::string>& mensagem);
+  CicloEdicao ciclo(bool com_um_passe);
+  void confirma_edicao(bool por_tab);
+  void perde_foco_caixa();
+  void perde_foco_combo();
+  void marca_linha(int linha);
+  void desmarca_linha(int linha);
+  void posiciona_editor(QWidget* editor, bool altura_da_celula);
+  // Hides an editor without running its focus-loss handling.
+  void esconde(QWidget* editor);
+  void preenche_combo_canal();
+  void cmb_canal_Click(int indice);
+  Projeto& projeto() { return ligacoes_.projeto(); }
+
+  Ligacoes ligacoes_;
+  EstadoGradeTecnica estado_;
+  ConteudoGrade conteudo_;
+
+  std::string texto_anterior_celula;
+  bool navegacao_tab_grade = false;
+  int linha_navegacao_tab = 0;
+  bool lista_canais_pronta = false;
+  int linha_editada_ = 0;
+  bool em_confirmacao_ = false;
+  bool calculo_em_dia_ = false;
+};
