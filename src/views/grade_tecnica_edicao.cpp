@@ -33,6 +33,16 @@ ResultadoEdicao aceita(const std::string& texto) {
   return r;
 }
 
+// A typed number that begins or ends with its separator (",5", "5,") reads as the number it stands
+// for; a separator alone stays as it is.
+std::string completa(const std::string& s) {
+  if (s.empty() || s.find_first_of("0123456789") == std::string::npos) return s;
+  std::string r = s;
+  if (r.front() == '.' || r.front() == ',') r.insert(r.begin(), '0');
+  if (r.back() == '.' || r.back() == ',') r.push_back('0');
+  return r;
+}
+
 double pi_do(const Projeto& prj) { return prj.constantes.pi > 0 ? prj.constantes.pi : M_PI; }
 
 }  // namespace
@@ -55,7 +65,8 @@ void executa_ciclo_edicao(Projeto& prj, const CicloEdicao& ciclo, bool com_vista
 // =================================================================================================
 // Scalar commits
 
-ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto) {
+ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado) {
+  const std::string texto = completa(digitado);
   const int d = prj.deslocamento_idioma;
   ResultadoEdicao r;
   if (texto.empty()) {
@@ -72,7 +83,7 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto) {
 
 ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const std::optional<std::string>& rpm) {
   const int d = prj.deslocamento_idioma;
-  std::string v = texto;
+  std::string v = completa(texto);
   if (rpm && num(*rpm, d)) v = *rpm;
   const auto n = num(v, d);
   if (!(apara(v).empty() || (n && *n >= 0))) return recusa(tx(405, d));
@@ -86,7 +97,7 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
 
 ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
-  const std::string E = texto_convertido(texto, d);
+  const std::string E = texto_convertido(completa(texto), d);
   const auto n = num(E, d);
   ResultadoEdicao r;
   if (!n || !(*n > 0)) return r;
@@ -114,7 +125,7 @@ ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
 
 ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
-  const std::string E = texto_convertido(texto, d);
+  const std::string E = texto_convertido(completa(texto), d);
   if (separadores(E) > 1) return recusa(tx(405, d));
   const auto n = num(E, d);
   if (!n || *n > 300) return recusa(tx(406, d));
@@ -126,7 +137,7 @@ namespace {
 
 ResultadoEdicao edita_proximo_passe(Projeto& prj, const std::string& texto, int coluna) {
   const int d = prj.deslocamento_idioma;
-  const std::string E = texto_convertido(texto, d);
+  const std::string E = texto_convertido(completa(texto), d);
   if (separadores(E) > 1 || !num(E, d)) return recusa(tx(405, d));
   prj.dados_equip[passe_grade(prj)][coluna] = E;
   return aceita(E);
@@ -147,7 +158,7 @@ void EditaCelulaLuz(Projeto& prj, const CicloEdicao& ciclo) { executa_ciclo_edic
 bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe, const CicloEdicao& ciclo) {
   const int d = prj.deslocamento_idioma;
   if (passe < 0 || passe > kMaxPasses) return false;
-  const auto n = num(rpm, d);
+  const auto n = num(completa(rpm), d);
   if (!(apara(rpm).empty() || (n && *n >= 0))) return false;
   const auto relacao = num(prj.dados_equip[passe][15], d);
   if (!relacao || !(*relacao > 0)) return false;
@@ -399,7 +410,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int l
   if (!linha || linha->secao != SecaoGrade::Canal || linha->coluna_passe < 1) return r;
   const std::string& rotulo = linha->rotulo;
   const int seps = separadores(texto);
-  const std::string E = texto_convertido(texto, d);
+  const std::string E = texto_convertido(completa(texto), d);
   const bool vazio = apara(E).empty();
 
   // Entry check: one separator at most; an empty entry only where the row may stay empty.

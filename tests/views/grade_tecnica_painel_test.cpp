@@ -1,0 +1,248 @@
+// The technical grid on screen (offscreen): a whole edit from the click to the redrawn grid, the
+// refusals, Esc and a click elsewhere, Tab to the next editable cell and the groove-type list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <filesystem>
+
+#include "grade_tecnica_teste.h"
+#include "model/banco_projeto.h"
+#include "platform/qt/grade.h"
+#include "platform/vbnum.h"
+#include "support/arquivo_projeto.h"
+#include "views/grade_tecnica_painel.h"
+
+using namespace grade_teste;
+
+namespace {
+
+class PainelTeste : public ::testing::Test {
+ protected:
+  // Making a project file is slow: the example is saved once and copied for each test.
+  static void SetUpTestSuite() {
+    modelo = new PastaTemporaria;
+    Projeto p;
+    grava_exemplo_em_arquivo(p, modelo->arquivo("modelo.tov"));
+  }
+  static void TearDownTestSuite() {
+    delete modelo;
+    modelo = nullptr;
+  }
+
+  void SetUp() override {
+    prj = std::make_unique<Projeto>();
+    caminho = pasta.arquivo("exemplo.tov");
+    std::filesystem::copy_file(modelo->arquivo("modelo.tov"), caminho);
+    monta_projeto_exemplo(*prj);
+    prj->caminho_projeto = caminho;
+    abre_banco_projeto(*prj);
+    ASSERT_FALSE(prj->erro_abertura_projeto);
+    inicializa_tabelas_constantes(prj->constantes);
+    calcula_laminador(*prj);
+    prj->passe_atual = 2;
+    auto& l = painel.ligacoes();
+    l.projeto = [this]() -> Projeto& { return *prj; };
+    l.mostra_status = [this](const QString& t) { status = t; };
+    l.modo_tecnico_marcado = [] { return true; };
+    l.atualiza_vista_atual = [this] {
+      ++vistas;
+      painel.atualiza_modo_tecnico(false);
+    };
+    l.escreve_dados_passe_trem = [this](int) { ++legendas; };
+    painel.resize(520, 900);
+    painel.show();
+    painel.atualiza_modo_tecnico(false);
+  }
+
+  platform::GridControl& grade() { return *painel.fg1; }
+
+  void clica(int linha, int coluna) {
+    const QRect r = grade().cellRect(linha, coluna);
+    ASSERT_FALSE(r.isNull()) << linha << "," << coluna;
+    QWidget* vp = grade().viewport();
+    const QPointF p = r.center() - vp->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+  }
+
+  void abre_secao(SecaoGrade s) {
+    for (int r = 1; r < grade().Rows(); ++r)
+      if (grade().TextMatrix(r, 1).toStdString() == titulo_secao(s, 0)) return clica(r, 1);
+    FAIL() << titulo_secao(s, 0);
+  }
+
+  int linha_de(const std::string& rotulo) { return painel.conteudo().linha_do_rotulo(rotulo); }
+
+  void tecla(QWidget* w, int codigo, const QString& texto = {}) {
+    QKeyEvent e(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &e);
+  }
+
+  void digita(const QString& texto) {
+    for (QChar c : texto) tecla(painel.Text1, 0, QString(c));
+  }
+
+  // The value the project file holds for the gap of pass 2.
+  std::string luz_no_arquivo() {
+    Projeto lido;
+    lido.caminho_projeto = caminho;
+    abre_banco_projeto(lido);
+    carrega_projeto(lido);
+    return lido.dados_passe[2][1];
+  }
+
+  static PastaTemporaria* modelo;
+  PastaTemporaria pasta;
+  std::string caminho;
+  std::unique_ptr<Projeto> prj;
+  PainelGradeTecnica painel;
+  QString status;
+  int vistas = 0;
+  int legendas = 0;
+};
+
+PastaTemporaria* PainelTeste::modelo = nullptr;
+
+}  // namespace
+
+TEST_F(PainelTeste, EdicaoCompletaGravaRecalculaEMostraOsNovosResultados) {
+  ASSERT_EQ(grade().Rows(), 10);
+  abre_secao(SecaoGrade::Canal);
+  abre_secao(SecaoGrade::BarraSaida);
+  EXPECT_GT(grade().Rows(), 10);
+  const int luz = linha_de("Luz");
+  ASSERT_GT(luz, 0);
+  EXPECT_EQ(grade().TextMatrix(luz, 2), "20,00");
+  EXPECT_EQ(grade().backColor(luz, 2), kCorEditavel);
+  const double altura_antes = prj->resultados_passe[2][17];
+
+  clica(luz, 2);
+  ASSERT_TRUE(painel.Text1->isVisible());
+  EXPECT_EQ(painel.Text1->text(), "20,00");
+  EXPECT_EQ(grade().foreColor(luz, 1), kCorMarcaEdicao);
+  EXPECT_FALSE(grade().picture(luz, 0).isNull());
+  EXPECT_EQ(painel.Text1->geometry(), grade().cellRect(luz, 2));
+
+  digita("1a5-");  // letters and signs do not get in
+  EXPECT_EQ(painel.Text1->text(), "15");
+  tecla(painel.Text1, Qt::Key_Return, "\r");
+
+  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_EQ(prj->dados_passe[2][1], "15");
+  EXPECT_EQ(luz_no_arquivo(), "15");
+  EXPECT_EQ(vistas, 1);
+  EXPECT_GE(legendas, 1);
+  // The grid was filled again with the new results.
+  EXPECT_NE(prj->resultados_passe[2][17], altura_antes);
+  const int nova_luz = linha_de("Luz");
+  EXPECT_EQ(grade().TextMatrix(nova_luz, 2), "15,00");
+  EXPECT_EQ(grade().foreColor(nova_luz, 1), kCorPreto);
+  EXPECT_TRUE(grade().picture(nova_luz, 0).isNull());
+  const LinhaGrade* altura = linha(painel.conteudo(), SecaoGrade::BarraSaida, "Altura");
+  ASSERT_NE(altura, nullptr);
+  const int linha_altura = static_cast<int>(altura - painel.conteudo().linhas.data()) + 1;
+  EXPECT_EQ(grade().TextMatrix(linha_altura, 2).toStdString(),
+            platform::format_mask(prj->resultados_passe[2][17], "###,##0.00"));
+}
+
+TEST_F(PainelTeste, LuzRecusadaVoltaAoTextoAnteriorEAvisaNaBarraDeStatus) {
+  abre_secao(SecaoGrade::Canal);
+  const int luz = linha_de("Luz");
+  clica(luz, 2);
+  painel.Text1->clear();
+  digita("400");
+  tecla(painel.Text1, Qt::Key_Return, "\r");
+  EXPECT_EQ(status, "Valor máximo permitido: 300");
+  EXPECT_EQ(grade().TextMatrix(luz, 2), "20,00");
+  EXPECT_EQ(prj->dados_passe[2][1], "20");
+  EXPECT_EQ(vistas, 0);
+  EXPECT_EQ(luz_no_arquivo(), "20");
+}
+
+TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
+  abre_secao(SecaoGrade::Canal);
+  const int luz = linha_de("Luz");
+  clica(luz, 2);
+  digita("9");
+  tecla(painel.Text1, Qt::Key_Escape);
+  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_EQ(grade().TextMatrix(luz, 2), "20,00");
+  EXPECT_EQ(grade().foreColor(luz, 1), kCorPreto);
+
+  clica(luz, 2);
+  ASSERT_TRUE(painel.Text1->isVisible());
+  digita("9");
+  clica(luz, 1);  // the label cell
+  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_EQ(prj->dados_passe[2][1], "20");
+  EXPECT_EQ(vistas, 0);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "20,00");
+}
+
+TEST_F(PainelTeste, TabGravaEAbreAProximaCelulaEditavel) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Luz"), 2);
+  painel.Text1->clear();
+  digita("18");
+  tecla(painel.Text1, Qt::Key_Tab, "\t");
+  EXPECT_EQ(prj->dados_passe[2][1], "18");
+  ASSERT_TRUE(painel.Text1->isVisible());
+  EXPECT_EQ(grade().Row(), linha_de("Luz de Projeto"));
+  // The grey adjusted gap is passed over.
+  tecla(painel.Text1, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(painel.Text1->isVisible());
+  EXPECT_EQ(grade().Row(), linha_de("Largura"));
+  EXPECT_EQ(painel.Text1->text(), "165");
+  // From the last editable row the walk stops at the next section's header.
+  const int ultima = linha_de("Tempo até o passe seguinte");
+  clica(ultima, 2);
+  ASSERT_TRUE(painel.Text1->isVisible());
+  tecla(painel.Text1, Qt::Key_Tab, "\t");
+  EXPECT_FALSE(painel.Text1->isVisible());
+}
+
+TEST_F(PainelTeste, ListaDeTiposOfereceASucessaoEGravaAEscolha) {
+  abre_secao(SecaoGrade::Canal);
+  const int tipo = linha_de("Tipo de Canal ");
+  clica(tipo, 2);
+  ASSERT_TRUE(painel.cmb_canal->isVisible());
+  EXPECT_FALSE(painel.Text1->isVisible());
+  ASSERT_EQ(painel.cmb_canal->count(), 12);  // after the square billet
+  EXPECT_EQ(painel.cmb_canal->currentText(), "Caixa HV");
+  EXPECT_EQ(vistas, 0);  // the preselection commits nothing
+
+  const int oval = painel.cmb_canal->findText("Oval");
+  emit painel.cmb_canal->activated(oval);
+  EXPECT_FALSE(painel.cmb_canal->isVisible());
+  EXPECT_EQ(prj->dados_equip[2][1], "Oval");
+  EXPECT_EQ(prj->dados_passe[2][3], "0");  // cleared, then saved as "0"
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Tipo de Canal "), 2), "Oval");
+
+  clica(linha_de("Tipo de Canal "), 2);
+  tecla(painel.cmb_canal, Qt::Key_Escape);
+  EXPECT_FALSE(painel.cmb_canal->isVisible());
+  EXPECT_EQ(prj->dados_equip[2][1], "Oval");
+}
+
+TEST_F(PainelTeste, CliqueNoCabecalhoAlternaASecao) {
+  abre_secao(SecaoGrade::Deformacao);
+  EXPECT_EQ(grade().Rows(), 10 + 13);
+  EXPECT_EQ(grade().backColor(4, 0), kCorCabecalho);
+  EXPECT_EQ(grade().backColor(4, 3), kCorCabecalho);
+  EXPECT_EQ(grade().backColor(5, 2), kCorSomenteLeitura);
+  clica(5, 2);  // a grey value cell opens nothing
+  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_EQ(grade().Rows(), 10 + 13);
+  clica(4, 3);  // any cell of the header row
+  EXPECT_EQ(grade().Rows(), 10);
+}
