@@ -152,7 +152,10 @@ std::string pegachave(const Projeto& prj) {
   return pegachave(prj, gerador);
 }
 
-bool chave_definida(const std::string& chave) { return sem_brancos(chave).size() > 2; }
+bool chave_definida(const std::string& chave) {
+  const std::string k = sem_brancos(chave);
+  return k.find_first_not_of('0') != std::string::npos;
+}
 
 std::vector<LinhaIdPasse> linhas_idpasse(const Projeto& prj) {
   std::vector<LinhaIdPasse> linhas;

@@ -56,13 +56,13 @@ bool linha_passe_em_uso(const Projeto& prj, int r);
 
 // --- New keys ---------------------------------------------------------------------------------
 
-// A new pass key: the decimal text of a random whole number from 100 to 999999, drawn again while
-// it equals column 20 of a row 1..50 of dados_equip or dados_equip1.
+// A new pass key: the decimal text of a random whole number from 100 to 999999 (so never "0", the
+// cleared key), drawn again while it equals column 20 of a row 1..50 of dados_equip or dados_equip1.
 std::string pegachave(const Projeto& prj, std::mt19937& gerador);
 std::string pegachave(const Projeto& prj);
 
-// True when a stand's key list entry counts as a set key: more than two characters once the
-// blanks around it are removed ("" and the cleared key "0" do not).
+// True when a stand's key list entry counts as a set key: once the blanks around it are removed, it
+// is neither empty nor the cleared key (zeros only). Short keys of older files ("42") are keys.
 bool chave_definida(const std::string& chave);
 
 // --- Table idpasse ----------------------------------------------------------------------------

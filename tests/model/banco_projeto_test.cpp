@@ -273,18 +273,22 @@ TEST_F(GravaProjeto, CabecalhoNuloEContagens) {
 }
 
 TEST_F(GravaProjeto, ChavesDasGaiolasNaTabelaIdpasse) {
-  // A stand with no pass count has no rows; keys of two characters or fewer are no keys.
+  // A stand with no pass count has no rows; an empty or cleared key has none either, while the
+  // short key of an older file keeps its row.
   prj.trens_laminador[2].gaiolas.numero_passes[6] = "";
   prj.trens_laminador[2].gaiolas.numero_passes[5] = "0";
-  prj.trens_laminador[2].gaiolas.id_passes[1][1] = "42";
-  prj.trens_laminador[2].gaiolas.id_passes[3][1] = "100";
+  prj.trens_laminador[2].gaiolas.id_passes[1][1] = "0";
+  prj.trens_laminador[2].gaiolas.id_passes[2][1] = "";
+  prj.trens_laminador[2].gaiolas.id_passes[3][1] = "42";
   grava_projeto(prj);
   const auto chaves = coluna(db(), "idpasse", "IDpasse");
-  ASSERT_EQ(chaves.size(), 8u);
+  ASSERT_EQ(chaves.size(), 7u);
   EXPECT_EQ(chaves[0], DbValue(chave_exemplo(1, 1, 1)));
-  EXPECT_EQ(chaves[5], DbValue(chave_exemplo(2, 2)));
-  EXPECT_EQ(chaves[6], DbValue("100"));
-  EXPECT_EQ(chaves[7], DbValue(chave_exemplo(2, 4)));
+  EXPECT_EQ(chaves[5], DbValue("42"));
+  EXPECT_EQ(chaves[6], DbValue(chave_exemplo(2, 4)));
+  // Read back, the short key is the stand's key again.
+  carrega_projeto(prj);
+  EXPECT_EQ(prj.trens_laminador[2].gaiolas.id_passes[3][1], "42");
   const auto passes = coluna(db(), "idpasse", "numeropasse");
   EXPECT_EQ(passes[2].to_int(), 3);
 }

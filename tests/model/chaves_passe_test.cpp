@@ -142,13 +142,15 @@ TEST_F(ChavesPasse, LinhasDeIdPasseNaOrdemDoLayout) {
   EXPECT_EQ(linhas[10].numerotrem, 2);
   EXPECT_EQ(linhas[10].numerogaiola, 6);
 
-  // Keys of two characters or fewer are no keys; "100" is one.
+  // Empty entries and the cleared key are no keys; a short key of an older file is one.
   prj.trens_laminador[2].gaiolas.id_passes[1][1] = "0";
-  prj.trens_laminador[2].gaiolas.id_passes[3][1] = " 42 ";
-  prj.trens_laminador[2].gaiolas.id_passes[4][1] = "100";
+  prj.trens_laminador[2].gaiolas.id_passes[3][1] = "";
+  prj.trens_laminador[2].gaiolas.id_passes[4][1] = " 42 ";
   const auto outras = linhas_idpasse(prj);
   ASSERT_EQ(outras.size(), 9u);
-  EXPECT_EQ(outras[6].IDpasse, "100");
+  EXPECT_EQ(outras[5].IDpasse, chave_exemplo(2, 2));
+  EXPECT_EQ(outras[6].IDpasse, " 42 ");
+  EXPECT_EQ(outras[6].numerogaiola, 4);
 }
 
 TEST_F(ChavesPasse, PosicaoETremGaiolaSeguintes) {
