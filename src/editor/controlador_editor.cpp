@@ -1,0 +1,238 @@
+#include "editor/controlador_editor.h"
+
+#include <algorithm>
+
+#include "calc/calculo.h"
+#include "editor/editor_comum.h"
+#include "editor/passes_editor.h"
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+
+ControladorEditor::ControladorEditor(Projeto& prj, ContextoEditor ctx) : prj_(prj), ctx_(std::move(ctx)) {
+  // No page is shown until a page node is clicked: the grid holds its header only.
+  pagina_.linhas.resize(1);
+  pagina_.cabecalho = {"", tx(prj_, 474), tx(prj_, 475), tx(prj_, 476)};
+}
+
+std::vector<NoArvore> ControladorEditor::arvore() const { return arvore_do_projeto(prj_); }
+
+void ControladorEditor::clica_no(const std::string& chave) {
+  foco_fora();
+  if (!tem_pagina(chave)) return;
+  no_atual_ = chave;
+  linha_atual_ = 1;
+  coluna_atual_ = 2;
+  abre_pagina(chave);
+}
+
+void ControladorEditor::abre_pagina(const std::string& chave) {
+  pagina_ = preenche_pagina(prj_, ctx_, chave);
+  linha_recusada_ = 0;
+  mensagem_ = pagina_.mensagem;
+}
+
+void ControladorEditor::reabre_pagina() {
+  pagina_ = preenche_pagina(prj_, ctx_, no_atual_);
+  if (linha_atual_ >= pagina_.total_linhas()) linha_atual_ = std::max(1, pagina_.total_linhas() - 1);
+}
+
+// -------------------------------------------------------------------------------------------------
+// Opening and closing an editor.
+
+void ControladorEditor::abre_editor(int linha) {
+  if (!pagina_.tem_linha(linha)) return;
+  const LinhaPagina& l = pagina_.linha(linha);
+  if (l.somente_leitura || l.editor == Editor::nenhum) return;
+  linha_atual_ = linha;
+  coluna_atual_ = 2;
+  editor_ = {};
+  editor_.linha = linha;
+  if (l.editor == Editor::texto) {
+    editor_.tipo = Aberto::texto;
+    editor_.texto = l.valor;
+    return;
+  }
+  editor_.tipo = Aberto::lista;
+  editor_.itens = l.itens;
+  editor_.aceita_texto = l.editor == Editor::lista_texto;
+  const bool indice_valido = l.preselecao >= 0 && l.preselecao < static_cast<int>(l.itens.size());
+  editor_.indice = indice_valido ? l.preselecao : -1;
+  editor_.texto = editor_.aceita_texto ? l.valor : (indice_valido ? l.itens[static_cast<std::size_t>(l.preselecao)] : "");
+  grava_ao_abrir_ = l.grava_ao_abrir && indice_valido && !editor_.aceita_texto;
+  if (grava_ao_abrir_) executa_escolha(editor_.texto);
+}
+
+void ControladorEditor::fecha_editor() {
+  editor_ = {};
+  coluna_atual_ = 2;
+}
+
+bool ControladorEditor::confirma_texto() {
+  const int linha = editor_.linha;
+  const Resultado r = confirma_celula(prj_, ctx_, pagina_, linha, editor_.texto);
+  if (!r.aceito) {
+    linha_recusada_ = linha;
+    mensagem_ = r.mensagem;
+    return false;
+  }
+  aplica(r, linha);
+  return true;
+}
+
+void ControladorEditor::executa_escolha(const std::string& item) {
+  const int linha = editor_.linha;
+  const Resultado r = escolhe_item(prj_, ctx_, pagina_, linha, item);
+  if (r.abre_lista_acos) {
+    pede_lista_acos_ = true;
+    return;
+  }
+  if (!r.aceito) {
+    linha_recusada_ = linha;
+    mensagem_ = r.mensagem;
+    return;
+  }
+  aplica(r, linha);
+  // The list stays open over the rebuilt page, unless its row is gone.
+  if (!pagina_.tem_linha(linha)) fecha_editor();
+}
+
+void ControladorEditor::aplica(const Resultado& r, int linha) {
+  if (r.arvore) ++revisao_arvore_;
+  reabre_pagina();
+  linha_recusada_ = 0;
+  mensagem_ = pagina_.mensagem + r.mensagem;
+  linha_atual_ = std::min(linha, std::max(1, pagina_.total_linhas() - 1));
+}
+
+void ControladorEditor::navega_tab(int linha_tab) {
+  for (int r = linha_tab + 1; r < pagina_.total_linhas(); ++r) {
+    const LinhaPagina& l = pagina_.linha(r);
+    if (!l.somente_leitura && l.editor != Editor::nenhum) {
+      abre_editor(r);
+      return;
+    }
+  }
+}
+
+// -------------------------------------------------------------------------------------------------
+// User actions.
+
+void ControladorEditor::clica_celula(int linha, int coluna) {
+  if (editor_.tipo != Aberto::nenhum) {
+    if (linha == editor_.linha && coluna == 2) return;  // the click lands on the open editor
+    if (editor_.tipo == Aberto::texto) {
+      // Leaving the cell commits; a refused value keeps the box open where it is.
+      if (!confirma_texto()) return;
+    }
+    fecha_editor();
+  }
+  if (!pagina_.tem_linha(linha)) return;
+  linha_atual_ = linha;
+  coluna_atual_ = coluna;
+  if (coluna == 2) abre_editor(linha);
+}
+
+void ControladorEditor::altera_texto(const std::string& texto) {
+  if (editor_.tipo == Aberto::nenhum) return;
+  editor_.texto = texto;
+  editor_.alterado = true;
+  if (editor_.tipo == Aberto::lista) {
+    editor_.indice = -1;
+    for (std::size_t i = 0; i < editor_.itens.size(); ++i)
+      if (editor_.itens[i] == texto) editor_.indice = static_cast<int>(i);
+  }
+}
+
+void ControladorEditor::tecla_enter() {
+  if (editor_.tipo == Aberto::texto) {
+    if (!confirma_texto()) return;
+  } else if (editor_.tipo == Aberto::lista && editor_.aceita_texto && editor_.alterado) {
+    executa_escolha(editor_.texto);
+    if (linha_recusada_ != 0 || pede_lista_acos_) return;
+  }
+  fecha_editor();
+}
+
+void ControladorEditor::tecla_esc() {
+  if (editor_.tipo == Aberto::nenhum) return;
+  linha_recusada_ = 0;
+  if (editor_.tipo == Aberto::texto) mensagem_ = pagina_.mensagem;
+  fecha_editor();
+}
+
+void ControladorEditor::tecla_tab() {
+  if (editor_.tipo == Aberto::nenhum) return;
+  const int linha_tab = editor_.linha;
+  if (editor_.tipo == Aberto::texto) {
+    if (!confirma_texto()) return;
+  } else if (editor_.alterado || grava_ao_abrir_) {
+    // The list stores the item it shows before it is left.
+    if (editor_.aceita_texto || editor_.indice >= 0) executa_escolha(editor_.texto);
+    if (linha_recusada_ != 0 || pede_lista_acos_) return;
+  }
+  fecha_editor();
+  navega_tab(linha_tab);
+}
+
+void ControladorEditor::escolhe(int indice) {
+  if (editor_.tipo != Aberto::lista || indice < 0 || indice >= static_cast<int>(editor_.itens.size())) return;
+  editor_.indice = indice;
+  editor_.texto = editor_.itens[static_cast<std::size_t>(indice)];
+  editor_.alterado = true;
+  executa_escolha(editor_.texto);
+}
+
+void ControladorEditor::foco_fora() {
+  if (editor_.tipo == Aberto::nenhum) return;
+  if (linha_recusada_ == editor_.linha) {
+    linha_recusada_ = 0;
+    mensagem_ = pagina_.mensagem;
+  }
+  fecha_editor();
+}
+
+bool ControladorEditor::confirma_pendente() {
+  if (editor_.tipo == Aberto::texto) {
+    if (!confirma_texto()) return false;
+  } else if (editor_.tipo == Aberto::lista && editor_.aceita_texto && editor_.alterado) {
+    executa_escolha(editor_.texto);
+    if (linha_recusada_ != 0) return false;
+    pede_lista_acos_ = false;
+  }
+  fecha_editor();
+  return true;
+}
+
+void ControladorEditor::recarrega_acos() {
+  ctx_.acos = carrega_combo_acos(prj_);
+  fecha_editor();
+  reabre_pagina();
+}
+
+// -------------------------------------------------------------------------------------------------
+// OK and Cancel.
+
+void confirma_dados_projeto(Projeto& prj) {
+  renumera_primeiros_passes(prj, prj.primeiro_passe_laminador);
+  da_chaves_aos_passes(prj);
+  grava_projeto(prj);
+  carrega_projeto(prj);
+  calcula_laminador(prj);
+}
+
+void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel) {
+  if (vista_projeto_visivel) {
+    if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
+      // A load ends with a save of what it read: that save is undone, so that the file stays
+      // exactly as it was.
+      platform::DbTransaction desfeita(*prj.conexao_projeto);
+      carrega_projeto(prj);
+    } else {
+      carrega_projeto(prj);
+    }
+    calcula_laminador(prj);
+    return;
+  }
+  if (prj.conexao_projeto && prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+}

@@ -1,0 +1,112 @@
+// The project data editor without its widgets: which page the grid shows, which in-cell editor is
+// open over which row, and what each user action does, in the order the editor's controls raise
+// their events:
+//  - a click on another cell while the text box is open commits the text first (leaving the cell),
+//    then closes the box and clears the row's marks, then opens the editor of the clicked cell;
+//  - a click while a list is open closes the list first (nothing more is stored), then opens;
+//  - Enter commits and closes; Esc puts the old text back; Tab commits (a list stores the item it
+//    shows) and opens the editor of the next editable row below;
+//  - opening a list stores its preselected item when the page says so (the stored value is that
+//    item, or empty); a value that matches no item is changed only by a choice;
+//  - the focus going elsewhere (the tree, a button) drops an uncommitted text.
+// A refused value keeps its editor open, with the typed text, the value cell red and the reason in
+// the status bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/arvore_editor.h"
+#include "editor/pagina.h"
+#include "editor/paginas.h"
+
+struct Projeto;
+
+class ControladorEditor {
+ public:
+  ControladorEditor(Projeto& prj, ContextoEditor ctx);
+
+  // --- Tree ----------------------------------------------------------------------------------------
+  std::vector<NoArvore> arvore() const;
+  // Counts the changes of the tree's nodes (trains, stands, motors, blocks and their names).
+  int revisao_arvore() const { return revisao_arvore_; }
+  const std::string& no_atual() const { return no_atual_; }
+  // A click on a node: an open editor is dropped; a node with a page opens it and becomes the
+  // current node; the root and the folders leave the page shown as it was.
+  void clica_no(const std::string& chave);
+
+  // --- Grid ----------------------------------------------------------------------------------------
+  const Pagina& pagina() const { return pagina_; }
+  int linha_atual() const { return linha_atual_; }
+  int coluna_atual() const { return coluna_atual_; }
+  int linha_marcada() const { return editor_.tipo == Aberto::nenhum ? 0 : editor_.linha; }  // caption blue
+  int linha_recusada() const { return linha_recusada_; }  // value red after a refusal
+  const std::string& mensagem() const { return mensagem_; }
+
+  // --- The open in-cell editor ---------------------------------------------------------------------
+  enum class Aberto { nenhum, texto, lista };
+  struct EstadoEditor {
+    Aberto tipo = Aberto::nenhum;
+    int linha = 0;
+    std::string texto;                // the text box's text, or the list's text
+    std::vector<std::string> itens;   // list items
+    int indice = -1;                  // the list's selected item
+    bool aceita_texto = false;        // a list that also takes typed text
+    bool alterado = false;            // the user picked an item or typed
+  };
+  const EstadoEditor& editor() const { return editor_; }
+
+  // --- User actions --------------------------------------------------------------------------------
+  void clica_celula(int linha, int coluna);
+  void altera_texto(const std::string& texto);
+  void tecla_enter();
+  void tecla_esc();
+  void tecla_tab();
+  void escolhe(int indice);
+  void foco_fora();
+  // Commits the value still open in an editor (the window's OK does this first). False when the
+  // value is refused: the editor stays open.
+  bool confirma_pendente();
+
+  // The steel list window was asked for by "Modificar lista"; the window resets the request.
+  bool pede_lista_acos() const { return pede_lista_acos_; }
+  void atende_lista_acos() { pede_lista_acos_ = false; }
+  // The steel list window closed: the list of steels is read again and the page refilled. The
+  // project's steel stays as it was.
+  void recarrega_acos();
+
+  const ContextoEditor& contexto() const { return ctx_; }
+
+ private:
+  void abre_pagina(const std::string& chave);
+  void reabre_pagina();
+  void abre_editor(int linha);
+  void fecha_editor();
+  bool confirma_texto();  // commits the text box; false when refused
+  void executa_escolha(const std::string& item);
+  void aplica(const Resultado& r, int linha);
+  void navega_tab(int linha_tab);
+
+  Projeto& prj_;
+  ContextoEditor ctx_;
+  std::string no_atual_ = "projeto";
+  Pagina pagina_;
+  int linha_atual_ = 1;
+  int coluna_atual_ = 2;
+  int linha_recusada_ = 0;
+  std::string mensagem_;
+  EstadoEditor editor_;
+  bool grava_ao_abrir_ = false;
+  int revisao_arvore_ = 0;
+  bool pede_lista_acos_ = false;
+};
+
+// --- OK and Cancel --------------------------------------------------------------------------------
+
+// OK's work on the project: renumbers the stands' first passes, gives every pass without a key one,
+// saves the project (one transaction, table idpasse included), loads it again and calculates it.
+// A failing save or load raises (the file is then as it was before the save).
+void confirma_dados_projeto(Projeto& prj);
+// Cancel's work: while a project view is shown, loads the project again from its file and
+// calculates it; otherwise closes the project's connection. The file is not written by the editor.
+void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel);

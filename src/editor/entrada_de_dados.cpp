@@ -1,0 +1,493 @@
+#include "editor/entrada_de_dados.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <map>
+
+#include "editor/editor_comum.h"
+#include "model/projeto.h"
+#include "platform/ini.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+
+// Twips of the original layout to pixels (15 twips to a pixel at 96 dpi).
+int px(int twips) { return twips / 15; }
+
+QColor cor_vb(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The marker of the row being edited: a small arrow pointing at the caption.
+QIcon marcador() {
+  QPixmap p(12, 12);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(QColor(0, 0, 160));
+  g.setPen(Qt::NoPen);
+  const QPointF seta[] = {{2, 1}, {10, 6}, {2, 11}};
+  g.drawPolygon(seta, 3);
+  return QIcon(p);
+}
+
+QIcon icone_no(ImagemNo imagem, bool aberta, const QStyle* estilo) {
+  switch (imagem) {
+    case ImagemNo::projeto: return estilo->standardIcon(QStyle::SP_ComputerIcon);
+    case ImagemNo::pasta:
+    case ImagemNo::pasta_aberta:
+      return estilo->standardIcon(aberta ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+    case ImagemNo::pagina: return estilo->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case ImagemNo::trem: return estilo->standardIcon(QStyle::SP_DriveHDIcon);
+    case ImagemNo::gaiola: return estilo->standardIcon(QStyle::SP_DriveFDIcon);
+    case ImagemNo::motor_bloco: return estilo->standardIcon(QStyle::SP_DesktopIcon);
+  }
+  return {};
+}
+
+constexpr int kPapelChave = Qt::UserRole;
+constexpr int kPapelPasta = Qt::UserRole + 1;
+
+}  // namespace
+
+entrada_de_dados::entrada_de_dados(Projeto& prj, Ganchos ganchos, QWidget* pai)
+    : QDialog(pai), prj_(prj), ganchos_(std::move(ganchos)) {
+  controlador_ = std::make_unique<ControladorEditor>(prj_, contexto_do_editor(prj_));
+  monta_janela();
+  monta_arvore();
+  mostra();
+}
+
+entrada_de_dados::~entrada_de_dados() = default;
+
+void entrada_de_dados::monta_janela() {
+  setObjectName(QStringLiteral("entrada_de_dados"));
+  setWindowTitle(qs(tx(prj_, 745)));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setModal(true);
+  resize(px(12600), px(8400));
+
+  xSplit1 = new QSplitter(Qt::Horizontal, this);
+  xSplit1->setObjectName(QStringLiteral("xSplit1"));
+  xSplit1->setChildrenCollapsible(false);
+
+  tv1 = new QTreeWidget(xSplit1);
+  tv1->setObjectName(QStringLiteral("tv1"));
+  tv1->setHeaderHidden(true);
+  tv1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  fg1 = new QTableWidget(xSplit1);
+  fg1->setObjectName(QStringLiteral("fg1"));
+  fg1->setColumnCount(4);
+  fg1->verticalHeader()->hide();
+  fg1->verticalHeader()->setDefaultSectionSize(fg1->fontMetrics().height() + 6);
+  fg1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  fg1->horizontalHeader()->setStretchLastSection(false);
+  fg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  fg1->setSelectionMode(QAbstractItemView::SingleSelection);
+  fg1->setSelectionBehavior(QAbstractItemView::SelectItems);
+  fg1->setColumnWidth(0, px(350));
+  fg1->setColumnWidth(1, px(2700));
+  fg1->setColumnWidth(2, px(2100));
+  fg1->setColumnWidth(3, px(450));
+  xSplit1->addWidget(tv1);
+  xSplit1->addWidget(fg1);
+  xSplit1->setSizes({px(4000), px(12135 - 4000)});
+
+  Text1 = new QLineEdit(fg1->viewport());
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->hide();
+  Text1->installEventFilter(this);
+
+  lista = new QComboBox(fg1->viewport());
+  lista->setObjectName(QStringLiteral("lista"));
+  lista->hide();
+  lista->installEventFilter(this);
+
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(qs(tx(prj_, 27)), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command3 = new QPushButton(qs(tx(prj_, 734)), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Command4 = new QPushButton(qs(tx(prj_, 920)), this);
+  Command4->setObjectName(QStringLiteral("Command4"));
+  for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
+    b->setAutoDefault(false);
+    b->setFixedSize(px(1215), px(375));
+  }
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  painel1 = new QLabel(StatusBar1);
+  StatusBar1->addWidget(painel1, 1);
+
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(Command1);
+  botoes->addWidget(Command2);
+  botoes->addWidget(Command3);
+  botoes->addStretch(1);
+  botoes->addWidget(Command4);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(px(120), px(120), px(120), 0);
+  layout->addWidget(xSplit1, 1);
+  layout->addLayout(botoes);
+  layout->addWidget(StatusBar1);
+
+  connect(Command1, &QPushButton::clicked, this, &entrada_de_dados::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &entrada_de_dados::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &entrada_de_dados::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &entrada_de_dados::Command4_Click);
+
+  connect(tv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+    if (!item) return;
+    controlador_->clica_no(ss(item->data(0, kPapelChave).toString()));
+    mostra();
+  });
+  connect(tv1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) {
+    if (i->data(0, kPapelPasta).toBool()) i->setIcon(0, icone_no(ImagemNo::pasta, true, style()));
+  });
+  connect(tv1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) {
+    if (i->data(0, kPapelPasta).toBool()) i->setIcon(0, icone_no(ImagemNo::pasta, false, style()));
+  });
+  connect(tv1, &QWidget::customContextMenuRequested, this, &entrada_de_dados::tv1_MouseUp);
+
+  connect(fg1, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    controlador_->clica_celula(r + 1, c);
+    mostra();
+  });
+  connect(fg1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
+  connect(fg1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
+
+  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { controlador_->altera_texto(ss(t)); });
+  connect(lista, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    if (atualizando_) return;
+    controlador_->escolhe(i);
+    mostra();
+    trata_lista_acos();
+  });
+}
+
+void entrada_de_dados::monta_arvore() {
+  std::set<std::string> abertos;
+  std::function<void(QTreeWidgetItem*)> guarda = [&](QTreeWidgetItem* i) {
+    if (i->isExpanded()) abertos.insert(ss(i->data(0, kPapelChave).toString()));
+    for (int k = 0; k < i->childCount(); ++k) guarda(i->child(k));
+  };
+  const bool primeira = tv1->topLevelItemCount() == 0;
+  for (int k = 0; k < tv1->topLevelItemCount(); ++k) guarda(tv1->topLevelItem(k));
+
+  tv1->clear();
+  std::map<std::string, QTreeWidgetItem*> por_chave;
+  for (const NoArvore& no : controlador_->arvore()) {
+    QTreeWidgetItem* item = nullptr;
+    if (no.pai.empty()) item = new QTreeWidgetItem(tv1);
+    else if (auto it = por_chave.find(no.pai); it != por_chave.end()) item = new QTreeWidgetItem(it->second);
+    if (!item) continue;
+    item->setText(0, qs(no.texto));
+    item->setData(0, kPapelChave, qs(no.chave));
+    item->setData(0, kPapelPasta, no.pasta);
+    const bool aberto = primeira ? (no.chave == "projeto" || no.chave == "lamina") : abertos.count(no.chave) > 0;
+    item->setIcon(0, icone_no(no.imagem, aberto, style()));
+    por_chave[no.chave] = item;
+    if (aberto) item->setExpanded(true);
+  }
+  if (auto it = por_chave.find(controlador_->no_atual()); it != por_chave.end()) tv1->setCurrentItem(it->second);
+  revisao_arvore_mostrada_ = controlador_->revisao_arvore();
+}
+
+void entrada_de_dados::seleciona_no_atual() {
+  const QString chave = qs(controlador_->no_atual());
+  QTreeWidgetItem* atual = tv1->currentItem();
+  if (atual && atual->data(0, kPapelChave).toString() == chave) return;
+  for (QTreeWidgetItemIterator it(tv1); *it; ++it)
+    if ((*it)->data(0, kPapelChave).toString() == chave) {
+      const QSignalBlocker bloqueio(tv1);
+      tv1->setCurrentItem(*it);
+      return;
+    }
+}
+
+void entrada_de_dados::mostra() {
+  atualizando_ = true;
+  if (revisao_arvore_mostrada_ != controlador_->revisao_arvore()) monta_arvore();
+  seleciona_no_atual();
+  mostra_grade();
+  mostra_editor();
+  painel1->setText(qs(controlador_->mensagem()));
+  atualizando_ = false;
+}
+
+void entrada_de_dados::mostra_grade() {
+  const Pagina& p = controlador_->pagina();
+  fg1->setUpdatesEnabled(false);
+  fg1->setRowCount(std::max(0, p.total_linhas() - 1));
+  QStringList cabecalho;
+  for (const std::string& c : p.cabecalho) cabecalho << qs(c);
+  fg1->setHorizontalHeaderLabels(cabecalho);
+
+  const int marcada = controlador_->linha_marcada();
+  const int recusada = controlador_->linha_recusada();
+  const auto celula = [&](int r, int c, const std::string& texto) {
+    auto* item = new QTableWidgetItem(qs(texto));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    fg1->setItem(r - 1, c, item);
+    return item;
+  };
+  for (int r = 1; r < p.total_linhas(); ++r) {
+    const LinhaPagina& l = p.linha(r);
+    QTableWidgetItem* m = celula(r, 0, {});
+    if (r == marcada) m->setIcon(marcador());
+    QTableWidgetItem* legenda = celula(r, 1, l.legenda);
+    if (r == marcada) legenda->setForeground(cor_vb(kCorLinhaEditada));
+    QTableWidgetItem* valor = celula(r, 2, l.valor);
+    if (l.somente_leitura) valor->setBackground(cor_vb(kCorSomenteLeitura));
+    if (l.conflito || r == recusada) valor->setForeground(cor_vb(kCorConflito));
+    // As the grid aligns by default: numbers to the right, texts to the left.
+    const bool numero_a_direita = !l.alinha_esquerda && e_numero(prj_, l.valor);
+    valor->setTextAlignment(Qt::AlignVCenter | (numero_a_direita ? Qt::AlignRight : Qt::AlignLeft));
+    celula(r, 3, l.unidade);
+  }
+  ajusta_colunas();
+  if (p.tem_linha(controlador_->linha_atual())) {
+    const QSignalBlocker bloqueio(fg1);
+    fg1->setCurrentCell(controlador_->linha_atual() - 1, controlador_->coluna_atual());
+  }
+  fg1->setUpdatesEnabled(true);
+}
+
+void entrada_de_dados::ajusta_colunas() {
+  // The widths of the original grid (350, 2700, 2100, 450 twips), widened where the page's texts
+  // need more in the font in use.
+  const Pagina& p = controlador_->pagina();
+  const QFontMetrics m(fg1->font());
+  int legenda = px(2700), valor = px(2100), unidade = px(450);
+  const auto cabe = [&](int& largura, const std::string& t) {
+    largura = std::max(largura, m.horizontalAdvance(qs(t)) + 12);
+  };
+  cabe(legenda, p.cabecalho[1]);
+  for (int r = 1; r < p.total_linhas(); ++r) {
+    cabe(legenda, p.linha(r).legenda);
+    cabe(valor, p.linha(r).valor);
+    cabe(unidade, p.linha(r).unidade);
+    for (const std::string& i : p.linha(r).itens) cabe(valor, i);
+  }
+  fg1->setColumnWidth(0, px(350));
+  fg1->setColumnWidth(1, legenda);
+  fg1->setColumnWidth(2, valor);
+  fg1->setColumnWidth(3, unidade);
+}
+
+void entrada_de_dados::mostra_editor() {
+  const auto& e = controlador_->editor();
+  const Pagina& p = controlador_->pagina();
+  if (e.tipo == ControladorEditor::Aberto::texto && p.tem_linha(e.linha)) {
+    lista->hide();
+    if (Text1->text() != qs(e.texto) || !Text1->isVisible()) {
+      Text1->setText(qs(e.texto));
+      Text1->selectAll();
+    }
+    // A refused value is shown red in its box too.
+    Text1->setStyleSheet(controlador_->linha_recusada() == e.linha ? QStringLiteral("color: red;") : QString());
+    posiciona_editor();
+    Text1->show();
+    Text1->raise();
+    Text1->setFocus();
+    return;
+  }
+  Text1->hide();
+  if (e.tipo == ControladorEditor::Aberto::lista && p.tem_linha(e.linha)) {
+    {
+      const QSignalBlocker bloqueio(lista);
+      QStringList itens;
+      for (const std::string& i : e.itens) itens << qs(i);
+      bool mesmos = lista->count() == itens.size();
+      for (int k = 0; mesmos && k < itens.size(); ++k) mesmos = lista->itemText(k) == itens[k];
+      if (!mesmos) {
+        lista->clear();
+        lista->addItems(itens);
+      }
+      if (lista->isEditable() != e.aceita_texto) {
+        lista->setEditable(e.aceita_texto);
+        if (e.aceita_texto) {
+          lista->lineEdit()->installEventFilter(this);
+          connect(lista->lineEdit(), &QLineEdit::textEdited, this,
+                  [this](const QString& t) { controlador_->altera_texto(ss(t)); });
+        }
+      }
+      lista->setCurrentIndex(e.indice);
+      if (e.aceita_texto && lista->currentText() != qs(e.texto)) lista->setEditText(qs(e.texto));
+    }
+    posiciona_editor();
+    lista->show();
+    lista->raise();
+    lista->setFocus();
+    return;
+  }
+  lista->hide();
+}
+
+void entrada_de_dados::posiciona_editor() {
+  const auto& e = controlador_->editor();
+  if (e.tipo == ControladorEditor::Aberto::nenhum) return;
+  QTableWidgetItem* item = fg1->item(e.linha - 1, 2);
+  if (!item) return;
+  const QRect r = fg1->visualItemRect(item);
+  if (e.tipo == ControladorEditor::Aberto::texto) Text1->setGeometry(r);
+  else lista->setGeometry(r.x(), r.y(), r.width() + 1, std::max(r.height(), lista->sizeHint().height()));
+}
+
+bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {
+  const bool editor = objeto == Text1 || objeto == lista || (lista->lineEdit() && objeto == lista->lineEdit());
+  if (!editor) return QDialog::eventFilter(objeto, evento);
+  if (evento->type() == QEvent::KeyPress) {
+    if (tecla_do_editor(static_cast<QKeyEvent*>(evento))) return true;
+  } else if (evento->type() == QEvent::ShortcutOverride) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Escape) {
+      evento->accept();
+      return true;
+    }
+  } else if (evento->type() == QEvent::FocusOut && !atualizando_) {
+    auto* f = static_cast<QFocusEvent*>(evento);
+    if (f->reason() != Qt::PopupFocusReason) foco_saiu();
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+bool entrada_de_dados::tecla_do_editor(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (lista->isVisible() && lista->view()->isVisible()) return false;  // the open drop-down picks
+      controlador_->tecla_enter();
+      break;
+    case Qt::Key_Escape:
+      controlador_->tecla_esc();
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      controlador_->tecla_tab();
+      break;
+    default:
+      return false;
+  }
+  mostra();
+  trata_lista_acos();
+  if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) fg1->setFocus();
+  return true;
+}
+
+void entrada_de_dados::foco_saiu() {
+  QWidget* novo = QApplication::focusWidget();
+  // The grid's click, the other editor and OK handle the open value themselves.
+  if (novo == fg1 || novo == Text1 || novo == lista || (lista->lineEdit() && novo == lista->lineEdit()) ||
+      novo == Command1 || (novo && (novo->parent() == lista || novo->window() != this)))
+    return;
+  controlador_->foco_fora();
+  QMetaObject::invokeMethod(this, [this] { mostra(); }, Qt::QueuedConnection);
+}
+
+void entrada_de_dados::trata_lista_acos() {
+  if (!controlador_->pede_lista_acos()) return;
+  controlador_->atende_lista_acos();
+  if (!ganchos_.abre_lista_acos) return;
+  ganchos_.abre_lista_acos([this] {
+    controlador_->recarrega_acos();
+    mostra();
+  });
+}
+
+void entrada_de_dados::tv1_MouseUp(const QPoint& ponto) {
+  if (!tv1->itemAt(ponto)) return;
+  // The stand-cloning menu: five numbered items without a command.
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("mnu_clona_gaiola"));
+  for (int i = 1; i <= 5; ++i) menu.addAction(QString::number(i));
+  menu.exec(tv1->viewport()->mapToGlobal(ponto));
+}
+
+// -------------------------------------------------------------------------------------------------
+// Buttons.
+
+void entrada_de_dados::Command1_Click() {
+  if (!controlador_->confirma_pendente()) {
+    mostra();
+    return;
+  }
+  try {
+    confirma_dados_projeto(prj_);
+  } catch (const std::exception& e) {
+    painel1->setText(QString::fromUtf8(e.what()));
+    if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project
+      encerrado_ = true;
+      QDialog::reject();
+    }
+    return;
+  }
+  if (ganchos_.volta_modo_tecnico) ganchos_.volta_modo_tecnico();
+  encerrado_ = true;
+  accept();
+}
+
+void entrada_de_dados::Command2_Click() {
+  controlador_->foco_fora();
+  const bool vista = ganchos_.vista_projeto_visivel && ganchos_.vista_projeto_visivel();
+  try {
+    cancela_dados_projeto(prj_, vista);
+  } catch (const std::exception&) {
+    // The load closed the project; the main window shows no project now.
+  }
+  encerrado_ = true;
+  QDialog::reject();
+}
+
+void entrada_de_dados::Command3_Click() {
+  const char* arquivo = "helpdados_BR.chm";
+  if (prj_.deslocamento_idioma == 2000) arquivo = "helpdata_EN.chm";
+  else if (prj_.deslocamento_idioma == 1000 || prj_.deslocamento_idioma == 3000) arquivo = "helpdatos.chm";
+  const QString caminho = qs(platform::program_folder()) + QStringLiteral("/") + QString::fromLatin1(arquivo);
+  if (QFileInfo::exists(caminho)) QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+void entrada_de_dados::Command4_Click() {
+  if (ganchos_.abre_notas) ganchos_.abre_notas();
+}
+
+void entrada_de_dados::closeEvent(QCloseEvent* evento) {
+  // The close box discards the changes as Cancel does.
+  if (!encerrado_) Command2_Click();
+  evento->accept();
+}
+
+void entrada_de_dados::reject() {
+  if (!encerrado_) Command2_Click();
+  else QDialog::reject();
+}
+
+int abre_entrada_de_dados(Projeto& prj, entrada_de_dados::Ganchos ganchos, QWidget* pai) {
+  entrada_de_dados janela(prj, std::move(ganchos), pai);
+  return janela.exec();
+}

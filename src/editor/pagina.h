@@ -1,0 +1,54 @@
+// A page of the project data editor as data: the rows the grid shows (caption, value, unit), which
+// value cells are read-only or in conflict, and which in-cell editor each value cell opens.
+//
+// Pages are plain functions over the project (paginas.h): a fill builds a Pagina from the project,
+// a commit stores one typed value, a choice stores one list item. The window only shows pages and
+// runs their editors.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The in-cell editor a value cell opens.
+enum class Editor {
+  nenhum,       // read-only or no value: a click opens nothing
+  texto,        // the text box
+  lista,        // a drop-down list of fixed items
+  lista_texto,  // a drop-down list that also takes typed text (steel, first stand of a block)
+};
+
+struct LinhaPagina {
+  std::string legenda;  // column 1
+  std::string valor;    // column 2
+  std::string unidade;  // column 3
+  bool somente_leitura = false;  // grey value cell
+  bool conflito = false;         // value shown in red
+  bool alinha_esquerda = false;  // value aligned left (the disc position of a finishing block)
+  Editor editor = Editor::nenhum;
+  std::vector<std::string> itens;  // the list's items, in list order
+  int preselecao = 0;              // item selected when the list opens over the cell
+  // Whether opening the list stores its preselected item at once (the stored value is empty or is
+  // the preselected item); a value that matches no item is never changed by just opening the list.
+  bool grava_ao_abrir = false;
+};
+
+struct Pagina {
+  std::string chave;                     // key of the tree node whose page this is
+  std::array<std::string, 4> cabecalho;  // row 0, columns 0 to 3
+  std::vector<LinhaPagina> linhas;       // rows 1.. of the grid at linhas[1..]; linhas[0] unused
+  std::string mensagem;                  // text of the status bar
+
+  int total_linhas() const { return static_cast<int>(linhas.size()); }  // grid rows, header included
+  bool tem_linha(int r) const { return r >= 1 && r < total_linhas(); }
+  LinhaPagina& linha(int r) { return linhas.at(static_cast<std::size_t>(r)); }
+  const LinhaPagina& linha(int r) const { return linhas.at(static_cast<std::size_t>(r)); }
+};
+
+// The outcome of a commit or of a list choice.
+struct Resultado {
+  bool aceito = true;       // false: refused, nothing stored
+  std::string mensagem;     // status bar text (a refusal's reason, or a check's finding)
+  bool arvore = false;      // the tree's trains, stands, motors or blocks changed
+  bool abre_lista_acos = false;  // the steel list window is asked for ("Modificar lista")
+};

@@ -1,0 +1,129 @@
+#include "editor/paginas.h"
+
+#include <algorithm>
+
+#include "editor/pagina_gaiola.h"
+#include "editor/paginas_comum.h"
+#include "editor/paginas_dados.h"
+#include "editor/paginas_equipamento.h"
+#include "editor/paginas_laminador.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+
+Pagina pagina_vazia(const Projeto& prj, const std::string& chave, int n, bool cabecalho_padrao) {
+  Pagina p;
+  p.chave = chave;
+  p.linhas.resize(static_cast<std::size_t>(std::max(n, 1)));
+  if (cabecalho_padrao) p.cabecalho = {"", tx(prj, 474), tx(prj, 475), tx(prj, 476)};
+  return p;
+}
+
+std::string mensagem_passes(const Projeto& prj) {
+  return tx(prj, 405) + ": os passes do laminador não caberiam nas 50 linhas do projeto";
+}
+
+std::vector<ItemAco> carrega_combo_acos(const Projeto& prj) {
+  std::vector<ItemAco> acos;
+  if (!prj.caminho_projeto.empty()) {
+    try {
+      platform::DbConnection db;
+      db.open(prj.caminho_projeto, platform::DbOpenMode::Existing);
+      platform::DbRowSet rs = db.open_rowset("select * from acolaminados where estalistado=1");
+      for (rs.move_first(); !rs.eof(); rs.move_next()) {
+        ItemAco a;
+        a.id = static_cast<int>(rs.field("IDacolaminados").to_int());
+        a.fator = rs.field("fat_acolaminado").to_text();
+        const std::string descricao = rs.field("dsc_acolaminado").to_text();
+        a.nome = descricao == "tov" ? tx(prj, static_cast<int>(rs.field("IDRestring").to_int())) : descricao;
+        acos.push_back(a);
+      }
+    } catch (const std::exception&) {
+      // A file that cannot be read offers no steel; the entry that opens the steel list remains.
+    }
+  }
+  acos.push_back({tx(prj, 819), 0, {}});
+  return acos;
+}
+
+std::vector<std::string> nomes_das_gaiolas(const Projeto& prj) {
+  std::vector<std::string> nomes;
+  for (int t = 1; t <= std::clamp<int>(prj.total_trens, 0, kMaxTrens); ++t)
+    for (int s = 1; s <= std::clamp<int>(prj.trens_laminador[t].numero_de_gaiolas, 0, kMaxGaiolas); ++s)
+      nomes.push_back(prj.trens_laminador[t].gaiolas.nome_da_gaiola[s]);
+  return nomes;
+}
+
+ContextoEditor contexto_do_editor(const Projeto& prj) { return {carrega_combo_acos(prj), nomes_das_gaiolas(prj)}; }
+
+bool tem_pagina(const std::string& chave) {
+  switch (le_chave(chave).tipo) {
+    case TipoNo::laminador:
+    case TipoNo::materiaprima:
+    case TipoNo::secaoinicial:
+    case TipoNo::processo:
+    case TipoNo::perdas:
+    case TipoNo::trem:
+    case TipoNo::gaiola:
+    case TipoNo::gmotores:
+    case TipoNo::motor:
+    case TipoNo::blocos:
+    case TipoNo::bloco:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave) {
+  const No no = le_chave(chave);
+  switch (no.tipo) {
+    case TipoNo::laminador: return abre_laminador(prj);
+    case TipoNo::materiaprima: return abre_materiaprima(prj);
+    case TipoNo::secaoinicial: return abre_secao_inicial(prj);
+    case TipoNo::processo: return abre_processo(prj, ctx);
+    case TipoNo::perdas: return abre_perdas(prj);
+    case TipoNo::trem: return abre_trem(prj, no.trem);
+    case TipoNo::gaiola: return abre_gaiola(prj, no.trem, no.gaiola);
+    case TipoNo::gmotores: return abre_motor(prj);
+    case TipoNo::motor: return abre_motores(prj, no.numero);
+    case TipoNo::blocos: return abre_blocos(prj);
+    case TipoNo::bloco: return abre_bloco(prj, ctx, no.numero);
+    default: return pagina_vazia(prj, {}, 1);
+  }
+}
+
+Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pagina, int linha,
+                          const std::string& texto) {
+  if (!pagina.tem_linha(linha)) return aceita();
+  const No no = le_chave(pagina.chave);
+  switch (no.tipo) {
+    case TipoNo::laminador: return EditaCelulaLaminador(prj, pagina, linha, texto);
+    case TipoNo::materiaprima: return EditaMateriaPrima(prj, pagina, linha, texto);
+    case TipoNo::secaoinicial: return EditaCelulaSecaoInicial(prj, pagina, linha, texto);
+    case TipoNo::processo: return EditaCelulaProcesso(prj, pagina, linha, texto);
+    case TipoNo::perdas: return EditaCelulaPerdas(prj, pagina, linha, texto);
+    case TipoNo::trem: return EditaCelulaTrem(prj, pagina, no.trem, linha, texto);
+    case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto);
+    case TipoNo::gmotores: return EditaCelulaMotor(prj, pagina, linha, texto);
+    case TipoNo::motor: return EditaCelulaMotores(prj, no.numero, linha, texto);
+    case TipoNo::blocos: return EditaCelulaBlocos(prj, pagina, linha, texto);
+    case TipoNo::bloco: return EditaCelulaiBloc(prj, no.numero, linha, texto);
+    default: return aceita();
+  }
+}
+
+Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
+                       const std::string& item) {
+  if (!pagina.tem_linha(linha)) return aceita();
+  const No no = le_chave(pagina.chave);
+  switch (no.tipo) {
+    case TipoNo::materiaprima: return linha == 1 ? cmb_tarugo_Click(prj, item) : aceita();
+    case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, pagina, linha, item);
+    case TipoNo::processo: return escolhe_processo(prj, ctx, pagina, linha, item);
+    case TipoNo::trem: return escolhe_trem(prj, pagina, no.trem, linha, item);
+    case TipoNo::gaiola: return escolhe_gaiola(prj, pagina, no.trem, no.gaiola, linha, item);
+    case TipoNo::motor: return linha == 1 ? cmb_tipo_motor_Click(prj, no.numero, item) : aceita();
+    case TipoNo::bloco: return linha == 2 ? cmb_ibloc_Click(prj, no.numero, item) : aceita();
+    default: return aceita();
+  }
+}

@@ -1,0 +1,46 @@
+// The pages of the project data editor, dispatched by the key of their tree node.
+//
+// preenche_pagina builds the page of a node from the project (a page fill may complete the project:
+// the stand page renumbers the stand's first pass and sets an empty rolling flag to "Sim", the
+// initial-section page turns an empty answer into "Não"). confirma_celula stores a value typed into
+// a row's text box; escolhe_item stores an item chosen in a row's list. Each stores the one field
+// its row shows, or refuses the value with a reason for the status bar. Nothing is saved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/pagina.h"
+
+struct Projeto;
+
+// A steel of the process page's list: its name in the list, its id and hardening factor.
+struct ItemAco {
+  std::string nome;
+  int id = 0;
+  std::string fator;
+};
+
+// What the editor reads once when it opens: the listed steels of the project file and the stand
+// names offered as a block's first stand.
+struct ContextoEditor {
+  std::vector<ItemAco> acos;
+  std::vector<std::string> gaiolas_ibloc;
+};
+
+// The steels of table acolaminados offered in the list (estalistado 1), in table order, built-in
+// steels under their names in the interface language, then "Modificar lista" with id 0. Read
+// through a short-lived connection of its own; a file that cannot be read gives the last entry only.
+std::vector<ItemAco> carrega_combo_acos(const Projeto& prj);
+// The name of every stand of every train, train by train.
+std::vector<std::string> nomes_das_gaiolas(const Projeto& prj);
+ContextoEditor contexto_do_editor(const Projeto& prj);
+
+// Whether a node opens a page (the root and the folders do not).
+bool tem_pagina(const std::string& chave);
+
+Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave);
+Resultado confirma_celula(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
+                          const std::string& texto);
+Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
+                       const std::string& item);

@@ -1,0 +1,65 @@
+// Row builders and results shared by the page functions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_comum.h"
+#include "editor/pagina.h"
+
+inline LinhaPagina linha_texto(std::string legenda, std::string valor, std::string unidade = {}) {
+  LinhaPagina l;
+  l.legenda = std::move(legenda);
+  l.valor = std::move(valor);
+  l.unidade = std::move(unidade);
+  l.editor = Editor::texto;
+  return l;
+}
+
+inline LinhaPagina linha_leitura(std::string legenda, std::string valor, std::string unidade = {}) {
+  LinhaPagina l = linha_texto(std::move(legenda), std::move(valor), std::move(unidade));
+  l.somente_leitura = true;
+  l.editor = Editor::nenhum;
+  return l;
+}
+
+// A list row whose value is one of the items or empty: the item equal to the value is preselected
+// (the first when none is); opening stores the preselection when the value is that item or empty.
+inline LinhaPagina linha_lista(std::string legenda, std::string valor, std::vector<std::string> itens,
+                               std::string unidade = {}) {
+  LinhaPagina l;
+  l.legenda = std::move(legenda);
+  l.valor = std::move(valor);
+  l.unidade = std::move(unidade);
+  l.editor = Editor::lista;
+  l.itens = std::move(itens);
+  l.preselecao = 0;
+  bool casou = false;
+  for (std::size_t i = 0; i < l.itens.size(); ++i)
+    if (l.itens[i] == l.valor) {
+      l.preselecao = static_cast<int>(i);
+      casou = true;
+      break;
+    }
+  l.grava_ao_abrir = casou || l.valor.empty();
+  return l;
+}
+
+inline Resultado recusa(std::string mensagem) {
+  Resultado r;
+  r.aceito = false;
+  r.mensagem = std::move(mensagem);
+  return r;
+}
+
+inline Resultado aceita(bool arvore = false) {
+  Resultado r;
+  r.arvore = arvore;
+  return r;
+}
+
+// A page of `n` grid rows (header included) with the standard header texts of the editor.
+Pagina pagina_vazia(const Projeto& prj, const std::string& chave, int n, bool cabecalho_padrao = true);
+
+// The reason of a layout that would not fit the 50 rows of the pass tables.
+std::string mensagem_passes(const Projeto& prj);

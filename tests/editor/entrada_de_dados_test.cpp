@@ -1,0 +1,255 @@
+// The editor window offscreen: the whole path of a new user, from a new project file to a mill that
+// loads and calculates; OK, Cancel and the close box; a picture of the stand page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <cstdlib>
+
+#include "calc/calculo.h"
+#include "editor/entrada_de_dados.h"
+#include "model/banco_projeto.h"
+#include "model/chaves_passe.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+// A new project file, open on the project's connection, as the New command leaves it.
+void novo_projeto(Projeto& prj, const std::string& caminho) {
+  cria_arquivo_projeto(caminho);
+  prj.caminho_projeto = caminho;
+  abre_banco_projeto(prj);
+  prj.dados_gerais[1] = "0,5";
+  prj.dados_gerais[32] = "0,5";
+}
+
+// Types a value into the row's text box through the window: a click on the value cell, the text,
+// Enter.
+void digita(entrada_de_dados& j, int linha, const std::string& texto) {
+  ControladorEditor& c = j.controlador();
+  c.clica_celula(linha, 2);
+  j.mostra();
+  ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::texto) << "row " << linha;
+  EXPECT_EQ(j.Text1->isVisible(), j.isVisible());
+  j.Text1->setText(QString::fromStdString(texto));
+  c.altera_texto(texto);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(j.Text1, &enter);
+}
+
+// Picks a list item of the row by its text.
+void escolhe(entrada_de_dados& j, int linha, const std::string& item) {
+  ControladorEditor& c = j.controlador();
+  c.clica_celula(linha, 2);
+  j.mostra();
+  ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::lista) << "row " << linha;
+  const int i = j.lista->findText(QString::fromStdString(item));
+  ASSERT_GE(i, 0) << item;
+  c.escolhe(i);
+  c.foco_fora();
+  j.mostra();
+}
+
+void abre(entrada_de_dados& j, const std::string& chave) {
+  j.controlador().clica_no(chave);
+  j.mostra();
+}
+
+TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("novo.tov");
+  Projeto prj;
+  novo_projeto(prj, caminho);
+  bool modo_tecnico = false;
+  entrada_de_dados j(prj, {[] { return false; }, [&] { modo_tecnico = true; }, {}, {}});
+  j.show();
+  EXPECT_EQ(j.windowTitle(), QStringLiteral("Dados de Projeto"));
+  EXPECT_EQ(j.tv1->topLevelItemCount(), 1);
+
+  abre(j, "laminador");
+  digita(j, 1, "Laminador Novo");
+  digita(j, 5, "1");
+  digita(j, 6, "Acabador");
+  EXPECT_EQ(j.tv1->findItems(QStringLiteral("Acabador"), Qt::MatchRecursive).size(), 1);
+
+  abre(j, "trem 1");
+  escolhe(j, 1, "Contínuo");
+  digita(j, 2, "3");
+  digita(j, 3, "F1");
+  digita(j, 4, "F2");
+  digita(j, 5, "F3");
+
+  abre(j, "gmotores");
+  digita(j, 1, "1");
+  digita(j, 2, "M1");
+  abre(j, "motor  1");
+  escolhe(j, 1, "CC");
+  digita(j, 2, "1500");
+  digita(j, 3, "1000");
+  digita(j, 4, "1500");
+  digita(j, 5, "1500");
+
+  const char* nomes[] = {"F1", "F2", "F3"};
+  const char* relacoes[] = {"20", "15", "11"};
+  for (int s = 1; s <= 3; ++s) {
+    abre(j, "gaiola 1 " + std::to_string(s));
+    EXPECT_EQ(j.fg1->horizontalHeaderItem(1)->text().toStdString(), std::string("Gaiola ") + nomes[s - 1]);
+    digita(j, 4, "1");
+    digita(j, 5, "480");
+    digita(j, 6, "420");
+    digita(j, 8, "700");
+    escolhe(j, 9, "Ferro Fundido Nodular");
+    digita(j, 12, relacoes[s - 1]);
+    digita(j, 13, "M1");
+    digita(j, 15, "3,5");
+    EXPECT_EQ(j.painel1->text(), QString());
+  }
+
+  abre(j, "materiaprima");
+  escolhe(j, 1, "Tarugo Quadrado");
+  digita(j, 2, "150");
+  digita(j, 3, "10");
+  digita(j, 4, "12");
+  abre(j, "secaoinicial");
+  escolhe(j, 1, "Sim");
+
+  abre(j, "processo");
+  digita(j, 3, "1100");
+  digita(j, 4, "2100");
+  digita(j, 8, "1");
+  abre(j, "perdas");
+  digita(j, 1, "1,5");
+
+  j.Command1_Click();
+  EXPECT_TRUE(modo_tecnico);
+  EXPECT_EQ(j.result(), QDialog::Accepted);
+
+  // The file holds the project: a second project read from it has the mill as described.
+  Projeto lido;
+  lido.caminho_projeto = caminho;
+  abre_banco_projeto(lido);
+  ASSERT_FALSE(lido.erro_abertura_projeto);
+  ASSERT_FALSE(lido.projeto_sem_dados);
+  carrega_projeto(lido);
+  EXPECT_EQ(lido.nome_laminador, "Laminador Novo");
+  EXPECT_EQ(lido.total_trens, 1);
+  EXPECT_EQ(lido.trens_laminador[1].tipo_do_trem, "Contínuo");
+  EXPECT_EQ(lido.trens_laminador[1].numero_de_gaiolas, 3);
+  EXPECT_EQ(lido.quantidade_motores, 1);
+  EXPECT_EQ(lido.dados_equip[1][1], "Quadrado");
+  EXPECT_EQ(lido.dados_passe[1][3], "150");
+  EXPECT_EQ(lido.dados_passe[1][4], "10");
+  const auto linhas = linhas_idpasse(lido);
+  ASSERT_EQ(linhas.size(), 3u);
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(lido.dados_equip[s + 1][20], lido.trens_laminador[1].gaiolas.id_passes[s][1]) << s;
+    EXPECT_EQ(lido.dados_equip[s + 1][15], relacoes[s - 1]) << s;
+    EXPECT_EQ(lido.dados_equip[s + 1][7], "2") << s;
+    EXPECT_EQ(lido.dados_equip[s + 1][6], "480") << s;  // the maximum diameter, by the basis
+  }
+  EXPECT_EQ(lido.dados_gerais[16], "1100");
+
+  // It calculates: the initial section at once; with grooves typed into its passes (the technical
+  // grid's work), every pass.
+  calcula_laminador(lido);
+  EXPECT_TRUE(lido.situacao_calculo_passe[1]);
+  const std::vector<std::vector<const char*>> canais = {
+      {"Caixa HV", "20", "20", "165", "115", "15", "10", "12", "1"},
+      {"Caixa H", "18", "18", "125", "120", "12", "10", "10", "1"},
+      {"Mesa Lisa HV", "80", "1"}};
+  for (int s = 1; s <= 3; ++s) {
+    const auto& c = canais[static_cast<std::size_t>(s - 1)];
+    lido.dados_equip[s + 1][1] = c[0];
+    lido.dados_equip[s + 1][11] = "60";   // roll speed, rpm
+    lido.dados_equip[s + 1][12] = "1090";  // bar temperature, °C
+    lido.dados_equip[s + 1][13] = "8";     // time to the next pass, s
+    lido.dados_equip[s + 1][18] = "95";
+    lido.dados_equip[s + 1][19] = "4";     // distance to the next pass, m
+    for (std::size_t k = 1; k < c.size(); ++k) lido.dados_passe[s + 1][k] = c[k];
+  }
+  grava_projeto(lido);
+  carrega_projeto(lido);
+  calcula_laminador(lido);
+  EXPECT_EQ(lido.passes_analisados, 4);  // the initial section and three passes
+  for (int r = 2; r <= 4; ++r) EXPECT_TRUE(lido.situacao_calculo_passe[r]) << r;
+}
+
+TEST(EntradaDeDados, CancelLeavesTheFileAsItWas) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("exemplo.tov");
+  Projeto prj;
+  grava_exemplo_em_arquivo(prj, caminho);
+  const std::string antes = conteudo_arquivo(caminho);
+  {
+    entrada_de_dados j(prj, {[] { return true; }, {}, {}, {}});
+    abre(j, "gaiola 1 1");
+    digita(j, 16, "4");  // the number of passes: keys and rows move in memory only
+    abre(j, "laminador");
+    digita(j, 1, "Outro");
+    EXPECT_EQ(prj.nome_laminador, "Outro");
+    j.Command2_Click();
+    EXPECT_EQ(j.result(), QDialog::Rejected);
+  }
+  EXPECT_TRUE(conteudo_arquivo(caminho) == antes);
+  EXPECT_EQ(prj.nome_laminador, "Laminador de Barras Exemplo");  // reloaded from the file
+  EXPECT_EQ(prj.trens_laminador[1].gaiolas.numero_passes[1].to_text(), "3");
+}
+
+TEST(EntradaDeDados, TheCloseBoxCancelsAndOkCommitsTheOpenValue) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("exemplo.tov");
+  Projeto prj;
+  grava_exemplo_em_arquivo(prj, caminho);
+  const std::string antes = conteudo_arquivo(caminho);
+  {
+    entrada_de_dados j(prj, {[] { return true; }, {}, {}, {}});
+    j.show();
+    abre(j, "laminador");
+    digita(j, 1, "Fechado");
+    j.close();
+  }
+  EXPECT_TRUE(conteudo_arquivo(caminho) == antes);
+  EXPECT_EQ(prj.nome_laminador, "Laminador de Barras Exemplo");
+
+  entrada_de_dados j(prj, {[] { return true; }, {}, {}, {}});
+  abre(j, "laminador");
+  j.controlador().clica_celula(1, 2);
+  j.controlador().altera_texto("Confirmado");  // still open in the text box
+  j.Command1_Click();
+  Projeto lido;
+  lido.caminho_projeto = caminho;
+  abre_banco_projeto(lido);
+  carrega_projeto(lido);
+  EXPECT_EQ(lido.nome_laminador, "Confirmado");
+}
+
+TEST(EntradaDeDados, PictureOfTheStandPage) {
+  Projeto prj;
+  monta_projeto_exemplo(prj);
+  entrada_de_dados j(prj, {});
+  j.show();
+  QTreeWidgetItem* d1 = nullptr;
+  for (QTreeWidgetItem* i : j.tv1->findItems(QStringLiteral("D1"), Qt::MatchRecursive)) d1 = i;
+  ASSERT_NE(d1, nullptr);
+  j.tv1->expandAll();
+  abre(j, "gaiola 1 1");
+  j.controlador().clica_celula(9, 2);  // the roll material list open over its cell
+  j.mostra();
+  EXPECT_TRUE(j.lista->isVisible());
+  EXPECT_EQ(j.fg1->rowCount(), 22);
+  EXPECT_EQ(j.fg1->item(16, 2)->background().color(), QColor(216, 208, 200));  // row 17, read-only
+  const QImage imagem = j.grab().toImage();
+  EXPECT_FALSE(imagem.isNull());
+  const char* pasta = std::getenv("TOV_SCREENSHOT_DIR");
+  if (pasta) imagem.save(QString::fromLocal8Bit(pasta) + QStringLiteral("/entrada_de_dados_gaiola.png"));
+}
+
+}  // namespace
