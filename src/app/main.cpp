@@ -4,6 +4,7 @@
 
 #include "app/icones.h"
 #include "app/novo_calibra.h"
+#include "views/modo_tecnico.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   QApplication::setWindowIcon(icone_programa());
   novo_calibra janela;
+  liga_modo_tecnico(janela);
   janela.Form_Load();
   return app.exec();
 }

@@ -1,0 +1,124 @@
+#include "views/modo_tecnico.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/novo_calibra.h"
+#include "model/projeto.h"
+#include "platform/qt/grade.h"
+#include "platform/qt/picture_box.h"
+#include "views/cores.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/plotagem_contorno.h"
+
+namespace {
+
+QVBoxLayout* layout_de(QWidget* area) {
+  if (auto* l = qobject_cast<QVBoxLayout*>(area->layout())) return l;
+  auto* l = new QVBoxLayout(area);
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
+}
+
+}  // namespace
+
+ModoTecnico::ModoTecnico(novo_calibra& janela) : QObject(&janela), janela_(janela) {
+  setObjectName(QStringLiteral("modo_tecnico"));
+  painel_ = new PainelGradeTecnica(janela.fg1);
+  layout_de(janela.fg1)->addWidget(painel_);
+  picture55_ = new platform::PictureBox(janela.picture55);
+  picture55_->setObjectName(QStringLiteral("picture55_desenho"));
+  layout_de(janela.picture55)->addWidget(picture55_);
+  ctx_.superficies.picture55 = &picture55_->surface();
+
+  // The grid's column widths are the window's settings: written back as the user resizes them.
+  connect(painel_->fg1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (!aplicando_larguras_) janela_.colunas_fg1 = painel_->larguras_colunas();
+  });
+
+  auto& l = painel_->ligacoes();
+  l.projeto = [this]() -> Projeto& { return janela_.projeto(); };
+  l.mostra_status = [this](const QString& t) { janela_.statusBar()->showMessage(t); };
+  l.atualiza_vista_atual = [this] { janela_.atualiza_vista_atual(); };
+  l.modo_tecnico_marcado = [this] { return janela_.mnu_modo_tecnico->isChecked(); };
+  l.modo_simulador_habilitado = [this] { return janela_.mnu_modo_simulador->isEnabled(); };
+  l.um_passe_marcado = [this] { return janela_.mnu_umpasse->isChecked(); };
+  l.todos_passes_marcado = [this] { return janela_.mnu_todospasses->isChecked(); };
+  l.desenha_todos_passes = [this] {
+    if (janela_.rotinas().desenha_todos_passes) janela_.rotinas().desenha_todos_passes();
+  };
+  l.habilita_canal_usinado = [this](bool sim) {
+    const bool ativo = sim && janela_.comando_conectado(novo_calibra::Comando::CanalUsinado);
+    if (QAction* b = janela_.botao_toolbar(QStringLiteral("canal_usinado"))) b->setEnabled(ativo);
+  };
+  l.erro_gravacao = [this](const std::exception& e) { janela_.statusBar()->showMessage(QString::fromUtf8(e.what())); };
+  l.desenho = [this] {
+    DesenhoModoTecnico d;
+    const EstadoPrograma& e = janela_.estado();
+    d.mostra_canal = e.mostra_canal;
+    d.mostra_barra_entrada = e.mostra_barra_entrada;
+    d.mostra_barra_saida = e.mostra_barra_saida;
+    d.redesenha_vista = [this](int p) {
+      auto passe = static_cast<std::int16_t>(p);
+      redesenha_vista(janela_.projeto(), ctx_, passe);
+    };
+    d.pinta_fundo = [this] {
+      if (auto cor = cor_do_esquema_em_uso(ctx_.esquema_cores, 1)) ctx_.superficies.picture55->set_back_color(*cor);
+    };
+    d.desenha_passe = [this](const std::string& tipo, int p, int parte) {
+      ctx_.superficies.picture55->set_draw_style(platform::DrawStyle::Solid);
+      ::desenha_passe(janela_.projeto(), ctx_, tipo, p, parte);
+    };
+    d.atualiza_figuras = [this] { picture55_->refresh(); };
+    d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
+    return d;
+  };
+
+  auto& r = janela.rotinas();
+  r.vista.atualiza_modo_tecnico = [this](bool apenas_grade) { atualiza_modo_tecnico(apenas_grade); };
+  r.preenche_grade_tecnica = [this] { painel_->preenche_grade_tecnica(); };
+  r.repoe_secoes_grade_tecnica = [this] { painel_->estado().reinicia_para_projeto_novo(); };
+  r.repoe_secao_cargas = [this] { painel_->estado().recolher_esforcos_pendente = true; };
+}
+
+void ModoTecnico::sincroniza_contexto() {
+  const EstadoPrograma& e = janela_.estado();
+  ctx_.esquema_cores = e.esquema_cores;
+  ctx_.mostra_canal = e.mostra_canal;
+  ctx_.mostra_barra_entrada = e.mostra_barra_entrada;
+  ctx_.mostra_barra_saida = e.mostra_barra_saida;
+  ctx_.marcas.mnu_modo_tecnico = janela_.mnu_modo_tecnico->isChecked();
+  ctx_.marcas.mnu_modo_simulador = janela_.mnu_modo_simulador->isChecked();
+  ctx_.marcas.mnu_modo_ajuste_luz = janela_.mnu_modo_ajuste_luz->isChecked();
+  ctx_.marcas.mnu_modo_contato = janela_.mnu_modo_contato->isChecked();
+  ctx_.marcas.mnu_desenho = janela_.mnu_desenho->isChecked();
+  ctx_.marcas.mnu_todospasses = janela_.mnu_todospasses->isChecked();
+  ctx_.marcas.mnu_umpasse = janela_.mnu_umpasse->isChecked();
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    ctx_.tela_largura_px = tela->size().width();
+    ctx_.tela_altura_px = tela->size().height();
+  }
+}
+
+void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
+  // The widths read from the settings at start-up reach the grid with its first refresh.
+  if (!larguras_aplicadas_) {
+    aplicando_larguras_ = true;
+    painel_->define_larguras_colunas(janela_.colunas_fg1);
+    aplicando_larguras_ = false;
+    larguras_aplicadas_ = true;
+  }
+  sincroniza_contexto();
+  painel_->redesenho_redimensionamento = janela_.estado().restaura_passe_guardado;
+  painel_->atualiza_modo_tecnico(apenas_grade);
+  painel_->redesenho_redimensionamento = false;
+}
+
+ModoTecnico& liga_modo_tecnico(novo_calibra& janela) {
+  if (auto* m = janela.findChild<ModoTecnico*>(QString(), Qt::FindDirectChildrenOnly)) return *m;
+  return *new ModoTecnico(janela);
+}

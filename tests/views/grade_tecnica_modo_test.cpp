@@ -1,0 +1,118 @@
+// The technical grid in the main window: opening a project shows it in the technical panel, a
+// committed edit goes through the window's view refresh, and a picture of the panel.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/apoio_app.h"
+#include "app/novo_calibra.h"
+#include "model/projeto.h"
+#include "platform/qt/grade.h"
+#include "platform/qt/picture_box.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/modo_tecnico.h"
+
+namespace {
+
+class ModoTecnicoJanela : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usuario = std::make_shared<InteracaoTeste>();
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    modo = &liga_modo_tecnico(*janela);
+    caminho = projetos.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
+                                     caminho + "\n");
+    janela->Form_Load();
+    janela->showNormal();
+    janela->resize(1280, 800);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    usuario->respostas.assign(5, true);
+    janela->hide();
+    janela.reset();
+  }
+
+  platform::GridControl& grade() { return *modo->painel().fg1; }
+
+  void clica(int linha, int coluna) {
+    QWidget* vp = grade().viewport();
+    const QPointF p = grade().cellRect(linha, coluna).center() - vp->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+  }
+
+  PastaPrograma pasta;
+  PastaTemporaria projetos;
+  std::string caminho;
+  std::shared_ptr<InteracaoTeste> usuario;
+  std::unique_ptr<novo_calibra> janela;
+  ModoTecnico* modo = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ModoTecnicoJanela, ProjetoAbertoMostraAGradeNoPainelTecnico) {
+  ASSERT_TRUE(janela->mnu_modo_tecnico->isChecked());
+  EXPECT_EQ(modo->painel().parentWidget(), janela->fg1);
+  EXPECT_EQ(&liga_modo_tecnico(*janela), modo);
+  EXPECT_EQ(grade().Rows(), 10);  // every section closed after an open
+  EXPECT_EQ(grade().TextMatrix(0, 1), "Variável");
+  EXPECT_EQ(grade().TextMatrix(1, 1), "Canal");
+  EXPECT_EQ(grade().TextMatrix(9, 1), "Esforços do Passe");
+  EXPECT_EQ(janela->projeto().passe_atual, 2);
+  // The technical picture was drawn: it is no longer one plain colour.
+  const QImage& imagem = modo->picture55().surface().image();
+  ASSERT_FALSE(imagem.isNull());
+  const QRgb canto = imagem.pixel(0, 0);
+  bool desenhado = false;
+  for (int y = 0; y < imagem.height() && !desenhado; y += 3)
+    for (int x = 0; x < imagem.width() && !desenhado; x += 3) desenhado = imagem.pixel(x, y) != canto;
+  EXPECT_TRUE(desenhado);
+}
+
+TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
+  clica(1, 1);  // opens the groove section
+  const int luz = modo->painel().conteudo().linha_do_rotulo("Luz");
+  ASSERT_GT(luz, 0);
+  clica(luz, 2);
+  ASSERT_TRUE(modo->painel().Text1->isVisible());
+  modo->painel().Text1->setText("300,5");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(modo->painel().Text1, &enter);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor máximo permitido: 300");
+
+  clica(luz, 2);
+  modo->painel().Text1->setText("16");
+  QApplication::sendEvent(modo->painel().Text1, &enter);
+  EXPECT_EQ(janela->projeto().dados_passe[2][1], "16");
+  EXPECT_EQ(grade().TextMatrix(modo->painel().conteudo().linha_do_rotulo("Luz"), 2), "16,00");
+  EXPECT_TRUE(grade().isEnabled());
+}
+
+// A picture of the technical panel with the example project, its groove, bar and deformation
+// sections open, written to the file named by TOV_CAPTURA_GRADE (the test does nothing without it).
+TEST_F(ModoTecnicoJanela, CapturaDoPainelTecnico) {
+  const char* destino = std::getenv("TOV_CAPTURA_GRADE");
+  if (!destino) GTEST_SKIP() << "TOV_CAPTURA_GRADE não definido";
+  auto& e = modo->painel().estado();
+  for (SecaoGrade s : {SecaoGrade::Canal, SecaoGrade::BarraEntrada, SecaoGrade::Deformacao}) e.aberta_(s) = true;
+  janela->projeto().passe_atual = 3;
+  janela->atualiza_vista_atual();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_TRUE(janela->grab().save(QString::fromLocal8Bit(destino)));
+}
