@@ -342,7 +342,9 @@ void preenche_secao_resultados_operacionais_grade(const Projeto& prj, const Esta
       l.texto_valor = (tensao > superior || tensao < inferior) ? kCorVermelho : kCorPreto;
     };
     if (t > 1 || gaiola > 1) linha_tensao(889, producao(p - 1), producao(p));
-    if (t < prj.total_trens || gaiola < trem->numero_de_gaiolas) linha_tensao(888, producao(p), producao(p + 1));
+    // The last row of the tables has no next pass: its tension with it is 0.
+    if (t < prj.total_trens || gaiola < trem->numero_de_gaiolas)
+      linha_tensao(888, producao(p), p < kMaxPasses ? producao(p + 1) : producao(p));
   }
 
   linha_cinza(g, s, tx(300, d), mascara_texto(equip[12], "###,##0", d), "°C");

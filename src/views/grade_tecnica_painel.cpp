@@ -119,6 +119,8 @@ void PainelGradeTecnica::mostra_conteudo() {
   fg1->setRows(conteudo_.total_linhas_grade());
   const auto cabecalho = cabecalho_grade(d);
   for (int c = 1; c <= 3; ++c) fg1->setTextMatrix(0, c, qs(cabecalho[c - 1]));
+  // The bar overfills the groove: the value column's heading says so.
+  fg1->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso));
   static const QPixmap aberto = livro(true), fechado = livro(false);
   for (int r = 1; r < fg1->Rows(); ++r) {
     const LinhaGrade& l = conteudo_.linhas[r - 1];
@@ -169,7 +171,15 @@ void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade) {
 // =================================================================================================
 // Clicks and editors
 
-void PainelGradeTecnica::fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
+void PainelGradeTecnica::fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y) {
+  try {
+    clique_grade(botao, shift, x, y);
+  } catch (const std::exception& e) {
+    relata_erro(e);
+  }
+}
+
+void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
   if (botao != Qt::LeftButton || !ligacoes_.projeto) return;
   const int d = projeto().deslocamento_idioma;
   const int r = fg1->Row();
@@ -244,10 +254,14 @@ void PainelGradeTecnica::cmb_canal_Click(int indice) {
   const std::string escolhido = cmb_canal->itemText(indice).toStdString();
   em_confirmacao_ = true;
   esconde(cmb_canal);
-  Projeto& prj = projeto();
-  escolhe_tipo_canal(prj, escolhido);
-  fg1->setTextMatrix(linha_editada_, 2, qs(escolhido));
-  executa_ciclo_edicao(prj, ciclo(false));
+  try {
+    Projeto& prj = projeto();
+    escolhe_tipo_canal(prj, escolhido);
+    fg1->setTextMatrix(linha_editada_, 2, qs(escolhido));
+    executa_ciclo_edicao(prj, ciclo(false));
+  } catch (const std::exception& e) {
+    relata_erro(e);
+  }
   em_confirmacao_ = false;
   desmarca_linha(linha_editada_);
   fg1->setCol(0);
@@ -284,7 +298,19 @@ CicloEdicao PainelGradeTecnica::ciclo(bool com_um_passe) {
   return c;
 }
 
+void PainelGradeTecnica::relata_erro(const std::exception& e) {
+  if (ligacoes_.mostra_status) ligacoes_.mostra_status(QString::fromUtf8(e.what()));
+}
+
 void PainelGradeTecnica::ExibirCelula() {
+  try {
+    exibe_celula();
+  } catch (const std::exception& e) {
+    relata_erro(e);
+  }
+}
+
+void PainelGradeTecnica::exibe_celula() {
   Projeto& prj = projeto();
   const int linha = linha_editada_;
   const ResultadoEdicao r = ::ExibirCelula(prj, conteudo_, linha, Text1->text().toStdString());

@@ -82,6 +82,9 @@ class PainelGradeTecnica : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+  void exibe_celula();
+  void relata_erro(const std::exception& e);
   void mostra_conteudo();
   void aplica_mensagem(const std::optional<std::string>& mensagem);
   CicloEdicao ciclo(bool com_um_passe);

@@ -246,3 +246,10 @@ TEST_F(PainelTeste, CliqueNoCabecalhoAlternaASecao) {
   clica(4, 3);  // any cell of the header row
   EXPECT_EQ(grade().Rows(), 10);
 }
+
+TEST_F(PainelTeste, BarraQueTransbordaOCanalAvisaNoTituloDosValores) {
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor");
+  prj->resultados_passe[2][1] = 130;  // overfill width
+  painel.preenche_grade_tecnica();
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** FRISO *** ");
+}

@@ -584,6 +584,17 @@ TEST(GradeTecnicaResultados, TensoesComPassesVizinhosDoTremContinuo) {
   }
 }
 
+TEST(GradeTecnicaResultados, UltimaLinhaDasTabelasNaoTemPasseSeguinte) {
+  auto prj = exemplo(50);
+  prj->dados_equip[50][20] = chave_exemplo(2, 3);  // a middle stand of the continuous train
+  prj->resultados_passe[49][46] = 100;
+  prj->resultados_passe[50][46] = 100;
+  EstadoGradeTecnica e = so_aberta(SecaoGrade::Resultados);
+  const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+  EXPECT_EQ(valor(g, SecaoGrade::Resultados, "Tensão com passe posterior"), "0,00");
+  EXPECT_EQ(linha(g, SecaoGrade::Resultados, "Tensão com passe posterior")->texto_valor, kCorPreto);
+}
+
 TEST(GradeTecnicaResultados, ValoresDoPasse) {
   auto prj = exemplo(2);
   prj->resultados_passe[2][47] = 0.5;
