@@ -124,11 +124,14 @@ void desenha_redondo(Projeto& prj, ContextoContorno& c, int passe, const std::st
   };
   const std::string tipo_cantos = torce ? std::string() : tipo_canal;
 
-  const double D = coluna_ou_zero(prj, passe, 3);
-  double H = coluna_ou_zero(prj, passe, 4);
+  // Read leniently first: what is not a number counts as 0.
+  auto leniente = [&](int coluna) {
+    return numero_de(celula(prj, passe, coluna), prj.deslocamento_idioma).value_or(0.0);
+  };
+  const double D = leniente(3);
+  double H = leniente(4);
   if (H == 0) H = D;
-  double a = radianos(prj, coluna_ou_zero(prj, passe, 5));
-  coluna_ou_zero(prj, passe, 6);
+  double a = radianos(prj, leniente(5));
   c.deslocamento_desenho = resultado(prj, passe, 25);
   const double ws = resultado(prj, passe, 20);
   pc.largura_saida = ws;
@@ -137,7 +140,8 @@ void desenha_redondo(Projeto& prj, ContextoContorno& c, int passe, const std::st
   const double p20 = coluna_inicial(prj, passe, 20);
   x[40] = p20;
   if (ws - 2 * p20 <= D * std::cos(a)) a = 0;
-  coluna(prj, passe, 5);  // the side angle must be a number here
+  // The side angle must read as a number here; an empty one is 0, as everywhere else.
+  coluna_ou_zero(prj, passe, 5);
 
   auto circulo = [&] {
     // The plain round: the circle of the groove diameter about the pass axis.
@@ -169,9 +173,11 @@ void desenha_redondo(Projeto& prj, ContextoContorno& c, int passe, const std::st
       seg(4, 6, 5, 4);
     }
   }
-  const std::string& col4 = celula(prj, passe, 4);
-  const std::string& col5 = celula(prj, passe, 5);
-  if (col5 != "0" || col4 != "0" || c.tabela.concordancia_ativa) {
+  auto zero = [&](int coluna) {
+    const std::string t = apara(celula(prj, passe, coluna));
+    return t.empty() || t == "0";
+  };
+  if (!zero(5) || !zero(4) || c.tabela.concordancia_ativa) {
     if (a == 0 && H != 0) {
       if (c.tabela.concordancia_ativa) {
         seg(23, 22, 21, 4);

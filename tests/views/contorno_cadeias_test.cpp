@@ -251,6 +251,18 @@ TEST(ContornoCadeias, BarraDeSaidaPorTipo) {
        "CAPE", {}},
       // Round: without side angle; plain round; with side angle; the initial section.
       {"redondo", [](auto& a) { passe_redondo(a); }, "Redondo", cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}})},
+      {"redondo ângulo vazio",
+       [](auto& a) {
+         passe_redondo(a);
+         a.coluna(2, 5, "");
+       },
+       "Redondo", cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}})},
+      {"redondo ângulo ilegível",
+       [](auto& a) {
+         passe_redondo(a);
+         a.coluna(2, 5, "x");
+       },
+       "Redondo", {}},
       {"redondo simples",
        [](auto& a) {
          passe_redondo(a);
