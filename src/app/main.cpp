@@ -4,6 +4,7 @@
 
 #include "app/icones.h"
 #include "app/novo_calibra.h"
+#include "editor/ligacao_editor.h"
 #include "views/modo_tecnico.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icone_programa());
   novo_calibra janela;
   liga_modo_tecnico(janela);
+  conecta_entrada_de_dados(janela);
   janela.Form_Load();
   return app.exec();
 }

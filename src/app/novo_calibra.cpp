@@ -1219,6 +1219,11 @@ void novo_calibra::conecta_relatorio(Comando c, std::function<void(int)> acao) {
 
 bool novo_calibra::comando_conectado(Comando c) const { return comandos_.count(c) != 0; }
 
+void novo_calibra::permite_modo_aco(bool permite) {
+  permite_modo_aco_ = permite;
+  ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
+}
+
 void novo_calibra::mnu_preferencias_Click() {
   preferencias janela(
       *interacao_, estado_.esquema_cores,

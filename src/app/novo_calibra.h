@@ -133,6 +133,8 @@ class novo_calibra : public QMainWindow {
   // A printed report: the action receives the paper correction in mm.
   void conecta_relatorio(Comando c, std::function<void(int correcao)> acao);
   bool comando_conectado(Comando c) const;
+  // Whether the steel-structure button may be enabled (a first pass number of at most 1).
+  void permite_modo_aco(bool permite);
   Rotinas& rotinas() { return rotinas_; }
 
   // --- Layout, menus, captions ----------------------------------------------------------------------

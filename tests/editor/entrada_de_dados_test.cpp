@@ -2,17 +2,23 @@
 // loads and calculates; OK, Cancel and the close box; a picture of the stand page.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/apoio_app.h"
+#include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "editor/entrada_de_dados.h"
+#include "editor/ligacao_editor.h"
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
@@ -21,15 +27,6 @@
 #include "support/fixture_projeto.h"
 
 namespace {
-
-// A new project file, open on the project's connection, as the New command leaves it.
-void novo_projeto(Projeto& prj, const std::string& caminho) {
-  cria_arquivo_projeto(caminho);
-  prj.caminho_projeto = caminho;
-  abre_banco_projeto(prj);
-  prj.dados_gerais[1] = "0,5";
-  prj.dados_gerais[32] = "0,5";
-}
 
 // Types a value into the row's text box through the window: a click on the value cell, the text,
 // Enter.
@@ -63,17 +60,30 @@ void abre(entrada_de_dados& j, const std::string& chave) {
   j.mostra();
 }
 
-TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
-  PastaTemporaria pasta;
-  const std::string caminho = pasta.arquivo("novo.tov");
-  Projeto prj;
-  novo_projeto(prj, caminho);
-  bool modo_tecnico = false;
-  entrada_de_dados j(prj, {[] { return false; }, [&] { modo_tecnico = true; }, {}, {}});
-  j.show();
-  EXPECT_EQ(j.windowTitle(), QStringLiteral("Dados de Projeto"));
-  EXPECT_EQ(j.tv1->topLevelItemCount(), 1);
+// The main window with the editor plugged in, a user answering from a script.
+class EditorNaJanelaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usuario = std::make_shared<InteracaoTeste>();
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    conecta_entrada_de_dados(*janela);
+  }
+  void TearDown() override {
+    usuario->respostas.assign(5, true);
+    janela->hide();
+    janela.reset();
+  }
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  std::shared_ptr<InteracaoTeste> usuario;
+  std::unique_ptr<novo_calibra> janela;
+};
 
+// What a new user types to describe a continuous train of three stands rolling a 150 mm square
+// billet, driven by one motor.
+void descreve_laminador(entrada_de_dados& j) {
+  EXPECT_EQ(j.windowTitle(), QStringLiteral("Dados de Projeto"));
   abre(j, "laminador");
   digita(j, 1, "Laminador Novo");
   digita(j, 5, "1");
@@ -127,10 +137,33 @@ TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
   digita(j, 8, "1");
   abre(j, "perdas");
   digita(j, 1, "1,5");
+}
 
-  j.Command1_Click();
-  EXPECT_TRUE(modo_tecnico);
-  EXPECT_EQ(j.result(), QDialog::Accepted);
+TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculatesAndShows) {
+  int editores = 0;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* j = qobject_cast<entrada_de_dados*>(&d);
+    if (!j) return static_cast<int>(QDialog::Rejected);
+    ++editores;
+    descreve_laminador(*j);
+    j->Command1_Click();
+    return j->result();
+  };
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("laminador")));
+  janela->mnu_novo_Click();
+  ASSERT_EQ(editores, 1);
+  const std::string caminho = projetos.arquivo("laminador.TOV");
+
+  // The main window shows the project in the technical mode.
+  EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+  EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
+  EXPECT_FALSE(janela->mnu_modo_simulador->isChecked());
+  EXPECT_FALSE(janela->xs3->isHidden());
+  EXPECT_TRUE(janela->xSplit1->isHidden());
+  EXPECT_TRUE(janela->mnu_laminador->isVisible() && janela->mnu_exibir->isVisible());  // the project menus
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  EXPECT_EQ(janela->projeto().nome_laminador, "Laminador Novo");
+  EXPECT_TRUE(janela->projeto().situacao_calculo_passe[1]);  // loaded and calculated
 
   // The file holds the project: a second project read from it has the mill as described.
   Projeto lido;
@@ -147,8 +180,8 @@ TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
   EXPECT_EQ(lido.dados_equip[1][1], "Quadrado");
   EXPECT_EQ(lido.dados_passe[1][3], "150");
   EXPECT_EQ(lido.dados_passe[1][4], "10");
-  const auto linhas = linhas_idpasse(lido);
-  ASSERT_EQ(linhas.size(), 3u);
+  const char* relacoes[] = {"20", "15", "11"};
+  ASSERT_EQ(linhas_idpasse(lido).size(), 3u);
   for (int s = 1; s <= 3; ++s) {
     EXPECT_EQ(lido.dados_equip[s + 1][20], lido.trens_laminador[1].gaiolas.id_passes[s][1]) << s;
     EXPECT_EQ(lido.dados_equip[s + 1][15], relacoes[s - 1]) << s;
@@ -157,10 +190,7 @@ TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
   }
   EXPECT_EQ(lido.dados_gerais[16], "1100");
 
-  // It calculates: the initial section at once; with grooves typed into its passes (the technical
-  // grid's work), every pass.
-  calcula_laminador(lido);
-  EXPECT_TRUE(lido.situacao_calculo_passe[1]);
+  // With grooves typed into its passes (the technical grid's work) every pass calculates.
   const std::vector<std::vector<const char*>> canais = {
       {"Caixa HV", "20", "20", "165", "115", "15", "10", "12", "1"},
       {"Caixa H", "18", "18", "125", "120", "12", "10", "10", "1"},
@@ -168,11 +198,8 @@ TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
   for (int s = 1; s <= 3; ++s) {
     const auto& c = canais[static_cast<std::size_t>(s - 1)];
     lido.dados_equip[s + 1][1] = c[0];
-    lido.dados_equip[s + 1][11] = "60";   // roll speed, rpm
+    lido.dados_equip[s + 1][11] = "60";    // roll speed, rpm
     lido.dados_equip[s + 1][12] = "1090";  // bar temperature, °C
-    lido.dados_equip[s + 1][13] = "8";     // time to the next pass, s
-    lido.dados_equip[s + 1][18] = "95";
-    lido.dados_equip[s + 1][19] = "4";     // distance to the next pass, m
     for (std::size_t k = 1; k < c.size(); ++k) lido.dados_passe[s + 1][k] = c[k];
   }
   grava_projeto(lido);
@@ -180,6 +207,45 @@ TEST(EntradaDeDados, ANewUserDescribesAOneTrainMillAndItCalculates) {
   calcula_laminador(lido);
   EXPECT_EQ(lido.passes_analisados, 4);  // the initial section and three passes
   for (int r = 2; r <= 4; ++r) EXPECT_TRUE(lido.situacao_calculo_passe[r]) << r;
+}
+
+TEST_F(EditorNaJanelaPrincipal, CancelOnANewProjectClosesItsFile) {
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* j = qobject_cast<entrada_de_dados*>(&d);
+    if (!j) return static_cast<int>(QDialog::Rejected);
+    abre(*j, "laminador");
+    digita(*j, 1, "Descartado");
+    j->Command2_Click();
+    return j->result();
+  };
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("laminador")));
+  janela->mnu_novo_Click();
+  ASSERT_TRUE(janela->projeto().conexao_projeto);
+  EXPECT_FALSE(janela->projeto().conexao_projeto->is_open());
+  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+}
+
+TEST_F(EditorNaJanelaPrincipal, DadosDeProjetoOpensTheEditorOnTheOpenProject) {
+  const std::string caminho = projetos.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  janela->mnu_abrir_Click();
+  ASSERT_EQ(janela->projeto().projeto_aberto, 1);
+  std::vector<std::string> chaves;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* j = qobject_cast<entrada_de_dados*>(&d);
+    if (!j) return static_cast<int>(QDialog::Rejected);
+    for (const NoArvore& n : j->controlador().arvore()) chaves.push_back(n.chave);
+    abre(*j, "laminador");
+    digita(*j, 1, "Descartado");
+    j->Command2_Click();
+    return j->result();
+  };
+  ASSERT_TRUE(janela->mnu_propriedades->isEnabled());
+  janela->mnu_propriedades->trigger();
+  EXPECT_NE(std::find(chaves.begin(), chaves.end(), "gaiola 2 6"), chaves.end());
+  EXPECT_EQ(janela->projeto().nome_laminador, "Laminador de Barras Exemplo");  // Cancel reloaded it
+  EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
 }
 
 TEST(EntradaDeDados, CancelLeavesTheFileAsItWas) {
