@@ -53,7 +53,9 @@ void volta_modo_tecnico(novo_calibra& janela) {
   for (QSlider* s : {janela.sl1, janela.sl2, janela.slider_rotacao, janela.slider_diametro}) s->update();
   janela.mostra_menu();
   janela.redimensiona_controles_tecnico(4000);
+  // The train diagram ends by refreshing the view of its pass; without one the view is refreshed here.
   if (r.desenha_trens) r.desenha_trens();
+  else janela.atualiza_vista_atual();
   if (r.desenha_trens_s) r.desenha_trens_s();
   janela.redimensiona_controles_angulo();
   janela.redimensiona_controles_luz();

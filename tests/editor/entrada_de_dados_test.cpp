@@ -17,6 +17,9 @@
 #include "app/apoio_app.h"
 #include "app/novo_calibra.h"
 #include "calc/calculo.h"
+#include "platform/qt/grade.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/modo_tecnico.h"
 #include "editor/entrada_de_dados.h"
 #include "editor/ligacao_editor.h"
 #include "model/banco_projeto.h"
@@ -67,6 +70,7 @@ class EditorNaJanelaPrincipal : public ::testing::Test {
     usuario = std::make_shared<InteracaoTeste>();
     janela = std::make_unique<novo_calibra>(usuario);
     janela->encerra_programa = [] {};
+    tecnico = &liga_modo_tecnico(*janela);
     conecta_entrada_de_dados(*janela);
   }
   void TearDown() override {
@@ -78,6 +82,7 @@ class EditorNaJanelaPrincipal : public ::testing::Test {
   PastaTemporaria projetos;
   std::shared_ptr<InteracaoTeste> usuario;
   std::unique_ptr<novo_calibra> janela;
+  ModoTecnico* tecnico = nullptr;
 };
 
 // What a new user types to describe a continuous train of three stands rolling a 150 mm square
@@ -164,6 +169,11 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
   EXPECT_EQ(janela->projeto().nome_laminador, "Laminador Novo");
   EXPECT_TRUE(janela->projeto().situacao_calculo_passe[1]);  // loaded and calculated
+  // The technical grid shows the current pass's sections.
+  const platform::GridControl& grade = *tecnico->painel().fg1;
+  ASSERT_GT(grade.Rows(), 2);
+  EXPECT_EQ(grade.TextMatrix(0, 1), QStringLiteral("Variável"));
+  EXPECT_EQ(grade.TextMatrix(1, 1), QStringLiteral("Canal"));
 
   // The file holds the project: a second project read from it has the mill as described.
   Projeto lido;
