@@ -240,6 +240,54 @@ TEST(ContornoTipos, FundoAbauladoDaCaixa) {
   EXPECT_NEAR(a.x(21), 1.2 * a.x(18), 1e-9);  // the crowned roll surface ends a fifth beyond the fillet
 }
 
+TEST(ContornoTipos, FundoAbauladoDoCanteador) {
+  // Bottom 40 with corner radius 5 and a lower flank of 5°: the straight bottom ends 15,418 from
+  // the centre line.
+  struct Caso {
+    bool concavo, convexo;
+    const char* dado;
+    double valor;
+    const char* flecha;
+    const char* raio;
+  };
+  const Caso casos[] = {
+      {true, false, "raio", 100, "1,08", ""},
+      {true, false, "flecha", 1.08, "", "105,60"},  // not the radius the sagitta came from
+      {false, true, "raio", 100, "2,02", ""},
+      {false, true, "flecha", 2, "", "101,00"},
+      {true, false, "", 0, "", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.concavo << " " << k.dado << " " << k.valor);
+    AmbienteContorno a;
+    passe_canteador(a);
+    a.opcoes.fundo_abaulado = true;
+    a.opcoes.opt_concavo = k.concavo;
+    a.opcoes.opt_convexo = k.convexo;
+    a.opcoes.ultimo_dado_abaulado = k.dado;
+    (std::string(k.dado) == "raio" ? a.opcoes.raio_abaulado : a.opcoes.flecha_abaulado) = k.valor;
+    calcula_contorno_canal(a.prj, a.c, "Passe Canteador", 2);
+    EXPECT_EQ(a.opcoes.txt_flecha_cape, k.flecha);
+    EXPECT_EQ(a.opcoes.txt_raio_cape, k.raio);
+    // The straight-bottom points stay for the flank and fillet.
+    EXPECT_NEAR(a.x(23), 15.418, 0.0005);
+    EXPECT_NEAR(a.y(28), 5, 1e-12);
+  }
+  // Concave, radius 100: the crown's apex lies its sagitta nearer the pass axis than the bottom,
+  // its centre a radius above; the roll surface ends a fifth beyond the fillet.
+  AmbienteContorno a;
+  passe_canteador(a);
+  a.opcoes.fundo_abaulado = true;
+  a.opcoes.ultimo_dado_abaulado = "raio";
+  a.opcoes.raio_abaulado = 100;
+  calcula_contorno_canal(a.prj, a.c, "CAPE", 2);
+  EXPECT_NEAR(a.y(21), 30 - 1.08399, 0.00005);
+  EXPECT_NEAR(a.y(19), a.y(21) + 100, 1e-9);
+  EXPECT_DOUBLE_EQ(a.r(19), 100);
+  EXPECT_NEAR(a.x(20), 1.2 * a.x(18), 1e-12);
+  EXPECT_DOUBLE_EQ(a.x(29), 500);  // the straight-bottom roll surface still runs out of the picture
+}
+
 TEST(ContornoTipos, AnguloDosFlancosDaCaixa) {
   struct Caso {
     const char* tipo;
