@@ -214,7 +214,7 @@ void ControladorEditor::recarrega_acos() {
 // OK and Cancel.
 
 void confirma_dados_projeto(Projeto& prj) {
-  renumera_primeiros_passes(prj, prj.primeiro_passe_laminador);
+  atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
   da_chaves_aos_passes(prj);
   grava_projeto(prj);
   carrega_projeto(prj);

@@ -18,16 +18,17 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <array>
 #include <map>
 
 #include "editor/editor_comum.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
+#include "platform/qt/grade.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ QIcon icone_no(ImagemNo imagem, bool aberta, const QStyle* estilo) {
   return {};
 }
 
+// The grid's columns as designed, in twips: marker, caption, value, unit.
+constexpr std::array<int, 4> kLargurasColunas{350, 2700, 2100, 450};
+
 constexpr int kPapelChave = Qt::UserRole;
 constexpr int kPapelPasta = Qt::UserRole + 1;
 
@@ -97,30 +101,28 @@ void entrada_de_dados::monta_janela() {
   tv1->setHeaderHidden(true);
   tv1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  fg1 = new QTableWidget(xSplit1);
+  fg1 = new platform::GridControl(xSplit1);
   fg1->setObjectName(QStringLiteral("fg1"));
-  fg1->setColumnCount(4);
+  fg1->setCols(4);
+  fg1->setFixedRows(1);
+  fg1->setRows(1);
   fg1->verticalHeader()->hide();
   fg1->verticalHeader()->setDefaultSectionSize(fg1->fontMetrics().height() + 6);
-  fg1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   fg1->horizontalHeader()->setStretchLastSection(false);
   fg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   fg1->setSelectionMode(QAbstractItemView::SingleSelection);
   fg1->setSelectionBehavior(QAbstractItemView::SelectItems);
-  fg1->setColumnWidth(0, px(350));
-  fg1->setColumnWidth(1, px(2700));
-  fg1->setColumnWidth(2, px(2100));
-  fg1->setColumnWidth(3, px(450));
+  for (int c = 0; c < 4; ++c) fg1->setColWidth(c, kLargurasColunas[static_cast<std::size_t>(c)]);
   xSplit1->addWidget(tv1);
   xSplit1->addWidget(fg1);
   xSplit1->setSizes({px(4000), px(12135 - 4000)});
 
-  Text1 = new QLineEdit(fg1->viewport());
+  Text1 = new QLineEdit(fg1);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->hide();
   Text1->installEventFilter(this);
 
-  lista = new QComboBox(fg1->viewport());
+  lista = new QComboBox(fg1);
   lista->setObjectName(QStringLiteral("lista"));
   lista->hide();
   lista->installEventFilter(this);
@@ -174,8 +176,11 @@ void entrada_de_dados::monta_janela() {
   });
   connect(tv1, &QWidget::customContextMenuRequested, this, &entrada_de_dados::tv1_MouseUp);
 
-  connect(fg1, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    controlador_->clica_celula(r + 1, c);
+  // A release of any button over a cell dispatches the click on the current cell; the heading row
+  // is no cell of a page.
+  connect(fg1, &platform::GridControl::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (fg1->rowAtPoint(QPoint(x, y)) < 1) return;
+    controlador_->clica_celula(fg1->Row(), fg1->Col());
     mostra();
   });
   connect(fg1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
@@ -242,40 +247,35 @@ void entrada_de_dados::mostra() {
 
 void entrada_de_dados::mostra_grade() {
   const Pagina& p = controlador_->pagina();
-  fg1->setUpdatesEnabled(false);
-  fg1->setRowCount(std::max(0, p.total_linhas() - 1));
-  QStringList cabecalho;
-  for (const std::string& c : p.cabecalho) cabecalho << qs(c);
-  fg1->setHorizontalHeaderLabels(cabecalho);
+  fg1->setRedraw(false);
+  for (int r = 0; r < fg1->Rows(); ++r)
+    for (int c = 0; c < 4; ++c) fg1->clearCell(r, c);
+  fg1->setRows(std::max(1, p.total_linhas()));
+  for (int c = 0; c < 4; ++c) fg1->setTextMatrix(0, c, qs(p.cabecalho[static_cast<std::size_t>(c)]));
 
   const int marcada = controlador_->linha_marcada();
   const int recusada = controlador_->linha_recusada();
-  const auto celula = [&](int r, int c, const std::string& texto) {
-    auto* item = new QTableWidgetItem(qs(texto));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    fg1->setItem(r - 1, c, item);
-    return item;
-  };
   for (int r = 1; r < p.total_linhas(); ++r) {
     const LinhaPagina& l = p.linha(r);
-    QTableWidgetItem* m = celula(r, 0, {});
-    if (r == marcada) m->setIcon(marcador());
-    QTableWidgetItem* legenda = celula(r, 1, l.legenda);
-    if (r == marcada) legenda->setForeground(cor_vb(kCorLinhaEditada));
-    QTableWidgetItem* valor = celula(r, 2, l.valor);
-    if (l.somente_leitura) valor->setBackground(cor_vb(kCorSomenteLeitura));
-    if (l.conflito || r == recusada) valor->setForeground(cor_vb(kCorConflito));
+    fg1->setTextMatrix(r, 1, qs(l.legenda));
+    fg1->setTextMatrix(r, 2, qs(l.valor));
+    fg1->setTextMatrix(r, 3, qs(l.unidade));
+    if (r == marcada) {
+      fg1->setPicture(r, 0, marcador().pixmap(12, 12));
+      fg1->setForeColor(r, 1, kCorLinhaEditada);
+    }
+    if (l.somente_leitura) fg1->setBackColor(r, 2, kCorSomenteLeitura);
+    if (l.conflito || r == recusada) fg1->setForeColor(r, 2, kCorConflito);
     // As the grid aligns by default: numbers to the right, texts to the left.
     const bool numero_a_direita = !l.alinha_esquerda && e_numero(prj_, l.valor);
-    valor->setTextAlignment(Qt::AlignVCenter | (numero_a_direita ? Qt::AlignRight : Qt::AlignLeft));
-    celula(r, 3, l.unidade);
+    fg1->setCellAlignmentAt(r, 2, Qt::AlignVCenter | (numero_a_direita ? Qt::AlignRight : Qt::AlignLeft));
   }
   ajusta_colunas();
   if (p.tem_linha(controlador_->linha_atual())) {
-    const QSignalBlocker bloqueio(fg1);
-    fg1->setCurrentCell(controlador_->linha_atual() - 1, controlador_->coluna_atual());
+    fg1->setRow(controlador_->linha_atual());
+    fg1->setCol(controlador_->coluna_atual());
   }
-  fg1->setUpdatesEnabled(true);
+  fg1->setRedraw(true);
 }
 
 void entrada_de_dados::ajusta_colunas() {
@@ -283,7 +283,7 @@ void entrada_de_dados::ajusta_colunas() {
   // need more in the font in use.
   const Pagina& p = controlador_->pagina();
   const QFontMetrics m(fg1->font());
-  int legenda = px(2700), valor = px(2100), unidade = px(450);
+  int legenda = px(kLargurasColunas[1]), valor = px(kLargurasColunas[2]), unidade = px(kLargurasColunas[3]);
   const auto cabe = [&](int& largura, const std::string& t) {
     largura = std::max(largura, m.horizontalAdvance(qs(t)) + 12);
   };
@@ -294,7 +294,7 @@ void entrada_de_dados::ajusta_colunas() {
     cabe(unidade, p.linha(r).unidade);
     for (const std::string& i : p.linha(r).itens) cabe(valor, i);
   }
-  fg1->setColumnWidth(0, px(350));
+  fg1->setColWidth(0, kLargurasColunas[0]);
   fg1->setColumnWidth(1, legenda);
   fg1->setColumnWidth(2, valor);
   fg1->setColumnWidth(3, unidade);
@@ -352,9 +352,8 @@ void entrada_de_dados::mostra_editor() {
 void entrada_de_dados::posiciona_editor() {
   const auto& e = controlador_->editor();
   if (e.tipo == ControladorEditor::Aberto::nenhum) return;
-  QTableWidgetItem* item = fg1->item(e.linha - 1, 2);
-  if (!item) return;
-  const QRect r = fg1->visualItemRect(item);
+  const QRect r = fg1->cellRect(e.linha, 2);
+  if (r.isEmpty()) return;
   if (e.tipo == ControladorEditor::Aberto::texto) Text1->setGeometry(r);
   else lista->setGeometry(r.x(), r.y(), r.width() + 1, std::max(r.height(), lista->sizeHint().height()));
 }

@@ -19,10 +19,12 @@ class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
-class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct Projeto;
+namespace platform {
+class GridControl;
+}
 
 class entrada_de_dados : public QDialog {
   Q_OBJECT
@@ -55,7 +57,7 @@ class entrada_de_dados : public QDialog {
   // Controls.
   QSplitter* xSplit1 = nullptr;
   QTreeWidget* tv1 = nullptr;
-  QTableWidget* fg1 = nullptr;
+  platform::GridControl* fg1 = nullptr;  // the page: row 0 the heading, columns marker, caption, value, unit
   QLineEdit* Text1 = nullptr;
   QComboBox* lista = nullptr;  // the in-cell list of every list row
   QPushButton* Command1 = nullptr;

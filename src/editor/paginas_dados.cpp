@@ -368,7 +368,7 @@ Resultado EditaCelulaProcesso(Projeto& prj, const Pagina& pagina, int linha, con
     if (!n) return recusa(mensagem_contagem(prj, 0, 999));
     g[19] = inteiro_texto(*n);
     prj.primeiro_passe_laminador = static_cast<std::int16_t>(*n);
-    renumera_primeiros_passes(prj, *n);
+    atualiza_posicao_passes(prj, *n);
     return aceita();
   }
   if (l.legenda == tx(prj, 517)) {  // passes analysed (free steel)

@@ -29,13 +29,6 @@ int Pega_Ultimo_passe_Gaiola_Anterior(const Projeto& prj, int trem, int gaiola, 
   return ppasseverif + p - 1;
 }
 
-void renumera_primeiros_passes(Projeto& prj, int ppv) {
-  for (int t = 1; t <= trens(prj); ++t)
-    for (int s = 1; s <= gaiolas(prj, t); ++s)
-      prj.trens_laminador[t].gaiolas.numero_primeiro_passe[s] =
-          Valor(inteiro_texto(Pega_Ultimo_passe_Gaiola_Anterior(prj, t, s, ppv) + 1));
-}
-
 void limpacamposidpasse(Projeto& prj) {
   for (int t = 1; t <= trens(prj); ++t)
     for (int s = 1; s <= gaiolas(prj, t); ++s)
@@ -208,7 +201,7 @@ void reorganiza_passes(Projeto& prj, const RetratoPasses& antes) {
     g[30] = chave;
     prj.trens_laminador[p.trem].gaiolas.id_passes[p.gaiola][p.posicao] = chave;
   }
-  renumera_primeiros_passes(prj, prj.primeiro_passe_laminador);
+  atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
 }
 
 bool altera_disposicao(Projeto& prj, const std::function<void()>& mudanca, const std::function<void()>& desfaz) {

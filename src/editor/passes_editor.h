@@ -16,16 +16,13 @@
 #include <tuple>
 #include <vector>
 
+#include "model/atualiza_banco.h"  // atualiza_posicao_passes: the stands' first pass numbers
 #include "model/projeto.h"
 
 // Number of the last pass before stand `gaiola` of train `trem` when the first pass of the mill
 // is numbered `ppasseverif`: ppasseverif + p - 1, p the passes of every stand before it (whole
 // passes, rolling or not).
 int Pega_Ultimo_passe_Gaiola_Anterior(const Projeto& prj, int trem, int gaiola, int ppasseverif);
-
-// Numbers the first pass of every stand from `ppv`: the first stand of the first train gets ppv,
-// every other stand ppv plus the passes of all stands before it.
-void renumera_primeiros_passes(Projeto& prj, int ppv);
 
 // Discards every pass key in memory: the stands' key lists and column 20 of rows 1 to 50 of both
 // equipment tables ("0"). The project file is not touched.

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +115,7 @@ void descreve_laminador(entrada_de_dados& j) {
   const char* relacoes[] = {"20", "15", "11"};
   for (int s = 1; s <= 3; ++s) {
     abre(j, "gaiola 1 " + std::to_string(s));
-    EXPECT_EQ(j.fg1->horizontalHeaderItem(1)->text().toStdString(), std::string("Gaiola ") + nomes[s - 1]);
+    EXPECT_EQ(j.fg1->TextMatrix(0, 1).toStdString(), std::string("Gaiola ") + nomes[s - 1]);
     digita(j, 4, "1");
     digita(j, 5, "480");
     digita(j, 6, "420");
@@ -320,8 +319,10 @@ TEST(EntradaDeDados, PictureOfTheStandPage) {
   j.controlador().clica_celula(9, 2);  // the roll material list open over its cell
   j.mostra();
   EXPECT_TRUE(j.lista->isVisible());
-  EXPECT_EQ(j.fg1->rowCount(), 22);
-  EXPECT_EQ(j.fg1->item(16, 2)->background().color(), QColor(216, 208, 200));  // row 17, read-only
+  EXPECT_EQ(j.fg1->Rows(), 23);
+  EXPECT_EQ(j.fg1->backColor(17, 2), 13160664);  // the first pass number, read-only
+  EXPECT_EQ(j.fg1->foreColor(9, 1), 0xFF0000);    // the caption of the row being edited
+  EXPECT_FALSE(j.fg1->picture(9, 0).isNull());     // and its marker
   const QImage imagem = j.grab().toImage();
   EXPECT_FALSE(imagem.isNull());
   const char* pasta = std::getenv("TOV_SCREENSHOT_DIR");

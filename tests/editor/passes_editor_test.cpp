@@ -43,7 +43,7 @@ TEST(PassesEditor, FirstPassesFollowThePassesOfEveryStandBefore) {
   Projeto prj;
   monta_laminador(prj, {{2, 3, 1}});
   prj.trens_laminador[1].gaiolas.laminagaiola[2] = Valor("Não");  // counted all the same
-  renumera_primeiros_passes(prj, 3);
+  atualiza_posicao_passes(prj, 3);
   const auto& g = prj.trens_laminador[1].gaiolas;
   EXPECT_EQ(g.numero_primeiro_passe[1].to_text(), "3");
   EXPECT_EQ(g.numero_primeiro_passe[2].to_text(), "5");
