@@ -38,8 +38,6 @@ std::string ss(const QString& s) { return s.toStdString(); }
 // Twips of the original layout to pixels (15 twips to a pixel at 96 dpi).
 int px(int twips) { return twips / 15; }
 
-QColor cor_vb(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // The marker of the row being edited: a small arrow pointing at the caption.
 QIcon marcador() {
   QPixmap p(12, 12);
@@ -479,6 +477,12 @@ void entrada_de_dados::closeEvent(QCloseEvent* evento) {
   // The close box discards the changes as Cancel does.
   if (!encerrado_) Command2_Click();
   evento->accept();
+}
+
+void entrada_de_dados::keyPressEvent(QKeyEvent* evento) {
+  // Esc closes an in-cell editor (handled there), never the window with all its changes.
+  if (evento->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(evento);
 }
 
 void entrada_de_dados::reject() {

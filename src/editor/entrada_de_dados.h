@@ -70,6 +70,7 @@ class entrada_de_dados : public QDialog {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
   void reject() override;
 
  private:

@@ -306,6 +306,34 @@ TEST(EntradaDeDados, TheCloseBoxCancelsAndOkCommitsTheOpenValue) {
   EXPECT_EQ(lido.nome_laminador, "Confirmado");
 }
 
+TEST(EntradaDeDados, KeysOfTheTextBox) {
+  Projeto prj;
+  monta_projeto_exemplo(prj);
+  entrada_de_dados j(prj, {});
+  j.show();
+  abre(j, "laminador");
+  const auto tecla = [&](QWidget* alvo, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &e);
+  };
+  j.controlador().clica_celula(2, 2);
+  j.mostra();
+  j.Text1->setText(QStringLiteral("Tabulado"));
+  j.controlador().altera_texto("Tabulado");
+  tecla(j.Text1, Qt::Key_Tab);  // commits and opens the next editable row, the number of trains
+  EXPECT_EQ(prj.descricao_projeto.to_text(), "Tabulado");
+  EXPECT_EQ(j.controlador().editor().linha, 5);
+  EXPECT_TRUE(j.Text1->isVisible());
+  EXPECT_EQ(j.Text1->text(), QStringLiteral("2"));
+  j.controlador().altera_texto("9");
+  tecla(j.Text1, Qt::Key_Escape);  // the old value back, nothing stored
+  EXPECT_EQ(prj.total_trens, 2);
+  EXPECT_FALSE(j.Text1->isVisible());
+  tecla(&j, Qt::Key_Escape);  // Esc outside an editor does not close the window
+  EXPECT_TRUE(j.isVisible());
+  EXPECT_EQ(prj.descricao_projeto.to_text(), "Tabulado");
+}
+
 TEST(EntradaDeDados, PictureOfTheStandPage) {
   Projeto prj;
   monta_projeto_exemplo(prj);
