@@ -4,7 +4,9 @@
 #include "editor/paginas.h"
 #include "editor/paginas_dados.h"
 #include "model/projeto.h"
+#include "platform/database.h"
 #include "paginas_teste.h"
+#include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
 namespace {
@@ -326,6 +328,26 @@ TEST(PaginaProcesso, RollDiameterBasis) {
   monta_projeto_exemplo(prj);
   ASSERT_TRUE(escolhe_processo(prj, ctx, abre_processo(prj, ctx), 10, "outro diâmetro").aceito);
   EXPECT_EQ(prj.dados_gerais[26], "3");
+}
+
+TEST(PaginaProcesso, ListedSteelsOfTheProjectFile) {
+  PastaTemporaria pasta;
+  Projeto prj;
+  grava_exemplo_em_arquivo(prj, pasta.arquivo("acos.tov"));
+  prj.conexao_projeto->execute("update acolaminados set estalistado = 2 where IDacolaminados = 2");
+  prj.conexao_projeto->execute(
+      "insert into acolaminados(IDacolaminados, IDRestring, Fat_acolaminado, estalistado, dsc_acolaminado) "
+      "values (17, 0, '1.4', 1, 'Aço da casa')");
+  const std::vector<ItemAco> acos = carrega_combo_acos(prj);
+  ASSERT_EQ(acos.size(), 17u);  // 15 built-in steels still listed, the user's steel, the last entry
+  EXPECT_EQ(acos[0].nome, "1006 a 1015");
+  EXPECT_EQ(acos[0].id, 1);
+  EXPECT_EQ(acos[1].id, 3);
+  EXPECT_EQ(acos[15].nome, "Aço da casa");
+  EXPECT_EQ(acos[15].fator, "1.4");
+  EXPECT_EQ(acos[16].nome, "Modificar lista");
+  EXPECT_EQ(acos[16].id, 0);
+  EXPECT_EQ(carrega_combo_acos(Projeto{}).size(), 1u);  // no file: the last entry only
 }
 
 // --- Losses ----------------------------------------------------------------------------------------
