@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -17,106 +16,12 @@
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
+#include "support/projeto_50_passes.h"
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_edicao.h"
 #include "views/grade_tecnica_painel.h"
 
 namespace {
-
-std::string decimal(double v) {
-  std::string t = std::to_string(std::round(v * 10) / 10);
-  t = t.substr(0, t.find('.') + 2);
-  t[t.find('.')] = ',';
-  return t;
-}
-
-// A continuous mill of 49 one-pass stands after a 160 mm square billet: six box passes, then oval
-// and round grooves in turn, the temperature model on and the roll speeds given.
-void monta_laminador_50_passes(Projeto& prj) {
-  auto& g = prj.dados_gerais;
-  g[1] = "0,5";
-  g[5] = "1,2";
-  g[14] = "1";
-  g[16] = "1150";
-  g[17] = "2000";
-  g[18] = "0";
-  g[19] = "1";
-  g[32] = "0,5";
-  prj.primeiro_passe_laminador = 1;
-  prj.total_passes = 50;
-  prj.dados_equip[1][1] = "Quadrado";
-  prj.dados_passe[1][3] = "160";
-  prj.dados_passe[1][4] = "8";
-  prj.total_trens = 1;
-  prj.quantidade_motores = 1;
-  prj.motores_laminador[1] = {"M1", "CA com inversor", "1500", "1000", "1500", "690", "1800", "1"};
-  RegistroTrem& trem = prj.trens_laminador[1];
-  trem.nome_do_trem = "Contínuo";
-  trem.tipo_do_trem = "Contínuo";
-  trem.numero_de_gaiolas = 49;
-  double lado = 160;
-  double velocidade = 0.3;
-  for (int s = 1; s <= 49; ++s) {
-    const int p = s + 1;
-    const std::string chave = std::to_string(1000 + s);
-    auto& gs = trem.gaiolas;
-    gs.nome_da_gaiola[s] = "G" + std::to_string(s);
-    gs.numero_passes[s] = "1";
-    gs.laminagaiola[s] = "Sim";
-    gs.caixadagua[s] = "Não";
-    gs.motor_de_acionamento[s] = "M1";
-    gs.diametro_max_cilindros[s] = "650";
-    gs.diametro_min_cilindros[s] = "250";
-    gs.distancia_gaiola_seguinte[s] = "4";
-    gs.id_passes[s][1] = chave;
-    auto& e = prj.dados_equip[p];
-    auto& c = prj.dados_passe[p];
-    e[2] = "1";
-    e[6] = s <= 6 ? "600" : s <= 20 ? "450" : "300";
-    e[7] = "1";
-    e[8] = "300";
-    e[9] = "2";
-    e[10] = "5";
-    e[12] = "1100";
-    e[14] = "10";
-    e[15] = "5";
-    e[20] = chave;
-    double saida;
-    if (s <= 6) {
-      e[1] = "Caixa HV";
-      c[1] = c[2] = decimal(0.1 * lado);
-      c[3] = decimal(lado * 1.04);
-      c[4] = decimal(lado * 0.8);
-      c[5] = decimal(0.08 * lado);
-      c[6] = decimal(0.06 * lado);
-      c[7] = "12";
-      c[8] = "1";
-      saida = lado * 0.89;
-    } else if (s % 2 == 1) {
-      e[1] = "Oval";
-      c[1] = c[2] = decimal(0.08 * lado);
-      c[3] = decimal(1.55 * lado);
-      c[4] = decimal(0.72 * lado);
-      c[5] = decimal(0.06 * lado);
-      c[6] = "1";
-      saida = lado;
-    } else {
-      e[1] = "Redondo";
-      const double diametro = 0.9 * lado;
-      c[1] = c[2] = decimal(0.06 * diametro);
-      c[3] = decimal(diametro);
-      c[4] = decimal(0.98 * diametro);
-      c[5] = "30";
-      c[6] = decimal(0.04 * diametro);
-      c[7] = "1";
-      saida = diametro;
-    }
-    velocidade *= (lado * lado) / (saida * saida) > 1 ? 1.08 : 1.0;
-    e[11] = decimal(velocidade * 60000 / (3.14159 * 500));
-    lado = saida;
-  }
-  prj.passe_atual = 25;
-}
 
 // The 50-row project saved into a project file, calculated, on pass 25.
 struct Laminador {
@@ -126,6 +31,7 @@ struct Laminador {
     const std::string caminho = pasta.arquivo("laminador50.tov");
     cria_arquivo_projeto(caminho);
     monta_laminador_50_passes(*prj);
+    completa_acionamento_50_passes(*prj);
     prj->caminho_projeto = caminho;
     abre_banco_projeto(*prj);
     inicializa_tabelas_constantes(prj->constantes);
