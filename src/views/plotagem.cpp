@@ -481,17 +481,19 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
         }
       }
     }
+    // The lines of every point, images 1 to 4 in turn, go to the surface as one batch.
+    std::vector<QLineF> linhas;
+    linhas.reserve(static_cast<size_t>(4 * n));
     for (int i = 1; i <= n; ++i) {
-      if (alvo.simulador) sup.set_draw_style(platform::DrawStyle::Solid);
-      if (alvo.folha) sup.set_fore_color(platform::rgb(0, 0, 255));
       for (int k = 1; k <= 4; ++k) {
         if (!desenhado(k)) continue;
-        const QPointF a = para_alvo(imagem(pl, k, X[i], Y[i]));
-        const QPointF b = para_alvo(imagem(pl, k, X[i + 1], Y[i + 1]));
-        sup.line(a.x(), a.y(), b.x(), b.y());
+        linhas.emplace_back(para_alvo(imagem(pl, k, X[i], Y[i])), para_alvo(imagem(pl, k, X[i + 1], Y[i + 1])));
       }
-      if (alvo.folha) sup.set_fore_color(platform::kBlack);
     }
+    if (alvo.simulador) sup.set_draw_style(platform::DrawStyle::Solid);
+    if (alvo.folha) sup.set_fore_color(platform::rgb(0, 0, 255));
+    sup.lines(linhas);
+    if (alvo.folha) sup.set_fore_color(platform::kBlack);
     if (!alvo.impressora) {
       // The outline as the fills see it: the segment's own path, without the stepped point that
       // a level run or line adds past its second point.

@@ -3,7 +3,8 @@
 // A bar section is filled as the closed polygon of the outline the plotters just drew (kept in
 // the context as polylines), not by a flood fill from a seed: a flood fill runs out through any
 // gap of the outline over the whole picture, and cannot paint a printed page. The polylines are
-// chained end to end into closed loops, a gap between two ends closed by a straight edge.
+// chained end to end into closed loops, a gap between two ends closed by a straight edge. The
+// fill leaves the pixels of the border colour as they are, as a border fill does.
 #include <cmath>
 #include <limits>
 
@@ -62,17 +63,6 @@ Contorno encadeia(std::vector<std::vector<QPointF>> partes, double tolerancia) {
   return c;
 }
 
-// Draws a polyline with the given colour and width, keeping the surface's pen state.
-void traca(DrawingSurface& s, const std::vector<QPointF>& pts, VbColor cor, int largura) {
-  const int w = s.draw_width();
-  const platform::DrawStyle st = s.draw_style();
-  s.set_draw_width(largura);
-  s.set_draw_style(platform::DrawStyle::Solid);
-  for (size_t i = 1; i < pts.size(); ++i) s.line(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), cor);
-  s.set_draw_width(w);
-  s.set_draw_style(st);
-}
-
 // The closed loops of the bar outline drawn on `s` since the figure began, in the border colour.
 Contorno contorno_da_figura(const ContextoDesenho& ctx, const DrawingSurface& s, VbColor borda) {
   std::vector<std::vector<QPointF>> partes;
@@ -88,13 +78,10 @@ Contorno contorno_da_figura(const ContextoDesenho& ctx, const DrawingSurface& s,
   return encadeia(std::move(partes), px);
 }
 
-// Fills the loops with `cor`, then draws again every line of the border colour on `s` that the
-// fill covered, so the outlines stay on top as a border fill leaves them.
-void preenche_lacos(const ContextoDesenho& ctx, DrawingSurface& s, const Contorno& c, VbColor cor, VbColor borda) {
-  if (c.lacos.empty()) return;
-  for (const auto& laco : c.lacos) s.fill_polygon(laco, cor);
-  for (const TracoDesenho& t : ctx.tracos)
-    if (t.alvo == &s && t.cor == borda) traca(s, t.pontos, t.cor, t.largura);
+// Fills the loops with `cor`, leaving the pixels of the border colour as they are, as a fill
+// bounded by that colour leaves the outlines on top.
+void preenche_lacos(DrawingSurface& s, const Contorno& c, VbColor cor, VbColor borda) {
+  for (const auto& laco : c.lacos) s.fill_polygon(laco, cor, borda);
 }
 
 // Seed pixel of the fills: the picture's centre, moved by the pan offsets.
@@ -145,7 +132,7 @@ void preenche_secao(Projeto&, ContextoDesenho& ctx) {
   if (!p) return;
   const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 2);
   if (!cor) return;
-  preenche_lacos(ctx, *p, contorno_da_figura(ctx, *p, kMagenta), *cor, kMagenta);
+  preenche_lacos(*p, contorno_da_figura(ctx, *p, kMagenta), *cor, kMagenta);
   if (p == s.pic5_angulo) ctx.cor_preenchimento_contato = *cor;
 }
 
@@ -175,35 +162,28 @@ void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
   if (!p) return;
   const Contorno barra = contorno_da_figura(ctx, *p, platform::kBlack);
   const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 3);
-  if (cor) preenche_lacos(ctx, *p, barra, *cor, platform::kBlack);
+  // The side fills whiten the open pass around the bar. They stop at black only, so filling the
+  // bar after them gives what filling it before would, and a gap in the bar's outline that lets
+  // them in does not show.
   int x = 0, y = 0;
-  if (!semente(ctx, true, x, y)) return;
-  // The side fills whiten the open pass around the bar; a gap in the bar's outline would let them
-  // into the bar, which is therefore filled again after them.
-  struct Refaz {
-    const ContextoDesenho& ctx;
-    DrawingSurface& s;
-    const Contorno& barra;
-    std::optional<VbColor> cor;
-    ~Refaz() {
-      if (cor) preenche_lacos(ctx, s, barra, *cor, platform::kBlack);
+  if (semente(ctx, true, x, y)) {
+    const int xr = static_cast<int>(std::nearbyint(ctx.largura_vista_pixels - 1));
+    switch (tipo) {
+      case Simulador:
+        preenche_lado(*p, 1, y);
+        preenche_lado(*p, xr, y);
+        break;
+      case TecnicaOuLuz:
+        if (ctx.mostra_canal) preenche_lado(*p, 1, y);
+        if (ctx.mostra_canal) preenche_lado(*p, xr, y);
+        break;
+      case MiniaturaOuUmPasse:
+        preenche_lado(*p, xr, y);
+        preenche_lado(*p, 1, y);
+        break;
     }
-  } refaz{ctx, *p, barra, cor};
-  const int xr = static_cast<int>(std::nearbyint(ctx.largura_vista_pixels - 1));
-  switch (tipo) {
-    case Simulador:
-      preenche_lado(*p, 1, y);
-      preenche_lado(*p, xr, y);
-      break;
-    case TecnicaOuLuz:
-      if (ctx.mostra_canal) preenche_lado(*p, 1, y);
-      if (ctx.mostra_canal) preenche_lado(*p, xr, y);
-      break;
-    case MiniaturaOuUmPasse:
-      preenche_lado(*p, xr, y);
-      preenche_lado(*p, 1, y);
-      break;
   }
+  if (cor) preenche_lacos(*p, barra, *cor, platform::kBlack);
 }
 
 void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::int16_t> passe) {

@@ -123,6 +123,10 @@ void DrawingSurface::line_to(double x, double y, std::optional<VbColor> color) {
   line(current_x_, current_y_, x, y, color);
 }
 
+void DrawingSurface::lines(const std::vector<QLineF>& batch) {
+  for (const QLineF& l : batch) line(l.x1(), l.y1(), l.x2(), l.y2());
+}
+
 // ---------------------------------------------------------------------------------------------
 // PainterSurface
 
@@ -206,6 +210,51 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, std::optio
   current_y_ = y2;
 }
 
+void PainterSurface::lines(const std::vector<QLineF>& batch) {
+  if (batch.empty()) return;
+  QPainter& p = painter();
+  p.setPen(make_pen(fore_color_));
+  if (draw_width_ <= 1) {
+    // One-pixel lines go to the painter together, each drawn as line() draws it.
+    std::vector<QLineF> dev;
+    dev.reserve(batch.size());
+    for (const QLineF& l : batch) {
+      const QPointF a = dev_point(*this, l.x1(), l.y1()), b = dev_point(*this, l.x2(), l.y2());
+      if (a == b)
+        p.drawPoint(a);
+      else
+        dev.emplace_back(a, b);
+    }
+    if (!dev.empty()) p.drawLines(dev.data(), static_cast<int>(dev.size()));
+  } else {
+    // A wide line has round ends, so lines that continue one another cover the same pixels as one
+    // polyline with round joins; stroking the polyline once is much cheaper than each line.
+    std::vector<QPolygonF> cadeias;
+    std::vector<QPointF> pontos;
+    for (const QLineF& l : batch) {
+      const QPointF a = dev_point(*this, l.x1(), l.y1()), b = dev_point(*this, l.x2(), l.y2());
+      QPolygonF* cadeia = nullptr;
+      for (auto it = cadeias.rbegin(); it != cadeias.rend(); ++it)
+        if (it->back() == a) {
+          cadeia = &*it;
+          break;
+        }
+      if (a == b) {
+        if (!cadeia) pontos.push_back(a);
+        continue;
+      }
+      if (cadeia)
+        cadeia->append(b);
+      else
+        cadeias.push_back(QPolygonF{a, b});
+    }
+    for (const QPolygonF& c : cadeias) p.drawPolyline(c);
+    for (const QPointF& q : pontos) p.drawPoint(q);
+  }
+  current_x_ = batch.back().x2();
+  current_y_ = batch.back().y2();
+}
+
 void PainterSurface::box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) {
   QPainter& p = painter();
   const VbColor c = color.value_or(fore_color_);
@@ -234,9 +283,9 @@ void PainterSurface::pset(double x, double y, std::optional<VbColor> color) {
 }
 
 VbColor PainterSurface::point(double x, double y) {
-  QImage* img = raster();
+  // The painter of a raster image draws straight into it: the pixel is current without ending it.
+  const QImage* img = raster();
   if (!img) return -1;
-  flush();
   const int px = static_cast<int>(std::floor(to_device_x(x)));
   const int py = static_cast<int>(std::floor(to_device_y(y)));
   if (px < 0 || py < 0 || px >= img->width() || py >= img->height()) return -1;
@@ -337,20 +386,46 @@ void PainterSurface::polygon(const std::vector<QPointF>& points) {
   p.setBrush(Qt::NoBrush);
 }
 
-void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color) {
+void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color, std::optional<VbColor> keep) {
   if (points.size() < 3) return;
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
   path.moveTo(dev_point(*this, points[0].x(), points[0].y()));
   for (size_t i = 1; i < points.size(); ++i) path.lineTo(dev_point(*this, points[i].x(), points[i].y()));
   path.closeSubpath();
-  painter().fillPath(path, to_qcolor(color));
+  QImage* img = raster();
+  if (!keep || !img) {
+    painter().fillPath(path, to_qcolor(color));
+    return;
+  }
+  // The polygon's pixels are found by filling it into a mask of its bounding box (shifted by whole
+  // pixels, so the same pixels are covered), then painted where they are not of the kept colour.
+  const QRect caixa = path.controlPointRect().toAlignedRect().adjusted(-1, -1, 1, 1) & img->rect();
+  if (caixa.isEmpty()) return;
+  QImage mascara(caixa.size(), QImage::Format_RGB32);
+  mascara.fill(Qt::black);
+  {
+    QPainter m(&mascara);
+    m.setRenderHint(QPainter::Antialiasing, false);
+    m.translate(-caixa.left(), -caixa.top());
+    m.fillPath(path, Qt::white);
+  }
+  const QRgb mantida = to_qcolor(*keep).rgb() & 0xFFFFFF;
+  const QRgb tinta = to_qcolor(color).rgb();
+  // The painter, if any, draws straight into these rows: they stay valid while it is open.
+  uchar* bits = img->bits();
+  const qsizetype bpl = img->bytesPerLine();
+  for (int y = 0; y < caixa.height(); ++y) {
+    const QRgb* m = reinterpret_cast<const QRgb*>(mascara.constScanLine(y));
+    QRgb* linha = reinterpret_cast<QRgb*>(bits + (caixa.top() + y) * bpl) + caixa.left();
+    for (int x = 0; x < caixa.width(); ++x)
+      if ((m[x] & 0xFFFFFF) != 0 && (linha[x] & 0xFFFFFF) != mantida) linha[x] = tinta;
+  }
 }
 
 void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
   QImage* img = raster();
   if (!img || fill_style_ == FillStyle::Transparent) return;
-  flush();
   const int w = img->width(), h = img->height();
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
   const QRgb b = to_qcolor(border).rgb() & 0xFFFFFF;
@@ -472,6 +547,19 @@ void RecordingSurface::line(double x1, double y1, double x2, double y2, std::opt
   RasterSurface::line(x1, y1, x2, y2, color);
 }
 
+void RecordingSurface::lines(const std::vector<QLineF>& batch) {
+  for (const QLineF& l : batch) {
+    Primitive pr;
+    pr.kind = Primitive::Kind::Line;
+    pr.x1 = l.x1(), pr.y1 = l.y1(), pr.x2 = l.x2(), pr.y2 = l.y2();
+    pr.color = fore_color_;
+    pr.width = draw_width_;
+    pr.style = draw_style_;
+    log_.push_back(pr);
+  }
+  RasterSurface::lines(batch);
+}
+
 void RecordingSurface::box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) {
   Primitive pr;
   pr.kind = filled ? Primitive::Kind::FilledBox : Primitive::Kind::Box;
@@ -537,14 +625,14 @@ void RecordingSurface::polygon(const std::vector<QPointF>& points) {
   RasterSurface::polygon(points);
 }
 
-void RecordingSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color) {
+void RecordingSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color, std::optional<VbColor> keep) {
   Primitive pr;
   pr.kind = Primitive::Kind::Polygon;
   pr.points = points;
   pr.color = color;
-  pr.border = -1;
+  pr.border = keep.value_or(-1);
   log_.push_back(pr);
-  RasterSurface::fill_polygon(points, color);
+  RasterSurface::fill_polygon(points, color, keep);
 }
 
 void RecordingSurface::flood_fill(int device_x, int device_y, VbColor border) {

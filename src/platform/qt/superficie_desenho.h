@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 
@@ -79,7 +80,7 @@ struct Primitive {
   std::vector<QPointF> points;  // polygons
   std::string text;             // texts
   VbColor color = 0;            // line/point/text colour; fill colour of fills; back colour of Cls
-  VbColor border = 0;           // border colour of flood fills
+  VbColor border = 0;           // border colour of flood fills; colour a polygon fill keeps (-1 none)
   int width = 1;                // draw width
   DrawStyle style = DrawStyle::Solid;
   double angle = 0;             // rotated text: degrees counter-clockwise; circles: start angle
@@ -156,6 +157,9 @@ class DrawingSurface {
   virtual void line(double x1, double y1, double x2, double y2, std::optional<VbColor> color = std::nullopt) = 0;
   // Line -(x, y): from the current point.
   void line_to(double x, double y, std::optional<VbColor> color = std::nullopt);
+  // A batch of lines in the fore colour, as line() would draw them one after the other; the
+  // current point moves to the end of the last one.
+  virtual void lines(const std::vector<QLineF>& batch);
   // Line ..., B (outline in the colour, filled with FillColor/FillStyle) and Line ..., BF (filled
   // with the colour itself).
   virtual void box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) = 0;
@@ -180,8 +184,11 @@ class DrawingSurface {
   // Polygon: filled with FillColor/FillStyle, outlined in the fore colour (unless the draw style
   // is transparent).
   virtual void polygon(const std::vector<QPointF>& points) = 0;
-  // A polygon filled with a colour, without outline (winding rule).
-  virtual void fill_polygon(const std::vector<QPointF>& points, VbColor color) = 0;
+  // A polygon filled with a colour, without outline (winding rule). With `keep`, pixels of that
+  // colour inside the polygon are left as they are, as a fill bounded by a border colour leaves
+  // the border (on devices that keep an image; a printed page is filled whole).
+  virtual void fill_polygon(const std::vector<QPointF>& points, VbColor color,
+                            std::optional<VbColor> keep = std::nullopt) = 0;
   // Flood fill from a device pixel: paints with FillColor the connected area that contains the
   // seed and is bounded by pixels of the border colour (4-connected). Nothing on devices that
   // keep no image, or when the seed lies outside or on the border colour.
@@ -215,6 +222,7 @@ class PainterSurface : public DrawingSurface {
   ~PainterSurface() override;
   void cls() override;
   void line(double x1, double y1, double x2, double y2, std::optional<VbColor> color = std::nullopt) override;
+  void lines(const std::vector<QLineF>& batch) override;
   void box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) override;
   void pset(double x, double y, std::optional<VbColor> color = std::nullopt) override;
   VbColor point(double x, double y) override;
@@ -226,7 +234,8 @@ class PainterSurface : public DrawingSurface {
   double text_height(const std::string& text) const override;
   void print_rotated(double x, double y, const std::string& text, double degrees) override;
   void polygon(const std::vector<QPointF>& points) override;
-  void fill_polygon(const std::vector<QPointF>& points, VbColor color) override;
+  void fill_polygon(const std::vector<QPointF>& points, VbColor color,
+                    std::optional<VbColor> keep = std::nullopt) override;
   void flood_fill(int device_x, int device_y, VbColor border) override;
   void paint_picture(const QImage& image, double x, double y, double w, double h) override;
 
@@ -299,6 +308,7 @@ class RecordingSurface : public RasterSurface {
   RecordingSurface(int width_px = 400, int height_px = 300) : RasterSurface(width_px, height_px) {}
   void cls() override;
   void line(double x1, double y1, double x2, double y2, std::optional<VbColor> color = std::nullopt) override;
+  void lines(const std::vector<QLineF>& batch) override;
   void box(double x1, double y1, double x2, double y2, std::optional<VbColor> color, bool filled) override;
   void pset(double x, double y, std::optional<VbColor> color = std::nullopt) override;
   void circle(double x, double y, double r, std::optional<VbColor> color = std::nullopt,
@@ -307,7 +317,8 @@ class RecordingSurface : public RasterSurface {
   void print(const std::string& text, bool new_line = true) override;
   void print_rotated(double x, double y, const std::string& text, double degrees) override;
   void polygon(const std::vector<QPointF>& points) override;
-  void fill_polygon(const std::vector<QPointF>& points, VbColor color) override;
+  void fill_polygon(const std::vector<QPointF>& points, VbColor color,
+                    std::optional<VbColor> keep = std::nullopt) override;
   void flood_fill(int device_x, int device_y, VbColor border) override;
   void paint_picture(const QImage& image, double x, double y, double w, double h) override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
+#include <cmath>
 #include <QTemporaryDir>
 
 using namespace platform;
@@ -130,6 +131,67 @@ TEST(DrawingSurface, FillPolygonAndCircle) {
   s.circle(50, 50, 20);
   EXPECT_EQ(s.point(50, 50), rgb(9, 9, 9));
   EXPECT_EQ(s.point(50, 80), kWhite);
+}
+
+// A batch of lines covers exactly the pixels that the same lines drawn one by one cover, for
+// one-pixel and wide pens: arcs of many short lines in four mirror images, interleaved as the
+// outline plotters send them, plus a zero-length line and a lone line.
+TEST(DrawingSurface, LineBatchCoversTheSamePixelsAsSingleLines) {
+  std::vector<QLineF> lote;
+  for (int i = 0; i < 60; ++i) {
+    const double a0 = i * 0.05, a1 = (i + 1) * 0.05;
+    for (const auto& [sx, sy] : {std::pair{1, 1}, {-1, 1}, {-1, -1}, {1, -1}})
+      lote.emplace_back(sx * (10 + 25 * std::cos(a0)), sy * (3 + 17 * std::sin(a0)), sx * (10 + 25 * std::cos(a1)),
+                        sy * (3 + 17 * std::sin(a1)));
+  }
+  lote.emplace_back(5.5, 5.5, 5.5, 5.5);
+  lote.emplace_back(-30, -1.3, 30, 2.7);
+  for (int largura : {1, 2, 3}) {
+    RasterSurface um(300, 240), lote_s(300, 240);
+    for (RasterSurface* s : {&um, &lote_s}) {
+      s->scale(-40, 32, 40, -32);
+      s->set_draw_width(largura);
+      s->set_fore_color(rgb(128, 0, 128));
+    }
+    for (const QLineF& l : lote) um.line(l.x1(), l.y1(), l.x2(), l.y2());
+    lote_s.lines(lote);
+    EXPECT_TRUE(um.image() == lote_s.image()) << largura;
+    EXPECT_DOUBLE_EQ(lote_s.current_x(), 30);
+    EXPECT_DOUBLE_EQ(lote_s.current_y(), 2.7);
+  }
+  // The recording surface logs each line of a batch, in order, with the pen.
+  RecordingSurface r(100, 100);
+  r.set_draw_width(2);
+  r.lines({QLineF(1, 2, 3, 4), QLineF(3, 4, 5, 6)});
+  ASSERT_EQ(r.log().size(), 2u);
+  EXPECT_EQ(r.log()[1].x1, 3);
+  EXPECT_EQ(r.log()[1].y2, 6);
+  EXPECT_EQ(r.log()[1].width, 2);
+}
+
+// A polygon fill that keeps a colour paints every pixel of the polygon but those of that colour,
+// and reads and writes the image while the painter that drew the border is still at work.
+TEST(DrawingSurface, PolygonFillKeepsTheBorderColour) {
+  RasterSurface s(100, 100);
+  s.set_scale_mode(ScaleMode::Pixel);
+  s.set_draw_width(2);
+  s.line(50, 0, 50, 99, kBlack);
+  s.line(0, 50, 99, 50, rgb(0, 0, 255));
+  EXPECT_EQ(s.point(50, 20), kBlack);
+  s.fill_polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}}, rgb(1, 2, 3), kBlack);
+  EXPECT_EQ(s.point(50, 20), kBlack);           // kept
+  EXPECT_EQ(s.point(20, 50), rgb(1, 2, 3));     // another colour is painted over
+  EXPECT_EQ(s.point(20, 20), rgb(1, 2, 3));
+  EXPECT_EQ(s.point(5, 20), kWhite);            // outside the polygon
+  EXPECT_EQ(s.point(50, 5), kBlack);
+  s.line(20, 20, 30, 20, rgb(9, 9, 9));         // the painter goes on after the fill
+  EXPECT_EQ(s.image().pixel(25, 20) & 0xFFFFFF, 0x090909u);
+  EXPECT_EQ(s.image().pixel(70, 70) & 0xFFFFFF, 0x010203u);  // QRgb holds red highest
+  // Without a kept colour the whole polygon is painted; off the image nothing happens.
+  s.fill_polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}}, rgb(4, 5, 6));
+  EXPECT_EQ(s.point(50, 20), rgb(4, 5, 6));
+  s.fill_polygon({{200, 200}, {300, 200}, {300, 300}}, rgb(7, 7, 7), kBlack);
+  EXPECT_EQ(s.point(99, 99), kWhite);
 }
 
 TEST(DrawingSurface, TextMeasuresInTheCurrentScale) {
