@@ -15,6 +15,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/laminador_teste.h"
 
 namespace {
 
@@ -557,11 +558,7 @@ void monta_laminador(Projeto& prj) {
   for (int i = 0; i < 8; ++i) prj.dados_passe[kOvalSueco][i + 1] = colunas[i];
 }
 
-std::unique_ptr<Projeto> laminador() {
-  auto prj = std::make_unique<Projeto>();
-  monta_laminador(*prj);
-  return prj;
-}
+std::unique_ptr<Projeto> laminador() { return novo_laminador(monta_laminador); }
 
 double p20(const Projeto& prj, int p) { return platform::to_number_pt(prj.dados_passe[p][20]); }
 
@@ -598,22 +595,11 @@ TEST(CaixaNoLaminador, PassesDoExemplo) {
 }
 
 TEST(CaixaNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
-  PastaTemporaria pasta;
-  const std::string caminho = pasta.arquivo("caixa.tov");
-  auto prj = laminador();
-  grava_exemplo_em_arquivo(*prj, caminho);
-  monta_laminador(*prj);
-  calcula_laminador(*prj);
-  grava_projeto(*prj);
-  const auto antes = prj->resultados_passe;
-  const auto colunas_antes = prj->dados_passe;
-  fecha_projeto(*prj);
-
-  auto reaberto = std::make_unique<Projeto>();
-  reaberto->caminho_projeto = caminho;
-  abre_banco_projeto(*reaberto);
+  const auto salvo = salva_e_reabre(monta_laminador, "caixa.tov");
+  const auto& antes = salvo->antes;
+  const auto& colunas_antes = salvo->colunas_antes;
+  const auto& reaberto = salvo->reaberto;
   ASSERT_FALSE(reaberto->erro_abertura_projeto);
-  carrega_projeto(*reaberto);
   for (int p : {kCaixaHV, kCaixaH, kOvalSueco, kOvalSueco2})
     EXPECT_EQ(reaberto->dados_passe[p][20], colunas_antes[p][20]) << p;
   calcula_laminador(*reaberto);

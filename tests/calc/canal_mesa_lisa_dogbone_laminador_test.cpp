@@ -13,6 +13,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/laminador_teste.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ void monta(Projeto& prj) {
   for (int i = 10; i <= 14; ++i) prj.dados_passe[kSlit][i] = "0";
 }
 
-std::unique_ptr<Projeto> exemplo() {
-  auto prj = std::make_unique<Projeto>();
-  monta(*prj);
-  return prj;
-}
+std::unique_ptr<Projeto> exemplo() { return novo_laminador(monta); }
 
 double p20(const Projeto& prj, int p) { return *platform::parse_number_pt(prj.dados_passe[p][20]); }
 
@@ -82,22 +79,11 @@ TEST(CanalNoLaminador, PassesDoExemplo) {
 // The sagitta written into p20 is what the next pass reads, also after the project is saved and
 // reopened.
 TEST(CanalNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
-  PastaTemporaria pasta;
-  const std::string caminho = pasta.arquivo("exemplo.tov");
-  auto prj = exemplo();
-  grava_exemplo_em_arquivo(*prj, caminho);
-  monta(*prj);
-  calcula_laminador(*prj);
-  grava_projeto(*prj);
-  const auto antes = prj->resultados_passe;
-  const auto p20_antes = prj->dados_passe;
-  fecha_projeto(*prj);
-
-  auto reaberto = std::make_unique<Projeto>();
-  reaberto->caminho_projeto = caminho;
-  abre_banco_projeto(*reaberto);
+  const auto salvo = salva_e_reabre(monta, "exemplo.tov");
+  const auto& antes = salvo->antes;
+  const auto& p20_antes = salvo->colunas_antes;
+  const auto& reaberto = salvo->reaberto;
   ASSERT_FALSE(reaberto->erro_abertura_projeto);
-  carrega_projeto(*reaberto);
   for (int p : {kPlano, kCanteador, kDogbone, kSlit})
     EXPECT_EQ(reaberto->dados_passe[p][20], p20_antes[p][20]) << p;
   calcula_laminador(*reaberto);

@@ -14,6 +14,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/laminador_teste.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ void monta(Projeto& prj) {
   passe(prj, kRedondoTorce, "Redondo Torce na Saída", {"4", "4", "42", "0", "", "3", "1"});
 }
 
-std::unique_ptr<Projeto> exemplo() {
-  auto prj = std::make_unique<Projeto>();
-  monta(*prj);
-  return prj;
-}
+std::unique_ptr<Projeto> exemplo() { return novo_laminador(monta); }
 
 double p20(const Projeto& prj, int p) { return *platform::parse_number_pt(prj.dados_passe[p][20]); }
 
@@ -101,22 +98,11 @@ TEST(CanalOvalRedondoNoLaminador, PassesDoExemplo) {
 // The side measure written into p20 is what the next pass reads, also after the project is saved
 // and reopened.
 TEST(CanalOvalRedondoNoLaminador, MedidaAuxiliarSobreviveAoSalvarEReabrir) {
-  PastaTemporaria pasta;
-  const std::string caminho = pasta.arquivo("exemplo.tov");
-  auto prj = exemplo();
-  grava_exemplo_em_arquivo(*prj, caminho);
-  monta(*prj);
-  calcula_laminador(*prj);
-  grava_projeto(*prj);
-  const auto antes = prj->resultados_passe;
-  const auto passe_antes = prj->dados_passe;
-  fecha_projeto(*prj);
-
-  auto reaberto = std::make_unique<Projeto>();
-  reaberto->caminho_projeto = caminho;
-  abre_banco_projeto(*reaberto);
+  const auto salvo = salva_e_reabre(monta, "exemplo.tov");
+  const auto& antes = salvo->antes;
+  const auto& passe_antes = salvo->colunas_antes;
+  const auto& reaberto = salvo->reaberto;
   ASSERT_FALSE(reaberto->erro_abertura_projeto);
-  carrega_projeto(*reaberto);
   for (int p = kOval; p <= kRedondoTorce; ++p) EXPECT_EQ(reaberto->dados_passe[p][20], passe_antes[p][20]) << p;
   calcula_laminador(*reaberto);
   for (int p = kOval; p <= kUltimo; ++p) {

@@ -15,6 +15,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/laminador_teste.h"
 
 namespace {
 
@@ -458,11 +459,7 @@ void monta_laminador(Projeto& prj) {
   linha(kAutocentrante, "Quadrado Auto-Centrante", {"5", "5", "52", "5", "150", "1", "3", "1"});
 }
 
-std::unique_ptr<Projeto> laminador() {
-  auto prj = std::make_unique<Projeto>();
-  monta_laminador(*prj);
-  return prj;
-}
+std::unique_ptr<Projeto> laminador() { return novo_laminador(monta_laminador); }
 
 TEST(QuadradoNoLaminador, PassesDoExemplo) {
   auto prj = laminador();
@@ -496,22 +493,11 @@ TEST(QuadradoNoLaminador, PassesDoExemplo) {
 }
 
 TEST(QuadradoNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
-  PastaTemporaria pasta;
-  const std::string caminho = pasta.arquivo("quadrado.tov");
-  auto prj = laminador();
-  grava_exemplo_em_arquivo(*prj, caminho);
-  monta_laminador(*prj);
-  calcula_laminador(*prj);
-  grava_projeto(*prj);
-  const auto antes = prj->resultados_passe;
-  const auto colunas_antes = prj->dados_passe;
-  fecha_projeto(*prj);
-
-  auto reaberto = std::make_unique<Projeto>();
-  reaberto->caminho_projeto = caminho;
-  abre_banco_projeto(*reaberto);
+  const auto salvo = salva_e_reabre(monta_laminador, "quadrado.tov");
+  const auto& antes = salvo->antes;
+  const auto& colunas_antes = salvo->colunas_antes;
+  const auto& reaberto = salvo->reaberto;
   ASSERT_FALSE(reaberto->erro_abertura_projeto);
-  carrega_projeto(*reaberto);
   for (int p : {kQuadrado, kAutocentrante, kAutocentranteFinal})
     EXPECT_EQ(reaberto->dados_passe[p][20], colunas_antes[p][20]) << p;
   calcula_laminador(*reaberto);
