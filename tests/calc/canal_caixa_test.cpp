@@ -14,6 +14,7 @@
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
+#include "support/canal_teste.h"
 #include "support/fixture_projeto.h"
 #include "support/laminador_teste.h"
 
@@ -49,15 +50,10 @@ struct Caixa {
 std::unique_ptr<Projeto> projeto(const Barra& entrada, const std::string& tipo, const Caixa& c,
                                  double largura_saida) {
   auto prj = std::make_unique<Projeto>();
-  auto& ant = prj->resultados_passe[1];
-  ant[2] = entrada.largura;
-  ant[50] = entrada.altura;
-  ant[3] = entrada.area;
-  ant[22] = entrada.raio_luz;
-  ant[49] = entrada.raio_fundo;
-  ant[54] = entrada.corda_luz;
-  prj->dados_equip[1][1] = entrada.tipo;
-  prj->dados_passe[1][20] = entrada.flecha;
+  poe_barra_anterior(*prj, 2,
+                     {.tipo = entrada.tipo, .largura = entrada.largura, .altura = entrada.altura, .area = entrada.area,
+                      .raio_luz = entrada.raio_luz, .raio_fundo = entrada.raio_fundo, .corda_luz = entrada.corda_luz,
+                      .flecha = entrada.flecha});
   prj->dados_equip[2][1] = tipo;
   auto& col = prj->dados_passe[2];
   col[1] = c.g;

@@ -10,6 +10,7 @@
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
 #include "model/projeto.h"
+#include "support/canal_teste.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ std::string texto(double v) {
   for (char& c : s)
     if (c == '.') c = ',';
   return s;
-}
-
-double numero(std::string s) {
-  for (char& c : s)
-    if (c == ',') c = '.';
-  return std::stod(s);
 }
 
 // The edging groove of pass 3: gap 10, design gap 10, bottom width 40, height 110, corner radius
@@ -46,18 +41,9 @@ struct Barra {
 
 std::unique_ptr<Projeto> projeto(const Barra& e, const Canal& c = {}, const std::string& fator = "1") {
   auto prj = std::make_unique<Projeto>();
-  auto& ant = prj->resultados_passe[kP - 1];
-  ant[2] = e.be;
-  ant[50] = e.H;
-  ant[3] = e.A0;
-  ant[22] = e.rho;
-  prj->dados_equip[kP - 1][1] = e.tipo;
-  prj->dados_passe[kP - 1][20] = e.s;
-  prj->dados_equip[kP][1] = "Passe Canteador";
-  prj->dados_equip[kP][6] = "500";
-  prj->dados_equip[kP][7] = "1";
-  prj->dados_equip[kP][12] = "0";  // no temperatures: the spread step leaves the exit width
-  prj->dados_gerais[16] = "0";
+  poe_barra_anterior(*prj, kP,
+                     {.tipo = e.tipo, .largura = e.be, .altura = e.H, .area = e.A0, .raio_luz = e.rho, .flecha = e.s});
+  poe_passe_sem_temperatura(*prj, kP, "Passe Canteador", "500");
   auto& col = prj->dados_passe[kP];
   col[1] = texto(c.g);
   col[2] = texto(c.gp);
@@ -67,24 +53,10 @@ std::unique_ptr<Projeto> projeto(const Barra& e, const Canal& c = {}, const std:
   col[6] = texto(c.al);
   col[7] = texto(c.af);
   col[9] = fator;
-  col[20] = "anterior";
   return prj;
 }
 
-void calcula(Projeto& prj, double b1) {
-  PasseEmCalculo& pc = prj.passe_em_calculo;
-  pc.altura_saida = pc.largura_comum = pc.area_comum_canal = pc.area_comum_barra = 0;
-  pc.largura_entrada = pc.largura_entrada_seguinte = pc.area_saida = pc.area_entrada = 0;
-  pc.largura_com_friso = 0;
-  pc.fator_alargamento_canal = 0.0;
-  pc.largura_saida = b1;
-  calcula_canal_canteador(prj, kP);
-}
-
-double seg_sagita(double r, double s) {
-  const double t = 2 * std::acos((r - s) / r);
-  return r * r / 2 * (t - std::sin(t));
-}
+void calcula(Projeto& prj, double b1) { calcula_canal_com_largura(prj, kP, b1, calcula_canal_canteador); }
 
 // Height of the pass (both rolls) at the distance x from the centre line, from the groove outline:
 // flat bottom, corner radius, lower flank, upper flank, and the upper flank carried across the gap.

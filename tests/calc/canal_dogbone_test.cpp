@@ -10,17 +10,12 @@
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
 #include "model/projeto.h"
+#include "support/canal_teste.h"
 
 namespace {
 
 constexpr int kP = 3;
 const double kPi = 4 * std::atan(1.0);
-
-double numero(std::string s) {
-  for (char& c : s)
-    if (c == ',') c = '.';
-  return std::stod(s);
-}
 
 // Columns p1.. p14 of the dog-bone pass: gap and design gap 10, theoretical width 200, height 60,
 // default angles, radii 10, 8, 8, collar width 15.
@@ -31,38 +26,14 @@ struct Canal {
 std::unique_ptr<Projeto> projeto(double b0, const Canal& c = {}, const std::string& tipo_anterior = "Mesa Lisa HV",
                                  double A0 = 1e6) {
   auto prj = std::make_unique<Projeto>();
-  auto& ant = prj->resultados_passe[kP - 1];
-  ant[2] = b0;
-  ant[50] = 80;
-  ant[3] = A0;
-  ant[22] = 150;
-  ant[49] = 7;
-  prj->dados_equip[kP - 1][1] = tipo_anterior;
-  prj->dados_passe[kP - 1][20] = "2,5";
-  prj->dados_equip[kP][1] = "Dogbone";
-  prj->dados_equip[kP][6] = "500";
-  prj->dados_equip[kP][7] = "1";
-  prj->dados_equip[kP][12] = "0";  // no temperatures: the spread step leaves the exit width
-  prj->dados_gerais[16] = "0";
+  poe_barra_anterior(*prj, kP,
+                     {.tipo = tipo_anterior, .largura = b0, .altura = 80, .area = A0, .raio_luz = 150, .raio_fundo = 7, .flecha = "2,5"});
+  poe_passe_sem_temperatura(*prj, kP, "Dogbone", "500");
   for (int i = 1; i <= 14; ++i) prj->dados_passe[kP][i] = c.col[i];
-  prj->dados_passe[kP][20] = "anterior";
   return prj;
 }
 
-void calcula(Projeto& prj, double b1) {
-  PasseEmCalculo& pc = prj.passe_em_calculo;
-  pc.altura_saida = pc.largura_comum = pc.area_comum_canal = pc.area_comum_barra = 0;
-  pc.largura_entrada = pc.largura_entrada_seguinte = pc.area_saida = pc.area_entrada = 0;
-  pc.largura_com_friso = 0;
-  pc.fator_alargamento_canal = 0.0;
-  pc.largura_saida = b1;
-  calcula_canal_dogbone(prj, kP);
-}
-
-double seg_sagita(double r, double s) {
-  const double t = 2 * std::acos((r - s) / r);
-  return r * r / 2 * (t - std::sin(t));
-}
+void calcula(Projeto& prj, double b1) { calcula_canal_com_largura(prj, kP, b1, calcula_canal_dogbone); }
 
 // The groove outline of one roll at the actual gap, from the working values the routine left:
 // half height y at the distance x from the axis.

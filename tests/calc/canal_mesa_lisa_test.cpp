@@ -10,6 +10,7 @@
 #include "calc/canal.h"
 #include "calc/geometria.h"
 #include "model/projeto.h"
+#include "support/canal_teste.h"
 
 namespace {
 
@@ -29,36 +30,17 @@ struct Barra {
 std::unique_ptr<Projeto> projeto(const Barra& e, const std::string& tipo = "Mesa Lisa HV",
                                  const std::string& luz = "50", const std::string& fator = "1") {
   auto prj = std::make_unique<Projeto>();
-  auto& ant = prj->resultados_passe[kP - 1];
-  ant[2] = e.b0;
-  ant[50] = e.H0;
-  ant[3] = e.A0;
-  ant[22] = e.R0;
-  ant[49] = e.r0;
-  ant[54] = e.corda;
-  prj->dados_equip[kP - 1][1] = e.tipo;
-  prj->dados_passe[kP - 1][20] = e.f0;
-  prj->dados_equip[kP][1] = tipo;
-  prj->dados_equip[kP][6] = "500";
-  prj->dados_equip[kP][7] = "1";
-  prj->dados_equip[kP][12] = "0";
-  prj->dados_gerais[16] = "0";
+  poe_barra_anterior(*prj, kP,
+                     {.tipo = e.tipo, .largura = e.b0, .altura = e.H0, .area = e.A0, .raio_luz = e.R0, .raio_fundo = e.r0,
+                      .corda_luz = e.corda, .flecha = e.f0});
+  poe_passe_sem_temperatura(*prj, kP, tipo, "500");
   prj->dados_passe[kP][1] = luz;
   prj->dados_passe[kP][2] = fator;
-  prj->dados_passe[kP][20] = "anterior";
   return prj;
 }
 
 // Runs the routine as the pass calculation does, with the exit width b1.
-void calcula(Projeto& prj, double b1) {
-  PasseEmCalculo& pc = prj.passe_em_calculo;
-  pc.altura_saida = pc.largura_comum = pc.area_comum_canal = pc.area_comum_barra = 0;
-  pc.largura_entrada = pc.largura_entrada_seguinte = pc.area_saida = pc.area_entrada = 0;
-  pc.largura_com_friso = 0;
-  pc.fator_alargamento_canal = 0.0;
-  pc.largura_saida = b1;
-  calcula_canal_mesa_lisa(prj, kP);
-}
+void calcula(Projeto& prj, double b1) { calcula_canal_com_largura(prj, kP, b1, calcula_canal_mesa_lisa); }
 
 double segc(double R, double c) {  // circular segment by its chord, inside the domain
   const double t = 2 * std::asin(c / 2 / R);

@@ -14,6 +14,7 @@
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
+#include "support/canal_teste.h"
 #include "support/fixture_projeto.h"
 #include "support/laminador_teste.h"
 
@@ -41,14 +42,9 @@ struct Barra {
 std::unique_ptr<Projeto> projeto(const Barra& entrada, const std::string& tipo,
                                  const std::map<int, std::string>& colunas, double largura_saida, int p = 2) {
   auto prj = std::make_unique<Projeto>();
-  auto& ant = prj->resultados_passe[p - 1];
-  ant[2] = entrada.largura;
-  ant[50] = entrada.altura;
-  ant[3] = entrada.area;
-  ant[22] = entrada.raio_luz;
-  ant[49] = entrada.raio_fundo;
-  prj->dados_equip[p - 1][1] = entrada.tipo;
-  prj->dados_passe[p - 1][20] = entrada.flecha;
+  poe_barra_anterior(*prj, p,
+                     {.tipo = entrada.tipo, .largura = entrada.largura, .altura = entrada.altura, .area = entrada.area,
+                      .raio_luz = entrada.raio_luz, .raio_fundo = entrada.raio_fundo, .flecha = entrada.flecha});
   prj->dados_passe[p - 1][3] = entrada.p3;
   prj->dados_passe[p - 1][4] = entrada.p4;
   prj->dados_equip[p][1] = tipo;

@@ -1,0 +1,47 @@
+#include "support/canal_teste.h"
+
+#include <cmath>
+
+#include "model/projeto.h"
+
+void poe_barra_anterior(Projeto& prj, int p, const BarraAnterior& e) {
+  auto& ant = prj.resultados_passe[p - 1];
+  ant[2] = e.largura;
+  ant[50] = e.altura;
+  ant[3] = e.area;
+  ant[22] = e.raio_luz;
+  ant[49] = e.raio_fundo;
+  ant[54] = e.corda_luz;
+  prj.dados_equip[p - 1][1] = e.tipo;
+  prj.dados_passe[p - 1][20] = e.flecha;
+}
+
+void poe_passe_sem_temperatura(Projeto& prj, int p, const std::string& tipo, const std::string& diametro) {
+  prj.dados_equip[p][1] = tipo;
+  prj.dados_equip[p][6] = diametro;
+  prj.dados_equip[p][7] = "1";
+  prj.dados_equip[p][12] = "0";
+  prj.dados_gerais[16] = "0";
+  prj.dados_passe[p][20] = "anterior";
+}
+
+void calcula_canal_com_largura(Projeto& prj, int p, double b1, void (*rotina)(Projeto&, int)) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  pc.altura_saida = pc.largura_comum = pc.area_comum_canal = pc.area_comum_barra = 0;
+  pc.largura_entrada = pc.largura_entrada_seguinte = pc.area_saida = pc.area_entrada = 0;
+  pc.largura_com_friso = 0;
+  pc.fator_alargamento_canal = 0.0;
+  pc.largura_saida = b1;
+  rotina(prj, p);
+}
+
+double numero(std::string s) {
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return std::stod(s);
+}
+
+double seg_sagita(double r, double s) {
+  const double t = 2 * std::acos((r - s) / r);
+  return r * r / 2 * (t - std::sin(t));
+}
