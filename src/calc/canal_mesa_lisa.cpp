@@ -10,17 +10,13 @@
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
+#include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
 #include "model/projeto.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
-
-// The spread factor column: its number when it reads as one, else 0.
-double fator_alargamento(const std::string& s) { return e_numero(s) ? numero_estrito(s) : 0.0; }
 
 // The incoming bar as the routine reads it from the pass before.
 struct BarraEntrada {
@@ -36,9 +32,6 @@ struct SecaoComum {
   double w = 0;   // common width
   double Ab = 0;  // bar area within it
 };
-
-// Circular segment given by its chord.
-double segc(double R, double c) { return area_segmento_circular(R, 0.0, c); }
 
 // An oval arriving from an oval pass.
 SecaoComum oval(Projeto& prj, int p, bool torce, const BarraEntrada& e, double g) {

@@ -10,22 +10,11 @@
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
+#include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
 #include "model/projeto.h"
-
-namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
-
-// The spread factor column: its number when it reads as one, else 0.
-double fator_alargamento(const std::string& s) { return e_numero(s) ? numero_estrito(s) : 0.0; }
-
-double segc(double r, double c) { return area_segmento_circular(r, 0.0, c); }
-double segs(double r, double s) { return area_segmento_circular(r, s, 0.0); }
-
-}  // namespace
 
 void calcula_canal_slit(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
