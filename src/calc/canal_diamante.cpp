@@ -374,13 +374,7 @@ void preenche_diamante(Projeto& prj, int p) {
   pc.lado = std::sqrt((H1 / 2) * (H1 / 2) + (b1 / 2) * (b1 / 2));
 
   // The bar for the next pass: a horizontal diamond goes on as it lies, the other is turned.
-  if (tipo_canal_e(prj, prj.dados_equip[p][1], {"DIAH"}, {359})) {
-    pc.largura_entrada_seguinte = b1;
-    pc.altura_entrada_seguinte = H1;
-  } else {
-    pc.largura_entrada_seguinte = H1;
-    pc.altura_entrada_seguinte = b1;
-  }
+  entrega_barra(pc, b1, H1, !tipo_canal_e(prj, prj.dados_equip[p][1], {"DIAH"}, {359}));
 }
 
 }  // namespace

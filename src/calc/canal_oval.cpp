@@ -352,13 +352,7 @@ void preenche_oval(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: a horizontal oval goes on as it lies, the other is turned.
-  if (tipo_canal_e(prj, prj.dados_equip[p][1], {}, {357})) {
-    pc.largura_entrada_seguinte = b1;
-    pc.altura_entrada_seguinte = H1;
-  } else {
-    pc.largura_entrada_seguinte = H1;
-    pc.altura_entrada_seguinte = b1;
-  }
+  entrega_barra(pc, b1, H1, !tipo_canal_e(prj, prj.dados_equip[p][1], {}, {357}));
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ inline void define_raio_entrada(PasseEmCalculo& pc, double raio) {
   pc.raio_barra_entrada = raio;
 }
 
+// The bar for the next pass: as it leaves (width b1, height H1) or turned by 90 degrees.
+inline void entrega_barra(PasseEmCalculo& pc, double b1, double H1, bool girada) {
+  pc.largura_entrada_seguinte = girada ? H1 : b1;
+  pc.altura_entrada_seguinte = girada ? b1 : H1;
+}
+
 inline double pi_() { return 4 * std::atan(1.0); }
 
 }  // namespace

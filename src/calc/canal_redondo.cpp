@@ -282,13 +282,7 @@ void preenche_redondo(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: turned after "Redondo Torce na Saída".
-  if (tipo_canal_e(prj, prj.dados_equip[p][1], {}, {365})) {
-    pc.largura_entrada_seguinte = H1;
-    pc.altura_entrada_seguinte = b1;
-  } else {
-    pc.largura_entrada_seguinte = b1;
-    pc.altura_entrada_seguinte = H1;
-  }
+  entrega_barra(pc, b1, H1, tipo_canal_e(prj, prj.dados_equip[p][1], {}, {365}));
 }
 
 }  // namespace
