@@ -271,7 +271,13 @@ void regra_oval_caixa(Projeto& prj, ContextoDesenho& ctx) {
   auto s = [&](int a, int b, int c, int t) { desenha_segmento_barra(prj, ctx, a, b, c, t); };
   if (L <= 2 * ex(ctx, 21)) return;
   if (L <= 2 * ex(ctx, 24)) {
-    s(21, 22, 25, 4), s(20, 21, 23, 4), s(5, 20, 19, 4);
+    // The bar leaves the groove where the common width ends on the side arc (point 20), or, when
+    // the incoming bar was narrower than the bottom arc, where the side arc begins (point 21), as
+    // the calculation shaped its free side; the free arc ends there and runs no further.
+    if (ex(ctx, 20) >= ex(ctx, 21))
+      s(21, 22, 25, 4), s(20, 21, 23, 4), s(5, 20, 19, 4);
+    else
+      s(21, 22, 25, 4), s(5, 21, 19, 4);
   } else if (L <= 2 * ex(ctx, 26)) {
     s(21, 22, 25, 4), s(24, 21, 23, 4), s(5, 24, 19, 4);
   } else {
@@ -483,11 +489,14 @@ void desenha_barra_entrada(Projeto& prj, ContextoDesenho& ctx, const std::string
         else
           desenha_barra_entrada_canteador(prj, ctx, tipo, passe);
       });
-    } else if (e_tipo(prj, tipo, {}, {464})) {
+    } else if (e_tipo(prj, tipo, {}, {464}) && p == 1) {
       regra_retangulo(prj, ctx);
-    } else if (e_tipo(prj, tipo, {"LISO"}, {362})) {
+    } else if (e_tipo(prj, tipo, {"LISO"}, {362, 366})) {
+      // A rolling pass of type "Retângulo" is a pass between flat rolls that hands its bar on
+      // turned, as "Mesa Lisa HV" does; its outline is laid out as theirs.
       regra_liso(prj, ctx);
-    } else if (e_tipo(prj, tipo, {"LISH"}, {363})) {
+    } else if (e_tipo(prj, tipo, {"LISH"}, {363, 367})) {
+      // "Retângulo Horizontal" hands its flat bar on as it lies, as "Mesa Lisa H" does.
       pela_barra_saida(prj, ctx, tipo, p), preenche = false;
     } else if (e_tipo(prj, tipo, {"OVCA"}, {355})) {
       regra_oval_caixa(prj, ctx);

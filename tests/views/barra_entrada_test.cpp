@@ -253,7 +253,7 @@ TEST(BarraEntrada, SlitStrandIsACircleOfHalfTheArea) {
 }
 
 TEST(BarraEntrada, TypesWithoutABarDrawNothingAndFillNothing) {
-  for (const char* tipo : {"OVRD", "Oval de Raio Duplo", "Retângulo Horizontal", ""}) {
+  for (const char* tipo : {"OVRD", "Oval de Raio Duplo", ""}) {
     Cena k;
     k.ctx.angulo_rotacao_desenho = 7;
     k.tecnica.set_back_color(rgb(1, 2, 3));
@@ -262,6 +262,72 @@ TEST(BarraEntrada, TypesWithoutABarDrawNothingAndFillNothing) {
     EXPECT_EQ(k.tecnica.point(0, 0), rgb(1, 2, 3)) << tipo;
     EXPECT_EQ(k.ctx.angulo_rotacao_desenho, 7) << tipo;
     EXPECT_EQ(k.tecnica.fore_color(), platform::kBlack) << tipo;
+  }
+}
+
+// "Retângulo" names the rectangular initial section and also a rolling pass between flat rolls: the
+// section is drawn by the rectangle rule, a rolling pass as the flat-roll bar it hands on turned
+// ("Mesa Lisa HV"); "Retângulo Horizontal" is the flat-roll bar handed on as it lies ("Mesa Lisa H",
+// through the exit-bar drawing).
+TEST(BarraEntrada, RectanglesAsSectionOrAsFlatRollPasses) {
+  struct {
+    const char* tipo;
+    int passe;
+    std::vector<C> esperado;  // empty: drawn through the exit-bar drawing, groove plotter only
+  } casos[] = {
+      {"Retângulo", 1, {{'C', 2, 1, 0, 3}, {'C', 2, 3, 5, 4}, {'C', 4, 3, 0, 2}}},
+      {"Retângulo", 3, {{'B', 1, 2, 0, 2}, {'B', 4, 2, 3, 4}}},
+      {"Mesa Lisa HV", 3, {{'B', 1, 2, 0, 2}, {'B', 4, 2, 3, 4}}},
+      {"Retângulo Horizontal", 3, {}},
+      {"Mesa Lisa H", 3, {}},
+  };
+  for (const auto& c : casos) {
+    Cena k;
+    k.prj->dados_equip[c.passe][1] = c.tipo;
+    k.prj->dados_passe[c.passe][1] = "20";
+    k.prj->dados_passe[c.passe][2] = "1";
+    k.prj->resultados_passe[c.passe][20] = 50;
+    k.prj->resultados_passe[c.passe][4] = 50;
+    k.prj->resultados_passe[c.passe][17] = 20;
+    desenha_barra_entrada(*k.prj, k.ctx, c.tipo, static_cast<std::int16_t>(c.passe));
+    if (c.esperado.empty()) {
+      ASSERT_FALSE(k.chamadas.empty()) << c.tipo;
+      for (const auto& ch : k.chamadas) EXPECT_EQ(ch.plotador, 'C') << c.tipo;
+    } else {
+      EXPECT_EQ(k.chamadas, c.esperado) << c.tipo << " " << c.passe;
+    }
+    // The section is filled with the entry-bar colour.
+    bool preenchido = false;
+    for (const auto& pr : k.tecnica.of_kind(Primitive::Kind::Polygon)) preenchido |= pr.color == rgb(255, 248, 224);
+    EXPECT_TRUE(preenchido) << c.tipo << " " << c.passe;
+  }
+}
+
+// The bar of an "Oval Caixa HV" pass whose edge lies on the side arc: its free arc starts where the
+// common width ends on the side arc, or, for an incoming bar narrower than the bottom arc, where the
+// side arc begins; it never runs on past the bar's outline.
+TEST(BarraEntrada, BoxOvalFreeSideStartsWhereTheBarLeavesTheGroove) {
+  struct {
+    double largura_comum;
+    std::vector<C> esperado;
+  } casos[] = {
+      {104, {{'B', 21, 22, 25, 4}, {'B', 20, 21, 23, 4}, {'B', 5, 20, 19, 4}}},
+      {96, {{'B', 21, 22, 25, 4}, {'B', 5, 21, 19, 4}}},
+  };
+  for (const auto& c : casos) {
+    Cena k;
+    // Groove width 123.19, foot width 111.44, side-arc centres 80 apart, depth 24, wall 7, bottom
+    // radius 110, side radius 20: the side arc runs from x 48.89 to x 55.32.
+    const std::vector<const char*> colunas = {"8", "8", "123,19", "111,44", "80", "56", "24", "7", "110", "20", "5", "1"};
+    for (std::size_t i = 0; i < colunas.size(); ++i) k.prj->dados_passe[4][i + 1] = colunas[i];
+    k.prj->dados_equip[4][1] = "Oval Caixa HV";
+    k.prj->resultados_passe[4][4] = 103.4;
+    k.prj->resultados_passe[4][6] = c.largura_comum;
+    k.prj->resultados_passe[4][22] = 50;
+    k.prj->resultados_passe[4][25] = 550;
+    desenha_barra_entrada(*k.prj, k.ctx, "Oval Caixa HV", 4);
+    EXPECT_NEAR(k.ctx.contorno.contorno_x[21], 48.89, 0.01);
+    EXPECT_EQ(k.chamadas, c.esperado) << c.largura_comum;
   }
 }
 
