@@ -1,5 +1,6 @@
 #include "views/barra_entrada.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/numeros.h"
@@ -266,10 +267,43 @@ void regra_liso(Projeto& prj, ContextoDesenho& ctx) {
   desenha_segmento_barra(prj, ctx, 4, 2, 3, 4);
 }
 
+// Point where the bar's free arc (about point 19) meets the groove's bottom arc (about point 25),
+// the upper of the two crossings (the touching point when the arcs only touch); false when the
+// circles are concentric.
+bool encontro_arcos_fundo(const ContextoDesenho& ctx, double& x, double& y) {
+  const auto& t = ctx.contorno;
+  const double ax = t.contorno_x[19], ay = t.contorno_y[19], ra = t.contorno_r[19];
+  const double bx = t.contorno_x[25], by = t.contorno_y[25], rb = t.contorno_r[25];
+  const double d = std::hypot(ax - bx, ay - by);
+  if (!(d > 0)) return false;
+  const double ux = (ax - bx) / d, uy = (ay - by) / d;
+  const double l = (rb * rb - ra * ra + d * d) / (2 * d);
+  const double h = std::sqrt(std::max(0.0, rb * rb - l * l));
+  const double px = bx + l * ux, py = by + l * uy;
+  const double x1 = px - h * uy, y1 = py + h * ux, x2 = px + h * uy, y2 = py - h * ux;
+  if (y1 >= y2)
+    x = x1, y = y1;
+  else
+    x = x2, y = y2;
+  return std::isfinite(x) && std::isfinite(y);
+}
+
+// Spare point of the contour table for the junction above.
+constexpr int kEncontroFundo = 47;
+
 void regra_oval_caixa(Projeto& prj, ContextoDesenho& ctx) {
   const double L = prj.passe_em_calculo.largura_alargamento_livre;
   auto s = [&](int a, int b, int c, int t) { desenha_segmento_barra(prj, ctx, a, b, c, t); };
-  if (L <= 2 * ex(ctx, 21)) return;
+  if (L <= 2 * ex(ctx, 21)) {
+    // A bar that does not reach past the bottom arc lies on it and bulges freely from where its
+    // free arc meets it, as the calculation shaped it.
+    double x = 0, y = 0;
+    if (!encontro_arcos_fundo(ctx, x, y)) return;
+    ctx.contorno.contorno_x[kEncontroFundo] = x;
+    ctx.contorno.contorno_y[kEncontroFundo] = y;
+    s(kEncontroFundo, 22, 25, 4), s(5, kEncontroFundo, 19, 4);
+    return;
+  }
   if (L <= 2 * ex(ctx, 24)) {
     // The bar leaves the groove where the common width ends on the side arc (point 20), or, when
     // the incoming bar was narrower than the bottom arc, where the side arc begins (point 21), as

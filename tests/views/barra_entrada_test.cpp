@@ -305,14 +305,16 @@ TEST(BarraEntrada, RectanglesAsSectionOrAsFlatRollPasses) {
 
 // The bar of an "Oval Caixa HV" pass whose edge lies on the side arc: its free arc starts where the
 // common width ends on the side arc, or, for an incoming bar narrower than the bottom arc, where the
-// side arc begins; it never runs on past the bar's outline.
+// side arc begins; it never runs on past the bar's outline. A bar whose edge does not pass the
+// bottom arc lies on it and bulges from where its free arc meets it (spare point 47).
 TEST(BarraEntrada, BoxOvalFreeSideStartsWhereTheBarLeavesTheGroove) {
   struct {
-    double largura_comum;
+    double largura_livre, largura_comum;
     std::vector<C> esperado;
   } casos[] = {
-      {104, {{'B', 21, 22, 25, 4}, {'B', 20, 21, 23, 4}, {'B', 5, 20, 19, 4}}},
-      {96, {{'B', 21, 22, 25, 4}, {'B', 5, 21, 19, 4}}},
+      {103.4, 104, {{'B', 21, 22, 25, 4}, {'B', 20, 21, 23, 4}, {'B', 5, 20, 19, 4}}},
+      {103.4, 96, {{'B', 21, 22, 25, 4}, {'B', 5, 21, 19, 4}}},
+      {96, 88, {{'B', 47, 22, 25, 4}, {'B', 5, 47, 19, 4}}},
   };
   for (const auto& c : casos) {
     Cena k;
@@ -321,13 +323,27 @@ TEST(BarraEntrada, BoxOvalFreeSideStartsWhereTheBarLeavesTheGroove) {
     const std::vector<const char*> colunas = {"8", "8", "123,19", "111,44", "80", "56", "24", "7", "110", "20", "5", "1"};
     for (std::size_t i = 0; i < colunas.size(); ++i) k.prj->dados_passe[4][i + 1] = colunas[i];
     k.prj->dados_equip[4][1] = "Oval Caixa HV";
-    k.prj->resultados_passe[4][4] = 103.4;
+    k.prj->resultados_passe[4][4] = c.largura_livre;
     k.prj->resultados_passe[4][6] = c.largura_comum;
     k.prj->resultados_passe[4][22] = 50;
     k.prj->resultados_passe[4][25] = 550;
     desenha_barra_entrada(*k.prj, k.ctx, "Oval Caixa HV", 4);
-    EXPECT_NEAR(k.ctx.contorno.contorno_x[21], 48.89, 0.01);
+    const auto& t = k.ctx.contorno;
+    EXPECT_NEAR(t.contorno_x[21], 48.89, 0.01);
     EXPECT_EQ(k.chamadas, c.esperado) << c.largura_comum;
+    if (c.esperado[0].ponto_inicial == 47) {
+      // The junction lies on the free arc and on the bottom arc, above the pass line.
+      for (int centro : {19, 25})
+        EXPECT_NEAR(std::hypot(t.contorno_x[47] - t.contorno_x[centro], t.contorno_y[47] - t.contorno_y[centro]),
+                    t.contorno_r[centro], 1e-6)
+            << centro;
+      EXPECT_GT(t.contorno_y[47], 0);
+      EXPECT_LT(t.contorno_x[47], 48);
+      // The section is filled.
+      bool preenchido = false;
+      for (const auto& pr : k.tecnica.of_kind(Primitive::Kind::Polygon)) preenchido |= pr.color == rgb(255, 248, 224);
+      EXPECT_TRUE(preenchido);
+    }
   }
 }
 
