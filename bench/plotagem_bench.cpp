@@ -1,5 +1,6 @@
 // Drawing one pass (entry bar, groove, exit bar, fills and axes) into an 800 by 600 technical
-// picture of the example project.
+// picture of the example project; and the contact picture, whose groove plotter reads the pixel
+// under every groove point.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,7 +10,7 @@
 #include "support/fixture_projeto.h"
 #include "views/plotagem_contorno.h"
 
-static void BM_DesenhaPasse(benchmark::State& state) {
+static void aplicacao() {
   static int argc = 1;
   static char nome[] = "tov_bench";
   static char* argv[] = {nome, nullptr};
@@ -17,6 +18,10 @@ static void BM_DesenhaPasse(benchmark::State& state) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(argc, argv);
   }
+}
+
+static void BM_DesenhaPasse(benchmark::State& state) {
+  aplicacao();
   auto prj = std::make_unique<Projeto>();
   monta_projeto_exemplo(*prj);
   calcula_laminador(*prj);
@@ -32,3 +37,28 @@ static void BM_DesenhaPasse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DesenhaPasse)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The contact view of one pass: the entry bar, filled, then the groove with the contact test on.
+static void BM_DesenhaContato(benchmark::State& state) {
+  aplicacao();
+  auto prj = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*prj);
+  calcula_laminador(*prj);
+  ContextoDesenho ctx;
+  platform::RasterSurface contato(800, 600);
+  ctx.superficies.pic5_angulo = &contato;
+  ctx.marcas.mnu_modo_contato = true;
+  const auto passe = static_cast<std::int16_t>(state.range(0));
+  for (auto _ : state) {
+    prj->passe_atual = passe;
+    ctx.destino_desenho = kDestinoContato;
+    prepara_vista_contato(*prj, ctx, prj->passe_atual);
+    desenha_passe(*prj, ctx, prj->dados_equip[passe - 1][1], passe - 1, 3);
+    ctx.busca_contato = 1;
+    desenha_passe(*prj, ctx, prj->dados_equip[passe][1], passe, 1);
+    ctx.busca_contato = 0;
+    ctx.destino_desenho = kDestinoModo;
+    benchmark::DoNotOptimize(contato.image().constBits());
+  }
+}
+BENCHMARK(BM_DesenhaContato)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
