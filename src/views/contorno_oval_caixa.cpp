@@ -89,8 +89,14 @@ void desenha_barra_saida_ovca(Projeto& prj, ContextoContorno& c, int passe) {
   if (Bf <= 2 * x[21]) return;  // the bar does not pass the bottom arc
   canal(c, 21, 22, 25, 4);
   if (Bf <= 2 * x[24]) {
-    canal(c, 20, 21, 23, 4);
-    canal(c, 5, 20, 19, 4);
+    if (resultado(prj, passe, 6) < 2 * x[21]) {
+      // The incoming bar did not reach the side arc: the bar leaves the groove where the bottom
+      // arc ends, and its free side runs from there.
+      canal(c, 5, 21, 19, 4);
+    } else {
+      canal(c, 20, 21, 23, 4);
+      canal(c, 5, 20, 19, 4);
+    }
   } else if (Bf <= 2 * x[26]) {
     canal(c, 24, 21, 23, 4);
     canal(c, 5, 24, 19, 4);

@@ -311,6 +311,12 @@ TEST(ContornoCadeias, BarraDeSaidaPorTipo) {
        "OVCA", {}},
       {"oval caixa arco lateral", [](auto& a) { passe_oval_caixa(a); }, "OVCA",
        cadeia({{21, 22, 25, 4}, {20, 21, 23, 4}, {5, 20, 19, 4}})},
+      {"oval caixa largura comum no fundo",
+       [](auto& a) {
+         passe_oval_caixa(a);
+         a.slot(2, 6, 30);  // the common width ends on the bottom arc (2 x21 = 32)
+       },
+       "OVCA", cadeia({{21, 22, 25, 4}, {5, 21, 19, 4}})},
       {"oval caixa parede",
        [](auto& a) {
          passe_oval_caixa(a);
