@@ -1,6 +1,7 @@
 // Flat rolls ("Mesa Lisa HV", "Mesa Lisa H", and rolling passes of the rectangle types): the roll
 // surface at half the gap and a bar with a flat top and bulging free sides; and the rectangular
-// initial section with its corner arcs.
+// initial section with its corner arcs, or with one arc on each narrow side when the radius
+// exceeds half the height.
 #include <cmath>
 
 #include "views/contorno_comum.h"
@@ -54,6 +55,24 @@ void calcula_contorno_retangulo(Projeto& prj, ContextoContorno& c, const std::st
   pc.largura_saida = resultado(prj, passe, 20);
   pc.largura_alargamento_livre = resultado(prj, passe, 4);
   const double Hr = coluna(prj, passe, 4);
+  if (rc > Hr / 2) {
+    // A radius beyond half the height makes each narrow side one arc across the whole height,
+    // centred on the pass line, with its widest point at half the width: the section that the
+    // calculation takes. f is the bulge of that arc beyond the ends of the top.
+    const double f = rc - raiz(rc * rc - (Hr / 2) * (Hr / 2));
+    x[1] = Wr / 2;
+    y[1] = 0;
+    x[2] = Wr / 2;
+    y[2] = 0;
+    x[3] = Wr / 2 - f;
+    y[3] = Hr / 2;
+    x[4] = 0;
+    y[4] = Hr / 2;
+    x[5] = Wr / 2 - rc;
+    y[5] = 0;
+    r[5] = rc;
+    return;
+  }
   x[1] = Wr / 2;
   y[1] = 0;
   x[2] = Wr / 2;

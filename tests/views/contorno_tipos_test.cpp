@@ -360,6 +360,19 @@ TEST(ContornoTipos, BarraDeMesaLisaERetangulo) {
     calcula_contorno_canal(a.prj, a.c, "Retângulo", 1);
     confere_pontos(a, {{2, 30, 20, -1}, {3, 30, 20, -1}, {5, 30, 20, 0}}, 1e-12);
   }
+  {
+    // Radius beyond half the height: each narrow side is one arc of that radius through the
+    // widest point on the pass line, as the section is calculated.
+    AmbienteContorno a;
+    a.passe(1, "Retângulo", {"0", "0", "220", "130", "100"});
+    calcula_contorno_canal(a.prj, a.c, "Retângulo", 1);
+    const double f = 100 - std::sqrt(100.0 * 100 - 65 * 65);  // 24.0066
+    confere_pontos(a, {{1, 110, 0, -1}, {2, 110, 0, -1}, {3, 110 - f, 65, -1}, {4, 0, 65, -1}, {5, 10, 0, 100}},
+                   1e-12);
+    EXPECT_NEAR(std::hypot(a.x(3) - a.x(5), a.y(3) - a.y(5)), 100, 1e-12);
+    EXPECT_NEAR(std::hypot(a.x(2) - a.x(5), a.y(2) - a.y(5)), 100, 1e-12);
+    EXPECT_NEAR(f, 24.0066, 5e-5);
+  }
 }
 
 TEST(ContornoTipos, RedondoSemAnguloLateral) {
