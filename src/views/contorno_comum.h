@@ -85,4 +85,16 @@ inline void barra(ContextoContorno& c, int a, int b, int centro, int tipo) {
   plotador(c).desenha_segmento_barra(a, b, centro, tipo);
 }
 
+// The free side of the exit bar at the gap: an arc of radius rl and sagitta m whose chord ends on
+// the bar's half width b/2; its top point, its point on the axis and its centre.
+inline void arco_livre_barra(TabelaContorno& t, int topo, int lado, int centro, double b, double m, double rl) {
+  t.contorno_x[topo] = b / 2 - m;
+  t.contorno_y[topo] = raiz(rl * rl - (rl - m) * (rl - m));
+  t.contorno_x[lado] = b / 2;
+  t.contorno_y[lado] = 0;
+  t.contorno_x[centro] = b / 2 - rl;
+  t.contorno_y[centro] = 0;
+  t.contorno_r[centro] = t.contorno_x[lado] - t.contorno_x[centro];
+}
+
 }  // namespace contorno_detalhe

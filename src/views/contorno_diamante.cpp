@@ -55,13 +55,7 @@ void calcula_contorno_diam(Projeto& prj, ContextoContorno& c, const std::string&
   pc.luz = s;
   const double m = coluna(prj, passe, 20);
   pc.largura_alargamento_livre = Bf;
-  x[10] = b / 2 - m;
-  y[10] = raiz(rl * rl - (rl - m) * (rl - m));
-  x[12] = b / 2;
-  y[12] = 0;
-  x[11] = b / 2 - rl;
-  y[11] = 0;
-  r[11] = x[12] - x[11];
+  arco_livre_barra(c.tabela, 10, 12, 11, b, m, rl);
 }
 
 void desenha_barra_saida_diam(Projeto& prj, ContextoContorno& c, int passe) {

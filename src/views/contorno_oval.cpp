@@ -64,13 +64,7 @@ void calcula_contorno_oval(Projeto& prj, ContextoContorno& c, const std::string&
   x[2] = 0;
   y[2] = y[1] + Ro;
   r[1] = y[2] - y[1];
-  x[3] = b / 2 - m;
-  y[3] = raiz(rl * rl - (rl - m) * (rl - m));
-  x[4] = b / 2;
-  y[4] = 0;
-  x[5] = b / 2 - rl;
-  y[5] = 0;
-  r[5] = x[4] - x[5];
+  arco_livre_barra(c.tabela, 3, 4, 5, b, m, rl);
 }
 
 void desenha_barra_saida_oval(Projeto& prj, ContextoContorno& c, int passe) {

@@ -82,13 +82,7 @@ void calcula_contorno_quac(Projeto& prj, ContextoContorno& c, const std::string&
   pc.raio_luz = rl;
   const double m = coluna(prj, passe, 20);
   pc.largura_alargamento_livre = Bf;
-  x[12] = b / 2 - m;
-  y[12] = raiz(rl * rl - (rl - m) * (rl - m));
-  x[15] = b / 2;
-  y[15] = 0;
-  x[13] = b / 2 - rl;
-  y[13] = 0;
-  r[13] = x[15] - x[13];
+  arco_livre_barra(c.tabela, 12, 15, 13, b, m, rl);
 }
 
 void desenha_barra_saida_quac(Projeto& prj, ContextoContorno& c, int passe) {
