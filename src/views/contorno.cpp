@@ -274,8 +274,11 @@ void desenha_barra_saida(Projeto& prj, ContextoContorno& c, const std::string& t
         rotina = desenha_barra_saida_oval;
       else if (e_tipo(prj, t, TipoCanal::Quadrado)) rotina = desenha_barra_saida_quad;
       else if (e_tipo(prj, t, TipoCanal::Redondo) || e_tipo(prj, t, TipoCanal::RedondoTorce)) {
-        // A round pass that follows a twisting round pass: its bar lies turned in the groove.
-        if (passe >= 1 && e_tipo(prj, tipo_do_passe(prj, passe - 1), TipoCanal::RedondoTorce))
+        // The bar lies turned after a twisting round: drawn as the next pass's entry bar when the
+        // pass drawn twists, drawn in its own groove when the pass before it twisted. Only the
+        // pass drawn decides, never the current pass of the view.
+        const int torce = c.desenhando_barra_entrada ? passe : passe - 1;
+        if (torce >= 1 && e_tipo(prj, tipo_do_passe(prj, torce), TipoCanal::RedondoTorce))
           desenha_barra_saida_redo_torce(prj, c, passe);
         else
           desenha_barra_saida_redo(prj, c, passe, t);
@@ -292,7 +295,7 @@ void desenha_barra_saida(Projeto& prj, ContextoContorno& c, const std::string& t
     });
   }
   tenta([&] { plotador(c).largura_traco(1, false); });
-  if (!c.suprime_preenchimento_saida) tenta([&] { plotador(c).preenche_secao_impressora(); });
+  if (!c.desenhando_barra_entrada) tenta([&] { plotador(c).preenche_secao_impressora(); });
 }
 
 namespace {

@@ -75,7 +75,9 @@ struct ContextoContorno {
   double largura_vista = 0;     // width of the picture, in pixels; the roll-surface line runs to it
   double zoom_contato = 1;      // picture mm per drawing mm
   bool desenho_canal = false;   // the groove drawing window is open (its menu item ticked)
-  bool suprime_preenchimento_saida = false;  // the entry-bar drawing fills the section itself
+  // The exit bar is being drawn as the entry bar of the next pass, as it left its own pass: the
+  // entry-bar drawing fills the section itself, and a twisting round hands its bar on turned.
+  bool desenhando_barra_entrada = false;
 
   PlotadorContorno* plotador = nullptr;  // needed by the drawing routines only
 };

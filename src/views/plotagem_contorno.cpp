@@ -54,7 +54,7 @@ ContextoContorno contexto_contorno(ContextoDesenho& ctx, PlotadorContorno* plota
   c.largura_vista = ctx.largura_vista_pixels;
   c.zoom_contato = ctx.zoom_contato;
   c.desenho_canal = ctx.marcas.mnu_desenho;
-  c.suprime_preenchimento_saida = ctx.desenhando_barra_entrada;
+  c.desenhando_barra_entrada = ctx.desenhando_barra_entrada;
   c.plotador = plotador;
   return c;
 }

@@ -277,7 +277,7 @@ TEST(ContornoBarraSaida, LarguraRotacaoEPreenchimento) {
   // While the entry-bar drawing draws it, the section is filled there.
   AmbienteContorno b;
   passe_quadrado(b);
-  b.c.suprime_preenchimento_saida = true;
+  b.c.desenhando_barra_entrada = true;
   desenha_barra_saida(b.prj, b.c, "Quadrado", 2);
   const std::vector<std::string> sem_preencher{"largura 2 com miniatura", "largura 1"};
   EXPECT_EQ(b.plotador.eventos, sem_preencher);
@@ -311,6 +311,28 @@ TEST(ContornoBarraSaida, RedondoAposRedondoTorceDependeDoPasseDesenhado) {
   b.prj.passe_atual = 5;
   desenha_barra_saida(b.prj, b.c, "Redondo", 2);
   EXPECT_EQ(b.segmentos(), cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}}));
+}
+
+TEST(ContornoBarraSaida, RedondoTorceDesenhadoComoBarraDeEntradaSaiVirado) {
+  // Drawn as the entry bar of the next pass, the bar of a twisting round lies turned; the bar of a
+  // round after a twisting round, handed on unturned, does not. The current pass plays no part.
+  struct Caso {
+    const char* tipo_passe_1;
+    const char* tipo_passe_2;
+    char plotador;
+  };
+  for (const Caso& caso : {Caso{"Oval", "Redondo Torce na Saída", 'B'}, Caso{"Redondo Torce na Saída", "Redondo", 'C'},
+                           Caso{"Oval", "Redondo", 'C'}}) {
+    SCOPED_TRACE(caso.tipo_passe_2);
+    AmbienteContorno a;
+    passe_redondo(a);
+    a.prj.dados_equip[1][1] = caso.tipo_passe_1;
+    a.prj.dados_equip[2][1] = caso.tipo_passe_2;
+    a.prj.passe_atual = 7;
+    a.c.desenhando_barra_entrada = true;
+    desenha_barra_saida(a.prj, a.c, caso.tipo_passe_2, 2);
+    EXPECT_EQ(a.segmentos(), cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}}, caso.plotador));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
