@@ -30,17 +30,6 @@ double quad(double x) { return x * x; }
 double seg_s(double r, double s) { return s == 0 ? 0 : area_segmento_circular(r, s, 0); }
 double seg_c(double r, double c) { return area_segmento_circular(r, 0, c); }
 
-// The sagitta a filling routine left in p20 for the next pass. Every writer stores a plain
-// number, some with the comma and some with the point as decimal separator; a blank cell holds
-// no sagitta.
-double le_flecha(const std::string& texto) {
-  if (apara(texto).empty()) return 0;
-  const bool ponto = texto.find('.') != std::string::npos && texto.find(',') == std::string::npos;
-  const auto v = ponto ? platform::parse_number_en(texto) : platform::parse_number_pt(texto);
-  if (!v) throw ErroCalculo("medida auxiliar não numérica: \"" + texto + "\"");
-  return finito(*v);
-}
-
 // The box groove at the actual gap.
 struct Caixa {
   double h;      // height
@@ -107,7 +96,7 @@ void preenche_caixa(Projeto& prj, int p) {
   };
   pc.largura_entrada = anterior[2];
   Entrada ent{anterior[50], anterior[22], anterior[49]};
-  pc.raio_luz_entrada = ent.rho_l;
+  pc.raio_barra_entrada = ent.rho_l;
   pc.area_entrada = anterior[3];
   // The gap is kept as read; a gap that is no number fails where it enters the arithmetic.
   const auto luz = platform::parse_number_pt(colunas[1]);
@@ -176,7 +165,7 @@ void preenche_caixa(Projeto& prj, int p) {
   if (tipo_canal_e(prj, tipo_anterior, {"SLIT"}, {371})) {
     padrao_fator();
     pc.area_entrada = pc.area_entrada / 2;
-    pc.raio_luz_entrada = be / 2;
+    pc.raio_barra_entrada = be / 2;
     regra_redondo();
   } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM", "DIAH"}, {358, 359})) {
     padrao_fator();
@@ -189,7 +178,7 @@ void preenche_caixa(Projeto& prj, int p) {
     const std::string& oval = texto(353, prj.deslocamento_idioma);
     if (!oval.empty() && tipo_anterior == oval) {
       rho_l = anterior[49];
-      pc.raio_luz_entrada = rho_l;
+      pc.raio_barra_entrada = rho_l;
       rho_b = anterior[22];
       G = H - 2 * le_flecha(prj.dados_passe[p - 1][20]);
     } else {

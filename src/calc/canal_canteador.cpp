@@ -99,7 +99,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   const double be = pc.largura_entrada = res_ant[2];
   const double H = res_ant[50];
   const double A0 = pc.area_entrada = res_ant[3];
-  const double rho_l = pc.raio_luz_entrada = res_ant[22];
+  const double rho_l = pc.raio_barra_entrada = res_ant[22];
   const double s_ant = numero_estrito(prj.dados_passe[p - 1][20]);
   Canal c;
   c.g = pc.luz = numero_estrito(col[1]);

@@ -76,6 +76,16 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
   double rv = 0, rh = 0, teta = 0, cv = 0, fv = 0, fh = 0, W = 0;
   bool caixa = false;
   double a = 0;
+  // A square bar standing on its corner: its bottom radius at top and bottom, its free arc at the
+  // sides, flanks at 45 degrees.
+  auto quadrado_no_canto = [&] {
+    rv = r0;
+    rh = rho0;
+    teta = pi / 4;
+    cv = 2 * rv * std::sin(pi / 4);
+    fv = rv * (1 - std::sin(pi / 4));
+    fh = k0;
+  };
 
   if (tipo_canal_e(prj, T0, {"DIAM"}, {358})) {
     // The bar was turned by 90 degrees: its former bulges are now its upper and lower corners.
@@ -83,7 +93,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][3]), numero_ou_zero(prj.dados_passe[p - 1][4])));
     rv = rho0;
     rh = r0;
-    define_raio_entrada(pc, r0);
+    pc.raio_barra_entrada = r0;
     teta = pi / 2 - a0;
     fv = k0;
     cv = 2 * raiz(rv * rv - (rv - fv) * (rv - fv));
@@ -106,7 +116,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     if (tipo_canal_e(prj, T0, {"OVAL"}, {353})) {
       // Turned oval: the former free sides are now its upper and lower faces.
       rh = r0;
-      define_raio_entrada(pc, r0);
+      pc.raio_barra_entrada = r0;
       rv = rho0;
       const double e54 = prj.resultados_passe[p - 1][54];
       pc.auxiliar_canal_1 = e54;
@@ -152,12 +162,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
   } else if (tipo_canal_e(prj, T0, {"QUAD"}, {372})) {
     // A square standing on its corner.
     fator_padrao();
-    rv = r0;
-    rh = rho0;
-    teta = pi / 4;
-    cv = 2 * rv * std::sin(pi / 4);
-    fv = rv * (1 - std::sin(pi / 4));
-    fh = k0;
+    quadrado_no_canto();
     a = (H0 + 2 * (rv * std::sqrt(2.0) - rv)) / std::sqrt(2.0);
     pc.lado = a;
     W = a * std::sqrt(2.0);
@@ -179,12 +184,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
   } else if (tipo_canal_e(prj, T0, {"CAIH", "CAPE", "CAIX"}, {360, 361, 369})) {
     // A box bar taken as the square of equal area standing on its corner.
     fator_padrao();
-    rv = r0;
-    rh = rho0;
-    teta = pi / 4;
-    cv = 2 * rv * std::sin(pi / 4);
-    fv = rv * (1 - std::sin(pi / 4));
-    fh = k0;
+    quadrado_no_canto();
     a = raiz(A0 + (4 - pi) * rv * rv);
     pc.lado = a;
     W = a * std::sqrt(2.0);
@@ -212,18 +212,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
   if (lc > b0) lc = b0;
   pc.largura_comum = lc;
 
-  double Ab;
-  if (lc <= cv) {
-    Ab = lc * (H0 - 2 * rv + 2 * raiz(rv * rv - (lc / 2) * (lc / 2))) + 2 * segmento_corda(rv, lc);
-  } else if (lc <= b0 - 2 * fh) {
-    const double hl = divide(W - lc, std::tan(teta));
-    Ab = cv * (H0 - 2 * fv) + 2 * segmento_corda(rv, cv) + (lc - cv) * hl + (lc - cv) * ((H0 - 2 * fv) - hl) / 2;
-  } else if (lc <= b0) {
-    Ab = A0 - 2 * segmento_flecha(rh, (b0 - lc) / 2);
-  } else {
-    Ab = A0;
-  }
-  pc.area_comum_barra = Ab;
+  pc.area_comum_barra = area_barra_losango(lc, b0, H0, A0, rv, cv, fv, rh, fh, W, std::tan(teta));
 }
 
 // Radius of the arc of chord c and sagitta f.
@@ -243,7 +232,7 @@ void preenche_diamante(Projeto& prj, int p) {
   dm.H0 = anterior[50];
   dm.k0 = numero_ou_zero(prj.dados_passe[p - 1][20]);
   dm.rho0 = anterior[22];
-  define_raio_entrada(pc, dm.rho0);
+  pc.raio_barra_entrada = dm.rho0;
   dm.r0 = anterior[49];
   dm.A0 = anterior[3];
   pc.area_entrada = dm.A0;

@@ -37,7 +37,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const double b0 = pc.largura_entrada = res_ant[2];
   numero_ou_zero(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
   pc.raio_fundo = res_ant[49];
-  pc.raio_luz_entrada = res_ant[22];
+  pc.raio_barra_entrada = res_ant[22];
   const double A0 = pc.area_entrada = res_ant[3];
 
   // Groove inputs.

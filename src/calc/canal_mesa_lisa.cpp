@@ -40,7 +40,7 @@ SecaoComum oval(Projeto& prj, int p, bool torce, const BarraEntrada& e, double g
   if (torce) {  // turned by 90 degrees on exit
     rho_s = e.r0;
     rho_t = e.R0;
-    pc.raio_luz_entrada = e.r0;
+    pc.raio_barra_entrada = e.r0;
     q = e.H0 - 2 * e.f0;
   } else {
     rho_s = e.R0;
@@ -190,7 +190,7 @@ void mesa_lisa(Projeto& prj, int p) {
   e.b0 = pc.largura_entrada = res_ant[2];
   e.H0 = res_ant[50];
   e.f0 = numero_estrito(prj.dados_passe[p - 1][20]);
-  e.R0 = pc.raio_luz_entrada = res_ant[22];
+  e.R0 = pc.raio_barra_entrada = res_ant[22];
   e.r0 = res_ant[49];
   e.A0 = pc.area_entrada = res_ant[3];
 

@@ -86,7 +86,7 @@ void secao_comum_oval(Projeto& prj, const Oval& ov) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides. Sc is the chord of the former free side.
     rho = ov.r0;
-    define_raio_entrada(pc, rho);
+    pc.raio_barra_entrada = rho;
     r = ov.rho0;
     const double Sc = prj.resultados_passe[ov.p - 1][54];
     pc.auxiliar_canal_1 = Sc;
@@ -148,7 +148,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
       alfa = pi / 2 - alfa;
     }
     rho = r0;
-    define_raio_entrada(pc, rho);
+    pc.raio_barra_entrada = rho;
     r = ov.rho0;
   } else {
     rho = ov.rho0;
@@ -212,7 +212,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
 void secao_comum_slit(Projeto& prj, const Oval& ov) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const double r = ov.b0 / 2;
-  define_raio_entrada(pc, r);
+  pc.raio_barra_entrada = r;
   Cruzamento c = cruzamento_superior(ov, r, 0);
   pc.largura_comum = c.Bc;
   pc.auxiliar_canal_2 = 2 * r;
@@ -236,7 +236,7 @@ void preenche_oval(Projeto& prj, int p) {
   ov.A0 = anterior[3];
   pc.area_entrada = ov.A0;
   ov.rho0 = anterior[22];
-  define_raio_entrada(pc, ov.rho0);
+  pc.raio_barra_entrada = ov.rho0;
   ov.h0 = anterior[50];
   ov.r0 = anterior[49];
   ov.k0 = numero_inicial(prj.dados_passe[p - 1][20]);

@@ -25,7 +25,7 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
 
   const double b0 = anterior[2];
   pc.largura_entrada = b0;
-  define_raio_entrada(pc, anterior[22]);
+  pc.raio_barra_entrada = anterior[22];
   const double A0 = anterior[3];
   pc.area_entrada = A0;
   const double g = numero_ou_zero(col[1]);
@@ -44,7 +44,7 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
     if (fator == 0) fator = 1.0;
     if (tipo_canal_e(prj, T0, {"OVAL"}, {353})) {
       // A turned oval: its sides are the former grooved faces.
-      define_raio_entrada(pc, anterior[49]);
+      pc.raio_barra_entrada = anterior[49];
       pc.auxiliar_canal_1 = anterior[54];
     }
   }

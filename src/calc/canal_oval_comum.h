@@ -18,12 +18,6 @@ inline double fator_ou(const std::string& t, double padrao) { return e_numero(t)
 inline double segmento_corda(double r, double c) { return area_segmento_circular(r, 0, c); }
 inline double segmento_flecha(double r, double h) { return area_segmento_circular(r, h, 0); }
 
-// The radius taken from the incoming bar, under both names the working values carry.
-inline void define_raio_entrada(PasseEmCalculo& pc, double raio) {
-  pc.raio_luz_entrada = raio;
-  pc.raio_barra_entrada = raio;
-}
-
 // The bar for the next pass: as it leaves (width b1, height H1) or turned by 90 degrees.
 inline void entrega_barra(PasseEmCalculo& pc, double b1, double H1, bool girada) {
   pc.largura_entrada_seguinte = girada ? H1 : b1;

@@ -30,36 +30,46 @@ double segc(double r, double c) { return area_segmento_circular(r, 0, c); }
 // A spread factor column: its number when it reads as one, else 0.
 double fator_ou_zero(const std::string& texto) { return platform::parse_number_pt(texto).value_or(0.0); }
 
-// The sagitta a filling routine left in p20 for the next pass. Every writer stores a plain
-// number, some with the comma and some with the point as decimal separator; a blank cell holds
-// no sagitta.
-double le_flecha(const std::string& texto) {
-  if (apara(texto).empty()) return 0;
-  const bool ponto = texto.find('.') != std::string::npos && texto.find(',') == std::string::npos;
-  const auto v = ponto ? platform::parse_number_en(texto) : platform::parse_number_pt(texto);
-  if (!v) throw ErroCalculo("medida auxiliar não numérica: \"" + texto + "\"");
-  return finito(*v);
-}
-
 void grava_flecha(Projeto& prj, int p, double f) { prj.dados_passe[p][20] = texto_do_numero(finito(f)); }
 
 void confere_passe(int p) {
   if (p < 2 || p > kMaxPasses) throw ErroCalculo("passe fora da tabela");
 }
 
-// The incoming bar of the turned-bar rule: a diamond (or self-centring square) that leaves its
-// groove and enters this one turned by 90 degrees.
-struct BarraGirada {
-  double b0, H0, A0, f0;
-  double R0;  // previous bottom radius (now at the side corners)
-  double r0;  // previous free-arc radius (now at top and bottom)
-  double Dmaj, Dmin;
+// The incoming bar as the pass before left it: width, height, sagitta at its gap, area, the
+// radius of its free arc at that gap (R0) and its bottom radius (r0).
+struct BarraEntrada {
+  double b0, H0, f0, A0;
+  double R0, r0;
 };
 
+BarraEntrada le_barra_entrada(Projeto& prj, int p) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
+  BarraEntrada e{};
+  e.b0 = anterior[2];
+  pc.largura_entrada = e.b0;
+  e.H0 = anterior[50];
+  e.f0 = le_flecha(prj.dados_passe[p - 1][20]);
+  e.R0 = anterior[22];
+  pc.raio_barra_entrada = e.R0;
+  e.r0 = anterior[49];
+  e.A0 = anterior[3];
+  pc.area_entrada = e.A0;
+  return e;
+}
+
 // Common width w and common bar area Ab of a turned bar meeting the 45 degree flanks of a groove
-// of theoretical width B.
-void barra_girada(PasseEmCalculo& pc, const BarraGirada& e, double B, double& w, double& Ab) {
-  double theta = std::atan(divide(e.Dmaj, e.Dmin));
+// of theoretical width B: a diamond (or self-centring square) that leaves its groove and enters
+// this one turned by 90 degrees, so that its bottom radius now stands at the side corners and its
+// free arc at top and bottom. The two diagonals of the groove before give the turn's angle.
+void barra_girada(Projeto& prj, int p, BarraEntrada e, double B, double& w, double& Ab) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  std::swap(e.R0, e.r0);
+  pc.raio_barra_entrada = e.R0;
+  const double Dmaj = numero_estrito(prj.dados_passe[p - 1][3]);
+  const double Dmin = numero_estrito(prj.dados_passe[p - 1][4]);
+  double theta = std::atan(divide(Dmaj, Dmin));
   const double c0 = 2 * raiz(e.r0 * e.r0 - (e.r0 - e.f0) * (e.r0 - e.f0));
   const double e0 = e.R0 * (1 - std::sin(theta));
   theta = kPi / 2 - theta;
@@ -68,16 +78,7 @@ void barra_girada(PasseEmCalculo& pc, const BarraGirada& e, double B, double& w,
   const double W = e.b0 + 2 * ((c0 / 2 - e.b0 / 2) + (e.H0 / 2 - e.f0) * tt);
   pc.angulo_flanco_canal = kPi / 4;
   w = divide(2 * (W / 2 - divide((B / 2) * tt, t45)), 1 - divide(tt, t45));
-  if (w <= c0) {
-    Ab = w * ((e.H0 - 2 * e.r0) + 2 * raiz(e.r0 * e.r0 - (w / 2) * (w / 2))) + 2 * segc(e.r0, w);
-  } else if (w <= e.b0 - 2 * e0) {
-    Ab = c0 * (e.H0 - 2 * e.f0) + 2 * segc(e.r0, c0) + (w - c0) * divide(W - w, tt) +
-         (w - c0) * ((e.H0 - 2 * e.f0) - divide(W - w, tt)) / 2;
-  } else if (w <= e.b0) {
-    Ab = e.A0 - 2 * seg(e.R0, (e.b0 - w) / 2);
-  } else {
-    Ab = e.A0;
-  }
+  Ab = area_barra_losango(w, e.b0, e.H0, e.A0, e.r0, c0, e.f0, e.R0, e0, W, tt);
 }
 
 }  // namespace
@@ -86,22 +87,15 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   confere_passe(p);
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
-  const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
   const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
 
   double k = fator_ou_zero(colunas[6]);
   pc.fator_alargamento_canal = k;
 
   // The incoming bar.
-  const double b0 = anterior[2];
-  pc.largura_entrada = b0;
-  const double H0 = anterior[50];
-  const double f0 = le_flecha(prj.dados_passe[p - 1][20]);
-  double R0 = anterior[22];
-  pc.raio_luz_entrada = R0;
-  double r0 = anterior[49];
-  const double A0 = anterior[3];
-  pc.area_entrada = A0;
+  const BarraEntrada ent = le_barra_entrada(prj, p);
+  const double b0 = ent.b0, H0 = ent.H0, A0 = ent.A0;
+  const double r0 = ent.r0;
 
   // The groove.
   const double g = numero_estrito(colunas[1]);
@@ -141,11 +135,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM"}, {358})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
-    std::swap(R0, r0);
-    pc.raio_luz_entrada = R0;
-    const BarraGirada e{b0, H0, A0, f0, R0, r0, numero_estrito(prj.dados_passe[p - 1][3]),
-                        numero_estrito(prj.dados_passe[p - 1][4])};
-    barra_girada(pc, e, B, w, Ab);
+    barra_girada(prj, p, ent, B, w, Ab);
   } else if (tipo_canal_e(prj, tipo_anterior, {"SUEC"}, {354})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
@@ -244,21 +234,14 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   confere_passe(p);
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
-  const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
   const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
 
   double k = fator_ou_zero(colunas[8]);
   pc.fator_alargamento_canal = k;
 
-  const double b0 = anterior[2];
-  pc.largura_entrada = b0;
-  const double H0 = anterior[50];
-  const double f0 = le_flecha(prj.dados_passe[p - 1][20]);
-  double r0 = anterior[49];
-  double R0 = anterior[22];
-  pc.raio_luz_entrada = R0;
-  const double A0 = anterior[3];
-  pc.area_entrada = A0;
+  const BarraEntrada ent = le_barra_entrada(prj, p);
+  const double b0 = ent.b0, A0 = ent.A0;
+  const double r0 = ent.r0;
 
   const double g = numero_estrito(colunas[1]);
   pc.luz = g;
@@ -338,11 +321,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   } else if (tipo_canal_e(prj, tipo_anterior, {"QUAC"}, {368})) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
-    std::swap(R0, r0);
-    pc.raio_luz_entrada = R0;
-    const BarraGirada e{b0, H0, A0, f0, R0, r0, numero_estrito(prj.dados_passe[p - 1][3]),
-                        numero_estrito(prj.dados_passe[p - 1][4])};
-    barra_girada(pc, e, B, w, Ab);
+    barra_girada(prj, p, ent, B, w, Ab);
   }
 
   // Groove area within the common width.

@@ -28,7 +28,7 @@ void preenche_redondo(Projeto& prj, int p) {
   const double A0 = anterior[3];
   pc.area_entrada = A0;
   const double rho0 = anterior[22];
-  define_raio_entrada(pc, rho0);
+  pc.raio_barra_entrada = rho0;
   const double h0 = anterior[50];
   const double r0 = anterior[49];
   const double k0 = numero_inicial(prj.dados_passe[p - 1][20]);
@@ -105,7 +105,7 @@ void preenche_redondo(Projeto& prj, int p) {
     // groove-bottom corners at the sides. The groove is taken as the square at 45 degrees
     // through its theoretical width.
     fator_padrao(1.0);
-    define_raio_entrada(pc, r0);
+    pc.raio_barra_entrada = r0;
     const double beta = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][3]), numero_ou_zero(prj.dados_passe[p - 1][4])));
     const double ct = 2 * raiz(rho0 * rho0 - (rho0 - k0) * (rho0 - k0));
     const double ks = r0 * (1 - std::sin(beta));
@@ -118,18 +118,7 @@ void preenche_redondo(Projeto& prj, int p) {
     const double q = divide(std::tan(gama), std::tan(alfa));
     const double Bc = divide(2 * (Wd / 2 - (Wt / 2) * q), 1 - q);
     pc.largura_comum = Bc;
-    double Ab;
-    if (Bc <= ct) {
-      Ab = Bc * (h0 - 2 * rho0 + 2 * raiz(rho0 * rho0 - (Bc / 2) * (Bc / 2))) + 2 * segmento_corda(rho0, Bc);
-    } else if (Bc <= b0 - 2 * ks) {
-      const double hl = divide(Wd - Bc, std::tan(gama));
-      Ab = ct * (h0 - 2 * k0) + 2 * segmento_corda(rho0, ct) + (Bc - ct) * hl + (Bc - ct) * ((h0 - 2 * k0) - hl) / 2;
-    } else if (Bc <= b0) {
-      Ab = A0 - 2 * segmento_flecha(r0, (b0 - Bc) / 2);
-    } else {
-      Ab = A0;
-    }
-    pc.area_comum_barra = Ab;
+    pc.area_comum_barra = area_barra_losango(Bc, b0, h0, A0, rho0, ct, k0, r0, ks, Wd, std::tan(gama));
   } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353})) {
     // An oval standing on its long axis; the groove arc is taken at the position of a round
     // whose height equals its diameter.

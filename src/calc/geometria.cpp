@@ -59,3 +59,14 @@ double limita_acrescimo_por_faixa(const PasseEmCalculo& pc, double x) {
   }
   throw ErroCalculo("redução fora das faixas de acréscimo");
 }
+
+double area_barra_losango(double w, double b0, double H0, double A0, double rv, double cv, double fv, double rh,
+                          double fh, double W, double tan_flanco) {
+  if (w <= cv) return w * (H0 - 2 * rv + 2 * raiz(rv * rv - (w / 2) * (w / 2))) + 2 * area_segmento_circular(rv, 0, w);
+  if (w <= b0 - 2 * fh) {
+    const double hl = divide(W - w, tan_flanco);
+    return cv * (H0 - 2 * fv) + 2 * area_segmento_circular(rv, 0, cv) + (w - cv) * hl + (w - cv) * ((H0 - 2 * fv) - hl) / 2;
+  }
+  if (w <= b0) return A0 - 2 * area_segmento_circular(rh, (b0 - w) / 2, 0);
+  return A0;
+}

@@ -16,3 +16,11 @@ void relacao_raio_angulo(PasseEmCalculo& pc, double largura_maior, double largur
                          double& flecha);
 // Sagitta of each free side after a flat or box pass, from the relative height reduction x.
 double limita_acrescimo_por_faixa(const PasseEmCalculo& pc, double x);
+
+// Area of a rhombic bar (a diamond or a square on its corner) within the width w about its axis.
+// The bar is b0 wide, H0 high, of area A0; its top and bottom are arcs of radius rv whose chord
+// is cv, lying fv below the bar's height; its sides are arcs of radius rh of sagitta fh; its flanks
+// run from the chord's ends to the width W at the height of the chord's sagitta with the slope
+// tan_flanco (horizontal over vertical: a change of width per unit of height).
+double area_barra_losango(double w, double b0, double H0, double A0, double rv, double cv, double fv, double rh,
+                          double fh, double W, double tan_flanco);

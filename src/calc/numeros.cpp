@@ -68,3 +68,11 @@ double finito(double x) {
   if (!std::isfinite(x)) throw ErroCalculo("estouro numérico");
   return x;
 }
+
+double le_flecha(const std::string& texto) {
+  if (apara(texto).empty()) return 0;
+  const bool ponto = texto.find('.') != std::string::npos && texto.find(',') == std::string::npos;
+  const auto v = ponto ? platform::parse_number_en(texto) : platform::parse_number_pt(texto);
+  if (!v) throw ErroCalculo("medida auxiliar não numérica: \"" + texto + "\"");
+  return finito(*v);
+}

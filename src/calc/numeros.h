@@ -26,6 +26,10 @@ std::optional<double> numero_do_valor(const Valor& v);
 // A stand value that must be a number; raises when it is not.
 double numero_estrito(const Valor& v);
 
+// The sagitta that a filling routine left in p20 for the next pass: a plain number with the comma
+// or the point as decimal separator; blank reads as 0, anything else raises.
+double le_flecha(const std::string& texto);
+
 // The plain text of a number in the user's regional format, as the project stores it.
 std::string texto_do_numero(double valor);
 

@@ -89,8 +89,8 @@ struct PasseEmCalculo {
   double fator_ekelund = 0;
   std::string metodo_alargamento;
   double angulo_flanco_canal = 0;   // radians
-  double raio_luz_entrada = 0;      // radius of the incoming bar (its free arc at the previous gap)
-  double raio_barra_entrada = 0;    // radius taken from the incoming bar (diamond, oval, round)
+  double raio_barra_entrada = 0;    // radius taken from the incoming bar (its free arc at the previous gap, or
+                                    // its bottom radius when it enters turned)
   double raio_lado = 0;
   double auxiliar_canal_1 = 0;
   double auxiliar_canal_2 = 0;

@@ -193,7 +193,7 @@ TEST(CanalCaixa, RedondoCortadoPelasDuasLinhas) {
   auto slit = projeto(fio, "CAIX", cx, 2.2);
   calcula_canal_caixa(*slit, 2);
   EXPECT_DOUBLE_EQ(slit->passe_em_calculo.area_entrada, kPi);
-  EXPECT_DOUBLE_EQ(slit->passe_em_calculo.raio_luz_entrada, 1);
+  EXPECT_DOUBLE_EQ(slit->passe_em_calculo.raio_barra_entrada, 1);
   EXPECT_NEAR(slit->passe_em_calculo.area_comum_barra, pc.area_comum_barra, 1e-12);
   EXPECT_LE(slit->passe_em_calculo.area_saida, kPi);
 }
@@ -310,13 +310,13 @@ TEST(CanalCaixa, OvalPeloCodigoOuPeloNome) {
   Barra oval{"Oval", 30, 60, 1500, 10, 40, " 2.5", 0};
   auto pelo_nome = projeto(oval, "CAIX", Caixa{}, 38);
   calcula_canal_caixa(*pelo_nome, 2);
-  EXPECT_DOUBLE_EQ(pelo_nome->passe_em_calculo.raio_luz_entrada, 40);
+  EXPECT_DOUBLE_EQ(pelo_nome->passe_em_calculo.raio_barra_entrada, 40);
   EXPECT_NEAR(pelo_nome->passe_em_calculo.largura_comum, 2 * (std::sqrt(1600.0 - 400) - 25), 1e-9);
 
   oval.tipo = "OVAL";
   auto pelo_codigo = projeto(oval, "CAIX", Caixa{}, 38);
   calcula_canal_caixa(*pelo_codigo, 2);
-  EXPECT_DOUBLE_EQ(pelo_codigo->passe_em_calculo.raio_luz_entrada, 10);
+  EXPECT_DOUBLE_EQ(pelo_codigo->passe_em_calculo.raio_barra_entrada, 10);
   EXPECT_NEAR(pelo_codigo->passe_em_calculo.largura_comum, 2 * std::sqrt(1600.0 - 30 * 30), 1e-9);
   EXPECT_DOUBLE_EQ(pelo_codigo->passe_em_calculo.area_comum_barra, 1500);
 }

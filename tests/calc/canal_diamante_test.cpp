@@ -223,7 +223,7 @@ TEST(DiamondEntry, TurnedOvalTakesTheChordItsPassLeft) {
   prj->passe_em_calculo.largura_saida = 55;
   calcula_canal_diamante(*prj, 3);
   EXPECT_EQ(prj->passe_em_calculo.auxiliar_canal_1, 17);
-  EXPECT_EQ(prj->passe_em_calculo.raio_luz_entrada, 45);
+  EXPECT_EQ(prj->passe_em_calculo.raio_barra_entrada, 45);
   EXPECT_EQ(prj->passe_em_calculo.fator_alargamento_canal, 1.0);
 }
 

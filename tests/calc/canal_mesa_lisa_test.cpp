@@ -227,7 +227,7 @@ TEST(CanalMesaLisa, SecaoComumPorFormaDaBarra) {
     const PasseEmCalculo& pc = prj->passe_em_calculo;
     EXPECT_NEAR(pc.largura_comum, 100 - 100 + 2 * std::sqrt(50.0 * 50 - 45 * 45), 1e-9);
     EXPECT_NEAR(pc.area_comum_barra, 5500 - 2 * segc(50, 90), 1e-9);
-    EXPECT_DOUBLE_EQ(pc.raio_luz_entrada, 50);
+    EXPECT_DOUBLE_EQ(pc.raio_barra_entrada, 50);
     prj = projeto(e, "Mesa Lisa H", "110");  // above q: the top and bottom arcs
     calcula(*prj, 70);
     const double w = 2 * std::sqrt(80.0 * 80 - 75.0 * 75);
@@ -247,7 +247,7 @@ TEST(CanalMesaLisa, SecaoComumPorFormaDaBarra) {
     auto prj = projeto(e, "Mesa Lisa H", "45");
     calcula(*prj, 130);
     EXPECT_NEAR(prj->passe_em_calculo.largura_comum, 120 - 80 + 2 * std::sqrt(1600 - 22.5 * 22.5), 1e-9);
-    EXPECT_DOUBLE_EQ(prj->passe_em_calculo.raio_luz_entrada, 40);
+    EXPECT_DOUBLE_EQ(prj->passe_em_calculo.raio_barra_entrada, 40);
   }
   // Square on a face with equal corner radii: the bar's area within the common width.
   {

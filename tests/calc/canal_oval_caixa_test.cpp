@@ -184,7 +184,7 @@ TEST(BoxOvalEntry, TurnedOvalGivesItsGrooveRadiusAsTheBarRadius) {
   auto prj = projeto_com(b, "OVCA", co.colunas());
   prj->passe_em_calculo.largura_saida = 50;
   calcula_canal_oval_caixa(*prj, 3);
-  EXPECT_EQ(prj->passe_em_calculo.raio_luz_entrada, 70);
+  EXPECT_EQ(prj->passe_em_calculo.raio_barra_entrada, 70);
   EXPECT_EQ(prj->passe_em_calculo.auxiliar_canal_1, 18);
 }
 

@@ -173,7 +173,7 @@ TEST(OvalEntry, SlitBarIsARoundOfItsWidth) {
   EXPECT_NEAR(pc.largura_comum, Bc, 1e-9);
   EXPECT_LE(pc.largura_comum, 30);
   EXPECT_NEAR(pc.area_comum_barra, integra([&](double x) { return 2 * arco(r, 0, 0, x); }, -Bc / 2, Bc / 2), 1e-6);
-  EXPECT_EQ(pc.raio_luz_entrada, 15);
+  EXPECT_EQ(pc.raio_barra_entrada, 15);
 }
 
 TEST(OvalEntry, SwedishOvalEntersTurned) {
@@ -245,7 +245,7 @@ TEST(OvalNextPass, SideMeasureIsReadBackByTheNextOval) {
   calcula_canal_oval(*prj, 4);
   const PasseEmCalculo& pc = prj->passe_em_calculo;
   // The turned bar: its sides are the former groove arcs, its faces the former free sides.
-  EXPECT_EQ(pc.raio_luz_entrada, pc3.raio_fundo);
+  EXPECT_EQ(pc.raio_barra_entrada, pc3.raio_fundo);
   EXPECT_EQ(pc.auxiliar_canal_1, pc3.corda_luz);
   EXPECT_GT(pc.largura_comum, 0);
   EXPECT_GT(pc.area_comum_barra, 0);

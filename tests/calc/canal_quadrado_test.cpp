@@ -159,7 +159,7 @@ TEST(CanalQuadrado, DiamanteChegaGirado) {
   calcula_canal_quadrado(*prj, 2);
   const auto& pc = prj->passe_em_calculo;
   EXPECT_DOUBLE_EQ(pc.fator_alargamento_canal, 1.0);
-  EXPECT_DOUBLE_EQ(pc.raio_luz_entrada, 5);
+  EXPECT_DOUBLE_EQ(pc.raio_barra_entrada, 5);
   EXPECT_DOUBLE_EQ(pc.angulo_flanco_canal, kPi / 4);
   EXPECT_GT(pc.largura_comum, 0);
   EXPECT_LT(pc.largura_comum, pc.largura_canal_teorico);

@@ -267,7 +267,7 @@ TEST(RoundEntry, TurnedDiamondSetsTheFlankAngleToFortyFiveDegrees) {
   calcula_canal_redondo(*prj, 3);
   const PasseEmCalculo& pc = prj->passe_em_calculo;
   EXPECT_NEAR(pc.angulo_flanco_canal, kPi / 4, 1e-15);
-  EXPECT_EQ(pc.raio_luz_entrada, 8);
+  EXPECT_EQ(pc.raio_barra_entrada, 8);
   EXPECT_NEAR(pc.auxiliar_canal_1, 2 * 8 * std::cos(std::atan(60.0 / 45)), 1e-12);
   EXPECT_EQ(pc.fator_alargamento_canal, 1.0);
   EXPECT_GT(pc.largura_comum, 0);
