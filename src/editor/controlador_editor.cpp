@@ -70,7 +70,7 @@ void ControladorEditor::fecha_editor() {
 
 bool ControladorEditor::confirma_texto() {
   const int linha = editor_.linha;
-  const Resultado r = confirma_celula(prj_, ctx_, pagina_, linha, editor_.texto);
+  const Resultado r = confirma_celula(prj_, ctx_, pagina_, linha, editor_.texto, &passes_fora_);
   if (!r.aceito) {
     linha_recusada_ = linha;
     mensagem_ = r.mensagem;
@@ -82,7 +82,7 @@ bool ControladorEditor::confirma_texto() {
 
 void ControladorEditor::executa_escolha(const std::string& item) {
   const int linha = editor_.linha;
-  const Resultado r = escolhe_item(prj_, ctx_, pagina_, linha, item);
+  const Resultado r = escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_);
   if (r.abre_lista_acos) {
     pede_lista_acos_ = true;
     return;

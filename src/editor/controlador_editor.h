@@ -19,6 +19,7 @@
 #include "editor/arvore_editor.h"
 #include "editor/pagina.h"
 #include "editor/paginas.h"
+#include "editor/passes_editor.h"
 
 struct Projeto;
 
@@ -99,6 +100,7 @@ class ControladorEditor {
   bool grava_ao_abrir_ = false;
   int revisao_arvore_ = 0;
   bool pede_lista_acos_ = false;
+  RetratoPasses passes_fora_;  // passes a lowered count dropped, given back when it grows again
 };
 
 // --- OK and Cancel --------------------------------------------------------------------------------

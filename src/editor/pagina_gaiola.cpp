@@ -239,7 +239,8 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
   return p;
 }
 
-Resultado EditaCelulaGaiola(Projeto& prj, const Pagina& pagina, int t, int s, int linha, const std::string& texto) {
+Resultado EditaCelulaGaiola(Projeto& prj, const Pagina& pagina, int t, int s, int linha, const std::string& texto,
+                            RetratoPasses* fora) {
   if (!gaiola_valida(t, s) || !pagina.tem_linha(linha)) return aceita();
   const LinhaPagina& l = pagina.linha(linha);
   if (l.somente_leitura || l.editor != Editor::texto) return aceita();
@@ -300,7 +301,7 @@ Resultado EditaCelulaGaiola(Projeto& prj, const Pagina& pagina, int t, int s, in
     if (!n) return recusa(mensagem_contagem(prj, 1, kMaxPasses - 1));
     const Valor antes = g.numero_passes[s];
     if (!altera_disposicao(
-            prj, [&] { g.numero_passes[s] = Valor(inteiro_texto(*n)); }, [&] { g.numero_passes[s] = antes; }))
+            prj, [&] { g.numero_passes[s] = Valor(inteiro_texto(*n)); }, [&] { g.numero_passes[s] = antes; }, fora))
       return recusa(mensagem_passes(prj));
   } else if (cap == tx(prj, 992)) {
     g.distanciaateagua[s] = Valor(valor);
@@ -312,7 +313,8 @@ Resultado EditaCelulaGaiola(Projeto& prj, const Pagina& pagina, int t, int s, in
   return aceita();
 }
 
-Resultado escolhe_gaiola(Projeto& prj, const Pagina& pagina, int t, int s, int linha, const std::string& item) {
+Resultado escolhe_gaiola(Projeto& prj, const Pagina& pagina, int t, int s, int linha, const std::string& item,
+                         RetratoPasses* fora) {
   if (!gaiola_valida(t, s) || !pagina.tem_linha(linha)) return aceita();
   RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
   const std::string& cap = pagina.linha(linha).legenda;
@@ -328,7 +330,7 @@ Resultado escolhe_gaiola(Projeto& prj, const Pagina& pagina, int t, int s, int l
     if (item != tx(prj, 808) && item != tx(prj, 809)) return aceita();
     if (sem_brancos(texto_de(prj, g.laminagaiola[s])) == item) return aceita();
     const Valor antes = g.laminagaiola[s];
-    if (!altera_disposicao(prj, [&] { g.laminagaiola[s] = Valor(item); }, [&] { g.laminagaiola[s] = antes; }))
+    if (!altera_disposicao(prj, [&] { g.laminagaiola[s] = Valor(item); }, [&] { g.laminagaiola[s] = antes; }, fora))
       return recusa(mensagem_passes(prj));
     return aceita();
   }

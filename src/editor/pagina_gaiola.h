@@ -9,19 +9,21 @@
 #include "editor/pagina.h"
 
 struct Projeto;
+struct RetratoPasses;
 
 // Fills the page of stand `gaiola` of train `trem`. Numbers the stand's first pass and turns an
 // empty rolling flag into "Sim" in the project. The diameter check's finding is the page's message.
 Pagina abre_gaiola(Projeto& prj, int trem, int gaiola);
 
 // Stores a value typed on the stand page (the row's own field only).
+// A number of passes that drops passes keeps them in `fora` (passes_editor.h), which gives them back.
 Resultado EditaCelulaGaiola(Projeto& prj, const Pagina& pagina, int trem, int gaiola, int linha,
-                            const std::string& texto);
+                            const std::string& texto, RetratoPasses* fora = nullptr);
 // Stores an item chosen in one of the stand page's lists: rolling switch (parks or brings back
 // the stand's first pass), stand type, roll material, bearing type, roll position, mounting, disc
 // position, water box.
 Resultado escolhe_gaiola(Projeto& prj, const Pagina& pagina, int trem, int gaiola, int linha,
-                         const std::string& item);
+                         const std::string& item, RetratoPasses* fora = nullptr);
 
 // Writes "2" strands into the rolled rows from `posicao` to the last pass analysed.
 void Completa_Numero_Veios(Projeto& prj, int posicao);

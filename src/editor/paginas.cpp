@@ -93,17 +93,17 @@ Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::strin
 }
 
 Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pagina, int linha,
-                          const std::string& texto) {
+                          const std::string& texto, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
   const No no = le_chave(pagina.chave);
   switch (no.tipo) {
-    case TipoNo::laminador: return EditaCelulaLaminador(prj, pagina, linha, texto);
+    case TipoNo::laminador: return EditaCelulaLaminador(prj, pagina, linha, texto, fora);
     case TipoNo::materiaprima: return EditaMateriaPrima(prj, pagina, linha, texto);
     case TipoNo::secaoinicial: return EditaCelulaSecaoInicial(prj, pagina, linha, texto);
     case TipoNo::processo: return EditaCelulaProcesso(prj, pagina, linha, texto);
     case TipoNo::perdas: return EditaCelulaPerdas(prj, pagina, linha, texto);
-    case TipoNo::trem: return EditaCelulaTrem(prj, pagina, no.trem, linha, texto);
-    case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto);
+    case TipoNo::trem: return EditaCelulaTrem(prj, pagina, no.trem, linha, texto, fora);
+    case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto, fora);
     case TipoNo::gmotores: return EditaCelulaMotor(prj, pagina, linha, texto);
     case TipoNo::motor: return EditaCelulaMotores(prj, no.numero, linha, texto);
     case TipoNo::blocos: return EditaCelulaBlocos(prj, pagina, linha, texto);
@@ -113,7 +113,7 @@ Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pag
 }
 
 Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
-                       const std::string& item) {
+                       const std::string& item, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
   const No no = le_chave(pagina.chave);
   switch (no.tipo) {
@@ -121,7 +121,7 @@ Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pa
     case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, pagina, linha, item);
     case TipoNo::processo: return escolhe_processo(prj, ctx, pagina, linha, item);
     case TipoNo::trem: return escolhe_trem(prj, pagina, no.trem, linha, item);
-    case TipoNo::gaiola: return escolhe_gaiola(prj, pagina, no.trem, no.gaiola, linha, item);
+    case TipoNo::gaiola: return escolhe_gaiola(prj, pagina, no.trem, no.gaiola, linha, item, fora);
     case TipoNo::motor: return linha == 1 ? cmb_tipo_motor_Click(prj, no.numero, item) : aceita();
     case TipoNo::bloco: return linha == 2 ? cmb_ibloc_Click(prj, no.numero, item) : aceita();
     default: return aceita();

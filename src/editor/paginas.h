@@ -13,6 +13,7 @@
 #include "editor/pagina.h"
 
 struct Projeto;
+struct RetratoPasses;
 
 // A steel of the process page's list: its name in the list, its id and hardening factor.
 struct ItemAco {
@@ -40,7 +41,8 @@ ContextoEditor contexto_do_editor(const Projeto& prj);
 bool tem_pagina(const std::string& chave);
 
 Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave);
+// `fora` keeps the passes that a lowered count drops while the editor is open (passes_editor.h).
 Resultado confirma_celula(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
-                          const std::string& texto);
+                          const std::string& texto, RetratoPasses* fora = nullptr);
 Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
-                       const std::string& item);
+                       const std::string& item, RetratoPasses* fora = nullptr);

@@ -39,7 +39,8 @@ Pagina abre_laminador(const Projeto& prj) {
   return p;
 }
 
-Resultado EditaCelulaLaminador(Projeto& prj, const Pagina& pagina, int linha, const std::string& texto) {
+Resultado EditaCelulaLaminador(Projeto& prj, const Pagina& pagina, int linha, const std::string& texto,
+                               RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
   switch (linha) {
     case 1:
@@ -56,7 +57,8 @@ Resultado EditaCelulaLaminador(Projeto& prj, const Pagina& pagina, int linha, co
       if (!n) return recusa(mensagem_contagem(prj, 0, kMaxTrens));
       const std::int16_t antes = prj.total_trens;
       if (!altera_disposicao(
-              prj, [&] { prj.total_trens = static_cast<std::int16_t>(*n); }, [&] { prj.total_trens = antes; }))
+              prj, [&] { prj.total_trens = static_cast<std::int16_t>(*n); }, [&] { prj.total_trens = antes; },
+              fora))
         return recusa(mensagem_passes(prj));
       return aceita(true);
     }
@@ -96,7 +98,8 @@ Pagina abre_trem(const Projeto& prj, int trem) {
   return p;
 }
 
-Resultado EditaCelulaTrem(Projeto& prj, const Pagina& pagina, int trem, int linha, const std::string& texto) {
+Resultado EditaCelulaTrem(Projeto& prj, const Pagina& pagina, int trem, int linha, const std::string& texto,
+                          RetratoPasses* fora) {
   if (trem < 1 || trem > kMaxTrens || !pagina.tem_linha(linha)) return aceita();
   RegistroTrem& t = prj.trens_laminador[trem];
   const std::string& legenda = pagina.linha(linha).legenda;
@@ -106,7 +109,8 @@ Resultado EditaCelulaTrem(Projeto& prj, const Pagina& pagina, int trem, int linh
     if (!n) return recusa(mensagem_contagem(prj, 1, kMaxGaiolas));
     const std::int16_t antes = t.numero_de_gaiolas;
     if (!altera_disposicao(
-            prj, [&] { t.numero_de_gaiolas = static_cast<std::int16_t>(*n); }, [&] { t.numero_de_gaiolas = antes; }))
+            prj, [&] { t.numero_de_gaiolas = static_cast<std::int16_t>(*n); }, [&] { t.numero_de_gaiolas = antes; },
+            fora))
       return recusa(mensagem_passes(prj));
     return aceita(true);
   }
@@ -128,7 +132,7 @@ Resultado EditaCelulaTrem(Projeto& prj, const Pagina& pagina, int trem, int linh
         if (numero_inicial(texto_de(prj, g.numero_passes[s])) == 0) g.numero_passes[s] = Valor("1");
     };
     const auto desfaz = [&] { g.numero_passes = copia_passes.numero_passes; };
-    if (!altera_disposicao(prj, mudanca, desfaz)) return recusa(mensagem_passes(prj));
+    if (!altera_disposicao(prj, mudanca, desfaz, fora)) return recusa(mensagem_passes(prj));
     g.nome_da_gaiola[i] = texto;
     return aceita(true);
   }

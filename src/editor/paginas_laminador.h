@@ -7,11 +7,15 @@
 #include "editor/pagina.h"
 
 struct Projeto;
+struct RetratoPasses;
 
 Pagina abre_laminador(const Projeto& prj);
-Resultado EditaCelulaLaminador(Projeto& prj, const Pagina& pagina, int linha, const std::string& texto);
+// A count that drops passes keeps them in `fora` (passes_editor.h), which gives them back.
+Resultado EditaCelulaLaminador(Projeto& prj, const Pagina& pagina, int linha, const std::string& texto,
+                               RetratoPasses* fora = nullptr);
 
 Pagina abre_trem(const Projeto& prj, int trem);
-Resultado EditaCelulaTrem(Projeto& prj, const Pagina& pagina, int trem, int linha, const std::string& texto);
+Resultado EditaCelulaTrem(Projeto& prj, const Pagina& pagina, int trem, int linha, const std::string& texto,
+                          RetratoPasses* fora = nullptr);
 // The type list (row "Tipo do Trem") and the first-pass position list ("Posição do Primeiro Passe").
 Resultado escolhe_trem(Projeto& prj, const Pagina& pagina, int trem, int linha, const std::string& item);

@@ -204,14 +204,25 @@ void reorganiza_passes(Projeto& prj, const RetratoPasses& antes) {
   atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
 }
 
-bool altera_disposicao(Projeto& prj, const std::function<void()>& mudanca, const std::function<void()>& desfaz) {
-  const RetratoPasses antes = retrato_dos_passes(prj);
+bool altera_disposicao(Projeto& prj, const std::function<void()>& mudanca, const std::function<void()>& desfaz,
+                       RetratoPasses* fora) {
+  RetratoPasses antes = retrato_dos_passes(prj);
   mudanca();
   if (!disposicao_cabe(prj)) {
     desfaz();
     return false;
   }
+  // Passes that left earlier come back at their places; what the mill holds now comes first.
+  if (fora)
+    for (const auto& [lugar, conteudo] : fora->passes) antes.passes.emplace(lugar, conteudo);
   reorganiza_passes(prj, antes);
+  if (fora) {
+    std::set<std::tuple<int, int, int>> lugares;
+    for (const PosicaoPasse& p : disposicao_dos_passes(prj)) lugares.insert({p.trem, p.gaiola, p.posicao});
+    fora->passes.clear();
+    for (auto& [lugar, conteudo] : antes.passes)
+      if (!lugares.count(lugar)) fora->passes.emplace(lugar, std::move(conteudo));
+  }
   return true;
 }
 

@@ -69,7 +69,11 @@ void reorganiza_passes(Projeto& prj, const RetratoPasses& antes);
 
 // Runs `mudanca` on the records and lays the rows out again. When the new layout does not fit the
 // tables, `desfaz` puts the records back and the result is false (nothing changed).
-bool altera_disposicao(Projeto& prj, const std::function<void()>& mudanca, const std::function<void()>& desfaz);
+// `fora`, when given, keeps the passes that leave the mill (a count lowered) by train, stand and
+// position, and gives them back with their rows and keys when a later change brings their places
+// back: the editor keeps one for as long as it is open.
+bool altera_disposicao(Projeto& prj, const std::function<void()>& mudanca, const std::function<void()>& desfaz,
+                       RetratoPasses* fora = nullptr);
 
 // Gives a key to every pass that has none, at the row its place in the layout gives, when no
 // other pass's key holds that row.

@@ -130,6 +130,41 @@ TEST_F(Controlador, TreeRevisionFollowsTrainsStandsMotorsAndBlocks) {
   EXPECT_TRUE(achou);
 }
 
+// A count lowered and raised again while the editor is open brings the passes back as they were:
+// grooves, equipment values and keys, rolled or parked.
+TEST(ControladorContagens, PassesDroppedAndAddedAgainComeBackWithTheirData) {
+  struct Caso {
+    const char* no;
+    int linha;
+    const char* menor;
+    const char* maior;
+  };
+  const Caso casos[] = {
+      {"laminador", 5, "1", "2"},   // trains
+      {"trem 2", 2, "2", "6"},      // stands of the continuous train (C2 parked)
+      {"gaiola 1 1", 16, "1", "3"},  // passes of D1
+  };
+  for (const Caso& k : casos) {
+    Projeto prj;
+    monta_projeto_exemplo(prj);
+    const TabelaEquip equip = prj.dados_equip;
+    const TabelaEquip equip1 = prj.dados_equip1;
+    const TabelaPasse passe = prj.dados_passe;
+    ControladorEditor c{prj, contexto()};
+    c.clica_no(k.no);
+    for (const char* n : {k.menor, k.maior}) {
+      c.clica_celula(k.linha, 2);
+      c.altera_texto(n);
+      c.tecla_enter();
+      ASSERT_EQ(c.linha_recusada(), 0) << k.no << " " << n;
+    }
+    EXPECT_EQ(prj.dados_equip, equip) << k.no;
+    EXPECT_EQ(prj.dados_equip1, equip1) << k.no;
+    EXPECT_EQ(prj.dados_passe, passe) << k.no;
+    EXPECT_EQ(prj.trens_laminador[2].gaiolas.id_passes[6][1], chave_exemplo(2, 6)) << k.no;
+  }
+}
+
 TEST(ControladorListas, OpeningAListStoresItsPreselectionWhenTheValueIsThatItemOrEmpty) {
   Projeto prj;
   prj.total_trens = 1;
