@@ -617,7 +617,9 @@ void novo_calibra::conecta_sinais() {
       if (xsplit4->isVisible()) {
         redimensiona_controles_tecnico(0);
         estado_.reseleciona_aba_trem = true;
+        // The train diagram's drawing refreshes the technical view; without one, refresh it here.
         if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+        else atualiza_vista_atual();
       } else if (mnu_todospasses->isChecked() && comando_conectado(Comando::TodosPasses)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         comandos_.at(Comando::TodosPasses)();
@@ -1412,7 +1414,9 @@ void novo_calibra::resizeEvent(QResizeEvent* e) {
 void novo_calibra::Timer1_Timer() {
   if (mnu_modo_tecnico->isChecked()) {
     estado_.passe_no_redesenho = projeto().passe_atual;
-    estado_.restaura_passe_guardado = true;
+    // The train diagram's drawing refreshes the technical view; without one, the view and the grid
+    // are redrawn below, as when the drawing selects its train tab again.
+    estado_.restaura_passe_guardado = static_cast<bool>(rotinas_.desenha_trens);
     if (rotinas_.desenha_trens) rotinas_.desenha_trens();
   } else if (mnu_modo_simulador->isChecked()) {
     if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();

@@ -581,3 +581,28 @@ TEST_F(JanelaPrincipal, CapturaDaJanelaComOExemplo) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   ASSERT_TRUE(janela->grab().save(QString::fromLocal8Bit(destino)));
 }
+
+// The technical picture is redrawn after a resize by the train diagram's drawing; while no train
+// diagram is plugged in, the resize redraw and a move of the grid's splitter refresh the view
+// themselves, so the picture never stays drawn for the old size.
+TEST_F(JanelaPrincipal, RedimensionarSemDiagramaDosTrensRedesenhaAVistaTecnica) {
+  abre(arquivo_exemplo());
+  ASSERT_TRUE(janela->mnu_modo_tecnico->isChecked());
+  int vistas = 0, grades = 0, trens = 0;
+  janela->rotinas().vista.atualiza_modo_tecnico = [&](bool apenas_grade) { vistas += apenas_grade ? 100 : 1; };
+  janela->rotinas().preenche_grade_tecnica = [&] { ++grades; };
+  janela->Timer1_Timer();
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grades, 1);
+  janela->show();
+  emit janela->xs3->splitterMoved(200, 1);
+  EXPECT_EQ(vistas, 2);
+
+  // With the train diagram plugged in, its drawing refreshes the view.
+  janela->rotinas().desenha_trens = [&] { ++trens; };
+  janela->Timer1_Timer();
+  emit janela->xs3->splitterMoved(200, 1);
+  EXPECT_EQ(trens, 2);
+  EXPECT_EQ(vistas, 2);
+  EXPECT_EQ(grades, 1);
+}
