@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/novo_calibra.h"
+#include "app/preferencias.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
@@ -22,6 +25,27 @@ QVBoxLayout* layout_de(QWidget* area) {
   auto* l = new QVBoxLayout(area);
   l->setContentsMargins(0, 0, 0, 0);
   return l;
+}
+
+// The sample of a colour scheme (0..8) for the preferences window: a pass as the technical picture
+// shows it, on the scheme's background the gap opening, the entry bar in its colour and, inside it,
+// the exit bar in its own.
+QPixmap amostra_esquema(int esquema) {
+  QPixmap p(156, 86);
+  auto cor = [&](int elemento, QColor sem_cor) {
+    const auto c = cor_do_esquema_em_uso(esquema, elemento);
+    return c ? platform::to_qcolor(*c) : sem_cor;
+  };
+  p.fill(cor(1, Qt::white));
+  QPainter g(&p);
+  g.fillRect(QRect(0, 38, p.width(), 10), Qt::white);
+  g.setPen(QPen(Qt::darkGray, 1));
+  g.setBrush(cor(2, Qt::white));
+  g.drawRoundedRect(QRect(50, 15, 56, 56), 6, 6);
+  g.setPen(QPen(Qt::black, 1));
+  g.setBrush(cor(3, Qt::white));
+  g.drawRoundedRect(QRect(44, 24, 68, 38), 8, 8);
+  return p;
 }
 
 }  // namespace
@@ -77,6 +101,8 @@ ModoTecnico::ModoTecnico(novo_calibra& janela) : QObject(&janela), janela_(janel
     d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
     return d;
   };
+
+  if (!preferencias::desenha_amostra) preferencias::desenha_amostra = amostra_esquema;
 
   auto& r = janela.rotinas();
   r.vista.atualiza_modo_tecnico = [this](bool apenas_grade) { atualiza_modo_tecnico(apenas_grade); };

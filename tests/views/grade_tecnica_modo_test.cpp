@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,12 +12,16 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "app/apoio_app.h"
 #include "app/novo_calibra.h"
+#include "app/preferencias.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
+#include "views/cores.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/modo_tecnico.h"
 
@@ -102,6 +108,36 @@ TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
   EXPECT_EQ(janela->projeto().dados_passe[2][1], "16");
   EXPECT_EQ(grade().TextMatrix(modo->painel().conteudo().linha_do_rotulo("Luz"), 2), "16,00");
   EXPECT_TRUE(grade().isEnabled());
+}
+
+// The preferences window shows a sample of the chosen colour scheme: its background, and the two
+// bar colours inside it.
+TEST_F(ModoTecnicoJanela, PreferenciasMostramAAmostraDoEsquema) {
+  std::vector<QImage> amostras;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto& p = dynamic_cast<preferencias&>(d);
+    for (int i : {6, 0, 7}) {
+      p.cmb_amostra->setCurrentIndex(i);
+      amostras.push_back(p.pic_amostra->pixmap().toImage());
+    }
+    p.Command3_Click();
+    return p.result();
+  };
+  janela->mnu_preferencias_Click();
+  ASSERT_EQ(amostras.size(), 3u);
+  const int esquemas[] = {6, 0, 7};
+  for (int k = 0; k < 3; ++k) {
+    const QImage& a = amostras[k];
+    ASSERT_FALSE(a.isNull()) << esquemas[k];
+    std::set<QRgb> cores;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) cores.insert(a.pixel(x, y) & 0xFFFFFF);
+    for (int elemento = 1; elemento <= 3; ++elemento) {
+      const QRgb esperada = platform::to_qcolor(*cor_do_esquema_em_uso(esquemas[k], elemento)).rgb() & 0xFFFFFF;
+      EXPECT_TRUE(cores.count(esperada)) << "esquema " << esquemas[k] << " elemento " << elemento;
+    }
+  }
+  EXPECT_NE(amostras[0], amostras[1]);
 }
 
 // A picture of the technical panel with the example project, its groove, bar and deformation
