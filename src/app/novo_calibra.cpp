@@ -1269,13 +1269,16 @@ void novo_calibra::marca_modo(QAction* modo) {
 }
 
 void novo_calibra::mnu_modo_tecnico_Click() {
+  if (rotinas_.descarrega_imagens) rotinas_.descarrega_imagens();
   marca_modo(mnu_modo_tecnico);
+  if (rotinas_.seleciona_aba_e_gaiola) rotinas_.seleciona_aba_e_gaiola();
+  if (projeto().projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
+  // The simulator returns to the pass it showed.
+  if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
   xSplit1->hide();
   xluz->hide();
   xangulo->hide();
   xs3->show();
-  if (rotinas_.seleciona_aba_e_gaiola) rotinas_.seleciona_aba_e_gaiola();
-  if (projeto().projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
   redimensiona_controles_tecnico(0);
   if (rotinas_.vista.atualiza_modo_tecnico) rotinas_.vista.atualiza_modo_tecnico(false);
 }

@@ -606,3 +606,23 @@ TEST_F(JanelaPrincipal, RedimensionarSemDiagramaDosTrensRedesenhaAVistaTecnica) 
   EXPECT_EQ(vistas, 2);
   EXPECT_EQ(grades, 1);
 }
+
+// Leaving the simulator for the technical mode keeps the simulator's pass for its return, and the
+// copies of the all-passes view and the motor mode are unloaded.
+TEST_F(JanelaPrincipal, ModoTecnicoGuardaOPasseDoSimuladorEDescarregaAsCopias) {
+  abre(arquivo_exemplo());
+  int descargas = 0;
+  janela->rotinas().descarrega_imagens = [&] { ++descargas; };
+  janela->show();
+  janela->projeto().passe_atual = 5;
+  janela->xSplit1->show();
+  janela->mnu_modo_tecnico_Click();
+  EXPECT_EQ(janela->estado().passe_guardado, 5);
+  EXPECT_FALSE(janela->xSplit1->isVisible());
+  EXPECT_EQ(descargas, 1);
+  // From a mode without the simulator panel the kept pass stays as it was.
+  janela->projeto().passe_atual = 7;
+  janela->mnu_modo_tecnico_Click();
+  EXPECT_EQ(janela->estado().passe_guardado, 5);
+  EXPECT_EQ(descargas, 2);
+}
