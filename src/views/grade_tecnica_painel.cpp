@@ -391,7 +391,8 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
         case Qt::Key_Tab: confirma_edicao(true); return true;
         case Qt::Key_Backtab: return true;
         case Qt::Key_Escape: fecha_edicao_celula(); return true;
-        case Qt::Key_Backspace: return false;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete: return false;  // editing keys, not typed characters (DEL on X11)
         default: break;
       }
       const QString t = k->text();

@@ -188,6 +188,22 @@ TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
   EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "20,00");
 }
 
+// Delete and the arrow keys edit as in any text box: the filter only holds back typed characters.
+// (On X11 the Delete key carries the character DEL.)
+TEST_F(PainelTeste, DeleteESetasEditamOTextoDaCaixa) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Luz"), 2);
+  ASSERT_TRUE(painel.Text1->isVisible());
+  painel.Text1->setText("125");
+  painel.Text1->setCursorPosition(0);
+  tecla(painel.Text1, Qt::Key_Right);
+  tecla(painel.Text1, Qt::Key_Delete, QString(QChar(0x7f)));
+  EXPECT_EQ(painel.Text1->text(), "15");
+  tecla(painel.Text1, Qt::Key_Home);
+  tecla(painel.Text1, Qt::Key_Delete);
+  EXPECT_EQ(painel.Text1->text(), "5");
+}
+
 TEST_F(PainelTeste, TabGravaEAbreAProximaCelulaEditavel) {
   abre_secao(SecaoGrade::Canal);
   clica(linha_de("Luz"), 2);
