@@ -225,6 +225,9 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
       p.linha(15).valor.clear();
       cinza(p.linha(15));
     }
+  } else {
+    // Without passes the values that every pass of the stand carries have nowhere to go.
+    for (int l : {2, 4, 7, 11, 12, 14}) cinza(p.linha(l));
   }
 
   // Water box.

@@ -166,7 +166,9 @@ TEST(PaginaGaiola, NumberOfPassesMovesTheLaterStandsOrIsRefused) {
   EXPECT_EQ(prj.trens_laminador[2].gaiolas.numero_passes[1].to_text(), "1");
 }
 
-TEST(PaginaGaiola, AStandWithoutPassesOffersNoListThatWritesPassRows) {
+// The values of a stand's pass rows have nowhere to go while the stand has no passes: their cells
+// are read-only, so that nothing typed there is silently lost.
+TEST(PaginaGaiola, AStandWithoutPassesOffersNoEditorThatWritesPassRows) {
   Projeto prj;
   monta_projeto_exemplo(prj);
   RegistroTrem& t = prj.trens_laminador[1];
@@ -174,7 +176,11 @@ TEST(PaginaGaiola, AStandWithoutPassesOffersNoListThatWritesPassRows) {
   const auto linha0 = prj.dados_equip[0];
   const Pagina p = abre_gaiola(prj, 1, 3);
   EXPECT_EQ(p.total_linhas(), 23);
-  for (int r : {9, 10, 18}) EXPECT_EQ(p.linha(r).editor, Editor::nenhum) << r;
+  for (int r : {2, 4, 7, 9, 10, 11, 12, 14, 18}) {
+    EXPECT_EQ(p.linha(r).editor, Editor::nenhum) << r;
+    EXPECT_TRUE(p.linha(r).somente_leitura) << r;
+  }
+  for (int r : {5, 6, 8, 13, 15, 16}) EXPECT_EQ(p.linha(r).editor, Editor::texto) << r;  // the stand's own
   EXPECT_EQ(p.linha(2).valor, "");
   escolhe_gaiola(prj, p, 1, 3, 9, "Metal Duro");
   escolhe_gaiola(prj, p, 1, 3, 18, "Vertical");
