@@ -83,6 +83,19 @@ std::string texto_obrigatorio(const DbRowSet& rs, const char* coluna, const Proj
 
 bool nulo_ou_vazio(const Valor& v) { return v.is_null() || (v.is_text() && v.to_text().empty()); }
 
+// The positions of the columns prefixo1..prefixoN of a row set (-1 for a missing column, which
+// reading then reports by name).
+std::vector<int> posicoes_colunas(const DbRowSet& rs, const char* prefixo, int colunas) {
+  std::vector<int> pos(static_cast<std::size_t>(colunas) + 1, -1);
+  for (int c = 1; c <= colunas; ++c) pos[static_cast<std::size_t>(c)] = rs.column_index(prefixo + std::to_string(c));
+  return pos;
+}
+
+const Valor& campo_numerado(const DbRowSet& rs, const std::vector<int>& pos, const char* prefixo, int c) {
+  const int i = pos[static_cast<std::size_t>(c)];
+  return i >= 0 ? rs.field_at(i) : rs.field(prefixo + std::to_string(c));
+}
+
 DbRowSet abre_tabela(DbConnection& db, const std::string& tabela) {
   DbRowSet rs = db.open_rowset(tabela);
   if (rs.record_count() > 50) falha("a tabela " + tabela + " tem mais de 50 linhas");
@@ -93,10 +106,11 @@ DbRowSet abre_tabela(DbConnection& db, const std::string& tabela) {
 void le_equip(Projeto& prj, DbConnection& db, const char* tabela, TabelaEquip& destino, bool rolados) {
   const int d = prj.deslocamento_idioma;
   DbRowSet rs = abre_tabela(db, tabela);
+  const std::vector<int> pos = posicoes_colunas(rs, "e", kColunasEquip);
   int r = 1;
   for (rs.move_first(); !rs.eof(); rs.move_next(), ++r) {
     for (int c = 1; c <= kColunasEquip; ++c) {
-      const Valor& v = rs.field("e" + std::to_string(c));
+      const Valor& v = campo_numerado(rs, pos, "e", c);
       if (!v.is_null()) destino[r][c] = texto_convertido(texto_do_valor(v, d), d);
       if (c == 1) destino[r][1] = traduz_nome_canal(nome_do_canal(destino[r][1], d), d);
       if (rolados && r == 1 && c == 17) destino[1][17] = traduz_sim_nao(destino[1][17], d);
@@ -108,10 +122,11 @@ void le_equip(Projeto& prj, DbConnection& db, const char* tabela, TabelaEquip& d
 void le_passe(Projeto& prj, DbConnection& db, const char* tabela, TabelaPasse& destino, bool rolados) {
   const int d = prj.deslocamento_idioma;
   DbRowSet rs = abre_tabela(db, tabela);
+  const std::vector<int> pos = posicoes_colunas(rs, "p", kColunasPasse);
   int r = 1;
   for (rs.move_first(); !rs.eof(); rs.move_next(), ++r) {
     for (int c = 1; c <= kColunasPasse; ++c) {
-      const Valor& v = rs.field("p" + std::to_string(c));
+      const Valor& v = campo_numerado(rs, pos, "p", c);
       if (!v.is_null()) destino[r][c] = texto_convertido(texto_do_valor(v, d), d);
       if (rolados && !destino[r][c].empty() && destino[r][c][0] == ',') destino[r][c] = "0" + destino[r][c];
     }

@@ -60,6 +60,22 @@ bool iequals(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Hashing and comparing names without regard to letter case, so that lookups need no lower-case copy.
+struct NoCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(lower_char(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct NoCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return iequals(a, b); }
+};
+template <class T>
+using NoCaseMap = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
+
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trim(std::string_view s) {
@@ -370,7 +386,7 @@ struct TableInfo {
   std::string name;  // as stored
   std::string sql;   // the create statement
   std::vector<ColumnDef> columns;  // every column, the placeholder included
-  std::unordered_map<std::string, std::size_t> index;  // lower-case name -> column (no placeholder)
+  NoCaseMap<std::size_t> index;  // name -> column (no placeholder)
   std::vector<std::size_t> visible;  // columns other than the placeholder, in order
   bool has_placeholder = false;
   sqlite3_stmt* insert = nullptr;  // appends one row, every visible column bound
@@ -380,7 +396,8 @@ struct DbConnection::Impl {
   sqlite3* db = nullptr;
   int depth = 0;  // nesting of begin()
   std::unordered_map<std::string, sqlite3_stmt*> statements;
-  std::unordered_map<std::string, TableInfo> tables;  // by lower-case name
+  NoCaseMap<TableInfo> tables;  // by name
+  std::vector<DbValue> row_buffer;  // the row being appended, kept to spare an allocation per row
 
   ~Impl() { close(); }
 
@@ -490,9 +507,13 @@ struct DbConnection::Impl {
       rc = sqlite3_bind_int64(st, pos, v.to_int());
     } else if (v.is_real()) {
       rc = sqlite3_bind_double(st, pos, v.to_double());
-    } else {
-      std::string s = v.to_text();
-      rc = sqlite3_bind_text64(st, pos, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (const std::string* s = v.text_if()) {
+      // A text without a zero byte is handed over as zero-terminated: the engine then keeps the
+      // terminator and need not copy the text again each time a CHECK constraint reads it.
+      if (std::memchr(s->data(), 0, s->size()) == nullptr)
+        rc = sqlite3_bind_text(st, pos, s->c_str(), -1, SQLITE_TRANSIENT);
+      else
+        rc = sqlite3_bind_text64(st, pos, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     if (rc != SQLITE_OK) fail("binding a parameter");
   }
@@ -574,8 +595,7 @@ struct DbConnection::Impl {
   }
 
   TableInfo& table(const std::string& name) {
-    const std::string key = lower(name);
-    auto it = tables.find(key);
+    auto it = tables.find(name);
     if (it != tables.end()) return it->second;
     auto found = find_table(name, false);
     if (!found) throw DbError("no table " + name);
@@ -600,12 +620,13 @@ struct DbConnection::Impl {
       if (iequals(c.name, kPlaceholder)) {
         t.has_placeholder = true;
       } else {
-        t.index.emplace(lower(c.name), pos);
+        t.index.emplace(c.name, pos);
         t.visible.push_back(pos);
       }
       t.columns.push_back(std::move(c));
     }
-    return tables.emplace(key, std::move(t)).first->second;
+    std::string key = t.name;
+    return tables.emplace(std::move(key), std::move(t)).first->second;
   }
 
   // ---- Appending ----
@@ -614,13 +635,15 @@ struct DbConnection::Impl {
     if (v.is_null()) return v;
     switch (c.kind) {
       case ColKind::Varchar: {
-        std::string s = v.to_text();
-        const std::size_t n = char_count(s);
+        const std::string* held = v.text_if();
+        std::string converted;
+        if (!held) converted = v.to_text();
+        const std::size_t n = char_count(held ? *held : converted);
         if (n > static_cast<std::size_t>(c.width))
           throw DbError(DbErrorKind::ValueRejected,
                         "text of " + std::to_string(n) + " characters too long for column " + c.name +
                             " of " + t.name + " (varchar(" + std::to_string(c.width) + "))");
-        return DbValue(std::move(s));
+        return held ? v : DbValue(std::move(converted));
       }
       case ColKind::Integer: {
         std::optional<std::int64_t> i;
@@ -643,13 +666,15 @@ struct DbConnection::Impl {
     return v;
   }
 
-  // Appends one row; returns the stored values of every visible column, in table order.
-  std::vector<DbValue> append(const std::string& table_name,
-                              const std::vector<std::pair<std::string, DbValue>>& values) {
+  // Appends one row; with `stored`, gives back the stored values of every visible column, in
+  // table order.
+  void append(const std::string& table_name, const std::vector<std::pair<std::string, DbValue>>& values,
+              std::vector<DbValue>* stored = nullptr) {
     TableInfo& t = table(table_name);
-    std::vector<DbValue> row(t.columns.size());
+    std::vector<DbValue>& row = row_buffer;
+    row.assign(t.columns.size(), DbValue());
     for (const auto& [name, v] : values) {
-      auto it = t.index.find(lower(name));
+      auto it = t.index.find(name);
       if (it == t.index.end()) throw DbError("no column " + name + " in table " + t.name);
       row[it->second] = checked(t, t.columns[it->second], v);
     }
@@ -677,14 +702,14 @@ struct DbConnection::Impl {
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) fail_step(st, "appending a row to " + t.name);
     sqlite3_reset(st);
-    std::vector<DbValue> stored;
-    stored.reserve(t.visible.size());
+    if (!stored) return;
+    stored->clear();
+    stored->reserve(t.visible.size());
     for (std::size_t pos : t.visible) {
       if (t.columns[pos].primary_key && row[pos].is_null())
         row[pos] = DbValue(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db)));
-      stored.push_back(std::move(row[pos]));
+      stored->push_back(std::move(row[pos]));
     }
-    return stored;
   }
 
   // ---- Jet statements ----
@@ -738,7 +763,7 @@ struct DbConnection::Impl {
   void alter_column(const std::string& table_name, ColumnDef c) {
     if (c.primary_key) throw DbError("cannot turn column " + c.name + " into a counter");
     TableInfo& t = table(table_name);
-    auto it = t.index.find(lower(c.name));
+    auto it = t.index.find(c.name);
     if (it == t.index.end()) throw DbError("no column " + c.name + " in table " + t.name);
     const ColumnDef& old = t.columns[it->second];
     if (old.primary_key) throw DbError("cannot change the counter column " + old.name);
@@ -848,6 +873,16 @@ void DbConnection::close() {
 
 namespace {
 
+// Process-wide settings, made before the engine starts (refused, harmlessly, once it has started):
+// the memory statistics take a global lock on every allocation, and nothing here reads them.
+void configure_library() {
+  static const bool done = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)done;
+}
+
 void configure(sqlite3* db) {
   sqlite3_extended_result_codes(db, 1);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -878,7 +913,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
   // A relative name is given as ./name, so that no name is ever read as a "file:" URI.
   const std::string name = (path.empty() || path.front() == '/') ? path : "./" + path;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  configure_library();
+  // One thread at a time uses a connection, so the engine's per-call locking is left out.
+  int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK || !db) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
@@ -991,12 +1028,13 @@ void DbConnection::append_row(const std::string& table,
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {
-  std::vector<DbValue> stored = impl_->append(rs.table_, values);
+  std::vector<DbValue> stored;
+  impl_->append(rs.table_, values, &stored);
   // The row joins the set in the set's column order.
   TableInfo& t = impl_->table(rs.table_);
   std::vector<DbValue> row(rs.columns_.size());
   for (std::size_t i = 0; i < rs.columns_.size(); ++i) {
-    auto it = t.index.find(lower(rs.columns_[i]));
+    auto it = t.index.find(rs.columns_[i]);
     if (it == t.index.end()) continue;
     auto v = std::find(t.visible.begin(), t.visible.end(), it->second);
     if (v != t.visible.end()) row[i] = stored[static_cast<std::size_t>(v - t.visible.begin())];
@@ -1007,6 +1045,7 @@ void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<st
 
 bool DbConnection::table_exists(const std::string& table, NameMatch match) {
   impl_->handle();
+  if (match == NameMatch::IgnoreCase && impl_->tables.count(table)) return true;
   return impl_->find_table(table, match == NameMatch::Exact).has_value();
 }
 
@@ -1025,7 +1064,7 @@ bool DbConnection::column_exists(const std::string& table, const std::string& co
 std::optional<int> DbConnection::column_width(const std::string& table, const std::string& column) {
   impl_->handle();
   const TableInfo& t = impl_->table(table);
-  auto it = t.index.find(lower(column));
+  auto it = t.index.find(column);
   if (it == t.index.end()) throw DbError("no column " + column + " in table " + t.name);
   const ColumnDef& c = t.columns[it->second];
   if (c.kind == ColKind::Varchar) return c.width;
@@ -1034,7 +1073,10 @@ std::optional<int> DbConnection::column_width(const std::string& table, const st
 
 void DbConnection::begin() {
   sqlite3* db = impl_->handle();
-  if (impl_->depth > 0 && sqlite3_get_autocommit(db)) impl_->depth = 0;  // rolled back by the engine
+  if (impl_->depth > 0 && sqlite3_get_autocommit(db)) {  // rolled back by the engine
+    impl_->depth = 0;
+    impl_->forget_schema();
+  }
   if (impl_->depth == 0)
     impl_->exec("BEGIN IMMEDIATE");
   else
@@ -1047,6 +1089,7 @@ void DbConnection::commit() {
   if (impl_->depth == 0) throw DbError("commit without a transaction");
   if (sqlite3_get_autocommit(db)) {
     impl_->depth = 0;
+    impl_->forget_schema();
     throw DbError("the transaction was rolled back by the database engine");
   }
   if (impl_->depth == 1)
@@ -1081,6 +1124,19 @@ bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_aut
 
 bool DbRowSet::has_column(const std::string& name) const {
   return std::any_of(columns_.begin(), columns_.end(), [&](const std::string& c) { return iequals(c, name); });
+}
+
+int DbRowSet::column_index(const std::string& name) const {
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (iequals(columns_[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+const DbValue& DbRowSet::field_at(int column) const {
+  if (pos_ < 0 || pos_ >= static_cast<int>(rows_.size())) throw DbError("no current row");
+  if (column < 0 || column >= static_cast<int>(columns_.size()))
+    throw DbError("no column " + std::to_string(column) + (table_.empty() ? std::string() : " in table " + table_));
+  return rows_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(column)];
 }
 
 const DbValue& DbRowSet::field(const std::string& name) const {

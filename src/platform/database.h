@@ -12,6 +12,7 @@
 //   leaves a journal behind a file that could not be opened.
 // - Every value goes in as a bound parameter; `execute` runs exactly one statement, and
 //   transactions go through begin/commit/rollback (or DbTransaction), not through SQL text.
+// - A connection (and its row sets) is used by one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,8 @@ class DbValue {
   bool is_integer() const { return std::holds_alternative<std::int64_t>(v_); }
   bool is_real() const { return std::holds_alternative<double>(v_); }
   bool is_text() const { return std::holds_alternative<std::string>(v_); }
+  // The text held, without a copy; nullptr when the value is not a text.
+  const std::string* text_if() const { return std::get_if<std::string>(&v_); }
   // The value as text: Null gives "", whole numbers their digits, real numbers at most 15
   // significant digits with a point ("0.5", "1e+20").
   std::string to_text() const;
@@ -90,6 +93,11 @@ class DbRowSet {
   // Value of a column of the current row, by name (case-insensitive). A missing column or
   // no current row is a DbError.
   const DbValue& field(const std::string& name) const;
+  // Position of a column (case-insensitive), or -1; for reading many rows without a name
+  // lookup per cell. field_at with a position outside the columns, or no current row, is a
+  // DbError.
+  int column_index(const std::string& name) const;
+  const DbValue& field_at(int column) const;
 
   // Appending (only for a row set opened on a table name): start a row, set columns by name,
   // write it. Unset columns are Null.
