@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
@@ -36,5 +37,19 @@ void BM_GravaProjeto(benchmark::State& state) {
   for (auto _ : state) grava_projeto(*prj);
 }
 BENCHMARK(BM_GravaProjeto)->Unit(benchmark::kMillisecond);
+
+// The save after an edit: one groove cell changes each time, so its table is rewritten and the
+// file synced.
+void BM_GravaProjetoAlterado(benchmark::State& state) {
+  PastaTemporaria pasta;
+  auto prj = std::make_unique<Projeto>();
+  grava_exemplo_em_arquivo(*prj, pasta.arquivo("exemplo.tov"));
+  int vez = 0;
+  for (auto _ : state) {
+    prj->dados_passe[3][4] = std::to_string(++vez % 2 ? 31 : 32);
+    grava_projeto(*prj);
+  }
+}
+BENCHMARK(BM_GravaProjetoAlterado)->Unit(benchmark::kMillisecond);
 
 }  // namespace

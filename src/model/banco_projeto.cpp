@@ -349,12 +349,15 @@ Valor valor_gaiola(const Valor& v, int d) {
 
 void grava_linhas_por_passe(DbConnection& db, const char* tabela, const char* prefixo, int colunas,
                             const auto& dados) {
+  std::vector<std::string> nomes(static_cast<std::size_t>(colunas) + 1);
+  for (int c = 1; c <= colunas; ++c) nomes[static_cast<std::size_t>(c)] = prefixo + std::to_string(c);
+  std::vector<Linha> linhas(kMaxPasses);
   for (int r = 1; r <= kMaxPasses; ++r) {
-    Linha linha;
+    Linha& linha = linhas[static_cast<std::size_t>(r) - 1];
     for (int c = 1; c <= colunas; ++c)
-      if (!dados[r][c].empty()) linha.emplace_back(prefixo + std::to_string(c), Valor(dados[r][c]));
-    db.append_row(tabela, linha);
+      if (!dados[r][c].empty()) linha.emplace_back(nomes[static_cast<std::size_t>(c)], Valor(dados[r][c]));
   }
+  db.replace_rows(tabela, linhas);
 }
 
 }  // namespace
@@ -496,6 +499,9 @@ void carrega_projeto(Projeto& prj) {
     limpa_projeto(prj);
     if (!prj.conexao_projeto || !prj.conexao_projeto->is_open()) falha("o arquivo do projeto não está aberto");
     DbConnection& db = *prj.conexao_projeto;
+    // One transaction for the reading and the save that follows: the file is locked once, and
+    // what is saved is what was read.
+    platform::DbTransaction transacao(db);
     for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
                                "gaiolas", "motores", "blocos", "idpasse"})
       if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
@@ -520,6 +526,7 @@ void carrega_projeto(Projeto& prj) {
       falha("número do primeiro passe fora dos limites: " + prj.dados_gerais[19]);
 
     grava_projeto(prj);
+    transacao.commit();
 
     prj.passes_analisados = static_cast<std::int16_t>(analisados);
     prj.primeiro_passe_laminador = static_cast<std::int16_t>(primeiro);
@@ -540,12 +547,9 @@ void grava_projeto(Projeto& prj) {
   DbConnection& db = *prj.conexao_projeto;
   const int d = prj.deslocamento_idioma;
 
+  // Every table is rewritten whole; a table that holds the same rows already is left as it is.
   platform::DbTransaction transacao(db);
-  for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "gaiolas", "geral", "motores",
-                             "trens", "idpasse", "blocos"})
-    db.execute(std::string("delete from ") + tabela);
-
-  db.append_row("geral", {
+  db.replace_rows("geral", {Linha{
                              {"numero_de_trens", Valor(prj.total_trens)},
                              {"numero_de_passes", Valor(prj.total_passes)},
                              {"numero_de_passes_an", Valor(prj.passes_analisados)},
@@ -557,11 +561,13 @@ void grava_projeto(Projeto& prj) {
                              {"numero_despontes", numero_despontes(prj.numero_despontes_projeto, d)},
                              {"descricao", texto_cabecalho(prj.descricao_projeto, d)},
                              {"dados_adicionais", texto_cabecalho(prj.dados_adicionais_projeto, d)},
-                         });
+                         }});
+
+  std::vector<Linha> motores;
 
   for (int m = 1; m <= std::min<int>(prj.quantidade_motores, kMaxMotores); ++m) {
     const RegistroMotor& r = prj.motores_laminador[m];
-    db.append_row("motores", {
+    motores.push_back({
                                  {"nome_do_motor", r.nome_do_motor},
                                  {"tipo_do_motor", r.tipo_do_motor},
                                  {"potencia_nominal", r.potencia_nominal},
@@ -573,14 +579,20 @@ void grava_projeto(Projeto& prj) {
                              });
   }
 
+  db.replace_rows("motores", motores);
+
+  std::vector<Linha> blocos;
   for (int b = 1; b <= std::min<int>(prj.quantidade_blocos, kMaxBlocos); ++b) {
     const RegistroBloco& r = prj.blocos_laminador[b];
-    db.append_row("blocos", {{"nomebloco", r.nomebloco}, {"ngaiolas", Valor(r.ngaiolas)}, {"primeiragaiola", r.primeiragaiola}});
+    blocos.push_back({{"nomebloco", r.nomebloco}, {"ngaiolas", Valor(r.ngaiolas)}, {"primeiragaiola", r.primeiragaiola}});
   }
+  db.replace_rows("blocos", blocos);
+
+  std::vector<Linha> trens, gaiolas;
 
   for (int t = 1; t <= std::min<int>(prj.total_trens, kMaxTrens); ++t) {
     const RegistroTrem& trem = prj.trens_laminador[t];
-    db.append_row("trens", {
+    trens.push_back({
                                {"nome_do_trem", trem.nome_do_trem},
                                {"primeiro_passe", trem.primeiro_passe},
                                {"numero_de_gaiolas", Valor(trem.numero_de_gaiolas)},
@@ -596,7 +608,7 @@ void grava_projeto(Projeto& prj) {
       else if (int r1 = indice_do_id_passe1(prj, chave)) e = &prj.dados_equip1[r1];
       const auto inicial = [&](int c) { return platform::leading_number((*e)[c]); };
 
-      db.append_row("gaiolas", {
+      gaiolas.push_back({
                                    {"nome_da_gaiola", g.nome_da_gaiola[s]},
                                    {"tipo_da_gaiola", g.tipo_da_gaiola[s]},
                                    {"diametro_max_cilindros", valor_gaiola(g.diametro_max_cilindros[s], d)},
@@ -625,23 +637,28 @@ void grava_projeto(Projeto& prj) {
                                });
     }
   }
+  db.replace_rows("trens", trens);
+  db.replace_rows("gaiolas", gaiolas);
+
+  std::vector<Linha> idpasse;
   for (const LinhaIdPasse& l : linhas_idpasse(prj))
-    db.append_row("idpasse", {{"IDpasse", l.IDpasse},
-                              {"numerotrem", Valor(l.numerotrem)},
-                              {"numerogaiola", Valor(l.numerogaiola)},
-                              {"numeropasse", Valor(l.numeropasse)}});
+    idpasse.push_back({{"IDpasse", l.IDpasse},
+                       {"numerotrem", Valor(l.numerotrem)},
+                       {"numerogaiola", Valor(l.numerogaiola)},
+                       {"numeropasse", Valor(l.numeropasse)}});
+  db.replace_rows("idpasse", idpasse);
 
   Linha gerai;
   for (int n = 1; n <= kCamposGerais; ++n)
     if (!prj.dados_gerais[n].empty()) gerai.emplace_back("g" + std::to_string(n), Valor(prj.dados_gerais[n]));
-  db.append_row("gerai", gerai);
+  db.replace_rows("gerai", {gerai});
 
   grava_linhas_por_passe(db, "equip", "e", kColunasEquip, prj.dados_equip);
   grava_linhas_por_passe(db, "equip1", "e", kColunasEquip, prj.dados_equip1);
   grava_linhas_por_passe(db, "passe", "p", kColunasPasse, prj.dados_passe);
   grava_linhas_por_passe(db, "passe1", "p", kColunasPasse, prj.dados_passe1);
 
-  for (int i = 0; i < 30; ++i) db.append_row("dadcalc", {});
+  db.replace_rows("dadcalc", std::vector<Linha>(30));
 
   transacao.commit();
 

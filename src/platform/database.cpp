@@ -390,6 +390,7 @@ struct TableInfo {
   std::vector<std::size_t> visible;  // columns other than the placeholder, in order
   bool has_placeholder = false;
   sqlite3_stmt* insert = nullptr;  // appends one row, every visible column bound
+  sqlite3_stmt* select = nullptr;  // rowid and every visible column, in rowid order
 };
 
 struct DbConnection::Impl {
@@ -413,7 +414,10 @@ struct DbConnection::Impl {
   void forget_schema() {
     for (auto& [sql, st] : statements) sqlite3_finalize(st);
     statements.clear();
-    for (auto& [name, t] : tables) sqlite3_finalize(t.insert);
+    for (auto& [name, t] : tables) {
+      sqlite3_finalize(t.insert);
+      sqlite3_finalize(t.select);
+    }
     tables.clear();
   }
 
@@ -666,18 +670,19 @@ struct DbConnection::Impl {
     return v;
   }
 
-  // Appends one row; with `stored`, gives back the stored values of every visible column, in
-  // table order.
-  void append(const std::string& table_name, const std::vector<std::pair<std::string, DbValue>>& values,
-              std::vector<DbValue>* stored = nullptr) {
-    TableInfo& t = table(table_name);
-    std::vector<DbValue>& row = row_buffer;
+  // The values of a row as they would be stored: every column of the table, checked.
+  void checked_row(const TableInfo& t, const std::vector<std::pair<std::string, DbValue>>& values,
+                   std::vector<DbValue>& row) const {
     row.assign(t.columns.size(), DbValue());
     for (const auto& [name, v] : values) {
       auto it = t.index.find(name);
       if (it == t.index.end()) throw DbError("no column " + name + " in table " + t.name);
       row[it->second] = checked(t, t.columns[it->second], v);
     }
+  }
+
+  // Writes a checked row.
+  void insert_row(TableInfo& t, const std::vector<DbValue>& row) {
     if (!t.insert) {
       std::string sql;
       if (t.visible.empty()) {
@@ -702,6 +707,16 @@ struct DbConnection::Impl {
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE) fail_step(st, "appending a row to " + t.name);
     sqlite3_reset(st);
+  }
+
+  // Appends one row; with `stored`, gives back the stored values of every visible column, in
+  // table order.
+  void append(const std::string& table_name, const std::vector<std::pair<std::string, DbValue>>& values,
+              std::vector<DbValue>* stored = nullptr) {
+    TableInfo& t = table(table_name);
+    std::vector<DbValue>& row = row_buffer;
+    checked_row(t, values, row);
+    insert_row(t, row);
     if (!stored) return;
     stored->clear();
     stored->reserve(t.visible.size());
@@ -710,6 +725,81 @@ struct DbConnection::Impl {
         row[pos] = DbValue(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db)));
       stored->push_back(std::move(row[pos]));
     }
+  }
+
+  // Whether the table holds exactly these checked rows, with rowids 1..n: what emptying it and
+  // appending them would leave. Only for tables whose every column stores a checked value as it
+  // is (varchar and integer columns, no counter): any other table counts as changed.
+  bool holds_exactly(TableInfo& t, const std::vector<std::vector<DbValue>>& rows) {
+    if (t.has_placeholder || t.visible.empty()) return false;
+    for (std::size_t pos : t.visible) {
+      const ColumnDef& c = t.columns[pos];
+      if (c.primary_key || c.kind == ColKind::Free) return false;
+      for (std::string_view alias : {"rowid", "_rowid_", "oid"})
+        if (iequals(c.name, alias)) return false;
+    }
+    if (!t.select) {
+      std::string sql = "SELECT rowid";
+      for (std::size_t pos : t.visible) sql += ", " + quote_id(t.columns[pos].name);
+      sql += " FROM " + quote_id(t.name) + " ORDER BY rowid";
+      t.select = prepare(sql, true);
+    }
+    sqlite3_stmt* st = t.select;
+    sqlite3_reset(st);
+    bool same = true;
+    std::size_t k = 0;
+    for (;;) {
+      const int rc = sqlite3_step(st);
+      if (rc == SQLITE_DONE) break;
+      if (rc != SQLITE_ROW) fail_step(st, "reading " + t.name);
+      if (k >= rows.size() || sqlite3_column_int64(st, 0) != static_cast<std::int64_t>(k) + 1) {
+        same = false;
+        break;
+      }
+      for (std::size_t i = 0; i < t.visible.size() && same; ++i)
+        same = stored_equals(st, static_cast<int>(i) + 1, rows[k][t.visible[i]]);
+      if (!same) break;
+      ++k;
+    }
+    sqlite3_reset(st);
+    return same && k == rows.size();
+  }
+
+  static bool stored_equals(sqlite3_stmt* st, int i, const DbValue& v) {
+    switch (sqlite3_column_type(st, i)) {
+      case SQLITE_NULL: return v.is_null();
+      case SQLITE_INTEGER: return v.is_integer() && v.to_int() == sqlite3_column_int64(st, i);
+      case SQLITE_TEXT: {
+        const std::string* s = v.text_if();
+        if (!s) return false;
+        const unsigned char* p = sqlite3_column_text(st, i);
+        const std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(st, i));
+        return n == s->size() && (n == 0 || std::memcmp(p, s->data(), n) == 0);
+      }
+      default: return false;
+    }
+  }
+
+  void replace_rows(const std::string& table_name,
+                    const std::vector<std::vector<std::pair<std::string, DbValue>>>& rows) {
+    TableInfo& t = table(table_name);
+    std::vector<std::vector<DbValue>> wanted(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) checked_row(t, rows[k], wanted[k]);
+    if (holds_exactly(t, wanted)) return;
+    // All or nothing, also when the file's own constraints refuse a row half-way.
+    exec("SAVEPOINT tov_replace");
+    try {
+      sqlite3_stmt* st = cached("DELETE FROM " + quote_id(t.name), {});
+      run(st, "emptying " + t.name, nullptr, nullptr);
+      for (const auto& row : wanted) insert_row(t, row);
+    } catch (...) {
+      if (!sqlite3_get_autocommit(db)) {
+        sqlite3_exec(db, "ROLLBACK TO tov_replace", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "RELEASE tov_replace", nullptr, nullptr, nullptr);
+      }
+      throw;
+    }
+    exec("RELEASE tov_replace");
   }
 
   // ---- Jet statements ----
@@ -1025,6 +1115,11 @@ void DbConnection::append_row(const std::string& table,
                               const std::vector<std::pair<std::string, DbValue>>& values) {
   impl_->handle();
   impl_->append(table, values);
+}
+
+void DbConnection::replace_rows(const std::string& table, const std::vector<DbRow>& rows) {
+  impl_->handle();
+  impl_->replace_rows(table, rows);
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {

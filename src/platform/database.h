@@ -75,6 +75,8 @@ class DbValue {
 };
 
 using DbParams = std::vector<DbValue>;
+// A row to append: values by column name; the columns not named are Null.
+using DbRow = std::vector<std::pair<std::string, DbValue>>;
 
 // A client-side row set: every row is read when it opens, so its row count is known at once.
 // Rows appended through it are written when `update()` is called; the written row joins the set
@@ -140,6 +142,10 @@ class DbConnection {
   DbRowSet open_rowset(const std::string& table_or_select, const DbParams& params = {});
   // Appends one row to a table; the columns not named are Null.
   void append_row(const std::string& table, const std::vector<std::pair<std::string, DbValue>>& values);
+  // Makes a table hold exactly `rows`, in that order: what emptying it and appending each row
+  // leaves (values checked as append_row checks them; a rejected value changes nothing). A table
+  // that holds these rows already is left untouched, so that saving unchanged data writes nothing.
+  void replace_rows(const std::string& table, const std::vector<DbRow>& rows);
 
   // Schema queries. Names are compared without regard to letter case unless `Exact` is asked
   // (for column_exists, `Exact` applies to the column name; the table is found as the engine

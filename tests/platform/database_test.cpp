@@ -337,6 +337,125 @@ TEST_F(DatabaseTest, AFailedTransactionLeavesTheFileAsItWas) {
   EXPECT_THROW(c.execute("begin"), DbError);  // transactions only through the layer
 }
 
+// The rows of geral with their rowids and value types: "1:t'A' i1".
+std::vector<std::string> geral_rows(DbConnection& c) {
+  std::vector<std::string> r;
+  DbRowSet rs = c.open_rowset("select rowid, nome, numero_de_passes from geral order by rowid");
+  for (rs.move_first(); !rs.eof(); rs.move_next()) {
+    std::string line = rs.field("rowid").to_text() + ":";
+    for (const char* col : {"nome", "numero_de_passes"}) {
+      const DbValue& v = rs.field(col);
+      line += v.is_null() ? " null" : v.is_integer() ? " i" + v.to_text() : " t'" + v.to_text() + "'";
+    }
+    r.push_back(line);
+  }
+  return r;
+}
+
+TEST_F(DatabaseTest, ReplacingRowsLeavesWhatEmptyingAndAppendingWould) {
+  using Rows = std::vector<platform::DbRow>;
+  const Rows base = {{{"nome", "A"}, {"numero_de_passes", 1}},
+                     {{"nome", ""}},
+                     {{"numero_de_passes", 3}}};
+  fs::path p = new_file();
+  {
+    DbConnection c;
+    c.open(p.string());
+    c.replace_rows("geral", base);
+    ASSERT_EQ(geral_rows(c), (std::vector<std::string>{"1: t'A' i1", "2: t'' null", "3: null i3"}));
+  }
+  const std::string original = read_bytes(p);
+
+  // The same rows (one number given as its text, stored the same): the file is not written at all.
+  {
+    DbConnection c;
+    c.open(p.string());
+    DbTransaction tr(c);
+    c.replace_rows("geral", {{{"nome", "A"}, {"numero_de_passes", "1"}}, base[1], base[2]});
+    tr.commit();
+  }
+  EXPECT_EQ(read_bytes(p), original);
+
+  struct Case {
+    const char* what;
+    const char* before;  // SQL run on the file first, outside the layer ("" for none)
+    Rows rows;
+  };
+  const std::vector<Case> cases = {
+      {"one text changed", "", {base[0], {{"nome", "B"}}, base[2]}},
+      {"empty text becomes Null", "", {base[0], {}, base[2]}},
+      {"one number changed", "", {{{"nome", "A"}, {"numero_de_passes", 2}}, base[1], base[2]}},
+      {"a row fewer", "", {base[0], base[1]}},
+      {"a row more", "", {base[0], base[1], base[2], {{"nome", "D"}}}},
+      {"no rows", "", {}},
+      {"same values, other rowids", "delete from geral where rowid = 1", {base[1], base[2]}},
+      {"a number stored as text", "update geral set numero_de_passes = '3' where rowid = 3", base},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    // The expected file: the same start, emptied and appended to.
+    const fs::path q = file("esperado.tov");
+    write_bytes(p, original);
+    if (*k.before) raw_sql(p, k.before);
+    fs::copy_file(p, q, fs::copy_options::overwrite_existing);
+    std::vector<std::string> expected;
+    {
+      DbConnection c;
+      c.open(q.string());
+      c.execute("delete from geral");
+      for (const auto& row : k.rows) c.append_row("geral", row);
+      expected = geral_rows(c);
+    }
+    DbConnection c;
+    c.open(p.string());
+    c.replace_rows("geral", k.rows);
+    EXPECT_EQ(geral_rows(c), expected);
+  }
+
+  // A rejected value: an error, and the table as it was (nothing emptied).
+  write_bytes(p, original);
+  DbConnection c;
+  c.open(p.string());
+  try {
+    c.replace_rows("geral", {base[0], {{"nome", std::string(151, 'x')}}});
+    ADD_FAILURE() << "accepted";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbErrorKind::ValueRejected) << e.what();
+  }
+  EXPECT_EQ(geral_rows(c), (std::vector<std::string>{"1: t'A' i1", "2: t'' null", "3: null i3"}));
+  EXPECT_THROW(c.replace_rows("geral", {{{"sem_coluna", 1}}}), DbError);
+  EXPECT_THROW(c.replace_rows("sem_tabela", {}), DbError);
+}
+
+TEST_F(DatabaseTest, ReplacingRowsFollowsSchemaChanges) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  const std::vector<platform::DbRow> rows = {{{"e1", "abc"}}, {{"e2", "x"}}};
+  c.replace_rows("equip", rows);
+  c.replace_rows("equip", rows);  // unchanged: read through the table's cached statement
+  // A wider column (the table is rebuilt): a text too long before is taken now.
+  const std::string longer(180, 'w');
+  EXPECT_THROW(c.replace_rows("equip", {{{"e1", longer}}}), DbError);
+  c.execute("alter table equip alter column e1 varchar(200)");
+  c.replace_rows("equip", {{{"e1", longer}}, {{"e2", "x"}}});
+  EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{longer, ""}));
+  // A narrower one: refused now.
+  c.replace_rows("equip", rows);
+  c.execute("alter table equip alter column e1 varchar(3)");
+  EXPECT_THROW(c.replace_rows("equip", {{{"e1", "abcd"}}}), DbError);
+  // A new column is compared and written as well.
+  c.execute("alter table equip add column e21 varchar(10)");
+  c.replace_rows("equip", {{{"e1", "abc"}}, {{"e2", "x"}, {"e21", "novo"}}});
+  EXPECT_EQ(column_texts(c, "equip", "e21"), (std::vector<std::string>{"", "novo"}));
+  // The cached statements end with the connection: reopened on another file, the table is that file's.
+  c.close();
+  fs::path other = new_file("outro.tov");
+  c.open(other.string());
+  c.replace_rows("equip", {{{"e1", "z"}}});
+  EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"z"}));
+}
+
 TEST_F(DatabaseTest, CompactionKeepsEveryRowInOrder) {
   fs::path p = new_file();
   std::vector<std::string> expected;
