@@ -76,6 +76,7 @@ void monta(Projeto& prj, const Laminador& l) {
   trem.primeiro_passe = "0";
   trem.numero_de_gaiolas = static_cast<std::int16_t>(n);
   RegistroGaiolas& gs = trem.gaiolas;
+  const char* veios = "1";  // a slitting pass and every pass after it roll two strands
   for (int s = 1; s <= n; ++s) {
     const PasseCanal& pc = l.passes[s - 1];
     const int r = s + 1;  // rolling row of the stand's pass
@@ -102,7 +103,8 @@ void monta(Projeto& prj, const Laminador& l) {
     auto& e = prj.dados_equip[r];
     auto& p = prj.dados_passe[r];
     e[1] = pc.tipo;
-    e[2] = "1";
+    if (std::string(pc.tipo) == "Slit") veios = "2";
+    e[2] = veios;
     e[4] = s % 2 ? "1" : "2";
     e[5] = "4";
     e[6] = pc.diametro;
