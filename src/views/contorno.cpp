@@ -30,9 +30,11 @@ class GuardaRotacao {
 };
 
 // The side-angle condition of round grooves: the side angle (column 5) is above 20° and the exit
-// bar, less its two bulges, is wider than the circular part of the groove.
+// bar, less its two bulges, is wider than the circular part of the groove. It is asked for every
+// type, whose column 5 may be a blank angle or radius (dog-bone, slit, self-centring square):
+// blank counts as 0.
 bool condicao_angulo_lateral(const Projeto& prj, const ContextoContorno& c, int passe) {
-  const double angulo = coluna(prj, passe, 5);
+  const double angulo = coluna_ou_zero(prj, passe, 5);
   const double diametro = coluna(prj, passe, 3);
   return angulo > 20 &&
          prj.passe_em_calculo.largura_saida - 2 * c.tabela.contorno_x[40] > diametro * std::cos(radianos(prj, angulo));

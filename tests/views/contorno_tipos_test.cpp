@@ -497,4 +497,45 @@ TEST(ContornoTipos, CasoDeConcordanciaDaSecaoInicial) {
   EXPECT_TRUE(a.tabela.concordancia_ativa);
 }
 
+// Column 5 holds, by type, an angle or a radius that may be left blank (the inner angle of the
+// dog-bone, the ridge angle of the slit, the side radius of the self-centring square, the side
+// angle of the round): blank counts as 0, so the layout and the exit bar with its corner at the
+// roll gap come out as with a 0 typed.
+TEST(ContornoTipos, ColunaCincoEmBrancoContaZero) {
+  struct Caso {
+    const char* nome;
+    std::function<void(AmbienteContorno&)> monta;
+    const char* tipo;
+  };
+  const std::vector<Caso> casos = {
+      {"dogbone", [](auto& a) { passe_dogbone(a); }, "Dogbone"},
+      {"slit", [](auto& a) { passe_slit(a); }, "Slit"},
+      {"auto-centrante", [](auto& a) { passe_quac(a); }, "Quadrado Auto-Centrante"},
+      {"redondo", [](auto& a) { passe_redondo(a); }, "Redondo"},
+  };
+  for (const auto& k : casos) {
+    for (double largura_livre : {0.0, 1.0}) {  // no fillet case; the bar spread into the gap
+      SCOPED_TRACE(testing::Message() << k.nome << (largura_livre > 0 ? " na luz" : ""));
+      AmbienteContorno zero, branco;
+      for (AmbienteContorno* a : {&zero, &branco}) {
+        k.monta(*a);
+        if (largura_livre > 0) a->slot(2, 4, a->prj.resultados_passe[2][16] + largura_livre);
+        a->tabela.contorno_x.fill(-7);
+        a->tabela.contorno_y.fill(-7);
+      }
+      zero.coluna(2, 5, "0");
+      branco.coluna(2, 5, "");
+      desenha_barra_saida(zero.prj, zero.c, k.tipo, 2);
+      desenha_barra_saida(branco.prj, branco.c, k.tipo, 2);
+      EXPECT_EQ(branco.tabela.caso_concordancia, zero.tabela.caso_concordancia);
+      for (int p = 1; p <= 46; ++p) {
+        EXPECT_DOUBLE_EQ(branco.x(p), zero.x(p)) << "ponto " << p;
+        EXPECT_DOUBLE_EQ(branco.y(p), zero.y(p)) << "ponto " << p;
+      }
+      EXPECT_EQ(branco.segmentos(), zero.segmentos());
+      EXPECT_FALSE(zero.segmentos().empty());
+    }
+  }
+}
+
 }  // namespace
