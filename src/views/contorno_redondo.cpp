@@ -173,11 +173,11 @@ void desenha_redondo(Projeto& prj, ContextoContorno& c, int passe, const std::st
       seg(4, 6, 5, 4);
     }
   }
-  auto zero = [&](int coluna) {
-    const std::string t = apara(celula(prj, passe, coluna));
-    return t.empty() || t == "0";
-  };
-  if (!zero(5) || !zero(4) || c.tabela.concordancia_ativa) {
+  // The plain round only when the height is typed as 0 and there is no side angle (a blank
+  // angle is 0; a blank height is the diameter, and the bar is drawn with its bulges).
+  const std::string angulo_texto = apara(celula(prj, passe, 5));
+  const bool sem_angulo = angulo_texto.empty() || angulo_texto == "0";
+  if (!sem_angulo || apara(celula(prj, passe, 4)) != "0" || c.tabela.concordancia_ativa) {
     if (a == 0 && H != 0) {
       if (c.tabela.concordancia_ativa) {
         seg(23, 22, 21, 4);

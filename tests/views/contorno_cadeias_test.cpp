@@ -269,6 +269,13 @@ TEST(ContornoCadeias, BarraDeSaidaPorTipo) {
          a.coluna(2, 4, "0");
        },
        "Redondo", cadeia({{3, 1, 2, 5}})},
+      // A blank height is the diameter, not the text "0": the bar with its bulges is drawn.
+      {"redondo altura em branco",
+       [](auto& a) {
+         passe_redondo(a);
+         a.coluna(2, 4, "");
+       },
+       "Redondo", cadeia({{3, 2, 1, 4}, {4, 3, 5, 4}})},
       {"redondo com ângulo",
        [](auto& a) {
          passe_redondo(a, "30");
