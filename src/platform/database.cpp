@@ -1217,15 +1217,31 @@ bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_aut
 
 // ---- DbRowSet ----------------------------------------------------------------------------------
 
-bool DbRowSet::has_column(const std::string& name) const {
-  return std::any_of(columns_.begin(), columns_.end(), [&](const std::string& c) { return iequals(c, name); });
-}
-
-int DbRowSet::column_index(const std::string& name) const {
-  for (std::size_t i = 0; i < columns_.size(); ++i)
-    if (iequals(columns_[i], name)) return static_cast<int>(i);
+int DbRowSet::find_column(const std::string& name) const {
+  const std::size_t n = columns_.size();
+  if (unique_names_ < 0) {
+    unique_names_ = 1;
+    for (std::size_t i = 0; i < n && unique_names_; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (iequals(columns_[i], columns_[j])) {
+          unique_names_ = 0;
+          break;
+        }
+  }
+  const std::size_t start = unique_names_ && next_ < n ? next_ : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (start + k) % n;
+    if (iequals(columns_[i], name)) {
+      next_ = i + 1;
+      return static_cast<int>(i);
+    }
+  }
   return -1;
 }
+
+bool DbRowSet::has_column(const std::string& name) const { return find_column(name) >= 0; }
+
+int DbRowSet::column_index(const std::string& name) const { return find_column(name); }
 
 const DbValue& DbRowSet::field_at(int column) const {
   if (pos_ < 0 || pos_ >= static_cast<int>(rows_.size())) throw DbError("no current row");
@@ -1236,8 +1252,8 @@ const DbValue& DbRowSet::field_at(int column) const {
 
 const DbValue& DbRowSet::field(const std::string& name) const {
   if (pos_ < 0 || pos_ >= static_cast<int>(rows_.size())) throw DbError("no current row (reading " + name + ")");
-  for (std::size_t i = 0; i < columns_.size(); ++i)
-    if (iequals(columns_[i], name)) return rows_[static_cast<std::size_t>(pos_)][i];
+  const int i = find_column(name);
+  if (i >= 0) return rows_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(i)];
   throw DbError("no column " + name + (table_.empty() ? std::string() : " in table " + table_));
 }
 
@@ -1245,18 +1261,20 @@ void DbRowSet::add_new() {
   if (table_.empty()) throw DbError("rows can only be appended to a row set opened on a table");
   if (!conn_ || alive_.expired()) throw DbError("the row set's connection is closed");
   pending_.emplace();
+  pending_slot_.assign(columns_.size(), -1);
 }
 
 void DbRowSet::set(const std::string& name, DbValue v) {
   if (!pending_) throw DbError("set " + name + " without add_new");
-  if (!has_column(name)) throw DbError("no column " + name + " in table " + table_);
-  for (auto& [n, old] : *pending_) {
-    if (iequals(n, name)) {
-      old = std::move(v);
-      return;
-    }
+  const int i = find_column(name);
+  if (i < 0) throw DbError("no column " + name + " in table " + table_);
+  int& slot = pending_slot_[static_cast<std::size_t>(i)];
+  if (slot >= 0) {
+    (*pending_)[static_cast<std::size_t>(slot)].second = std::move(v);
+    return;
   }
-  pending_->emplace_back(name, std::move(v));
+  slot = static_cast<int>(pending_->size());
+  pending_->emplace_back(columns_[static_cast<std::size_t>(i)], std::move(v));
 }
 
 void DbRowSet::update() {
@@ -1274,6 +1292,9 @@ void DbRowSet::close() {
   rows_.clear();
   pos_ = 0;
   pending_.reset();
+  pending_slot_.clear();
+  next_ = 0;
+  unique_names_ = -1;
 }
 
 // ---- Compaction --------------------------------------------------------------------------------

@@ -117,6 +117,13 @@ class DbRowSet {
   std::vector<std::vector<DbValue>> rows_;
   int pos_ = 0;
   std::optional<std::vector<std::pair<std::string, DbValue>>> pending_;
+  std::vector<int> pending_slot_;  // column -> its entry in pending_, or -1
+
+  // Lookups mostly go column after column, so a search starts after the column found last
+  // (when no two columns share a name, so that the first match is the only one).
+  int find_column(const std::string& name) const;
+  mutable std::size_t next_ = 0;
+  mutable int unique_names_ = -1;  // not known yet
 };
 
 enum class DbOpenMode { Existing, CreateNew };

@@ -125,6 +125,33 @@ TEST_F(DatabaseTest, RowsComeBackInInsertionOrder) {
   EXPECT_EQ(column_texts(c, "EQUIP", "e1"), again);
 }
 
+TEST_F(DatabaseTest, ColumnsAreFoundByNameInAnyOrder) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  // Read back and forth, in any letter case: each name gives its own column.
+  DbRowSet rs = c.open_rowset("select 'a' as e1, 'b' as e2, 'c' as e3, 'd' as e4");
+  const std::vector<std::pair<const char*, const char*>> reads = {
+      {"e3", "c"}, {"e4", "d"}, {"e1", "a"}, {"E2", "b"}, {"e2", "b"}, {"e4", "d"}, {"e3", "c"}};
+  for (const auto& [name, value] : reads) EXPECT_EQ(rs.field(name).to_text(), value) << name;
+  EXPECT_EQ(rs.column_index("e4"), 3);
+  EXPECT_EQ(rs.column_index("nenhuma"), -1);
+  EXPECT_THROW(rs.field_at(4), DbError);
+  // Two columns of one name: the first is the one read, whatever was read before.
+  DbRowSet dup = c.open_rowset("select 1 as x, 2 as y, 3 as X");
+  for (const char* name : {"y", "x", "y", "X"})
+    EXPECT_EQ(dup.field(name).to_text(), std::string(name) == "y" ? "2" : "1") << name;
+  // Setting a column twice before the row is written keeps the last value.
+  DbRowSet eq = c.open_rowset("equip");
+  eq.add_new();
+  eq.set("e2", "primeiro");
+  eq.set("e1", "x");
+  eq.set("E2", "segundo");
+  eq.update();
+  EXPECT_EQ(column_texts(c, "equip", "e2"), (std::vector<std::string>{"segundo"}));
+  EXPECT_EQ(eq.field("e1").to_text(), "x");
+}
+
 TEST_F(DatabaseTest, NullIsKeptApartFromEmptyText) {
   fs::path p = new_file();
   DbConnection c;
