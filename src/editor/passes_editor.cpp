@@ -212,9 +212,20 @@ bool altera_disposicao(Projeto& prj, const std::function<void()>& mudanca, const
     desfaz();
     return false;
   }
-  // Passes that left earlier come back at their places; what the mill holds now comes first.
+  // Passes that left earlier come back at their places; what the mill holds now comes first. A pass
+  // that comes back to a stand still in the mill takes the stand's equipment values as they are now.
   if (fora)
-    for (const auto& [lugar, conteudo] : fora->passes) antes.passes.emplace(lugar, conteudo);
+    for (const auto& [lugar, conteudo] : fora->passes) {
+      if (antes.passes.count(lugar)) continue;
+      ConteudoPasse volta = conteudo;
+      const auto [t, s, k] = lugar;
+      for (int outro = 1; outro <= kMaxPasses; ++outro)
+        if (auto o = antes.passes.find({t, s, outro}); outro != k && o != antes.passes.end()) {
+          for (int col : kColunasDaGaiola) volta.equip[col] = o->second.equip[col];
+          break;
+        }
+      antes.passes.emplace(lugar, std::move(volta));
+    }
   reorganiza_passes(prj, antes);
   if (fora) {
     std::set<std::tuple<int, int, int>> lugares;

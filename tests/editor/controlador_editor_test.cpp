@@ -165,6 +165,22 @@ TEST(ControladorContagens, PassesDroppedAndAddedAgainComeBackWithTheirData) {
   }
 }
 
+// A pass that comes back takes the stand's equipment values as they are now; its groove is its own.
+TEST(ControladorContagens, APassThatComesBackTakesItsStandsCurrentEquipment) {
+  Projeto prj;
+  monta_projeto_exemplo(prj);
+  const std::string canal3 = prj.dados_equip[4][1];
+  ControladorEditor c{prj, contexto()};
+  c.clica_no("gaiola 1 1");
+  for (const auto& [linha, texto] : std::vector<std::pair<int, std::string>>{{16, "1"}, {2, "2,5"}, {16, "3"}}) {
+    c.clica_celula(linha, 2);
+    c.altera_texto(texto);
+    c.tecla_enter();
+  }
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(prj.dados_equip[r][16], "2,5") << r;
+  EXPECT_EQ(prj.dados_equip[4][1], canal3);
+}
+
 TEST(ControladorListas, OpeningAListStoresItsPreselectionWhenTheValueIsThatItemOrEmpty) {
   Projeto prj;
   prj.total_trens = 1;
