@@ -103,6 +103,16 @@ void calcula_raio_na_luz(Projeto& prj, ContextoContorno& c, int caso, int inicio
   pc.largura_alargamento_livre = w;
   pc.largura_saida = resultado(prj, passe, 20);
   const bool angulo_lateral = condicao_angulo_lateral(prj, c, passe);
+  // Cases 2 and 3: the fillet's start, centre and end as they are, with the fillet radius.
+  auto copia_concordancia = [&] {
+    x[41] = x[inicio];
+    y[41] = y[inicio];
+    x[42] = x[centro];
+    y[42] = y[centro];
+    x[43] = x[fim];
+    y[43] = y[fim];
+    r[42] = numero_estrito(raio);
+  };
 
   switch (caso) {
     case 1: {
@@ -122,13 +132,7 @@ void calcula_raio_na_luz(Projeto& prj, ContextoContorno& c, int caso, int inicio
       break;
     }
     case 2: {
-      x[41] = x[inicio];
-      y[41] = y[inicio];
-      x[42] = x[centro];
-      y[42] = y[centro];
-      x[43] = x[fim];
-      y[43] = y[fim];
-      r[42] = numero_estrito(raio);
+      copia_concordancia();
       x[45] = w / 2;
       y[45] = 0;
       const double d = x[45] - x[43];
@@ -138,13 +142,7 @@ void calcula_raio_na_luz(Projeto& prj, ContextoContorno& c, int caso, int inicio
       break;
     }
     case 3: {
-      x[41] = x[inicio];
-      y[41] = y[inicio];
-      x[42] = x[centro];
-      y[42] = y[centro];
-      x[43] = x[fim];
-      y[43] = y[fim];
-      r[42] = numero_estrito(raio);
+      copia_concordancia();
       x[44] = w / 2 - g / 2;
       y[44] = g / 2;
       x[45] = w / 2 - g / 2;

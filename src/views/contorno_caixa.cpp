@@ -42,12 +42,17 @@ void calcula_contorno_caix(Projeto& prj, ContextoContorno& c, const std::string&
 
   double g = 0, G = 0, Wn = 0, Hn = 0, R = 0, p6 = 0, rf = 0, m = 0;
   double W = 0, H = 0, Bf = 0, b = 0, rl = 0;
-  g = luz_ou_zero(prj, passe);
-  tenta([&] { G = coluna(prj, passe, 2); });
-  tenta([&] { Wn = coluna(prj, passe, 3); });
-  tenta([&] { Hn = coluna(prj, passe, 4); });
-  tenta([&] { R = coluna(prj, passe, 5); });
-  tenta([&] { p6 = coluna(prj, passe, 6); });
+  // The gap and the nominal groove, read for the outline and again for the exit bar; a column that
+  // is not a number keeps what it had.
+  auto le_canal = [&] {
+    g = luz_ou_zero(prj, passe);
+    tenta([&] { G = coluna(prj, passe, 2); });
+    tenta([&] { Wn = coluna(prj, passe, 3); });
+    tenta([&] { Hn = coluna(prj, passe, 4); });
+    tenta([&] { R = coluna(prj, passe, 5); });
+    tenta([&] { p6 = coluna(prj, passe, 6); });
+  };
+  le_canal();
   tenta([&] { rf = coluna(prj, passe, 7); });
   tenta([&] { m = coluna(prj, passe, 20); });
   tenta([&] {
@@ -114,12 +119,7 @@ void calcula_contorno_caix(Projeto& prj, ContextoContorno& c, const std::string&
   });
 
   // The exit bar, from the nominal groove.
-  g = luz_ou_zero(prj, passe);
-  tenta([&] { G = coluna(prj, passe, 2); });
-  tenta([&] { Wn = coluna(prj, passe, 3); });
-  tenta([&] { Hn = coluna(prj, passe, 4); });
-  tenta([&] { R = coluna(prj, passe, 5); });
-  tenta([&] { p6 = coluna(prj, passe, 6); });
+  le_canal();
   const double a2 = angulo_flanco_caixa(prj, p6, tipo);
   const double s2 = std::sin(a2), c2 = std::cos(a2), t2 = std::tan(a2);
   tenta([&] { m = coluna(prj, passe, 20); });
@@ -181,13 +181,7 @@ void desenha_barra_saida_caix(Projeto& prj, ContextoContorno& c, int passe) {
   pc.largura_alargamento_livre = Bf;
   const std::string& rf = celula(prj, passe, 7);
   coluna(prj, passe, 7);
-  const double W = resultado(prj, passe, 16);
-  if (!(Bf > W)) {
-    define_caso(c, 0);
-  } else {
-    const int caso = caso_concordancia_de(Bf, W, x[27], pc.luz);
-    if (caso != 0) define_caso(c, caso);
-  }
+  decide_caso_de_novo(c, Bf, resultado(prj, passe, 16), x[27], pc.luz);
 
   const double L = b - 2 * m;
   const bool fillet = c.tabela.concordancia_ativa;

@@ -38,6 +38,19 @@ void calcula_contorno_cape(Projeto& prj, ContextoContorno& c, const std::string&
   const double q = (H - gp) / 4;           // half the groove depth
   const double sf = std::sin(af), cf = std::cos(af), tf = std::tan(af);
   const double sl = std::sin(al), cl = std::cos(al), tl = std::tan(al);
+  // The flank break at half the groove depth, where the upper flank meets the gap fillet, the
+  // fillet's centre and its end on the roll surface: points k to k + 3. Every bottom form has them.
+  auto flanco_superior = [&](int k) {
+    x[k] = B / 2 + q * tf;
+    y[k] = yb - q;
+    x[k + 1] = x[k] + tl * (q - rc * (1 - sl));
+    y[k + 1] = g / 2 + rc * (1 - sl);
+    x[k + 2] = x[k + 1] + rc * cl;
+    y[k + 2] = g / 2 + rc;
+    r[k + 2] = rc;
+    x[k + 3] = x[k + 2];
+    y[k + 3] = g / 2;
+  };
 
   x[24] = B / 2 + Rf * tf * (1 - sf);
   y[24] = yb - Rf * (1 - sf);
@@ -48,15 +61,7 @@ void calcula_contorno_cape(Projeto& prj, ContextoContorno& c, const std::string&
   x[23] = x[22];
   y[23] = yb - Rf;
   r[23] = Rf;
-  x[25] = B / 2 + q * tf;
-  y[25] = yb - q;
-  x[26] = x[25] + tl * (q - rc * (1 - sl));
-  y[26] = g / 2 + rc * (1 - sl);
-  x[27] = x[26] + rc * cl;
-  y[27] = g / 2 + rc;
-  r[27] = rc;
-  x[28] = x[27];
-  y[28] = g / 2;
+  flanco_superior(25);
   x[29] = fim_superficie(c, x[28]);
   y[29] = g / 2;
 
@@ -85,15 +90,7 @@ void calcula_contorno_cape(Projeto& prj, ContextoContorno& c, const std::string&
       r[13] = Rf;
       x[22] = divide(x[13] * Ra, Ra + Rf);
       y[22] = yb - Rf + Rf * std::cos(teta);
-      x[15] = B / 2 + q * tf;
-      y[15] = yb - q;
-      x[16] = x[15] + tl * (q - rc * (1 - sl));
-      y[16] = g / 2 + rc * (1 - sl);
-      x[17] = x[16] + rc * cl;
-      y[17] = g / 2 + rc;
-      r[17] = rc;
-      x[18] = x[17];
-      y[18] = g / 2;
+      flanco_superior(15);
       x[19] = 0;
       y[19] = y[21] + Ra;
       r[19] = Ra;
@@ -118,15 +115,7 @@ void calcula_contorno_cape(Projeto& prj, ContextoContorno& c, const std::string&
       y[22] = yb;
       x[13] = B / 2 + f * tf;
       y[13] = yb - f;
-      x[14] = B / 2 + q * tf;
-      y[14] = yb - q;
-      x[15] = x[14] + tl * (q - rc * (1 - sl));
-      y[15] = g / 2 + rc * (1 - sl);
-      x[16] = x[15] + rc * cl;
-      y[16] = g / 2 + rc;
-      r[16] = rc;
-      x[17] = x[16];
-      y[17] = g / 2;
+      flanco_superior(14);
       x[18] = 1.2 * x[17];
       y[18] = g / 2;
     }
@@ -137,12 +126,10 @@ void calcula_contorno_cape(Projeto& prj, ContextoContorno& c, const std::string&
   const double rl = resultado(prj, passe, 22);
   pc.luz = g;
   const double a = resultado(prj, passe, 5);
-  const double w = resultado(prj, passe, 4);
   pc.largura_saida = ws;
   pc.raio_luz = rl;
   pc.alargamento_por_lado = a;
-  define_caso(c, caso_concordancia_de(w, resultado(prj, passe, 16), x[28], pc.luz));
-  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, 26, 27, 28, passe, celula(prj, passe, 8), tipo_canal);
+  concordancia_na_luz(prj, c, tipo_canal, passe, 26, 27, 28, 8, pc.luz);
 
   const double hs = resultado(prj, passe, 17);
   const double e = resultado(prj, passe, 32);
@@ -179,27 +166,29 @@ void desenha_barra_saida_cape(Projeto& prj, ContextoContorno& c, int passe) {
   const double s56 = pc.largura_canal_teorico = resultado(prj, passe, 56);
   define_caso(c, caso_concordancia_de(w, resultado(prj, passe, 16), x[28], pc.luz));
 
-  if (ws <= s70) return;  // not beyond the straight bottom
-  if (ws <= s71) {
-    canal(c, 21, 22, 0, 2);
+  // The band the bar reaches, by its exit width: 1 the bottom corner arcs, 2 the lower flanks, 3 the
+  // upper flanks, 4 beyond the theoretical corners at the roll surface; 0 nothing is drawn (not
+  // beyond the straight bottom, or beyond the theoretical groove width).
+  const int faixa = ws <= s70 ? 0 : ws <= s71 ? 1 : ws <= s52 ? 2 : ws <= s63 ? 3 : ws <= s56 ? 4 : 0;
+  if (faixa == 0) return;
+  // The bar follows the groove from the bottom as far as its band, then its bulge.
+  canal(c, 21, 22, 0, 2);
+  if (faixa == 1) {
     canal(c, 12, 8, 11, 4);
-  } else if (ws <= s52) {
-    canal(c, 21, 22, 0, 2);
-    canal(c, 24, 22, 23, 4);
+    return;
+  }
+  canal(c, 24, 22, 23, 4);
+  if (faixa == 2) {
     canal(c, 25, 9, 0, 3);
     canal(c, 12, 9, 11, 4);
-  } else if (ws <= s63) {
-    canal(c, 21, 22, 0, 2);
-    canal(c, 24, 22, 23, 4);
-    canal(c, 25, 24, 0, 3);
+    return;
+  }
+  canal(c, 25, 24, 0, 3);
+  if (faixa == 3) {
     canal(c, 26, 25, 0, 3);
     canal(c, 12, 9, 11, 4);
-  } else if (ws <= s56) {
-    canal(c, 21, 22, 0, 2);
-    canal(c, 24, 22, 23, 4);
-    canal(c, 25, 24, 0, 3);
+  } else {
     canal(c, 8, 25, 0, 3);
     canal(c, 12, 8, 11, 4);
   }
-  // Beyond the theoretical groove width nothing is drawn.
 }

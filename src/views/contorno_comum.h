@@ -65,6 +65,28 @@ inline void define_caso(ContextoContorno& c, int caso) {
   c.tabela.concordancia_ativa = caso >= 1 && caso <= 3;
 }
 
+// The fillet at the roll gap by the common rule: the case from the pass's free-spread and
+// theoretical groove widths (slots 4 and 16), the x of the fillet's end on the roll surface and the
+// gap; then its points from the fillet's start, centre and end and the pass's fillet column.
+inline void concordancia_na_luz(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe,
+                                int inicio, int centro, int fim, int coluna_raio, double luz) {
+  define_caso(c, caso_concordancia_de(resultado(prj, passe, 4), resultado(prj, passe, 16), c.tabela.contorno_x[fim],
+                                      luz));
+  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, inicio, centro, fim, passe, celula(prj, passe, coluna_raio),
+                      tipo_canal);
+}
+
+// The fillet case decided again before an exit bar is drawn: 0 while the free-spread width Bf stays
+// within the theoretical width W; past it, the case of the rule, or the layout's case when no test
+// of the rule holds.
+inline void decide_caso_de_novo(ContextoContorno& c, double Bf, double W, double x_fim, double luz) {
+  if (!(Bf > W)) {
+    define_caso(c, 0);
+  } else if (const int caso = caso_concordancia_de(Bf, W, x_fim, luz); caso != 0) {
+    define_caso(c, caso);
+  }
+}
+
 // Runs one statement of a routine that goes on past its failures.
 template <typename F>
 void tenta(F&& passo) {
@@ -95,6 +117,20 @@ inline void arco_livre_barra(TabelaContorno& t, int topo, int lado, int centro, 
   t.contorno_x[centro] = b / 2 - rl;
   t.contorno_y[centro] = 0;
   t.contorno_r[centro] = t.contorno_x[lado] - t.contorno_x[centro];
+}
+
+// The bar's free side at the gap for the grooves whose bar follows the groove up to where it
+// leaves it: the pass's exit width and bulge radius go into the working values, and the arc is laid
+// out from them and the bulge depth (column 20).
+inline void lado_livre_da_barra(Projeto& prj, ContextoContorno& c, int passe, int topo, int lado, int centro) {
+  PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double b = resultado(prj, passe, 20);
+  const double rl = resultado(prj, passe, 22);
+  pc.largura_saida = b;
+  pc.raio_luz = rl;
+  const double m = coluna(prj, passe, 20);
+  pc.largura_alargamento_livre = resultado(prj, passe, 4);
+  arco_livre_barra(c.tabela, topo, lado, centro, b, m, rl);
 }
 
 }  // namespace contorno_detalhe

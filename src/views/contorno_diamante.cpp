@@ -19,7 +19,6 @@ void calcula_contorno_diam(Projeto& prj, ContextoContorno& c, const std::string&
   const double rb = coluna(prj, passe, 5);
   const double rf = coluna(prj, passe, 6);
   const double Bf = resultado(prj, passe, 4);
-  const double W = resultado(prj, passe, 16);
   pc.luz = s;
   pc.largura_alargamento_livre = Bf;
   c.deslocamento_desenho = resultado(prj, passe, 25);
@@ -44,18 +43,10 @@ void calcula_contorno_diam(Projeto& prj, ContextoContorno& c, const std::string&
   x[27] = fim_superficie(c, x[25]);
   y[27] = s / 2;
 
-  define_caso(c, caso_concordancia_de(Bf, W, x[26], s));
-  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, 24, 25, 26, passe, celula(prj, passe, 6), tipo_canal);
+  concordancia_na_luz(prj, c, tipo_canal, passe, 24, 25, 26, 6, s);
 
   // The bar leaving the pass follows the groove; these are its free side at the gap.
-  const double b = resultado(prj, passe, 20);
-  const double rl = resultado(prj, passe, 22);
-  pc.largura_saida = b;
-  pc.raio_luz = rl;
-  pc.luz = s;
-  const double m = coluna(prj, passe, 20);
-  pc.largura_alargamento_livre = Bf;
-  arco_livre_barra(c.tabela, 10, 12, 11, b, m, rl);
+  lado_livre_da_barra(prj, c, passe, 10, 12, 11);
 }
 
 void desenha_barra_saida_diam(Projeto& prj, ContextoContorno& c, int passe) {

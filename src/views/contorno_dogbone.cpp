@@ -83,8 +83,7 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
   x[34] = x[33];
   y[34] = y[33];
 
-  define_caso(c, caso_concordancia_de(resultado(prj, passe, 4), resultado(prj, passe, 16), x[32], g));
-  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, 30, 31, 32, passe, celula(prj, passe, 13), tipo_canal);
+  concordancia_na_luz(prj, c, tipo_canal, passe, 30, 31, 32, 13, g);
 
   // The bar's free bulge at the gap.
   const double b = resultado(prj, passe, 10);

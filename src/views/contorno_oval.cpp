@@ -18,7 +18,6 @@ void calcula_contorno_oval(Projeto& prj, ContextoContorno& c, const std::string&
   coluna(prj, passe, 4);
   const double rf = coluna(prj, passe, 5);
   const double Bf = resultado(prj, passe, 4);
-  const double W = resultado(prj, passe, 16);
   const double Hs = resultado(prj, passe, 21);
   const double R = resultado(prj, passe, 49);
   pc.luz = s;
@@ -44,8 +43,7 @@ void calcula_contorno_oval(Projeto& prj, ContextoContorno& c, const std::string&
   x[26] = fim_superficie(c, x[25]);
   y[26] = s / 2;
 
-  define_caso(c, caso_concordancia_de(Bf, W, x[25], s));
-  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, 23, 24, 25, passe, celula(prj, passe, 5), tipo_canal);
+  concordancia_na_luz(prj, c, tipo_canal, passe, 23, 24, 25, 5, s);
 
   // The bar leaving the pass.
   const double s2 = coluna(prj, passe, 1);

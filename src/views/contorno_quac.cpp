@@ -23,7 +23,6 @@ void calcula_contorno_quac(Projeto& prj, ContextoContorno& c, const std::string&
   const double ct = coluna(prj, passe, 6);
   const double rf = coluna(prj, passe, 7);
   const double Bf = resultado(prj, passe, 4);
-  const double W = resultado(prj, passe, 16);
   pc.luz = s;
   pc.lado = L;
   pc.raio_fundo = rb;
@@ -73,16 +72,8 @@ void calcula_contorno_quac(Projeto& prj, ContextoContorno& c, const std::string&
   x[31] = fim_superficie(c, x[30]);
   y[31] = s / 2;
 
-  define_caso(c, caso_concordancia_de(Bf, W, x[30], s));
-  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, 28, 29, 30, passe, celula(prj, passe, 7), tipo_canal);
-
-  const double b = resultado(prj, passe, 20);
-  const double rl = resultado(prj, passe, 22);
-  pc.largura_saida = b;
-  pc.raio_luz = rl;
-  const double m = coluna(prj, passe, 20);
-  pc.largura_alargamento_livre = Bf;
-  arco_livre_barra(c.tabela, 12, 15, 13, b, m, rl);
+  concordancia_na_luz(prj, c, tipo_canal, passe, 28, 29, 30, 7, s);
+  lado_livre_da_barra(prj, c, passe, 12, 15, 13);
 }
 
 void desenha_barra_saida_quac(Projeto& prj, ContextoContorno& c, int passe) {
@@ -93,13 +84,7 @@ void desenha_barra_saida_quac(Projeto& prj, ContextoContorno& c, int passe) {
   pc.raio_luz = resultado(prj, passe, 22);
   const double Bf = resultado(prj, passe, 4);
   pc.largura_alargamento_livre = Bf;
-  const double W = resultado(prj, passe, 16);
-  if (!(Bf > W)) {
-    define_caso(c, 0);
-  } else {
-    const int caso = caso_concordancia_de(Bf, W, x[30], pc.luz);
-    if (caso != 0) define_caso(c, caso);
-  }
+  decide_caso_de_novo(c, Bf, resultado(prj, passe, 16), x[30], pc.luz);
   const double m = coluna(prj, passe, 20);
   const double x12 = b / 2 - m;
   const bool ativa = c.tabela.concordancia_ativa;

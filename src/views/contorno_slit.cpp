@@ -23,7 +23,6 @@ void calcula_contorno_slit(Projeto& prj, ContextoContorno& c, const std::string&
   const double Hc = coluna_ou_zero(prj, passe, 7);
   const double Rf = coluna(prj, passe, 8);
   const double Bf = resultado(prj, passe, 4);
-  const double W = resultado(prj, passe, 16);
   const double s = (g - g0) / 2;  // the groove moves away from the pass line with the gap
 
   // Groove defaults: a ridge angle of 16° or less is drawn as 60°, a side angle of 8° or less as
@@ -64,8 +63,7 @@ void calcula_contorno_slit(Projeto& prj, ContextoContorno& c, const std::string&
   x[29] = fim_superficie(c, x[28]);
   y[29] = g / 2;
 
-  define_caso(c, caso_concordancia_de(Bf, W, x[28], g));
-  calcula_raio_na_luz(prj, c, c.tabela.caso_concordancia, 26, 27, 28, passe, celula(prj, passe, 8), tipo_canal);
+  concordancia_na_luz(prj, c, tipo_canal, passe, 26, 27, 28, 8, g);
 
   // The bar: read with its own defaults (a 45° ridge, a 25° side, tip and web as typed).
   const double f = coluna(prj, passe, 20);

@@ -24,7 +24,9 @@ void confere_pontos(const AmbienteContorno& a, std::initializer_list<PontoEspera
     SCOPED_TRACE(testing::Message() << "ponto " << p.k);
     EXPECT_NEAR(a.x(p.k), p.x, tol);
     EXPECT_NEAR(a.y(p.k), p.y, tol);
-    if (p.r >= 0) EXPECT_NEAR(a.r(p.k), p.r, tol);
+    if (p.r >= 0) {
+      EXPECT_NEAR(a.r(p.k), p.r, tol);
+    }
   }
 }
 
@@ -272,6 +274,17 @@ TEST(ContornoTipos, FundoAbauladoDoCanteador) {
     // The straight-bottom points stay for the flank and fillet.
     EXPECT_NEAR(a.x(23), 15.418, 0.0005);
     EXPECT_NEAR(a.y(28), 5, 1e-12);
+    // The crown changes the bottom only: its flank break, upper flank and fillet are those of the
+    // straight bottom (points 25 to 28), numbered from 15 on the concave bottom, from 14 on the
+    // convex one.
+    if (k.concavo || k.convexo) {
+      const int primeiro = k.concavo ? 15 : 14;
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(a.x(primeiro + i), a.x(25 + i)) << primeiro + i;
+        EXPECT_DOUBLE_EQ(a.y(primeiro + i), a.y(25 + i)) << primeiro + i;
+      }
+      EXPECT_DOUBLE_EQ(a.r(primeiro + 2), a.r(27));
+    }
   }
   // Concave, radius 100: the crown's apex lies its sagitta nearer the pass axis than the bottom,
   // its centre a radius above; the roll surface ends a fifth beyond the fillet.
