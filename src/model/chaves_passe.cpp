@@ -115,12 +115,15 @@ bool insere_passe(Projeto& prj, const std::string&, int r) {
   if (!linha_valida(r)) return false;
   // Moving the rows down would push the pass in row 50 out of the tables.
   if (linha_passe_em_uso(prj, kMaxPasses)) return false;
-  for (int i = kMaxPasses - 1; i >= r; --i) {
+  // Parked row r is the pass's layout row; every pass parked above it is missing from the rolling
+  // tables, so the pass goes back that many rows higher, between the stands around it.
+  const int destino = r - conta_passes_com_copia(prj, r - 2, 1);
+  for (int i = kMaxPasses - 1; i >= destino; --i) {
     for (int c = 1; c <= kColunasEquip; ++c) prj.dados_equip[i + 1][c] = prj.dados_equip[i][c];
     for (int c = 1; c <= kColunasPasse; ++c) prj.dados_passe[i + 1][c] = prj.dados_passe[i][c];
   }
-  for (int c = 1; c <= kColunasEquip; ++c) prj.dados_equip[r][c] = prj.dados_equip1[r][c];
-  for (int c = 1; c <= kColunasPasse; ++c) prj.dados_passe[r][c] = prj.dados_passe1[r][c];
+  for (int c = 1; c <= kColunasEquip; ++c) prj.dados_equip[destino][c] = prj.dados_equip1[r][c];
+  for (int c = 1; c <= kColunasPasse; ++c) prj.dados_passe[destino][c] = prj.dados_passe1[r][c];
   return true;
 }
 

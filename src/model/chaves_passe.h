@@ -43,9 +43,10 @@ struct ErroValorChave : std::runtime_error {
 void copia_passe_para_secundario(Projeto& prj, const std::string& chave, int r);
 // Deletes rolling row r: rows r+1..50 move up one, and row 50 is cleared to "0".
 void remove_passe(Projeto& prj, const std::string& chave, int r);
-// Moves rolling rows r..49 down one and puts parked row r at rolling row r. Refused (returns
-// false, nothing changed) when r is not a row 1..50 or when row 50 of the rolling tables is in
-// use, since it would be pushed out.
+// Puts parked row r (a layout row) back into the rolling tables: at rolling row r less the number
+// of parked rows in use above it (so at row r when no other pass is parked before it), the rolling
+// rows from there on moving down one. Refused (returns false, nothing changed) when r is not a row
+// 1..50 or when row 50 of the rolling tables is in use, since it would be pushed out.
 bool insere_passe(Projeto& prj, const std::string& chave, int r);
 // Sets parked row r to "0" in every column.
 void limpa_passe_secundario(Projeto& prj, const std::string& chave, int r);

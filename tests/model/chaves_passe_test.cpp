@@ -82,6 +82,33 @@ TEST_F(ChavesPasse, EstacionarCopiaParaALinhaDoLayoutERemove) {
   EXPECT_EQ(conta_passes_com_copia(prj, 50, 1), 2);
 }
 
+// Parking the first pass of a stand and bringing it back leaves every table as it was, also for the
+// stands that come after the parked stand C2 (their layout row is one below their rolling row).
+TEST_F(ChavesPasse, EstacionarEDesestacionarDevolveAsTabelas) {
+  const struct {
+    int trem, gaiola;
+  } gaiolas[] = {{1, 1}, {1, 2}, {2, 1}, {2, 3}, {2, 4}, {2, 6}};
+  for (const auto& g : gaiolas) {
+    Projeto p;
+    monta_projeto_exemplo(p);
+    const std::string k = chave_exemplo(g.trem, g.gaiola);
+    const int r = indice_do_id_passe_copia(p, k);
+    ASSERT_GT(r, 0) << k;
+    copia_passe_para_secundario(p, k, r);
+    remove_passe(p, k, r);
+    const int r1 = indice_do_id_passe1(p, k);
+    ASSERT_GT(r1, 0) << k;
+    ASSERT_TRUE(insere_passe(p, k, r1)) << k;
+    limpa_passe_secundario(p, k, r1);
+
+    EXPECT_EQ(indice_do_id_passe(p, k), r) << k;
+    EXPECT_TRUE(p.dados_equip == prj.dados_equip) << k;
+    EXPECT_TRUE(p.dados_passe == prj.dados_passe) << k;
+    EXPECT_TRUE(p.dados_equip1 == prj.dados_equip1) << k;
+    EXPECT_TRUE(p.dados_passe1 == prj.dados_passe1) << k;
+  }
+}
+
 TEST_F(ChavesPasse, CopiaComChaveQueNaoEhPrimeiroPasseNaoCopiaNada) {
   const auto antes_e = prj.dados_equip1;
   const auto antes_p = prj.dados_passe1;
