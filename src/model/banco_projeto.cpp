@@ -241,7 +241,8 @@ void le_trens(Projeto& prj, DbConnection& db) {
         const int ate = (ta < t) ? prj.trens_laminador[ta].numero_de_gaiolas : s - 1;
         for (int sa = 1; sa <= ate; ++sa) {
           const double n = numero_passes_da_gaiola(prj, ta, sa);
-          primeiro += n > 0 ? static_cast<int>(n) : 1;
+          // Beyond the last row every count fails the same way; the cap keeps the sum in range.
+          primeiro += n > 0 ? std::min(platform::saturated_integer<int>(n), kMaxPasses + 1) : 1;
         }
       }
 
@@ -627,7 +628,7 @@ void grava_projeto(Projeto& prj) {
                                    {"perdacaixa", valor_gaiola(g.perdacaixa[s], d)},
                                    {"numero_da_gaiola", Valor(s)},
                                    {"numero_do_trem", Valor(t)},
-                                   {"numero_de_veios", Valor(static_cast<std::int64_t>(platform::round_half_even(inicial(2))))},
+                                   {"numero_de_veios", Valor(platform::saturated_integer<std::int64_t>(platform::round_half_even(inicial(2))))},
                                    {"material_cilindros", texto_numero(inicial(7), d)},
                                    {"diametro_pescoco_cilindros", texto_numero(inicial(8), d)},
                                    {"tipo_de_mancal", texto_numero(inicial(9), d)},

@@ -114,17 +114,17 @@ std::string nome_gaiola_do_numero_passe(const Projeto& prj, int p) {
 int ultimo_passe_gaiolas_ativas(const Projeto& prj) {
   const double s = soma_passes(prj, true);
   if (s < 1 || prj.primeiro_passe_laminador < 1) return 0;
-  return static_cast<int>(prj.primeiro_passe_laminador + s - 1);
+  return platform::saturated_integer<int>(prj.primeiro_passe_laminador + s - 1);
 }
 
 int ultimo_passe_gaiolas_ativas2(const Projeto& prj) {
   const double s = soma_passes(prj, true);
   if (s <= 0 || prj.primeiro_passe_laminador <= 0) return 0;
-  return static_cast<int>(s);
+  return platform::saturated_integer<int>(s);
 }
 
 int ultimo_passe_laminador(const Projeto& prj) {
-  return static_cast<int>(prj.primeiro_passe_laminador + soma_passes(prj, false) - 1);
+  return platform::saturated_integer<int>(prj.primeiro_passe_laminador + soma_passes(prj, false) - 1);
 }
 
 int DevolveTremAtual(const Projeto& prj, int passe) { return procura_passe(prj, passe).trem; }

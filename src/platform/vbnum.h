@@ -2,6 +2,8 @@
 // Portuguese (comma decimal separator, dot grouping) on any machine locale.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +39,16 @@ std::string plain_number(double value, char decimal_separator = ',');
 // decides (2.5 -> 2, 3.5 -> 4); with more, the value as read to 15 significant digits decides
 // (0.125 -> 0.12 at 2 places). Negative places count as 0.
 double round_half_even(double value, int decimals = 0);
+
+// A number as an integer of type T, cut toward zero like a cast; beyond T's range the nearest end
+// of it, and NaN 0 (a plain cast of such a value is undefined).
+template <class T>
+T saturated_integer(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(value);
+}
 
 // Formats a number with a mask such as "###,##0.00", "##.00", "0.0" or "###": '0' a digit always
 // shown, '#' a digit shown when significant, ',' grouping, '.' the decimal point. The output uses

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "model/projeto.h"
@@ -72,6 +73,15 @@ TEST(UltimoPasse, ContandoTodasOuSoAsGaiolasQueLaminam) {
   EXPECT_EQ(ultimo_passe_gaiolas_ativas(vazio), 0);
   EXPECT_EQ(ultimo_passe_gaiolas_ativas2(vazio), 0);
   EXPECT_EQ(ultimo_passe_laminador(vazio), 0);
+}
+
+TEST(UltimoPasse, ContagemEnormeDeUmArquivoFicaNoLimiteDoInteiro) {
+  // A hand-made file can hold any count; the last pass saturates instead of wrapping round.
+  Projeto prj;
+  monta_trens(prj, {{{"G1", "1e300", "Sim"}}}, 1);
+  EXPECT_EQ(ultimo_passe_gaiolas_ativas(prj), std::numeric_limits<int>::max());
+  EXPECT_EQ(ultimo_passe_gaiolas_ativas2(prj), std::numeric_limits<int>::max());
+  EXPECT_EQ(ultimo_passe_laminador(prj), std::numeric_limits<int>::max());
 }
 
 TEST(NomeGaiola, PorNumeroDePasseEPorChave) {

@@ -240,3 +240,15 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 
 }  // namespace
 }  // namespace platform
+
+TEST(SaturatedInteger, CutTowardZeroWithinRangeElseTheNearestEnd) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double value;
+    int esperado;
+  } casos[] = {{2.9, 2}, {-2.9, -2}, {0, 0}, {1e300, std::numeric_limits<int>::max()},
+               {-1e300, std::numeric_limits<int>::min()}, {nan, 0}, {2147483647.0, 2147483647}};
+  for (const auto& c : casos) EXPECT_EQ(platform::saturated_integer<int>(c.value), c.esperado) << c.value;
+  EXPECT_EQ(platform::saturated_integer<std::int64_t>(1e300), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(platform::saturated_integer<std::int64_t>(-3.5), -3);
+}
