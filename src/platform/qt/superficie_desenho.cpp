@@ -286,10 +286,10 @@ VbColor PainterSurface::point(double x, double y) {
   // The painter of a raster image draws straight into it: the pixel is current without ending it.
   const QImage* img = raster();
   if (!img) return -1;
-  const int px = static_cast<int>(std::floor(to_device_x(x)));
-  const int py = static_cast<int>(std::floor(to_device_y(y)));
-  if (px < 0 || py < 0 || px >= img->width() || py >= img->height()) return -1;
-  return from_qcolor(QColor(img->pixel(px, py)));
+  const double fx = std::floor(to_device_x(x)), fy = std::floor(to_device_y(y));
+  // Compared as doubles first: a point far off the image (or not a number) has no int pixel.
+  if (!(fx >= 0 && fy >= 0 && fx < img->width() && fy < img->height())) return -1;
+  return from_qcolor(QColor(img->pixel(static_cast<int>(fx), static_cast<int>(fy))));
 }
 
 void PainterSurface::circle(double x, double y, double r, std::optional<VbColor> color, std::optional<double> start,
@@ -400,7 +400,8 @@ void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor co
   }
   // The polygon's pixels are found by filling it into a mask of its bounding box (shifted by whole
   // pixels, so the same pixels are covered), then painted where they are not of the kept colour.
-  const QRect caixa = path.controlPointRect().toAlignedRect().adjusted(-1, -1, 1, 1) & img->rect();
+  // Cut to the image before going to whole pixels, so that far-off points do not overflow them.
+  const QRect caixa = (path.controlPointRect().adjusted(-1, -1, 1, 1) & QRectF(img->rect())).toAlignedRect();
   if (caixa.isEmpty()) return;
   QImage mascara(caixa.size(), QImage::Format_RGB32);
   mascara.fill(Qt::black);
@@ -464,6 +465,9 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
 
 void PainterSurface::paint_picture(const QImage& image, double x, double y, double w, double h) {
   const QRectF r = QRectF(dev_point(*this, x, y), dev_point(*this, x + w, y + h)).normalized();
+  // A rectangle that is not a number (a degenerate scale, a failed value) crashes the painter.
+  if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) || !std::isfinite(r.height()))
+    return;
   painter().drawImage(r, image);
 }
 

@@ -194,6 +194,30 @@ TEST(DrawingSurface, PolygonFillKeepsTheBorderColour) {
   EXPECT_EQ(s.point(99, 99), kWhite);
 }
 
+TEST(DrawingSurface, PointsFarOffOrNotANumberDrawNothingAndReadNoPixel) {
+  RasterSurface s(100, 100);
+  s.set_scale_mode(ScaleMode::Pixel);
+  const double nan = std::nan("");
+  for (double x : {1e300, -1e300, 3e9, nan}) {
+    EXPECT_EQ(s.point(x, 50), -1) << x;
+    EXPECT_EQ(s.point(50, x), -1) << x;
+  }
+  // A polygon reaching far beyond the image still fills the part that lies on it.
+  s.fill_polygon({{-1e12, -1e12}, {1e12, -1e12}, {1e12, 1e12}, {-1e12, 1e12}}, rgb(1, 2, 3), kBlack);
+  EXPECT_EQ(s.point(50, 50), rgb(1, 2, 3));
+  // A picture placed at a position that is not a number is left out.
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  s.cls();
+  s.paint_picture(red, 0, 0, nan, 10);
+  s.scale(5, 5, 5, 5);  // a degenerate scale maps every point to no number
+  s.paint_picture(red, 5, 5, 1, 1);
+  s.set_scale_mode(ScaleMode::Pixel);
+  EXPECT_EQ(s.point(1, 1), kWhite);
+  s.paint_picture(red, 0, 0, 10, 10);
+  EXPECT_EQ(s.point(1, 1), rgb(255, 0, 0));
+}
+
 TEST(DrawingSurface, TextMeasuresInTheCurrentScale) {
   RasterSurface s(400, 300);
   s.set_scale_mode(ScaleMode::Pixel);
