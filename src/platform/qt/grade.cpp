@@ -54,10 +54,29 @@ void GridControl::setCols(int n) {
 void GridControl::setFixedRows(int n) {
   n = std::clamp(n, 0, 1);
   if (n == fixed_rows_) return;
-  const int total = Rows();
+  // Every cell keeps its row number and its contents: the heading row's cells move between the
+  // header and the table's first row.
+  const int cols = columnCount();
+  if (n == 0) {
+    insertRow(0);
+    for (int c = 0; c < cols; ++c) {
+      if (QTableWidgetItem* h = takeHorizontalHeaderItem(c)) {
+        if (!h->data(kRoleOwnAlignment).toBool()) h->setData(Qt::TextAlignmentRole, static_cast<int>(col_alignment_[c]));
+        setItem(0, c, h);
+      }
+      setHorizontalHeaderItem(c, new QTableWidgetItem());
+    }
+  } else {
+    const bool first_row = rowCount() > 0;
+    for (int c = 0; c < cols; ++c) {
+      QTableWidgetItem* it = first_row ? takeItem(0, c) : nullptr;
+      setHorizontalHeaderItem(c, it ? it : new QTableWidgetItem());
+    }
+    if (first_row) removeRow(0);
+  }
   fixed_rows_ = n;
   horizontalHeader()->setVisible(n == 1);
-  setRows(total);
+  if (row_ >= Rows() || row_ < fixed_rows_) row_ = std::max(fixed_rows_, std::min(row_, Rows() - 1));
 }
 
 bool GridControl::valid(int row, int col) const {

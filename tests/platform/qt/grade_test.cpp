@@ -51,6 +51,32 @@ TEST(GridControl, LinhasContamALinhaDeTitulo) {
   EXPECT_TRUE(g.horizontalHeader()->isHidden());
 }
 
+TEST(GridControl, MudarALinhaFixaMantemCadaCelulaNaSuaLinha) {
+  GridControl g;
+  g.setCols(3);
+  g.setRows(3);
+  g.setTextMatrix(0, 1, "Valor");
+  g.setBackColor(0, 2, 255);
+  g.setTextMatrix(1, 1, "12,5");
+  g.setTextMatrix(2, 0, "fim");
+  struct Caso {
+    int fixas;
+    int linhas_tabela;
+  } casos[] = {{0, 3}, {1, 2}, {0, 3}};
+  for (const Caso& c : casos) {
+    g.setFixedRows(c.fixas);
+    EXPECT_EQ(g.Rows(), 3) << c.fixas;
+    EXPECT_EQ(g.rowCount(), c.linhas_tabela) << c.fixas;
+    EXPECT_EQ(g.TextMatrix(0, 1), "Valor") << c.fixas;
+    EXPECT_EQ(g.backColor(0, 2), 255) << c.fixas;
+    EXPECT_EQ(g.TextMatrix(1, 1), "12,5") << c.fixas;
+    EXPECT_EQ(g.TextMatrix(2, 0), "fim") << c.fixas;
+  }
+  EXPECT_EQ(g.item(0, 1)->text(), "Valor");  // an ordinary first row now
+  g.setFixedRows(1);
+  EXPECT_EQ(g.horizontalHeaderItem(1)->text(), "Valor");
+}
+
 TEST(GridControl, CoresFigurasEAlinhamentoDasCelulas) {
   GridControl g;
   g.setCols(3);
