@@ -319,7 +319,8 @@ Alvo alvo_do_destino(const ContextoDesenho& ctx, Plotador pl) {
     case kDestinoModo:
       a.superficie = superficie_modo(ctx);
       if (a.superficie) {
-        a.simulador = ctx.marcas.mnu_modo_simulador;
+        // Only the groove plotter sets the simulator's line style; bars take the caller's.
+        a.simulador = pl == Plotador::Canal && ctx.marcas.mnu_modo_simulador;
         a.fecha = true;
       } else if (pl == Plotador::Canal && ctx.marcas.mnu_desenho) {
         a.superficie = s.desenho_canal;

@@ -508,6 +508,13 @@ TEST(SegmentoCanal, SimulatorPictureGetsASolidStyle) {
   desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 3);
   EXPECT_EQ(k.simulador.draw_style(), platform::DrawStyle::Solid);
   EXPECT_EQ(k.linhas(k.simulador).size(), 16u);
+  // The bar plotters draw in the style their caller left and set none.
+  for (auto plota : {&desenha_segmento_barra, &desenha_segmento_barra2}) {
+    k.simulador.set_draw_style(platform::DrawStyle::Dot);
+    plota(*k.prj, k.ctx, 1, 2, 0, 3);
+    EXPECT_EQ(k.simulador.draw_style(), platform::DrawStyle::Dot);
+  }
+  EXPECT_EQ(k.linhas(k.simulador).size(), 48u);
 }
 
 // --- Bar plotters ----------------------------------------------------------------------------------
