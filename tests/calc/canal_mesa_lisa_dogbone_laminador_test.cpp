@@ -97,12 +97,7 @@ TEST(CanalNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
 // Degenerate inputs: the pass ends as its groove says (silently, keeping its stored fall-backs, or
 // marked not calculated) and nothing stops the passes after it.
 TEST(CanalNoLaminador, EntradasDegeneradas) {
-  struct Caso {
-    const char* nome;
-    int passe, coluna;
-    const char* valor;
-    bool calculado;
-  } casos[] = {
+  const EntradaDegenerada casos[] = {
       {"plano: luz igual à altura da barra", kPlano, 1, "120", true},
       {"plano: luz maior que a barra", kPlano, 1, "130", true},
       {"plano: sem alargamento", kPlano, 2, "0", true},
@@ -117,19 +112,11 @@ TEST(CanalNoLaminador, EntradasDegeneradas) {
   auto ref = exemplo();
   calcula_laminador(*ref);
   for (const auto& c : casos) {
-    auto prj = exemplo();
-    calcula_laminador(*prj);
-    prj->dados_passe[c.passe][c.coluna] = c.valor;
-    calcula_laminador(*prj);
-    EXPECT_EQ(prj->passes_analisados, kUltimo) << c.nome;
-    EXPECT_EQ(prj->situacao_calculo_passe[c.passe], c.calculado) << c.nome;
-    for (int p = 2; p < c.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << c.nome << " " << p;
+    auto prj = calcula_com_entrada_degenerada(monta, c, kUltimo);
     // A failed pass keeps its last stored row, so the passes after it are as before.
     if (!c.calculado) {
       for (int p = c.passe + 1; p <= kUltimo; ++p)
         EXPECT_EQ(prj->situacao_calculo_passe[p], ref->situacao_calculo_passe[p]) << c.nome << " " << p;
     }
-    // p20 always holds a number for the next pass.
-    for (int p = 2; p <= kUltimo; ++p) EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << c.nome;
   }
 }

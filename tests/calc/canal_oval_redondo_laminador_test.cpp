@@ -116,12 +116,7 @@ TEST(CanalOvalRedondoNoLaminador, MedidaAuxiliarSobreviveAoSalvarEReabrir) {
 // Degenerate inputs: the pass ends as its groove says (silently, the pass going on with what is
 // there, or marked not calculated for the box-oval) and nothing stops the passes after it.
 TEST(CanalOvalRedondoNoLaminador, EntradasDegeneradas) {
-  struct Caso {
-    const char* nome;
-    int passe, coluna;
-    const char* valor;
-    bool calculado;
-  } casos[] = {
+  const EntradaDegenerada casos[] = {
       {"oval: canal mais alto que a barra", kOval, 4, "90", true},
       {"oval: arco mais estreito que a barra", kOval, 3, "60", true},
       {"oval: sem fator de alargamento", kOval, 6, "", true},
@@ -141,13 +136,7 @@ TEST(CanalOvalRedondoNoLaminador, EntradasDegeneradas) {
   auto ref = exemplo();
   calcula_laminador(*ref);
   for (const auto& c : casos) {
-    auto prj = exemplo();
-    calcula_laminador(*prj);
-    prj->dados_passe[c.passe][c.coluna] = c.valor;
-    calcula_laminador(*prj);
-    EXPECT_EQ(prj->passes_analisados, kUltimo) << c.nome;
-    EXPECT_EQ(prj->situacao_calculo_passe[c.passe], c.calculado) << c.nome;
-    for (int p = 2; p < c.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << c.nome << " " << p;
+    auto prj = calcula_com_entrada_degenerada(monta, c, kUltimo);
     // A failed pass keeps its last stored row, so the passes after it calculate as before.
     if (!c.calculado) {
       for (int p = c.passe + 1; p <= kUltimo; ++p) {
@@ -155,8 +144,6 @@ TEST(CanalOvalRedondoNoLaminador, EntradasDegeneradas) {
         EXPECT_DOUBLE_EQ(prj->resultados_passe[p][3], ref->resultados_passe[p][3]) << c.nome << " " << p;
       }
     }
-    // p20 always holds a number for the next pass.
-    for (int p = 2; p <= kUltimo; ++p) EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << c.nome << " " << p;
   }
 }
 

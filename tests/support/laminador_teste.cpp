@@ -1,7 +1,10 @@
 #include "support/laminador_teste.h"
 
+#include <gtest/gtest.h>
+
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "platform/vbnum.h"
 
 std::unique_ptr<Projeto> novo_laminador(MontaLaminador monta) {
   auto prj = std::make_unique<Projeto>();
@@ -26,4 +29,18 @@ std::unique_ptr<LaminadorReaberto> salva_e_reabre(MontaLaminador monta, const st
   abre_banco_projeto(*r->reaberto);
   if (!r->reaberto->erro_abertura_projeto) carrega_projeto(*r->reaberto);
   return r;
+}
+
+std::unique_ptr<Projeto> calcula_com_entrada_degenerada(MontaLaminador monta, const EntradaDegenerada& c,
+                                                        int ultimo) {
+  auto prj = novo_laminador(monta);
+  calcula_laminador(*prj);
+  prj->dados_passe[c.passe][c.coluna] = c.valor;
+  calcula_laminador(*prj);
+  EXPECT_EQ(prj->passes_analisados, ultimo) << c.nome;
+  EXPECT_EQ(prj->situacao_calculo_passe[c.passe], c.calculado) << c.nome;
+  for (int p = 2; p < c.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << c.nome << " " << p;
+  for (int p = 2; p <= ultimo; ++p)
+    EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << c.nome << " " << p;
+  return prj;
 }

@@ -26,3 +26,17 @@ struct LaminadorReaberto {
 // The example project is saved into the new file `nome`; `monta` is then applied, the mill is
 // calculated, saved and closed, and the file is opened again.
 std::unique_ptr<LaminadorReaberto> salva_e_reabre(MontaLaminador monta, const std::string& nome);
+
+// A degenerate value typed into one groove cell of a calculated mill.
+struct EntradaDegenerada {
+  const char* nome;
+  int passe, coluna;
+  const char* valor;
+  bool calculado;  // how the pass must end
+};
+
+// Calculates the mill, types the value and calculates again. Checks that the run still reaches
+// `ultimo`, that the pass ends as the case says, that the passes before it calculate and that p20
+// of every pass reads as a number for the next pass. Returns the project for further checks.
+std::unique_ptr<Projeto> calcula_com_entrada_degenerada(MontaLaminador monta, const EntradaDegenerada& c,
+                                                        int ultimo);
