@@ -2,9 +2,9 @@
 # Installs the Debian packages TOV needs to build, test and run; only what is missing.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-      libxkbcommon-dev qt6-translations-l10n
+      qt6-translations-l10n
       libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation fonts-dejavu-core poppler-utils)
+      fontconfig fonts-liberation fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
