@@ -75,6 +75,9 @@ class GridControl : public QTableWidget {
   // Widths in twips (1/1440 inch) at the screen's logical resolution.
   int ColWidth(int col) const;
   void setColWidth(int col, int twips);
+  // Width in pixels that shows every text and picture of a column whole, the heading row included
+  // (the cells' padding and the grid line counted); 0 for a column outside the grid.
+  int contentWidth(int col) const;
   // Alignment of every cell of a column that has none of its own.
   void setColAlignment(int col, Qt::Alignment a);
   Qt::Alignment colAlignment(int col) const;
