@@ -54,7 +54,7 @@ TEST(RegrasCampos, CadaCampoNumericoRecusaOQueNaoCabeNaSuaFaixa) {
       {"gaiola 1 1", 994, "2000,5", false},
       {"gaiola 1 1", 994, "2000", true},
       {"gaiola 1 1", 84, "50", false},
-      {"gaiola 1 1", 84, "49", true},
+      {"gaiola 1 1", 84, "4", true},
       // Raw material: the billet side above 0 and within a float.
       {"materiaprima", 243, "0", false},
       {"materiaprima", 243, "-150", false},

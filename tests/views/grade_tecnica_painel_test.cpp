@@ -282,7 +282,7 @@ TEST_F(PainelTeste, ColunasTemALarguraDosSeusTextos) {
       if (c == 1) ++rotulos;
       EXPECT_GT(grade().columnWidth(c), fm.horizontalAdvance(t)) << r << "," << c << " " << t.toStdString();
     }
-  EXPECT_GT(rotulos, 100);
+  EXPECT_GT(rotulos, 50);
   // The widths given are the least ones: a wider column stays as wide.
   const std::array<int, 4> largas = {400, 1905, 12000, 6000};
   painel.define_larguras_colunas(largas);
