@@ -120,9 +120,7 @@ void PainelGradeTecnica::ajusta_larguras_ao_texto() {
   ajustando_larguras_ = false;
 }
 
-std::array<int, 4> PainelGradeTecnica::larguras_colunas() const {
-  return {fg1->ColWidth(0), fg1->ColWidth(1), fg1->ColWidth(2), fg1->ColWidth(3)};
-}
+std::array<int, 4> PainelGradeTecnica::larguras_colunas() const { return larguras_minimas_; }
 
 bool PainelGradeTecnica::editando() const { return Text1->isVisible() || cmb_canal->isVisible(); }
 

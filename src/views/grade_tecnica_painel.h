@@ -73,8 +73,9 @@ class PainelGradeTecnica : public QWidget {
   // The finishing-block window sets the motor speed of a pass.
   bool EditaCelulaRotacaoPorPasse(const QString& rpm, int passe);
 
-  // Column widths in twips (marker, label, value, unit). These are the columns' least widths: a
-  // fill widens a column to its widest text.
+  // Column widths in twips (marker, label, value, unit). These are the columns' least widths, as
+  // given or as the user dragged them: each fill widens a column to its widest text, and the
+  // widened width is not reported here (it is not a setting to keep).
   void define_larguras_colunas(const std::array<int, 4>& twips);
   std::array<int, 4> larguras_colunas() const;
 

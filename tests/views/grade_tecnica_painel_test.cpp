@@ -293,4 +293,8 @@ TEST_F(PainelTeste, ColunasTemALarguraDosSeusTextos) {
   const int arrastada = grade().columnWidth(1);
   painel.preenche_grade_tecnica();
   EXPECT_EQ(grade().columnWidth(1), arrastada);
+  // The widths kept as settings are the ones given or dragged, not the widths the texts asked for.
+  painel.define_larguras_colunas({400, 1905, 1940, 525});
+  EXPECT_GT(grade().ColWidth(1), 1905);
+  EXPECT_EQ(painel.larguras_colunas(), (std::array<int, 4>{400, 1905, 1940, 525}));
 }
