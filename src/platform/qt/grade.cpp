@@ -221,13 +221,29 @@ int GridControl::contentWidth(int col) const {
   const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const QFontMetrics cabecalho(horizontalHeader()->font());
   int largura = 0;
+  // The same labels come back at every fill: their widths are measured once per font.
+  if (font() != fonte_medida_ || larguras_texto_.size() > 4096) {
+    larguras_texto_.clear();
+    fonte_medida_ = font();
+  }
+  const QFontMetrics corpo = fontMetrics();
   for (int r = 0; r < Rows(); ++r) {
     const QTableWidgetItem* it = item_at(r, col);
     if (!it) continue;
-    const QFontMetrics& fm = r < fixed_rows_ ? cabecalho : fontMetrics();
-    int w = it->text().isEmpty() ? 0 : fm.horizontalAdvance(it->text()) + 2 * margem;
-    const QPixmap p = it->data(Qt::DecorationRole).value<QPixmap>();
-    if (!p.isNull()) w += static_cast<int>(std::ceil(p.deviceIndependentSize().width())) + 2 * margem;
+    const QString texto = it->text();
+    int w = 0;
+    if (r < fixed_rows_) {
+      w = texto.isEmpty() ? 0 : cabecalho.horizontalAdvance(texto) + 2 * margem;
+    } else if (!texto.isEmpty()) {
+      auto medida = larguras_texto_.constFind(texto);
+      if (medida == larguras_texto_.cend()) medida = larguras_texto_.insert(texto, corpo.horizontalAdvance(texto));
+      w = *medida + 2 * margem;
+    }
+    const QVariant figura = it->data(Qt::DecorationRole);
+    if (figura.isValid()) {
+      const QPixmap p = figura.value<QPixmap>();
+      if (!p.isNull()) w += static_cast<int>(std::ceil(p.deviceIndependentSize().width())) + 2 * margem;
+    }
     largura = std::max(largura, w);
   }
   // The header paints its own margins around a heading.

@@ -9,6 +9,8 @@
 // reports 0 for it, as the old grid did, and is painted in the grid's default colours.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QTableWidget>
 
@@ -114,6 +116,9 @@ class GridControl : public QTableWidget {
   int col_ = 0;
   bool redraw_ = true;
   std::vector<Qt::Alignment> col_alignment_;
+  // Widths of cell texts in the font they were measured in (contentWidth).
+  mutable QHash<QString, int> larguras_texto_;
+  mutable QFont fonte_medida_;
 };
 
 }  // namespace platform
