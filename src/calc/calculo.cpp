@@ -9,26 +9,11 @@
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
 #include "model/consultas.h"
+#include "model/motores.h"
 
 namespace {
 
 const double kPi = 4 * std::atan(1.0);
-
-// Upper case of a UTF-8 text: ASCII letters and the accented letters of Latin-1.
-std::string maiusculas(const std::string& s) {
-  std::string r = s;
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(r[i]);
-    if (c >= 'a' && c <= 'z') {
-      r[i] = static_cast<char>(c - 32);
-    } else if (c == 0xC3 && i + 1 < r.size()) {
-      unsigned char d = static_cast<unsigned char>(r[i + 1]);
-      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
-      ++i;
-    }
-  }
-  return r;
-}
 
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
@@ -188,12 +173,10 @@ double motor_do_passe(const Projeto& prj, int p) {
 
 double motor_do_passe(const Projeto& prj, int p, int t, int s) {
   if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return 0;
-  const std::string nome = maiusculas(apara(prj.trens_laminador[t].gaiolas.motor_de_acionamento[s].to_text()));
-  if (nome.empty()) return 0;
-  const RegistroMotor* motor = nullptr;
-  for (int i = 1; i <= prj.quantidade_motores && i <= kMaxMotores; ++i)
-    if (maiusculas(prj.motores_laminador[i].nome_do_motor) == nome) motor = &prj.motores_laminador[i];
-  if (!motor || motor->tipo_do_motor != "CA sem inversor") return 0;
+  const int m = motor_da_gaiola(prj, t, s);
+  if (m == 0) return 0;
+  const RegistroMotor* motor = &prj.motores_laminador[m];
+  if (motor->tipo_do_motor != "CA sem inversor") return 0;
   const std::string& relacao = prj.dados_equip[p][15];
   if (!e_numero(motor->rotacao_maxima) || !e_numero(relacao)) return 0;
   const double i = numero_estrito(relacao);

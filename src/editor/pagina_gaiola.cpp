@@ -1,13 +1,13 @@
 #include "editor/pagina_gaiola.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "calc/numeros.h"
 #include "editor/paginas_comum.h"
 #include "editor/passes_editor.h"
 #include "model/conversao.h"
 #include "model/consultas.h"
+#include "model/motores.h"
 #include "model/projeto.h"
 
 namespace {
@@ -69,19 +69,6 @@ std::string convertido_positivo(const Projeto& prj, const std::string& texto) {
   const std::string limpo = sem_brancos(texto);
   if (auto n = numero(prj, limpo); n && *n <= 0) return {};
   return convertido(prj, limpo);
-}
-
-// The last motor whose name equals the stand's motor name, capitals aside; 0 when none does.
-int motor_da_gaiola(const Projeto& prj, int t, int s) {
-  auto maiusculas = [](std::string x) {
-    for (char& c : x) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return x;
-  };
-  const std::string nome = maiusculas(sem_brancos(texto_de(prj, prj.trens_laminador[t].gaiolas.motor_de_acionamento[s])));
-  int achado = 0;
-  for (int m = 1; m <= std::clamp<int>(prj.quantidade_motores, 0, kMaxMotores); ++m)
-    if (maiusculas(prj.motores_laminador[m].nome_do_motor) == nome) achado = m;
-  return achado;
 }
 
 bool conflito_diametros(const Projeto& prj, int t, int s) {

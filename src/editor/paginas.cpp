@@ -7,6 +7,7 @@
 #include "editor/paginas_dados.h"
 #include "editor/paginas_equipamento.h"
 #include "editor/paginas_laminador.h"
+#include "editor/regras_campos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -96,6 +97,11 @@ Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pag
                           const std::string& texto, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
   const No no = le_chave(pagina.chave);
+  // Every numeric field is checked against its rule before its page stores anything.
+  const LinhaPagina& l = pagina.linha(linha);
+  if (l.editor == Editor::texto && !l.somente_leitura)
+    if (const RegraCampo* regra = regra_do_campo(prj, no.tipo, l.legenda))
+      if (auto motivo = recusa_do_campo(prj, *regra, texto)) return recusa(std::move(*motivo));
   switch (no.tipo) {
     case TipoNo::laminador: return EditaCelulaLaminador(prj, pagina, linha, texto, fora);
     case TipoNo::materiaprima: return EditaMateriaPrima(prj, pagina, linha, texto);

@@ -7,6 +7,7 @@
 #include "calc/calculo.h"
 #include "model/consultas.h"
 #include "model/listas_canal.h"
+#include "model/motores.h"
 #include "model/tipo_canal.h"
 #include "views/grade_tecnica_comum.h"
 
@@ -427,15 +428,7 @@ void preenche_secao_esforcos_grade(const Projeto& prj, const EstadoGradeTecnica&
     Verificacao v;
     const int t = DevolveTremAtual(prj, p);
     const int gaiola = DevolveGaiolaAtual(prj, p, t);
-    if (t < 1 || t >= static_cast<int>(prj.trens_laminador.size()) || gaiola < 1 || gaiola > kMaxGaiolas) return v;
-    const std::string nome = texto_do_valor(prj.trens_laminador[t].gaiolas.motor_de_acionamento[gaiola], d);
-    int indice = 0;
-    for (int i = 1; i <= prj.quantidade_motores && i <= kMaxMotores; ++i) {
-      if (prj.motores_laminador[i].nome_do_motor == nome) {
-        indice = i;
-        break;
-      }
-    }
+    const int indice = motor_da_gaiola(prj, t, gaiola);
     if (indice == 0) return v;
     const RegistroMotor& motor = prj.motores_laminador[indice];
     const auto relacao = num(equip[15], d);

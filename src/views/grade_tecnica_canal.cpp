@@ -1,9 +1,9 @@
 // The groove section of the technical grid: groove type, gaps, groove inputs, fillet radius and
 // spread factor, then the process rows (roll diameter, temperature, motor speed, next pass).
-#include <QString>
 
 #include "model/consultas.h"
 #include "model/listas_canal.h"
+#include "model/motores.h"
 #include "model/tipo_canal.h"
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_comum.h"
@@ -229,15 +229,12 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
     // The motor speed the roll speed gives through the gear ratio; a motor of fixed speed (AC
     // without inverter) shows its speed, read-only.
     l.valor = mascara(num_ou_zero(equip[11], d) * num_ou_zero(equip[15], d), "#####");
-    const QString nome = QString::fromStdString(apara(texto_do_valor(gaiolas.motor_de_acionamento[gs], d)));
-    if (!nome.isEmpty()) {
-      const RegistroMotor* motor = nullptr;
-      for (int i = 1; i <= prj.quantidade_motores && i <= kMaxMotores; ++i)
-        if (QString::fromStdString(prj.motores_laminador[i].nome_do_motor).compare(nome, Qt::CaseInsensitive) == 0)
-          motor = &prj.motores_laminador[i];
-      if (motor && motor->tipo_do_motor == tx(483, d) && num(motor->rotacao_maxima, d)) {
+    const int m = trem_valido ? motor_da_gaiola(prj, t, s) : 0;
+    if (m != 0) {
+      const RegistroMotor& motor = prj.motores_laminador[m];
+      if (motor.tipo_do_motor == tx(483, d) && num(motor.rotacao_maxima, d)) {
         l.fundo_valor = kCorSomenteLeitura;
-        l.valor = motor->rotacao_maxima;
+        l.valor = motor.rotacao_maxima;
       }
     }
   }

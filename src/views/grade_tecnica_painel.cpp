@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
@@ -91,17 +95,32 @@ PainelGradeTecnica::PainelGradeTecnica(QWidget* pai) : QWidget(pai) {
   cmb_canal->installEventFilter(this);
   connect(cmb_canal, &QComboBox::activated, this, [this](int i) { cmb_canal_Click(i); });
 
+  // A width the user drags a column to is the column's new least width.
+  connect(fg1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largura) {
+    if (!ajustando_larguras_ && c >= 0 && c < 4)
+      larguras_minimas_[c] = static_cast<int>(std::lround(largura * fg1->twipsPerPixel()));
+  });
   connect(fg1, &platform::GridControl::MouseUp, this,
           [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { fg1_MouseUp(b, s, x, y); });
 }
 
 void PainelGradeTecnica::define_larguras_colunas(const std::array<int, 4>& twips) {
-  for (int c = 0; c < 4; ++c) fg1->setColWidth(c, twips[c]);
+  larguras_minimas_ = twips;
+  ajusta_larguras_ao_texto();
 }
 
-std::array<int, 4> PainelGradeTecnica::larguras_colunas() const {
-  return {fg1->ColWidth(0), fg1->ColWidth(1), fg1->ColWidth(2), fg1->ColWidth(3)};
+void PainelGradeTecnica::ajusta_larguras_ao_texto() {
+  // A column is as wide as its widest text, and never narrower than the width it was given.
+  ajustando_larguras_ = true;
+  for (int c = 0; c < 4; ++c) {
+    const int minima = static_cast<int>(std::lround(larguras_minimas_[c] / fg1->twipsPerPixel()));
+    const int largura = std::max(minima, fg1->contentWidth(c));
+    if (fg1->columnWidth(c) != largura) fg1->setColumnWidth(c, largura);
+  }
+  ajustando_larguras_ = false;
 }
+
+std::array<int, 4> PainelGradeTecnica::larguras_colunas() const { return larguras_minimas_; }
 
 bool PainelGradeTecnica::editando() const { return Text1->isVisible() || cmb_canal->isVisible(); }
 
@@ -136,6 +155,7 @@ void PainelGradeTecnica::mostra_conteudo() {
     if (!l.valor.empty()) fg1->setTextMatrix(r, 2, qs(l.valor));
     if (!l.unidade.empty()) fg1->setTextMatrix(r, 3, qs(l.unidade));
   }
+  ajusta_larguras_ao_texto();
   fg1->setRedraw(true);
 }
 

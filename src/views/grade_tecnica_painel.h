@@ -73,7 +73,9 @@ class PainelGradeTecnica : public QWidget {
   // The finishing-block window sets the motor speed of a pass.
   bool EditaCelulaRotacaoPorPasse(const QString& rpm, int passe);
 
-  // Column widths in twips (marker, label, value, unit).
+  // Column widths in twips (marker, label, value, unit). These are the columns' least widths, as
+  // given or as the user dragged them: each fill widens a column to its widest text, and the
+  // widened width is not reported here (it is not a setting to keep).
   void define_larguras_colunas(const std::array<int, 4>& twips);
   std::array<int, 4> larguras_colunas() const;
 
@@ -86,6 +88,7 @@ class PainelGradeTecnica : public QWidget {
   void exibe_celula();
   void relata_erro(const std::exception& e);
   void mostra_conteudo();
+  void ajusta_larguras_ao_texto();
   void aplica_mensagem(const std::optional<std::string>& mensagem);
   CicloEdicao ciclo(bool com_um_passe);
   void confirma_edicao(bool por_tab);
@@ -111,4 +114,6 @@ class PainelGradeTecnica : public QWidget {
   int linha_editada_ = 0;
   bool em_confirmacao_ = false;
   bool calculo_em_dia_ = false;
+  std::array<int, 4> larguras_minimas_{};
+  bool ajustando_larguras_ = false;
 };

@@ -79,6 +79,9 @@ TEST(PaginaGaiola, DiameterAndMotorChecks) {
   const Pagina p = abre_gaiola(prj, 1, 1);
   EXPECT_FALSE(p.linha(13).conflito);
   EXPECT_EQ(EditaCelulaGaiola(prj, p, 1, 1, 13, "m2").mensagem, "");  // other capitals: found
+  prj.motores_laminador[1].nome_do_motor = "Motor Elétrico";
+  EXPECT_EQ(EditaCelulaGaiola(prj, p, 1, 1, 13, "MOTOR ELÉTRICO").mensagem, "");  // accented capitals too
+  EXPECT_FALSE(abre_gaiola(prj, 1, 1).linha(13).conflito);
   const Resultado r = EditaCelulaGaiola(prj, p, 1, 1, 13, "M9");
   EXPECT_TRUE(r.aceito);  // stored all the same, and shown red
   EXPECT_EQ(r.mensagem, " - Motor desconhecido");

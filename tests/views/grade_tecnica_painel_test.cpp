@@ -269,3 +269,32 @@ TEST_F(PainelTeste, BarraQueTransbordaOCanalAvisaNoTituloDosValores) {
   painel.preenche_grade_tecnica();
   EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** FRISO *** ");
 }
+
+TEST_F(PainelTeste, ColunasTemALarguraDosSeusTextos) {
+  painel.estado() = tudo_aberto();
+  painel.preenche_grade_tecnica();
+  const QFontMetrics fm = grade().fontMetrics();
+  int rotulos = 0;
+  for (int r = 1; r < grade().Rows(); ++r)
+    for (int c = 1; c <= 3; ++c) {
+      const QString t = grade().TextMatrix(r, c);
+      if (t.isEmpty()) continue;
+      if (c == 1) ++rotulos;
+      EXPECT_GT(grade().columnWidth(c), fm.horizontalAdvance(t)) << r << "," << c << " " << t.toStdString();
+    }
+  EXPECT_GT(rotulos, 50);
+  // The widths given are the least ones: a wider column stays as wide.
+  const std::array<int, 4> largas = {400, 1905, 12000, 6000};
+  painel.define_larguras_colunas(largas);
+  EXPECT_NEAR(grade().ColWidth(2), 12000, 30);
+  EXPECT_NEAR(grade().ColWidth(3), 6000, 30);
+  // A column the user drags wider keeps its width through the next fill.
+  grade().setColumnWidth(1, grade().columnWidth(1) + 40);
+  const int arrastada = grade().columnWidth(1);
+  painel.preenche_grade_tecnica();
+  EXPECT_EQ(grade().columnWidth(1), arrastada);
+  // The widths kept as settings are the ones given or dragged, not the widths the texts asked for.
+  painel.define_larguras_colunas({400, 1905, 1940, 525});
+  EXPECT_GT(grade().ColWidth(1), 1905);
+  EXPECT_EQ(painel.larguras_colunas(), (std::array<int, 4>{400, 1905, 1940, 525}));
+}

@@ -634,7 +634,7 @@ TEST(GradeTecnicaEsforcos, TorqueEPotenciaContraOMotorDaGaiola) {
       {"CC", "M2", 10, 1600, false, true},
       {"CC", "M2", 10, 1500, false, false},
       {"ca com inversor", "M2", 300, 100, true, true},
-      {"CA com inversor", "m2", 300, 1600, false, false},  // the stand's motor name must match exactly
+      {"CA com inversor", "m2", 300, 1600, true, true},  // the motor is found whatever the capitals
       {"Outro", "M2", 300, 1600, false, false},
   };
   for (const Caso& c : casos) {
@@ -652,6 +652,16 @@ TEST(GradeTecnicaEsforcos, TorqueEPotenciaContraOMotorDaGaiola) {
     EXPECT_EQ(linha(g, SecaoGrade::Esforcos, "Potência Total")->texto_valor == kCorVermelho, c.potencia_vermelha)
         << c.tipo_motor << " " << c.potencia_total;
   }
+  // Accented names are matched capitals aside as well, as the calculation matches them.
+  auto prj = exemplo(7);
+  prj->motores_laminador[2].nome_do_motor = "Motor Elétrico";
+  prj->trens_laminador[2].gaiolas.motor_de_acionamento[1] = "MOTOR ELÉTRICO";
+  prj->resultados_passe[7][29] = 1000;
+  prj->resultados_passe[7][40] = 300;
+  prj->resultados_passe[7][42] = 100;
+  EstadoGradeTecnica e = so_aberta(SecaoGrade::Esforcos);
+  const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+  EXPECT_EQ(linha(g, SecaoGrade::Esforcos, "Torque Total")->texto_valor, kCorVermelho);
 }
 
 TEST(GradeTecnicaEsforcos, VerificacaoImpossivelDeixaAsLinhasSeguintesVazias) {

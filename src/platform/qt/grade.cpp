@@ -1,6 +1,7 @@
 #include "platform/qt/grade.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -212,6 +213,43 @@ int GridControl::ColWidth(int col) const {
 void GridControl::setColWidth(int col, int twips) {
   if (col < 0 || col >= columnCount()) return;
   setColumnWidth(col, std::max(0, static_cast<int>(std::lround(twips / twipsPerPixel()))));
+}
+
+int GridControl::contentWidth(int col) const {
+  if (col < 0 || col >= columnCount()) return 0;
+  // The item view's text margin on each side, as the default delegate paints it.
+  const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const QFontMetrics cabecalho(horizontalHeader()->font());
+  int largura = 0;
+  // The same labels come back at every fill: their widths are measured once per font.
+  if (font() != fonte_medida_ || larguras_texto_.size() > 4096) {
+    larguras_texto_.clear();
+    fonte_medida_ = font();
+  }
+  const QFontMetrics corpo = fontMetrics();
+  for (int r = 0; r < Rows(); ++r) {
+    const QTableWidgetItem* it = item_at(r, col);
+    if (!it) continue;
+    const QString texto = it->text();
+    int w = 0;
+    if (r < fixed_rows_) {
+      w = texto.isEmpty() ? 0 : cabecalho.horizontalAdvance(texto) + 2 * margem;
+    } else if (!texto.isEmpty()) {
+      auto medida = larguras_texto_.constFind(texto);
+      if (medida == larguras_texto_.cend()) medida = larguras_texto_.insert(texto, corpo.horizontalAdvance(texto));
+      w = *medida + 2 * margem;
+    }
+    const QVariant figura = it->data(Qt::DecorationRole);
+    if (figura.isValid()) {
+      const QPixmap p = figura.value<QPixmap>();
+      if (!p.isNull()) w += static_cast<int>(std::ceil(p.deviceIndependentSize().width())) + 2 * margem;
+    }
+    largura = std::max(largura, w);
+  }
+  // The header paints its own margins around a heading.
+  if (fixed_rows_ == 1 && !TextMatrix(0, col).isEmpty())
+    largura = std::max(largura, horizontalHeader()->sectionSizeHint(col));
+  return largura == 0 ? 0 : largura + (showGrid() ? 1 : 0);
 }
 
 void GridControl::setColAlignment(int col, Qt::Alignment a) {

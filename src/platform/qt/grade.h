@@ -9,6 +9,8 @@
 // reports 0 for it, as the old grid did, and is painted in the grid's default colours.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QTableWidget>
 
@@ -75,6 +77,9 @@ class GridControl : public QTableWidget {
   // Widths in twips (1/1440 inch) at the screen's logical resolution.
   int ColWidth(int col) const;
   void setColWidth(int col, int twips);
+  // Width in pixels that shows every text and picture of a column whole, the heading row included
+  // (the cells' padding and the grid line counted); 0 for a column outside the grid.
+  int contentWidth(int col) const;
   // Alignment of every cell of a column that has none of its own.
   void setColAlignment(int col, Qt::Alignment a);
   Qt::Alignment colAlignment(int col) const;
@@ -111,6 +116,9 @@ class GridControl : public QTableWidget {
   int col_ = 0;
   bool redraw_ = true;
   std::vector<Qt::Alignment> col_alignment_;
+  // Widths of cell texts in the font they were measured in (contentWidth).
+  mutable QHash<QString, int> larguras_texto_;
+  mutable QFont fonte_medida_;
 };
 
 }  // namespace platform

@@ -152,6 +152,30 @@ TEST(GridControl, LargurasEmTwipsERetangulos) {
   EXPECT_EQ(g.rowAtPoint(titulo.center()), 0);
 }
 
+TEST(GridControl, LarguraDoConteudoCobreOTextoMaisLargoEAFigura) {
+  GridControl g;
+  g.setCols(3);
+  g.setRows(4);
+  const QFontMetrics fm = g.fontMetrics();
+  EXPECT_EQ(g.contentWidth(1), 0);  // an empty column
+  EXPECT_EQ(g.contentWidth(7), 0);  // outside the grid
+  g.setTextMatrix(1, 1, "curto");
+  g.setTextMatrix(3, 1, "Distância até o Passe Seguinte");
+  const int texto = fm.horizontalAdvance("Distância até o Passe Seguinte");
+  EXPECT_GT(g.contentWidth(1), texto);
+  EXPECT_LT(g.contentWidth(1), texto + 20);
+  // A heading wider than every cell sets the width.
+  g.setTextMatrix(0, 1, "Um título bem mais largo que qualquer célula da coluna");
+  EXPECT_GE(g.contentWidth(1), fm.horizontalAdvance("Um título bem mais largo que qualquer célula da coluna"));
+  // A picture counts with the text beside it.
+  QPixmap p(16, 16);
+  p.fill(Qt::red);
+  g.setPicture(2, 0, p);
+  EXPECT_GE(g.contentWidth(0), 16);
+  g.setTextMatrix(2, 0, "abc");
+  EXPECT_GE(g.contentWidth(0), 16 + fm.horizontalAdvance("abc"));
+}
+
 TEST(GridControl, CliqueTornaACelulaAtualEAvisaAoSoltar) {
   GridControl g;
   g.setCols(4);

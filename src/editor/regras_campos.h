@@ -1,0 +1,30 @@
+// What a typed value must be, field by field, for every text box of the editor's pages: one table
+// that the commit consults before a page stores anything.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/editor_comum.h"
+
+struct Projeto;
+
+// How a numeric field reads: a whole number (it counts things) or any real number.
+enum class TipoCampo { inteiro, real };
+
+struct RegraCampo {
+  TipoNo pagina;        // the page whose row the rule checks
+  int legenda;          // the text number of the row's caption
+  TipoCampo tipo;
+  double minimo;
+  bool minimo_incluso;  // whether `minimo` itself is accepted (false: the value must exceed it)
+  double maximo;        // always accepted itself; the largest float for "no bound but the float's"
+  bool vazio;           // whether an empty text (blanks only) is accepted
+};
+
+// The rule of the row captioned `legenda` on the page of kind `pagina`; nullptr for a row whose
+// value is no number (names, descriptions, the motor of a stand) or a page with no such row.
+const RegraCampo* regra_do_campo(const Projeto& prj, TipoNo pagina, const std::string& legenda);
+
+// The status-bar reason for refusing `texto` under the rule; nullopt when the text is accepted.
+std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto);

@@ -1,0 +1,167 @@
+// The rule of every numeric field of the editor's pages: what a commit accepts and what it refuses
+// with the project left as it was.
+#include "editor/regras_campos.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/controlador_editor.h"
+#include "editor/paginas.h"
+#include "model/projeto.h"
+#include "paginas_teste.h"
+#include "platform/strings.h"
+#include "support/compara_projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+// The example project with every row of the tested pages editable: a water box after stand D1,
+// an initial section typed apart from the raw material, two crop shears.
+void monta(Projeto& prj) {
+  monta_projeto_exemplo(prj);
+  prj.trens_laminador[1].gaiolas.caixadagua[1] = Valor("Sim");
+  prj.dados_equip[1][17] = "Não";
+  prj.numero_despontes_projeto = 2;
+}
+
+struct Caso {
+  const char* no;
+  int legenda;  // text number of the row's caption
+  const char* texto;
+  bool aceito;
+};
+
+TEST(RegrasCampos, CadaCampoNumericoRecusaOQueNaoCabeNaSuaFaixa) {
+  const Caso casos[] = {
+      // Stand: strands are a whole count, the gear ratio above 0, distances not below 0.
+      {"gaiola 1 1", 322, "abc", false},
+      {"gaiola 1 1", 322, "-1", false},
+      {"gaiola 1 1", 322, "99999999999", false},
+      {"gaiola 1 1", 322, "1,5", false},
+      {"gaiola 1 1", 322, "", false},
+      {"gaiola 1 1", 322, "2", true},
+      {"gaiola 1 1", 339, "0", false},
+      {"gaiola 1 1", 339, "-3", false},
+      {"gaiola 1 1", 339, "12,5", true},
+      {"gaiola 1 1", 339, "", true},
+      {"gaiola 1 1", 531, "-1,5", false},
+      {"gaiola 1 1", 531, "0", true},
+      {"gaiola 1 1", 525, "0", false},
+      {"gaiola 1 1", 525, "1e39", false},  // beyond a float
+      {"gaiola 1 1", 525, "620", true},
+      {"gaiola 1 1", 821, "-0,1", false},
+      {"gaiola 1 1", 821, "0", true},
+      {"gaiola 1 1", 993, "0", false},
+      {"gaiola 1 1", 994, "2000,5", false},
+      {"gaiola 1 1", 994, "2000", true},
+      {"gaiola 1 1", 84, "50", false},
+      {"gaiola 1 1", 84, "4", true},
+      // Raw material: the billet side above 0 and within a float.
+      {"materiaprima", 243, "0", false},
+      {"materiaprima", 243, "-150", false},
+      {"materiaprima", 243, "4e38", false},
+      {"materiaprima", 243, "3e38", true},
+      {"materiaprima", 243, "x", false},
+      {"materiaprima", 243, "", true},
+      {"materiaprima", 407, "0", true},
+      {"materiaprima", 552, "0", false},
+      // Initial section: a dimension is required.
+      {"secaoinicial", 243, "", false},
+      {"secaoinicial", 243, "0", false},
+      {"secaoinicial", 465, "0", true},
+      // Process: temperatures within 0 to 2000 °C.
+      {"processo", 80, "2001", false},
+      {"processo", 80, "-1", false},
+      {"processo", 80, "1150", true},
+      {"processo", 81, "0", false},
+      {"processo", 818, "0", true},
+      {"processo", 816, "-2", false},
+      {"processo", 516, "2,5", false},
+      // Losses: percentages within 0 to 100, the shear's pass a whole pass number.
+      {"perdas", 74, "101", false},
+      {"perdas", 74, "", false},
+      {"perdas", 74, "2,5", true},
+      {"perdas", 520, "5", false},
+      {"perdas", 521, "3,5", false},
+      {"perdas", 521, "", true},
+      {"perdas", 521, "4", true},
+      {"perdas", 522, "-1", false},
+      // Motor, mill and lists.
+      {"motor  1", 541, "0", false},
+      {"motor  1", 541, "2500", true},
+      {"motor  1", 887, "-5", false},
+      {"laminador", 504, "51", false},
+      {"gmotores", 539, "0", false},
+  };
+  const ContextoEditor ctx;
+  for (const Caso& c : casos) {
+    Projeto prj;
+    monta(prj);
+    const Pagina p = preenche_pagina(prj, ctx, c.no);
+    Projeto antes;
+    monta(antes);
+    preenche_pagina(antes, ctx, c.no);  // the same completions the page fill makes
+    const int linha = linha_de(p, texto(c.legenda, prj.deslocamento_idioma));
+    ASSERT_NE(linha, 0) << c.no << " " << c.legenda;
+    ASSERT_EQ(p.linha(linha).editor, Editor::texto) << c.no << " " << c.legenda;
+    const Resultado r = confirma_celula(prj, ctx, p, linha, c.texto);
+    EXPECT_EQ(r.aceito, c.aceito) << c.no << " " << c.legenda << " \"" << c.texto << "\"";
+    if (!c.aceito) {
+      EXPECT_FALSE(r.mensagem.empty()) << c.no << " " << c.legenda;
+      espera_projetos_iguais(prj, antes);
+    }
+  }
+}
+
+TEST(RegrasCampos, MotivoDizAFaixa) {
+  Projeto prj;
+  monta(prj);
+  const auto motivo = [&](TipoNo no, int legenda, const char* t) {
+    const RegraCampo* r = regra_do_campo(prj, no, texto(legenda, prj.deslocamento_idioma));
+    EXPECT_NE(r, nullptr) << legenda;
+    return r ? recusa_do_campo(prj, *r, t).value_or("aceito") : "";
+  };
+  EXPECT_EQ(motivo(TipoNo::gaiola, 322, "abc"), "Valor inválido: informe um número inteiro de 1 a 10");
+  EXPECT_EQ(motivo(TipoNo::gaiola, 339, "0"), "Valor inválido: informe um número maior que 0");
+  EXPECT_EQ(motivo(TipoNo::gaiola, 531, "-1,5"), "Valor inválido: informe um número maior ou igual a 0");
+  EXPECT_EQ(motivo(TipoNo::processo, 80, "abc"), "Valor inválido: informe um número de 0 a 2000");
+  EXPECT_EQ(motivo(TipoNo::perdas, 74, "100"), "aceito");
+  // Texts and the motor's name follow no number rule.
+  EXPECT_EQ(regra_do_campo(prj, TipoNo::gaiola, texto(530, prj.deslocamento_idioma)), nullptr);
+  EXPECT_EQ(regra_do_campo(prj, TipoNo::processo, texto(509, prj.deslocamento_idioma)), nullptr);
+  // A caption is read on its own page only.
+  EXPECT_EQ(regra_do_campo(prj, TipoNo::motor, texto(322, prj.deslocamento_idioma)), nullptr);
+}
+
+// Through the controller, as a user types: the cell stays red with its reason until a good value
+// is typed, and OK's commit is refused meanwhile.
+TEST(RegrasCampos, ControladorDeixaORecusadoEmVermelhoEOProjetoIntacto) {
+  const struct {
+    int legenda;
+    const char* ruim;
+    const char* bom;
+  } casos[] = {{322, "abc", "2"}, {339, "0", "12,5"}, {531, "-1,5", "1,5"}};
+  for (const auto& k : casos) {
+    Projeto prj;
+    monta(prj);
+    ControladorEditor c(prj, ContextoEditor{});
+    c.clica_no("gaiola 1 1");
+    Projeto antes;
+    monta(antes);
+    preenche_pagina(antes, ContextoEditor{}, "gaiola 1 1");
+    const int linha = linha_de(c.pagina(), texto(k.legenda, prj.deslocamento_idioma));
+    ASSERT_NE(linha, 0);
+    c.clica_celula(linha, 2);
+    c.altera_texto(k.ruim);
+    c.tecla_enter();
+    EXPECT_EQ(c.linha_recusada(), linha) << k.ruim;
+    EXPECT_EQ(c.editor().linha, linha);
+    EXPECT_NE(c.mensagem().find("Valor inválido"), std::string::npos) << c.mensagem();
+    EXPECT_FALSE(c.confirma_pendente());
+    espera_projetos_iguais(prj, antes);
+    c.altera_texto(k.bom);
+    EXPECT_TRUE(c.confirma_pendente()) << k.bom;
+    EXPECT_EQ(c.linha_recusada(), 0);
+  }
+}
+
+}  // namespace
