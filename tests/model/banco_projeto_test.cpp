@@ -570,9 +570,12 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
       {"trem repetido", "update trens set numero_do_trem = 1"},
       {"gaiolas acima da contagem", "update trens set numero_de_gaiolas = 5 where numero_do_trem = 2"},
       {"gaiola de nenhum trem", "update gaiolas set numero_do_trem = 3 where nome_da_gaiola = 'C6'"},
-      // Counts out of the ranges a file keeps to.
-      {"passes da gaiola 1e10", "update gaiolas set numero_passes = '1e10' where nome_da_gaiola = 'C4'"},
-      {"passes da gaiola 51", "update gaiolas set numero_passes = '51' where nome_da_gaiola = 'C4'"},
+      // Counts out of the ranges a file keeps to. With the roll-diameter basis "3" no pass row is
+      // written, so a stand's pass count reaches the calculation unchecked unless the load checks it.
+      {"passes da gaiola 1e10",
+       "update gerai set g26 = '3'; update gaiolas set numero_passes = '1e10' where nome_da_gaiola = 'C4'"},
+      {"passes da gaiola 51",
+       "update gerai set g26 = '3'; update gaiolas set numero_passes = '51' where nome_da_gaiola = 'C4'"},
       {"passes da gaiola negativos", "update gaiolas set numero_passes = '-1' where nome_da_gaiola = 'C4'"},
       {"passes da gaiola fracionários", "update gaiolas set numero_passes = '1,5' where nome_da_gaiola = 'C4'"},
       {"primeiro passe da gaiola", "update gaiolas set numero_primeiro_passe = '40000' where nome_da_gaiola = 'C4'"},
