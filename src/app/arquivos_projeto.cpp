@@ -15,6 +15,7 @@
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/database.h"
 
 namespace fs = std::filesystem;
 
@@ -38,27 +39,37 @@ Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const Et
     a.resultado = ResultadoAbertura::FormatoInvalido;
     return a;
   }
-  a.esquema_lido = atualiza_tabelas_projeto(prj);
+  // The upgrade of an older file and every load and save of the open are one transaction, committed
+  // once the project has been loaded, keyed and calculated: a file the loader refuses, or any other
+  // failure on the way, leaves the file exactly as it was. The schema queries open connections of
+  // their own and are asked before this one writes.
+  const TabelasEmFalta faltam = tabelas_em_falta(prj);
+  platform::DbConnection& db = *prj.conexao_projeto;
+  platform::DbTransaction abertura(db);
+  cria_tabelas_em_falta(prj, faltam);
+  a.esquema_lido = faltam.esquema_lido;
   if (prj.projeto_sem_dados) {
+    abertura.commit();
     a.resultado = ResultadoAbertura::SemDados;
     return a;
   }
   atualiza_campos_projeto(prj);
 
-  EtapasAbertura abertura;
-  abertura.largura_tela_pixels = etapas.largura_tela_pixels;
-  abertura.altura_tela_pixels = etapas.altura_tela_pixels;
-  abertura.mostra_janela_principal = etapas.mostra_janela_principal;
-  if (etapas.calcula_laminador) abertura.calcula_laminador = [&] { etapas.calcula_laminador(prj); };
+  EtapasAbertura passos;
+  passos.largura_tela_pixels = etapas.largura_tela_pixels;
+  passos.altura_tela_pixels = etapas.altura_tela_pixels;
+  passos.mostra_janela_principal = etapas.mostra_janela_principal;
+  if (etapas.calcula_laminador) passos.calcula_laminador = [&] { etapas.calcula_laminador(prj); };
 
-  inicializa_projeto_aberto(prj, abertura);
+  inicializa_projeto_aberto(prj, passos);
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
-  if (tabelavazia(*prj.conexao_projeto, "idpasse") == 1) {
+  if (tabelavazia(db, "idpasse") == 1) {
     adiciona_idpasses(prj);
     grava_projeto(prj);
   }
-  inicializa_projeto_aberto(prj, abertura);
+  inicializa_projeto_aberto(prj, passos);
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
+  abertura.commit();
   a.resultado = ResultadoAbertura::Aberto;
   return a;
 }

@@ -36,8 +36,8 @@ struct Abertura {
 // Opens `caminho` into `prj` (a project that is not on screen): opens the file, adds the tables
 // it lacks, then, for a file with data, adds the columns it lacks, loads and calculates it, gives
 // keys to the passes when table idpasse is empty (and saves), and loads and calculates it once
-// more. A failing load or statement raises (ErroProjeto, platform::DbError); the file is then left
-// as the failing step found it (every save is one transaction).
+// more. A failing load or statement raises (ErroProjeto, platform::DbError); the upgrade, the loads
+// and the saves of the open are one transaction, so the file is then left exactly as it was.
 Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas);
 
 // --- New -------------------------------------------------------------------------------------------

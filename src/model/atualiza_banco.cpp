@@ -59,8 +59,13 @@ bool adiciona_coluna(DbConnection& db, const std::string& nometabela, const std:
 
 bool existecampo(Projeto& prj, const std::string& nometabela, const std::string& nomecampo,
                  const std::string& dimensao) {
-  if (!adiciona_coluna(conexao(prj), nometabela, nomecampo, dimensao)) return false;
+  // The column and the load that follows are one transaction: a file the load refuses keeps its
+  // old layout.
+  DbConnection& db = conexao(prj);
+  platform::DbTransaction transacao(db);
+  if (!adiciona_coluna(db, nometabela, nomecampo, dimensao)) return false;
   carrega_projeto(prj);
+  transacao.commit();
   return true;
 }
 
@@ -82,35 +87,43 @@ void modifica_tabela_dados_projeto(DbConnection& db) {
   db.execute("ALTER TABLE dados_impressao ALTER COLUMN numero_desenho varchar(10)");
 }
 
-bool atualiza_tabelas_projeto(Projeto& prj) {
+TabelasEmFalta tabelas_em_falta(Projeto& prj) {
   DbConnection& db = conexao(prj);
-  bool esquema_lido = true;
-
-  // Which tables are missing. A table stored under another letter case counts as present: the
-  // engine compares table names without regard to case, so creating it again would fail.
+  TabelasEmFalta f;
+  // A table stored under another letter case counts as present: the engine compares table names
+  // without regard to case, so creating it again would fail.
   auto falta = [&](const char* nome) {
     const std::optional<bool> existe = existetable(prj.caminho_projeto, nome);
     if (!existe) {
-      esquema_lido = false;
+      f.esquema_lido = false;
       return false;
     }
     return !*existe && !db.table_exists(nome);
   };
-  const bool falta_idpasse = falta("idpasse");
-  const bool falta_blocos = falta("blocos");
-  const bool falta_acos = falta("acolaminados");
-  const bool falta_notas = falta("notas");
-  const bool falta_impressao = falta("dados_impressao");
+  f.idpasse = falta("idpasse");
+  f.blocos = falta("blocos");
+  f.acolaminados = falta("acolaminados");
+  f.notas = falta("notas");
+  f.dados_impressao = falta("dados_impressao");
+  return f;
+}
 
+void cria_tabelas_em_falta(Projeto& prj, const TabelasEmFalta& f) {
+  DbConnection& db = conexao(prj);
   platform::DbTransaction transacao(db);
-  if (falta_idpasse) cria_tabela_idpasse(db);
-  if (falta_blocos) cria_tabela_blocos(db);
-  if (falta_acos) cria_tabela_acolaminados(db);  // with the 16 built-in steels
-  if (falta_notas) cria_tabela_notas(db);
-  if (falta_impressao) cria_tabela_dados_desenho_canal(db);
+  if (f.idpasse) cria_tabela_idpasse(db);
+  if (f.blocos) cria_tabela_blocos(db);
+  if (f.acolaminados) cria_tabela_acolaminados(db);  // with the 16 built-in steels
+  if (f.notas) cria_tabela_notas(db);
+  if (f.dados_impressao) cria_tabela_dados_desenho_canal(db);
   if (db.table_exists("dados_impressao")) modifica_tabela_dados_projeto(db);
   transacao.commit();
-  return esquema_lido;
+}
+
+bool atualiza_tabelas_projeto(Projeto& prj) {
+  const TabelasEmFalta f = tabelas_em_falta(prj);
+  cria_tabelas_em_falta(prj, f);
+  return f.esquema_lido;
 }
 
 int atualiza_campos_projeto(Projeto& prj) {
@@ -125,11 +138,14 @@ int atualiza_campos_projeto(Projeto& prj) {
   };
   // Every missing column is added before the project is loaded: the loader reads them all, so a
   // load between two additions would fail on the columns still missing.
+  // The additions and that load are one transaction: a file the load refuses keeps its old layout.
   DbConnection& db = conexao(prj);
+  platform::DbTransaction transacao(db);
   int adicionadas = 0;
   for (const Coluna& c : kColunas)
     if (adiciona_coluna(db, c.tabela, c.campo, c.largura)) ++adicionadas;
   if (adicionadas > 0) carrega_projeto(prj);
+  transacao.commit();
   return adicionadas;
 }
 

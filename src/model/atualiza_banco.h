@@ -23,7 +23,8 @@ std::optional<bool> existetable(const std::string& caminho, const std::string& n
 // Adds the text column `nomecampo` of width `dimensao` (5 when empty) to a table that has no
 // column of exactly that name, then loads the project once (a load ends with a full save). Returns
 // true when the column was added; false when the table has it already or the statement failed (the
-// file is then unchanged). A failing load after the addition is raised (ErroProjeto).
+// file is then unchanged). A failing load after the addition is raised (ErroProjeto) and takes the
+// addition back.
 bool existecampo(Projeto& prj, const std::string& nometabela, const std::string& nomecampo,
                  const std::string& dimensao = "");
 
@@ -44,10 +45,21 @@ void modifica_tabela_dados_projeto(platform::DbConnection& db);
 // encontrado"); the tables it could not check are left alone.
 bool atualiza_tabelas_projeto(Projeto& prj);
 
+// The two halves of atualiza_tabelas_projeto, for a caller that runs the creation inside a
+// transaction of its own: the schema queries go through connections of their own, so they are
+// asked before the project's connection starts writing.
+struct TabelasEmFalta {
+  bool idpasse = false, blocos = false, acolaminados = false, notas = false, dados_impressao = false;
+  bool esquema_lido = true;  // false: a schema query could not read the file
+};
+TabelasEmFalta tabelas_em_falta(Projeto& prj);
+void cria_tabelas_em_falta(Projeto& prj, const TabelasEmFalta& faltam);
+
 // Adds the columns older files lack: motores.fatorregulagem and geral.numeroblocos (width 5),
 // gaiolas.caixadagua (5), distanciaateagua (10), comprimentocaixa (5), perdacaixa (10). When any
 // was added the project is loaded (and so saved) once, after the last one. Returns the number of
-// columns added. A failing load is raised.
+// columns added. The additions and the load are one transaction: a failing load is raised and
+// leaves the file's layout as it was.
 int atualiza_campos_projeto(Projeto& prj);
 
 // --- Pass keys ----------------------------------------------------------------------------------

@@ -46,6 +46,14 @@ constexpr AcoInterno kAcosInternos[] = {
 // ---------------------------------------------------------------------------------------------
 // Reading helpers.
 
+// The ranges a readable file keeps to, beyond the 0..50 of the counts that index the tables: the
+// mill's first pass number (general-data field 19) as the project data editor takes it, the crop
+// shears whose positions and losses the general data holds, and a stand's first pass number, a
+// pass number held in 16 bits.
+constexpr int kMaxPrimeiroPasse = 999;
+constexpr int kMaxDespontes = 4;
+constexpr int kMaxNumeroPasse = 32767;
+
 [[noreturn]] void falha(const std::string& motivo) { throw ErroProjeto(motivo); }
 
 // A count or number column as a 16-bit integer (a text is read in the interface language and a
@@ -67,11 +75,22 @@ std::int16_t inteiro16(const Valor& v, const Projeto& prj, const char* campo) {
   return static_cast<std::int16_t>(x);
 }
 
-// A count that indexes the project's tables: 0 to 50.
-std::int16_t contagem(const Valor& v, const Projeto& prj, const char* campo) {
+// A count read as a 16-bit integer that must lie in 0..maximo (50 for the counts that index the
+// project's tables). Checked where it is read, so that no later arithmetic on it can overflow.
+std::int16_t contagem(const Valor& v, const Projeto& prj, const char* campo, int maximo = 50) {
   const std::int16_t n = inteiro16(v, prj, campo);
-  if (n < 0 || n > 50) falha(std::string("contagem fora de 0 a 50 em ") + campo + ": " + std::to_string(n));
+  if (n < 0 || n > maximo)
+    falha(std::string("contagem fora de 0 a ") + std::to_string(maximo) + " em " + campo + ": " + std::to_string(n));
   return n;
+}
+
+// A stand value that every reader takes by its leading number (blank or not a number is 0): it must
+// be a whole number in 0..maximo.
+void confere_numero_da_gaiola(const Valor& v, int maximo, const char* campo, int t, int s) {
+  const double n = platform::leading_number(v.to_text());
+  if (!(n >= 0 && n <= maximo && n == std::floor(n)))
+    falha(std::string(campo) + " fora de 0 a " + std::to_string(maximo) + " na gaiola " + std::to_string(s) +
+          " do trem " + std::to_string(t) + ": \"" + v.to_text() + "\"");
 }
 
 // A text column read without a Null test: Null is an error.
@@ -178,7 +197,10 @@ void le_geral(Projeto& prj, DbConnection& db) {
        [&](const Valor& v) { prj.quantidade_motores = contagem(v, prj, "quantidade_de_motores"); });
   toma("numeroblocos", [&](const Valor& v) { prj.quantidade_blocos = contagem(v, prj, "numeroblocos"); });
   toma("aco_laminado", [&](const Valor& v) { prj.aco_laminado_projeto = v; });
-  toma("numero_despontes", [&](const Valor& v) { prj.numero_despontes_projeto = v; });
+  toma("numero_despontes", [&](const Valor& v) {
+    contagem(v, prj, "numero_despontes", kMaxDespontes);
+    prj.numero_despontes_projeto = v;
+  });
   toma("descricao", [&](const Valor& v) { prj.descricao_projeto = v; });
   toma("dados_adicionais", [&](const Valor& v) { prj.dados_adicionais_projeto = v; });
 }
@@ -215,34 +237,50 @@ void aplica_base_diametro(Projeto& prj, int t, int s, int primeiro_passe, int in
   else base = (base == texto(487, d)) ? "3" : "0";
 }
 
-// Step 5: trains, their stands and the stands' pass keys.
+// Step 5: trains, their stands and the stands' pass keys. A train row fills the record of its own
+// numero_do_trem, and the stands stored with that number are that record's stands: the rule the
+// saver writes by (train t stored with number t), whatever order the rows are in. The save that
+// ends every load writes trains 1 to total_trens and each train's numero_de_gaiolas stands, so a
+// file holding a train or a stand that save would drop is refused instead of loaded in part: a
+// train number outside 1..total_trens or given twice, a train with more stand rows than its count,
+// a stand row of no train.
 void le_trens(Projeto& prj, DbConnection& db) {
   const int d = prj.deslocamento_idioma;
   DbRowSet trens = abre_tabela(db, "trens");
-  int k = 1;
-  for (trens.move_first(); !trens.eof(); trens.move_next(), ++k) {
-    RegistroTrem& registro = prj.trens_laminador[k];
+  std::array<bool, kMaxTrens + 1> lido{};
+  for (trens.move_first(); !trens.eof(); trens.move_next()) {
+    const int t = inteiro16(trens.field("numero_do_trem"), prj, "numero_do_trem");
+    if (t < 1 || t > prj.total_trens)
+      falha("número de trem fora de 1 a " + std::to_string(prj.total_trens) + ": " + std::to_string(t));
+    if (lido[static_cast<std::size_t>(t)]) falha("trem " + std::to_string(t) + " repetido na tabela trens");
+    lido[static_cast<std::size_t>(t)] = true;
+    RegistroTrem& registro = prj.trens_laminador[t];
     registro.nome_do_trem = texto_obrigatorio(trens, "nome_do_trem", prj);
     registro.primeiro_passe = traduz_posicao_primeiro_passe(texto_obrigatorio(trens, "primeiro_passe", prj), d);
     registro.numero_de_gaiolas = contagem(trens.field("numero_de_gaiolas"), prj, "numero_de_gaiolas");
     registro.tipo_do_trem = traduz_tipo_trem(texto_obrigatorio(trens, "tipo_do_trem", prj), d);
+  }
 
-    const int t = inteiro16(trens.field("numero_do_trem"), prj, "numero_do_trem");
-    if (t < 1 || t > kMaxTrens) falha("número de trem fora de 1 a 50: " + std::to_string(t));
+  // The stands, train after train: a stand's first pass counts the passes of every train before it.
+  int gaiolas_lidas = 0;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    if (!lido[static_cast<std::size_t>(t)]) continue;
     RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
-
-    DbRowSet gaiolas = db.open_rowset("select * from gaiolas where numero_do_trem = ?", {t});
-    if (gaiolas.record_count() > kMaxGaiolas) falha("mais de 50 gaiolas no trem " + std::to_string(t));
+    DbRowSet gaiolas = db.open_rowset("select * from gaiolas where numero_do_trem = ? order by rowid", {t});
+    if (gaiolas.record_count() > prj.trens_laminador[t].numero_de_gaiolas)
+      falha("o trem " + std::to_string(t) + " tem " + std::to_string(gaiolas.record_count()) +
+            " gaiolas gravadas e conta " + std::to_string(prj.trens_laminador[t].numero_de_gaiolas));
+    gaiolas_lidas += gaiolas.record_count();
     int s = 1;
     for (gaiolas.move_first(); !gaiolas.eof(); gaiolas.move_next(), ++s) {
-      // Number of the stand's first pass over the whole mill.
+      // Number of the stand's first pass over the whole mill (pass counts are 0 to 50, so the sum
+      // stays small).
       int primeiro = 1;
       for (int ta = 1; ta <= t; ++ta) {
         const int ate = (ta < t) ? prj.trens_laminador[ta].numero_de_gaiolas : s - 1;
         for (int sa = 1; sa <= ate; ++sa) {
           const double n = numero_passes_da_gaiola(prj, ta, sa);
-          // Beyond the last row every count fails the same way; the cap keeps the sum in range.
-          primeiro += n > 0 ? std::min(platform::saturated_integer<int>(n), kMaxPasses + 1) : 1;
+          primeiro += n > 0 ? static_cast<int>(n) : 1;
         }
       }
 
@@ -272,6 +310,8 @@ void le_trens(Projeto& prj, DbConnection& db) {
         const Valor& v = gaiolas.field(coluna);
         if (!v.is_null()) (*campo)[s] = v;
       }
+      confere_numero_da_gaiola(g.numero_passes[s], kMaxPasses, "numero_passes", t, s);
+      confere_numero_da_gaiola(g.numero_primeiro_passe[s], kMaxNumeroPasse, "numero_primeiro_passe", t, s);
 
       carrega_ids_da_gaiola(prj, t, s);
       const int inativas = conta_gaiolas_inativas(prj, t, s);
@@ -284,6 +324,9 @@ void le_trens(Projeto& prj, DbConnection& db) {
       }
     }
   }
+  DbRowSet todas = db.open_rowset("select count(*) from gaiolas");
+  todas.move_first();
+  if (todas.field_at(0).to_int() != gaiolas_lidas) falha("a tabela gaiolas tem gaiolas de nenhum trem");
 }
 
 // Step 6: motors.
@@ -311,7 +354,7 @@ void le_blocos(Projeto& prj, DbConnection& db) {
   int k = 1;
   for (rs.move_first(); !rs.eof(); rs.move_next(), ++k) {
     RegistroBloco& b = prj.blocos_laminador[k];
-    b.ngaiolas = inteiro16(rs.field("ngaiolas"), prj, "ngaiolas");
+    b.ngaiolas = contagem(rs.field("ngaiolas"), prj, "ngaiolas", kMaxGaiolas);
     b.nomebloco = texto_obrigatorio(rs, "nomebloco", prj);
     b.primeiragaiola = texto_obrigatorio(rs, "primeiragaiola", prj);
   }
@@ -523,8 +566,8 @@ void carrega_projeto(Projeto& prj) {
     if (analisados < 0 || analisados > kMaxPasses)
       falha("número de passes analisados fora de 0 a 50: " + prj.dados_gerais[20]);
     const double primeiro = numero_do_campo(prj, 19);
-    if (primeiro < std::numeric_limits<std::int16_t>::min() || primeiro > std::numeric_limits<std::int16_t>::max())
-      falha("número do primeiro passe fora dos limites: " + prj.dados_gerais[19]);
+    if (primeiro < 0 || primeiro > kMaxPrimeiroPasse)
+      falha("número do primeiro passe fora de 0 a " + std::to_string(kMaxPrimeiroPasse) + ": " + prj.dados_gerais[19]);
 
     grava_projeto(prj);
     transacao.commit();

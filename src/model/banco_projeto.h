@@ -51,7 +51,10 @@ void abre_banco_projeto(Projeto& prj);
 
 // Clears the project, reads every project table of the open file, converts what it reads to the
 // interface language, saves the project back and sets the counters (passe_atual 2). An empty path
-// does nothing. On failure the project is closed (fecha_projeto) and the error is raised.
+// does nothing. On failure the project is closed (fecha_projeto) and the error is raised. A file is
+// refused (before anything is saved) when a count is out of its range or when it holds a train or
+// stand that the save would drop: trains go by their numero_do_trem, 1 to numero_de_trens, each
+// once; stands by the train number they carry, at most numero_de_gaiolas of them.
 void carrega_projeto(Projeto& prj);
 
 // Deletes every row of the twelve project tables and writes them again from memory, in one

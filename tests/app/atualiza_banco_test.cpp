@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "apoio_app.h"
@@ -162,4 +163,62 @@ TEST(AtualizaBanco, AdicionaIdPassesSoOndeFaltaChave) {
   // First passes renumbered from the project's first pass: D1 1, D2 4, C1 6, C2 7, C3 8.
   EXPECT_EQ(c.numero_primeiro_passe[3].to_text(), "8");
   EXPECT_EQ(p.trens_laminador[1].gaiolas.numero_primeiro_passe[2].to_text(), "4");
+}
+
+TEST(AbreArquivoProjeto, ArquivoRecusadoFicaIgualESemArquivoAoLado) {
+  struct Caso {
+    const char* caso;
+    bool antigo;  // an earlier release's file, which the open upgrades before loading
+    const char* sql;
+  };
+  const Caso casos[] = {
+      {"antigo, passes demais", true, "update geral set numero_de_passes = 51"},
+      {"antigo, trem acima da contagem", true, "update geral set numero_de_trens = 1"},
+      {"numero_desenho estreito, passes da gaiola 1e10", false,
+       "drop table dados_impressao; create table dados_impressao(idpasse varchar(10), numero_desenho varchar(5)); "
+       "update gaiolas set numero_passes = '1e10' where nome_da_gaiola = 'C4'"},
+  };
+  for (const Caso& c : casos) {
+    PastaTemporaria pasta;
+    const std::string caminho = c.antigo ? arquivo_antigo(pasta) : arquivo_exemplo(pasta);
+    sql_cru(caminho, c.sql);
+    const std::string antes = conteudo_arquivo(caminho);
+
+    auto prj = std::make_unique<Projeto>();
+    EXPECT_THROW(abre_arquivo_projeto(*prj, caminho, etapas()), ErroProjeto) << c.caso;
+    prj.reset();
+    EXPECT_EQ(conteudo_arquivo(caminho), antes) << c.caso;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 1) << c.caso;
+  }
+}
+
+TEST(AbreArquivoProjeto, TrensForaDeOrdemAbremComSuasGaiolasEChaves) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  sql_cru(caminho,
+          "insert into trens select * from trens where numero_do_trem = 1; "
+          "delete from trens where rowid = (select min(rowid) from trens where numero_do_trem = 1);");
+
+  Projeto esperado;
+  monta_projeto_exemplo(esperado);
+  std::string depois_da_primeira;
+  for (int vez = 1; vez <= 2; ++vez) {
+    auto prj = std::make_unique<Projeto>();
+    ASSERT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Aberto) << vez;
+    for (int t = 1; t <= 2; ++t) {
+      const RegistroTrem& obtido = prj->trens_laminador[t];
+      const RegistroTrem& trem = esperado.trens_laminador[t];
+      EXPECT_EQ(obtido.nome_do_trem, trem.nome_do_trem) << vez;
+      ASSERT_EQ(obtido.numero_de_gaiolas, trem.numero_de_gaiolas) << vez;
+      for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
+        EXPECT_EQ(obtido.gaiolas.nome_da_gaiola[s], trem.gaiolas.nome_da_gaiola[s]) << vez;
+        EXPECT_EQ(obtido.gaiolas.numero_passes[s].to_text(), trem.gaiolas.numero_passes[s].to_text()) << vez;
+        EXPECT_EQ(obtido.gaiolas.id_passes[s], trem.gaiolas.id_passes[s]) << vez;  // no key drawn anew
+      }
+    }
+    prj->conexao_projeto->close();
+    if (vez == 1) depois_da_primeira = conteudo_arquivo(caminho);
+    else EXPECT_EQ(conteudo_arquivo(caminho), depois_da_primeira);
+  }
+  EXPECT_EQ(linhas(caminho, "idpasse"), kPassesRoladosExemplo + 1);
 }

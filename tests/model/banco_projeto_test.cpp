@@ -31,6 +31,16 @@ std::vector<DbValue> coluna(DbConnection& db, const std::string& tabela, const s
   return v;
 }
 
+// Runs statements separated by ";", one at a time.
+void executa_comandos(DbConnection& db, const std::string& comandos) {
+  for (std::size_t inicio = 0; inicio < comandos.size();) {
+    std::size_t fim = comandos.find(';', inicio);
+    if (fim == std::string::npos) fim = comandos.size();
+    db.execute(comandos.substr(inicio, fim - inicio));
+    inicio = fim + 1;
+  }
+}
+
 // Opens the project on a file the way the open command does: path, flags cleared, open.
 void abre(Projeto& prj, const std::string& caminho) {
   prj.caminho_projeto = caminho;
@@ -552,6 +562,27 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
       {"trem sem nome", "update trens set nome_do_trem = null"},
       {"passes analisados demais", "update gerai set g20 = '51'"},
       {"sem tabela dadcalc", "drop table dadcalc"},
+      // Trains and stands that the save ending the load would drop or blank.
+      {"único trem com número 2",
+       "delete from trens where numero_do_trem = 1; delete from gaiolas where numero_do_trem = 1; "
+       "update geral set numero_de_trens = 1"},
+      {"trem acima da contagem", "update geral set numero_de_trens = 1"},
+      {"trem repetido", "update trens set numero_do_trem = 1"},
+      {"gaiolas acima da contagem", "update trens set numero_de_gaiolas = 5 where numero_do_trem = 2"},
+      {"gaiola de nenhum trem", "update gaiolas set numero_do_trem = 3 where nome_da_gaiola = 'C6'"},
+      // Counts out of the ranges a file keeps to. With the roll-diameter basis "3" no pass row is
+      // written, so a stand's pass count reaches the calculation unchecked unless the load checks it.
+      {"passes da gaiola 1e10",
+       "update gerai set g26 = '3'; update gaiolas set numero_passes = '1e10' where nome_da_gaiola = 'C4'"},
+      {"passes da gaiola 51",
+       "update gerai set g26 = '3'; update gaiolas set numero_passes = '51' where nome_da_gaiola = 'C4'"},
+      {"passes da gaiola negativos", "update gaiolas set numero_passes = '-1' where nome_da_gaiola = 'C4'"},
+      {"passes da gaiola fracionários", "update gaiolas set numero_passes = '1,5' where nome_da_gaiola = 'C4'"},
+      {"primeiro passe da gaiola", "update gaiolas set numero_primeiro_passe = '40000' where nome_da_gaiola = 'C4'"},
+      {"primeiro passe do laminador", "update gerai set g19 = '1000'"},
+      {"primeiro passe negativo", "update gerai set g19 = '-1'"},
+      {"despontes demais", "update geral set numero_despontes = 5"},
+      {"gaiolas do bloco", "insert into blocos(nomebloco, ngaiolas, primeiragaiola) values ('B1', 51, 'C1')"},
   };
   for (const auto& c : casos) {
     PastaTemporaria outra;
@@ -560,7 +591,7 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
     {
       DbConnection db;
       db.open(arquivo);
-      db.execute(c.sql);
+      executa_comandos(db, c.sql);
       db.close();
     }
     const std::string antes = conteudo_arquivo(arquivo);
@@ -577,6 +608,55 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
     // A later save cannot write the half-loaded project over the file.
     EXPECT_NO_THROW(grava_projeto(prj)) << c.caso;
     EXPECT_EQ(conteudo_arquivo(arquivo), antes) << c.caso;
+  }
+}
+
+TEST_F(CarregaProjeto, TremGuardadoForaDeOrdemCarregaPeloSeuNumero) {
+  // Train 2 stored before train 1: each train keeps its name, its stands and their pass keys.
+  altera("insert into trens select * from trens where numero_do_trem = 1");
+  altera("delete from trens where rowid = (select min(rowid) from trens where numero_do_trem = 1)");
+  Projeto prj;
+  carrega(prj);
+  Projeto esperado;
+  monta_projeto_exemplo(esperado);
+  espera_projetos_iguais(prj, esperado);
+  EXPECT_EQ(prj.trens_laminador[1].nome_do_trem, "Desbaste");
+  EXPECT_EQ(prj.trens_laminador[2].gaiolas.nome_da_gaiola[6], "C6");
+
+  // The load wrote the trains back in their order; from then on an open and save changes nothing.
+  prj.conexao_projeto->close();
+  const std::string depois_da_primeira = conteudo_arquivo(caminho);
+  Projeto segundo;
+  carrega(segundo);
+  segundo.conexao_projeto->close();
+  EXPECT_EQ(conteudo_arquivo(caminho), depois_da_primeira);
+  espera_projetos_iguais(segundo, esperado);
+}
+
+TEST_F(CarregaProjeto, ContagensNasPontasDasFaixasSaoLidas) {
+  const struct {
+    const char* caso;
+    const char* sql;
+  } casos[] = {
+      {"primeiro passe 999", "update gerai set g19 = '999'"},
+      {"quatro despontes", "update geral set numero_despontes = 4"},
+      {"bloco de 50 gaiolas", "insert into blocos(nomebloco, ngaiolas, primeiragaiola) values ('B1', 50, 'C1')"},
+      {"gaiola sem passes", "update gaiolas set numero_passes = null where nome_da_gaiola = 'C6'"},
+      {"trem sem linha abaixo da contagem", "update geral set numero_de_trens = 3"},
+  };
+  for (const auto& c : casos) {
+    PastaTemporaria outra;
+    const std::string arquivo = outra.arquivo("limite.tov");
+    std::filesystem::copy_file(caminho, arquivo);
+    {
+      DbConnection db;
+      db.open(arquivo);
+      db.execute(c.sql);
+    }
+    Projeto prj;
+    abre(prj, arquivo);
+    EXPECT_NO_THROW(carrega_projeto(prj)) << c.caso;
+    EXPECT_EQ(prj.trens_laminador[2].gaiolas.nome_da_gaiola[5], "C5") << c.caso;
   }
 }
 
