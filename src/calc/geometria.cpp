@@ -83,7 +83,7 @@ bool cruzamento_circulos(double x1, double y1, double r1, double x2, double y2, 
   const double h = std::sqrt(h2);
   const double mx = x1 + a * dx / d, my = y1 + a * dy / d;
   const double ox = -dy * h / d, oy = dx * h / d;
-  if (oy >= 0) {
+  if (oy > 0 || (oy == 0 && ox >= 0)) {
     x = mx + ox;
     y = my + oy;
   } else {
