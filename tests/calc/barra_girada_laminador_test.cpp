@@ -132,8 +132,8 @@ TEST(BarraGiradaNoLaminador, OvalAposRedondoQueTorceComFlancos) {
   }
 }
 
-// The same mill with rounds that do not twist: the oval receives the round as it lies, and every
-// pass keeps the results it had before turned rounds were mended.
+// The same mill with rounds that do not twist: the oval receives the round as it lies. Its results
+// are held fixed here, so that the handling of turned bars leaves them alone.
 TEST(BarraGiradaNoLaminador, OvalAposRedondoQueNaoTorce) {
   struct Linha {
     int p;
