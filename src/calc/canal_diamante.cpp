@@ -4,6 +4,7 @@
 // Any failure inside ends the filling silently, keeping what was set so far.
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "calc/alargamento.h"
@@ -23,8 +24,9 @@ struct Diamante {
   double alfa = 0, t = 0, s63 = 0, cR = 0, fR = 0, H1 = 0, Bt = 0, ht = 0;
 };
 
-// Where the groove's bottom arc crosses the side cap of an incoming oval.
-double intersecao_fundo_lateral(const Diamante& dm, double b0, double rh) {
+// Where the groove's bottom arc crosses the side cap of an incoming oval; none when the two circles
+// do not meet.
+std::optional<double> intersecao_fundo_lateral_ou_nada(const Diamante& dm, double b0, double rh) {
   const double R = dm.R, H1 = dm.H1;
   const double k = 2 * rh - b0;
   const double m = 2 * R - H1;
@@ -34,18 +36,29 @@ double intersecao_fundo_lateral(const Diamante& dm, double b0, double rh) {
   const double qb = m - divide(2 * q * m, k2);
   const double qc = divide(q * q, k2) - R * H1 + H1 * H1 / 4;
   const double delta = qb * qb - 4 * qa * qc;
-  if (delta < 0) throw ErroCalculo("sem interseção");
+  if (delta < 0) return std::nullopt;
   const double y = divide(-qb + raiz(delta), 2 * qa);
   const double v = R - H1 / 2 + y;
   return 2 * raiz(R * R - v * v);
 }
 
-// Where the groove's bottom arc crosses the upper arc of an incoming oval.
-double intersecao_fundo_topo(const Diamante& dm, double H0, double rv) {
+double intersecao_fundo_lateral(const Diamante& dm, double b0, double rh) {
+  const auto lc = intersecao_fundo_lateral_ou_nada(dm, b0, rh);
+  if (!lc) throw ErroCalculo("sem interseção");
+  return *lc;
+}
+
+// Where the groove's bottom arc crosses the upper arc of an incoming oval. None when the two
+// circles do not meet: both are centred on the centre line, the groove is no higher than the bar
+// and its bottom radius is not the smaller, so the bottom arc then runs below the bar's upper arc
+// at every width and meets the bar, if at all, beyond it.
+std::optional<double> intersecao_fundo_topo(const Diamante& dm, double H0, double rv) {
   const double R = dm.R, H1 = dm.H1;
   const double yb = H0 / 2 - rv;
   const double e = divide(R * H1 - 2 * R * yb + H1 * yb - H1 * H1 / 4 - yb * yb - rv * rv, (2 * R - H1) + 2 * yb);
-  return 2 * raiz(rv * rv - e * e);
+  const double d = rv * rv - e * e;
+  if (d < 0) return std::nullopt;
+  return 2 * raiz(d);
 }
 
 // Where the groove's flank crosses the side cap of an incoming oval.
@@ -136,13 +149,26 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     } else if (cv > dm.cR) {
       lc = intersecao_flanco_lateral(dm, b0, rh);
     } else if (rv <= dm.R) {
-      lc = intersecao_fundo_topo(dm, H0, rv);
-      pc.largura_comum = lc;
-      if (lc > cv) {
-        lc = intersecao_fundo_lateral(dm, b0, rh);
+      const auto topo = intersecao_fundo_topo(dm, H0, rv);
+      if (topo) {
+        lc = *topo;
         pc.largura_comum = lc;
       }
-      if (lc > dm.cR) lc = intersecao_flanco_lateral(dm, b0, rh);
+      // A bottom arc that passes below the bar's upper arc and meets no side cap either lies
+      // inside the bar: the groove meets the bar on its flanks.
+      bool no_flanco = false;
+      if (!topo || lc > cv) {
+        const auto lateral = intersecao_fundo_lateral_ou_nada(dm, b0, rh);
+        if (lateral) {
+          lc = *lateral;
+          pc.largura_comum = lc;
+        } else if (!topo) {
+          no_flanco = true;
+        } else {
+          throw ErroCalculo("sem interseção");
+        }
+      }
+      if (no_flanco || lc > dm.cR) lc = intersecao_flanco_lateral(dm, b0, rh);
     } else {
       lc = intersecao_fundo_lateral(dm, b0, rh);
       pc.largura_comum = lc;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "calc/alargamento.h"
@@ -29,12 +30,24 @@ struct Cruzamento {
 };
 
 // The groove arc meets the bar's upper face (radius r, centre at height e): y from that centre.
-Cruzamento cruzamento_superior(const Oval& ov, double r, double e) {
+// No crossing when the two circles do not meet. Both are centred on the centre line and the groove
+// is no higher than the bar, so the groove arc then runs below the circle of the bar's upper face
+// at every width: it meets the bar, if at all, beyond that face.
+std::optional<Cruzamento> cruzamento_superior_ou_nada(const Oval& ov, double r, double e) {
   const double R = ov.R, H1 = ov.H1;
   Cruzamento c;
   c.y = divide(R * H1 - 2 * R * e + H1 * e - H1 * H1 / 4 - e * e - r * r, 2 * R - H1 + 2 * e);
-  c.Bc = 2 * raiz(r * r - c.y * c.y);
+  const double d = r * r - c.y * c.y;
+  if (d < 0) return std::nullopt;
+  c.Bc = 2 * raiz(d);
   return c;
+}
+
+// The same where the routine ends when the circles do not meet.
+Cruzamento cruzamento_superior(const Oval& ov, double r, double e) {
+  const auto c = cruzamento_superior_ou_nada(ov, r, e);
+  if (!c) throw ErroCalculo("raiz de número negativo");
+  return *c;
 }
 
 // Width of the groove at the gap at a height y from the pass axis.
@@ -61,15 +74,27 @@ Cruzamento cruzamento_lateral(const Oval& ov, double b0, double rho) {
   return r;
 }
 
+// The same crossing found from the two circles directly. The quadratic above divides by 2·rho − b0,
+// which is 0 (or nearly) when the side faces are one circle about the bar's centre, as on a turned
+// round filled to its diameter.
+Cruzamento cruzamento_lateral_circulos(const Oval& ov, double b0, double rho) {
+  double x, y;
+  if (!cruzamento_circulos(0, ov.H1 / 2 - ov.R, ov.R, b0 / 2 - rho, 0, rho, x, y)) throw ErroCalculo("sem interseção");
+  Cruzamento c;
+  c.y = y;
+  c.Bc = largura_no_arco(ov, y);
+  return c;
+}
+
 // The groove arc meets a flank, the line through (Wd/2, 0) at the angle alfa to the vertical.
-Cruzamento cruzamento_flanco(const Oval& ov, double Wd, double alfa) {
+std::optional<Cruzamento> cruzamento_flanco_ou_nada(const Oval& ov, double Wd, double alfa) {
   const double R = ov.R, H1 = ov.H1;
   const double ta = std::tan(alfa);
   const double a = 1 + ta * ta;
   const double bq = (2 * R - H1) - Wd * ta;
   const double c = Wd * Wd / 4 - R * H1 + H1 * H1 / 4;
   const double disc = bq * bq - 4 * a * c;
-  if (disc < 0) throw ErroCalculo("sem interseção");
+  if (disc < 0) return std::nullopt;
   Cruzamento r;
   r.y = divide(-bq + raiz(disc), 2 * a);
   r.Bc = largura_no_arco(ov, r.y);
@@ -99,10 +124,15 @@ void secao_comum_oval(Projeto& prj, const Oval& ov) {
   const double w = b0 - 2 * k;
   const double e = ov.h0 / 2 - r;
 
-  Cruzamento c = cruzamento_superior(ov, r, e);
-  pc.largura_comum = c.Bc;
+  // Where the groove arc passes below the upper face, it meets the bar on its sides.
+  const auto topo = cruzamento_superior_ou_nada(ov, r, e);
+  Cruzamento c;
+  if (topo) {
+    c = *topo;
+    pc.largura_comum = c.Bc;
+  }
   double Ab = 0;
-  if (c.Bc > w) {
+  if (!topo || c.Bc > w) {
     c = cruzamento_lateral(ov, b0, rho);
     pc.largura_comum = c.Bc;
     if (horizontal) {
@@ -132,8 +162,10 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   const double b0 = ov.b0, h0 = ov.h0, A0 = ov.A0, r0 = ov.r0, k0 = ov.k0;
   double alfa = numero_inicial(prj.dados_passe[ov.p - 1][5]) * pi / 180;
   double rho, r, k;
-  if (tipo_canal_e(prj, ov.T0, {}, {365})) {
-    // The bar was turned by 90 degrees.
+  const bool girada = tipo_canal_e(prj, ov.T0, {}, {365});
+  if (girada) {
+    // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
+    // former grooved faces its sides.
     const double S54 = prj.resultados_passe[ov.p - 1][54];
     if (alfa == 0) {
       pc.auxiliar_canal_1 = S54;
@@ -156,11 +188,17 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
     k = k0;
   }
 
-  Cruzamento c = cruzamento_superior(ov, r, 0);
-  pc.largura_comum = c.Bc;
+  const auto topo0 = cruzamento_superior_ou_nada(ov, r, 0);
+  if (!topo0 && !girada) throw ErroCalculo("raiz de número negativo");
+  Cruzamento c;
+  if (topo0) {
+    c = *topo0;
+    pc.largura_comum = c.Bc;
+  }
   double Ab;
   if (h0 == 2 * r && alfa == 0) {
     // Full round without flanks.
+    if (!topo0) throw ErroCalculo("raiz de número negativo");
     const double w = b0 - 2 * k;
     pc.auxiliar_canal_2 = 2 * r;
     c.Bc = 2 * raiz(r * r - c.y * c.y);
@@ -180,14 +218,28 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
     const double w = std::min(2 * r * std::cos(alfa), b0 - 2 * k);
     const double Wd = 2 * (r * std::cos(alfa) + (r * std::sin(alfa) + e) * std::tan(alfa));
     pc.auxiliar_canal_2 = Wd;
-    if (cheio) {
-      c.Bc = 2 * raiz(r * r - c.y * c.y);
-    } else {
-      c = cruzamento_superior(ov, r, e);
+    const auto sup = cheio ? topo0 : cruzamento_superior_ou_nada(ov, r, e);
+    if (!sup && !girada) throw ErroCalculo("raiz de número negativo");
+    if (sup) {
+      c = *sup;
+      pc.largura_comum = c.Bc;
     }
-    pc.largura_comum = c.Bc;
-    if (c.Bc > w) {
-      c = cruzamento_flanco(ov, Wd, alfa);
+    if (!sup) {
+      // A turned bar whose upper face (its former free side) the groove arc passes below: the
+      // groove meets it on its sides, the former groove faces of radius rho.
+      c = cruzamento_lateral_circulos(ov, b0, rho);
+      pc.largura_comum = c.Bc;
+    } else if (c.Bc > w) {
+      const auto flanco = cruzamento_flanco_ou_nada(ov, Wd, alfa);
+      if (flanco) {
+        c = *flanco;
+      } else if (girada) {
+        // The flanks of a turned bar, carried on from its upper face, can pass above the groove
+        // arc everywhere; the groove then meets the bar on its sides.
+        c = cruzamento_lateral_circulos(ov, b0, rho);
+      } else {
+        throw ErroCalculo("sem interseção");
+      }
       pc.largura_comum = c.Bc;
     }
     if (c.Bc > b0) c.Bc = b0;

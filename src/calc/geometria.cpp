@@ -70,3 +70,25 @@ double area_barra_losango(double w, double b0, double H0, double A0, double rv, 
   if (w <= b0) return A0 - 2 * area_segmento_circular(rh, (b0 - w) / 2, 0);
   return A0;
 }
+
+bool cruzamento_circulos(double x1, double y1, double r1, double x2, double y2, double r2, double& x, double& y) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double d = std::hypot(dx, dy);
+  if (!(d > 0)) return false;
+  // Distance from the first centre, along the line of centres, to the chord through both crossings,
+  // and half that chord.
+  const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d);
+  const double h2 = r1 * r1 - a * a;
+  if (!(h2 >= 0)) return false;
+  const double h = std::sqrt(h2);
+  const double mx = x1 + a * dx / d, my = y1 + a * dy / d;
+  const double ox = -dy * h / d, oy = dx * h / d;
+  if (oy > 0 || (oy == 0 && ox >= 0)) {
+    x = mx + ox;
+    y = my + oy;
+  } else {
+    x = mx - ox;
+    y = my - oy;
+  }
+  return true;
+}

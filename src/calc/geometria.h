@@ -24,3 +24,9 @@ double limita_acrescimo_por_faixa(const PasseEmCalculo& pc, double x);
 // tan_flanco (horizontal over vertical: a change of width per unit of height).
 double area_barra_losango(double w, double b0, double H0, double A0, double rv, double cv, double fv, double rh,
                           double fh, double W, double tan_flanco);
+
+// A crossing of two circles, given by their centres and radii: of the two points where they cross,
+// the higher one (the larger y; at equal heights the one with the larger x). False when the circles
+// do not cross (apart, one inside the other, or concentric). Solved from the line joining the
+// centres, so it holds for any position of the centres.
+bool cruzamento_circulos(double x1, double y1, double r1, double x2, double y2, double r2, double& x, double& y);
