@@ -160,7 +160,9 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const double pi = pi_();
   const double b0 = ov.b0, h0 = ov.h0, A0 = ov.A0, r0 = ov.r0, k0 = ov.k0;
-  double alfa = numero_inicial(prj.dados_passe[ov.p - 1][5]) * pi / 180;
+  // The side angle the round filling gave the bar's flanks.
+  const auto& anterior = prj.dados_passe[ov.p - 1];
+  double alfa = angulo_lateral_redondo(anterior[3], anterior[4], anterior[5]);
   double rho, r, k;
   const bool girada = tipo_canal_e(prj, ov.T0, {}, {365});
   if (girada) {

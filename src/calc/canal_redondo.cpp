@@ -41,14 +41,13 @@ void preenche_redondo(Projeto& prj, int p) {
   double h = numero_ou_zero(texto_h);
   pc.altura_saida = h;
 
-  double alfa = apara(col[5]).empty() ? 0 : numero_ou_zero(col[5]) * pi / 180;
+  double alfa = angulo_lateral_redondo(texto_D, texto_h, col[5]);
   if (D == 0) return;
 
   // A height written equal to the diameter is no height of its own: the column is cleared, and
-  // the side-angle default below does not apply to it, so the first calculation already gives
+  // the side angle above took no 30 degree default for it, so the first calculation already gives
   // what every later one gives.
   const bool h_escrita_como_D = texto_h == texto_D;
-  if (!h_escrita_como_D && h != 0 && alfa == 0) alfa = 30 * pi / 180;
   if (h_escrita_como_D) col[4] = "0";
   const double s0 = numero_ou_zero(col[2]);
   const double V = s - s0;

@@ -104,14 +104,15 @@ void confere_oval_na_face_lateral(const Projeto& prj, int p) {
 const std::string kTorce = "Redondo Torce na Saída";
 
 // Box passes, then oval-round pairs whose rounds have 25 and 30 degree flanks; `redondo` is the
-// type of the first and the last round.
-Passes oval_redondo(const std::string& redondo) {
+// type of the first and the last round. The first two rounds have heights of their own and the side
+// angle `angulo` (30 degrees unless given).
+Passes oval_redondo(const std::string& redondo, const std::string& angulo = "30") {
   return {{"Caixa HV", kCaixaHV},
           {"Caixa H", kCaixaH},
           {"Oval", {"14", "14", "190", "80", "8", "1"}},
-          {redondo, {"10", "10", "100", "98", "30", "6", "1"}},
+          {redondo, {"10", "10", "100", "98", angulo, "6", "1"}},
           {"Oval", {"10", "10", "150", "62", "8", "1"}},
-          {"Redondo", {"8", "8", "80", "78", "30", "5", "1"}},
+          {"Redondo", {"8", "8", "80", "78", angulo, "5", "1"}},
           {"Oval", {"8", "8", "120", "48", "6", "1"}},
           {redondo, {"6", "6", "62", "0", "25", "4", "1"}},
           {"Oval", {"6", "6", "95", "38", "6", "1"}}};
@@ -197,4 +198,41 @@ TEST(BarraGiradaNoLaminador, DiamanteAposOvalCheio) {
   EXPECT_GT(lc, r[71]);  // beyond the bottom arc
   EXPECT_NEAR((Bt - lc) / 2 / tan_flanco, b.lado(lc / 2), 1e-9);
   EXPECT_NEAR(r[8], b.area_ate(lc), 1e-6 * b.A0);
+}
+
+// A round with a height of its own and no side angle is filled with 30 degree flanks; the oval after
+// it receives that bar, so the mill rolls exactly as it does with the angle written. The first round
+// twists or not, the second does not. In the second row the flankless bar's side, read as the
+// vertical through the round's edge, crossed the oval's groove below the pass axis.
+TEST(BarraGiradaNoLaminador, OvalAposRedondoDeAlturaPropriaSemAngulo) {
+  struct Linha {
+    std::string redondo;
+    const char* altura;               // of the first round
+    const char *largura, *altura_oval;  // of the oval after it
+  };
+  const Linha linhas[] = {
+      {kTorce, "98", "150", "62"},
+      {kTorce, "85", "130", "50"},
+      {"Redondo", "98", "150", "62"},
+  };
+  for (const Linha& l : linhas) {
+    auto passes = [&l](const std::string& angulo) {
+      Passes ps = oval_redondo(l.redondo, angulo);
+      ps[3].second[3] = l.altura;
+      ps[4].second[2] = l.largura;
+      ps[4].second[3] = l.altura_oval;
+      return ps;
+    };
+    const Projeto escrito = laminador(passes("30"));
+    for (const char* angulo : {"", "  ", "0"}) {
+      SCOPED_TRACE(l.redondo + " " + l.altura + " [" + angulo + "]");
+      const Projeto prj = laminador(passes(angulo));
+      confere_passes(prj, 10);
+      for (int p : {6, 8}) {
+        EXPECT_GT(prj.resultados_passe[p][8], 0) << p;
+        EXPECT_LE(prj.resultados_passe[p][8], prj.resultados_passe[p - 1][3]) << p;
+      }
+      for (int p = 2; p <= 10; ++p) EXPECT_EQ(prj.resultados_passe[p], escrito.resultados_passe[p]) << p;
+    }
+  }
 }
