@@ -236,3 +236,23 @@ TEST(BarraGiradaNoLaminador, OvalAposRedondoDeAlturaPropriaSemAngulo) {
     }
   }
 }
+
+// A height written equal to the diameter is no height of its own: the round without a side angle is
+// a plain round, for the round filling and for the oval after it alike.
+TEST(BarraGiradaNoLaminador, OvalAposRedondoDeAlturaIgualAoDiametro) {
+  for (const std::string& redondo : {kTorce, std::string("Redondo")}) {
+    SCOPED_TRACE(redondo);
+    Passes igual = oval_redondo(redondo, "");
+    Passes zero = igual;
+    igual[3].second[3] = "100";
+    zero[3].second[3] = "0";
+    const Projeto prj = laminador(igual);
+    const Projeto plano = laminador(zero);
+    EXPECT_EQ(prj.dados_passe[5][4], "0");
+    confere_passes(prj, 10);
+    for (int p = 2; p <= 10; ++p) {
+      EXPECT_EQ(prj.situacao_calculo_passe[p], plano.situacao_calculo_passe[p]) << p;
+      EXPECT_EQ(prj.resultados_passe[p], plano.resultados_passe[p]) << p;
+    }
+  }
+}
