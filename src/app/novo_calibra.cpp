@@ -1029,8 +1029,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
   statusBar()->show();
-  // The panels just shown take their size before anything is drawn into them.
-  aplica_layout_pendente();
   if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
   if (rotinas_.desenha_trens) rotinas_.desenha_trens();
   define_titulo_tecnico();
@@ -1052,12 +1050,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   if (!rotinas_.desenha_trens) atualiza_vista_atual();
 }
 
-void novo_calibra::aplica_layout_pendente() {
-  if (!isVisible()) return;
-  // Showing and hiding panels only posts layout requests; a picture drawn before they are handled
-  // would be drawn for its old size. Twice: a layout applied may post the requests of its children.
-  for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
 
 void novo_calibra::define_titulo_tecnico() {
   const Projeto& prj = *projeto_;

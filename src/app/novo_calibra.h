@@ -327,7 +327,6 @@ class novo_calibra : public QMainWindow {
   void marca_exibicao();
   void fecha_e_compacta();
   void fecha_janela();
-  void aplica_layout_pendente();
   void define_titulo_tecnico();
   void abre_caminho(const std::string& caminho);
   void substitui_projeto(std::unique_ptr<Projeto> novo);
