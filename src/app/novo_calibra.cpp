@@ -1050,7 +1050,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   if (!rotinas_.desenha_trens) atualiza_vista_atual();
 }
 
-
 void novo_calibra::define_titulo_tecnico() {
   const Projeto& prj = *projeto_;
   // "Sistema TOV - Modo Técnico - " + file name, then " - " + company and " - " + site, each only
