@@ -34,13 +34,15 @@ class UsuarioAutomatico : public InteracaoUsuario {
   bool abre_arquivo_externo(const QString&) override { return false; }
 };
 
-QApplication& aplicacao() {
+// The one application object of the run, shared with the other benchmarks. It is never destroyed:
+// a static one would be destroyed at exit after Qt's own statics, and the program would crash there.
+void aplicacao() {
   static int argc = 1;
   static char nome[] = "tov_bench";
   static char* argv[] = {nome, nullptr};
+  if (QCoreApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
-  return app;
+  new QApplication(argc, argv);
 }
 
 // A program folder whose settings open `projeto` at start-up ("" for no start action).
@@ -84,10 +86,44 @@ void inicia_e_sai(benchmark::State& state, bool com_projeto) {
   std::filesystem::remove_all(pasta);
 }
 
+// The first open of a project in the window: the window is built first (not timed), then Open
+// runs on the example file. Only the first open of a process pays for the memory and caches it
+// touches first: run this benchmark alone (--benchmark_filter) to time that.
+void BM_PrimeiraAberturaNaJanela(benchmark::State& state) {
+  aplicacao();
+  const std::string pasta = pasta_programa("");
+  const std::string arquivo = pasta + "/exemplo.tov";
+  {
+    auto prj = std::make_unique<Projeto>();
+    cria_arquivo_projeto_novo(*prj, arquivo);
+    monta_projeto_exemplo(*prj);
+    grava_projeto(*prj);
+    prj->conexao_projeto->close();
+  }
+  auto usuario = std::make_shared<UsuarioAutomatico>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    janela->Form_Load();
+    QApplication::processEvents();
+    janela->estado().caminho_a_abrir = arquivo;
+    state.ResumeTiming();
+    janela->mnu_abrir_Click();
+    state.PauseTiming();
+    if (janela->projeto().projeto_aberto != 1) state.SkipWithError("o projeto não abriu");
+    janela->mnu_sair_Click();
+    janela.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(pasta);
+}
+
 void BM_InicioComProjetoESaida(benchmark::State& state) { inicia_e_sai(state, true); }
 void BM_InicioSemProjetoESaida(benchmark::State& state) { inicia_e_sai(state, false); }
 
 }  // namespace
 
+BENCHMARK(BM_PrimeiraAberturaNaJanela)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_InicioComProjetoESaida)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_InicioSemProjetoESaida)->Unit(benchmark::kMillisecond)->Iterations(10);

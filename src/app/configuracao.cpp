@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "platform/ini.h"
 #include "platform/vbnum.h"
@@ -73,18 +74,25 @@ LayoutJanela le_layout(const std::string& ini) {
 }
 
 void grava_layout(const LayoutJanela& l, const std::string& caminho_projeto, const std::string& ini) {
+  // One save of the file for the whole layout, and none when nothing changed.
+  std::vector<platform::IniEntry> valores;
   for (int c = 0; c < 4; ++c)
-    grava_valor_ini("ModoTecnico", "Coluna" + std::to_string(c), std::to_string(l.colunas_fg1[c]), ini);
-  grava_valor_ini("ModoTecnico", "xs3", std::to_string(l.xs3), ini);
-  grava_valor_ini("ModoTecnico", "xsplit4", std::to_string(l.xsplit4), ini);
+    valores.push_back({"ModoTecnico", "Coluna" + std::to_string(c), std::to_string(l.colunas_fg1[c])});
+  valores.push_back({"ModoTecnico", "xs3", std::to_string(l.xs3)});
+  valores.push_back({"ModoTecnico", "xsplit4", std::to_string(l.xsplit4)});
   auto dezesseis_bits = [](std::optional<int> v) {
     return std::to_string(static_cast<std::int16_t>(std::clamp(v.value_or(0), 0, static_cast<int>(INT16_MAX))));
   };
-  grava_valor_ini("ModoSimulador", "xsplit1", dezesseis_bits(l.xsplit1), ini);
-  grava_valor_ini("ModoSimulador", "xsplit2", dezesseis_bits(l.xsplit2), ini);
-  grava_valor_ini("Geral", "largura", std::to_string(l.largura), ini);
-  grava_valor_ini("Geral", "altura", std::to_string(l.altura), ini);
-  if (!caminho_projeto.empty()) grava_valor_ini("UltimoProjetoAberto", "arquivo", caminho_projeto, ini);
+  valores.push_back({"ModoSimulador", "xsplit1", dezesseis_bits(l.xsplit1)});
+  valores.push_back({"ModoSimulador", "xsplit2", dezesseis_bits(l.xsplit2)});
+  valores.push_back({"Geral", "largura", std::to_string(l.largura)});
+  valores.push_back({"Geral", "altura", std::to_string(l.altura)});
+  if (!caminho_projeto.empty()) valores.push_back({"UltimoProjetoAberto", "arquivo", caminho_projeto});
+  try {
+    platform::ini_write_all(valores, ini);
+  } catch (const std::exception&) {
+    // Settings that cannot be written are not reported.
+  }
 }
 
 int le_esquema_cores(const std::string& ini) {

@@ -4,12 +4,14 @@
 
 #include "app/icones.h"
 #include "app/novo_calibra.h"
+#include "app/traducoes_qt.h"
 #include "editor/ligacao_editor.h"
 #include "views/modo_tecnico.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TOV"));
+  carrega_traducoes_qt();
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   QApplication::setWindowIcon(icone_programa());

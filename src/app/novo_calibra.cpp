@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -144,6 +145,20 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
   conecta_sinais();
   statusBar()->setObjectName(QStringLiteral("sb1"));
   modifica_novocalibra();
+
+#ifndef QT_NO_SESSIONMANAGER
+  // The desktop session is ending: the session manager waits for the answer of the close question.
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(
+        app, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& sessao) {
+          const bool pode_perguntar = sessao.allowsInteraction();
+          const bool termina = fim_da_sessao(pode_perguntar);
+          if (pode_perguntar) sessao.release();
+          if (!termina) sessao.cancel();
+        },
+        Qt::DirectConnection);
+#endif
 }
 
 novo_calibra::~novo_calibra() = default;
@@ -246,9 +261,11 @@ void novo_calibra::cria_menus() {
 
   // Check marks: the mode and view in force are read from them.
   for (QAction* a : {mnu_modo_simulador, mnu_modo_tecnico, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_motor,
-                     mnu_umpasse, mnu_todospasses, mnu_desenho, mnu_graf_reduc_media, mnu_conexao_off, mnu_conexao_on})
+                     mnu_umpasse, mnu_todospasses, mnu_desenho, mnu_graf_reduc_media, mnu_conexao_off, mnu_conexao_on,
+                     mnu_canal, mnu_barraentrada, mnu_barra_saida})
     a->setCheckable(true);
   mnu_modo_tecnico->setChecked(true);
+  marca_exibicao();
   mnu_conexao_off->setChecked(true);
   mnu_conexao_off->setVisible(false);
   mnu_conexao_on->setVisible(false);
@@ -729,6 +746,7 @@ void novo_calibra::Form_Load() {
   prj.projeto_aberto = 0;
   estado_.selecao_tira_gaiolas = false;
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
+  marca_exibicao();
   estado_.passo_automatico = estado_.repetindo_passos = false;
   lbludluz->setText(QString::number(udluz->value()));
   estado_.linhas_reducao_media.assign(1, std::string());
@@ -857,15 +875,11 @@ void novo_calibra::fecha_e_compacta() {
   if (!prj.caminho_projeto.empty()) CompactarRepararDatabase(prj.caminho_projeto);
 }
 
-void novo_calibra::closeEvent(QCloseEvent* e) {
-  if (saindo_) {
-    e->accept();
-    return;
-  }
-  if (!interacao_->pergunta(this, tx(393), QStringLiteral("TOV"))) {
-    e->ignore();
-    return;
-  }
+QString novo_calibra::titulo_pergunta_saida(bool fim_da_sessao) {
+  return fim_da_sessao ? QStringLiteral("TOV - A sessão do sistema está sendo encerrada") : titulo_padrao();
+}
+
+void novo_calibra::fecha_janela() {
   try {
     fecha_e_compacta();
   } catch (const std::exception&) {
@@ -874,7 +888,30 @@ void novo_calibra::closeEvent(QCloseEvent* e) {
   Escreve_INI_File();
   Timer1->stop();
   Timer2->stop();
+}
+
+void novo_calibra::closeEvent(QCloseEvent* e) {
+  if (saindo_) {
+    e->accept();
+    return;
+  }
+  if (!interacao_->pergunta(this, tx(393), titulo_pergunta_saida(false))) {
+    e->ignore();
+    return;
+  }
+  fecha_janela();
   e->accept();
+}
+
+bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
+  if (saindo_) return true;
+  if (pode_perguntar && !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(true))) return false;
+  // Yes, or a session that lets nobody answer: the window closes as after the close question, and
+  // is not asked again.
+  fecha_janela();
+  saindo_ = true;
+  close();
+  return true;
 }
 
 void novo_calibra::mnu_sair_Click() {
@@ -1007,13 +1044,20 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   const auto primeiro = numero_de(prj.dados_gerais[19], prj.deslocamento_idioma);
   permite_modo_aco_ = primeiro.value_or(0) <= 1;
   ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
+
+  // Last, the view of the open project is drawn, whichever way it was opened: the train diagram's
+  // drawing refreshes it; without one it is refreshed here (grid and picture).
+  if (!rotinas_.desenha_trens) atualiza_vista_atual();
 }
 
 void novo_calibra::define_titulo_tecnico() {
   const Projeto& prj = *projeto_;
-  setWindowTitle(tx(394, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto)) +
-                 QStringLiteral(" - ") + qs(estado_.cliente.empresa) + QStringLiteral(" - ") +
-                 qs(estado_.cliente.local));
+  // "Sistema TOV - Modo Técnico - " + file name, then " - " + company and " - " + site, each only
+  // when it is configured.
+  QString titulo = tx(394, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto));
+  for (const std::string& parte : {estado_.cliente.empresa, estado_.cliente.local})
+    if (!qs(parte).trimmed().isEmpty()) titulo += QStringLiteral(" - ") + qs(parte);
+  setWindowTitle(titulo);
 }
 
 void novo_calibra::esconde_paineis() {
@@ -1123,6 +1167,14 @@ void novo_calibra::aplica_botoes_exibicao() {
   estado_.mostra_canal = !botao_toolbar(18)->isChecked();
   estado_.mostra_barra_entrada = !botao_toolbar(19)->isChecked();
   estado_.mostra_barra_saida = !botao_toolbar(20)->isChecked();
+  marca_exibicao();
+}
+
+void novo_calibra::marca_exibicao() {
+  // The View items are ticked while their part is drawn; a pressed toolbar button hides it.
+  mnu_canal->setChecked(estado_.mostra_canal);
+  mnu_barraentrada->setChecked(estado_.mostra_barra_entrada);
+  mnu_barra_saida->setChecked(estado_.mostra_barra_saida);
 }
 
 void novo_calibra::executa_comando(Comando c) {
@@ -1286,18 +1338,21 @@ void novo_calibra::mnu_modo_tecnico_Click() {
 void novo_calibra::mnu_canal_Click() {
   estado_.mostra_canal = !estado_.mostra_canal;
   botao_toolbar(18)->setChecked(!estado_.mostra_canal);
+  marca_exibicao();
   atualiza_vista_atual();
 }
 
 void novo_calibra::mnu_barraentrada_Click() {
   estado_.mostra_barra_entrada = !estado_.mostra_barra_entrada;
   botao_toolbar(19)->setChecked(!estado_.mostra_barra_entrada);
+  marca_exibicao();
   atualiza_vista_atual();
 }
 
 void novo_calibra::mnu_barra_saida_Click() {
   estado_.mostra_barra_saida = !estado_.mostra_barra_saida;
   botao_toolbar(20)->setChecked(!estado_.mostra_barra_saida);
+  marca_exibicao();
   atualiza_vista_atual();
 }
 

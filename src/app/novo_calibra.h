@@ -99,6 +99,14 @@ class novo_calibra : public QMainWindow {
   void mnu_sair_Click();
   void Escreve_INI_File();
   void CompactarRepararDatabase(const std::string& caminho);
+  // The desktop session is ending (log-out, shut-down): the close question under a title that says
+  // so, when the session manager lets the program ask. Yes, or no chance to ask: the window closes
+  // as after the close question (project file closed and compacted, layout written) without a
+  // second question. No: false, and the session's end is to be cancelled.
+  bool fim_da_sessao(bool pode_perguntar);
+  // The close question's title: "TOV" when the user closes the window, a text naming the session's
+  // end otherwise.
+  static QString titulo_pergunta_saida(bool fim_da_sessao);
   // What Exit does last to end the program; tests replace it.
   std::function<void()> encerra_programa;
 
@@ -316,7 +324,9 @@ class novo_calibra : public QMainWindow {
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);
   void aplica_botoes_exibicao();
+  void marca_exibicao();
   void fecha_e_compacta();
+  void fecha_janela();
   void define_titulo_tecnico();
   void abre_caminho(const std::string& caminho);
   void substitui_projeto(std::unique_ptr<Projeto> novo);

@@ -52,6 +52,12 @@ sobre::sobre(const Cliente& cliente, QWidget* pai) : QDialog(pai) {
   Label5->setAlignment(Qt::AlignCenter);
   raiz->addWidget(Label4);
   raiz->addWidget(Label5);
+  // Only the configured texts are shown; with neither, the licence line is left out too.
+  const bool tem_empresa = !Label4->text().trimmed().isEmpty();
+  const bool tem_local = !Label5->text().trimmed().isEmpty();
+  Label4->setVisible(tem_empresa);
+  Label5->setVisible(tem_local);
+  Label2->setVisible(tem_empresa || tem_local);
 
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setDefault(true);

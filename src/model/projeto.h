@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,8 +36,64 @@ constexpr int kSlotsResultado = 81;
 using TabelaEquip = std::array<std::array<std::string, kColunasEquip + 1>, kMaxPasses + 1>;
 using TabelaPasse = std::array<std::array<std::string, kColunasPasse + 1>, kMaxPasses + 1>;
 
+// The pass keys of a train's stands, [stand 0..50][position 0..50]. A stand's list is made on its
+// first change; until then it reads as 51 empty keys. Most of the 51 x 51 possible stands of a
+// project never hold a key, so a new project stays small.
+class ChavesGaiolas {
+ public:
+  using Lista = std::array<std::string, kMaxPasses + 1>;
+
+  ChavesGaiolas() = default;
+  ChavesGaiolas(const ChavesGaiolas& o);
+  ChavesGaiolas& operator=(const ChavesGaiolas& o);
+  ChavesGaiolas(ChavesGaiolas&&) noexcept = default;
+  ChavesGaiolas& operator=(ChavesGaiolas&&) noexcept = default;
+
+  // The list of stand `s` (0..50), made empty when it has none yet.
+  Lista& operator[](std::size_t s) {
+    auto& l = listas_[s];
+    if (!l) l = std::make_unique<Lista>();
+    return *l;
+  }
+  const Lista& operator[](std::size_t s) const { return listas_[s] ? *listas_[s] : vazia(); }
+  static constexpr std::size_t size() { return kMaxGaiolas + 1; }
+  // Every key of every stand empty again.
+  void limpa();
+
+  // The stands' lists in order (a changeable walk makes every list).
+  template <typename Dono, typename Ref>
+  class Iterador {
+   public:
+    Iterador(Dono* d, std::size_t i) : d_(d), i_(i) {}
+    Ref operator*() const { return (*d_)[i_]; }
+    Iterador& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const Iterador& o) const { return i_ == o.i_; }
+
+   private:
+    Dono* d_;
+    std::size_t i_;
+  };
+  Iterador<ChavesGaiolas, Lista&> begin() { return {this, 0}; }
+  Iterador<ChavesGaiolas, Lista&> end() { return {this, size()}; }
+  Iterador<const ChavesGaiolas, const Lista&> begin() const { return {this, 0}; }
+  Iterador<const ChavesGaiolas, const Lista&> end() const { return {this, size()}; }
+
+  bool operator==(const ChavesGaiolas& o) const;
+
+ private:
+  static const Lista& vazia();
+  std::array<std::unique_ptr<Lista>, kMaxGaiolas + 1> listas_;
+};
+
 // The stand block of a train: one array per field, indexed by stand 1..50.
 struct RegistroGaiolas {
+  // Every stand empty: texts and keys "", numbers 0, the stored values the empty text (as
+  // limpa_projeto leaves them).
+  RegistroGaiolas();
+
   std::array<std::string, kMaxGaiolas + 1> nome_da_gaiola;
   std::array<std::int16_t, kMaxGaiolas + 1> numero_da_gaiola{};
   std::array<std::string, kMaxGaiolas + 1> tipo_da_gaiola;
@@ -55,10 +112,13 @@ struct RegistroGaiolas {
   std::array<Valor, kMaxGaiolas + 1> perdacaixa;
   std::array<Valor, kMaxGaiolas + 1> IDgaiola;
   // Pass keys of each stand's passes, [stand 1..50][position 1..50].
-  std::array<std::array<std::string, kMaxPasses + 1>, kMaxGaiolas + 1> id_passes;
+  ChavesGaiolas id_passes;
 };
 
 struct RegistroTrem {
+  // Built member by member: a value-initialised train would first zero its whole stand block.
+  RegistroTrem() {}
+
   std::string nome_do_trem;
   std::int16_t numero_de_gaiolas = 0;
   RegistroGaiolas gaiolas;
@@ -113,8 +173,8 @@ struct Projeto {
   TabelaPasse dados_passe;
   TabelaPasse dados_passe1;
 
-  // Mill layout, numbered from 1 (index 0 unused). The trains (about 6 MB with their stands and
-  // keys) live on the heap, so that a Projeto fits on the stack; the vector is never resized.
+  // Mill layout, numbered from 1 (index 0 unused). The trains (about 2 MB with their stands) live
+  // on the heap, so that a Projeto fits on the stack; the vector is never resized.
   std::vector<RegistroTrem> trens_laminador = std::vector<RegistroTrem>(kMaxTrens + 1);
   std::array<RegistroMotor, kMaxMotores + 1> motores_laminador;
   std::array<RegistroBloco, kMaxBlocos + 1> blocos_laminador;

@@ -197,22 +197,9 @@ bool save(const std::string& path, const IniFile& f) {
   return ok;
 }
 
-}  // namespace
-
-std::string ini_read(const std::string& section, const std::string& key, const std::string& default_value,
-                     const std::string& file) {
-  std::string value;
-  if (auto f = load(file)) {
-    Location loc = find(*f, trim(section), trim(key));
-    if (loc.key) value = read_value(parse_line(f->lines[*loc.key], *loc.key == 0).value);
-  }
-  if (!value.empty()) return value;
-  if (!default_value.empty()) ini_write(section, key, default_value, file);
-  return default_value;
-}
-
-bool ini_write(const std::string& section, const std::string& key, const std::string& value,
-               const std::string& file) {
+// Sets one value in the loaded file, adding the section and the key as needed. false (and the
+// file unchanged) for names and values that would break the line structure.
+bool set_value(IniFile& f, const std::string& section, const std::string& key, const std::string& value) {
   std::string_view sec = trim(section), k = trim(key);
   // Names and values that would break the line structure (or read back as something else) are refused.
   using namespace std::string_view_literals;
@@ -220,9 +207,6 @@ bool ini_write(const std::string& section, const std::string& key, const std::st
   if (k.empty() || has_any(k, "=\r\n\0"sv) || k.front() == '[' || k.front() == ';') return false;
   if (has_any(value, "\r\n\0"sv)) return false;
 
-  auto loaded = load(file);
-  if (!loaded) return false;
-  IniFile& f = *loaded;
   const std::string cr = f.crlf ? "\r" : "";
   Location loc = find(f, sec, k);
   if (loc.key) {
@@ -259,7 +243,39 @@ bool ini_write(const std::string& section, const std::string& key, const std::st
       f.ends_with_newline = true;
     }
   }
-  return save(file, f);
+  return true;
+}
+
+}  // namespace
+
+std::string ini_read(const std::string& section, const std::string& key, const std::string& default_value,
+                     const std::string& file) {
+  std::string value;
+  if (auto f = load(file)) {
+    Location loc = find(*f, trim(section), trim(key));
+    if (loc.key) value = read_value(parse_line(f->lines[*loc.key], *loc.key == 0).value);
+  }
+  if (!value.empty()) return value;
+  if (!default_value.empty()) ini_write(section, key, default_value, file);
+  return default_value;
+}
+
+bool ini_write(const std::string& section, const std::string& key, const std::string& value,
+               const std::string& file) {
+  return ini_write_all({{section, key, value}}, file);
+}
+
+bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file) {
+  auto loaded = load(file);
+  if (!loaded) return false;
+  IniFile& f = *loaded;
+  const std::vector<std::string> before = f.lines;
+  const bool before_newline = f.ends_with_newline;
+  bool all_set = true;
+  for (const IniEntry& e : entries) all_set = set_value(f, e.section, e.key, e.value) && all_set;
+  // A file that already holds every value as given is left untouched (no write, no sync).
+  if (f.lines == before && f.ends_with_newline == before_newline) return all_set;
+  return save(file, f) && all_set;
 }
 
 std::string program_folder() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,17 @@ std::string ini_read(const std::string& section, const std::string& key, const s
 // cannot be written.
 bool ini_write(const std::string& section, const std::string& key, const std::string& value,
                const std::string& file);
+
+// Several values written with one save of the file. Values already stored as given leave the file
+// untouched: an unchanged file is not rewritten. An entry with a name or value that cannot be
+// stored is skipped and makes the result false; so does a file that cannot be written (nothing is
+// written then).
+struct IniEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file);
 
 // The program folder: $TOV_HOME when set, else ~/.config/tov (created on first use).
 std::string program_folder();

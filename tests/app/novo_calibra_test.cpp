@@ -25,6 +25,7 @@
 #include "app/irpara.h"
 #include "app/arquivos_projeto.h"
 #include "app/preferencias.h"
+#include "app/sobre.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
@@ -161,7 +162,7 @@ TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
   EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
   EXPECT_FALSE(janela->xs3->isHidden());
-  EXPECT_EQ(janela->windowTitle(), "Sistema TOV - Modo Técnico - exemplo.tov -  - ");
+  EXPECT_EQ(janela->windowTitle(), "Sistema TOV - Modo Técnico - exemplo.tov");
   EXPECT_EQ(janela->sspasses1->text(), "Passe 1 de 10");
   // Open wrote the layout first; the path of the project open before (none) was not recorded.
   EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
@@ -625,4 +626,108 @@ TEST_F(JanelaPrincipal, ModoTecnicoGuardaOPasseDoSimuladorEDescarregaAsCopias) {
   janela->mnu_modo_tecnico_Click();
   EXPECT_EQ(janela->estado().passe_guardado, 5);
   EXPECT_EQ(descargas, 2);
+}
+
+// The title and the About window name the company and the site only when they are configured.
+TEST_F(JanelaPrincipal, TituloESobreSoComEmpresaELocalConfigurados) {
+  abre(arquivo_exemplo());
+  struct Caso {
+    const char* empresa;
+    const char* local;
+    const char* titulo;
+  };
+  const Caso casos[] = {
+      {"", "", "Sistema TOV - Modo Técnico - exemplo.tov"},
+      {"Aços Sul", "", "Sistema TOV - Modo Técnico - exemplo.tov - Aços Sul"},
+      {"", "Porto Alegre", "Sistema TOV - Modo Técnico - exemplo.tov - Porto Alegre"},
+      {" ", "Porto Alegre", "Sistema TOV - Modo Técnico - exemplo.tov - Porto Alegre"},
+      {"Aços Sul", "Porto Alegre", "Sistema TOV - Modo Técnico - exemplo.tov - Aços Sul - Porto Alegre"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.empresa) + "|" + c.local);
+    janela->estado().cliente = {c.empresa, c.local};
+    janela->mnu_modo_tecnico_Click();
+    EXPECT_EQ(janela->windowTitle(), QString::fromUtf8(c.titulo));
+
+    sobre s(janela->estado().cliente);
+    const bool empresa = *c.empresa && std::string(c.empresa) != " ";
+    const bool local = *c.local != 0;
+    EXPECT_EQ(!s.Label4->isHidden(), empresa);
+    EXPECT_EQ(!s.Label5->isHidden(), local);
+    EXPECT_EQ(!s.Label2->isHidden(), empresa || local);  // "Este produto está licenciado para:"
+  }
+}
+
+// The View items of the groove and the two bars are ticked while that part is drawn, whether it
+// was switched from the menu or from its toolbar button.
+TEST_F(JanelaPrincipal, ExibirMarcaOQueEDesenhado) {
+  janela->Form_Load();
+  abre(arquivo_exemplo());
+  QAction* itens[] = {janela->mnu_canal, janela->mnu_barraentrada, janela->mnu_barra_saida};
+  for (QAction* a : itens) {
+    EXPECT_TRUE(a->isCheckable()) << a->objectName().toStdString();
+    EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
+  }
+  janela->mnu_canal->trigger();
+  EXPECT_FALSE(janela->estado().mostra_canal);
+  EXPECT_FALSE(janela->mnu_canal->isChecked());
+  janela->mnu_canal->trigger();
+  EXPECT_TRUE(janela->mnu_canal->isChecked());
+  janela->botao_toolbar(20)->trigger();  // pressed: the exit bar is hidden
+  EXPECT_FALSE(janela->mnu_barra_saida->isChecked());
+  EXPECT_TRUE(janela->mnu_barraentrada->isChecked());
+  janela->mnu_barra_saida->trigger();
+  EXPECT_TRUE(janela->mnu_barra_saida->isChecked());
+  EXPECT_FALSE(janela->botao_toolbar(20)->isChecked());
+}
+
+// The end of the desktop session asks the close question under its own title when it may ask: No
+// keeps everything open and cancels the session's end; Yes, or a session that lets nobody answer,
+// closes the window as after the close question, and the window asks nothing more.
+TEST_F(JanelaPrincipal, FimDaSessaoPerguntaComOutroTituloEFechaComoAJanela) {
+  struct Caso {
+    const char* nome;
+    bool pode_perguntar;
+    bool resposta;
+    bool termina;
+  };
+  const Caso casos[] = {
+      {"não", true, false, false},
+      {"sim", true, true, true},
+      {"sem poder perguntar", false, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PastaPrograma pasta_caso;
+    auto u = std::make_shared<InteracaoTeste>();
+    novo_calibra j(u);
+    j.encerra_programa = [] {};
+    const std::string caminho = projetos.arquivo((std::string(c.nome) + ".tov").c_str());
+    grava_exemplo(caminho);
+    u->arquivos.push_back(QString::fromStdString(caminho));
+    j.mnu_abrir_Click();
+    j.show();
+    std::filesystem::remove(pasta_caso.ini());  // written by Open
+
+    u->respostas = {c.resposta};
+    EXPECT_EQ(j.fim_da_sessao(c.pode_perguntar), c.termina);
+    if (c.pode_perguntar) {
+      ASSERT_EQ(u->perguntas, std::vector<QString>{"Sair do TOV?"});
+      EXPECT_NE(u->titulos_perguntas[0], "TOV");
+      EXPECT_EQ(u->titulos_perguntas[0], novo_calibra::titulo_pergunta_saida(true));
+    } else {
+      EXPECT_TRUE(u->perguntas.empty());
+    }
+    EXPECT_EQ(j.isVisible(), !c.termina);
+    EXPECT_EQ(j.projeto().conexao_projeto->is_open(), !c.termina);
+    EXPECT_EQ(std::filesystem::exists(pasta_caso.ini()), c.termina);
+    if (c.termina) {
+      EXPECT_EQ(platform::ini_read("UltimoProjetoAberto", "arquivo", "", pasta_caso.ini()), caminho);
+      const std::size_t perguntas = u->perguntas.size();
+      EXPECT_TRUE(j.close());
+      EXPECT_EQ(u->perguntas.size(), perguntas);
+    }
+    u->respostas.assign(5, true);
+    j.hide();
+  }
 }

@@ -1,6 +1,7 @@
 #include "platform/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -222,6 +223,37 @@ TEST_F(IniFileTest, WriteThroughALinkChangesItsTarget) {
   ASSERT_TRUE(ini_write("Geral", "largura", "900", path_));
   EXPECT_TRUE(fs::is_symlink(path_));
   EXPECT_EQ(content(), "[Geral]\nlargura=900\n");
+}
+
+// Several values go in with one save; values already stored leave the file untouched (the save
+// replaces the file, so an untouched file keeps its inode).
+TEST_F(IniFileTest, WriteAllSavesOnceAndOnlyWhenSomethingChanged) {
+  put("; layout\r\n[ModoTecnico]\r\nxs3=5000\r\n");
+  ASSERT_TRUE(ini_write_all({{"ModoTecnico", "xs3", "4000"}, {"ModoTecnico", "xsplit4", "5000"},
+                             {"Geral", "largura", "800"}},
+                            path_));
+  EXPECT_EQ(content(), "; layout\r\n[ModoTecnico]\r\nxs3=4000\r\nxsplit4=5000\r\n\r\n[Geral]\r\nlargura=800\r\n");
+
+  const auto inode = [this] {
+    struct stat sb {};
+    ::stat(path_.c_str(), &sb);
+    return sb.st_ino;
+  };
+  const auto antes = inode();
+  EXPECT_TRUE(ini_write_all({{"modotecnico", "XS3", "4000"}, {"Geral", "largura", "800"}}, path_));
+  EXPECT_TRUE(ini_write("Geral", "largura", "800", path_));
+  EXPECT_EQ(inode(), antes);
+  EXPECT_TRUE(ini_write("Geral", "largura", "801", path_));
+  EXPECT_NE(inode(), antes);
+
+  // An entry that cannot be stored is skipped: the others are written and the result says so.
+  EXPECT_FALSE(ini_write_all({{"Geral", "altura", "600"}, {"Geral", "arquivo", "a\nb"}}, path_));
+  EXPECT_EQ(ini_read("Geral", "altura", "", path_), "600");
+  EXPECT_EQ(ini_read("Geral", "arquivo", "", path_), "");
+  // An empty list writes nothing, not even a missing file.
+  fs::remove(path_);
+  EXPECT_TRUE(ini_write_all({}, path_));
+  EXPECT_FALSE(fs::exists(path_));
 }
 
 class ProgramFolderTest : public ::testing::Test {

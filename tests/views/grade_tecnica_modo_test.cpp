@@ -1,5 +1,6 @@
-// The technical grid in the main window: opening a project shows it in the technical panel, a
-// committed edit goes through the window's view refresh, and a picture of the panel.
+// The technical grid in the main window: opening a project shows it in the technical panel (by
+// every way of opening), a committed edit goes through the window's view refresh, and a picture of
+// the panel.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,11 +12,13 @@
 #include <QStatusBar>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "app/apoio_app.h"
+#include "app/boasvindas.h"
 #include "app/novo_calibra.h"
 #include "app/preferencias.h"
 #include "model/projeto.h"
@@ -151,4 +154,90 @@ TEST_F(ModoTecnicoJanela, CapturaDoPainelTecnico) {
   janela->atualiza_vista_atual();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   ASSERT_TRUE(janela->grab().save(QString::fromLocal8Bit(destino)));
+}
+
+namespace {
+
+// Whether the middle of the picture holds something drawn: a groove drawn for a smaller picture
+// stays in its top-left corner and leaves the middle in the background colour.
+bool meio_desenhado(const QImage& imagem) {
+  if (imagem.width() < 20 || imagem.height() < 20) return false;
+  const QRgb fundo = imagem.pixel(0, 0);
+  for (int y = imagem.height() / 4; y < imagem.height() * 3 / 4; ++y)
+    for (int x = imagem.width() / 4; x < imagem.width() * 3 / 4; ++x)
+      if (imagem.pixel(x, y) != fundo) return true;
+  return false;
+}
+
+}  // namespace
+
+// Every way a user opens a project ends with the technical view drawn for the panel's size: the
+// grid has its rows and the picture the groove.
+TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
+  struct Caminho {
+    const char* nome;
+    bool boas_vindas;      // the welcome window shows at start-up
+    bool ultimo_projeto;   // the settings name the example as the last project
+    std::function<int(QDialog&)> na_janela;  // what the user does in a modal window
+    std::function<void(novo_calibra&, InteracaoTeste&, const std::string& novo)> depois;  // after start-up
+  };
+  // The welcome window is modal: the main window takes its size while it is open, before the
+  // project is.
+  const auto abre_pela_boas_vindas = [](QDialog& d) {
+    QApplication::processEvents();
+    if (auto* b = dynamic_cast<boasvindas*>(&d)) b->Command5_Click();
+    return d.result();
+  };
+  const auto ultimo_pela_boas_vindas = [](QDialog& d) {
+    QApplication::processEvents();
+    if (auto* b = dynamic_cast<boasvindas*>(&d)) b->Command3_Click();
+    return d.result();
+  };
+  const Caminho caminhos[] = {
+      {"boas-vindas, abrir um projeto", true, false, abre_pela_boas_vindas, {}},
+      {"boas-vindas, último projeto", true, true, ultimo_pela_boas_vindas, {}},
+      {"último projeto ao iniciar", false, true, {}, {}},
+      {"menu Arquivo, Abrir", false, false, {}, [](novo_calibra& j, InteracaoTeste&, const std::string&) {
+         j.mnu_abrir->trigger();
+       }},
+      {"barra, Abrir", false, false, {}, [](novo_calibra& j, InteracaoTeste&, const std::string&) {
+         j.botao_toolbar(QStringLiteral("abrir"))->trigger();
+       }},
+      {"Novo, depois Abrir", false, false, {}, [](novo_calibra& j, InteracaoTeste& u, const std::string& novo) {
+         u.arquivos.push_front(QString::fromStdString(novo));
+         j.mnu_novo->trigger();
+         j.mnu_abrir->trigger();
+       }},
+  };
+  for (const Caminho& c : caminhos) {
+    SCOPED_TRACE(c.nome);
+    PastaPrograma pasta;
+    PastaTemporaria projetos;
+    const std::string caminho = projetos.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    std::string ini = c.boas_vindas ? "" : "[BoasVindas]\nabrir=nao\n";
+    if (c.ultimo_projeto) ini += "[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" + caminho + "\n";
+    escreve_arquivo(pasta.ini(), ini);
+
+    auto usuario = std::make_shared<InteracaoTeste>();
+    usuario->ao_executar = c.na_janela;
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    auto janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    ModoTecnico& modo = liga_modo_tecnico(*janela);
+    janela->Form_Load();
+    QApplication::processEvents();
+    if (c.depois) c.depois(*janela, *usuario, projetos.arquivo("novo.tov"));
+
+    EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+    EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+    EXPECT_GE(modo.painel().fg1->Rows(), 10);
+    EXPECT_EQ(modo.painel().fg1->TextMatrix(1, 1), "Canal");
+    const QImage& imagem = modo.picture55().surface().image();
+    EXPECT_EQ(imagem.size(), modo.picture55().size());
+    EXPECT_TRUE(meio_desenhado(imagem));
+
+    usuario->respostas.assign(5, true);
+    janela->hide();
+  }
 }
