@@ -1306,6 +1306,16 @@ void DbConnection::rollback() {
 
 bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_autocommit(impl_->db); }
 
+void DbConnection::checkpoint() {
+  sqlite3* db = impl_->handle();
+  if (!sqlite3_get_autocommit(db)) throw DbError("the log cannot be copied into the file inside a transaction");
+  int in_log = 0;
+  int copied = 0;
+  if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, &in_log, &copied) != SQLITE_OK)
+    impl_->fail("copying the log into " + path_);
+  if (copied < in_log) throw DbError(DbErrorKind::CannotOpen, "the log of " + path_ + " is in use by another connection");
+}
+
 // ---- DbRowSet ----------------------------------------------------------------------------------
 
 int DbRowSet::find_column(const std::string& name) const {

@@ -178,6 +178,11 @@ class DbConnection {
   void rollback();
   bool in_transaction() const;
 
+  // Copies every committed change from the log into the file itself, so that the file alone
+  // holds them: for a copy of the file made while it is open. A DbError when it cannot (inside a
+  // transaction, or another connection reading an older state).
+  void checkpoint();
+
  private:
   friend class DbRowSet;
   void append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values);

@@ -787,6 +787,29 @@ TEST_F(DatabaseTest, CommittedEditsSurviveAKilledProgram) {
   EXPECT_EQ(raw_value(p, "SELECT group_concat(e1) FROM equip"), "1,2,3,4,5");
 }
 
+TEST_F(DatabaseTest, AFileCopiedWhileOpenHoldsWhatWasCheckpointed) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  c.append_row("equip", {{"e1", "salva"}});
+  // Copied byte for byte, the file alone lacks the commit still in the log.
+  fs::copy_file(p, file("antes.tov"));
+  c.begin();
+  EXPECT_THROW(c.checkpoint(), DbError);
+  c.rollback();
+  c.checkpoint();
+  fs::copy_file(p, file("depois.tov"));
+  for (const auto& [name, rows] : {std::pair{"antes.tov", 0}, std::pair{"depois.tov", 1}}) {
+    DbConnection copy;
+    copy.open(file(name).string());
+    EXPECT_EQ(copy.open_rowset("equip").record_count(), rows) << name;
+  }
+  c.append_row("equip", {{"e1", "depois"}});  // the log goes on after a checkpoint
+  c.close();
+  c.open(p.string());
+  EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"salva", "depois"}));
+}
+
 TEST_F(DatabaseTest, ASecondConnectionCannotWriteWhileTheFirstDoes) {
   fs::path p = new_file();
   DbConnection first;
