@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/constantes.h"
+#include "model/projeto.h"
 #include "platform/database.h"
+#include "support/arquivo_projeto.h"
+#include "support/projeto_50_passes.h"
 
 namespace {
 
@@ -90,5 +96,32 @@ void BM_SaveAndLoadPassTables(benchmark::State& state) {
   std::filesystem::remove_all(p.parent_path());
 }
 BENCHMARK(BM_SaveAndLoadPassTables)->Unit(benchmark::kMillisecond);
+
+// Opening and closing the 50-pass project's file through the layer (every check of an existing
+// file included), as the program does before it loads a project.
+void BM_OpenProjectFile50Passes(benchmark::State& state) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("laminador50.tov");
+  {
+    Projeto prj;
+    cria_arquivo_projeto(caminho);
+    monta_laminador_50_passes(prj);
+    completa_acionamento_50_passes(prj);
+    prj.caminho_projeto = caminho;
+    abre_banco_projeto(prj);
+    inicializa_tabelas_constantes(prj.constantes);
+    grava_projeto(prj);
+    calcula_laminador(prj);
+    grava_projeto(prj);
+    prj.conexao_projeto->close();
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(caminho));
+  for (auto _ : state) {
+    DbConnection c;
+    c.open(caminho);
+    c.close();
+  }
+}
+BENCHMARK(BM_OpenProjectFile50Passes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

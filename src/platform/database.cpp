@@ -396,6 +396,8 @@ struct TableInfo {
 struct DbConnection::Impl {
   sqlite3* db = nullptr;
   int depth = 0;  // nesting of begin()
+  bool wal = false;  // the file is known to be in write-ahead log mode
+  std::string missing_collation;  // the last collation a statement asked for and the engine lacks
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   NoCaseMap<TableInfo> tables;  // by name
   std::vector<DbValue> row_buffer;  // the row being appended, kept to spare an allocation per row
@@ -409,6 +411,27 @@ struct DbConnection::Impl {
     sqlite3_close_v2(db);
     db = nullptr;
     depth = 0;
+    wal = false;
+  }
+
+  // Commits go through a write-ahead log: one sync of the log per commit, where the rollback
+  // journal syncs the journal, the file and the folder. The mode is kept in the file's header; the
+  // last connection to close copies the log into the file and removes it (and its index), so a
+  // closed file stands alone. A file is switched before its first write only, so that opening and
+  // reading a file never writes it. When the switch cannot be made (a read-only file, another
+  // connection in a transaction) the write goes on in the old mode and reports its own error.
+  void use_wal() {
+    if (wal || !sqlite3_get_autocommit(db)) return;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      return;
+    }
+    if (sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* mode = sqlite3_column_text(st, 0);
+      wal = mode && iequals(reinterpret_cast<const char*>(mode), "wal");
+    }
+    sqlite3_finalize(st);
   }
 
   void forget_schema() {
@@ -560,6 +583,12 @@ struct DbConnection::Impl {
       case SQLITE_INTEGER: return DbValue(static_cast<std::int64_t>(sqlite3_column_int64(st, i)));
       case SQLITE_FLOAT: return DbValue(sqlite3_column_double(st, i));
       case SQLITE_NULL: return DbValue();
+      case SQLITE_TEXT: {
+        // As UTF-8 whatever the file's encoding: the engine converts a UTF-16 file's texts.
+        const unsigned char* p = sqlite3_column_text(st, i);
+        const int n = sqlite3_column_bytes(st, i);
+        return DbValue(std::string(p ? reinterpret_cast<const char*>(p) : "", static_cast<std::size_t>(n)));
+      }
       default: {
         const void* p = sqlite3_column_blob(st, i);
         const int n = sqlite3_column_bytes(st, i);
@@ -681,8 +710,8 @@ struct DbConnection::Impl {
     }
   }
 
-  // Writes a checked row.
-  void insert_row(TableInfo& t, const std::vector<DbValue>& row) {
+  // The statement that appends a row to the table, prepared on first use.
+  sqlite3_stmt* insert_statement(TableInfo& t) {
     if (!t.insert) {
       std::string sql;
       if (t.visible.empty()) {
@@ -701,7 +730,12 @@ struct DbConnection::Impl {
       }
       t.insert = prepare(sql, true);
     }
-    sqlite3_stmt* st = t.insert;
+    return t.insert;
+  }
+
+  // Writes a checked row.
+  void insert_row(TableInfo& t, const std::vector<DbValue>& row) {
+    sqlite3_stmt* st = insert_statement(t);
     sqlite3_reset(st);
     for (std::size_t k = 0; k < t.visible.size(); ++k) bind_one(st, static_cast<int>(k + 1), row[t.visible[k]]);
     const int rc = sqlite3_step(st);
@@ -991,8 +1025,13 @@ void configure(sqlite3* db) {
 void DbConnection::open(const std::string& path, DbOpenMode mode) {
   close();
   bool created = false;
+  bool had_log = false;
   if (mode == DbOpenMode::Existing) {
     check_header(path);
+    // A log left by a program that ended without closing the file holds committed changes: the
+    // engine reads them in; a file refused here keeps its log as it was.
+    struct stat st {};
+    had_log = ::stat((path + "-wal").c_str(), &st) == 0;
   } else {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -1014,13 +1053,20 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
   }
   configure(db);
   impl_->db = db;
+  sqlite3_collation_needed(db, impl_.get(), [](void* impl, sqlite3*, int, const char* collation) {
+    static_cast<Impl*>(impl)->missing_collation = collation ? collation : "";
+  });
   try {
+    // Every commit waits for the disk: an edit once saved survives a power cut.
+    impl_->exec("PRAGMA synchronous = FULL");
     if (created) {
-      // Writes the database header, so the new file is a database even before its first table.
+      // Writes the database header, so the new file is a database even before its first table;
+      // only then the log mode, so the file never holds its first page in the log alone.
       impl_->exec("PRAGMA user_version = 0");
+      impl_->use_wal();
     } else {
       // The first read of the file: a damaged file or one that is not a database fails here.
-      sqlite3_stmt* st = impl_->prepare("SELECT type, name, sql FROM sqlite_schema", false);
+      sqlite3_stmt* st = impl_->prepare("SELECT type, name, sql, tbl_name FROM sqlite_schema", false);
       std::vector<std::string> cols;
       std::vector<std::vector<DbValue>> rows;
       try {
@@ -1030,6 +1076,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
         throw;
       }
       sqlite3_finalize(st);
+      // Tables whose rows go through a collation: their own statement or one of their indexes
+      // names one.
+      std::vector<std::string> collated;
       for (auto& r : rows) {
         const std::string type = r[0].to_text();
         if (type == "trigger" || type == "view")
@@ -1037,10 +1086,45 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
         // Virtual tables run module code when read; a project file never has one.
         if (lower(trim(r[2].to_text()).substr(0, 14)) == "create virtual")
           throw DbError(DbErrorKind::NotADatabase, path + " carries a virtual table (" + r[1].to_text() + ")");
+        if ((type == "table" || type == "index") && lower(r[2].to_text()).find("collate") != std::string::npos)
+          collated.push_back(r[3].to_text());
+      }
+      // A collation this program lacks would make every later write to the table fail: the
+      // statement that appends a row is prepared now, and a missing collation refuses the file.
+      for (const std::string& table : collated) {
+        if (table.compare(0, 7, "sqlite_") == 0) continue;
+        impl_->missing_collation.clear();
+        try {
+          impl_->insert_statement(impl_->table(table));
+        } catch (const DbError&) {
+          if (impl_->missing_collation.empty()) continue;  // not a collation: left to the write
+        }
+        if (!impl_->missing_collation.empty())
+          throw DbError(DbErrorKind::NotADatabase,
+                        path + " uses the unknown collation " + impl_->missing_collation + " (" + table + ")");
       }
       impl_->exec("PRAGMA cell_size_check = ON");
+      // Damage in pages the schema does not use would go unnoticed until a later read, or be
+      // saved over: every page is checked once, before anything is written. The check is of the
+      // file's structure; values are held to the columns' rules when they are written, and the
+      // check of every stored value against them would cost five times as much.
+      impl_->exec("PRAGMA ignore_check_constraints = ON");
+      st = impl_->prepare("PRAGMA quick_check(1)", false);
+      rows.clear();
+      try {
+        impl_->run(st, "checking the file", &cols, &rows);
+      } catch (...) {
+        sqlite3_finalize(st);
+        throw;
+      }
+      sqlite3_finalize(st);
+      impl_->exec("PRAGMA ignore_check_constraints = OFF");
+      const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
+      if (verdict != "ok") throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
     }
   } catch (const DbError& e) {
+    // A refused file is left as it was: a log found beside it is neither copied in nor removed.
+    if (had_log) sqlite3_db_config(impl_->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     impl_->close();
     if (created) ::unlink(path.c_str());
     throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what());
@@ -1051,11 +1135,12 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
 
 void DbConnection::execute(const std::string& sql, const DbParams& params) {
   impl_->handle();
-  if (impl_->jet_statement(sql, params)) return;
   std::string_view body = trim(sql);
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
   const std::string first = lower(body.substr(0, end));
+  if (first != "select") impl_->use_wal();
+  if (impl_->jet_statement(sql, params)) return;
   if (first == "begin" || first == "commit" || first == "end" || first == "rollback" || first == "savepoint" ||
       first == "release")
     throw DbError("transactions go through begin(), commit() and rollback(): " + sql);
@@ -1114,16 +1199,20 @@ DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbP
 void DbConnection::append_row(const std::string& table,
                               const std::vector<std::pair<std::string, DbValue>>& values) {
   impl_->handle();
+  impl_->use_wal();
   impl_->append(table, values);
 }
 
 void DbConnection::replace_rows(const std::string& table, const std::vector<DbRow>& rows) {
   impl_->handle();
+  impl_->use_wal();
   impl_->replace_rows(table, rows);
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {
   std::vector<DbValue> stored;
+  impl_->handle();
+  impl_->use_wal();
   impl_->append(rs.table_, values, &stored);
   // The row joins the set in the set's column order.
   TableInfo& t = impl_->table(rs.table_);
@@ -1172,8 +1261,10 @@ void DbConnection::begin() {
     impl_->depth = 0;
     impl_->forget_schema();
   }
-  if (impl_->depth == 0)
+  if (impl_->depth == 0) {
+    impl_->use_wal();
     impl_->exec("BEGIN IMMEDIATE");
+  }
   else
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));
   ++impl_->depth;
@@ -1214,6 +1305,16 @@ void DbConnection::rollback() {
 }
 
 bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_autocommit(impl_->db); }
+
+void DbConnection::checkpoint() {
+  sqlite3* db = impl_->handle();
+  if (!sqlite3_get_autocommit(db)) throw DbError("the log cannot be copied into the file inside a transaction");
+  int in_log = 0;
+  int copied = 0;
+  if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, &in_log, &copied) != SQLITE_OK)
+    impl_->fail("copying the log into " + path_);
+  if (copied < in_log) throw DbError(DbErrorKind::CannotOpen, "the log of " + path_ + " is in use by another connection");
+}
 
 // ---- DbRowSet ----------------------------------------------------------------------------------
 

@@ -8,8 +8,13 @@
 //   columns followed by "alter table X add column ...", "alter table X alter column c varchar(n)",
 //   AUTOINCREMENT, and the column types varchar(n), integer, text, date.
 // - Files are outside input: they are opened in defensive mode with trusted_schema off, and a file
-//   that carries triggers, views or virtual tables is refused. Opening never creates a file or
-//   leaves a journal behind a file that could not be opened.
+//   that carries triggers, views or virtual tables, an index or column on a collation the engine
+//   lacks, or damaged pages is refused. Opening never creates, writes or leaves a journal behind a
+//   file that could not be opened. Texts are read as UTF-8 whatever encoding the file was made in.
+// - Every commit is durable at once with one sync of the disk: files are written through SQLite's
+//   write-ahead log (the mode is set on the first write and kept in the file). The last connection
+//   to close copies the log into the file and removes it, so a closed file stands alone; a log left
+//   by a program that was killed is read in on the next open.
 // - Every value goes in as a bound parameter; `execute` runs exactly one statement, and
 //   transactions go through begin/commit/rollback (or DbTransaction), not through SQL text.
 // - A connection (and its row sets) is used by one thread at a time.
@@ -135,9 +140,10 @@ class DbConnection {
   DbConnection(const DbConnection&) = delete;
   DbConnection& operator=(const DbConnection&) = delete;
 
-  // Opens a file. Existing: the file must exist and be a SQLite database without triggers or
-  // views ("not a project" otherwise, as DbError). CreateNew: creates an empty database file
-  // (replacing none: the file must not exist).
+  // Opens a file. Existing: the file must exist and be an undamaged SQLite database without
+  // triggers, views or unknown collations ("not a project" otherwise, as DbError); it is checked
+  // page by page before anything is written. CreateNew: creates an empty database file (replacing
+  // none: the file must not exist).
   void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing);
   bool is_open() const;
   void close();
@@ -171,6 +177,11 @@ class DbConnection {
   void commit();
   void rollback();
   bool in_transaction() const;
+
+  // Copies every committed change from the log into the file itself, so that the file alone
+  // holds them: for a copy of the file made while it is open. A DbError when it cannot (inside a
+  // transaction, or another connection reading an older state).
+  void checkpoint();
 
  private:
   friend class DbRowSet;

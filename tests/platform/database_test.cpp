@@ -1,10 +1,14 @@
 #include "platform/database.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,6 +46,46 @@ void raw_sql(const fs::path& p, const std::string& sql) {
   sqlite3_free(err);
   sqlite3_close(db);
   ASSERT_EQ(rc, SQLITE_OK) << msg;
+}
+
+// Runs SQL on a file with SQLite directly, with one more collation ("tov_test_order", the reverse
+// of binary order) that the layer does not have.
+void raw_sql_with_collation(const fs::path& p, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+  sqlite3_create_collation(db, "tov_test_order", SQLITE_UTF8, nullptr,
+                           [](void*, int na, const void* a, int nb, const void* b) {
+                             const int c = std::memcmp(a, b, static_cast<std::size_t>(std::min(na, nb)));
+                             return c != 0 ? -c : nb - na;
+                           });
+  char* err = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  std::string msg = err ? err : "";
+  sqlite3_free(err);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << msg;
+}
+
+// The first value of a query run on a file with SQLite directly, read-only ("" for no row, the
+// error message when it fails).
+std::string raw_value(const fs::path& p, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string r;
+  if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      const int rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW && sqlite3_column_text(st, 0))
+        r = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      else if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        r = sqlite3_errmsg(db);
+    } else {
+      r = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return r;
 }
 
 class DatabaseTest : public ::testing::Test {
@@ -671,6 +715,235 @@ TEST_F(DatabaseTest, MisuseIsAnErrorNotACrash) {
   c.close();
   EXPECT_THROW(rs.update(), DbError);  // the connection went away
   EXPECT_THROW(rs.add_new(), DbError);
+}
+
+TEST_F(DatabaseTest, CommittedEditsSurviveAKilledProgram) {
+  fs::path p = new_file();
+  std::int64_t notes_offset = 0;  // where the notes table's page starts in the file
+  {
+    DbConnection c;
+    c.open(p.string());
+    notes_offset = (c.open_rowset("select rootpage from sqlite_schema where name = 'notas'").field("rootpage").to_int() - 1) *
+                   c.open_rowset("select page_size from pragma_page_size").field("page_size").to_int();
+  }
+  // A program that commits five edits and is killed before it closes the file.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    DbConnection c;
+    try {
+      c.open(p.string());
+      for (int i = 1; i <= 5; ++i) {
+        DbTransaction tr(c);
+        c.replace_rows("geral", {{{"nome", "edição " + std::to_string(i)}, {"numero_de_passes", i}}});
+        c.append_row("equip", {{"e1", std::to_string(i)}});
+        tr.commit();
+      }
+      c.begin();  // and one edit under way, never committed
+      c.append_row("equip", {{"e1", "perdida"}});
+    } catch (...) {
+      ::_exit(1);
+    }
+    const char done = 1;
+    if (::write(ready[1], &done, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(1);
+  }
+  ::close(ready[1]);
+  char done = 0;
+  const bool reached = ::read(ready[0], &done, 1) == 1;
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(reached);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ASSERT_TRUE(fs::exists(p.string() + "-wal"));  // the edits are in the log the program left
+
+  // A damaged copy with the same log is refused, and neither it nor its log is written.
+  const fs::path q = file("q.tov");
+  for (const char* side : {"", "-wal", "-shm"}) fs::copy_file(p.string() + side, q.string() + side);
+  std::string damaged = read_bytes(q);
+  damaged[static_cast<std::size_t>(notes_offset + 3)] = '\x7f';  // the notes' cell count
+  write_bytes(q, damaged);
+  const std::string log = read_bytes(q.string() + "-wal");
+  EXPECT_THROW(DbConnection().open(q.string()), DbError);
+  EXPECT_EQ(read_bytes(q), damaged);
+  EXPECT_EQ(read_bytes(q.string() + "-wal"), log);
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(q.string() + side);
+
+  {
+    DbConnection c;
+    c.open(p.string());
+    EXPECT_EQ(geral_rows(c), (std::vector<std::string>{"1: t'edição 5' i5"}));
+    EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  }
+  // Closed, the file stands alone, whole.
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
+  EXPECT_EQ(raw_value(p, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(raw_value(p, "SELECT group_concat(e1) FROM equip"), "1,2,3,4,5");
+}
+
+TEST_F(DatabaseTest, AFileCopiedWhileOpenHoldsWhatWasCheckpointed) {
+  fs::path p = new_file();
+  DbConnection c;
+  c.open(p.string());
+  c.append_row("equip", {{"e1", "salva"}});
+  // Copied byte for byte, the file alone lacks the commit still in the log.
+  fs::copy_file(p, file("antes.tov"));
+  c.begin();
+  EXPECT_THROW(c.checkpoint(), DbError);
+  c.rollback();
+  c.checkpoint();
+  fs::copy_file(p, file("depois.tov"));
+  for (const auto& [name, rows] : {std::pair{"antes.tov", 0}, std::pair{"depois.tov", 1}}) {
+    DbConnection copy;
+    copy.open(file(name).string());
+    EXPECT_EQ(copy.open_rowset("equip").record_count(), rows) << name;
+  }
+  c.append_row("equip", {{"e1", "depois"}});  // the log goes on after a checkpoint
+  c.close();
+  c.open(p.string());
+  EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"salva", "depois"}));
+}
+
+TEST_F(DatabaseTest, ASecondConnectionCannotWriteWhileTheFirstDoes) {
+  fs::path p = new_file();
+  DbConnection first;
+  first.open(p.string());
+  first.begin();
+  first.append_row("equip", {{"e1", "primeira"}});
+
+  DbConnection second;
+  second.open(p.string());
+  EXPECT_EQ(second.open_rowset("equip").record_count(), 0);  // reads what was committed
+  try {
+    second.begin();
+    ADD_FAILURE() << "began";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbErrorKind::CannotOpen) << e.what();
+  }
+  EXPECT_FALSE(second.in_transaction());
+  first.commit();
+  second.append_row("equip", {{"e1", "segunda"}});
+  EXPECT_EQ(column_texts(first, "equip", "e1"), (std::vector<std::string>{"primeira", "segunda"}));
+  second.close();
+  first.close();
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
+  EXPECT_EQ(raw_value(p, "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DatabaseTest, DamagedFilesAreRefusedUntouched) {
+  // A valid file: the schema on page 1, table t on page 2, the rest of the rows in table u.
+  const fs::path model = file("modelo.tov");
+  raw_sql(model, "create table t(a varchar(150)); create table u(b varchar(150)); "
+                 "insert into t values ('um'), ('dois'), ('três'); "
+                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                 "insert into u select 'linha ' || i from n;");
+  ASSERT_EQ(raw_value(model, "SELECT rootpage FROM sqlite_schema WHERE name = 't'"), "2");
+  const int page = std::stoi(raw_value(model, "PRAGMA page_size"));
+  const std::string valid = read_bytes(model);
+  {
+    // Opened and read, a valid file is not written at all.
+    DbConnection c;
+    c.open(model.string());
+    EXPECT_EQ(column_texts(c, "t", "a").size(), 3u);
+  }
+  EXPECT_EQ(read_bytes(model), valid);
+  fs::remove(model);
+
+  struct Case {
+    const char* what;
+    std::size_t offset;  // within page 2
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"cell count", 3, std::string("\x7f\xff", 2)},
+      {"page type", 0, std::string(1, '\0')},
+      {"cell pointers", 8, std::string(6, '\xff')},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    const fs::path p = file("danificado.tov");
+    std::string bytes = valid;
+    bytes.replace(static_cast<std::size_t>(page) + k.offset, k.bytes.size(), k.bytes);
+    write_bytes(p, bytes);
+    // The damage is real, and out of the schema's way.
+    ASSERT_NE(raw_value(p, "PRAGMA quick_check"), "ok");
+    ASSERT_EQ(raw_value(p, "SELECT count(*) FROM sqlite_schema"), "2");
+    const auto before = entries();
+    DbConnection c;
+    try {
+      c.open(p.string());
+      ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbErrorKind::NotADatabase) << e.what();
+    }
+    EXPECT_FALSE(c.is_open());
+    EXPECT_EQ(read_bytes(p), bytes);
+    EXPECT_EQ(entries(), before);
+    fs::remove(p);
+  }
+}
+
+TEST_F(DatabaseTest, TextsAreReadInAnyEncodingOfTheFile) {
+  for (const char* encoding : {"UTF-16le", "UTF-16be", "UTF-8"}) {
+    SCOPED_TRACE(encoding);
+    const fs::path p = file(std::string(encoding) + ".tov");
+    raw_sql(p, std::string("pragma encoding = '") + encoding + "'; "
+                   "create table geral(nome varchar(150), numero_de_passes integer); "
+                   "insert into geral values ('Não', 3), ('', null);");
+    DbConnection c;
+    c.open(p.string());
+    EXPECT_TRUE(c.table_exists("GERAL"));
+    EXPECT_EQ(c.column_width("geral", "nome"), 150);
+    EXPECT_EQ(geral_rows(c), (std::vector<std::string>{"1: t'Não' i3", "2: t'' null"}));
+    EXPECT_EQ(c.open_rowset("select * from geral where nome = ?", {DbValue("Não")}).record_count(), 1);
+    // Written and compared in the file's encoding; widths count characters.
+    c.execute("create table t(w varchar(3))");
+    c.replace_rows("t", {{{"w", "Não"}}});
+    EXPECT_THROW(c.append_row("t", {{"w", "Nãos"}}), DbError);
+    c.close();
+    const std::string bytes = read_bytes(p);
+    c.open(p.string());
+    c.replace_rows("t", {{{"w", "Não"}}});  // the same row: nothing written
+    EXPECT_EQ(column_texts(c, "t", "w"), (std::vector<std::string>{"Não"}));
+    c.close();
+    EXPECT_EQ(read_bytes(p), bytes);
+  }
+}
+
+TEST_F(DatabaseTest, FilesUsingUnknownCollationsAreRefusedUntouched) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"create index i on t(a collate tov_test_order)", true},
+      {"create index i on t(b, a collate tov_test_order) where b > 0", true},
+      {"create table v(c varchar(5) collate tov_test_order unique)", true},
+      {"create table v(c varchar(5) collate tov_test_order check (c > 'a'))", true},
+      {"create index i on t(a collate nocase)", false},
+      {"create table v(c varchar(5) collate rtrim primary key)", false},
+  };
+  for (const auto& [sql, refused] : cases) {
+    SCOPED_TRACE(sql);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    const fs::path p = file("x.tov");
+    raw_sql_with_collation(p, "create table t(a varchar(10), b integer); insert into t values ('x', 1); " + sql);
+    const std::string bytes = read_bytes(p);
+    DbConnection c;
+    try {
+      c.open(p.string());
+      EXPECT_FALSE(refused) << "opened";
+      c.append_row("t", {{"a", "y"}});  // what a save does
+    } catch (const DbError& e) {
+      EXPECT_TRUE(refused) << e.what();
+      EXPECT_EQ(e.kind(), DbErrorKind::NotADatabase) << e.what();
+      EXPECT_EQ(read_bytes(p), bytes);
+      EXPECT_EQ(entries(), (std::set<std::string>{"x.tov"}));
+    }
+  }
 }
 
 TEST(DbValueTest, Conversions) {
