@@ -99,9 +99,19 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
   prj.dados_gerais[32] = texto_numero(0.5, prj.deslocamento_idioma);
 }
 
-void duplica_arquivo_projeto(const std::string& origem, const std::string& destino) {
+void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
+                             platform::DbConnection* aberta) {
   std::error_code ec;
   if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
+  // Edits of an open project may still sit in its log beside the file: move them into the file
+  // first, so that the byte copy holds every saved edit.
+  if (aberta && aberta->is_open()) {
+    try {
+      aberta->checkpoint();
+    } catch (const std::exception& e) {
+      throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.what()));
+    }
+  }
 
   const fs::path alvo = fs::absolute(destino, ec);
   std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();

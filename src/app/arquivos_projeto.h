@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/database.h"
+
 struct Projeto;
 
 // The path with ".TOV" appended when its file name (not the folders) has no extension.
@@ -52,5 +54,8 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
 
 // Copies the project file to `destino`, replacing a file of that name: the copy is written beside
 // the target under a unique name and then renamed over it, so the target is always whole. Copying a
-// file onto itself does nothing. Raises std::runtime_error when the copy cannot be made.
-void duplica_arquivo_projeto(const std::string& origem, const std::string& destino);
+// file onto itself does nothing. `aberta`, the connection holding `origem` open, if any, has its
+// logged edits moved into the file before the copy. Raises std::runtime_error when the copy cannot
+// be made.
+void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
+                             platform::DbConnection* aberta = nullptr);

@@ -1109,7 +1109,7 @@ void novo_calibra::mnu_duplicar_Click() {
   if (escolhido.isEmpty()) return;
   ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
   try {
-    duplica_arquivo_projeto(prj.caminho_projeto, nome_com_extensao(ss(escolhido)));
+    duplica_arquivo_projeto(prj.caminho_projeto, nome_com_extensao(ss(escolhido)), prj.conexao_projeto.get());
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
   }

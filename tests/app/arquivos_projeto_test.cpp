@@ -55,6 +55,26 @@ TEST(ArquivosProjeto, NovoNumaPastaNaoApagaAPasta) {
   EXPECT_TRUE(std::filesystem::is_directory(pasta.arquivo("sub.tov")));
 }
 
+// The copy of an open project holds the edits saved since it was opened, although they may still
+// sit in the log beside the file.
+TEST(ArquivosProjeto, DuplicarProjetoAbertoLevaAsEdicoesGravadas) {
+  PastaTemporaria pasta;
+  const std::string origem = pasta.arquivo("a.tov");
+  grava_exemplo(origem);
+  platform::DbConnection aberta;
+  aberta.open(origem);
+  aberta.execute("UPDATE geral SET nome = ?", {platform::DbValue(std::string("Laminador editado"))});
+  const std::string copia = pasta.arquivo("b.tov");
+  duplica_arquivo_projeto(origem, copia, &aberta);
+  aberta.close();
+
+  platform::DbConnection lida;
+  lida.open(copia);
+  auto rs = lida.open_rowset("SELECT nome FROM geral");
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.field("nome").to_text(), "Laminador editado");
+}
+
 TEST(ArquivosProjeto, DuplicarCopiaIgualESobreSiMesmoNadaFaz) {
   PastaTemporaria pasta;
   const std::string origem = pasta.arquivo("a.tov");
