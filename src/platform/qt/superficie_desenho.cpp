@@ -15,6 +15,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 QPointF dev_point(const DrawingSurface& s, double x, double y) { return {s.to_device_x(x), s.to_device_y(y)}; }
 
+// The mapping of dev_point with the scale and device size read once, for loops over many points
+// (the same arithmetic, so the same device points).
+struct DeviceMap {
+  double left, top, width, height, scale_width, scale_height;
+  explicit DeviceMap(const DrawingSurface& s)
+      : left(s.scale_left()), top(s.scale_top()), width(s.device_width()), height(s.device_height()),
+        scale_width(s.scale_width()), scale_height(s.scale_height()) {}
+  QPointF operator()(double x, double y) const {
+    return {(x - left) * width / scale_width, (y - top) * height / scale_height};
+  }
+};
+
 }  // namespace
 
 QColor to_qcolor(VbColor c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
@@ -214,12 +226,13 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
   if (batch.empty()) return;
   QPainter& p = painter();
   p.setPen(make_pen(fore_color_));
+  const DeviceMap map(*this);
   if (draw_width_ <= 1) {
     // One-pixel lines go to the painter together, each drawn as line() draws it.
     std::vector<QLineF> dev;
     dev.reserve(batch.size());
     for (const QLineF& l : batch) {
-      const QPointF a = dev_point(*this, l.x1(), l.y1()), b = dev_point(*this, l.x2(), l.y2());
+      const QPointF a = map(l.x1(), l.y1()), b = map(l.x2(), l.y2());
       if (a == b)
         p.drawPoint(a);
       else
@@ -232,7 +245,7 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
     std::vector<QPolygonF> cadeias;
     std::vector<QPointF> pontos;
     for (const QLineF& l : batch) {
-      const QPointF a = dev_point(*this, l.x1(), l.y1()), b = dev_point(*this, l.x2(), l.y2());
+      const QPointF a = map(l.x1(), l.y1()), b = map(l.x2(), l.y2());
       QPolygonF* cadeia = nullptr;
       for (auto it = cadeias.rbegin(); it != cadeias.rend(); ++it)
         if (it->back() == a) {
@@ -389,39 +402,46 @@ void PainterSurface::polygon(const std::vector<QPointF>& points) {
 void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color, std::optional<VbColor> keep) {
   if (points.size() < 3) return;
   QPainterPath path;
+  path.reserve(static_cast<int>(points.size()) + 1);
   path.setFillRule(Qt::WindingFill);
-  path.moveTo(dev_point(*this, points[0].x(), points[0].y()));
-  for (size_t i = 1; i < points.size(); ++i) path.lineTo(dev_point(*this, points[i].x(), points[i].y()));
+  const DeviceMap map(*this);
+  path.moveTo(map(points[0].x(), points[0].y()));
+  for (size_t i = 1; i < points.size(); ++i) path.lineTo(map(points[i].x(), points[i].y()));
   path.closeSubpath();
   QImage* img = raster();
   if (!keep || !img) {
     painter().fillPath(path, to_qcolor(color));
     return;
   }
-  // The polygon's pixels are found by filling it into a mask of its bounding box (shifted by whole
-  // pixels, so the same pixels are covered), then painted where they are not of the kept colour.
-  // Cut to the image before going to whole pixels, so that far-off points do not overflow them.
+  // The polygon is filled straight into the image; the pixels of the kept colour inside its
+  // bounding box are noted first and put back after. Cut to the image before going to whole
+  // pixels, so that far-off points do not overflow them.
   const QRect caixa = (path.controlPointRect().adjusted(-1, -1, 1, 1) & QRectF(img->rect())).toAlignedRect();
   if (caixa.isEmpty()) return;
-  QImage mascara(caixa.size(), QImage::Format_RGB32);
-  mascara.fill(Qt::black);
-  {
-    QPainter m(&mascara);
-    m.setRenderHint(QPainter::Antialiasing, false);
-    m.translate(-caixa.left(), -caixa.top());
-    m.fillPath(path, Qt::white);
-  }
   const QRgb mantida = to_qcolor(*keep).rgb() & 0xFFFFFF;
-  const QRgb tinta = to_qcolor(color).rgb();
-  // The painter, if any, draws straight into these rows: they stay valid while it is open.
+  // The painter draws straight into these rows: they stay valid while it is open.
+  QPainter& p = painter();
   uchar* bits = img->bits();
   const qsizetype bpl = img->bytesPerLine();
-  for (int y = 0; y < caixa.height(); ++y) {
-    const QRgb* m = reinterpret_cast<const QRgb*>(mascara.constScanLine(y));
-    QRgb* linha = reinterpret_cast<QRgb*>(bits + (caixa.top() + y) * bpl) + caixa.left();
-    for (int x = 0; x < caixa.width(); ++x)
-      if ((m[x] & 0xFFFFFF) != 0 && (linha[x] & 0xFFFFFF) != mantida) linha[x] = tinta;
+  std::vector<std::pair<QRgb*, QRgb>> guardados;
+  const int largura = caixa.width();
+  for (int y = caixa.top(); y <= caixa.bottom(); ++y) {
+    QRgb* linha = reinterpret_cast<QRgb*>(bits + y * bpl) + caixa.left();
+    // Eight pixels are tested at once (the kept colour is rare); a block with one is looked at
+    // pixel by pixel.
+    int x = 0;
+    for (; x + 8 <= largura; x += 8) {
+      unsigned algum = 0;
+      for (int j = 0; j < 8; ++j) algum |= (linha[x + j] & 0xFFFFFF) == mantida;
+      if (!algum) continue;
+      for (int j = x; j < x + 8; ++j)
+        if ((linha[j] & 0xFFFFFF) == mantida) guardados.emplace_back(linha + j, linha[j]);
+    }
+    for (; x < largura; ++x)
+      if ((linha[x] & 0xFFFFFF) == mantida) guardados.emplace_back(linha + x, linha[x]);
   }
+  p.fillPath(path, to_qcolor(color));
+  for (const auto& [pixel, valor] : guardados) *pixel = valor;
 }
 
 void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
@@ -437,30 +457,52 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
   auto is_border = [&](int x, int y) { return (row(y)[x] & 0xFFFFFF) == b; };
   if (is_border(sx, sy)) return;
   const QRgb fill = to_qcolor(fill_color_).rgb();
-  std::vector<unsigned char> seen(static_cast<size_t>(w) * h, 0);
+  // The marks of the filled pixels are kept between fills, all clear: clearing only the runs a
+  // fill marked is much cheaper than clearing a whole picture's worth each time.
+  const size_t area = static_cast<size_t>(w) * h;
+  if (fill_seen_.size() != area) fill_seen_.assign(area, 0);
+  unsigned char* seen = fill_seen_.data();
+  struct Run {
+    int y, l, r;
+  };
+  std::vector<Run> runs;
   std::vector<std::pair<int, int>> stack{{sx, sy}};
+  // Should a vector fail to grow midway, the marks are dropped so that the next fill starts clear.
+  struct Guard {
+    std::vector<unsigned char>& marks;
+    bool done = false;
+    ~Guard() {
+      if (!done) marks.clear();
+    }
+  } guard{fill_seen_};
   // Scanline fill: each popped seed fills its run and pushes the runs above and below.
   while (!stack.empty()) {
     auto [x, y] = stack.back();
     stack.pop_back();
-    if (seen[static_cast<size_t>(y) * w + x] || is_border(x, y)) continue;
+    unsigned char* s = seen + static_cast<size_t>(y) * w;
+    if (s[x] || is_border(x, y)) continue;
     int l = x, r = x;
-    while (l > 0 && !seen[static_cast<size_t>(y) * w + l - 1] && !is_border(l - 1, y)) --l;
-    while (r < w - 1 && !seen[static_cast<size_t>(y) * w + r + 1] && !is_border(r + 1, y)) ++r;
-    for (int i = l; i <= r; ++i) {
-      seen[static_cast<size_t>(y) * w + i] = 1;
-      row(y)[i] = fill;
-    }
+    while (l > 0 && !s[l - 1] && !is_border(l - 1, y)) --l;
+    while (r < w - 1 && !s[r + 1] && !is_border(r + 1, y)) ++r;
+    std::fill(s + l, s + r + 1, 1);
+    std::fill(row(y) + l, row(y) + r + 1, fill);
+    runs.push_back({y, l, r});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
+      const unsigned char* sn = seen + static_cast<size_t>(ny) * w;
       bool in_run = false;
       for (int i = l; i <= r; ++i) {
-        const bool open = !seen[static_cast<size_t>(ny) * w + i] && !is_border(i, ny);
+        const bool open = !sn[i] && !is_border(i, ny);
         if (open && !in_run) stack.emplace_back(i, ny);
         in_run = open;
       }
     }
   }
+  for (const Run& run : runs) {
+    unsigned char* s = seen + static_cast<size_t>(run.y) * w;
+    std::fill(s + run.l, s + run.r + 1, 0);
+  }
+  guard.done = true;
 }
 
 void PainterSurface::paint_picture(const QImage& image, double x, double y, double w, double h) {

@@ -254,6 +254,8 @@ class PainterSurface : public DrawingSurface {
 
  private:
   mutable std::unique_ptr<QPainter> painter_;
+  // Flood fill marks, one per pixel, all clear between fills.
+  std::vector<unsigned char> fill_seen_;
 };
 
 // The persistent image of a picture box: a QImage of the given pixel size (96 dots per inch,
