@@ -27,6 +27,15 @@ struct DeviceMap {
   }
 };
 
+// Whether a run of RGB32 pixels holds the colour; written so that the compiler tests several
+// pixels per instruction.
+constexpr int kRunPixels = 32;
+bool has_colour(const QRgb* pixels, int n, QRgb rgb) {
+  unsigned found = 0;
+  for (int i = 0; i < n; ++i) found |= (pixels[i] & 0xFFFFFF) == rgb;
+  return found != 0;
+}
+
 }  // namespace
 
 QColor to_qcolor(VbColor c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
@@ -423,25 +432,23 @@ void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor co
   QPainter& p = painter();
   uchar* bits = img->bits();
   const qsizetype bpl = img->bytesPerLine();
-  std::vector<std::pair<QRgb*, QRgb>> guardados;
+  std::vector<std::pair<QRgb*, QRgb>>& guardados = kept_pixels_;
+  guardados.clear();
   const int largura = caixa.width();
   for (int y = caixa.top(); y <= caixa.bottom(); ++y) {
     QRgb* linha = reinterpret_cast<QRgb*>(bits + y * bpl) + caixa.left();
-    // Eight pixels are tested at once (the kept colour is rare); a block with one is looked at
+    // Runs of pixels are tested at once (the kept colour is rare); a run with one is looked at
     // pixel by pixel.
-    int x = 0;
-    for (; x + 8 <= largura; x += 8) {
-      unsigned algum = 0;
-      for (int j = 0; j < 8; ++j) algum |= (linha[x + j] & 0xFFFFFF) == mantida;
-      if (!algum) continue;
-      for (int j = x; j < x + 8; ++j)
+    for (int x = 0; x < largura; x += kRunPixels) {
+      const int n = std::min(kRunPixels, largura - x);
+      if (!has_colour(linha + x, n, mantida)) continue;
+      for (int j = x; j < x + n; ++j)
         if ((linha[j] & 0xFFFFFF) == mantida) guardados.emplace_back(linha + j, linha[j]);
     }
-    for (; x < largura; ++x)
-      if ((linha[x] & 0xFFFFFF) == mantida) guardados.emplace_back(linha + x, linha[x]);
   }
   p.fillPath(path, to_qcolor(color));
   for (const auto& [pixel, valor] : guardados) *pixel = valor;
+  guardados.clear();
 }
 
 void PainterSurface::flood_fill(int sx, int sy, VbColor border) {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -256,6 +257,8 @@ class PainterSurface : public DrawingSurface {
   mutable std::unique_ptr<QPainter> painter_;
   // Flood fill marks, one per pixel, all clear between fills.
   std::vector<unsigned char> fill_seen_;
+  // Scratch list of the pixels a polygon fill keeps (reused, so that it does not grow each time).
+  std::vector<std::pair<QRgb*, QRgb>> kept_pixels_;
 };
 
 // The persistent image of a picture box: a QImage of the given pixel size (96 dots per inch,
