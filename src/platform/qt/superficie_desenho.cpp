@@ -154,6 +154,7 @@ void DrawingSurface::lines(const std::vector<QLineF>& batch) {
 PainterSurface::~PainterSurface() = default;
 
 QPainter& PainterSurface::painter() const {
+  if (pending_clear_) pixels();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(paint_device());
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -164,6 +165,17 @@ QPainter& PainterSurface::painter() const {
 
 void PainterSurface::flush() const {
   if (raster() && painter_) painter_.reset();
+}
+
+QImage* PainterSurface::pixels() const {
+  QImage* img = raster();
+  if (img && pending_clear_) {
+    const QRgb c = *pending_clear_;
+    pending_clear_.reset();
+    flush();
+    img->fill(c);
+  }
+  return img;
 }
 
 QFont PainterSurface::qfont() const {
@@ -213,10 +225,10 @@ QBrush PainterSurface::fill_brush() const {
 void PainterSurface::cls() {
   current_x_ = scale_left_;
   current_y_ = scale_top_;
-  QImage* img = raster();
-  if (!img) return;  // a printed page has nothing to clear
-  flush();
-  img->fill(to_qcolor(back_color_));
+  if (!raster()) return;  // a printed page has nothing to clear
+  // The picture is filled when it is next drawn on or read, so that a clear followed by another
+  // (a view set-up clears, then a new back colour clears again) fills it once.
+  pending_clear_ = to_qcolor(back_color_).rgb();
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, std::optional<VbColor> color) {
@@ -306,7 +318,7 @@ void PainterSurface::pset(double x, double y, std::optional<VbColor> color) {
 
 VbColor PainterSurface::point(double x, double y) {
   // The painter of a raster image draws straight into it: the pixel is current without ending it.
-  const QImage* img = raster();
+  const QImage* img = pixels();
   if (!img) return -1;
   const double fx = std::floor(to_device_x(x)), fy = std::floor(to_device_y(y));
   // Compared as doubles first: a point far off the image (or not a number) has no int pixel.
@@ -417,7 +429,7 @@ void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor co
   path.moveTo(map(points[0].x(), points[0].y()));
   for (size_t i = 1; i < points.size(); ++i) path.lineTo(map(points[i].x(), points[i].y()));
   path.closeSubpath();
-  QImage* img = raster();
+  QImage* img = pixels();
   if (!keep || !img) {
     painter().fillPath(path, to_qcolor(color));
     return;
@@ -452,7 +464,7 @@ void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor co
 }
 
 void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
-  QImage* img = raster();
+  QImage* img = pixels();
   if (!img || fill_style_ == FillStyle::Transparent) return;
   const int w = img->width(), h = img->height();
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
@@ -534,6 +546,7 @@ RasterSurface::RasterSurface(int width_px, int height_px)
 RasterSurface::~RasterSurface() { flush(); }
 
 void RasterSurface::resize(int width_px, int height_px) {
+  pixels();
   flush();
   QImage next(std::max(1, width_px), std::max(1, height_px), QImage::Format_RGB32);
   next.setDotsPerMeterX(3780);
@@ -548,6 +561,7 @@ void RasterSurface::resize(int width_px, int height_px) {
 }
 
 const QImage& RasterSurface::image() const {
+  pixels();
   flush();
   return image_;
 }
