@@ -277,10 +277,13 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
         if (!cadeia) pontos.push_back(a);
         continue;
       }
-      if (cadeia)
+      if (cadeia) {
         cadeia->append(b);
-      else
-        cadeias.push_back(QPolygonF{a, b});
+      } else {
+        cadeias.emplace_back();
+        cadeias.back().reserve(static_cast<qsizetype>(batch.size()) + 1);
+        cadeias.back() << a << b;
+      }
     }
     for (const QPolygonF& c : cadeias) p.drawPolyline(c);
     for (const QPointF& q : pontos) p.drawPoint(q);
@@ -423,11 +426,28 @@ void PainterSurface::polygon(const std::vector<QPointF>& points) {
 void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor color, std::optional<VbColor> keep) {
   if (points.size() < 3) return;
   QPainterPath path;
-  path.reserve(static_cast<int>(points.size()) + 1);
   path.setFillRule(Qt::WindingFill);
   const DeviceMap map(*this);
-  path.moveTo(map(points[0].x(), points[0].y()));
-  for (size_t i = 1; i < points.size(); ++i) path.lineTo(map(points[i].x(), points[i].y()));
+  QPolygonF dev;
+  dev.reserve(static_cast<qsizetype>(points.size()));
+  bool validos = true;
+  for (const QPointF& q : points) {
+    const QPointF d = map(q.x(), q.y());
+    // The coordinates a painter path accepts: finite and within its range.
+    validos = validos && std::isfinite(d.x()) && std::isfinite(d.y()) && std::fabs(d.x()) < 1e128 &&
+              std::fabs(d.y()) < 1e128;
+    // As a path's lineTo does, a point equal to the one before is left out.
+    if (dev.isEmpty() || !(d == dev.constLast())) dev.append(d);
+  }
+  if (validos && dev.size() >= 5) {
+    // The points as one polygon: the same path as moveTo and lineTo point by point would make,
+    // without their checks for each point (a path of up to four points is marked convex by
+    // lineTo, so it is left to it).
+    path.addPolygon(dev);
+  } else {
+    path.moveTo(map(points[0].x(), points[0].y()));
+    for (size_t i = 1; i < points.size(); ++i) path.lineTo(map(points[i].x(), points[i].y()));
+  }
   path.closeSubpath();
   QImage* img = pixels();
   if (!keep || !img) {
