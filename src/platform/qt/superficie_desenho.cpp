@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -29,11 +31,18 @@ struct DeviceMap {
 
 // Whether a run of RGB32 pixels holds the colour; written so that the compiler tests several
 // pixels per instruction.
-constexpr int kRunPixels = 32;
+constexpr int kRunPixels = 16;
 bool has_colour(const QRgb* pixels, int n, QRgb rgb) {
   unsigned found = 0;
   for (int i = 0; i < n; ++i) found |= (pixels[i] & 0xFFFFFF) == rgb;
   return found != 0;
+}
+
+// Whether eight flood fill marks in a row are all set.
+bool all_marked(const unsigned char* marks) {
+  std::uint64_t v;
+  std::memcpy(&v, marks, sizeof v);
+  return v == 0x0101010101010101ull;
 }
 
 }  // namespace
@@ -514,7 +523,8 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
       if (!done) marks.clear();
     }
   } guard{fill_seen_};
-  // Scanline fill: each popped seed fills its run and pushes the runs above and below.
+  // Scanline fill: each popped seed fills its run and pushes one seed for each open stretch of
+  // the rows above and below it.
   while (!stack.empty()) {
     auto [x, y] = stack.back();
     stack.pop_back();
@@ -529,11 +539,18 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
       const unsigned char* sn = seen + static_cast<size_t>(ny) * w;
-      bool in_run = false;
-      for (int i = l; i <= r; ++i) {
-        const bool open = !sn[i] && !is_border(i, ny);
-        if (open && !in_run) stack.emplace_back(i, ny);
-        in_run = open;
+      const QRgb* pn = row(ny);
+      int i = l;
+      while (i <= r) {
+        // Marked stretches (the row this run was reached from) are passed eight pixels at a time.
+        while (i + 8 <= r + 1 && all_marked(sn + i)) i += 8;
+        if (i > r) break;
+        if (sn[i] || (pn[i] & 0xFFFFFF) == b) {
+          ++i;
+          continue;
+        }
+        stack.emplace_back(i, ny);
+        while (i <= r && !sn[i] && (pn[i] & 0xFFFFFF) != b) ++i;
       }
     }
   }
