@@ -286,13 +286,10 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
         if (!cadeia) pontos.push_back(a);
         continue;
       }
-      if (cadeia) {
+      if (cadeia)
         cadeia->append(b);
-      } else {
-        cadeias.emplace_back();
-        cadeias.back().reserve(static_cast<qsizetype>(batch.size()) + 1);
-        cadeias.back() << a << b;
-      }
+      else
+        cadeias.push_back(QPolygonF{a, b});
     }
     for (const QPolygonF& c : cadeias) p.drawPolyline(c);
     for (const QPointF& q : pontos) p.drawPoint(q);
