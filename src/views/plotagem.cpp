@@ -499,6 +499,7 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
       // The outline as the fills see it: the segment's own path, without the stepped point that
       // a level run or line adds past its second point.
       std::vector<int> indices;
+      indices.reserve(static_cast<size_t>(n) + 1);
       const bool reta = tipo == 2 || (tipo == 3 && ctx.contorno.contorno_x[pa] < ctx.contorno.contorno_x[pb]);
       if (tipo == 1)
         indices = {1, 2};
@@ -510,6 +511,7 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
       for (int k = 1; k <= 4; ++k) {
         if (!desenhado(k)) continue;
         std::vector<QPointF> pts;
+        pts.reserve(indices.size());
         for (int i : indices) pts.push_back(imagem(pl, k, X[i], Y[i]));
         ctx.tracos.push_back({&sup, std::move(pts), cor, sup.draw_width(), true});
       }

@@ -7,15 +7,20 @@
 #include <QDir>
 #include <QImage>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calc/calculo.h"
 #include "calc/tipos_canal.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
+#include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
 #include "views/cores.h"
 #include "views/plotagem_contorno.h"
@@ -136,6 +141,118 @@ TEST(RenderTodosCanais, EachPassShowsGrooveAndBothBarsCentred) {
       EXPECT_TRUE(equilibrado(quadrante_entrada, 400));
     }
   }
+}
+
+// FNV-1a over the pixels of a picture, row by row, as 16 hex digits.
+std::string hash_imagem(const QImage& img) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* linha = img.constScanLine(y);
+    for (qsizetype i = 0; i < img.bytesPerLine(); ++i) h = (h ^ linha[i]) * 1099511628211ull;
+  }
+  char s[17];
+  std::snprintf(s, sizeof s, "%016llx", static_cast<unsigned long long>(h));
+  return s;
+}
+
+// Every pass of the mills drawn into the technical picture (once, then again with the same
+// context) and into the contact picture (the entry bar filled, then the groove with the contact
+// test on), each 800 by 600 pixels, must come out exactly as recorded: drawing changes made for
+// speed must not move a pixel. The values were made by running this test on the drawing code as
+// it stood before that work and copying the hashes it reports;
+// make them again only when a change of the drawing itself is intended (and look at the pictures
+// TOV_RENDER_DIR writes before accepting them).
+TEST(RenderTodosCanais, PicturesMatchTheRecordedHashes) {
+  struct Registro {
+    std::string tecnica, redesenho, contato;
+    int contato_encontrado;
+  };
+  // mill and pass -> hashes of the technical picture drawn once and drawn again, of the contact
+  // picture, and whether the contact test found the entry bar under the groove.
+  const std::map<std::string, Registro> esperado = {
+      {"vergalhao 2", {"03161a976680df3a", "03161a976680df3a", "5c3bb2d207a4dcc5", 1}},
+      {"vergalhao 3", {"80b3969c376219fb", "80b3969c376219fb", "ad6318b36b749578", 1}},
+      {"vergalhao 4", {"3903e44805621312", "3903e44805621312", "d97ca7d824aee6ed", 1}},
+      {"vergalhao 5", {"acd0854a2be0a685", "acd0854a2be0a685", "0fe740b7fca5c600", 1}},
+      {"vergalhao 6", {"cb76dc8c45037e59", "cb76dc8c45037e59", "7470feca49a58707", 1}},
+      {"vergalhao 7", {"7537e48b79c88d4c", "7537e48b79c88d4c", "03ee5f2a4e56ac29", 1}},
+      {"vergalhao 8", {"730b2a3b361fd3ca", "730b2a3b361fd3ca", "3b52b6036875f5d6", 1}},
+      {"vergalhao 9", {"ccaa561f8def48dd", "ccaa561f8def48dd", "ee30df69f0ccb4ce", 1}},
+      {"redondos 2", {"bfd771e7c47c9dfb", "bfd771e7c47c9dfb", "9e8586b6f8dff42c", 1}},
+      {"redondos 3", {"9772187f03c5ec78", "9772187f03c5ec78", "f20aee5c60d6c8f5", 1}},
+      {"redondos 4", {"20a0b88bcbb334c4", "20a0b88bcbb334c4", "7255bf3e3119a88b", 1}},
+      {"redondos 5", {"1fc28294196d1494", "1fc28294196d1494", "b7e6d58995d600cc", 1}},
+      {"redondos 6", {"00b987731111a462", "00b987731111a462", "61f43587802497a3", 1}},
+      {"redondos 7", {"853d6b621cfedafd", "853d6b621cfedafd", "c2b0725111414c30", 1}},
+      {"redondos 8", {"2de74f5b37c340d6", "2de74f5b37c340d6", "2983fc4e199527b2", 1}},
+      {"redondos 9", {"17745dc48469b65d", "17745dc48469b65d", "9b4dbe9eda439b6d", 1}},
+      {"redondos 10", {"0a8adfc31d3fe09a", "0a8adfc31d3fe09a", "1f1a04f22dd2762e", 1}},
+      {"redondos 11", {"9c583dd75e9bc615", "9c583dd75e9bc615", "7f5a8d1f11c65781", 1}},
+      {"redondos 12", {"a8bc821e0c290a85", "a8bc821e0c290a85", "52f950b1e241558f", 1}},
+      {"chatos 2", {"040865faca53964d", "040865faca53964d", "4886f5192109c0c9", 1}},
+      {"chatos 3", {"2c3bd0508965954d", "2c3bd0508965954d", "4c2f6316ae65e57d", 1}},
+      {"chatos 4", {"bc9c4b3d681f829d", "bc9c4b3d681f829d", "218ddffe703d4305", 1}},
+      {"chatos 5", {"117e9e18c2ef7a07", "117e9e18c2ef7a07", "355c0c0379d58976", 1}},
+      {"chatos 6", {"ce888865a902268d", "ce888865a902268d", "dffbc464daadbfa1", 1}},
+      {"chatos 7", {"ff1f029e8016e5dd", "ff1f029e8016e5dd", "6ae4b107c2e77f4a", 1}},
+      {"chatos 8", {"44af0e7c56fb173c", "44af0e7c56fb173c", "2075d61be1365195", 1}},
+      {"exemplo 2", {"03161a976680df3a", "03161a976680df3a", "5c3bb2d207a4dcc5", 1}},
+      {"exemplo 3", {"fce35990c98f5c7b", "fce35990c98f5c7b", "ad6318b36b749578", 1}},
+      {"exemplo 4", {"b5b93f3010791f58", "b5b93f3010791f58", "7981cbe41f766e41", 1}},
+      {"exemplo 5", {"dcb66e2771021114", "dcb66e2771021114", "511e571cad2ac5b6", 1}},
+      {"exemplo 6", {"324d3c2def861aa6", "324d3c2def861aa6", "4d3fabd24c012725", 1}},
+      {"exemplo 7", {"4b0420b401d930ea", "4b0420b401d930ea", "d0553ce7a6b3a9f0", 1}},
+      {"exemplo 8", {"553e15f762dc947f", "553e15f762dc947f", "ddd4b4031f8eb14d", 1}},
+      {"exemplo 9", {"dfc2493c87f0091d", "dfc2493c87f0091d", "c02c1e86f3266cca", 1}},
+      {"exemplo 10", {"4b8f790297dae523", "4b8f790297dae523", "88a43a445b3909e2", 1}},
+      {"exemplo 11", {"db0830fb22c25d90", "db0830fb22c25d90", "36776fdc70d87ef9", 1}},
+  };
+  int conferidos = 0;
+  // The mills above and the example mill of the other tests and of the drawing benchmarks.
+  std::vector<ProjetoTodosCanais> laminadores = projetos_todos_canais();
+  laminadores.push_back({"exemplo", monta_projeto_exemplo});
+  for (const auto& m : laminadores) {
+    auto prj = std::make_unique<Projeto>();
+    m.monta(*prj);
+    calcula_laminador(*prj);
+    for (int p = 2; p <= prj->passes_analisados; ++p) {
+      const std::string chave = std::string(m.nome) + " " + std::to_string(p);
+      SCOPED_TRACE(chave + " " + prj->dados_equip[p][1]);
+      prj->passe_atual = static_cast<std::int16_t>(p);
+      platform::RasterSurface tecnica(800, 600), contato(800, 600);
+      ContextoDesenho ctx;
+      ctx.superficies.picture55 = &tecnica;
+      ctx.marcas.mnu_modo_tecnico = true;
+      desenha_vista_tecnica(*prj, ctx);
+      const std::string primeira = hash_imagem(tecnica.image());
+      // Drawn again with the same context, as a view is redrawn.
+      desenha_vista_tecnica(*prj, ctx);
+
+      ctx.superficies.pic5_angulo = &contato;
+      ctx.marcas = {};
+      ctx.marcas.mnu_modo_contato = true;
+      ctx.destino_desenho = kDestinoContato;
+      prepara_vista_contato(*prj, ctx, prj->passe_atual);
+      desenha_passe(*prj, ctx, prj->dados_equip[p - 1][1], p - 1, 3);
+      ctx.busca_contato = 1;
+      desenha_passe(*prj, ctx, prj->dados_equip[p][1], p, 1);
+
+      const Registro obtido{primeira, hash_imagem(tecnica.image()), hash_imagem(contato.image()),
+                            ctx.contato_encontrado};
+      const auto it = esperado.find(chave);
+      if (it == esperado.end()) {
+        ADD_FAILURE() << "not recorded: {\"" << chave << "\", {\"" << obtido.tecnica << "\", \"" << obtido.redesenho
+                      << "\", \"" << obtido.contato << "\", " << obtido.contato_encontrado << "}},";
+        continue;
+      }
+      ++conferidos;
+      EXPECT_EQ(obtido.tecnica, it->second.tecnica) << "technical picture";
+      EXPECT_EQ(obtido.redesenho, it->second.redesenho) << "technical picture drawn again";
+      EXPECT_EQ(obtido.contato, it->second.contato) << "contact picture";
+      EXPECT_EQ(obtido.contato_encontrado, it->second.contato_encontrado);
+    }
+  }
+  EXPECT_EQ(conferidos, static_cast<int>(esperado.size()));
 }
 
 }  // namespace

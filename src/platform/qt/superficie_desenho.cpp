@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -14,6 +16,34 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 QPointF dev_point(const DrawingSurface& s, double x, double y) { return {s.to_device_x(x), s.to_device_y(y)}; }
+
+// The mapping of dev_point with the scale and device size read once, for loops over many points
+// (the same arithmetic, so the same device points).
+struct DeviceMap {
+  double left, top, width, height, scale_width, scale_height;
+  explicit DeviceMap(const DrawingSurface& s)
+      : left(s.scale_left()), top(s.scale_top()), width(s.device_width()), height(s.device_height()),
+        scale_width(s.scale_width()), scale_height(s.scale_height()) {}
+  QPointF operator()(double x, double y) const {
+    return {(x - left) * width / scale_width, (y - top) * height / scale_height};
+  }
+};
+
+// Whether a run of RGB32 pixels holds the colour; written so that the compiler tests several
+// pixels per instruction.
+constexpr int kRunPixels = 16;
+bool has_colour(const QRgb* pixels, int n, QRgb rgb) {
+  unsigned found = 0;
+  for (int i = 0; i < n; ++i) found |= (pixels[i] & 0xFFFFFF) == rgb;
+  return found != 0;
+}
+
+// Whether eight flood fill marks in a row are all set.
+bool all_marked(const unsigned char* marks) {
+  std::uint64_t v;
+  std::memcpy(&v, marks, sizeof v);
+  return v == 0x0101010101010101ull;
+}
 
 }  // namespace
 
@@ -133,6 +163,7 @@ void DrawingSurface::lines(const std::vector<QLineF>& batch) {
 PainterSurface::~PainterSurface() = default;
 
 QPainter& PainterSurface::painter() const {
+  if (pending_clear_) pixels();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(paint_device());
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -143,6 +174,17 @@ QPainter& PainterSurface::painter() const {
 
 void PainterSurface::flush() const {
   if (raster() && painter_) painter_.reset();
+}
+
+QImage* PainterSurface::pixels() const {
+  QImage* img = raster();
+  if (img && pending_clear_) {
+    const QRgb c = *pending_clear_;
+    pending_clear_.reset();
+    flush();
+    img->fill(c);
+  }
+  return img;
 }
 
 QFont PainterSurface::qfont() const {
@@ -192,10 +234,10 @@ QBrush PainterSurface::fill_brush() const {
 void PainterSurface::cls() {
   current_x_ = scale_left_;
   current_y_ = scale_top_;
-  QImage* img = raster();
-  if (!img) return;  // a printed page has nothing to clear
-  flush();
-  img->fill(to_qcolor(back_color_));
+  if (!raster()) return;  // a printed page has nothing to clear
+  // The picture is filled when it is next drawn on or read, so that a clear followed by another
+  // (a view set-up clears, then a new back colour clears again) fills it once.
+  pending_clear_ = to_qcolor(back_color_).rgb();
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, std::optional<VbColor> color) {
@@ -214,12 +256,13 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
   if (batch.empty()) return;
   QPainter& p = painter();
   p.setPen(make_pen(fore_color_));
+  const DeviceMap map(*this);
   if (draw_width_ <= 1) {
     // One-pixel lines go to the painter together, each drawn as line() draws it.
     std::vector<QLineF> dev;
     dev.reserve(batch.size());
     for (const QLineF& l : batch) {
-      const QPointF a = dev_point(*this, l.x1(), l.y1()), b = dev_point(*this, l.x2(), l.y2());
+      const QPointF a = map(l.x1(), l.y1()), b = map(l.x2(), l.y2());
       if (a == b)
         p.drawPoint(a);
       else
@@ -232,7 +275,7 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
     std::vector<QPolygonF> cadeias;
     std::vector<QPointF> pontos;
     for (const QLineF& l : batch) {
-      const QPointF a = dev_point(*this, l.x1(), l.y1()), b = dev_point(*this, l.x2(), l.y2());
+      const QPointF a = map(l.x1(), l.y1()), b = map(l.x2(), l.y2());
       QPolygonF* cadeia = nullptr;
       for (auto it = cadeias.rbegin(); it != cadeias.rend(); ++it)
         if (it->back() == a) {
@@ -284,7 +327,7 @@ void PainterSurface::pset(double x, double y, std::optional<VbColor> color) {
 
 VbColor PainterSurface::point(double x, double y) {
   // The painter of a raster image draws straight into it: the pixel is current without ending it.
-  const QImage* img = raster();
+  const QImage* img = pixels();
   if (!img) return -1;
   const double fx = std::floor(to_device_x(x)), fy = std::floor(to_device_y(y));
   // Compared as doubles first: a point far off the image (or not a number) has no int pixel.
@@ -390,42 +433,64 @@ void PainterSurface::fill_polygon(const std::vector<QPointF>& points, VbColor co
   if (points.size() < 3) return;
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  path.moveTo(dev_point(*this, points[0].x(), points[0].y()));
-  for (size_t i = 1; i < points.size(); ++i) path.lineTo(dev_point(*this, points[i].x(), points[i].y()));
+  const DeviceMap map(*this);
+  QPolygonF dev;
+  dev.reserve(static_cast<qsizetype>(points.size()));
+  bool validos = true;
+  for (const QPointF& q : points) {
+    const QPointF d = map(q.x(), q.y());
+    // The coordinates a painter path accepts: finite and within its range.
+    validos = validos && std::isfinite(d.x()) && std::isfinite(d.y()) && std::fabs(d.x()) < 1e128 &&
+              std::fabs(d.y()) < 1e128;
+    // As a path's lineTo does, a point equal to the one before is left out.
+    if (dev.isEmpty() || !(d == dev.constLast())) dev.append(d);
+  }
+  if (validos && dev.size() >= 5) {
+    // The points as one polygon: the same path as moveTo and lineTo point by point would make,
+    // without their checks for each point (a path of up to four points is marked convex by
+    // lineTo, so it is left to it).
+    path.addPolygon(dev);
+  } else {
+    path.moveTo(map(points[0].x(), points[0].y()));
+    for (size_t i = 1; i < points.size(); ++i) path.lineTo(map(points[i].x(), points[i].y()));
+  }
   path.closeSubpath();
-  QImage* img = raster();
+  QImage* img = pixels();
   if (!keep || !img) {
     painter().fillPath(path, to_qcolor(color));
     return;
   }
-  // The polygon's pixels are found by filling it into a mask of its bounding box (shifted by whole
-  // pixels, so the same pixels are covered), then painted where they are not of the kept colour.
-  // Cut to the image before going to whole pixels, so that far-off points do not overflow them.
+  // The polygon is filled straight into the image; the pixels of the kept colour inside its
+  // bounding box are noted first and put back after. Cut to the image before going to whole
+  // pixels, so that far-off points do not overflow them.
   const QRect caixa = (path.controlPointRect().adjusted(-1, -1, 1, 1) & QRectF(img->rect())).toAlignedRect();
   if (caixa.isEmpty()) return;
-  QImage mascara(caixa.size(), QImage::Format_RGB32);
-  mascara.fill(Qt::black);
-  {
-    QPainter m(&mascara);
-    m.setRenderHint(QPainter::Antialiasing, false);
-    m.translate(-caixa.left(), -caixa.top());
-    m.fillPath(path, Qt::white);
-  }
   const QRgb mantida = to_qcolor(*keep).rgb() & 0xFFFFFF;
-  const QRgb tinta = to_qcolor(color).rgb();
-  // The painter, if any, draws straight into these rows: they stay valid while it is open.
+  // The painter draws straight into these rows: they stay valid while it is open.
+  QPainter& p = painter();
   uchar* bits = img->bits();
   const qsizetype bpl = img->bytesPerLine();
-  for (int y = 0; y < caixa.height(); ++y) {
-    const QRgb* m = reinterpret_cast<const QRgb*>(mascara.constScanLine(y));
-    QRgb* linha = reinterpret_cast<QRgb*>(bits + (caixa.top() + y) * bpl) + caixa.left();
-    for (int x = 0; x < caixa.width(); ++x)
-      if ((m[x] & 0xFFFFFF) != 0 && (linha[x] & 0xFFFFFF) != mantida) linha[x] = tinta;
+  std::vector<std::pair<QRgb*, QRgb>>& guardados = kept_pixels_;
+  guardados.clear();
+  const int largura = caixa.width();
+  for (int y = caixa.top(); y <= caixa.bottom(); ++y) {
+    QRgb* linha = reinterpret_cast<QRgb*>(bits + y * bpl) + caixa.left();
+    // Runs of pixels are tested at once (the kept colour is rare); a run with one is looked at
+    // pixel by pixel.
+    for (int x = 0; x < largura; x += kRunPixels) {
+      const int n = std::min(kRunPixels, largura - x);
+      if (!has_colour(linha + x, n, mantida)) continue;
+      for (int j = x; j < x + n; ++j)
+        if ((linha[j] & 0xFFFFFF) == mantida) guardados.emplace_back(linha + j, linha[j]);
+    }
   }
+  p.fillPath(path, to_qcolor(color));
+  for (const auto& [pixel, valor] : guardados) *pixel = valor;
+  guardados.clear();
 }
 
 void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
-  QImage* img = raster();
+  QImage* img = pixels();
   if (!img || fill_style_ == FillStyle::Transparent) return;
   const int w = img->width(), h = img->height();
   if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
@@ -437,30 +502,60 @@ void PainterSurface::flood_fill(int sx, int sy, VbColor border) {
   auto is_border = [&](int x, int y) { return (row(y)[x] & 0xFFFFFF) == b; };
   if (is_border(sx, sy)) return;
   const QRgb fill = to_qcolor(fill_color_).rgb();
-  std::vector<unsigned char> seen(static_cast<size_t>(w) * h, 0);
+  // The marks of the filled pixels are kept between fills, all clear: clearing only the runs a
+  // fill marked is much cheaper than clearing a whole picture's worth each time.
+  const size_t area = static_cast<size_t>(w) * h;
+  if (fill_seen_.size() != area) fill_seen_.assign(area, 0);
+  unsigned char* seen = fill_seen_.data();
+  struct Run {
+    int y, l, r;
+  };
+  std::vector<Run> runs;
   std::vector<std::pair<int, int>> stack{{sx, sy}};
-  // Scanline fill: each popped seed fills its run and pushes the runs above and below.
+  // Should a vector fail to grow midway, the marks are dropped so that the next fill starts clear.
+  struct Guard {
+    std::vector<unsigned char>& marks;
+    bool done = false;
+    ~Guard() {
+      if (!done) marks.clear();
+    }
+  } guard{fill_seen_};
+  // Scanline fill: each popped seed fills its run and pushes one seed for each open stretch of
+  // the rows above and below it.
   while (!stack.empty()) {
     auto [x, y] = stack.back();
     stack.pop_back();
-    if (seen[static_cast<size_t>(y) * w + x] || is_border(x, y)) continue;
+    unsigned char* s = seen + static_cast<size_t>(y) * w;
+    if (s[x] || is_border(x, y)) continue;
     int l = x, r = x;
-    while (l > 0 && !seen[static_cast<size_t>(y) * w + l - 1] && !is_border(l - 1, y)) --l;
-    while (r < w - 1 && !seen[static_cast<size_t>(y) * w + r + 1] && !is_border(r + 1, y)) ++r;
-    for (int i = l; i <= r; ++i) {
-      seen[static_cast<size_t>(y) * w + i] = 1;
-      row(y)[i] = fill;
-    }
+    while (l > 0 && !s[l - 1] && !is_border(l - 1, y)) --l;
+    while (r < w - 1 && !s[r + 1] && !is_border(r + 1, y)) ++r;
+    std::fill(s + l, s + r + 1, 1);
+    std::fill(row(y) + l, row(y) + r + 1, fill);
+    runs.push_back({y, l, r});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
-      bool in_run = false;
-      for (int i = l; i <= r; ++i) {
-        const bool open = !seen[static_cast<size_t>(ny) * w + i] && !is_border(i, ny);
-        if (open && !in_run) stack.emplace_back(i, ny);
-        in_run = open;
+      const unsigned char* sn = seen + static_cast<size_t>(ny) * w;
+      const QRgb* pn = row(ny);
+      int i = l;
+      while (i <= r) {
+        // Marked stretches (the row this run was reached from) are passed eight pixels at a time.
+        while (i + 8 <= r + 1 && all_marked(sn + i)) i += 8;
+        if (i > r) break;
+        if (sn[i] || (pn[i] & 0xFFFFFF) == b) {
+          ++i;
+          continue;
+        }
+        stack.emplace_back(i, ny);
+        while (i <= r && !sn[i] && (pn[i] & 0xFFFFFF) != b) ++i;
       }
     }
   }
+  for (const Run& run : runs) {
+    unsigned char* s = seen + static_cast<size_t>(run.y) * w;
+    std::fill(s + run.l, s + run.r + 1, 0);
+  }
+  guard.done = true;
 }
 
 void PainterSurface::paint_picture(const QImage& image, double x, double y, double w, double h) {
@@ -485,6 +580,7 @@ RasterSurface::RasterSurface(int width_px, int height_px)
 RasterSurface::~RasterSurface() { flush(); }
 
 void RasterSurface::resize(int width_px, int height_px) {
+  pixels();
   flush();
   QImage next(std::max(1, width_px), std::max(1, height_px), QImage::Format_RGB32);
   next.setDotsPerMeterX(3780);
@@ -499,6 +595,7 @@ void RasterSurface::resize(int width_px, int height_px) {
 }
 
 const QImage& RasterSurface::image() const {
+  pixels();
   flush();
   return image_;
 }

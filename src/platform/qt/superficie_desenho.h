@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -248,12 +249,20 @@ class PainterSurface : public DrawingSurface {
   virtual QPaintDevice* paint_device() const = 0;
   // The raster image when the device keeps one (nullptr for printers).
   virtual QImage* raster() const { return nullptr; }
+  // The raster image with a clear still owed to it done; what reads or writes pixels uses this.
+  QImage* pixels() const;
   QPainter& painter() const;
   QPen make_pen(VbColor c) const;
   QBrush fill_brush() const;
 
  private:
   mutable std::unique_ptr<QPainter> painter_;
+  // The colour a clear left to fill the picture with before it is next drawn on or read.
+  mutable std::optional<QRgb> pending_clear_;
+  // Flood fill marks, one per pixel, all clear between fills.
+  std::vector<unsigned char> fill_seen_;
+  // Scratch list of the pixels a polygon fill keeps (reused, so that it does not grow each time).
+  std::vector<std::pair<QRgb*, QRgb>> kept_pixels_;
 };
 
 // The persistent image of a picture box: a QImage of the given pixel size (96 dots per inch,

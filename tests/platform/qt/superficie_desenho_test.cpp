@@ -81,6 +81,57 @@ TEST(DrawingSurface, LinePointAndBackColour) {
   EXPECT_EQ(s.point(50, 50), rgb(10, 20, 30));
 }
 
+// A clear reaches the picture before anything reads it or draws on it, however it is reached:
+// the black line drawn before two clears in a row is gone, under the last back colour.
+TEST(DrawingSurface, ClearReachesThePictureBeforeItIsReadOrDrawnOn) {
+  constexpr VbColor fundo = rgb(10, 20, 30), tinta = rgb(0, 200, 0);
+  struct Caso {
+    const char* nome;
+    VbColor (*depois)(RasterSurface&);  // the colour found where the line was
+    VbColor na_linha, no_canto;         // expected there and at (95, 95)
+  };
+  const Caso casos[] = {
+      {"image", [](RasterSurface& s) { return from_qcolor(QColor(s.image().pixel(50, 50))); }, fundo, fundo},
+      {"point", [](RasterSurface& s) { return s.point(50, 50); }, fundo, fundo},
+      {"resize",
+       [](RasterSurface& s) {
+         s.resize(120, 120);
+         return from_qcolor(QColor(s.image().pixel(50, 50)));
+       },
+       fundo, fundo},
+      {"line elsewhere",
+       [](RasterSurface& s) {
+         s.line(10, 10, 90, 10);
+         return s.point(50, 50);
+       },
+       fundo, fundo},
+      {"flood fill",
+       [](RasterSurface& s) {
+         s.set_fill_style(FillStyle::Solid);
+         s.set_fill_color(tinta);
+         s.flood_fill(5, 95, kBlack);  // no black line is left to stop it
+         return s.point(50, 50);
+       },
+       tinta, tinta},
+      {"polygon fill keeping black",
+       [](RasterSurface& s) {
+         s.fill_polygon({{40, 40}, {60, 40}, {60, 60}, {40, 60}}, tinta, kBlack);
+         return s.point(50, 50);
+       },
+       tinta, fundo},
+  };
+  for (const Caso& c : casos) {
+    RasterSurface s(100, 100);
+    s.set_scale_mode(ScaleMode::Pixel);
+    s.set_draw_width(3);
+    s.line(0, 50, 99, 50, kBlack);
+    s.set_back_color(rgb(200, 0, 0));
+    s.set_back_color(fundo);
+    EXPECT_EQ(c.depois(s), c.na_linha) << c.nome;
+    EXPECT_EQ(s.point(95, 95), c.no_canto) << c.nome;
+  }
+}
+
 TEST(DrawingSurface, WideDashedLinesComeOutSolid) {
   RasterSurface s(100, 20);
   s.set_scale_mode(ScaleMode::Pixel);
