@@ -124,6 +124,7 @@ void calcula_alargamento(Projeto& prj, int p) {
       pc.largura_saida = pc.largura_canal_teorico;
     }
   } catch (const std::exception&) {
-    // A failing step ends the spread silently; what was set so far stays.
+    // A failing step ends the spread; what was set so far stays, and the pass is not calculated.
+    pc.alargamento_com_falha = true;
   }
 }

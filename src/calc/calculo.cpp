@@ -60,12 +60,15 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
   pc.largura_com_friso = 0;
   pc.fator_alargamento_canal = 0.0;
   pc.alargamento_sem_solucao = false;
+  pc.alargamento_com_falha = false;
 
   // 4. The bar in the groove; 5. the spread when the groove routine did not run it.
   calcula_canal(prj, p);
   if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
+  if (pc.alargamento_com_falha) interrompe("falha no alargamento");
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
   if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
+  if (pc.alargamento_com_falha) interrompe("falha no alargamento");
 
   // 6. Mean width, contact area and spread.
   const double largura_media = (pc.largura_saida + pc.largura_entrada) / 2;
@@ -170,13 +173,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
 
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
-  const ResultadoPasse anterior = prj.resultados_passe[p];
   grava_resultado_passe(prj, p);
   for (double v : prj.resultados_passe[p])
-    if (!std::isfinite(v)) {
-      prj.resultados_passe[p] = anterior;
-      interrompe("resultado não finito");
-    }
+    if (!std::isfinite(v)) interrompe("resultado não finito");
 }
 
 }  // namespace
@@ -203,12 +202,23 @@ double motor_do_passe(const Projeto& prj, int p, int t, int s) {
 
 namespace {
 
+// A pass that fails leaves its stored row and the next row's entry temperature as they were: what
+// it computed before the failure is no result, and written into the next row it would become that
+// row's input on the next calculation (and, saved, on every later open).
 void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) noexcept {
   if (p < 2 || p > kMaxPasses) return;
+  const ResultadoPasse linha = prj.resultados_passe[p];
+  const bool ha_seguinte = p < kMaxPasses;
+  std::string temperatura_seguinte;
+  bool guardada = false;
   try {
+    if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][12];
+    guardada = true;
     calcula_passe_etapas(prj, p, linhas);
     prj.situacao_calculo_passe[p] = true;
   } catch (...) {
+    prj.resultados_passe[p] = linha;
+    if (ha_seguinte && guardada) prj.dados_equip[p + 1][12].swap(temperatura_seguinte);
     prj.situacao_calculo_passe[p] = false;
   }
 }
