@@ -33,8 +33,8 @@ std::string maiusculas(const std::string& s) {
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
-// The pass calculation proper; raises on any failure. `linhas` are the pass-key rows of the layout.
-void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) {
+// The pass calculation proper; raises on any failure. `indice` is the mill layout looked up.
+void calcula_passe_etapas(Projeto& prj, int p, const IndicePasses& indice) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
@@ -109,8 +109,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
   pc.producao = producao;
 
   // 17., 18. Roll speed: fixed by the motor of the pass's stand, or typed for the pass.
-  const int trem = DevolveTremAtual(prj, p);
-  const int gaiola = DevolveGaiolaAtual(prj, p, trem);
+  const int trem = indice.trem(p);
+  const int gaiola = indice.gaiola(p);
   pc.rotacao_cilindro = motor_do_passe(prj, p, trem, gaiola);
   bool rpm_do_motor = true;
   if (pc.rotacao_cilindro == 0) {
@@ -169,7 +169,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
 
   // 26. Loads; 27. temperature drop and the next pass's temperature.
   calcula_cargas(prj, p, area_contato, veios, 1 + pc.fator_ekelund);
-  calcula_temperatura(prj, p, trem, gaiola, linhas, peso, veios, massa_metro, area_contato);
+  calcula_temperatura(prj, p, trem, gaiola, indice, peso, veios, massa_metro, area_contato);
 
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
@@ -205,7 +205,7 @@ namespace {
 // A pass that fails leaves its stored row and the next row's entry temperature as they were: what
 // it computed before the failure is no result, and written into the next row it would become that
 // row's input on the next calculation (and, saved, on every later open).
-void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) noexcept {
+void calcula_passe(Projeto& prj, int p, const IndicePasses& indice) noexcept {
   if (p < 2 || p > kMaxPasses) return;
   const ResultadoPasse linha = prj.resultados_passe[p];
   const bool ha_seguinte = p < kMaxPasses;
@@ -214,7 +214,7 @@ void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas)
   try {
     if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][12];
     guardada = true;
-    calcula_passe_etapas(prj, p, linhas);
+    calcula_passe_etapas(prj, p, indice);
     prj.situacao_calculo_passe[p] = true;
   } catch (...) {
     prj.resultados_passe[p] = linha;
@@ -227,7 +227,8 @@ void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas)
 
 void calcula_passe(Projeto& prj, int p) noexcept {
   try {
-    calcula_passe(prj, p, linhas_idpasse(prj));
+    const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+    calcula_passe(prj, p, IndicePasses(prj, linhas));
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
   }
@@ -246,9 +247,10 @@ void calcula_laminador(Projeto& prj) noexcept {
     if (!secao_calculada) prj.resultados_passe[1].fill(0);
     // The mill layout does not change during the calculation: its pass keys are read once.
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+    const IndicePasses indice(prj, linhas);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
-        calcula_passe(prj, p, linhas);
+        calcula_passe(prj, p, indice);
       else
         prj.situacao_calculo_passe[p] = false;  // no bar enters the mill
     }

@@ -50,12 +50,13 @@ int passos_radiacao(double segundos) {
 
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato) {
   const int t = DevolveTremAtual(prj, p);
-  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), linhas_idpasse(prj), peso, veios, massa_metro,
+  const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), IndicePasses(prj, linhas), peso, veios, massa_metro,
                       area_contato);
 }
 
-void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<LinhaIdPasse>& linhas, double peso,
-                         double veios, double massa_metro, double area_contato) {
+void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& indice, double peso, double veios,
+                         double massa_metro, double area_contato) {
   if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) throw ErroCalculo("gaiola do passe fora da tabela");
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& equip = prj.dados_equip[p];
@@ -89,11 +90,12 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<Li
     if (trem.tipo_do_trem == "Contínuo") {
       t_n = t_col;
       if (t_n == 0) {
-        const int q = posicao_do_id_passe(linhas, chave, chave_seguinte);
+        const int q = indice.posicao(chave, chave_seguinte);
         if (std::abs(q) > 1) {
           // Stands that do not roll lie between the two passes: add up their distances.
           std::string k = chave;
           d = distancia_gaiola ? *distancia_gaiola : valor_por_id_passe(prj, k);
+          const std::vector<LinhaIdPasse>& linhas = indice.linhas();
           for (int i = 1; i < std::abs(q); ++i) {
             const int t2 = numero_trem_do_id_passe(linhas, k);
             const int s2 = numero_gaiola_do_id_passe(linhas, k);
