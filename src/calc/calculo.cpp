@@ -33,8 +33,18 @@ std::string maiusculas(const std::string& s) {
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
-// The pass calculation proper; raises on any failure. `indice` is the mill layout looked up.
-void calcula_passe_etapas(Projeto& prj, int p, const IndicePasses& indice) {
+// What one calculation of the mill keeps from pass to pass: the layout looked up once, and the
+// billet weight last written into the general data (the same weight for every pass between two
+// crops: its text is written only when it changes).
+struct Calculo {
+  const IndicePasses& indice;
+  bool peso_gravado = false;
+  double peso = 0;
+};
+
+// The pass calculation proper; raises on any failure.
+void calcula_passe_etapas(Projeto& prj, int p, Calculo& calculo) {
+  const IndicePasses& indice = calculo.indice;
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
@@ -92,7 +102,11 @@ void calcula_passe_etapas(Projeto& prj, int p, const IndicePasses& indice) {
   double peso = peso_inicial * (1 - numero_ou_zero(g[14]) / 100);
   for (int i = 1; i <= 4; ++i)
     if (numero_ou_zero(g[5 + i]) <= k) peso -= peso_inicial * numero_ou_zero(g[9 + i]) / 100;
-  g[24] = texto_do_numero(peso);
+  if (!calculo.peso_gravado || calculo.peso != peso) {
+    g[24] = texto_do_numero(peso);
+    calculo.peso_gravado = true;
+    calculo.peso = peso;
+  }
 
   // 12. Hot density and mass per metre of the exit bar.
   const double rho = densidade_quente(k);
@@ -205,7 +219,7 @@ namespace {
 // A pass that fails leaves its stored row and the next row's entry temperature as they were: what
 // it computed before the failure is no result, and written into the next row it would become that
 // row's input on the next calculation (and, saved, on every later open).
-void calcula_passe(Projeto& prj, int p, const IndicePasses& indice) noexcept {
+void calcula_passe(Projeto& prj, int p, Calculo& calculo) noexcept {
   if (p < 2 || p > kMaxPasses) return;
   const ResultadoPasse linha = prj.resultados_passe[p];
   const bool ha_seguinte = p < kMaxPasses;
@@ -214,7 +228,7 @@ void calcula_passe(Projeto& prj, int p, const IndicePasses& indice) noexcept {
   try {
     if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][12];
     guardada = true;
-    calcula_passe_etapas(prj, p, indice);
+    calcula_passe_etapas(prj, p, calculo);
     prj.situacao_calculo_passe[p] = true;
   } catch (...) {
     prj.resultados_passe[p] = linha;
@@ -228,7 +242,9 @@ void calcula_passe(Projeto& prj, int p, const IndicePasses& indice) noexcept {
 void calcula_passe(Projeto& prj, int p) noexcept {
   try {
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
-    calcula_passe(prj, p, IndicePasses(prj, linhas));
+    const IndicePasses indice(prj, linhas);
+    Calculo calculo{indice};
+    calcula_passe(prj, p, calculo);
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
   }
@@ -248,9 +264,10 @@ void calcula_laminador(Projeto& prj) noexcept {
     // The mill layout does not change during the calculation: its pass keys are read once.
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
+    Calculo calculo{indice};
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
-        calcula_passe(prj, p, indice);
+        calcula_passe(prj, p, calculo);
       else
         prj.situacao_calculo_passe[p] = false;  // no bar enters the mill
     }

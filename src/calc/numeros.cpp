@@ -1,8 +1,55 @@
 #include "calc/numeros.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/vbnum.h"
+
+namespace {
+
+// Exact powers of ten (every one up to 10^22 is a double).
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Reads the common plain decimal texts ("300", "-12,5", "0,25", blanks around allowed when
+// `brancos`): an optional sign, digits, at most one decimal separator (the comma, or also the
+// point when `ponto`), at most 15 digits in all, nothing else. The value is the digits as a whole
+// number (exact, below 2^53) divided by an exact power of ten, which IEEE division rounds
+// correctly: the same double as the full reading gives. False for any other text, which then takes
+// the full reading.
+bool decimal_simples(const std::string& t, bool brancos, bool ponto, double& valor) {
+  std::size_t i = 0, fim = t.size();
+  if (brancos) {
+    while (i < fim && (t[i] == ' ' || t[i] == '\t')) ++i;
+    while (fim > i && (t[fim - 1] == ' ' || t[fim - 1] == '\t')) --fim;
+  }
+  bool negativo = false;
+  if (i < fim && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+  std::uint64_t m = 0;
+  int digitos = 0, decimais = 0;
+  bool separador = false;
+  for (; i < fim; ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      if (++digitos > 15) return false;
+      m = m * 10 + static_cast<unsigned>(c - '0');
+      if (separador) ++decimais;
+    } else if ((c == ',' || (ponto && c == '.')) && !separador) {
+      separador = true;
+    } else {
+      return false;
+    }
+  }
+  if (digitos == 0) return false;
+  const double v = static_cast<double>(m) / kPotencias10[decimais];
+  valor = negativo ? -v : v;
+  return true;
+}
+
+// True when the text is empty or blanks only.
+bool em_branco(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
 
 std::string apara(const std::string& texto) {
   const auto inicio = texto.find_first_not_of(' ');
@@ -12,22 +59,28 @@ std::string apara(const std::string& texto) {
 }
 
 double numero_estrito(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, true, false, simples)) return simples;
   const auto v = platform::parse_number_pt(texto);
   if (!v || !std::isfinite(*v)) throw ErroCalculo("valor não numérico: \"" + texto + "\"");
   return *v;
 }
 
 double numero_ou_zero(const std::string& texto) {
-  if (apara(texto).empty()) return 0.0;
+  if (em_branco(texto)) return 0.0;
   return numero_estrito(texto);
 }
 
 double numero_inicial(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, false, true, simples)) return simples;
   const double v = platform::leading_number(texto);
   return std::isfinite(v) ? v : 0.0;
 }
 
 bool e_numero(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, true, false, simples)) return true;
   const auto v = platform::parse_number_pt(texto);
   return v && std::isfinite(*v);
 }
@@ -35,7 +88,10 @@ bool e_numero(const std::string& texto) {
 std::optional<double> numero_do_valor(const Valor& v) {
   if (v.is_integer() || v.is_real()) return v.to_double();
   if (v.is_text()) {
-    const auto n = platform::parse_number_pt(v.to_text());
+    const std::string texto = v.to_text();
+    double simples;
+    if (decimal_simples(texto, true, false, simples)) return simples;
+    const auto n = platform::parse_number_pt(texto);
     if (n && std::isfinite(*n)) return n;
   }
   return std::nullopt;

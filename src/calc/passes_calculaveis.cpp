@@ -40,7 +40,7 @@ bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e
   for (const char* c : e.codigos)
     if (tipo == c) return true;
   for (int n : e.textos) {
-    const std::string& nome = texto(n, prj.deslocamento_idioma);
+    const std::string& nome = nome_canal(n, prj.deslocamento_idioma);
     if (!nome.empty() && tipo == nome) return true;
   }
   return false;
