@@ -1,7 +1,9 @@
 // The mill calculation and the calculation of one pass.
 #include "calc/calculo.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -33,13 +35,27 @@ std::string maiusculas(const std::string& s) {
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
-// What one calculation of the mill keeps from pass to pass: the layout looked up once, and the
-// billet weight last written into the general data (the same weight for every pass between two
-// crops: its text is written only when it changes).
+// What one calculation of the mill reads once for all its passes: the layout, and the general-data
+// fields the passes read (weights, losses, crops, production, speed factor), which no pass
+// changes. A field that is no number is kept as such and fails each pass that reads it.
 struct Calculo {
+  explicit Calculo(const Projeto& prj, const IndicePasses& i) : indice(i) {
+    for (int campo : {6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 35}) {
+      try {
+        geral[campo] = numero_ou_zero(prj.dados_gerais[campo]);
+      } catch (const ErroCalculo&) {
+        geral[campo].reset();
+      }
+    }
+  }
+  // numero_ou_zero of the field.
+  double geral_ou_zero(int campo) const {
+    if (!geral[campo]) throw ErroCalculo("valor não numérico nos dados gerais");
+    return *geral[campo];
+  }
+
   const IndicePasses& indice;
-  bool peso_gravado = false;
-  double peso = 0;
+  std::array<std::optional<double>, 36> geral{};
 };
 
 // The pass calculation proper; raises on any failure.
@@ -98,15 +114,11 @@ void calcula_passe_etapas(Projeto& prj, int p, Calculo& calculo) {
   if (pc.area_saida > 0) pc.alongamento = pc.area_entrada / pc.area_saida;
 
   // 11. Billet weight after scale and the crops taken up to this pass.
-  const double peso_inicial = numero_ou_zero(g[17]);
-  double peso = peso_inicial * (1 - numero_ou_zero(g[14]) / 100);
+  const double peso_inicial = calculo.geral_ou_zero(17);
+  double peso = peso_inicial * (1 - calculo.geral_ou_zero(14) / 100);
   for (int i = 1; i <= 4; ++i)
-    if (numero_ou_zero(g[5 + i]) <= k) peso -= peso_inicial * numero_ou_zero(g[9 + i]) / 100;
-  if (!calculo.peso_gravado || calculo.peso != peso) {
-    g[24] = texto_do_numero(peso);
-    calculo.peso_gravado = true;
-    calculo.peso = peso;
-  }
+    if (calculo.geral_ou_zero(5 + i) <= k) peso -= peso_inicial * calculo.geral_ou_zero(9 + i) / 100;
+  escreve_numero(g[24], peso);
 
   // 12. Hot density and mass per metre of the exit bar.
   const double rho = densidade_quente(k);
@@ -119,7 +131,7 @@ void calcula_passe_etapas(Projeto& prj, int p, Calculo& calculo) {
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
-  const double producao = numero_ou_zero(g[18]);
+  const double producao = calculo.geral_ou_zero(18);
   pc.producao = producao;
 
   // 17., 18. Roll speed: fixed by the motor of the pass's stand, or typed for the pass.
@@ -154,11 +166,11 @@ void calcula_passe_etapas(Projeto& prj, int p, Calculo& calculo) {
   // 22. Speeds and production.
   if (rpm_do_motor || producao <= 0) {
     // The roll speed is given. The speed mode scales it on every recalculation while it is open.
-    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * numero_ou_zero(g[35]));
+    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * calculo.geral_ou_zero(35));
     pc.velocidade_ponto_neutro = finito(pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000);
     pc.velocidade_saida = finito((1 + avanco) * pc.velocidade_ponto_neutro);
     pc.producao = finito(veios * pc.velocidade_saida * 3.6 * massa_metro);
-    equip[11] = texto_do_numero(pc.rotacao_cilindro);
+    escreve_numero(equip[11], pc.rotacao_cilindro);
   } else {
     // The roll speed follows from the production.
     if (!(veios > 0 && massa_metro > 0)) interrompe("produção sem veios ou sem seção");
@@ -167,7 +179,7 @@ void calcula_passe_etapas(Projeto& prj, int p, Calculo& calculo) {
     pc.velocidade_ponto_neutro = finito(pc.velocidade_saida / (1 + avanco));
     if (pc.diametro_trabalho > 0) {
       pc.rotacao_cilindro = finito(60000 * pc.velocidade_ponto_neutro / (pc.diametro_trabalho * kPi));
-      equip[11] = texto_do_numero(pc.rotacao_cilindro);
+      escreve_numero(equip[11], pc.rotacao_cilindro);
     }
     if (pc.rotacao_cilindro < 0) interrompe("rotação negativa");
   }
@@ -243,7 +255,7 @@ void calcula_passe(Projeto& prj, int p) noexcept {
   try {
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
-    Calculo calculo{indice};
+    Calculo calculo(prj, indice);
     calcula_passe(prj, p, calculo);
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
@@ -264,7 +276,7 @@ void calcula_laminador(Projeto& prj) noexcept {
     // The mill layout does not change during the calculation: its pass keys are read once.
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
-    Calculo calculo{indice};
+    Calculo calculo(prj, indice);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
         calcula_passe(prj, p, calculo);

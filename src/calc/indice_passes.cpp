@@ -78,12 +78,13 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
   }
   chaves_linhas_.reserve(linhas.size());
   for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
+  for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
+    posicoes_.emplace(chaves_linhas_[i], static_cast<int>(i) + 1);  // keeps the first
 }
 
 int IndicePasses::posicao_na_tabela(std::string_view chave) const {
-  for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
-    if (chaves_linhas_[i] == chave) return static_cast<int>(i) + 1;
-  return 0;
+  const auto it = posicoes_.find(chave);
+  return it == posicoes_.end() ? 0 : it->second;
 }
 
 int IndicePasses::posicao(const std::string& chave1, const std::string& chave2) const {

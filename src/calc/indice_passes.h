@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/chaves_passe.h"
@@ -16,6 +17,8 @@
 class IndicePasses {
  public:
   IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& linhas);
+  IndicePasses(const IndicePasses&) = delete;
+  IndicePasses& operator=(const IndicePasses&) = delete;
 
   // Train and stand of row p's key (1 and 1 when no stand holds it), as DevolveTremAtual and
   // DevolveGaiolaAtual answer.
@@ -38,4 +41,5 @@ class IndicePasses {
   const std::vector<LinhaIdPasse>& linhas_;
   std::array<Local, kMaxPasses + 1> local_{};
   std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
+  std::unordered_map<std::string_view, int> posicoes_;  // first position (from 1) of each of those keys
 };

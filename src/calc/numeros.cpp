@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/vbnum.h"
 
@@ -104,6 +105,37 @@ double numero_estrito(const Valor& v) {
 }
 
 std::string texto_do_numero(double valor) { return platform::plain_number(valor, ','); }
+
+namespace {
+
+// True when `t` is the text texto_do_numero gives for `valor`. The plain text of a number is its
+// 15 significant digits without trailing zeros, in fixed notation for magnitudes from 10^-4 to
+// below 10^15, "0" for zero. A text in that form with at most 15 digits that reads as `valor`
+// (bit for bit) is therefore that text: those digits give back the same double, and the double
+// gives back the same digits.
+bool e_texto_do_numero(const std::string& t, double valor) {
+  double lido;
+  if (!decimal_simples(t, false, false, lido)) return false;
+  if (std::memcmp(&lido, &valor, sizeof lido) != 0) return false;
+  if (lido == 0) return t == "0";
+  const std::size_t i = t[0] == '-' ? 1 : 0;
+  if (t[i] < '0' || t[i] > '9') return false;  // a sign "+" or a leading comma
+  const std::size_t virgula = t.find(',');
+  if (t[i] == '0') {
+    // "0,000ddd": at most three zeros before the first significant digit.
+    if (virgula != i + 1) return false;
+    const std::size_t primeiro = t.find_first_not_of('0', virgula + 1);
+    if (primeiro == std::string::npos || primeiro - (virgula + 1) > 3) return false;
+  }
+  if (virgula != std::string::npos && (virgula + 1 == t.size() || t.back() == '0')) return false;
+  return true;
+}
+
+}  // namespace
+
+void escreve_numero(std::string& destino, double valor) {
+  if (!e_texto_do_numero(destino, valor)) destino = texto_do_numero(valor);
+}
 
 double divide(double a, double b) {
   if (b == 0.0) throw ErroCalculo("divisão por zero");

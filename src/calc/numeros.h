@@ -32,6 +32,9 @@ double le_flecha(const std::string& texto);
 
 // The plain text of a number in the user's regional format, as the project stores it.
 std::string texto_do_numero(double valor);
+// Writes texto_do_numero(valor) into `destino`. A text that already is exactly that is left as it
+// is, without building it again: a recalculation of unchanged data writes back what is there.
+void escreve_numero(std::string& destino, double valor);
 
 // Checked arithmetic.
 double divide(double a, double b);

@@ -156,5 +156,5 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
   }
 
   // 9. The next pass's bar temperature. The last row of the table has no next pass.
-  if (ha_seguinte) prj.dados_equip[p + 1][12] = texto_do_numero(t_barra - pc.queda_temperatura);
+  if (ha_seguinte) escreve_numero(prj.dados_equip[p + 1][12], t_barra - pc.queda_temperatura);
 }

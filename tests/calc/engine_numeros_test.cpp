@@ -71,4 +71,32 @@ TEST(EngineNumeros, LeiturasIguaisAsDoPrograma) {
   }
 }
 
+// Writing a number leaves exactly its plain text, whatever the text was before: the text of
+// another value, of the same value in another form, or already the plain text itself.
+TEST(EngineNumeros, EscreveOTextoDoNumero) {
+  std::vector<double> valores = {0.0,    -0.0,   1100,   -12.5,  0.1,   0.0001, 0.00001, 0.00012, 1e14,
+                                 1e15,   1e16,   123456789012345.0, 0.3 + 1e-17, 1.0 / 3, 2.0 / 3, -0.5,
+                                 1e-300, 5e-324, std::nan(""), HUGE_VAL};
+  std::mt19937 gerador(7);
+  std::uniform_real_distribution<double> expoente(-8, 17);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  for (int i = 0; i < 3000; ++i) valores.push_back(mantissa(gerador) * std::pow(10.0, expoente(gerador)));
+  for (int i = 0; i < 2000; ++i) valores.push_back(std::round(mantissa(gerador) * 1000) / 10);  // typed-like
+  const std::vector<std::string> antes = {"",     "0",     "-0",   "+5",   "5,",   ",5",   "05",  "5,50",
+                                          "0,00001", "1E+16", " 5",  "5 ",   "abc",  "1.100", "-0,0", "0,0"};
+  for (double v : valores) {
+    const std::string esperado = texto_do_numero(v);
+    std::vector<std::string> iniciais = antes;
+    iniciais.push_back(esperado);
+    iniciais.push_back(esperado + "0");
+    if (esperado.find(',') == std::string::npos) iniciais.push_back(esperado + ",0");
+    if (auto lido = platform::parse_number_pt(esperado)) iniciais.push_back(texto_do_numero(std::nextafter(*lido, 1e300)));
+    for (const std::string& inicial : iniciais) {
+      std::string destino = inicial;
+      escreve_numero(destino, v);
+      ASSERT_EQ(destino, esperado) << v << " sobre \"" << inicial << '"';
+    }
+  }
+}
+
 }  // namespace
