@@ -19,29 +19,28 @@ constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // correctly: the same double as the full reading gives. False for any other text, which then takes
 // the full reading.
 bool decimal_simples(const std::string& t, bool brancos, bool ponto, double& valor) {
-  std::size_t i = 0, fim = t.size();
+  const char* c = t.data();
+  const char* fim = c + t.size();
   if (brancos) {
-    while (i < fim && (t[i] == ' ' || t[i] == '\t')) ++i;
-    while (fim > i && (t[fim - 1] == ' ' || t[fim - 1] == '\t')) --fim;
+    while (c < fim && (*c == ' ' || *c == '\t')) ++c;
+    while (fim > c && (fim[-1] == ' ' || fim[-1] == '\t')) --fim;
   }
   bool negativo = false;
-  if (i < fim && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+  if (c < fim && (*c == '+' || *c == '-')) negativo = *c++ == '-';
+  auto digito = [](char d) { return static_cast<unsigned>(d - '0') < 10; };
+  // More than 19 digits wrap around m, but such a text is refused below.
   std::uint64_t m = 0;
-  int digitos = 0, decimais = 0;
-  bool separador = false;
-  for (; i < fim; ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      if (++digitos > 15) return false;
-      m = m * 10 + static_cast<unsigned>(c - '0');
-      if (separador) ++decimais;
-    } else if ((c == ',' || (ponto && c == '.')) && !separador) {
-      separador = true;
-    } else {
-      return false;
-    }
+  const char* inicio = c;
+  while (c < fim && digito(*c)) m = m * 10 + static_cast<unsigned>(*c++ - '0');
+  long digitos = c - inicio;
+  long decimais = 0;
+  if (c < fim && (*c == ',' || (ponto && *c == '.'))) {
+    const char* fracao = ++c;
+    while (c < fim && digito(*c)) m = m * 10 + static_cast<unsigned>(*c++ - '0');
+    decimais = c - fracao;
+    digitos += decimais;
   }
-  if (digitos == 0) return false;
+  if (c != fim || digitos == 0 || digitos > 15) return false;
   const double v = static_cast<double>(m) / kPotencias10[decimais];
   valor = negativo ? -v : v;
   return true;
@@ -137,25 +136,7 @@ void escreve_numero(std::string& destino, double valor) {
   if (!e_texto_do_numero(destino, valor)) destino = texto_do_numero(valor);
 }
 
-double divide(double a, double b) {
-  if (b == 0.0) throw ErroCalculo("divisão por zero");
-  return finito(a / b);
-}
-
-double raiz(double x) {
-  if (!(x >= 0.0)) throw ErroCalculo("raiz de número negativo");
-  return std::sqrt(x);
-}
-
-double logaritmo(double x) {
-  if (!(x > 0.0)) throw ErroCalculo("logaritmo de número não positivo");
-  return finito(std::log(x));
-}
-
-double finito(double x) {
-  if (!std::isfinite(x)) throw ErroCalculo("estouro numérico");
-  return x;
-}
+void falha_calculo(const char* motivo) { throw ErroCalculo(motivo); }
 
 double le_flecha(const std::string& texto) {
   if (apara(texto).empty()) return 0;

@@ -3,6 +3,7 @@
 // result that is not a finite number) raises ErroCalculo; the caller's failure rule applies.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,23 @@ std::string texto_do_numero(double valor);
 // is, without building it again: a recalculation of unchanged data writes back what is there.
 void escreve_numero(std::string& destino, double valor);
 
-// Checked arithmetic.
-double divide(double a, double b);
-double raiz(double x);
-double logaritmo(double x);
-double finito(double x);
+// Raises ErroCalculo with the reason.
+[[noreturn]] void falha_calculo(const char* motivo);
+
+// Checked arithmetic (inline: the groove fillings use it at every step).
+inline double finito(double x) {
+  if (!std::isfinite(x)) falha_calculo("estouro numérico");
+  return x;
+}
+inline double divide(double a, double b) {
+  if (b == 0.0) falha_calculo("divisão por zero");
+  return finito(a / b);
+}
+inline double raiz(double x) {
+  if (!(x >= 0.0)) falha_calculo("raiz de número negativo");
+  return std::sqrt(x);
+}
+inline double logaritmo(double x) {
+  if (!(x > 0.0)) falha_calculo("logaritmo de número não positivo");
+  return finito(std::log(x));
+}

@@ -35,6 +35,13 @@ double radia(double theta, double fator) {
   return theta - (kelvin2 * kelvin2 - kTermoAmbiente) * fator;
 }
 
+// n radiation steps. Each step waits for the one before: the loop keeps the temperature in a
+// register and does nothing else.
+double radia_passos(double theta, int n, double fator) {
+  for (int i = 0; i < n; ++i) theta = radia(theta, fator);
+  return theta;
+}
+
 }  // namespace
 
 double passo_radiacao(double theta, double perimetro, double massa_metro) {
@@ -136,8 +143,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
     const double fator = massa_metro > 0 ? fator_radiacao(pc.perimetro, massa_metro) : 0.0;
     auto irradia = [&](double theta, double segundos) {
       const int n = passos_radiacao(segundos);
-      if (massa_metro > 0)
-        for (int i = 0; i < n; ++i) theta = radia(theta, fator);
+      if (massa_metro > 0) theta = radia_passos(theta, n, fator);
       return finito(theta);
     };
     const std::string caixa = apara(gaiolas.caixadagua[s].to_text());
