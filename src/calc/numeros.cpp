@@ -41,7 +41,7 @@ bool decimal_simples(const std::string& t, bool brancos, bool ponto, double& val
     digitos += decimais;
   }
   if (c != fim || digitos == 0 || digitos > 15) return false;
-  const double v = static_cast<double>(m) / kPotencias10[decimais];
+  const double v = decimais == 0 ? static_cast<double>(m) : static_cast<double>(m) / kPotencias10[decimais];
   valor = negativo ? -v : v;
   return true;
 }
@@ -83,6 +83,14 @@ bool e_numero(const std::string& texto) {
   if (decimal_simples(texto, true, false, simples)) return true;
   const auto v = platform::parse_number_pt(texto);
   return v && std::isfinite(*v);
+}
+
+std::optional<double> numero_opcional(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, true, false, simples)) return simples;
+  const auto v = platform::parse_number_pt(texto);
+  if (v && std::isfinite(*v)) return v;
+  return std::nullopt;
 }
 
 std::optional<double> numero_do_valor(const Valor& v) {

@@ -21,6 +21,8 @@ double numero_ou_zero(const std::string& texto);
 double numero_inicial(const std::string& texto);
 // True when the whole text reads as a number (the empty text does not).
 bool e_numero(const std::string& texto);
+// The number when the whole text reads as one (as e_numero and numero_estrito), else nothing.
+std::optional<double> numero_opcional(const std::string& texto);
 
 // A stand or motor value: its number when it is one (a numeric text included), else nothing.
 std::optional<double> numero_do_valor(const Valor& v);

@@ -46,7 +46,10 @@ bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e
   return false;
 }
 
-bool positivo(const std::string& texto) { return e_numero(texto) && numero_estrito(texto) > 0; }
+bool positivo(const std::string& texto) {
+  const auto v = numero_opcional(texto);
+  return v && *v > 0;
+}
 
 bool atende(const Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];

@@ -30,7 +30,7 @@ inline const std::string& nome_canal(int numero, int deslocamento) {
 inline bool tipo_canal_e(const Projeto& prj, const std::string& tipo, std::initializer_list<const char*> codigos,
                          std::initializer_list<int> textos) {
   for (const char* c : codigos)
-    if (tipo == c) return true;
+    if (tipo.size() == std::char_traits<char>::length(c) && tipo == c) return true;
   for (int n : textos) {
     const std::string& nome = nome_canal(n, prj.deslocamento_idioma);
     if (!nome.empty() && tipo == nome) return true;  // a missing text matches nothing

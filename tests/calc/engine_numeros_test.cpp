@@ -39,6 +39,9 @@ void confere(const std::string& t) {
   ASSERT_EQ(lido.has_value(), esperado.has_value());
   if (lido) EXPECT_EQ(bits(*lido), bits(*esperado));
   EXPECT_EQ(e_numero(t), esperado.has_value());
+  const auto opcional = numero_opcional(t);
+  ASSERT_EQ(opcional.has_value(), esperado.has_value());
+  if (opcional) EXPECT_EQ(bits(*opcional), bits(*esperado));
 
   const auto valor = numero_do_valor(Valor(t));
   ASSERT_EQ(valor.has_value(), esperado.has_value());
