@@ -78,13 +78,16 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
   }
   chaves_linhas_.reserve(linhas.size());
   for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
+  posicoes_.reserve(chaves_linhas_.size());
   for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
-    posicoes_.emplace(chaves_linhas_[i], static_cast<int>(i) + 1);  // keeps the first
+    posicoes_.emplace_back(chaves_linhas_[i], static_cast<int>(i) + 1);
+  std::sort(posicoes_.begin(), posicoes_.end());
 }
 
 int IndicePasses::posicao_na_tabela(std::string_view chave) const {
-  const auto it = posicoes_.find(chave);
-  return it == posicoes_.end() ? 0 : it->second;
+  // The first entry of the key is its first position in the table.
+  const auto it = std::lower_bound(posicoes_.begin(), posicoes_.end(), std::pair<std::string_view, int>(chave, 0));
+  return it != posicoes_.end() && it->first == chave ? it->second : 0;
 }
 
 int IndicePasses::posicao(const std::string& chave1, const std::string& chave2) const {

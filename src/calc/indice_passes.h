@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/chaves_passe.h"
@@ -41,5 +41,6 @@ class IndicePasses {
   const std::vector<LinhaIdPasse>& linhas_;
   std::array<Local, kMaxPasses + 1> local_{};
   std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
-  std::unordered_map<std::string_view, int> posicoes_;  // first position (from 1) of each of those keys
+  // Those keys with their positions (from 1), sorted by key and then position, for a binary search.
+  std::vector<std::pair<std::string_view, int>> posicoes_;
 };
