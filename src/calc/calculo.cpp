@@ -59,7 +59,7 @@ struct Calculo {
 };
 
 // The pass calculation proper; raises on any failure.
-void calcula_passe_etapas(Projeto& prj, int p, Calculo& calculo) {
+void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const IndicePasses& indice = calculo.indice;
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
@@ -231,7 +231,7 @@ namespace {
 // A pass that fails leaves its stored row and the next row's entry temperature as they were: what
 // it computed before the failure is no result, and written into the next row it would become that
 // row's input on the next calculation (and, saved, on every later open).
-void calcula_passe(Projeto& prj, int p, Calculo& calculo) noexcept {
+void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   if (p < 2 || p > kMaxPasses) return;
   const ResultadoPasse linha = prj.resultados_passe[p];
   const bool ha_seguinte = p < kMaxPasses;
@@ -255,7 +255,7 @@ void calcula_passe(Projeto& prj, int p) noexcept {
   try {
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
-    Calculo calculo(prj, indice);
+    const Calculo calculo(prj, indice);
     calcula_passe(prj, p, calculo);
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
@@ -276,7 +276,7 @@ void calcula_laminador(Projeto& prj) noexcept {
     // The mill layout does not change during the calculation: its pass keys are read once.
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
-    Calculo calculo(prj, indice);
+    const Calculo calculo(prj, indice);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
         calcula_passe(prj, p, calculo);
