@@ -51,8 +51,9 @@ void calcula_alargamento(Projeto& prj, int p) {
     // 2. Roll diameter and gap. The gap must read as a number where it enters the arithmetic.
     const double diametro = numero_inicial(equip[6]);
     pc.diametro_nominal = diametro;
-    const bool luz_numerica = e_numero(prj.dados_passe[p][1]);
-    if (luz_numerica) pc.luz = numero_estrito(prj.dados_passe[p][1]);
+    const auto luz_lida = numero_opcional(prj.dados_passe[p][1]);
+    const bool luz_numerica = luz_lida.has_value();
+    if (luz_numerica) pc.luz = *luz_lida;
     auto luz = [&]() {
       if (!luz_numerica) throw ErroCalculo("folga não numérica");
       return pc.luz;
@@ -124,6 +125,7 @@ void calcula_alargamento(Projeto& prj, int p) {
       pc.largura_saida = pc.largura_canal_teorico;
     }
   } catch (const std::exception&) {
-    // A failing step ends the spread silently; what was set so far stays.
+    // A failing step ends the spread; what was set so far stays, and the pass is not calculated.
+    pc.alargamento_com_falha = true;
   }
 }

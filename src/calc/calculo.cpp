@@ -1,7 +1,9 @@
 // The mill calculation and the calculation of one pass.
 #include "calc/calculo.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -18,8 +20,32 @@ const double kPi = 4 * std::atan(1.0);
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
-// The pass calculation proper; raises on any failure. `linhas` are the pass-key rows of the layout.
-void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) {
+// What one calculation of the mill reads once for all its passes: the layout, and the general-data
+// fields the passes read (weights, losses, crops, production, speed factor), which no pass
+// changes. A field that is no number is kept as such and fails each pass that reads it.
+struct Calculo {
+  explicit Calculo(const Projeto& prj, const IndicePasses& i) : indice(i) {
+    for (int campo : {6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 35}) {
+      try {
+        geral[campo] = numero_ou_zero(prj.dados_gerais[campo]);
+      } catch (const ErroCalculo&) {
+        geral[campo].reset();
+      }
+    }
+  }
+  // numero_ou_zero of the field.
+  double geral_ou_zero(int campo) const {
+    if (!geral[campo]) throw ErroCalculo("valor não numérico nos dados gerais");
+    return *geral[campo];
+  }
+
+  const IndicePasses& indice;
+  std::array<std::optional<double>, 36> geral{};
+};
+
+// The pass calculation proper; raises on any failure.
+void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
+  const IndicePasses& indice = calculo.indice;
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
@@ -45,12 +71,15 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
   pc.largura_com_friso = 0;
   pc.fator_alargamento_canal = 0.0;
   pc.alargamento_sem_solucao = false;
+  pc.alargamento_com_falha = false;
 
   // 4. The bar in the groove; 5. the spread when the groove routine did not run it.
   calcula_canal(prj, p);
   if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
+  if (pc.alargamento_com_falha) interrompe("falha no alargamento");
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
   if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
+  if (pc.alargamento_com_falha) interrompe("falha no alargamento");
 
   // 6. Mean width, contact area and spread.
   const double largura_media = (pc.largura_saida + pc.largura_entrada) / 2;
@@ -70,11 +99,11 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
   if (pc.area_saida > 0) pc.alongamento = pc.area_entrada / pc.area_saida;
 
   // 11. Billet weight after scale and the crops taken up to this pass.
-  const double peso_inicial = numero_ou_zero(g[17]);
-  double peso = peso_inicial * (1 - numero_ou_zero(g[14]) / 100);
+  const double peso_inicial = calculo.geral_ou_zero(17);
+  double peso = peso_inicial * (1 - calculo.geral_ou_zero(14) / 100);
   for (int i = 1; i <= 4; ++i)
-    if (numero_ou_zero(g[5 + i]) <= k) peso -= peso_inicial * numero_ou_zero(g[9 + i]) / 100;
-  g[24] = texto_do_numero(peso);
+    if (calculo.geral_ou_zero(5 + i) <= k) peso -= peso_inicial * calculo.geral_ou_zero(9 + i) / 100;
+  escreve_numero(g[24], peso);
 
   // 12. Hot density and mass per metre of the exit bar.
   const double rho = densidade_quente(k);
@@ -87,12 +116,12 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
-  const double producao = numero_ou_zero(g[18]);
+  const double producao = calculo.geral_ou_zero(18);
   pc.producao = producao;
 
   // 17., 18. Roll speed: fixed by the motor of the pass's stand, or typed for the pass.
-  const int trem = DevolveTremAtual(prj, p);
-  const int gaiola = DevolveGaiolaAtual(prj, p, trem);
+  const int trem = indice.trem(p);
+  const int gaiola = indice.gaiola(p);
   pc.rotacao_cilindro = motor_do_passe(prj, p, trem, gaiola);
   bool rpm_do_motor = true;
   if (pc.rotacao_cilindro == 0) {
@@ -122,11 +151,11 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
   // 22. Speeds and production.
   if (rpm_do_motor || producao <= 0) {
     // The roll speed is given. The speed mode scales it on every recalculation while it is open.
-    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * numero_ou_zero(g[35]));
+    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * calculo.geral_ou_zero(35));
     pc.velocidade_ponto_neutro = finito(pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000);
     pc.velocidade_saida = finito((1 + avanco) * pc.velocidade_ponto_neutro);
     pc.producao = finito(veios * pc.velocidade_saida * 3.6 * massa_metro);
-    equip[11] = texto_do_numero(pc.rotacao_cilindro);
+    escreve_numero(equip[11], pc.rotacao_cilindro);
   } else {
     // The roll speed follows from the production.
     if (!(veios > 0 && massa_metro > 0)) interrompe("produção sem veios ou sem seção");
@@ -135,7 +164,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
     pc.velocidade_ponto_neutro = finito(pc.velocidade_saida / (1 + avanco));
     if (pc.diametro_trabalho > 0) {
       pc.rotacao_cilindro = finito(60000 * pc.velocidade_ponto_neutro / (pc.diametro_trabalho * kPi));
-      equip[11] = texto_do_numero(pc.rotacao_cilindro);
+      escreve_numero(equip[11], pc.rotacao_cilindro);
     }
     if (pc.rotacao_cilindro < 0) interrompe("rotação negativa");
   }
@@ -151,17 +180,13 @@ void calcula_passe_etapas(Projeto& prj, int p, const std::vector<LinhaIdPasse>& 
 
   // 26. Loads; 27. temperature drop and the next pass's temperature.
   calcula_cargas(prj, p, area_contato, veios, 1 + pc.fator_ekelund);
-  calcula_temperatura(prj, p, trem, gaiola, linhas, peso, veios, massa_metro, area_contato);
+  calcula_temperatura(prj, p, trem, gaiola, indice, peso, veios, massa_metro, area_contato);
 
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
-  const ResultadoPasse anterior = prj.resultados_passe[p];
   grava_resultado_passe(prj, p);
   for (double v : prj.resultados_passe[p])
-    if (!std::isfinite(v)) {
-      prj.resultados_passe[p] = anterior;
-      interrompe("resultado não finito");
-    }
+    if (!std::isfinite(v)) interrompe("resultado não finito");
 }
 
 }  // namespace
@@ -186,12 +211,23 @@ double motor_do_passe(const Projeto& prj, int p, int t, int s) {
 
 namespace {
 
-void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas) noexcept {
+// A pass that fails leaves its stored row and the next row's entry temperature as they were: what
+// it computed before the failure is no result, and written into the next row it would become that
+// row's input on the next calculation (and, saved, on every later open).
+void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   if (p < 2 || p > kMaxPasses) return;
+  const ResultadoPasse linha = prj.resultados_passe[p];
+  const bool ha_seguinte = p < kMaxPasses;
+  std::string temperatura_seguinte;
+  bool guardada = false;
   try {
-    calcula_passe_etapas(prj, p, linhas);
+    if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][12];
+    guardada = true;
+    calcula_passe_etapas(prj, p, calculo);
     prj.situacao_calculo_passe[p] = true;
   } catch (...) {
+    prj.resultados_passe[p] = linha;
+    if (ha_seguinte && guardada) prj.dados_equip[p + 1][12].swap(temperatura_seguinte);
     prj.situacao_calculo_passe[p] = false;
   }
 }
@@ -200,7 +236,10 @@ void calcula_passe(Projeto& prj, int p, const std::vector<LinhaIdPasse>& linhas)
 
 void calcula_passe(Projeto& prj, int p) noexcept {
   try {
-    calcula_passe(prj, p, linhas_idpasse(prj));
+    const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+    const IndicePasses indice(prj, linhas);
+    const Calculo calculo(prj, indice);
+    calcula_passe(prj, p, calculo);
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
   }
@@ -219,9 +258,11 @@ void calcula_laminador(Projeto& prj) noexcept {
     if (!secao_calculada) prj.resultados_passe[1].fill(0);
     // The mill layout does not change during the calculation: its pass keys are read once.
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+    const IndicePasses indice(prj, linhas);
+    const Calculo calculo(prj, indice);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
-        calcula_passe(prj, p, linhas);
+        calcula_passe(prj, p, calculo);
       else
         prj.situacao_calculo_passe[p] = false;  // no bar enters the mill
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/erro_calculo.h"
+#include "calc/indice_passes.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
 
@@ -52,7 +53,7 @@ double passo_radiacao(double theta, double perimetro, double massa_metro);
 int passos_radiacao(double segundos);
 // The temperature drop of pass p to the next pass and the next pass's bar temperature.
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato);
-// The same for pass p held by stand `gaiola` of train `trem`, with the pass-key rows of the mill
-// layout read beforehand (linhas_idpasse).
-void calcula_temperatura(Projeto& prj, int p, int trem, int gaiola, const std::vector<LinhaIdPasse>& linhas,
-                         double peso, double veios, double massa_metro, double area_contato);
+// The same for pass p held by stand `gaiola` of train `trem`, with the mill layout looked up
+// beforehand (the pass-key rows and their positions).
+void calcula_temperatura(Projeto& prj, int p, int trem, int gaiola, const IndicePasses& indice, double peso,
+                         double veios, double massa_metro, double area_contato);

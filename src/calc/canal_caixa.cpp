@@ -275,7 +275,7 @@ void preenche_caixa(Projeto& prj, int p) {
   const double mf = be <= cx.Wf ? (cx.Wf - be) / 2 : 0;
   const double q = (b - cx.Wf) / 2;
   auto grava_flecha = [&](double s) {
-    prj.dados_passe[p][20] = texto_do_numero(finito(s));
+    escreve_numero(prj.dados_passe[p][20], finito(s));
   };
   // A zero sagitta leaves straight free sides: no arc, no segment, each side as long as its
   // chord.

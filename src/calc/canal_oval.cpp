@@ -387,7 +387,7 @@ void preenche_oval(Projeto& prj, int p) {
       teta = arco_cosseno(divide(s / 2, rho));
     }
     pc.raio_luz = rho;
-    prj.dados_passe[p][20] = texto_do_numero(f);
+    escreve_numero(prj.dados_passe[p][20], f);
     // The chord of the free side, which the passes receiving this bar read from slot 54.
     pc.corda_luz = 2 * std::sqrt(std::max(0.0, rho * rho - (rho - f) * (rho - f)));
 

@@ -241,7 +241,7 @@ void preenche_redondo(Projeto& prj, int p) {
   // Exit section.
   const double rho = divide(Hf * Hf + (2 * f) * (2 * f), 8 * f);
   pc.raio_luz = rho;
-  prj.dados_passe[p][20] = texto_do_numero(f);
+  escreve_numero(prj.dados_passe[p][20], f);
   const double c = b1 - 2 * f;
   auto arco_livre = [&] { return 4 * rho * arco_cosseno(divide(rho - f, rho)); };
   bool calculada = true;

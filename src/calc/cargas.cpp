@@ -13,7 +13,8 @@ constexpr double kDivisorPotencia = 9.5516771;   // kNm·rpm to kW
 
 // Steel factor: its number, or the leading number of a text that is not one.
 double fator_aco(const std::string& texto) {
-  return e_numero(texto) ? numero_estrito(texto) : numero_inicial(texto);
+  const auto v = numero_opcional(texto);
+  return v ? *v : numero_inicial(texto);
 }
 
 // Bearing friction coefficient by bearing code: 1 fibre, 2 roller bearings, 3 oil film.
@@ -54,8 +55,8 @@ void calcula_cargas(Projeto& prj, int p, double area_contato, double veios, doub
   pc.torque_atrito = finito(pc.forca_laminacao * pc.diametro_pescoco * mu_mancal / 1000);
 
   // 8. Total torque; an idle torque that is no number counts as 0.
-  if (e_numero(torque_vazio)) {
-    pc.torque_vazio = numero_estrito(torque_vazio);
+  if (const auto vazio = numero_opcional(torque_vazio)) {
+    pc.torque_vazio = *vazio;
     pc.torque_total = pc.torque_vazio + pc.torque_atrito + pc.torque_laminacao;
   } else {
     pc.torque_total = pc.torque_atrito + pc.torque_laminacao;

@@ -1,8 +1,55 @@
 #include "calc/numeros.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/vbnum.h"
+
+namespace {
+
+// Exact powers of ten (every one up to 10^22 is a double).
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Reads the common plain decimal texts ("300", "-12,5", "0,25", blanks around allowed when
+// `brancos`): an optional sign, digits, at most one decimal separator (the comma, or also the
+// point when `ponto`), at most 15 digits in all, nothing else. The value is the digits as a whole
+// number (exact, below 2^53) divided by an exact power of ten, which IEEE division rounds
+// correctly: the same double as the full reading gives. False for any other text, which then takes
+// the full reading.
+bool decimal_simples(const std::string& t, bool brancos, bool ponto, double& valor) {
+  const char* c = t.data();
+  const char* fim = c + t.size();
+  if (brancos) {
+    while (c < fim && (*c == ' ' || *c == '\t')) ++c;
+    while (fim > c && (fim[-1] == ' ' || fim[-1] == '\t')) --fim;
+  }
+  bool negativo = false;
+  if (c < fim && (*c == '+' || *c == '-')) negativo = *c++ == '-';
+  auto digito = [](char d) { return static_cast<unsigned>(d - '0') < 10; };
+  // More than 19 digits wrap around m, but such a text is refused below.
+  std::uint64_t m = 0;
+  const char* inicio = c;
+  while (c < fim && digito(*c)) m = m * 10 + static_cast<unsigned>(*c++ - '0');
+  long digitos = c - inicio;
+  long decimais = 0;
+  if (c < fim && (*c == ',' || (ponto && *c == '.'))) {
+    const char* fracao = ++c;
+    while (c < fim && digito(*c)) m = m * 10 + static_cast<unsigned>(*c++ - '0');
+    decimais = c - fracao;
+    digitos += decimais;
+  }
+  if (c != fim || digitos == 0 || digitos > 15) return false;
+  const double v = decimais == 0 ? static_cast<double>(m) : static_cast<double>(m) / kPotencias10[decimais];
+  valor = negativo ? -v : v;
+  return true;
+}
+
+// True when the text is empty or blanks only.
+bool em_branco(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
 
 std::string apara(const std::string& texto) {
   const auto inicio = texto.find_first_not_of(' ');
@@ -12,30 +59,47 @@ std::string apara(const std::string& texto) {
 }
 
 double numero_estrito(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, true, false, simples)) return simples;
   const auto v = platform::parse_number_pt(texto);
   if (!v || !std::isfinite(*v)) throw ErroCalculo("valor não numérico: \"" + texto + "\"");
   return *v;
 }
 
 double numero_ou_zero(const std::string& texto) {
-  if (apara(texto).empty()) return 0.0;
+  if (em_branco(texto)) return 0.0;
   return numero_estrito(texto);
 }
 
 double numero_inicial(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, false, true, simples)) return simples;
   const double v = platform::leading_number(texto);
   return std::isfinite(v) ? v : 0.0;
 }
 
 bool e_numero(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, true, false, simples)) return true;
   const auto v = platform::parse_number_pt(texto);
   return v && std::isfinite(*v);
+}
+
+std::optional<double> numero_opcional(const std::string& texto) {
+  double simples;
+  if (decimal_simples(texto, true, false, simples)) return simples;
+  const auto v = platform::parse_number_pt(texto);
+  if (v && std::isfinite(*v)) return v;
+  return std::nullopt;
 }
 
 std::optional<double> numero_do_valor(const Valor& v) {
   if (v.is_integer() || v.is_real()) return v.to_double();
   if (v.is_text()) {
-    const auto n = platform::parse_number_pt(v.to_text());
+    const std::string texto = v.to_text();
+    double simples;
+    if (decimal_simples(texto, true, false, simples)) return simples;
+    const auto n = platform::parse_number_pt(texto);
     if (n && std::isfinite(*n)) return n;
   }
   return std::nullopt;
@@ -49,25 +113,38 @@ double numero_estrito(const Valor& v) {
 
 std::string texto_do_numero(double valor) { return platform::plain_number(valor, ','); }
 
-double divide(double a, double b) {
-  if (b == 0.0) throw ErroCalculo("divisão por zero");
-  return finito(a / b);
+namespace {
+
+// True when `t` is the text texto_do_numero gives for `valor`. The plain text of a number is its
+// 15 significant digits without trailing zeros, in fixed notation for magnitudes from 10^-4 to
+// below 10^15, "0" for zero. A text in that form with at most 15 digits that reads as `valor`
+// (bit for bit) is therefore that text: those digits give back the same double, and the double
+// gives back the same digits.
+bool e_texto_do_numero(const std::string& t, double valor) {
+  double lido;
+  if (!decimal_simples(t, false, false, lido)) return false;
+  if (std::memcmp(&lido, &valor, sizeof lido) != 0) return false;
+  if (lido == 0) return t == "0";
+  const std::size_t i = t[0] == '-' ? 1 : 0;
+  if (t[i] < '0' || t[i] > '9') return false;  // a sign "+" or a leading comma
+  const std::size_t virgula = t.find(',');
+  if (t[i] == '0') {
+    // "0,000ddd": at most three zeros before the first significant digit.
+    if (virgula != i + 1) return false;
+    const std::size_t primeiro = t.find_first_not_of('0', virgula + 1);
+    if (primeiro == std::string::npos || primeiro - (virgula + 1) > 3) return false;
+  }
+  if (virgula != std::string::npos && (virgula + 1 == t.size() || t.back() == '0')) return false;
+  return true;
 }
 
-double raiz(double x) {
-  if (!(x >= 0.0)) throw ErroCalculo("raiz de número negativo");
-  return std::sqrt(x);
+}  // namespace
+
+void escreve_numero(std::string& destino, double valor) {
+  if (!e_texto_do_numero(destino, valor)) destino = texto_do_numero(valor);
 }
 
-double logaritmo(double x) {
-  if (!(x > 0.0)) throw ErroCalculo("logaritmo de número não positivo");
-  return finito(std::log(x));
-}
-
-double finito(double x) {
-  if (!std::isfinite(x)) throw ErroCalculo("estouro numérico");
-  return x;
-}
+void falha_calculo(const char* motivo) { throw ErroCalculo(motivo); }
 
 double le_flecha(const std::string& texto) {
   if (apara(texto).empty()) return 0;

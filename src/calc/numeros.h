@@ -3,6 +3,7 @@
 // result that is not a finite number) raises ErroCalculo; the caller's failure rule applies.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ double numero_ou_zero(const std::string& texto);
 double numero_inicial(const std::string& texto);
 // True when the whole text reads as a number (the empty text does not).
 bool e_numero(const std::string& texto);
+// The number when the whole text reads as one (as e_numero and numero_estrito), else nothing.
+std::optional<double> numero_opcional(const std::string& texto);
 
 // A stand or motor value: its number when it is one (a numeric text included), else nothing.
 std::optional<double> numero_do_valor(const Valor& v);
@@ -32,9 +35,27 @@ double le_flecha(const std::string& texto);
 
 // The plain text of a number in the user's regional format, as the project stores it.
 std::string texto_do_numero(double valor);
+// Writes texto_do_numero(valor) into `destino`. A text that already is exactly that is left as it
+// is, without building it again: a recalculation of unchanged data writes back what is there.
+void escreve_numero(std::string& destino, double valor);
 
-// Checked arithmetic.
-double divide(double a, double b);
-double raiz(double x);
-double logaritmo(double x);
-double finito(double x);
+// Raises ErroCalculo with the reason.
+[[noreturn]] void falha_calculo(const char* motivo);
+
+// Checked arithmetic (inline: the groove fillings use it at every step).
+inline double finito(double x) {
+  if (!std::isfinite(x)) falha_calculo("estouro numérico");
+  return x;
+}
+inline double divide(double a, double b) {
+  if (b == 0.0) falha_calculo("divisão por zero");
+  return finito(a / b);
+}
+inline double raiz(double x) {
+  if (!(x >= 0.0)) falha_calculo("raiz de número negativo");
+  return std::sqrt(x);
+}
+inline double logaritmo(double x) {
+  if (!(x > 0.0)) falha_calculo("logaritmo de número não positivo");
+  return finito(std::log(x));
+}

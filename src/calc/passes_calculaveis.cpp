@@ -40,13 +40,16 @@ bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e
   for (const char* c : e.codigos)
     if (tipo == c) return true;
   for (int n : e.textos) {
-    const std::string& nome = texto(n, prj.deslocamento_idioma);
+    const std::string& nome = nome_canal(n, prj.deslocamento_idioma);
     if (!nome.empty() && tipo == nome) return true;
   }
   return false;
 }
 
-bool positivo(const std::string& texto) { return e_numero(texto) && numero_estrito(texto) > 0; }
+bool positivo(const std::string& texto) {
+  const auto v = numero_opcional(texto);
+  return v && *v > 0;
+}
 
 bool atende(const Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];

@@ -35,6 +35,13 @@ double radia(double theta, double fator) {
   return theta - (kelvin2 * kelvin2 - kTermoAmbiente) * fator;
 }
 
+// n radiation steps. Each step waits for the one before: the loop keeps the temperature in a
+// register and does nothing else.
+double radia_passos(double theta, int n, double fator) {
+  for (int i = 0; i < n; ++i) theta = radia(theta, fator);
+  return theta;
+}
+
 }  // namespace
 
 double passo_radiacao(double theta, double perimetro, double massa_metro) {
@@ -50,12 +57,13 @@ int passos_radiacao(double segundos) {
 
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato) {
   const int t = DevolveTremAtual(prj, p);
-  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), linhas_idpasse(prj), peso, veios, massa_metro,
+  const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+  calcula_temperatura(prj, p, t, DevolveGaiolaAtual(prj, p, t), IndicePasses(prj, linhas), peso, veios, massa_metro,
                       area_contato);
 }
 
-void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<LinhaIdPasse>& linhas, double peso,
-                         double veios, double massa_metro, double area_contato) {
+void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& indice, double peso, double veios,
+                         double massa_metro, double area_contato) {
   if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) throw ErroCalculo("gaiola do passe fora da tabela");
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& equip = prj.dados_equip[p];
@@ -89,11 +97,12 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<Li
     if (trem.tipo_do_trem == "Contínuo") {
       t_n = t_col;
       if (t_n == 0) {
-        const int q = posicao_do_id_passe(linhas, chave, chave_seguinte);
+        const int q = indice.posicao(chave, chave_seguinte);
         if (std::abs(q) > 1) {
           // Stands that do not roll lie between the two passes: add up their distances.
           std::string k = chave;
           d = distancia_gaiola ? *distancia_gaiola : valor_por_id_passe(prj, k);
+          const std::vector<LinhaIdPasse>& linhas = indice.linhas();
           for (int i = 1; i < std::abs(q); ++i) {
             const int t2 = numero_trem_do_id_passe(linhas, k);
             const int s2 = numero_gaiola_do_id_passe(linhas, k);
@@ -134,8 +143,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<Li
     const double fator = massa_metro > 0 ? fator_radiacao(pc.perimetro, massa_metro) : 0.0;
     auto irradia = [&](double theta, double segundos) {
       const int n = passos_radiacao(segundos);
-      if (massa_metro > 0)
-        for (int i = 0; i < n; ++i) theta = radia(theta, fator);
+      if (massa_metro > 0) theta = radia_passos(theta, n, fator);
       return finito(theta);
     };
     const std::string caixa = apara(gaiolas.caixadagua[s].to_text());
@@ -154,5 +162,5 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const std::vector<Li
   }
 
   // 9. The next pass's bar temperature. The last row of the table has no next pass.
-  if (ha_seguinte) prj.dados_equip[p + 1][12] = texto_do_numero(t_barra - pc.queda_temperatura);
+  if (ha_seguinte) escreve_numero(prj.dados_equip[p + 1][12], t_barra - pc.queda_temperatura);
 }

@@ -125,5 +125,9 @@ struct PasseEmCalculo {
   // Set by the spread step when Ekelund's equation has no solution within its step limit; the
   // pass calculation clears it before the groove filling and marks such a pass not calculated.
   bool alargamento_sem_solucao = false;
+  // Set by the spread step when a run-time failure ends it (a square root of a negative, a division
+  // by zero, a value that is no number). The groove routines that call it go on, but the pass
+  // calculation marks the pass not calculated, as for any other failing step.
+  bool alargamento_com_falha = false;
 
 };

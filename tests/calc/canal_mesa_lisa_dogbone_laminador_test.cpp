@@ -98,7 +98,8 @@ TEST(CanalNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
 // marked not calculated) and nothing stops the passes after it.
 TEST(CanalNoLaminador, EntradasDegeneradas) {
   const EntradaDegenerada casos[] = {
-      {"plano: luz igual à altura da barra", kPlano, 1, "120", true},
+      // The bar leaves higher than it entered: the spread step has no contact length.
+      {"plano: luz igual à altura da barra", kPlano, 1, "120", false},
       {"plano: luz maior que a barra", kPlano, 1, "130", true},
       {"plano: sem alargamento", kPlano, 2, "0", true},
       {"canteador: canal mais alto que a barra", kCanteador, 4, "160", true},

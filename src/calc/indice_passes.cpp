@@ -1,0 +1,97 @@
+#include "calc/indice_passes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "model/consultas.h"
+
+namespace {
+
+std::string_view sem_brancos(std::string_view s) {
+  std::size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+  return s.substr(a, b - a);
+}
+
+// A stand's key read as a whole number from its leading digits (blanks before it ignored).
+std::optional<long long> chave_numerica_inicial(const std::string& s) {
+  const std::size_t i = s.find_first_not_of(" \t");
+  if (i == std::string::npos) return std::nullopt;
+  long long v = 0;
+  const auto r = std::from_chars(s.data() + i, s.data() + s.size(), v);
+  if (r.ec != std::errc()) return std::nullopt;
+  return v;
+}
+
+// A pass row's key read wholly as a whole number (blanks around it allowed).
+std::optional<long long> chave_numerica_inteira(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return std::nullopt;
+  const std::size_t b = s.find_last_not_of(" \t") + 1;
+  long long v = 0;
+  const auto r = std::from_chars(s.data() + a, s.data() + b, v);
+  if (r.ec != std::errc() || r.ptr != s.data() + b) return std::nullopt;
+  return v;
+}
+
+// A key as the key table compares it: without blanks around it, and an all-digit key without its
+// leading zeros ("0" for zeros only).
+std::string_view texto_da_chave(const std::string& chave) {
+  std::string_view t = sem_brancos(chave);
+  if (!t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const std::size_t i = t.find_first_not_of('0');
+    t = (i == std::string_view::npos) ? std::string_view("0") : t.substr(i);
+  }
+  return t;
+}
+
+}  // namespace
+
+IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& linhas) : linhas_(linhas) {
+  // Every stand position with a numeric key, in the order the lookup scans them.
+  struct Posicao {
+    long long chave;
+    int trem, gaiola;
+  };
+  std::vector<Posicao> posicoes;
+  const int trens = std::clamp<int>(prj.total_trens, 0, kMaxTrens);
+  for (int t = 1; t <= trens; ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    const int gaiolas = std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas);
+    for (int s = 1; s <= gaiolas; ++s) {
+      const double passes = numero_passes_da_gaiola(prj, t, s);
+      for (int k = 1; k <= passes && k <= kMaxPasses; ++k)
+        if (const auto c = chave_numerica_inicial(trem.gaiolas.id_passes[s][k])) posicoes.push_back({*c, t, s});
+    }
+  }
+  for (int p = 0; p <= kMaxPasses; ++p) {
+    const auto chave = chave_numerica_inteira(prj.dados_equip[p][20]);
+    if (!chave) continue;
+    for (const Posicao& q : posicoes)
+      if (q.chave == *chave) {
+        local_[p] = {q.trem, q.gaiola};
+        break;
+      }
+  }
+  chaves_linhas_.reserve(linhas.size());
+  for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
+  posicoes_.reserve(chaves_linhas_.size());
+  for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
+    posicoes_.emplace_back(chaves_linhas_[i], static_cast<int>(i) + 1);
+  std::sort(posicoes_.begin(), posicoes_.end());
+}
+
+int IndicePasses::posicao_na_tabela(std::string_view chave) const {
+  // The first entry of the key is its first position in the table.
+  const auto it = std::lower_bound(posicoes_.begin(), posicoes_.end(), std::pair<std::string_view, int>(chave, 0));
+  return it != posicoes_.end() && it->first == chave ? it->second : 0;
+}
+
+int IndicePasses::posicao(const std::string& chave1, const std::string& chave2) const {
+  const std::string_view k2 = texto_da_chave(chave2);
+  if (k2.empty() || k2 == "0") return 1;
+  return posicao_na_tabela(k2) - posicao_na_tabela(texto_da_chave(chave1));
+}

@@ -1,0 +1,46 @@
+// What the calculation looks up about the mill layout for every pass, read once per calculation:
+// the train and stand that hold each pass row's key, and the table positions of the pass keys.
+// The layout does not change while the mill is calculated; the answers are those of the model's
+// lookups (DevolveTremAtual, DevolveGaiolaAtual, posicao_do_id_passe), without scanning every
+// stand and copying every key again for each pass.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/chaves_passe.h"
+#include "model/projeto.h"
+
+class IndicePasses {
+ public:
+  IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& linhas);
+  IndicePasses(const IndicePasses&) = delete;
+  IndicePasses& operator=(const IndicePasses&) = delete;
+
+  // Train and stand of row p's key (1 and 1 when no stand holds it), as DevolveTremAtual and
+  // DevolveGaiolaAtual answer.
+  int trem(int p) const { return local_[p].trem; }
+  int gaiola(int p) const { return local_[p].gaiola; }
+
+  // The difference of the table positions of two keys, as posicao_do_id_passe answers on `linhas`.
+  int posicao(const std::string& chave1, const std::string& chave2) const;
+
+  const std::vector<LinhaIdPasse>& linhas() const { return linhas_; }
+
+ private:
+  struct Local {
+    int trem = 1;
+    int gaiola = 1;
+  };
+  // Position (from 1) of the first row whose key is `chave` as the key table compares it; 0 when none.
+  int posicao_na_tabela(std::string_view chave) const;
+
+  const std::vector<LinhaIdPasse>& linhas_;
+  std::array<Local, kMaxPasses + 1> local_{};
+  std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
+  // Those keys with their positions (from 1), sorted by key and then position, for a binary search.
+  std::vector<std::pair<std::string_view, int>> posicoes_;
+};

@@ -1,0 +1,68 @@
+#include "calc/indice_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/chaves_passe.h"
+#include "model/consultas.h"
+
+namespace {
+
+// Two trains whose key lists hold the awkward keys a file can carry: blanks around a key, leading
+// zeros, a key that is no number, the same key in two stands, a stand whose pass count is no
+// number, and stands beyond the counts in use.
+std::unique_ptr<Projeto> laminador_de_chaves() {
+  auto prj = std::make_unique<Projeto>();
+  prj->total_trens = 2;
+  struct Gaiola {
+    int trem, gaiola;
+    const char* passes;
+    std::vector<const char*> chaves;
+  };
+  const Gaiola gaiolas[] = {
+      {1, 1, "2", {"101", "0102"}}, {1, 2, "1", {" 103 "}},     {1, 3, "1", {"106"}},
+      {2, 1, "1", {"abc"}},         {2, 2, "1", {"101"}},       {2, 3, "x", {"105"}},
+      {2, 4, "1", {"  "}},          {2, 5, "1,5", {"107", "108"}}, {2, 6, "1", {"109"}},
+  };
+  prj->trens_laminador[1].numero_de_gaiolas = 2;  // stand 3 lies beyond the count
+  prj->trens_laminador[2].numero_de_gaiolas = 6;
+  for (const Gaiola& g : gaiolas) {
+    auto& gs = prj->trens_laminador[g.trem].gaiolas;
+    gs.numero_passes[g.gaiola] = g.passes;
+    for (std::size_t k = 0; k < g.chaves.size(); ++k) gs.id_passes[g.gaiola][k + 1] = g.chaves[k];
+  }
+  const char* chaves_passes[] = {"101", "102", " 103", "abc", "0101", "105", "106", "107", "108",
+                                 "109", "7x",  "",     "0",   "-101", "+101", "101 "};
+  int p = 2;
+  for (const char* c : chaves_passes) prj->dados_equip[p++][20] = c;
+  return prj;
+}
+
+// The calculation's lookups agree with the model's on every row and every pair of keys.
+TEST(EngineIndicePasses, ConcordaComAsConsultasDoModelo) {
+  auto prj = laminador_de_chaves();
+  const std::vector<LinhaIdPasse> linhas = linhas_idpasse(*prj);
+  const IndicePasses indice(*prj, linhas);
+  for (int p = 0; p <= kMaxPasses; ++p) {
+    const int t = DevolveTremAtual(*prj, p);
+    EXPECT_EQ(indice.trem(p), t) << p;
+    EXPECT_EQ(indice.gaiola(p), DevolveGaiolaAtual(*prj, p, t)) << p;
+  }
+  // The first stand holding a key wins; a key no stand holds reads train 1, stand 1.
+  EXPECT_EQ(indice.trem(6), 1);
+  EXPECT_EQ(indice.gaiola(6), 1);
+  EXPECT_EQ(indice.trem(11), 2);
+  EXPECT_EQ(indice.gaiola(11), 6);
+  EXPECT_EQ(indice.gaiola(10), 1);  // "108" lies beyond the 1,5 passes of its stand
+
+  const std::vector<std::string> chaves = {"101", "0102", "102", " 103 ", "103", "abc", " abc", "105", "107",
+                                           "108", "109",  "0",   "000",   "",    "  ",  "999", "0101"};
+  for (const std::string& a : chaves)
+    for (const std::string& b : chaves)
+      EXPECT_EQ(indice.posicao(a, b), posicao_do_id_passe(linhas, a, b)) << '"' << a << "\" \"" << b << '"';
+}
+
+}  // namespace
