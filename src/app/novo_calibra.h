@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "app/estado.h"
-#include "model/vista.h"
+#include "app/vista.h"
 
 class QAction;
 class QComboBox;
