@@ -1,0 +1,582 @@
+#include "calc/edicao_grade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+const std::string& tx(int numero, int d) { return texto(numero, d); }
+
+std::string apara(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  const auto b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+// The number a project text reads as in the interface language; nullopt when it does not.
+std::optional<double> num(const std::string& s, int d) { return numero_de(s, d); }
+
+std::optional<double> num_valor(const Valor& v, int d) {
+  if (v.is_real() || v.is_integer()) return v.to_double();
+  return numero_de(texto_do_valor(v, d), d);
+}
+
+std::string mascara(double v, const char* m) { return platform::format_mask(v, m); }
+
+constexpr double kRaiz2 = 1.4142135623730951;
+
+int separadores(const std::string& s) {
+  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return c == '.' || c == ','; }));
+}
+
+ResultadoEdicao recusa(const std::string& mensagem) {
+  ResultadoEdicao r;
+  r.restaura_anterior = true;
+  r.mensagem = mensagem;
+  return r;
+}
+
+ResultadoEdicao aceita(const std::string& texto) {
+  ResultadoEdicao r;
+  r.texto_celula = texto;
+  r.ciclo = true;
+  return r;
+}
+
+// A typed number that begins or ends with its separator (",5", "5,") reads as the number it stands
+// for; a separator alone stays as it is.
+std::string completa(const std::string& s) {
+  if (s.empty() || s.find_first_of("0123456789") == std::string::npos) return s;
+  std::string r = s;
+  if (r.front() == '.' || r.front() == ',') r.insert(r.begin(), '0');
+  if (r.back() == '.' || r.back() == ',') r.push_back('0');
+  return r;
+}
+
+double pi_do(const Projeto& prj) { return prj.constantes.pi > 0 ? prj.constantes.pi : M_PI; }
+
+}  // namespace
+
+int passe_grade(const Projeto& prj) {
+  int p = prj.passe_atual;
+  if (p < 2) p = 2;
+  if (p > kMaxPasses) p = kMaxPasses;
+  return p;
+}
+
+void executa_ciclo_edicao(Projeto& prj, const CicloEdicao& ciclo, bool com_vista) {
+  try {
+    grava_projeto(prj);
+  } catch (const std::exception& e) {
+    if (ciclo.erro_gravacao) ciclo.erro_gravacao(e);
+  }
+  calcula_laminador(prj);
+  if (com_vista && ciclo.atualiza_vista) ciclo.atualiza_vista();
+  if (ciclo.um_passe) ciclo.um_passe();
+}
+
+// =================================================================================================
+// Scalar commits
+
+ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado) {
+  const std::string texto = completa(digitado);
+  const int d = prj.deslocamento_idioma;
+  ResultadoEdicao r;
+  if (texto.empty()) {
+    // The cell shows nothing until the next refresh; the project keeps its temperature.
+    r.texto_celula = std::string();
+    return r;
+  }
+  const auto n = num(texto, d);
+  if (!n || !(*n > 0)) return r;
+  const std::string valor = texto_numero(*n, d);
+  prj.dados_equip[passe_grade(prj)][12] = valor;
+  return aceita(valor);
+}
+
+ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const std::optional<std::string>& rpm) {
+  const int d = prj.deslocamento_idioma;
+  std::string v = completa(texto);
+  if (rpm && num(*rpm, d)) v = *rpm;
+  const auto n = num(v, d);
+  if (!(apara(v).empty() || (n && *n >= 0))) return recusa(tx(405, d));
+  const int p = passe_grade(prj);
+  const auto relacao = num(prj.dados_equip[p][15], d);
+  if (!relacao || !(*relacao > 0)) return recusa(apara(tx(339, d)) + ": " + tx(405, d));
+  const double motor = n.value_or(0.0);
+  prj.dados_equip[p][11] = texto_numero(motor / *relacao, d);
+  return aceita(apara(v).empty() ? std::string("0") : texto_convertido(v, d));
+}
+
+ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
+  const int d = prj.deslocamento_idioma;
+  const std::string E = texto_convertido(completa(texto), d);
+  const auto n = num(E, d);
+  ResultadoEdicao r;
+  if (!n || !(*n > 0)) return r;
+  const int p = passe_grade(prj);
+  const int t = DevolveTremAtual(prj, p);
+  const int g = DevolveGaiolaAtual(prj, p, t);
+  double superior = 0, inferior = 0;
+  if (t >= 1 && t < static_cast<int>(prj.trens_laminador.size()) && g >= 1 && g <= kMaxGaiolas) {
+    const RegistroGaiolas& gaiolas = prj.trens_laminador[t].gaiolas;
+    // A bound that is not a number refuses everything beyond 0; a bound of 0 or less stands for
+    // the widest range (100 to 1000 mm).
+    auto limite = [&](const Valor& v, double padrao) {
+      const auto x = num_valor(v, d);
+      if (!x) return 0.0;
+      return *x > 0 ? *x : padrao;
+    };
+    superior = limite(gaiolas.diametro_max_cilindros[g], 1000);
+    inferior = limite(gaiolas.diametro_min_cilindros[g], 100);
+  }
+  if (!(inferior <= *n && *n <= superior)) return r;
+  prj.dados_equip[p][6] = E;
+  prj.dados_gerais[26] = "3";
+  return aceita(E);
+}
+
+ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto) {
+  const int d = prj.deslocamento_idioma;
+  const std::string E = texto_convertido(completa(texto), d);
+  if (separadores(E) > 1) return recusa(tx(405, d));
+  const auto n = num(E, d);
+  if (!n || *n > 300) return recusa(tx(406, d));
+  prj.dados_passe[passe_grade(prj)][1] = E;
+  return aceita(E);
+}
+
+namespace {
+
+ResultadoEdicao edita_proximo_passe(Projeto& prj, const std::string& texto, int coluna) {
+  const int d = prj.deslocamento_idioma;
+  const std::string E = texto_convertido(completa(texto), d);
+  if (separadores(E) > 1 || !num(E, d)) return recusa(tx(405, d));
+  prj.dados_equip[passe_grade(prj)][coluna] = E;
+  return aceita(E);
+}
+
+}  // namespace
+
+ResultadoEdicao EditaCelulaTempoPasseSeguinte(Projeto& prj, const std::string& texto) {
+  return edita_proximo_passe(prj, texto, 13);
+}
+
+ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto) {
+  return edita_proximo_passe(prj, texto, 19);
+}
+
+void EditaCelulaLuz(Projeto& prj, const CicloEdicao& ciclo) { executa_ciclo_edicao(prj, ciclo); }
+
+bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe, const CicloEdicao& ciclo) {
+  const int d = prj.deslocamento_idioma;
+  if (passe < 0 || passe > kMaxPasses) return false;
+  const auto n = num(completa(rpm), d);
+  if (!(apara(rpm).empty() || (n && *n >= 0))) return false;
+  const auto relacao = num(prj.dados_equip[passe][15], d);
+  if (!relacao || !(*relacao > 0)) return false;
+  prj.dados_equip[passe][11] = texto_numero(n.value_or(0.0) / *relacao, d);
+  executa_ciclo_edicao(prj, ciclo, false);
+  return true;
+}
+
+bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const CicloEdicao& ciclo) {
+  return EditaCelulaRotacaoPorPasse(prj, texto_numero(rpm, prj.deslocamento_idioma), passe, ciclo);
+}
+
+// =================================================================================================
+// Groove dimensions
+
+namespace {
+
+enum class Tipo { Parar, Gravar };
+
+// A refused entry: the message and whether the commit still saves (with the former value).
+struct Recusa {
+  std::string mensagem;
+  Tipo tipo = Tipo::Parar;
+};
+
+// Raised when a limit would divide by zero or compare a value that is not a number.
+struct ValorInvalido {};
+
+double exige(const std::optional<double>& x) {
+  if (!x || !std::isfinite(*x)) throw ValorInvalido{};
+  return *x;
+}
+
+double divide(double a, double b) {
+  if (b == 0) throw ValorInvalido{};
+  return a / b;
+}
+
+class Limites {
+ public:
+  Limites(const Projeto& prj, int p) : prj_(prj), p_(p), d_(prj.deslocamento_idioma) {
+    tipo_ = identifica_tipo_canal(prj.dados_equip[p][1], d_);
+  }
+
+  // The rule of the row's label; nullopt accepts the entry.
+  std::optional<Recusa> verifica(const std::string& rotulo, std::optional<double> v) const {
+    auto r = [&](int n) { return rotulo == tx(n, d_); };
+    if (!v) return std::nullopt;  // an empty entry where the entry check lets one through
+    const double x = *v;
+    const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
+    auto f3 = [](double y) { return mascara(y, "###.00"); };
+    auto f0 = [](double y) { return mascara(y, "##0.00"); };
+
+    if (r(420)) {  // Diagonal Menor
+      const double G = luz_mostrada();
+      const double X = p_ == 2 ? prj_.resultados_passe[1][2] : ant[16];
+      if (x < G || x >= X) return Recusa{tx(421, d_) + f3(G) + tx(419, d_) + f3(X), Tipo::Parar};
+      return std::nullopt;
+    }
+    if (r(432)) {  // Ângulo Lateral
+      if (e(TipoCanal::Redondo)) return x > 89 ? std::optional(Recusa{tx(433, d_), Tipo::Gravar}) : std::nullopt;
+      if (e(TipoCanal::Dogbone)) return x > 45 ? std::optional(Recusa{tx(434, d_), Tipo::Gravar}) : std::nullopt;
+      if (e(TipoCanal::Slit)) return x > 70 ? std::optional(Recusa{tx(435, d_), Tipo::Gravar}) : std::nullopt;
+      if (x > 360) return Recusa{tx(436, d_) + f3(360) + "°", Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(437)) return x > 30 ? std::optional(Recusa{tx(438, d_), Tipo::Gravar}) : std::nullopt;
+    if (r(439)) return x > 30 ? std::optional(Recusa{tx(440, d_), Tipo::Gravar}) : std::nullopt;
+    if (r(441)) {  // Largura do Fundo
+      const double A = 0.5 * ant[17], B = ant[16];
+      if (x < A || x > B) return Recusa{tx(442, d_) + f0(A) + tx(443, d_) + f0(B), Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(445)) {  // Concavidade
+      const double S = c(3);
+      if (x < 0.1 || x > 0.1 * S) return Recusa{tx(446, d_) + f0(0.1) + tx(443, d_) + f0(0.1 * S), Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(447)) {  // Ângulo no Centro
+      double minimo = 0, maximo = 0;
+      if (e(TipoCanal::Dogbone)) {
+        minimo = 20;
+        maximo = 89;
+      } else if (e(TipoCanal::Slit)) {
+        minimo = 20;
+        maximo = 90;
+      } else {
+        return std::nullopt;
+      }
+      if (x < minimo || x > maximo)
+        return Recusa{tx(448, d_) + f0(minimo) + tx(443, d_) + f0(maximo), Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(449)) {  // Altura no Centro
+      double minimo = 0, maximo = 0;
+      if (e(TipoCanal::Dogbone)) {
+        maximo = (ant[17] - c(1)) / 2;
+      } else if (e(TipoCanal::Slit)) {
+        minimo = 0.2;
+        maximo = 5;
+      } else {
+        return std::nullopt;
+      }
+      if (x < minimo || x > maximo)
+        return Recusa{tx(450, d_) + f0(minimo) + tx(443, d_) + f0(maximo), Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(246)) {  // Largura
+      const double L = ant[2];
+      if (x < L || x > 10 * L) return Recusa{tx(412, d_) + f3(L) + tx(443, d_) + f3(10 * L), Tipo::Parar};
+      return std::nullopt;
+    }
+    if (r(413)) {  // Diagonal Maior
+      const double H = ant[17], U = std::max(10 * H, ant[16]);
+      if (x < H || x > U) return Recusa{tx(414, d_) + f3(H) + tx(443, d_) + f3(U), Tipo::Parar};
+      return std::nullopt;
+    }
+    if (r(238)) {  // Lado
+      const double H = ant[17], U = std::min(ant[16], 10 * H);
+      if (kRaiz2 * x < H || x > U) return Recusa{tx(415, d_) + f3(H / kRaiz2) + tx(443, d_) + f3(U), Tipo::Parar};
+      return std::nullopt;
+    }
+    if (r(416)) {  // Diâmetro
+      double R = p_ == 2 ? prj_.resultados_passe[1][2] : ant[17];
+      if (e(TipoCanal::Slit)) R *= 2;
+      if (2 * kRaiz2 * x < R || 2 * x > 10 * R)
+        return Recusa{tx(417, d_) + f3((R / 2) / kRaiz2) + tx(443, d_) + f3(10 * (R / 2)), Tipo::Parar};
+      return std::nullopt;
+    }
+    if (r(247)) {  // Altura
+      const double G = luz_mostrada();
+      const double M = prj_.dados_equip[p_ - 1][1] == tx(362, d_) ? ant[50] : ant[16];
+      if (x < G || x >= M) return Recusa{tx(418, d_) + f3(G) + tx(419, d_) + f3(M), Tipo::Parar};
+      return std::nullopt;
+    }
+    if (r(422)) {  // Raio do Fundo Interno
+      if (x > 999) return Recusa{tx(423, d_) + f3(999), Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(424)) {  // Raio do Fundo
+      const auto limite = limite_raio_fundo();
+      if (limite && x > *limite) return Recusa{tx(427, d_) + f3(*limite), Tipo::Gravar};
+      return std::nullopt;
+    }
+    if (r(428)) return verifica_concordancia(x);
+    return std::nullopt;
+  }
+
+ private:
+  bool e(TipoCanal t) const { return tipo_ == t; }
+  // The number in groove column n of the pass, as stored before this commit.
+  double c(int n) const { return exige(num(prj_.dados_passe[p_][n], d_)); }
+  double c_ou_zero(int n) const {
+    const std::string s = apara(prj_.dados_passe[p_][n]);
+    return s.empty() ? 0.0 : c(n);
+  }
+  // The gap as the grid shows it ("##.00", empty for a gap of 0 or less).
+  double luz_mostrada() const {
+    const auto g = num(prj_.dados_passe[p_][1], d_);
+    if (!g || !(*g > 0)) throw ValorInvalido{};
+    return exige(platform::parse_number_pt(mascara(*g, "0.00")));
+  }
+
+  std::optional<double> limite_raio_fundo() const {
+    const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
+    const double B = ant[2], Hp = ant[17];
+    if (e(TipoCanal::Quadrado)) return c(3) / 2;
+    if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) return std::nullopt;
+    if (e(TipoCanal::QuadradoAutoCentrante)) return c(3) / 3.3;
+    if (e(TipoCanal::Dogbone)) return 999.0;
+    if (e(TipoCanal::PasseCanteador)) {
+      const double rad = pi_do(prj_) / 180;
+      double al = c_ou_zero(6) * rad, af = c_ou_zero(7) * rad;
+      if (al == 0) al = af;
+      if (af == 0) af = al;
+      if (al == 0) al = std::atan(0.15);
+      if (af == 0) af = std::atan(0.15);
+      const double q = (c(4) - c(2)) / 4;
+      const double w = c(3) / 2 + q * std::tan(af) + q * std::tan(al);
+      const double fundo = (c(4) - c(1)) / 2;
+      return std::min(w, fundo);
+    }
+    if (e(TipoCanal::OvalSueco)) return std::min(B / 1.2, Hp - c(1));
+    return std::min(B / 1.5, 1.5 * (Hp - c(1)) / 2);
+  }
+
+  std::optional<Recusa> verifica_concordancia(double x) const {
+    const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
+    const double pi = pi_do(prj_);
+    auto acima = [&](double limite, int mensagem, bool com_numero) -> std::optional<Recusa> {
+      if (!(x > limite)) return std::nullopt;
+      std::string m = tx(mensagem, d_);
+      if (com_numero) m += mascara(limite, "###.00");
+      return Recusa{m, Tipo::Gravar};
+    };
+    if (e(TipoCanal::Quadrado)) {
+      const double S = prj_.resultados_passe[p_][9];
+      return acima((S - c(4)) / kRaiz2 - c(1) / 2, 429, false);
+    }
+    if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) {
+      const double a = std::atan(divide(c(4), c(3)));
+      const double e_ = (c(4) - c(2)) / 2 - divide(c(5), std::cos(a)) + c(5);
+      const double arredondado = exige(platform::parse_number_pt(mascara(e_, "##0.00")));
+      return acima(arredondado - c(5), 429, false);
+    }
+    if (e(TipoCanal::Oval) || e(TipoCanal::OvalHorizontal)) return acima(999, 430, true);
+    if (e(TipoCanal::Redondo) || e(TipoCanal::RedondoTorce) || e(TipoCanal::Slit)) {
+      const double limite = ant[17] / 2;
+      if (!(limite > 0)) return std::nullopt;
+      return acima(limite, 430, true);
+    }
+    if (e(TipoCanal::Dogbone)) {
+      const double lateral = c_ou_zero(6);
+      const double a = lateral == 0 ? pi / 7.2 : lateral * pi / 180;
+      const double fundo = (ant[17] - c(1)) / 2;
+      const double k = 1 - std::sin(a);
+      return acima(divide(fundo - c(9) * k, k), 431, false);
+    }
+    if (e(TipoCanal::QuadradoAutoCentrante)) return acima(0.2 * c(3), 429, false);
+    // Box rule: the groove's depth in one roll at the gap against its bottom radius. The box-oval
+    // keeps its depth and bottom radius in columns 7 and 9.
+    double fundo = 0, raio = 0;
+    if (e(TipoCanal::OvalCaixaHV)) {
+      fundo = c(7);
+      raio = c(9);
+    } else {
+      fundo = (c(4) - c(1)) / 2;
+      raio = c(5);
+    }
+    double limite = e(TipoCanal::OvalSueco) ? 0.9 * fundo : 2.5 * (fundo - raio);
+    if (raio > fundo) limite = 0.8 * fundo;
+    return acima(limite, 429, false);
+  }
+
+  const Projeto& prj_;
+  int p_;
+  int d_;
+  std::optional<TipoCanal> tipo_;
+};
+
+}  // namespace
+
+ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
+  const int d = prj.deslocamento_idioma;
+  const int p = passe_grade(prj);
+  ResultadoEdicao r;
+  r.mensagem = std::string();  // every commit empties the panel first
+  if (celula.coluna_passe < 1) return r;
+  const std::string& rotulo = celula.rotulo;
+  const int seps = separadores(texto);
+  const std::string E = texto_convertido(completa(texto), d);
+  const bool vazio = apara(E).empty();
+
+  // Entry check: one separator at most; an empty entry only where the row may stay empty.
+  const bool pode_ficar_vazio = rotulo.rfind(tx(407, d), 0) == 0 || rotulo == tx(409, d) || rotulo == tx(410, d) ||
+                                rotulo == tx(411, d) || rotulo == tx(449, d);
+  if (seps > 1 || (texto.empty() && !pode_ficar_vazio)) {
+    const bool redondo = celula.tipo_canal == tx(232, d);
+    if (!redondo) return recusa(tx(405, d));
+    // A round groove drops a malformed entry; its height alone may be emptied.
+    if (rotulo != tx(247, d) || seps > 1) return r;
+    prj.dados_passe[p][celula.coluna_passe].clear();
+    r.texto_celula = std::string();
+    r.ciclo = true;
+    return r;
+  }
+  // A groove column holds a number or nothing.
+  const auto v = num(E, d);
+  if (!vazio && !v) return recusa(tx(405, d));
+
+  std::optional<Recusa> recusada;
+  try {
+    recusada = Limites(prj, p).verifica(rotulo, vazio ? std::nullopt : v);
+  } catch (const ValorInvalido&) {
+    recusada = Recusa{tx(405, d), Tipo::Parar};
+  }
+  if (recusada) {
+    ResultadoEdicao rr = recusa(recusada->mensagem);
+    // A refusal of the saving kind still saves and recalculates, with the former value.
+    rr.ciclo = recusada->tipo == Tipo::Gravar;
+    return rr;
+  }
+  prj.dados_passe[p][celula.coluna_passe] = vazio ? std::string() : E;
+  r.texto_celula = vazio ? std::string() : E;
+  r.ciclo = true;
+  return r;
+}
+
+ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
+  const int d = prj.deslocamento_idioma;
+  const std::string& rotulo = celula.rotulo;
+  if (rotulo == tx(300, d)) return EditaCelulaTemperatura(prj, texto);
+  if (rotulo == tx(403, d)) return EditaCelulaRotacao(prj, texto);
+  if (rotulo == tx(404, d)) return EditaCelulaDiametro(prj, texto);
+  if (rotulo == tx(251, d)) return EditaCelulaLuz(prj, texto);
+  if (rotulo == tx(532, d)) return EditaCelulaTempoPasseSeguinte(prj, texto);
+  if (rotulo == tx(835, d)) return EditaCelulaPasseSeguinte(prj, texto);
+  return EditaCelulaCanal(prj, celula, texto);
+}
+
+// =================================================================================================
+// Groove type
+
+std::vector<std::string> sucessao_canais(const std::string& anterior, int d) {
+  struct Linha {
+    std::vector<int> textos;
+    std::vector<const char*> codigos;
+    std::vector<int> oferecidos;
+  };
+  static const std::vector<int> apos_redondo = {353, 360, 361, 354, 355, 356, 362, 363, 357, 358, 359};
+  static const std::vector<Linha> tabela = {
+      {{372}, {"QUAD"}, {353, 358, 359, 360, 361, 354, 355, 370, 356, 362, 363, 357}},
+      {{364}, {"REDO"}, apos_redondo},
+      {{360, 361}, {"CAIX", "CAIH"}, apos_redondo},
+      {{353}, {"OVAL"}, {372, 364, 368, 357, 365}},
+      {{358}, {"DIAM"}, {372, 358, 359, 368, 364}},
+      {{359}, {"DIAH"}, {358, 359, 368}},
+      {{369}, {"CAPE"}, {360, 361, 362, 363, 370, 358, 359}},
+      {{354}, {"SUEC"}, {372, 364, 353, 360, 361, 362, 363, 357, 365, 370}},
+      {{355}, {}, {364}},
+      {{356}, {"OVRD"}, {372, 364}},
+      {{362, 366}, {"LISO"}, {353, 360, 361, 369, 354, 355, 356, 362, 363, 357, 370}},
+      {{363, 367}, {"LISH"}, {353, 360, 361, 354, 355, 356, 362, 363, 357, 370}},
+      {{368}, {"QUAC"}, {370}},
+      {{370}, {"DOGB"}, {371}},
+      {{371}, {"SLIT"}, {353, 360, 362, 357, 354}},
+      {{357}, {}, {353, 357, 358, 359, 360, 361, 354, 362, 363}},
+      {{365}, {}, {353, 357, 360, 361, 354, 362, 363}},
+  };
+  std::vector<std::string> itens;
+  if (anterior.empty()) return itens;
+  for (const Linha& l : tabela) {
+    bool casa = false;
+    for (int t : l.textos) casa = casa || anterior == tx(t, d);
+    for (const char* c : l.codigos) casa = casa || anterior == c;
+    if (!casa) continue;
+    for (int t : l.oferecidos) itens.push_back(tx(t, d));
+    break;
+  }
+  return itens;
+}
+
+int preselecao_canal(const std::vector<std::string>& itens, const std::string& atual) {
+  for (size_t i = 0; i < itens.size(); ++i)
+    if (itens[i] == atual) return static_cast<int>(i);
+  return -1;
+}
+
+namespace {
+
+// The column layout of a groove type: types with the same number keep the same dimension in the
+// same column of the pass; 0 for an empty or unknown type.
+int leiaute_colunas(const std::string& tipo, int d) {
+  const auto t = identifica_tipo_canal(tipo, d);
+  if (!t) return 0;
+  switch (*t) {
+    case TipoCanal::DiamanteTorce:
+    case TipoCanal::DiamanteHorizontal: return 1;
+    case TipoCanal::Oval:
+    case TipoCanal::OvalHorizontal: return 2;
+    case TipoCanal::OvalCaixaHV: return 3;
+    case TipoCanal::Quadrado: return 4;
+    case TipoCanal::Redondo:
+    case TipoCanal::RedondoTorce: return 5;
+    case TipoCanal::CaixaHV:
+    case TipoCanal::CaixaH:
+    case TipoCanal::OvalSueco: return 6;
+    case TipoCanal::PasseCanteador: return 7;
+    case TipoCanal::QuadradoAutoCentrante: return 8;
+    case TipoCanal::Dogbone: return 9;
+    case TipoCanal::Slit: return 10;
+    case TipoCanal::MesaLisaHV:
+    case TipoCanal::MesaLisaH:
+    case TipoCanal::Retangulo:
+    case TipoCanal::RetanguloHorizontal: return 11;
+    case TipoCanal::OvalRaioDuplo: return 12;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool mesmo_leiaute_colunas(const std::string& a, const std::string& b, int d) {
+  const int la = leiaute_colunas(a, d);
+  return la != 0 && la == leiaute_colunas(b, d);
+}
+
+void escolhe_tipo_canal(Projeto& prj, const std::string& escolhido) {
+  const int d = prj.deslocamento_idioma;
+  const int p = passe_grade(prj);
+  if (!mesmo_leiaute_colunas(prj.dados_equip[p][1], escolhido, d)) {
+    for (int c = 1; c <= 14; ++c) prj.dados_passe[p][c].clear();
+    prj.dados_equip[p][11] = "0";
+  }
+  prj.dados_equip[p][1] = escolhido;
+  if (escolhido == tx(371, d))
+    for (int i = p + 1; i <= prj.passes_analisados && i <= kMaxPasses; ++i) prj.dados_equip[i][2] = "2";
+}

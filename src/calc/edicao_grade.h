@@ -1,0 +1,91 @@
+// What an edit of the technical grid does to the project: the commits of a typed value by the
+// label of its row, the limits of the groove dimensions, the groove-type succession and the
+// commit cycle (save, recalculate, refresh the view).
+//
+// The commits are plain functions over the project and the current pass: they check the typed
+// text, write it as text into the project and say what the cell and the status bar show and
+// whether the commit cycle runs. The grid widget applies that; the tool windows call the two
+// entry points that need no grid (EditaCelulaLuz, EditaCelulaRotacaoPorPasse).
+//
+// A number is stored as the text converte_numero gives for it (12.50 typed is stored as 12,5).
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Projeto;
+
+// The current pass as the grid shows and edits it: a rolling pass 2..50.
+int passe_grade(const Projeto& prj);
+
+// The grid cell a typed value goes into, as the grid shows it.
+struct CelulaEditada {
+  std::string rotulo;     // the label of the row
+  int coluna_passe = 0;   // the groove-section column of `dados_passe` the row edits; 0 for any other row
+  std::string tipo_canal; // the groove type the grid shows for the pass
+};
+
+// What a commit asks of the grid.
+struct ResultadoEdicao {
+  std::optional<std::string> texto_celula;  // the edited cell's new text; none: unchanged
+  bool restaura_anterior = false;           // the cell gets back the text it had before the edit
+  std::optional<std::string> mensagem;      // panel 1 of the status bar ("" empties it); none: unchanged
+  bool ciclo = false;                       // save, recalculate and refresh
+};
+
+// The steps of the commit cycle that belong to the windows. Empty ones are skipped.
+struct CicloEdicao {
+  std::function<void()> atualiza_vista;  // the view refresh of the ticked mode
+  std::function<void()> um_passe;        // the one-pass view's redraw (only while it is ticked)
+  std::function<void(const std::exception&)> erro_gravacao;  // the save failed (the cycle goes on)
+};
+
+// Saves the project, recalculates the mill, refreshes the view (when `com_vista`) and redraws the
+// one-pass view. A failed save is reported and the project stays calculated and shown as it is
+// in memory.
+void executa_ciclo_edicao(Projeto& prj, const CicloEdicao& ciclo, bool com_vista = true);
+
+// --- Scalar commits of the current pass, from the edit box text -------------------------------
+ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto);
+// `rpm`: a motor speed given instead of the edit box text.
+ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto,
+                                   const std::optional<std::string>& rpm = std::nullopt);
+ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto);
+ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto);
+ResultadoEdicao EditaCelulaTempoPasseSeguinte(Projeto& prj, const std::string& texto);
+ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto);
+
+// --- Entry points of the tool windows (no grid) ------------------------------------------------
+// The machined-groove window stored the groove of the current pass: runs the commit cycle.
+void EditaCelulaLuz(Projeto& prj, const CicloEdicao& ciclo);
+// The finishing-block window sets the motor speed of pass `passe`: the roll speed becomes the
+// motor speed over the pass's gear ratio; then the project is saved and recalculated and the
+// one-pass view redrawn (no view refresh). False, with nothing written, when the speed is not a
+// number of 0 or more or the gear ratio is not a number above 0.
+bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe, const CicloEdicao& ciclo);
+bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const CicloEdicao& ciclo);
+
+// --- Groove dimensions -------------------------------------------------------------------------
+// Commits the text typed into a groove-section cell of the current pass. Checks the entry and the
+// limit of the row; an accepted value is written into the row's own column of the pass, and only
+// there. A cell that edits no groove column commits nothing.
+ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
+
+// The commit of an Enter in the edit box, chosen by the label of the row.
+ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
+
+// --- Groove type ---------------------------------------------------------------------------------
+// The groove types that may follow a pass of type `tipo_anterior`, in the order of the list;
+// empty for an empty or unknown type.
+std::vector<std::string> sucessao_canais(const std::string& tipo_anterior, int deslocamento_idioma);
+// Index of the first item equal to `atual`; -1 when none.
+int preselecao_canal(const std::vector<std::string>& itens, const std::string& atual);
+// True when the two groove types keep their dimensions in the same columns of the pass.
+bool mesmo_leiaute_colunas(const std::string& tipo_a, const std::string& tipo_b, int deslocamento_idioma);
+// Sets the groove type of the current pass. A type with another column layout clears the gap and
+// every groove column of the pass and its roll speed; a slitting pass gives two strands to the
+// later calculated passes. The caller runs the save, the calculation and the view refresh.
+void escolhe_tipo_canal(Projeto& prj, const std::string& escolhido);
