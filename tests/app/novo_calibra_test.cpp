@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 #include "app/boasvindas.h"
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/apoio_app.h"
+#include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "platform/qt/grade.h"

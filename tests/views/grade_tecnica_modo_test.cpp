@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-#include "app/apoio_app.h"
+#include "app/janela_principal_teste.h"
 #include "app/boasvindas.h"
 #include "app/novo_calibra.h"
 #include "app/preferencias.h"
