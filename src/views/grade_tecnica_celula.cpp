@@ -1,4 +1,4 @@
-#include "views/grade_tecnica_edicao.h"
+#include "views/grade_tecnica_celula.h"
 
 bool tecla_aceita_edicao(char32_t c) {
   return (c >= U'0' && c <= U'9') || c == U'.' || c == U',' || c == 8 || c == 13 || c == 27;

@@ -6,7 +6,7 @@
 
 #include "grade_tecnica_teste.h"
 #include "model/conversao.h"
-#include "views/grade_tecnica_edicao.h"
+#include "views/grade_tecnica_celula.h"
 
 using namespace grade_teste;
 
