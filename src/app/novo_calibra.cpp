@@ -45,9 +45,8 @@
 #include "app/propriedades.h"
 #include "app/sobre.h"
 #include "app/textos.h"
-#include "editor/ligacao_editor.h"
-#include "views/modo_tecnico.h"
 #include "calc/calculo.h"
+#include "editor/ligacao_editor.h"
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -55,6 +54,7 @@
 #include "platform/database.h"
 #include "platform/ini.h"
 #include "platform/vbnum.h"
+#include "views/modo_tecnico.h"
 
 namespace {
 
@@ -613,7 +613,7 @@ void novo_calibra::conecta_sinais() {
     if (!conexao_aberta(projeto()) || !comando_conectado(Comando::DadosProjeto)) return;
     estado_.passe_a_restaurar = projeto().passe_atual;
     comandos_.at(Comando::DadosProjeto)();
-    em_cada_modo([](Modo& m) { m.seleciona_primeira_aba_trem(); return true; });
+    cada_modo(&Modo::seleciona_primeira_aba_trem);
   });
 
   connect(Timer1, &QTimer::timeout, this, [this] {
@@ -774,7 +774,7 @@ void novo_calibra::Form_Load() {
 
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
-  em_cada_modo([](Modo& m) { m.reinicia_para_projeto_novo(); return true; });
+  cada_modo(&Modo::reinicia_para_projeto_novo);
   estado_.sliders_sem_redesenho = false;
   estado_.selecao_tira_gaiolas_s = false;
   estado_.passe_guardado = 2;
@@ -930,7 +930,7 @@ void novo_calibra::mnu_sair_Click() {
   } catch (const std::exception&) {
     // Not reported: the program ends all the same.
   }
-  em_cada_modo([](Modo& m) { m.encerrando(); return true; });
+  cada_modo(&Modo::encerrando);
   Escreve_INI_File();
   saindo_ = true;
   Timer1->stop();
@@ -942,7 +942,7 @@ void novo_calibra::mnu_sair_Click() {
 // Project file commands
 
 void novo_calibra::repoe_estado_exibicao() {
-  em_cada_modo([](Modo& m) { m.reinicia_para_projeto_novo(); return true; });
+  cada_modo(&Modo::reinicia_para_projeto_novo);
   estado_.icone_gaiola_selecionado = 0;
   estado_.sentido_gaiolas = 1;
   estado_.restaura_passe_guardado = false;
@@ -1025,7 +1025,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     return;
   }
 
-  em_cada_modo([](Modo& m) { m.projeto_carregado(); return true; });
+  cada_modo(&Modo::projeto_carregado);
   if (!mnu_modo_tecnico->isChecked()) mnu_modo_tecnico_Click();
   if (mnu_modo_simulador->isChecked()) redimensiona_controles(7000);
   else if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(50);
@@ -1072,7 +1072,7 @@ void novo_calibra::esconde_paineis() {
 }
 
 void novo_calibra::mnu_novo_Click() {
-  em_cada_modo([](Modo& m) { m.reinicia_para_projeto_novo(); return true; });
+  cada_modo(&Modo::reinicia_para_projeto_novo);
   estado_.icone_gaiola_selecionado = 0;
   projeto().erro_abertura_projeto = false;
 
@@ -1353,9 +1353,9 @@ void novo_calibra::marca_modo(QAction* modo) {
 }
 
 void novo_calibra::mnu_modo_tecnico_Click() {
-  em_cada_modo([](Modo& m) { m.descarrega_imagens(); return true; });
+  cada_modo(&Modo::descarrega_imagens);
   marca_modo(mnu_modo_tecnico);
-  em_cada_modo([](Modo& m) { m.seleciona_aba_e_gaiola(); return true; });
+  cada_modo(&Modo::seleciona_aba_e_gaiola);
   if (projeto().projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
   // The simulator returns to the pass it showed.
   if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
@@ -1364,10 +1364,8 @@ void novo_calibra::mnu_modo_tecnico_Click() {
   xangulo->hide();
   xs3->show();
   redimensiona_controles_tecnico(0);
-  em_cada_modo([](Modo& m) {
-    if (m.vista() == VistaAtualizada::Tecnica) m.atualiza_vista();
-    return true;
-  });
+  for (const auto& m : modos_)
+    if (m->vista() == VistaAtualizada::Tecnica) m->atualiza_vista();
 }
 
 void novo_calibra::mnu_canal_Click() {
@@ -1397,7 +1395,7 @@ void novo_calibra::mnu_barra_saida_Click() {
 void novo_calibra::mnu_dummy_menu_Click() {
   if (!conexao_aberta(projeto())) return;
   alterna_laminacao_gaiola(projeto());
-  em_cada_modo([](Modo& m) { m.descarrega_imagens(); return true; });
+  cada_modo(&Modo::descarrega_imagens);
   xSplit1->hide();
   xluz->hide();
   xangulo->hide();
@@ -1439,10 +1437,7 @@ void novo_calibra::Timer2_Timer() {
     estado_.valores_online =
         Leitura_TOV_IN(arquivo_da_pasta_programa("tov-in.inf"), gaiola, prj.deslocamento_idioma);
     if (!valores_online_validos(estado_.valores_online, prj.deslocamento_idioma)) return;
-    em_cada_modo([this](Modo& m) {
-      m.aplica_valores_online(estado_.valores_online);
-      return true;
-    });
+    cada_modo(&Modo::aplica_valores_online, estado_.valores_online);
     const std::time_t agora = std::time(nullptr);
     std::tm local{};
     localtime_r(&agora, &local);
@@ -1519,7 +1514,7 @@ void novo_calibra::Timer1_Timer() {
   }
   if (!estado_.restaura_passe_guardado) {
     atualiza_vista_atual();
-    em_cada_modo([](Modo& m) { m.apos_redimensionar(); return true; });
+    cada_modo(&Modo::apos_redimensionar);
   }
   faz_transparencia();
   Timer1->stop();
@@ -1562,7 +1557,7 @@ void novo_calibra::vai_para_passe(int p) {
   projeto().passe_atual = static_cast<std::int16_t>(p);
   ud1->setValue(p);
   escreve_legenda_passe();
-  if (!em_cada_modo([p](Modo& m) { return m.passe_alterado(p); })) atualiza_vista_atual();
+  if (!algum_modo(&Modo::passe_alterado, p)) atualiza_vista_atual();
 }
 
 // =================================================================================================
@@ -1584,23 +1579,11 @@ Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
   return m;
 }
 
-bool novo_calibra::em_cada_modo(const std::function<bool(Modo&)>& passo) {
-  bool algum = false;
-  for (std::size_t i = 0; i < modos_.size(); ++i) algum = passo(*modos_[i]) || algum;
-  return algum;
-}
+bool novo_calibra::desenha_trens() { return algum_modo(&Modo::desenha_trens); }
 
-bool novo_calibra::desenha_trens() {
-  return em_cada_modo([](Modo& m) { return m.desenha_trens(); });
-}
+bool novo_calibra::desenha_trens_simulador() { return algum_modo(&Modo::desenha_trens_simulador); }
 
-bool novo_calibra::desenha_trens_simulador() {
-  return em_cada_modo([](Modo& m) { return m.desenha_trens_simulador(); });
-}
-
-bool novo_calibra::desenha_todos_passes() {
-  return em_cada_modo([](Modo& m) { return m.desenha_todos_passes(); });
-}
+bool novo_calibra::desenha_todos_passes() { return algum_modo(&Modo::desenha_todos_passes); }
 
 void novo_calibra::abre_editor_dados() {
   if (comando_conectado(Comando::DadosProjeto)) comandos_.at(Comando::DadosProjeto)();
@@ -1647,7 +1630,7 @@ bool novo_calibra::vista_projeto_visivel() const {
 
 void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
-  em_cada_modo([](Modo& m) { m.descarrega_imagens(); return true; });
+  cada_modo(&Modo::descarrega_imagens);
   for (QWidget* w : {static_cast<QWidget*>(xSplit1), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
                      static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
     w->hide();

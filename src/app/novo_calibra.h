@@ -309,8 +309,18 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void repoe_estado_exibicao();
   void esconde_paineis();
   void marca_modo(QAction* modo);
-  // Runs a step in every registered mode; `passo` returns whether that mode took part.
-  bool em_cada_modo(const std::function<bool(Modo&)>& passo);
+  // Runs a step in every registered mode, in the order of registration.
+  template <class... P, class... A>
+  void cada_modo(void (Modo::*passo)(P...), A&&... args) {
+    for (std::size_t i = 0; i < modos_.size(); ++i) (modos_[i].get()->*passo)(args...);
+  }
+  // The same for a step that says whether the mode took part: true when one did.
+  template <class... P, class... A>
+  bool algum_modo(bool (Modo::*passo)(P...), A&&... args) {
+    bool algum = false;
+    for (std::size_t i = 0; i < modos_.size(); ++i) algum = (modos_[i].get()->*passo)(args...) || algum;
+    return algum;
+  }
   bool desenha_trens();            // false when no mode draws the technical train diagram
   bool desenha_trens_simulador();  // false when no mode draws the simulator's
   void abre_editor_dados();
