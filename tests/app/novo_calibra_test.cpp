@@ -312,6 +312,38 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
   EXPECT_EQ(vistas, 4);
 }
 
+// A registered mode answers the commands it lists (menu item and toolbar button enabled, the
+// command sent to it) and its view refresh runs only while its tick decides.
+TEST_F(JanelaPrincipal, ModoRegistradoAtendeSeusComandosESuaVista) {
+  struct ModoSimuladorTeste : Modo {
+    std::vector<Comando> comandos() const override { return {Comando::ModoSimulador, Comando::Graficos}; }
+    void executa(Comando c) override { executados.push_back(c); }
+    VistaAtualizada vista() const override { return VistaAtualizada::Simulador; }
+    void atualiza_vista() override { ++vistas; }
+    std::vector<Comando> executados;
+    int vistas = 0;
+  };
+  abre(arquivo_exemplo());
+  auto& tecnico = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
+  auto& simulador = static_cast<ModoSimuladorTeste&>(janela->registra_modo(std::make_unique<ModoSimuladorTeste>()));
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_graficos")->isEnabled());
+  EXPECT_TRUE(janela->botao_toolbar("modosimulador")->isEnabled());
+  EXPECT_FALSE(janela->comando_conectado(Comando::ModoContato));
+
+  filho<QAction>(*janela, "mnu_graficos")->trigger();
+  filho<QAction>(*janela, "mnu_modo_simulador")->trigger();
+  EXPECT_EQ(simulador.executados, (std::vector<Comando>{Comando::Graficos, Comando::ModoSimulador}));
+
+  janela->atualiza_vista_atual();  // the technical tick decides
+  EXPECT_EQ(tecnico.vistas, 1);
+  EXPECT_EQ(simulador.vistas, 0);
+  filho<QAction>(*janela, "mnu_modo_tecnico")->setChecked(false);
+  filho<QAction>(*janela, "mnu_modo_simulador")->setChecked(true);
+  janela->atualiza_vista_atual();
+  EXPECT_EQ(tecnico.vistas, 1);
+  EXPECT_EQ(simulador.vistas, 1);
+}
+
 TEST_F(JanelaPrincipal, ChavesDeExibicaoBotoesEMenu) {
   abre(arquivo_exemplo());
   janela->botao_toolbar(19)->trigger();  // pressed: the entry bar is hidden
