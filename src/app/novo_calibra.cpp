@@ -46,7 +46,7 @@
 #include "app/sobre.h"
 #include "app/textos.h"
 #include "calc/calculo.h"
-#include "editor/ligacao_editor.h"
+#include "editor/modo_editor_dados.h"
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"

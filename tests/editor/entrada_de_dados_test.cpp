@@ -20,7 +20,7 @@
 #include "views/grade_tecnica_painel.h"
 #include "views/modo_tecnico.h"
 #include "editor/entrada_de_dados.h"
-#include "editor/ligacao_editor.h"
+#include "editor/modo_editor_dados.h"
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"

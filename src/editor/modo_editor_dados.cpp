@@ -1,4 +1,4 @@
-#include "editor/ligacao_editor.h"
+#include "editor/modo_editor_dados.h"
 
 #include "app/interacao.h"
 
