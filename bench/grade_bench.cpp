@@ -18,7 +18,7 @@
 #include "support/arquivo_projeto.h"
 #include "support/projeto_50_passes.h"
 #include "views/grade_tecnica.h"
-#include "views/grade_tecnica_edicao.h"
+#include "views/grade_tecnica_celula.h"
 #include "views/grade_tecnica_painel.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/abertura.h"
+#include "app/abertura.h"
 #include "model/atualiza_banco.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/acos.h"
+#include "model/acos.h"
 #include "app/configuracao.h"
 #include "app/icones.h"
 #include "app/interacao.h"

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/interacao.h"
-#include "app/notas.h"
+#include "model/notas.h"
 #include "app/textos.h"
 #include "model/consultas.h"
 #include "model/projeto.h"

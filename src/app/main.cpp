@@ -5,8 +5,6 @@
 #include "app/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
-#include "editor/ligacao_editor.h"
-#include "views/modo_tecnico.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -16,8 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   QApplication::setWindowIcon(icone_programa());
   novo_calibra janela;
-  liga_modo_tecnico(janela);
-  conecta_entrada_de_dados(janela);
+  janela.cria_modos();
   janela.Form_Load();
   return app.exec();
 }

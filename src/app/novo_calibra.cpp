@@ -46,6 +46,7 @@
 #include "app/sobre.h"
 #include "app/textos.h"
 #include "calc/calculo.h"
+#include "editor/modo_editor_dados.h"
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -53,6 +54,7 @@
 #include "platform/database.h"
 #include "platform/ini.h"
 #include "platform/vbnum.h"
+#include "views/modo_tecnico.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ const std::map<QString, Comando>& comandos_da_toolbar() {
 }
 
 // A picture area: a sunken frame whose content the views put in its layout.
-QFrame* area(QWidget* pai, const char* nome, bool moldura = true) {
+QFrame* area_figura(QWidget* pai, const char* nome, bool moldura = true) {
   auto* w = new QFrame(pai);
   w->setObjectName(QString::fromLatin1(nome));
   if (moldura) {
@@ -134,9 +136,11 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
   encerra_programa = [] { QCoreApplication::exit(0); };
 
   Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(100);
   Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(20000);
 
   cria_menus();
@@ -161,7 +165,11 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
 #endif
 }
 
-novo_calibra::~novo_calibra() = default;
+// The panels go before the modes that fill them, so that no widget reaches a mode already gone.
+novo_calibra::~novo_calibra() {
+  delete takeCentralWidget();
+  modos_.clear();
+}
 
 void novo_calibra::cria_menus() {
   QMenuBar* barra = menuBar();
@@ -334,26 +342,26 @@ void novo_calibra::cria_paineis() {
 
   // --- Technical panel.
   xs3 = divisor(Qt::Horizontal, central, "xs3");
-  fg1 = area(xs3, "fg1");
+  fg1 = area_figura(xs3, "fg1");
   fg1->setMinimumWidth(120);
   xsplit4 = divisor(Qt::Vertical, xs3, "xsplit4");
-  auto* trens = area(xsplit4, "painel_trens", false);
+  auto* trens = area_figura(xsplit4, "painel_trens", false);
   ts22 = new QTabBar(trens);
   ts22->setObjectName(QStringLiteral("ts22"));
   ts22->setExpanding(false);
-  pic33 = area(trens, "pic33");
+  pic33 = area_figura(trens, "pic33");
   pic33->setMinimumHeight(60);
   trens->layout()->addWidget(ts22);
   trens->layout()->addWidget(pic33);
   static_cast<QVBoxLayout*>(trens->layout())->setStretch(1, 1);
-  auto* canal = area(xsplit4, "painel_canal_motor", false);
+  auto* canal = area_figura(xsplit4, "painel_canal_motor", false);
   tab_motorMT = new QTabBar(canal);
   tab_motorMT->setObjectName(QStringLiteral("tab_motorMT"));
   tab_motorMT->setExpanding(false);
   tab_motorMT->addTab(QString());
   auto* pilha = new QStackedWidget(canal);
-  picture55 = area(pilha, "picture55");
-  graf_motorMT = area(pilha, "graf_motorMT");
+  picture55 = area_figura(pilha, "picture55");
+  graf_motorMT = area_figura(pilha, "graf_motorMT");
   pilha->addWidget(picture55);
   pilha->addWidget(graf_motorMT);
   canal->layout()->addWidget(tab_motorMT);
@@ -438,17 +446,17 @@ void novo_calibra::cria_paineis() {
   linhas->setRowStretch(r + 1, 1);
   linhas->setColumnStretch(2, 1);
   pic1->setEnabled(false);  // the simulator's controls work once the simulator is plugged in
-  auto* trens_s = area(xSplit2, "painel_trens_s", false);
+  auto* trens_s = area_figura(xSplit2, "painel_trens_s", false);
   ts2 = new QTabBar(trens_s);
   ts2->setObjectName(QStringLiteral("ts2"));
   ts2->setExpanding(false);
-  pic3 = area(trens_s, "pic3");
+  pic3 = area_figura(trens_s, "pic3");
   trens_s->layout()->addWidget(ts2);
   trens_s->layout()->addWidget(pic3);
   static_cast<QVBoxLayout*>(trens_s->layout())->setStretch(1, 1);
   xSplit2->addWidget(pic1);
   xSplit2->addWidget(trens_s);
-  Picture5 = area(xSplit1, "Picture5");
+  Picture5 = area_figura(xSplit1, "Picture5");
   xSplit1->addWidget(xSplit2);
   xSplit1->addWidget(Picture5);
 
@@ -474,8 +482,8 @@ void novo_calibra::cria_paineis() {
   auto* vista_luz = new QWidget(xluz);
   auto* lado_a_lado = new QHBoxLayout(vista_luz);
   lado_a_lado->setContentsMargins(0, 0, 0, 0);
-  pic5_luz = area(vista_luz, "pic5_luz");
-  fg_luz = area(vista_luz, "fg_luz");
+  pic5_luz = area_figura(vista_luz, "pic5_luz");
+  fg_luz = area_figura(vista_luz, "fg_luz");
   lado_a_lado->addWidget(pic5_luz, 1);
   lado_a_lado->addWidget(fg_luz, 1);
   xluz->addWidget(Picture1);
@@ -498,7 +506,7 @@ void novo_calibra::cria_paineis() {
     barra_angulo->addWidget(w);
   barra_angulo->addStretch(1);
   Picture3->setEnabled(false);
-  pic5_angulo = area(xangulo, "pic5_angulo");
+  pic5_angulo = area_figura(xangulo, "pic5_angulo");
   xangulo->addWidget(Picture3);
   xangulo->addWidget(pic5_angulo);
   xangulo->setSizes({53, 600});
@@ -594,6 +602,7 @@ void novo_calibra::conecta_sinais() {
       {mnu_canal_usinado, Comando::CanalUsinado},
       {mnu_notas, Comando::RelatorioNotas},
   };
+  for (const auto& [acao, comando] : itens) itens_comando_[comando] = acao;
   for (const auto& [acao, comando] : itens) {
     const Comando c = comando;
     menu(acao, [this, c] { executa_comando(c); });
@@ -604,7 +613,7 @@ void novo_calibra::conecta_sinais() {
     if (!conexao_aberta(projeto()) || !comando_conectado(Comando::DadosProjeto)) return;
     estado_.passe_a_restaurar = projeto().passe_atual;
     comandos_.at(Comando::DadosProjeto)();
-    if (rotinas_.seleciona_primeira_aba_trem) rotinas_.seleciona_primeira_aba_trem();
+    cada_modo(&Modo::seleciona_primeira_aba_trem);
   });
 
   connect(Timer1, &QTimer::timeout, this, [this] {
@@ -635,8 +644,7 @@ void novo_calibra::conecta_sinais() {
         redimensiona_controles_tecnico(0);
         estado_.reseleciona_aba_trem = true;
         // The train diagram's drawing refreshes the technical view; without one, refresh it here.
-        if (rotinas_.desenha_trens) rotinas_.desenha_trens();
-        else atualiza_vista_atual();
+        if (!desenha_trens()) atualiza_vista_atual();
       } else if (mnu_todospasses->isChecked() && comando_conectado(Comando::TodosPasses)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         comandos_.at(Comando::TodosPasses)();
@@ -653,7 +661,7 @@ void novo_calibra::conecta_sinais() {
     pos_xsplit4_ = limita(xsplit4, 4500, 7500);
     estado_.reseleciona_aba_trem = true;
     redimensiona_controles_tecnico(0);
-    if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+    desenha_trens();
     atualiza_vista_atual();
   });
   connect(xSplit1, &QSplitter::splitterMoved, this, [this](int pos) {
@@ -766,7 +774,7 @@ void novo_calibra::Form_Load() {
 
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
-  if (rotinas_.repoe_secoes_grade_tecnica) rotinas_.repoe_secoes_grade_tecnica();
+  cada_modo(&Modo::reinicia_para_projeto_novo);
   estado_.sliders_sem_redesenho = false;
   estado_.selecao_tira_gaiolas_s = false;
   estado_.passe_guardado = 2;
@@ -922,7 +930,7 @@ void novo_calibra::mnu_sair_Click() {
   } catch (const std::exception&) {
     // Not reported: the program ends all the same.
   }
-  if (rotinas_.altera_config_impressora_retrato) rotinas_.altera_config_impressora_retrato();
+  cada_modo(&Modo::encerrando);
   Escreve_INI_File();
   saindo_ = true;
   Timer1->stop();
@@ -934,7 +942,7 @@ void novo_calibra::mnu_sair_Click() {
 // Project file commands
 
 void novo_calibra::repoe_estado_exibicao() {
-  if (rotinas_.repoe_secoes_grade_tecnica) rotinas_.repoe_secoes_grade_tecnica();
+  cada_modo(&Modo::reinicia_para_projeto_novo);
   estado_.icone_gaiola_selecionado = 0;
   estado_.sentido_gaiolas = 1;
   estado_.restaura_passe_guardado = false;
@@ -1013,12 +1021,11 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     prj.projeto_aberto = 0;
     esconde_menu();
     setWindowTitle(QStringLiteral("Sistema TOV"));
-    if (rotinas_.abre_editor_dados) rotinas_.abre_editor_dados();
+    abre_editor_dados();
     return;
   }
 
-  if (rotinas_.repoe_secao_cargas) rotinas_.repoe_secao_cargas();
-  if (rotinas_.carrega_combo_acos_simulador) rotinas_.carrega_combo_acos_simulador();
+  cada_modo(&Modo::projeto_carregado);
   if (!mnu_modo_tecnico->isChecked()) mnu_modo_tecnico_Click();
   if (mnu_modo_simulador->isChecked()) redimensiona_controles(7000);
   else if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(50);
@@ -1029,8 +1036,8 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
   statusBar()->show();
-  if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
-  if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+  desenha_trens_simulador();
+  const bool trens_desenhados = desenha_trens();
   define_titulo_tecnico();
   prj.projeto_aberto = 1;
   ud1->setValue(prj.passe_atual);
@@ -1047,7 +1054,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 
   // Last, the view of the open project is drawn, whichever way it was opened: the train diagram's
   // drawing refreshes it; without one it is refreshed here (grid and picture).
-  if (!rotinas_.desenha_trens) atualiza_vista_atual();
+  if (!trens_desenhados) atualiza_vista_atual();
 }
 
 void novo_calibra::define_titulo_tecnico() {
@@ -1065,7 +1072,7 @@ void novo_calibra::esconde_paineis() {
 }
 
 void novo_calibra::mnu_novo_Click() {
-  if (rotinas_.repoe_secoes_grade_tecnica) rotinas_.repoe_secoes_grade_tecnica();
+  cada_modo(&Modo::reinicia_para_projeto_novo);
   estado_.icone_gaiola_selecionado = 0;
   projeto().erro_abertura_projeto = false;
 
@@ -1095,7 +1102,7 @@ void novo_calibra::mnu_novo_Click() {
   esconde_menu();
   projeto().projeto_aberto = 0;
   setWindowTitle(QStringLiteral("Sistema TOV"));
-  if (rotinas_.abre_editor_dados) rotinas_.abre_editor_dados();
+  abre_editor_dados();
 }
 
 void novo_calibra::mnu_duplicar_Click() {
@@ -1282,8 +1289,7 @@ void novo_calibra::mnu_preferencias_Click() {
   preferencias janela(
       *interacao_, estado_.esquema_cores,
       [this] {
-        if (mnu_todospasses->isChecked() && rotinas_.desenha_todos_passes) rotinas_.desenha_todos_passes();
-        else atualiza_vista_atual();
+        if (!(mnu_todospasses->isChecked() && desenha_todos_passes())) atualiza_vista_atual();
       },
       this);
   interacao_->executa(janela);
@@ -1312,7 +1318,33 @@ ModosVista novo_calibra::modos() const {
   return m;
 }
 
-void novo_calibra::atualiza_vista_atual() { ::atualiza_vista_atual(modos(), rotinas_.vista); }
+void novo_calibra::atualiza_vista_atual() {
+  RotinasVista r;
+  for (const auto& m : modos_) {
+    Modo* modo = m.get();
+    auto atualiza = [modo] { modo->atualiza_vista(); };
+    switch (modo->vista()) {
+      case VistaAtualizada::Tecnica:
+        r.atualiza_modo_tecnico = [modo](bool) { modo->atualiza_vista(); };
+        break;
+      case VistaAtualizada::Simulador:
+        r.atualiza_modo_simulador = atualiza;
+        break;
+      case VistaAtualizada::AjusteLuz:
+        r.atualiza_modo_ajuste_luz = atualiza;
+        break;
+      case VistaAtualizada::Contato:
+        r.atualiza_modo_contato = atualiza;
+        break;
+      case VistaAtualizada::Desenho:
+        r.atualiza_modo_desenho = atualiza;
+        break;
+      case VistaAtualizada::Nenhuma:
+        break;
+    }
+  }
+  ::atualiza_vista_atual(modos(), r);
+}
 
 void novo_calibra::marca_modo(QAction* modo) {
   for (QAction* a : {mnu_modo_tecnico, mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_motor,
@@ -1321,9 +1353,9 @@ void novo_calibra::marca_modo(QAction* modo) {
 }
 
 void novo_calibra::mnu_modo_tecnico_Click() {
-  if (rotinas_.descarrega_imagens) rotinas_.descarrega_imagens();
+  cada_modo(&Modo::descarrega_imagens);
   marca_modo(mnu_modo_tecnico);
-  if (rotinas_.seleciona_aba_e_gaiola) rotinas_.seleciona_aba_e_gaiola();
+  cada_modo(&Modo::seleciona_aba_e_gaiola);
   if (projeto().projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
   // The simulator returns to the pass it showed.
   if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
@@ -1332,7 +1364,8 @@ void novo_calibra::mnu_modo_tecnico_Click() {
   xangulo->hide();
   xs3->show();
   redimensiona_controles_tecnico(0);
-  if (rotinas_.vista.atualiza_modo_tecnico) rotinas_.vista.atualiza_modo_tecnico(false);
+  for (const auto& m : modos_)
+    if (m->vista() == VistaAtualizada::Tecnica) m->atualiza_vista();
 }
 
 void novo_calibra::mnu_canal_Click() {
@@ -1362,7 +1395,7 @@ void novo_calibra::mnu_barra_saida_Click() {
 void novo_calibra::mnu_dummy_menu_Click() {
   if (!conexao_aberta(projeto())) return;
   alterna_laminacao_gaiola(projeto());
-  if (rotinas_.descarrega_imagens) rotinas_.descarrega_imagens();
+  cada_modo(&Modo::descarrega_imagens);
   xSplit1->hide();
   xluz->hide();
   xangulo->hide();
@@ -1376,8 +1409,8 @@ void novo_calibra::mnu_dummy_menu_Click() {
   for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
   mostra_menu();
   redimensiona_controles_tecnico(4000);
-  if (rotinas_.desenha_trens) rotinas_.desenha_trens();
-  if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
+  desenha_trens();
+  desenha_trens_simulador();
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
 }
@@ -1404,7 +1437,7 @@ void novo_calibra::Timer2_Timer() {
     estado_.valores_online =
         Leitura_TOV_IN(arquivo_da_pasta_programa("tov-in.inf"), gaiola, prj.deslocamento_idioma);
     if (!valores_online_validos(estado_.valores_online, prj.deslocamento_idioma)) return;
-    if (rotinas_.aplica_valores_online) rotinas_.aplica_valores_online(estado_.valores_online);
+    cada_modo(&Modo::aplica_valores_online, estado_.valores_online);
     const std::time_t agora = std::time(nullptr);
     std::tm local{};
     localtime_r(&agora, &local);
@@ -1474,14 +1507,14 @@ void novo_calibra::Timer1_Timer() {
     estado_.passe_no_redesenho = projeto().passe_atual;
     // The train diagram's drawing refreshes the technical view; without one, the view and the grid
     // are redrawn below, as when the drawing selects its train tab again.
-    estado_.restaura_passe_guardado = static_cast<bool>(rotinas_.desenha_trens);
-    if (rotinas_.desenha_trens) rotinas_.desenha_trens();
+    estado_.restaura_passe_guardado = true;
+    estado_.restaura_passe_guardado = desenha_trens();
   } else if (mnu_modo_simulador->isChecked()) {
-    if (rotinas_.desenha_trens_s) rotinas_.desenha_trens_s();
+    desenha_trens_simulador();
   }
   if (!estado_.restaura_passe_guardado) {
     atualiza_vista_atual();
-    if (rotinas_.preenche_grade_tecnica) rotinas_.preenche_grade_tecnica();
+    cada_modo(&Modo::apos_redimensionar);
   }
   faz_transparencia();
   Timer1->stop();
@@ -1524,8 +1557,101 @@ void novo_calibra::vai_para_passe(int p) {
   projeto().passe_atual = static_cast<std::int16_t>(p);
   ud1->setValue(p);
   escreve_legenda_passe();
-  if (rotinas_.passe_alterado) rotinas_.passe_alterado(p);
-  else atualiza_vista_atual();
+  if (!algum_modo(&Modo::passe_alterado, p)) atualiza_vista_atual();
+}
+
+// =================================================================================================
+// Modes
+
+// Every mode or window of the program is one class deriving from Modo (app/modo.h), created and
+// registered here with one line. Registering connects the commands it lists to its executa() and
+// makes it take part in the window's refreshes through its virtual steps; a mode reaches the
+// window only through JanelaModos (panel areas, ticks, status bar, view refresh, ...).
+void novo_calibra::cria_modos() {
+  registra_modo(std::make_unique<ModoTecnico>(*this));
+  registra_modo(std::make_unique<ModoEditorDados>(*this));
+}
+
+Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
+  Modo& m = *modo;
+  modos_.push_back(std::move(modo));
+  for (Comando c : m.comandos()) conecta_comando(c, [&m, c] { m.executa(c); });
+  return m;
+}
+
+bool novo_calibra::desenha_trens() { return algum_modo(&Modo::desenha_trens); }
+
+bool novo_calibra::desenha_trens_simulador() { return algum_modo(&Modo::desenha_trens_simulador); }
+
+bool novo_calibra::desenha_todos_passes() { return algum_modo(&Modo::desenha_todos_passes); }
+
+void novo_calibra::abre_editor_dados() {
+  if (comando_conectado(Comando::DadosProjeto)) comandos_.at(Comando::DadosProjeto)();
+}
+
+QWidget* novo_calibra::area(AreaPainel a) {
+  switch (a) {
+    case AreaPainel::GradeTecnica:
+      return fg1;
+    case AreaPainel::FiguraTecnica:
+      return picture55;
+    case AreaPainel::TrensTecnico:
+      return pic33;
+    case AreaPainel::GraficoMotor:
+      return graf_motorMT;
+  }
+  return nullptr;
+}
+
+bool novo_calibra::comando_marcado(Comando c) const {
+  const auto it = itens_comando_.find(c);
+  return it != itens_comando_.end() && it->second->isChecked();
+}
+
+bool novo_calibra::comando_habilitado(Comando c) const {
+  const auto it = itens_comando_.find(c);
+  return it != itens_comando_.end() && it->second->isEnabled();
+}
+
+void novo_calibra::habilita_botao(Comando c, bool ativo) {
+  const bool habilitado = ativo && comando_conectado(c);
+  for (const auto& [chave, comando] : comandos_da_toolbar())
+    if (comando == c) botoes_.at(chave)->setEnabled(habilitado);
+}
+
+void novo_calibra::escreve_status(const QString& texto) { statusBar()->showMessage(texto); }
+
+bool novo_calibra::vista_projeto_visivel() const {
+  for (const QWidget* w : {static_cast<const QWidget*>(xangulo), static_cast<const QWidget*>(xSplit1),
+                           static_cast<const QWidget*>(xs3), static_cast<const QWidget*>(xluz)})
+    if (w && !w->isHidden()) return true;
+  return false;
+}
+
+void novo_calibra::volta_modo_tecnico() {
+  Projeto& prj = projeto();
+  cada_modo(&Modo::descarrega_imagens);
+  for (QWidget* w : {static_cast<QWidget*>(xSplit1), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
+                     static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
+    w->hide();
+  for (QWidget* w : {static_cast<QWidget*>(xs3), static_cast<QWidget*>(sspasses1), static_cast<QWidget*>(udtrens),
+                     static_cast<QWidget*>(sstrens)})
+    w->show();
+  mnu_modo_tecnico->setChecked(true);
+  for (QAction* a : {mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses, mnu_desenho})
+    a->setChecked(false);
+  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
+  mostra_menu();
+  redimensiona_controles_tecnico(4000);
+  // The train diagram ends by refreshing the view of its pass; without one the view is refreshed here.
+  if (!desenha_trens()) atualiza_vista_atual();
+  desenha_trens_simulador();
+  redimensiona_controles_angulo();
+  redimensiona_controles_luz();
+  prj.projeto_aberto = 1;
+  udtrens->setValue(1);
+  estado_.passe_a_restaurar = 0;
+  permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
 }
 
 void novo_calibra::abre_ir_para() {

@@ -2,14 +2,10 @@
 // project file commands, the four working panels in their splitters, the resize timer, the online
 // exchange and the small dialogs it opens.
 //
-// The views and windows of the other parts plug in here:
-// - the working panels and their picture areas are plain containers reached through accessors
-//   (fg1, pic33, picture55, graf_motorMT, pic1, pic3, Picture5, pic5_luz, pic5_angulo, ...);
-// - a command whose window or view belongs to another part is disabled until that part connects
-//   it with conecta_comando (or conecta_relatorio for a printed report); the shell runs its own
-//   steps around it (the pass to restore, the mode to return to, the paper correction, ...);
-// - the refreshes and drawings the shell triggers (view refresh, train diagrams, grid fill, ...)
-//   are the callbacks of rotinas().
+// The modes and windows plug in as Modo objects (app/modo.h) that the window creates and registers
+// in cria_modos; the window keeps its widgets to itself and offers the modes the services of
+// JanelaModos. A command nobody answers stays disabled; the shell runs its own steps around a
+// command (the pass to restore, the mode to return to, the paper correction, ...).
 #pragma once
 
 #include <QMainWindow>
@@ -17,9 +13,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/estado.h"
-#include "model/vista.h"
+#include "app/modo.h"
+#include "app/vista.h"
 
 class QAction;
 class QComboBox;
@@ -35,60 +33,10 @@ class QToolBar;
 class InteracaoUsuario;
 struct Projeto;
 
-class novo_calibra : public QMainWindow {
+class novo_calibra : public QMainWindow, public JanelaModos {
   Q_OBJECT
  public:
-  // Commands of the menus and the toolbar that the shell dispatches.
-  enum class Comando {
-    RelatorioProjeto,       // imprimir, mnu_imp_ficha_calibracao
-    RelatorioEquipamento,   // impequip, mnu_dados_equipamento
-    RelatorioReducaoMedia,  // impreduc, mnu_relat_reduc_media
-    RelatorioProcesso,      // imp_processo
-    RelatorioNotas,         // notas, mnu_notas
-    GraficoReducaoMedia,    // mnu_graf_reduc_media
-    ReducaoMediaPasses,     // mnu_reduc_media_passes
-    Graficos,               // graficos, mnu_graficos
-    DesenhoCanal,           // desenho_do_canal, mnu_desenho, mnu_imp_desenho_canal
-    CanalUsinado,           // canal_usinado, mnu_canal_usinado
-    DadosProjeto,           // dadosprojeto, mnu_propriedades
-    ModoSimulador,          // modosimulador, mnu_modo_simulador
-    ModoAjusteLuz,          // modoluz, mnu_modo_ajuste_luz
-    ModoContato,            // modocontato, mnu_modo_contato
-    ModoMotor,              // modo_motor, mnu_modo_motor
-    UmPasse,                // umpasse, mnu_umpasse
-    TodosPasses,            // todospasses, mnu_todospasses
-    ModoVelocidade,         // modo_velocidade, mnu_modovelocidade
-    ModoTensoes,            // modo_tensoes, mnu_modo_tensoes
-    ModoBlocos,             // blocos, mnu_modo_blocos
-    ImprimeMotor,           // impmotor (asks "Desejas imprimir?" first)
-    ModoAco,                // modo_aco
-    ZoomMais,               // mnu_zoommais
-    ZoomMenos,              // mnu_zoommenos
-    Mover,                  // mnu_mover
-    ProximoTrem,            // mnu_proximo_trem
-    TremAnterior,           // mnu_trem_anterior
-    ProximoPasse,           // mnu_proximo_passe
-    PasseAnterior,          // mnu_passe_anterior
-  };
-
-  // Refreshes and drawings of the other parts that the shell runs; an empty one does nothing.
-  struct Rotinas {
-    RotinasVista vista;                            // the view refresh of each mode
-    std::function<void()> desenha_trens;           // technical train diagram
-    std::function<void()> desenha_trens_s;         // simulator train diagram
-    std::function<void()> preenche_grade_tecnica;  // refill the technical grid
-    std::function<void()> repoe_secoes_grade_tecnica;  // section switches to their initial state
-    std::function<void()> repoe_secao_cargas;          // the loads section to its initial state
-    std::function<void()> carrega_combo_acos_simulador;
-    std::function<void()> descarrega_imagens;          // thumbnails of the all-passes and motor views
-    std::function<void()> desenha_todos_passes;        // redraw of the all-passes view
-    std::function<void()> seleciona_primeira_aba_trem;  // ts22's first tab (redraws that train)
-    std::function<void()> seleciona_aba_e_gaiola;  // train tab and stand icon of the current pass
-    std::function<void(int)> passe_alterado;       // a pass was made current by the go-to-pass window
-    std::function<void()> abre_editor_dados;       // the project data editor, modal
-    std::function<void()> altera_config_impressora_retrato;  // printer orientation back to portrait
-    std::function<void(const ValoresOnline&)> aplica_valores_online;  // the simulator's three boxes
-  };
+  using Comando = ::Comando;
 
   // `interacao` answers for the user (message boxes, file dialogs, modal windows); none: the desktop.
   explicit novo_calibra(std::shared_ptr<InteracaoUsuario> interacao = nullptr, QWidget* pai = nullptr);
@@ -131,19 +79,30 @@ class novo_calibra : public QMainWindow {
   void Timer2_Timer();  // one tick of the online exchange
 
   // Windows of the shell that other parts open.
-  void abre_notas();                                  // frm_notas (the editor's "Notas" button)
-  void abre_lista_acos(std::function<void()> ao_fechar = {});  // frm_aco (the editor's steel list)
+  void abre_notas() override;                         // frm_notas (the editor's "Notas" button)
+  void abre_lista_acos(std::function<void()> ao_fechar = {}) override;  // frm_aco (the editor's steel list)
   void abre_ir_para();                                // irpara (the pass and train labels)
   void abre_propriedades();                           // propriedades (no command opens it)
 
   // --- Plugging in ---------------------------------------------------------------------------------
+  // Creates and registers the program's modes and windows.
+  void cria_modos();
+  // Registers a mode, which the window keeps: its commands are connected, and from now on it takes
+  // part in the window's refreshes.
+  Modo& registra_modo(std::unique_ptr<Modo> modo);
+  // The registered mode of type M; nullptr when there is none.
+  template <class M>
+  M* modo() const {
+    for (const auto& m : modos_)
+      if (auto* p = dynamic_cast<M*>(m.get())) return p;
+    return nullptr;
+  }
   void conecta_comando(Comando c, std::function<void()> acao);
   // A printed report: the action receives the paper correction in mm.
   void conecta_relatorio(Comando c, std::function<void(int correcao)> acao);
   bool comando_conectado(Comando c) const;
   // Whether the steel-structure button may be enabled (a first pass number of at most 1).
   void permite_modo_aco(bool permite);
-  Rotinas& rotinas() { return rotinas_; }
 
   // --- Layout, menus, captions ----------------------------------------------------------------------
   void redimensiona_controles_tecnico(int nao_usado = 0);
@@ -154,8 +113,8 @@ class novo_calibra : public QMainWindow {
   void esconde_menu();
   void faz_transparencia();
   void modifica_novocalibra();
-  // Redraws the view of the ticked mode (the model's dispatcher with the routines plugged in).
-  void atualiza_vista_atual();
+  // Redraws the view of the ticked mode (the dispatcher with the modes' view refreshes).
+  void atualiza_vista_atual() override;
   // The pass caption: "Passe " + shown number + " de " + last pass of the rolling stands.
   void escreve_legenda_passe();
   // Makes pass index p current and refreshes.
@@ -163,14 +122,40 @@ class novo_calibra : public QMainWindow {
   void mostra_status(const QString& texto);
 
   // --- State ----------------------------------------------------------------------------------------
-  Projeto& projeto() { return *projeto_; }
-  EstadoPrograma& estado() { return estado_; }
-  InteracaoUsuario& interacao() { return *interacao_; }
+  Projeto& projeto() override { return *projeto_; }
+  EstadoPrograma& estado() override { return estado_; }
+  InteracaoUsuario& interacao() override { return *interacao_; }
   // The modes ticked in the mode menu.
-  ModosVista modos() const;
+  ModosVista modos() const override;
+
+  // --- What the modes ask of the window (JanelaModos) -------------------------------------------------
+  QWidget* janela_principal() override { return this; }
+  QWidget* area(AreaPainel area) override;
+  bool comando_marcado(Comando c) const override;
+  bool comando_habilitado(Comando c) const override;
+  void habilita_botao(Comando c, bool ativo) override;
+  void escreve_status(const QString& texto) override;
+  bool desenha_todos_passes() override;
+  // OK of the data editor: thumbnails unloaded, the technical panels shown and the others hidden,
+  // the technical mode ticked, the project menus shown, the panels laid out, the train diagrams
+  // drawn, the project marked open on its first train, the steel-structure button by the first
+  // pass number.
+  void volta_modo_tecnico() override;
+  bool vista_projeto_visivel() const override;
+  std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
 
+  // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
+  QAction* botao_toolbar(int numero) const;
+  QAction* botao_toolbar(const QString& chave) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
   // --- Menus and toolbar ----------------------------------------------------------------------------
   QAction* mnu_arquivo = nullptr;
   QAction* mnu_novo = nullptr;
@@ -229,9 +214,6 @@ class novo_calibra : public QMainWindow {
   QAction* mnu_dummy_menu = nullptr;
 
   QToolBar* Toolbar1 = nullptr;
-  // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
-  QAction* botao_toolbar(int numero) const;
-  QAction* botao_toolbar(const QString& chave) const;
 
   // --- Working panels -------------------------------------------------------------------------------
   // Technical: xs3 (grid | xsplit4), xsplit4 (train tabs over pic33 | tab_motorMT over picture55).
@@ -308,12 +290,6 @@ class novo_calibra : public QMainWindow {
   // The technical grid's column widths (twips) kept for the grid; read at start-up, written on close.
   std::array<int, 4> colunas_fg1{400, 1905, 1940, 525};
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  bool eventFilter(QObject* objeto, QEvent* e) override;
-
- private:
   void cria_menus();
   void cria_toolbar();
   void cria_paineis();
@@ -333,6 +309,21 @@ class novo_calibra : public QMainWindow {
   void repoe_estado_exibicao();
   void esconde_paineis();
   void marca_modo(QAction* modo);
+  // Runs a step in every registered mode, in the order of registration.
+  template <class... P, class... A>
+  void cada_modo(void (Modo::*passo)(P...), A&&... args) {
+    for (std::size_t i = 0; i < modos_.size(); ++i) (modos_[i].get()->*passo)(args...);
+  }
+  // The same for a step that says whether the mode took part: true when one did.
+  template <class... P, class... A>
+  bool algum_modo(bool (Modo::*passo)(P...), A&&... args) {
+    bool algum = false;
+    for (std::size_t i = 0; i < modos_.size(); ++i) algum = (modos_[i].get()->*passo)(args...) || algum;
+    return algum;
+  }
+  bool desenha_trens();            // false when no mode draws the technical train diagram
+  bool desenha_trens_simulador();  // false when no mode draws the simulator's
+  void abre_editor_dados();
   void abre_ajuda();
   std::string pasta_programa() const;
   int twips_por_pixel() const;
@@ -340,7 +331,8 @@ class novo_calibra : public QMainWindow {
   std::shared_ptr<InteracaoUsuario> interacao_;
   std::unique_ptr<Projeto> projeto_;
   EstadoPrograma estado_;
-  Rotinas rotinas_;
+  std::vector<std::unique_ptr<Modo>> modos_;
+  std::map<Comando, QAction*> itens_comando_;  // the menu item of each command that has one
   std::map<Comando, std::function<void()>> comandos_;
   std::map<QString, QAction*> botoes_;  // toolbar buttons by key
   std::array<QAction*, 32> numeros_botoes_{};

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "calc/calculo.h"
 #include "editor/editor_comum.h"
-#include "editor/passes_editor.h"
-#include "model/banco_projeto.h"
+#include "model/disposicao_passes.h"
 #include "model/projeto.h"
-#include "platform/database.h"
 
 ControladorEditor::ControladorEditor(Projeto& prj, ContextoEditor ctx) : prj_(prj), ctx_(std::move(ctx)) {
   // No page is shown until a page node is clicked: the grid holds its header only.
@@ -208,31 +205,4 @@ void ControladorEditor::recarrega_acos() {
   ctx_.acos = carrega_combo_acos(prj_);
   fecha_editor();
   reabre_pagina();
-}
-
-// -------------------------------------------------------------------------------------------------
-// OK and Cancel.
-
-void confirma_dados_projeto(Projeto& prj) {
-  atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
-  da_chaves_aos_passes(prj);
-  grava_projeto(prj);
-  carrega_projeto(prj);
-  calcula_laminador(prj);
-}
-
-void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel) {
-  if (vista_projeto_visivel) {
-    if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
-      // A load ends with a save of what it read: that save is undone, so that the file stays
-      // exactly as it was.
-      platform::DbTransaction desfeita(*prj.conexao_projeto);
-      carrega_projeto(prj);
-    } else {
-      carrega_projeto(prj);
-    }
-    calcula_laminador(prj);
-    return;
-  }
-  if (prj.conexao_projeto && prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
 }

@@ -19,7 +19,7 @@
 #include "editor/arvore_editor.h"
 #include "editor/pagina.h"
 #include "editor/paginas.h"
-#include "editor/passes_editor.h"
+#include "model/disposicao_passes.h"
 
 struct Projeto;
 
@@ -102,13 +102,3 @@ class ControladorEditor {
   bool pede_lista_acos_ = false;
   RetratoPasses passes_fora_;  // passes a lowered count dropped, given back when it grows again
 };
-
-// --- OK and Cancel --------------------------------------------------------------------------------
-
-// OK's work on the project: renumbers the stands' first passes, gives every pass without a key one,
-// saves the project (one transaction, table idpasse included), loads it again and calculates it.
-// A failing save or load raises (the file is then as it was before the save).
-void confirma_dados_projeto(Projeto& prj);
-// Cancel's work: while a project view is shown, loads the project again from its file and
-// calculates it; otherwise closes the project's connection. The file is not written by the editor.
-void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel);

@@ -52,12 +52,6 @@ std::string texto_de(const Projeto& prj, const platform::DbValue& v) {
   return texto_do_valor(v, prj.deslocamento_idioma);
 }
 
-int passes_da_gaiola(const Projeto& prj, int trem, int gaiola) {
-  const double n = numero_passes_da_gaiola(prj, trem, gaiola);
-  if (!(n >= 1)) return 0;
-  return static_cast<int>(std::min(std::floor(n), 1000.0));
-}
-
 std::string inteiro_texto(long long n) { return std::to_string(n); }
 
 std::optional<int> le_contagem(const Projeto& prj, const std::string& texto, int minimo, int maximo) {

@@ -34,8 +34,6 @@ std::optional<double> numero(const Projeto& prj, const std::string& texto);
 std::string convertido(const Projeto& prj, const std::string& texto);
 // A stand or header value as text ("" for Null).
 std::string texto_de(const Projeto& prj, const platform::DbValue& v);
-// The whole part of a stand's pass count (0 for no count or one below 0).
-int passes_da_gaiola(const Projeto& prj, int trem, int gaiola);
 // A number as the decimal text the pages show ("" never: 0 gives "0").
 std::string inteiro_texto(long long n);
 

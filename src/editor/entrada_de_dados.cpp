@@ -25,6 +25,7 @@
 #include <array>
 #include <map>
 
+#include "calc/dados_projeto.h"
 #include "editor/editor_comum.h"
 #include "model/projeto.h"
 #include "platform/ini.h"

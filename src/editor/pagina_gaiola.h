@@ -16,7 +16,7 @@ struct RetratoPasses;
 Pagina abre_gaiola(Projeto& prj, int trem, int gaiola);
 
 // Stores a value typed on the stand page (the row's own field only).
-// A number of passes that drops passes keeps them in `fora` (passes_editor.h), which gives them back.
+// A number of passes that drops passes keeps them in `fora` (model/disposicao_passes.h), which gives them back.
 Resultado EditaCelulaGaiola(Projeto& prj, const Pagina& pagina, int trem, int gaiola, int linha,
                             const std::string& texto, RetratoPasses* fora = nullptr);
 // Stores an item chosen in one of the stand page's lists: rolling switch (parks or brings back

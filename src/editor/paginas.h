@@ -41,7 +41,7 @@ ContextoEditor contexto_do_editor(const Projeto& prj);
 bool tem_pagina(const std::string& chave);
 
 Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave);
-// `fora` keeps the passes that a lowered count drops while the editor is open (passes_editor.h).
+// `fora` keeps the passes that a lowered count drops while the editor is open (model/disposicao_passes.h).
 Resultado confirma_celula(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
                           const std::string& texto, RetratoPasses* fora = nullptr);
 Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,

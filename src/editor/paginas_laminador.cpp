@@ -4,7 +4,7 @@
 
 #include "calc/numeros.h"
 #include "editor/paginas_comum.h"
-#include "editor/passes_editor.h"
+#include "model/disposicao_passes.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
 

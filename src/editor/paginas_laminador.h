@@ -10,7 +10,7 @@ struct Projeto;
 struct RetratoPasses;
 
 Pagina abre_laminador(const Projeto& prj);
-// A count that drops passes keeps them in `fora` (passes_editor.h), which gives them back.
+// A count that drops passes keeps them in `fora` (model/disposicao_passes.h), which gives them back.
 Resultado EditaCelulaLaminador(Projeto& prj, const Pagina& pagina, int linha, const std::string& texto,
                                RetratoPasses* fora = nullptr);
 

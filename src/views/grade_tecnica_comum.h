@@ -8,6 +8,7 @@
 #include "model/projeto.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
+#include "calc/edicao_grade.h"
 #include "views/grade_tecnica.h"
 
 namespace grade_tecnica_detalhe {
@@ -66,11 +67,6 @@ inline bool cabecalho_secao(ConteudoGrade& g, SecaoGrade s, const EstadoGradeTec
 }
 
 // The current pass as the sections read it: a rolling pass 2..50.
-inline int passe_grade(const Projeto& prj) {
-  int p = prj.passe_atual;
-  if (p < 2) p = 2;
-  if (p > kMaxPasses) p = kMaxPasses;
-  return p;
-}
+using ::passe_grade;
 
 }  // namespace grade_tecnica_detalhe

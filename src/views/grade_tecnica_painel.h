@@ -1,7 +1,8 @@
 // The technical grid on screen: the grid `fg1` with its two editors, the edit box `Text1` and the
 // groove-type list `cmb_canal`, laid over the value cell under edit. It shows what the fill of
 // views/grade_tecnica.h returns, opens and closes sections on a click, and hands a typed value to
-// the commits of views/grade_tecnica_edicao.h, then runs their commit cycle.
+// the commits of calc/edicao_grade.h (through the rows of views/grade_tecnica_celula.h), then runs
+// their commit cycle.
 //
 // The main window plugs it in through `Ligacoes`: the project, the status bar, the view refresh,
 // the mode ticks and the drawings of the technical picture.
@@ -12,7 +13,7 @@
 #include <functional>
 
 #include "views/grade_tecnica.h"
-#include "views/grade_tecnica_edicao.h"
+#include "views/grade_tecnica_celula.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,15 +1,13 @@
 #include "views/modo_tecnico.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/novo_calibra.h"
+#include "app/estado.h"
 #include "app/preferencias.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
@@ -50,36 +48,33 @@ QPixmap amostra_esquema(int esquema) {
 
 }  // namespace
 
-ModoTecnico::ModoTecnico(novo_calibra& janela) : QObject(&janela), janela_(janela) {
+ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_tecnico"));
-  painel_ = new PainelGradeTecnica(janela.fg1);
-  layout_de(janela.fg1)->addWidget(painel_);
-  picture55_ = new platform::PictureBox(janela.picture55);
+  QWidget* area_grade = janela.area(AreaPainel::GradeTecnica);
+  painel_ = new PainelGradeTecnica(area_grade);
+  layout_de(area_grade)->addWidget(painel_);
+  QWidget* area_figura = janela.area(AreaPainel::FiguraTecnica);
+  picture55_ = new platform::PictureBox(area_figura);
   picture55_->setObjectName(QStringLiteral("picture55_desenho"));
-  layout_de(janela.picture55)->addWidget(picture55_);
+  layout_de(area_figura)->addWidget(picture55_);
   ctx_.superficies.picture55 = &picture55_->surface();
 
   // The grid's column widths are the window's settings: written back as the user resizes them.
   connect(painel_->fg1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-    if (!aplicando_larguras_) janela_.colunas_fg1 = painel_->larguras_colunas();
+    if (!aplicando_larguras_) janela_.colunas_grade_tecnica() = painel_->larguras_colunas();
   });
 
   auto& l = painel_->ligacoes();
   l.projeto = [this]() -> Projeto& { return janela_.projeto(); };
-  l.mostra_status = [this](const QString& t) { janela_.statusBar()->showMessage(t); };
+  l.mostra_status = [this](const QString& t) { janela_.escreve_status(t); };
   l.atualiza_vista_atual = [this] { janela_.atualiza_vista_atual(); };
-  l.modo_tecnico_marcado = [this] { return janela_.mnu_modo_tecnico->isChecked(); };
-  l.modo_simulador_habilitado = [this] { return janela_.mnu_modo_simulador->isEnabled(); };
-  l.um_passe_marcado = [this] { return janela_.mnu_umpasse->isChecked(); };
-  l.todos_passes_marcado = [this] { return janela_.mnu_todospasses->isChecked(); };
-  l.desenha_todos_passes = [this] {
-    if (janela_.rotinas().desenha_todos_passes) janela_.rotinas().desenha_todos_passes();
-  };
-  l.habilita_canal_usinado = [this](bool sim) {
-    const bool ativo = sim && janela_.comando_conectado(novo_calibra::Comando::CanalUsinado);
-    if (QAction* b = janela_.botao_toolbar(QStringLiteral("canal_usinado"))) b->setEnabled(ativo);
-  };
-  l.erro_gravacao = [this](const std::exception& e) { janela_.statusBar()->showMessage(QString::fromUtf8(e.what())); };
+  l.modo_tecnico_marcado = [this] { return janela_.modos().modo_tecnico; };
+  l.modo_simulador_habilitado = [this] { return janela_.comando_habilitado(Comando::ModoSimulador); };
+  l.um_passe_marcado = [this] { return janela_.comando_marcado(Comando::UmPasse); };
+  l.todos_passes_marcado = [this] { return janela_.comando_marcado(Comando::TodosPasses); };
+  l.desenha_todos_passes = [this] { janela_.desenha_todos_passes(); };
+  l.habilita_canal_usinado = [this](bool sim) { janela_.habilita_botao(Comando::CanalUsinado, sim); };
+  l.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); };
   l.desenho = [this] {
     DesenhoModoTecnico d;
     const EstadoPrograma& e = janela_.estado();
@@ -103,13 +98,13 @@ ModoTecnico::ModoTecnico(novo_calibra& janela) : QObject(&janela), janela_(janel
   };
 
   if (!preferencias::desenha_amostra) preferencias::desenha_amostra = amostra_esquema;
-
-  auto& r = janela.rotinas();
-  r.vista.atualiza_modo_tecnico = [this](bool apenas_grade) { atualiza_modo_tecnico(apenas_grade); };
-  r.preenche_grade_tecnica = [this] { painel_->preenche_grade_tecnica(); };
-  r.repoe_secoes_grade_tecnica = [this] { painel_->estado().reinicia_para_projeto_novo(); };
-  r.repoe_secao_cargas = [this] { painel_->estado().recolher_esforcos_pendente = true; };
 }
+
+void ModoTecnico::reinicia_para_projeto_novo() { painel_->estado().reinicia_para_projeto_novo(); }
+
+void ModoTecnico::projeto_carregado() { painel_->estado().recolher_esforcos_pendente = true; }
+
+void ModoTecnico::apos_redimensionar() { painel_->preenche_grade_tecnica(); }
 
 void ModoTecnico::sincroniza_contexto() {
   const EstadoPrograma& e = janela_.estado();
@@ -117,13 +112,14 @@ void ModoTecnico::sincroniza_contexto() {
   ctx_.mostra_canal = e.mostra_canal;
   ctx_.mostra_barra_entrada = e.mostra_barra_entrada;
   ctx_.mostra_barra_saida = e.mostra_barra_saida;
-  ctx_.marcas.mnu_modo_tecnico = janela_.mnu_modo_tecnico->isChecked();
-  ctx_.marcas.mnu_modo_simulador = janela_.mnu_modo_simulador->isChecked();
-  ctx_.marcas.mnu_modo_ajuste_luz = janela_.mnu_modo_ajuste_luz->isChecked();
-  ctx_.marcas.mnu_modo_contato = janela_.mnu_modo_contato->isChecked();
-  ctx_.marcas.mnu_desenho = janela_.mnu_desenho->isChecked();
-  ctx_.marcas.mnu_todospasses = janela_.mnu_todospasses->isChecked();
-  ctx_.marcas.mnu_umpasse = janela_.mnu_umpasse->isChecked();
+  const ModosVista modos = janela_.modos();
+  ctx_.marcas.mnu_modo_tecnico = modos.modo_tecnico;
+  ctx_.marcas.mnu_modo_simulador = modos.modo_simulador;
+  ctx_.marcas.mnu_modo_ajuste_luz = modos.modo_ajuste_luz;
+  ctx_.marcas.mnu_modo_contato = modos.modo_contato;
+  ctx_.marcas.mnu_desenho = modos.desenho;
+  ctx_.marcas.mnu_todospasses = janela_.comando_marcado(Comando::TodosPasses);
+  ctx_.marcas.mnu_umpasse = janela_.comando_marcado(Comando::UmPasse);
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     ctx_.tela_largura_px = tela->size().width();
     ctx_.tela_altura_px = tela->size().height();
@@ -134,7 +130,7 @@ void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
   // The widths read from the settings at start-up reach the grid with its first refresh.
   if (!larguras_aplicadas_) {
     aplicando_larguras_ = true;
-    painel_->define_larguras_colunas(janela_.colunas_fg1);
+    painel_->define_larguras_colunas(janela_.colunas_grade_tecnica());
     aplicando_larguras_ = false;
     larguras_aplicadas_ = true;
   }
@@ -142,9 +138,4 @@ void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
   painel_->redesenho_redimensionamento = janela_.estado().restaura_passe_guardado;
   painel_->atualiza_modo_tecnico(apenas_grade);
   painel_->redesenho_redimensionamento = false;
-}
-
-ModoTecnico& liga_modo_tecnico(novo_calibra& janela) {
-  if (auto* m = janela.findChild<ModoTecnico*>(QString(), Qt::FindDirectChildrenOnly)) return *m;
-  return *new ModoTecnico(janela);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 #include "app/arquivos_projeto.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 #include "platform/ini.h"
 
 TEST(Configuracao, SemArquivoOLayoutTomaOsValoresPadrao) {

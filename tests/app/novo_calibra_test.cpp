@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 #include "app/boasvindas.h"
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
@@ -69,14 +69,19 @@ class JanelaPrincipal : public ::testing::Test {
   bool encerrado = false;
 };
 
+const char* const kMenusDoProjeto[] = {"mnu_imprimir",    "mnu_exibir",       "mnu_laminador",
+                                       "mnu_ferramentas", "mnu_propriedades", "barra10"};
+
 bool menus_do_projeto_visiveis(const novo_calibra& j) {
-  return j.mnu_imprimir->isVisible() && j.mnu_exibir->isVisible() && j.mnu_laminador->isVisible() &&
-         j.mnu_ferramentas->isVisible() && j.mnu_propriedades->isVisible() && j.barra10->isVisible();
+  for (const char* m : kMenusDoProjeto)
+    if (!filho<QAction>(j, m)->isVisible()) return false;
+  return true;
 }
 
 bool menus_do_projeto_ocultos(const novo_calibra& j) {
-  return !j.mnu_imprimir->isVisible() && !j.mnu_exibir->isVisible() && !j.mnu_laminador->isVisible() &&
-         !j.mnu_ferramentas->isVisible() && !j.mnu_propriedades->isVisible() && !j.barra10->isVisible();
+  for (const char* m : kMenusDoProjeto)
+    if (filho<QAction>(j, m)->isVisible()) return false;
+  return true;
 }
 
 }  // namespace
@@ -88,19 +93,19 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
   EXPECT_EQ(janela->windowTitle(), "Sistema TOV");
   // Captions from the string table.
-  EXPECT_EQ(janela->mnu_arquivo->text(), "&Arquivo");
-  EXPECT_EQ(janela->mnu_duplicar->text(), "Duplicar...");
-  EXPECT_EQ(janela->mnu_modo_blocos->text(), "Modo Blocos");
+  EXPECT_EQ(filho<QAction>(*janela, "mnu_arquivo")->text(), "&Arquivo");
+  EXPECT_EQ(filho<QAction>(*janela, "mnu_duplicar")->text(), "Duplicar...");
+  EXPECT_EQ(filho<QAction>(*janela, "mnu_modo_blocos")->text(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(10), nullptr);
-  EXPECT_EQ(janela->Label3->text(), "Luz de Ajuste sem Cedagem");
-  EXPECT_EQ(janela->tab_motorMT->count(), 2);
-  EXPECT_EQ(janela->tab_motorMT->tabText(1), "Motor");
-  ASSERT_EQ(janela->cmb_varangulo->count(), 7);
-  EXPECT_EQ(janela->cmb_varangulo->itemText(0), "0,1");
-  EXPECT_EQ(janela->cmb_varangulo->itemText(3), "1");
-  EXPECT_EQ(janela->cmb_varangulo->currentText(), "10");
+  EXPECT_EQ(filho<QLabel>(*janela, "Label3")->text(), "Luz de Ajuste sem Cedagem");
+  EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->count(), 2);
+  EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->tabText(1), "Motor");
+  ASSERT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->count(), 7);
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->itemText(0), "0,1");
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->itemText(3), "1");
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->currentText(), "10");
   EXPECT_FALSE(std::filesystem::exists(pasta.ini()));
 
   EXPECT_TRUE(janela->close());
@@ -135,7 +140,7 @@ TEST_F(JanelaPrincipal, UltimoProjetoSemCaminhoAvisaEContinua) {
   EXPECT_EQ(usuario->mensagens[0].texto, "Não é possível abrir o último projeto aberto");
   EXPECT_EQ(usuario->mensagens[0].titulo, "Erro");
   EXPECT_EQ(janela->projeto().projeto_aberto, 0);
-  EXPECT_EQ(janela->mnu_arquivo->text(), "&Arquivo");
+  EXPECT_EQ(filho<QAction>(*janela, "mnu_arquivo")->text(), "&Arquivo");
 }
 
 TEST_F(JanelaPrincipal, UltimoProjetoGravadoAbreSemDialogo) {
@@ -160,10 +165,10 @@ TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
   for (int p = 2; p <= kPassesRoladosExemplo + 1; ++p) EXPECT_TRUE(prj.situacao_calculo_passe[p]) << p;
   EXPECT_GT(prj.resultados_passe[kPassesRoladosExemplo + 1][24], 1.0);  // elongation of the last pass
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
-  EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
-  EXPECT_FALSE(janela->xs3->isHidden());
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "xs3")->isHidden());
   EXPECT_EQ(janela->windowTitle(), "Sistema TOV - Modo Técnico - exemplo.tov");
-  EXPECT_EQ(janela->sspasses1->text(), "Passe 1 de 10");
+  EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), "Passe 1 de 10");
   // Open wrote the layout first; the path of the project open before (none) was not recorded.
   EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
   EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
@@ -221,7 +226,7 @@ TEST_F(JanelaPrincipal, ArquivoSemDadosVaiParaOEditor) {
     cria_arquivo_projeto_novo(*prj, vazio);
   }
   int editor = 0;
-  janela->rotinas().abre_editor_dados = [&] { ++editor; };
+  janela->conecta_comando(novo_calibra::Comando::DadosProjeto, [&] { ++editor; });
   abre(vazio);
   ASSERT_EQ(usuario->mensagens.size(), 1u);
   EXPECT_EQ(usuario->mensagens[0].texto, "Arquivo não possui dados");
@@ -241,7 +246,7 @@ TEST_F(JanelaPrincipal, NovoCriaOArquivoComExtensaoEEscondeOsMenus) {
   EXPECT_EQ(janela->projeto().caminho_projeto, criado);
   EXPECT_EQ(janela->projeto().projeto_aberto, 0);
   EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
-  EXPECT_TRUE(janela->xs3->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
   janela->projeto().conexao_projeto->close();
   EXPECT_EQ(tabelas_do_arquivo(criado).size(), 15u);
   platform::DbConnection db;
@@ -273,12 +278,13 @@ TEST_F(JanelaPrincipal, SemProjetoABarraSoAtendeNovoEAbrir) {
 
 TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
   abre(arquivo_exemplo());
-  EXPECT_FALSE(janela->mnu_graficos->isEnabled());
+  EXPECT_FALSE(filho<QAction>(*janela, "mnu_graficos")->isEnabled());
   EXPECT_FALSE(janela->botao_toolbar("graficos")->isEnabled());
-  int graficos = 0, vistas = 0, motor = 0;
-  janela->rotinas().vista.atualiza_modo_tecnico = [&](bool) { ++vistas; };
+  int graficos = 0, motor = 0;
+  auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
+  const int& vistas = modo.vistas;
   janela->conecta_comando(novo_calibra::Comando::Graficos, [&] { ++graficos; });
-  EXPECT_TRUE(janela->mnu_graficos->isEnabled());
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_graficos")->isEnabled());
   EXPECT_TRUE(janela->botao_toolbar("graficos")->isEnabled());
   janela->botao_toolbar("graficos")->trigger();
   EXPECT_EQ(graficos, 1);
@@ -296,7 +302,7 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
   int correcao = 99;
   janela->conecta_relatorio(novo_calibra::Comando::RelatorioEquipamento, [&](int c) { correcao = c; });
   platform::ini_write("Preferencias", "folhapadrao", "1", pasta.ini());
-  janela->mnu_dados_equipamento->trigger();
+  filho<QAction>(*janela, "mnu_dados_equipamento")->trigger();
   EXPECT_EQ(correcao, 12);
 
   // A failing command is reported with its prefix and the click still ends with the refresh.
@@ -304,6 +310,38 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
   janela->Toolbar1_ButtonClick("graficos");
   EXPECT_EQ(usuario->mensagens.back().texto, "Erro toolbar: falhou");
   EXPECT_EQ(vistas, 4);
+}
+
+// A registered mode answers the commands it lists (menu item and toolbar button enabled, the
+// command sent to it) and its view refresh runs only while its tick decides.
+TEST_F(JanelaPrincipal, ModoRegistradoAtendeSeusComandosESuaVista) {
+  struct ModoSimuladorTeste : Modo {
+    std::vector<Comando> comandos() const override { return {Comando::ModoSimulador, Comando::Graficos}; }
+    void executa(Comando c) override { executados.push_back(c); }
+    VistaAtualizada vista() const override { return VistaAtualizada::Simulador; }
+    void atualiza_vista() override { ++vistas; }
+    std::vector<Comando> executados;
+    int vistas = 0;
+  };
+  abre(arquivo_exemplo());
+  auto& tecnico = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
+  auto& simulador = static_cast<ModoSimuladorTeste&>(janela->registra_modo(std::make_unique<ModoSimuladorTeste>()));
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_graficos")->isEnabled());
+  EXPECT_TRUE(janela->botao_toolbar("modosimulador")->isEnabled());
+  EXPECT_FALSE(janela->comando_conectado(Comando::ModoContato));
+
+  filho<QAction>(*janela, "mnu_graficos")->trigger();
+  filho<QAction>(*janela, "mnu_modo_simulador")->trigger();
+  EXPECT_EQ(simulador.executados, (std::vector<Comando>{Comando::Graficos, Comando::ModoSimulador}));
+
+  janela->atualiza_vista_atual();  // the technical tick decides
+  EXPECT_EQ(tecnico.vistas, 1);
+  EXPECT_EQ(simulador.vistas, 0);
+  filho<QAction>(*janela, "mnu_modo_tecnico")->setChecked(false);
+  filho<QAction>(*janela, "mnu_modo_simulador")->setChecked(true);
+  janela->atualiza_vista_atual();
+  EXPECT_EQ(tecnico.vistas, 1);
+  EXPECT_EQ(simulador.vistas, 1);
 }
 
 TEST_F(JanelaPrincipal, ChavesDeExibicaoBotoesEMenu) {
@@ -371,7 +409,7 @@ TEST_F(JanelaPrincipal, IrParaAceitaSoPassesDoProjeto) {
   };
   janela->abre_ir_para();
   EXPECT_EQ(janela->projeto().passe_atual, 8);
-  EXPECT_EQ(janela->sspasses1->text(), "Passe 7 de 10");
+  EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), "Passe 7 de 10");
 }
 
 TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
@@ -381,12 +419,12 @@ TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
   ASSERT_EQ(prj.dados_equip[7][20], c1);
   const std::string seguinte = prj.dados_equip[8][20];
   prj.passe_atual = 7;  // stand C1, which rolls
-  janela->mnu_modo_tecnico->setChecked(false);
-  janela->mnu_dummy_menu->trigger();
+  filho<QAction>(*janela, "mnu_modo_tecnico")->setChecked(false);
+  filho<QAction>(*janela, "mnu_dummy_menu")->trigger();
   EXPECT_EQ(prj.trens_laminador[2].gaiolas.laminagaiola[1].to_text(), "Sim");  // the flag is not changed
   EXPECT_EQ(prj.dados_equip[7][20], seguinte);
   EXPECT_EQ(prj.dados_equip1[7][20], c1);  // parked at 2 + the five passes of the stands before
-  EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
   // Saved: the file holds the move.
   auto lido = std::make_unique<Projeto>();
@@ -399,8 +437,8 @@ TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
 TEST_F(JanelaPrincipal, TrocaOnlineLeAUsinaEEscreveOsResultados) {
   abre(arquivo_exemplo());
   escreve_arquivo(pasta.arquivo("tov-in.inf"), "[General]\nProduct=x\nTimeStamp=1\n[D1]\nSpeed=700\nGap=20\nTemp=1090.6\n");
-  ValoresOnline aplicados;
-  janela->rotinas().aplica_valores_online = [&](const ValoresOnline& v) { aplicados = v; };
+  auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
+  const ValoresOnline& aplicados = modo.valores_online;
   janela->projeto().dados_gerais[2] = "SAE 1045";
   janela->Timer2_Timer();
   EXPECT_EQ(aplicados[kOnlineTemp], "1090");
@@ -419,12 +457,12 @@ TEST_F(JanelaPrincipal, TrocaOnlineLeAUsinaEEscreveOsResultados) {
   janela->Timer2_Timer();
   EXPECT_FALSE(std::filesystem::exists(out));
   // The mode items stay hidden; switching the mode on starts the 20 s timer.
-  EXPECT_FALSE(janela->mnu_conexao_on->isVisible());
+  EXPECT_FALSE(filho<QAction>(*janela, "mnu_conexao_on")->isVisible());
   janela->mnu_conexao_on_Click();
-  EXPECT_TRUE(janela->Timer2->isActive());
-  EXPECT_EQ(janela->Timer2->interval(), 20000);
+  EXPECT_TRUE(filho<QTimer>(*janela, "Timer2")->isActive());
+  EXPECT_EQ(filho<QTimer>(*janela, "Timer2")->interval(), 20000);
   janela->mnu_conexao_off_Click();
-  EXPECT_FALSE(janela->Timer2->isActive());
+  EXPECT_FALSE(filho<QTimer>(*janela, "Timer2")->isActive());
 }
 
 TEST_F(JanelaPrincipal, NotasNovaAtualizadaEApagada) {
@@ -588,21 +626,20 @@ TEST_F(JanelaPrincipal, CapturaDaJanelaComOExemplo) {
 // themselves, so the picture never stays drawn for the old size.
 TEST_F(JanelaPrincipal, RedimensionarSemDiagramaDosTrensRedesenhaAVistaTecnica) {
   abre(arquivo_exemplo());
-  ASSERT_TRUE(janela->mnu_modo_tecnico->isChecked());
-  int vistas = 0, grades = 0, trens = 0;
-  janela->rotinas().vista.atualiza_modo_tecnico = [&](bool apenas_grade) { vistas += apenas_grade ? 100 : 1; };
-  janela->rotinas().preenche_grade_tecnica = [&] { ++grades; };
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
+  auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
+  const int &vistas = modo.vistas, &grades = modo.grades, &trens = modo.trens;
   janela->Timer1_Timer();
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(grades, 1);
   janela->show();
-  emit janela->xs3->splitterMoved(200, 1);
+  emit filho<QSplitter>(*janela, "xs3")->splitterMoved(200, 1);
   EXPECT_EQ(vistas, 2);
 
   // With the train diagram plugged in, its drawing refreshes the view.
-  janela->rotinas().desenha_trens = [&] { ++trens; };
+  modo.com_trens = true;
   janela->Timer1_Timer();
-  emit janela->xs3->splitterMoved(200, 1);
+  emit filho<QSplitter>(*janela, "xs3")->splitterMoved(200, 1);
   EXPECT_EQ(trens, 2);
   EXPECT_EQ(vistas, 2);
   EXPECT_EQ(grades, 1);
@@ -612,14 +649,14 @@ TEST_F(JanelaPrincipal, RedimensionarSemDiagramaDosTrensRedesenhaAVistaTecnica) 
 // copies of the all-passes view and the motor mode are unloaded.
 TEST_F(JanelaPrincipal, ModoTecnicoGuardaOPasseDoSimuladorEDescarregaAsCopias) {
   abre(arquivo_exemplo());
-  int descargas = 0;
-  janela->rotinas().descarrega_imagens = [&] { ++descargas; };
+  auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
+  const int& descargas = modo.descargas;
   janela->show();
   janela->projeto().passe_atual = 5;
-  janela->xSplit1->show();
+  filho<QSplitter>(*janela, "xSplit1")->show();
   janela->mnu_modo_tecnico_Click();
   EXPECT_EQ(janela->estado().passe_guardado, 5);
-  EXPECT_FALSE(janela->xSplit1->isVisible());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "xSplit1")->isVisible());
   EXPECT_EQ(descargas, 1);
   // From a mode without the simulator panel the kept pass stays as it was.
   janela->projeto().passe_atual = 7;
@@ -663,21 +700,22 @@ TEST_F(JanelaPrincipal, TituloESobreSoComEmpresaELocalConfigurados) {
 TEST_F(JanelaPrincipal, ExibirMarcaOQueEDesenhado) {
   janela->Form_Load();
   abre(arquivo_exemplo());
-  QAction* itens[] = {janela->mnu_canal, janela->mnu_barraentrada, janela->mnu_barra_saida};
+  QAction* itens[] = {filho<QAction>(*janela, "mnu_canal"), filho<QAction>(*janela, "mnu_barraentrada"),
+                      filho<QAction>(*janela, "mnu_barra_saida")};
   for (QAction* a : itens) {
     EXPECT_TRUE(a->isCheckable()) << a->objectName().toStdString();
     EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
   }
-  janela->mnu_canal->trigger();
+  filho<QAction>(*janela, "mnu_canal")->trigger();
   EXPECT_FALSE(janela->estado().mostra_canal);
-  EXPECT_FALSE(janela->mnu_canal->isChecked());
-  janela->mnu_canal->trigger();
-  EXPECT_TRUE(janela->mnu_canal->isChecked());
+  EXPECT_FALSE(filho<QAction>(*janela, "mnu_canal")->isChecked());
+  filho<QAction>(*janela, "mnu_canal")->trigger();
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_canal")->isChecked());
   janela->botao_toolbar(20)->trigger();  // pressed: the exit bar is hidden
-  EXPECT_FALSE(janela->mnu_barra_saida->isChecked());
-  EXPECT_TRUE(janela->mnu_barraentrada->isChecked());
-  janela->mnu_barra_saida->trigger();
-  EXPECT_TRUE(janela->mnu_barra_saida->isChecked());
+  EXPECT_FALSE(filho<QAction>(*janela, "mnu_barra_saida")->isChecked());
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_barraentrada")->isChecked());
+  filho<QAction>(*janela, "mnu_barra_saida")->trigger();
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_barra_saida")->isChecked());
   EXPECT_FALSE(janela->botao_toolbar(20)->isChecked());
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
 #include "support/fixture_projeto.h"

@@ -13,14 +13,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/apoio_app.h"
+#include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "platform/qt/grade.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/modo_tecnico.h"
 #include "editor/entrada_de_dados.h"
-#include "editor/ligacao_editor.h"
+#include "editor/modo_editor_dados.h"
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
@@ -69,8 +69,8 @@ class EditorNaJanelaPrincipal : public ::testing::Test {
     usuario = std::make_shared<InteracaoTeste>();
     janela = std::make_unique<novo_calibra>(usuario);
     janela->encerra_programa = [] {};
-    tecnico = &liga_modo_tecnico(*janela);
-    conecta_entrada_de_dados(*janela);
+    janela->cria_modos();
+    tecnico = janela->modo<ModoTecnico>();
   }
   void TearDown() override {
     usuario->respostas.assign(5, true);
@@ -160,11 +160,13 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
 
   // The main window shows the project in the technical mode.
   EXPECT_EQ(janela->projeto().projeto_aberto, 1);
-  EXPECT_TRUE(janela->mnu_modo_tecnico->isChecked());
-  EXPECT_FALSE(janela->mnu_modo_simulador->isChecked());
-  EXPECT_FALSE(janela->xs3->isHidden());
-  EXPECT_TRUE(janela->xSplit1->isHidden());
-  EXPECT_TRUE(janela->mnu_laminador->isVisible() && janela->mnu_exibir->isVisible());  // the project menus
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
+  EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "xSplit1")->isHidden());
+  // The project menus.
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_laminador")->isVisible() &&
+              filho<QAction>(*janela, "mnu_exibir")->isVisible());
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
   EXPECT_EQ(janela->projeto().nome_laminador, "Laminador Novo");
   EXPECT_TRUE(janela->projeto().situacao_calculo_passe[1]);  // loaded and calculated
@@ -250,8 +252,8 @@ TEST_F(EditorNaJanelaPrincipal, DadosDeProjetoOpensTheEditorOnTheOpenProject) {
     j->Command2_Click();
     return j->result();
   };
-  ASSERT_TRUE(janela->mnu_propriedades->isEnabled());
-  janela->mnu_propriedades->trigger();
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_propriedades")->isEnabled());
+  filho<QAction>(*janela, "mnu_propriedades")->trigger();
   EXPECT_NE(std::find(chaves.begin(), chaves.end(), "gaiola 2 6"), chaves.end());
   EXPECT_EQ(janela->projeto().nome_laminador, "Laminador de Barras Exemplo");  // Cancel reloaded it
   EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/paginas_laminador.h"
-#include "editor/passes_editor.h"
+#include "model/disposicao_passes.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
 #include "paginas_teste.h"

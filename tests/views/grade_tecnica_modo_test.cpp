@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-#include "app/apoio_app.h"
+#include "app/janela_principal_teste.h"
 #include "app/boasvindas.h"
 #include "app/novo_calibra.h"
 #include "app/preferencias.h"
@@ -36,7 +36,7 @@ class ModoTecnicoJanela : public ::testing::Test {
     usuario = std::make_shared<InteracaoTeste>();
     janela = std::make_unique<novo_calibra>(usuario);
     janela->encerra_programa = [] {};
-    modo = &liga_modo_tecnico(*janela);
+    modo = static_cast<ModoTecnico*>(&janela->registra_modo(std::make_unique<ModoTecnico>(*janela)));
     caminho = projetos.arquivo("exemplo.tov");
     grava_exemplo(caminho);
     escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
@@ -76,9 +76,9 @@ class ModoTecnicoJanela : public ::testing::Test {
 }  // namespace
 
 TEST_F(ModoTecnicoJanela, ProjetoAbertoMostraAGradeNoPainelTecnico) {
-  ASSERT_TRUE(janela->mnu_modo_tecnico->isChecked());
-  EXPECT_EQ(modo->painel().parentWidget(), janela->fg1);
-  EXPECT_EQ(&liga_modo_tecnico(*janela), modo);
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
+  EXPECT_EQ(modo->painel().parentWidget(), filho<QWidget>(*janela, "fg1"));
+  EXPECT_EQ(janela->modo<ModoTecnico>(), modo);
   EXPECT_EQ(grade().Rows(), 10);  // every section closed after an open
   EXPECT_EQ(grade().TextMatrix(0, 1), "Variável");
   EXPECT_EQ(grade().TextMatrix(1, 1), "Canal");
@@ -198,15 +198,15 @@ TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
       {"boas-vindas, último projeto", true, true, ultimo_pela_boas_vindas, {}},
       {"último projeto ao iniciar", false, true, {}, {}},
       {"menu Arquivo, Abrir", false, false, {}, [](novo_calibra& j, InteracaoTeste&, const std::string&) {
-         j.mnu_abrir->trigger();
+         filho<QAction>(j, "mnu_abrir")->trigger();
        }},
       {"barra, Abrir", false, false, {}, [](novo_calibra& j, InteracaoTeste&, const std::string&) {
          j.botao_toolbar(QStringLiteral("abrir"))->trigger();
        }},
       {"Novo, depois Abrir", false, false, {}, [](novo_calibra& j, InteracaoTeste& u, const std::string& novo) {
          u.arquivos.push_front(QString::fromStdString(novo));
-         j.mnu_novo->trigger();
-         j.mnu_abrir->trigger();
+         filho<QAction>(j, "mnu_novo")->trigger();
+         filho<QAction>(j, "mnu_abrir")->trigger();
        }},
   };
   for (const Caminho& c : caminhos) {
@@ -224,7 +224,7 @@ TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
     usuario->arquivos.push_back(QString::fromStdString(caminho));
     auto janela = std::make_unique<novo_calibra>(usuario);
     janela->encerra_programa = [] {};
-    ModoTecnico& modo = liga_modo_tecnico(*janela);
+    auto& modo = static_cast<ModoTecnico&>(janela->registra_modo(std::make_unique<ModoTecnico>(*janela)));
     janela->Form_Load();
     QApplication::processEvents();
     if (c.depois) c.depois(*janela, *usuario, projetos.arquivo("novo.tov"));

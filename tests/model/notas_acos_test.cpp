@@ -2,10 +2,22 @@
 
 #include <memory>
 
-#include "apoio_app.h"
-#include "app/acos.h"
-#include "app/notas.h"
+#include "model/acos.h"
+#include "model/notas.h"
+#include "model/projeto.h"
+#include "platform/database.h"
 #include "support/arquivo_projeto.h"
+
+namespace {
+
+// A project file holding the example project, closed again.
+void grava_exemplo(const std::string& caminho) {
+  Projeto prj;
+  grava_exemplo_em_arquivo(prj, caminho);
+  prj.conexao_projeto->close();
+}
+
+}  // namespace
 
 TEST(Notas, IdaEVoltaDasNotas) {
   PastaTemporaria pasta;

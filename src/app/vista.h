@@ -1,6 +1,6 @@
-// The view refresh: redraws the view of the mode ticked in the main window's mode menu. The model
-// knows no window: the main window passes which items are ticked and the refresh routine of each
-// mode that exists; a mode whose routine is not given yet redraws nothing.
+// The view refresh: redraws the view of the mode ticked in the main window's mode menu. The main
+// window passes which items are ticked and the refresh routine of each mode that exists; a mode
+// whose routine is not given yet redraws nothing.
 #pragma once
 
 #include <functional>

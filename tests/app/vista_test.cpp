@@ -1,5 +1,5 @@
 // The view refresh dispatcher.
-#include "model/vista.h"
+#include "app/vista.h"
 
 #include <gtest/gtest.h>
 

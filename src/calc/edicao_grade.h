@@ -1,4 +1,4 @@
-// Editing the technical grid: the key filter of the edit box, the commits of a typed value by the
+// What an edit of the technical grid does to the project: the commits of a typed value by the
 // label of its row, the limits of the groove dimensions, the groove-type succession and the
 // commit cycle (save, recalculate, refresh the view).
 //
@@ -16,12 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "views/grade_tecnica.h"
-
 struct Projeto;
 
-// Keys the edit box takes: digits, "." and ",", Backspace (8), Enter (13), Esc (27).
-bool tecla_aceita_edicao(char32_t tecla);
+// The current pass as the grid shows and edits it: a rolling pass 2..50.
+int passe_grade(const Projeto& prj);
+
+// The grid cell a typed value goes into, as the grid shows it.
+struct CelulaEditada {
+  std::string rotulo;     // the label of the row
+  int coluna_passe = 0;   // the groove-section column of `dados_passe` the row edits; 0 for any other row
+  std::string tipo_canal; // the groove type the grid shows for the pass
+};
 
 // What a commit asks of the grid.
 struct ResultadoEdicao {
@@ -64,13 +69,13 @@ bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe,
 bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const CicloEdicao& ciclo);
 
 // --- Groove dimensions -------------------------------------------------------------------------
-// Commits the text typed into row `linha_grade` of the groove section of `grade` (the grid as
-// last filled for the current pass). Checks the entry and the limit of the row; an accepted value
-// is written into the row's own column of the pass, and only there.
-ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);
+// Commits the text typed into a groove-section cell of the current pass. Checks the entry and the
+// limit of the row; an accepted value is written into the row's own column of the pass, and only
+// there. A cell that edits no groove column commits nothing.
+ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
 // The commit of an Enter in the edit box, chosen by the label of the row.
-ResultadoEdicao ExibirCelula(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);
+ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
 // --- Groove type ---------------------------------------------------------------------------------
 // The groove types that may follow a pass of type `tipo_anterior`, in the order of the list;

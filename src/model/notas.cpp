@@ -1,4 +1,4 @@
-#include "app/notas.h"
+#include "model/notas.h"
 
 #include <cctype>
 

@@ -3,15 +3,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QObject>
 #include <QString>
 
 #include <cstdlib>
 #include <deque>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/interacao.h"
+#include "app/modo.h"
 #include "support/arquivo_projeto.h"
 
 class InteracaoTeste : public InteracaoUsuario {
@@ -101,3 +104,33 @@ std::string esquema_do_arquivo(const std::string& caminho);
 // The example project saved into a new file through the program's own creation and saver (one
 // transaction each, so a fixture file takes a fraction of a second); the file is left closed.
 void grava_exemplo(const std::string& caminho);
+
+// A widget or action of a window by its object name: the windows keep their widgets private.
+template <class T>
+T* filho(const QObject& janela, const char* nome) {
+  T* w = janela.findChild<T*>(QString::fromLatin1(nome));
+  if (!w) throw std::runtime_error(std::string("no child named ") + nome);
+  return w;
+}
+
+// A mode that counts the main window's steps it takes part in. It draws the technical view, and
+// the technical train diagram once `com_trens` is set.
+struct ModoTeste : Modo {
+  VistaAtualizada vista() const override { return VistaAtualizada::Tecnica; }
+  void atualiza_vista() override { ++vistas; }
+  void apos_redimensionar() override { ++grades; }
+  bool desenha_trens() override {
+    if (!com_trens) return false;
+    ++trens;
+    return true;
+  }
+  void descarrega_imagens() override { ++descargas; }
+  void aplica_valores_online(const ValoresOnline& v) override { valores_online = v; }
+
+  bool com_trens = false;
+  int vistas = 0;
+  int grades = 0;
+  int trens = 0;
+  int descargas = 0;
+  ValoresOnline valores_online;
+};

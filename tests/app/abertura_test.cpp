@@ -1,5 +1,5 @@
 // The opening sequence.
-#include "model/abertura.h"
+#include "app/abertura.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "editor/passes_editor.h"
+#include "model/disposicao_passes.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
 #include "support/fixture_projeto.h"

@@ -1,4 +1,4 @@
-#include "app/acos.h"
+#include "model/acos.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "apoio_app.h"
+#include "janela_principal_teste.h"
 
 #include <algorithm>
 #include <fstream>

@@ -19,6 +19,9 @@
 #include "model/atualiza_banco.h"  // atualiza_posicao_passes: the stands' first pass numbers
 #include "model/projeto.h"
 
+// The whole part of a stand's pass count (0 for no count or one below 0).
+int passes_da_gaiola(const Projeto& prj, int trem, int gaiola);
+
 // Number of the last pass before stand `gaiola` of train `trem` when the first pass of the mill
 // is numbered `ppasseverif`: ppasseverif + p - 1, p the passes of every stand before it (whole
 // passes, rolling or not).

@@ -1,10 +1,10 @@
-#include "editor/passes_editor.h"
+#include "model/disposicao_passes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
-#include "editor/editor_comum.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
 
@@ -19,6 +19,12 @@ bool linha_valida(int r) { return r >= 2 && r <= kMaxPasses; }
 constexpr int kColunasDaGaiola[] = {2, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16};
 
 }  // namespace
+
+int passes_da_gaiola(const Projeto& prj, int trem, int gaiola) {
+  const double n = numero_passes_da_gaiola(prj, trem, gaiola);
+  if (!(n >= 1)) return 0;
+  return static_cast<int>(std::min(std::floor(n), 1000.0));
+}
 
 int Pega_Ultimo_passe_Gaiola_Anterior(const Projeto& prj, int trem, int gaiola, int ppasseverif) {
   int p = 0;

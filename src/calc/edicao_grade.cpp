@@ -1,4 +1,4 @@
-#include "views/grade_tecnica_edicao.h"
+#include "calc/edicao_grade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,32 @@
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
 #include "model/tipo_canal.h"
-#include "views/grade_tecnica_comum.h"
-
-using namespace grade_tecnica_detalhe;
+#include "platform/strings.h"
+#include "platform/vbnum.h"
 
 namespace {
+
+const std::string& tx(int numero, int d) { return texto(numero, d); }
+
+std::string apara(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  const auto b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+// The number a project text reads as in the interface language; nullopt when it does not.
+std::optional<double> num(const std::string& s, int d) { return numero_de(s, d); }
+
+std::optional<double> num_valor(const Valor& v, int d) {
+  if (v.is_real() || v.is_integer()) return v.to_double();
+  return numero_de(texto_do_valor(v, d), d);
+}
+
+std::string mascara(double v, const char* m) { return platform::format_mask(v, m); }
 
 constexpr double kRaiz2 = 1.4142135623730951;
 
@@ -47,8 +67,11 @@ double pi_do(const Projeto& prj) { return prj.constantes.pi > 0 ? prj.constantes
 
 }  // namespace
 
-bool tecla_aceita_edicao(char32_t c) {
-  return (c >= U'0' && c <= U'9') || c == U'.' || c == U',' || c == 8 || c == 13 || c == 27;
+int passe_grade(const Projeto& prj) {
+  int p = prj.passe_atual;
+  if (p < 2) p = 2;
+  if (p > kMaxPasses) p = kMaxPasses;
+  return p;
 }
 
 void executa_ciclo_edicao(Projeto& prj, const CicloEdicao& ciclo, bool com_vista) {
@@ -401,14 +424,13 @@ class Limites {
 
 }  // namespace
 
-ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto) {
+ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
   const int p = passe_grade(prj);
   ResultadoEdicao r;
   r.mensagem = std::string();  // every commit empties the panel first
-  const LinhaGrade* linha = grade.linha(linha_grade);
-  if (!linha || linha->secao != SecaoGrade::Canal || linha->coluna_passe < 1) return r;
-  const std::string& rotulo = linha->rotulo;
+  if (celula.coluna_passe < 1) return r;
+  const std::string& rotulo = celula.rotulo;
   const int seps = separadores(texto);
   const std::string E = texto_convertido(completa(texto), d);
   const bool vazio = apara(E).empty();
@@ -417,12 +439,11 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int l
   const bool pode_ficar_vazio = rotulo.rfind(tx(407, d), 0) == 0 || rotulo == tx(409, d) || rotulo == tx(410, d) ||
                                 rotulo == tx(411, d) || rotulo == tx(449, d);
   if (seps > 1 || (texto.empty() && !pode_ficar_vazio)) {
-    const LinhaGrade* tipo = grade.linha(2);
-    const bool redondo = tipo && tipo->valor == tx(232, d);
+    const bool redondo = celula.tipo_canal == tx(232, d);
     if (!redondo) return recusa(tx(405, d));
     // A round groove drops a malformed entry; its height alone may be emptied.
     if (rotulo != tx(247, d) || seps > 1) return r;
-    prj.dados_passe[p][linha->coluna_passe].clear();
+    prj.dados_passe[p][celula.coluna_passe].clear();
     r.texto_celula = std::string();
     r.ciclo = true;
     return r;
@@ -443,24 +464,22 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int l
     rr.ciclo = recusada->tipo == Tipo::Gravar;
     return rr;
   }
-  prj.dados_passe[p][linha->coluna_passe] = vazio ? std::string() : E;
+  prj.dados_passe[p][celula.coluna_passe] = vazio ? std::string() : E;
   r.texto_celula = vazio ? std::string() : E;
   r.ciclo = true;
   return r;
 }
 
-ResultadoEdicao ExibirCelula(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto) {
+ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
-  const LinhaGrade* linha = grade.linha(linha_grade);
-  if (!linha) return {};
-  const std::string& rotulo = linha->rotulo;
+  const std::string& rotulo = celula.rotulo;
   if (rotulo == tx(300, d)) return EditaCelulaTemperatura(prj, texto);
   if (rotulo == tx(403, d)) return EditaCelulaRotacao(prj, texto);
   if (rotulo == tx(404, d)) return EditaCelulaDiametro(prj, texto);
   if (rotulo == tx(251, d)) return EditaCelulaLuz(prj, texto);
   if (rotulo == tx(532, d)) return EditaCelulaTempoPasseSeguinte(prj, texto);
   if (rotulo == tx(835, d)) return EditaCelulaPasseSeguinte(prj, texto);
-  return EditaCelulaCanal(prj, grade, linha_grade, texto);
+  return EditaCelulaCanal(prj, celula, texto);
 }
 
 // =================================================================================================

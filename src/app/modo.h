@@ -1,0 +1,141 @@
+// How a mode or window plugs into the main window.
+//
+// A mode (technical, simulator, gap adjustment, contact, motor, one-pass, all-passes, the groove
+// drawing, charts, tools, reports, the data editor) is one class deriving from Modo. It is built
+// on a JanelaModos, the services the main window offers, fills the panel areas it uses, and the
+// main window registers it (novo_calibra::cria_modos). From then on:
+// - the commands it lists in comandos() are enabled and sent to its executa();
+// - the main window calls its refreshes at the steps where the program runs them; each default
+//   does nothing, so a mode overrides only those it takes part in.
+// Modes never include the main window's header: all they ask of it goes through JanelaModos.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/online.h"
+#include "app/vista.h"
+
+class QWidget;
+class InteracaoUsuario;
+struct EstadoPrograma;
+struct Projeto;
+
+// Commands of the menus and the toolbar that a mode or window answers.
+enum class Comando {
+  RelatorioProjeto,       // imprimir, mnu_imp_ficha_calibracao
+  RelatorioEquipamento,   // impequip, mnu_dados_equipamento
+  RelatorioReducaoMedia,  // impreduc, mnu_relat_reduc_media
+  RelatorioProcesso,      // imp_processo
+  RelatorioNotas,         // notas, mnu_notas
+  GraficoReducaoMedia,    // mnu_graf_reduc_media
+  ReducaoMediaPasses,     // mnu_reduc_media_passes
+  Graficos,               // graficos, mnu_graficos
+  DesenhoCanal,           // desenho_do_canal, mnu_desenho, mnu_imp_desenho_canal
+  CanalUsinado,           // canal_usinado, mnu_canal_usinado
+  DadosProjeto,           // dadosprojeto, mnu_propriedades
+  ModoSimulador,          // modosimulador, mnu_modo_simulador
+  ModoAjusteLuz,          // modoluz, mnu_modo_ajuste_luz
+  ModoContato,            // modocontato, mnu_modo_contato
+  ModoMotor,              // modo_motor, mnu_modo_motor
+  UmPasse,                // umpasse, mnu_umpasse
+  TodosPasses,            // todospasses, mnu_todospasses
+  ModoVelocidade,         // modo_velocidade, mnu_modovelocidade
+  ModoTensoes,            // modo_tensoes, mnu_modo_tensoes
+  ModoBlocos,             // blocos, mnu_modo_blocos
+  ImprimeMotor,           // impmotor (asks "Desejas imprimir?" first)
+  ModoAco,                // modo_aco
+  ZoomMais,               // mnu_zoommais
+  ZoomMenos,              // mnu_zoommenos
+  Mover,                  // mnu_mover
+  ProximoTrem,            // mnu_proximo_trem
+  TremAnterior,           // mnu_trem_anterior
+  ProximoPasse,           // mnu_proximo_passe
+  PasseAnterior,          // mnu_passe_anterior
+};
+
+// The main window's panel areas a mode fills with its widgets (empty containers with a layout).
+enum class AreaPainel {
+  GradeTecnica,   // fg1: the technical grid
+  FiguraTecnica,  // picture55: the technical picture
+  TrensTecnico,   // pic33: the technical train diagram
+  GraficoMotor,   // graf_motorMT: the motor graph beside the technical picture
+};
+
+// What a mode may ask of the main window.
+class JanelaModos {
+ public:
+  virtual Projeto& projeto() = 0;
+  virtual EstadoPrograma& estado() = 0;
+  virtual InteracaoUsuario& interacao() = 0;
+  // The widget that parents the mode's dialogs.
+  virtual QWidget* janela_principal() = 0;
+  virtual QWidget* area(AreaPainel area) = 0;
+
+  // The ticks of the mode menu, and of the item of a command (one-pass, all-passes, ...).
+  virtual ModosVista modos() const = 0;
+  virtual bool comando_marcado(Comando c) const = 0;
+  virtual bool comando_habilitado(Comando c) const = 0;
+  // The toolbar button of a command: enabled when `ativo` and the command is answered.
+  virtual void habilita_botao(Comando c, bool ativo) = 0;
+
+  // Panel 1 of the status bar, kept until the next text.
+  virtual void escreve_status(const QString& texto) = 0;
+  // The view refresh of the ticked mode.
+  virtual void atualiza_vista_atual() = 0;
+  // The redraw of the all-passes view; false when no mode draws it.
+  virtual bool desenha_todos_passes() = 0;
+
+  // Back to the technical mode with the project's menus, train diagrams and panels.
+  virtual void volta_modo_tecnico() = 0;
+  // Whether a project view (technical, simulator, gap, contact) is shown.
+  virtual bool vista_projeto_visivel() const = 0;
+  virtual void abre_notas() = 0;
+  virtual void abre_lista_acos(std::function<void()> ao_fechar) = 0;
+
+  // The technical grid's column widths (twips) kept in the settings.
+  virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
+
+ protected:
+  ~JanelaModos() = default;
+};
+
+class Modo {
+ public:
+  virtual ~Modo() = default;
+
+  // --- Commands ------------------------------------------------------------------------------------
+  virtual std::vector<Comando> comandos() const { return {}; }
+  virtual void executa(Comando) {}
+
+  // --- View refresh --------------------------------------------------------------------------------
+  // The tick whose view this mode draws, and that view's refresh (run while the tick decides).
+  virtual VistaAtualizada vista() const { return VistaAtualizada::Nenhuma; }
+  virtual void atualiza_vista() {}
+
+  // --- Steps of the main window ---------------------------------------------------------------------
+  // Start-up, New and Open: displays back to their state for a new project.
+  virtual void reinicia_para_projeto_novo() {}
+  // A file with data was opened and loaded, before its panels are laid out and drawn.
+  virtual void projeto_carregado() {}
+  // The resize redraw without a train diagram: views refilled as a whole.
+  virtual void apos_redimensionar() {}
+  // The train diagrams (technical, simulator); true when this mode drew one.
+  virtual bool desenha_trens() { return false; }
+  virtual bool desenha_trens_simulador() { return false; }
+  // The all-passes view; true when this mode drew it.
+  virtual bool desenha_todos_passes() { return false; }
+  // Leaving for the technical mode: thumbnails of the all-passes and motor views unloaded.
+  virtual void descarrega_imagens() {}
+  // ts22's first tab (redraws that train) / the train tab and stand icon of the current pass.
+  virtual void seleciona_primeira_aba_trem() {}
+  virtual void seleciona_aba_e_gaiola() {}
+  // Pass `p` was made current by the go-to-pass window; true when this mode redrew for it.
+  virtual bool passe_alterado(int /*p*/) { return false; }
+  // Exit: the printer orientation back to portrait.
+  virtual void encerrando() {}
+  // A tick of the online exchange read valid values.
+  virtual void aplica_valores_online(const ValoresOnline&) {}
+};

@@ -1,0 +1,31 @@
+#include "calc/dados_projeto.h"
+
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/disposicao_passes.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+
+void confirma_dados_projeto(Projeto& prj) {
+  atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
+  da_chaves_aos_passes(prj);
+  grava_projeto(prj);
+  carrega_projeto(prj);
+  calcula_laminador(prj);
+}
+
+void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel) {
+  if (vista_projeto_visivel) {
+    if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
+      // A load ends with a save of what it read: that save is undone, so that the file stays
+      // exactly as it was.
+      platform::DbTransaction desfeita(*prj.conexao_projeto);
+      carrega_projeto(prj);
+    } else {
+      carrega_projeto(prj);
+    }
+    calcula_laminador(prj);
+    return;
+  }
+  if (prj.conexao_projeto && prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+}

@@ -1,0 +1,18 @@
+#include "editor/modo_editor_dados.h"
+
+#include "app/interacao.h"
+
+entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
+  entrada_de_dados::Ganchos g;
+  g.vista_projeto_visivel = [this] { return janela_.vista_projeto_visivel(); };
+  g.volta_modo_tecnico = [this] { janela_.volta_modo_tecnico(); };
+  g.abre_notas = [this] { janela_.abre_notas(); };
+  g.abre_lista_acos = [this](std::function<void()> ao_fechar) { janela_.abre_lista_acos(std::move(ao_fechar)); };
+  return g;
+}
+
+void ModoEditorDados::executa(Comando c) {
+  if (c != Comando::DadosProjeto) return;
+  entrada_de_dados editor(janela_.projeto(), ganchos(), janela_.janela_principal());
+  janela_.interacao().executa(editor);
+}

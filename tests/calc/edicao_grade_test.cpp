@@ -1,0 +1,149 @@
+// What an edit of the technical grid does without the grid: the commit cycle of the tool windows'
+// entry points and the groove-type succession and change.
+#include "calc/edicao_grade.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calc/calculo.h"
+#include "model/constantes.h"
+#include "model/projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+// The example project, calculated, on pass `passe`. A Projeto is large: it lives on the heap.
+std::unique_ptr<Projeto> exemplo(int passe) {
+  auto prj = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  prj->passe_atual = static_cast<std::int16_t>(passe);
+  return prj;
+}
+
+}  // namespace
+
+TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
+  auto prj = exemplo(3);
+  int vistas = 0, um_passe = 0;
+  CicloEdicao ciclo;
+  ciclo.atualiza_vista = [&] { ++vistas; };
+  ciclo.um_passe = [&] { ++um_passe; };
+
+  // The machined-groove window: the commit cycle alone.
+  prj->dados_passe[3][3] = "130";
+  EditaCelulaLuz(*prj, ciclo);
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(um_passe, 1);
+  EXPECT_EQ(prj->dados_passe[3][3], "130");
+
+  // The finishing-block window: roll speed from the motor speed, recalculated, no view refresh.
+  prj->dados_equip[4][15] = "2";
+  prj->resultados_passe[4][29] = -1;
+  EXPECT_TRUE(EditaCelulaRotacaoPorPasse(*prj, "1480", 4, ciclo));
+  EXPECT_EQ(prj->dados_equip[4][11], "740");
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(um_passe, 2);
+  EXPECT_NE(prj->resultados_passe[4][29], -1);
+  EXPECT_TRUE(EditaCelulaRotacaoPorPasse(*prj, 1200.0, 4, ciclo));
+  EXPECT_EQ(prj->dados_equip[4][11], "600");
+
+  prj->dados_equip[4][15] = "0";
+  EXPECT_FALSE(EditaCelulaRotacaoPorPasse(*prj, "1480", 4, ciclo));
+  EXPECT_FALSE(EditaCelulaRotacaoPorPasse(*prj, "abc", 4, ciclo));
+  EXPECT_FALSE(EditaCelulaRotacaoPorPasse(*prj, "1480", 51, ciclo));
+  EXPECT_EQ(um_passe, 3);
+}
+
+// =================================================================================================
+// Groove type
+
+TEST(GradeTecnicaTipoCanal, SucessaoPeloTipoDoPasseAnterior) {
+  struct Caso {
+    const char* anterior;
+    size_t itens;
+    const char* primeiro;
+    bool canteador;
+  };
+  const Caso casos[] = {
+      {"Quadrado", 12, "Oval", false},       {"QUAD", 12, "Oval", false},
+      {"Retângulo", 11, "Oval", true},       {"Mesa Lisa HV", 11, "Oval", true},
+      {"Retângulo Horizontal", 10, "Oval", false}, {"Mesa Lisa H", 10, "Oval", false},
+      {"Redondo", 11, "Oval", false},        {"Caixa H", 11, "Oval", false},
+      {"Oval", 5, "Quadrado", false},        {"Diamante Torce na Saída", 5, "Quadrado", false},
+      {"Diamante Horizontal", 3, "Diamante Torce na Saída", false},
+      {"Passe Canteador", 7, "Caixa HV", false}, {"Oval Sueco", 10, "Quadrado", false},
+      {"Oval Caixa HV", 1, "Redondo", false}, {"OVRD", 2, "Quadrado", false},
+      {"Quadrado Auto-Centrante", 1, "Dogbone", false}, {"Dogbone", 1, "Slit", false},
+      {"Slit", 5, "Oval", false},            {"Oval Horizontal", 9, "Oval", false},
+      {"Redondo Torce na Saída", 7, "Oval", false},
+      {"", 0, nullptr, false},               {"Qualquer", 0, nullptr, false},
+  };
+  for (const Caso& c : casos) {
+    const auto itens = sucessao_canais(c.anterior, 0);
+    ASSERT_EQ(itens.size(), c.itens) << c.anterior;
+    if (c.primeiro) {
+      EXPECT_EQ(itens.front(), c.primeiro) << c.anterior;
+    }
+    const bool tem_canteador = preselecao_canal(itens, "Passe Canteador") >= 0;
+    EXPECT_EQ(tem_canteador, c.canteador) << c.anterior;
+  }
+  const auto apos_oval = sucessao_canais("Oval", 0);
+  EXPECT_EQ(preselecao_canal(apos_oval, "Quadrado Auto-Centrante"), 2);
+  EXPECT_EQ(preselecao_canal(apos_oval, "Caixa HV"), -1);
+}
+
+TEST(GradeTecnicaTipoCanal, MudancaDeTipoLimpaAsColunasSoQuandoOLeiauteMuda) {
+  struct Caso {
+    const char* de;
+    const char* para;
+    bool mantem;
+  };
+  const Caso casos[] = {
+      {"Caixa HV", "Caixa H", true},
+      {"Oval", "Oval Horizontal", true},
+      {"Mesa Lisa HV", "Mesa Lisa H", true},
+      {"Caixa HV", "Oval Sueco", true},
+      {"Diamante Horizontal", "Diamante Torce na Saída", true},
+      {"Caixa HV", "Caixa HV", true},
+      // Alike names, other columns.
+      {"Quadrado", "Quadrado Auto-Centrante", false},
+      {"Oval", "Oval Sueco", false},
+      {"Oval", "Oval Caixa HV", false},
+      {"Caixa HV", "Oval", false},
+      {"", "Oval", false},
+  };
+  for (const Caso& c : casos) {
+    auto prj = exemplo(3);
+    prj->dados_equip[3][1] = c.de;
+    auto& col = prj->dados_passe[3];
+    for (int k = 1; k <= 14; ++k) col[k] = std::to_string(k + 10);
+    prj->dados_equip[3][11] = "77";
+    const auto antes = col;
+    escolhe_tipo_canal(*prj, c.para);
+    EXPECT_EQ(prj->dados_equip[3][1], c.para);
+    EXPECT_EQ(mesmo_leiaute_colunas(c.de, c.para, 0), c.mantem) << c.de << " -> " << c.para;
+    if (c.mantem) {
+      EXPECT_EQ(col, antes) << c.de << " -> " << c.para;
+      EXPECT_EQ(prj->dados_equip[3][11], "77");
+    } else {
+      for (int k = 1; k <= 14; ++k) EXPECT_EQ(col[k], "") << c.de << " -> " << c.para << " coluna " << k;
+      EXPECT_EQ(col[20], antes[20]);
+      EXPECT_EQ(prj->dados_equip[3][11], "0");
+    }
+  }
+}
+
+TEST(GradeTecnicaTipoCanal, SlitDaDoisVeiosAosPassesCalculadosSeguintes) {
+  auto prj = exemplo(5);
+  prj->passes_analisados = 9;
+  escolhe_tipo_canal(*prj, "Slit");
+  for (int p = 2; p <= 11; ++p) EXPECT_EQ(prj->dados_equip[p][2], p >= 6 && p <= 9 ? "2" : "1") << p;
+  auto ultimo = exemplo(9);
+  ultimo->passes_analisados = 9;
+  escolhe_tipo_canal(*ultimo, "Slit");
+  for (int p = 2; p <= 11; ++p) EXPECT_EQ(ultimo->dados_equip[p][2], "1") << p;
+}
