@@ -297,7 +297,10 @@ std::vector<ProjetoTodosCanais> todos_os_laminadores() {
 // A picture depends on the project's data alone: each pass drawn first thing after the
 // calculation comes out exactly as when it is drawn again, in the technical and in the contact
 // picture. Neither the calculation nor an earlier drawing may leave anything the drawing reads.
+// With TOV_RENDER_DIR set, the first drawings are written there ("..._primeiro_tecnica.png").
 TEST(RenderTodosCanais, FirstDrawingAfterTheCalculationEqualsTheRedraw) {
+  const char* pasta = std::getenv("TOV_RENDER_DIR");
+  if (pasta) QDir().mkpath(pasta);
   for (const auto& m : todos_os_laminadores()) {
     for (Vista vista : {Vista::Tecnica, Vista::Contato}) {
       for (int p = 2;; ++p) {
@@ -308,6 +311,11 @@ TEST(RenderTodosCanais, FirstDrawingAfterTheCalculationEqualsTheRedraw) {
         SCOPED_TRACE(std::string(m.nome) + " " + std::to_string(p) + " " + prj->dados_equip[p][1] +
                      (vista == Vista::Tecnica ? " technical" : " contact"));
         const QImage primeira = desenha(*prj, p, vista);
+        if (pasta)
+          primeira.save(QDir(pasta).filePath(QString("%1_%2_primeiro_%3.png")
+                                                 .arg(m.nome)
+                                                 .arg(p, 2, 10, QChar('0'))
+                                                 .arg(vista == Vista::Tecnica ? "tecnica" : "contato")));
         // Another pass drawn in between, then this one again.
         desenha(*prj, p == 2 ? 3 : 2, vista);
         EXPECT_EQ(pixels_diferentes(primeira, desenha(*prj, p, vista)), 0);
@@ -316,7 +324,8 @@ TEST(RenderTodosCanais, FirstDrawingAfterTheCalculationEqualsTheRedraw) {
   }
 }
 
-// The thumbnail window on a freshly calculated project draws every thumbnail as it draws it again.
+// The thumbnail window on a freshly calculated project draws every thumbnail as it draws it again
+// after the technical picture has shown every pass.
 TEST(RenderTodosCanais, ThumbnailsDrawnFirstEqualTheirRedraw) {
   for (const auto& m : todos_os_laminadores()) {
     SCOPED_TRACE(m.nome);
@@ -330,6 +339,7 @@ TEST(RenderTodosCanais, ThumbnailsDrawnFirstEqualTheirRedraw) {
     std::vector<QImage> primeira(prj->total_passes + 1);
     for (int p = 2; p <= prj->total_passes; ++p)
       if (auto* pic = janela.miniatura(p)) primeira[p] = pic->surface().image().copy();
+    for (int p = 2; p <= prj->passes_analisados; ++p) desenha(*prj, p, Vista::Tecnica);
     janela.VeTodos();
     for (int p = 2; p <= prj->total_passes; ++p) {
       auto* pic = janela.miniatura(p);
