@@ -56,7 +56,7 @@ bool atende(const Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
   for (int c : e.colunas)
     if (!positivo(passe[c])) return false;
-  if (e.coluna_5_ou_6 && !positivo(passe[5]) && !positivo(passe[6])) return false;
+  if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) && !positivo(passe[col_passe::quadrado_auto_centrante::concavidade])) return false;
   const std::string& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
   switch (e.diametro) {
     case CondicaoDiametro::maior_que_zero: return positivo(diametro);
