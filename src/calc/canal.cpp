@@ -1,11 +1,12 @@
 #include "calc/canal.h"
 
 #include "calc/tipos_canal.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 void calcula_canal(Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return;
-  const std::string tipo = prj.dados_equip[p][1];
+  const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal];
   if (tipo_canal_e(prj, tipo, {"DIAM", "DIAH"}, {358, 359})) {
     calcula_canal_diamante(prj, p);
   } else if (tipo_canal_e(prj, tipo, {"OVAL"}, {353, 357})) {

@@ -15,6 +15,7 @@
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 namespace {
@@ -95,21 +96,21 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Inputs, in the order the routine reads them.
-  pc.fator_alargamento_canal = fator_alargamento(col[9]);
-  const double be = pc.largura_entrada = res_ant[2];
-  const double H = res_ant[50];
-  const double A0 = pc.area_entrada = res_ant[3];
-  const double rho_l = pc.raio_barra_entrada = res_ant[22];
-  const double s_ant = numero_estrito(prj.dados_passe[p - 1][20]);
+  pc.fator_alargamento_canal = fator_alargamento(col[col_passe::canteador::fator_alargamento]);
+  const double be = pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
+  const double H = res_ant[slot::altura_entrada_seguinte];
+  const double A0 = pc.area_entrada = res_ant[slot::area_saida];
+  const double rho_l = pc.raio_barra_entrada = res_ant[slot::raio_luz];
+  const double s_ant = numero_estrito(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
   Canal c;
-  c.g = pc.luz = numero_estrito(col[1]);
-  const double gp = numero_estrito(col[2]);
-  const double p4 = pc.altura_saida = numero_estrito(col[4]);
-  c.wb = numero_estrito(col[3]);
-  c.r = pc.raio_fundo = numero_estrito(col[5]);
-  c.af = numero_estrito(col[7]) * kPi / 180;
-  c.al = numero_estrito(col[6]) * kPi / 180;
-  const std::string& tipo_ant = prj.dados_equip[p - 1][1];
+  c.g = pc.luz = numero_estrito(col[col_passe::luz]);
+  const double gp = numero_estrito(col[col_passe::luz_de_projeto]);
+  const double p4 = pc.altura_saida = numero_estrito(col[col_passe::canteador::altura]);
+  c.wb = numero_estrito(col[col_passe::canteador::largura_fundo]);
+  c.r = pc.raio_fundo = numero_estrito(col[col_passe::canteador::raio_fundo]);
+  c.af = numero_estrito(col[col_passe::canteador::angulo_lateral_fundo]) * kPi / 180;
+  c.al = numero_estrito(col[col_passe::canteador::angulo_lateral_luz]) * kPi / 180;
+  const std::string& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   // The groove at the actual gap.
   const double g = c.g, r = c.r;
@@ -289,7 +290,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     pc.raio_luz = lado.rho;
     pc.perimetro = P;
   }
-  prj.dados_passe[p][20] = texto_do_numero(lado.s);
+  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(lado.s);
   if (A1 > A0) A1 = A0;
   pc.area_saida = A1;
 

@@ -14,6 +14,7 @@
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 void calcula_canal_slit(Projeto& prj, int p) {
@@ -22,21 +23,21 @@ void calcula_canal_slit(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Spread factor (no default) and incoming bar.
-  pc.fator_alargamento_canal = fator_alargamento(col[9]);
-  const double b0 = pc.largura_entrada = res_ant[2];
-  numero_ou_zero(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
-  pc.raio_barra_entrada = res_ant[22];
-  const double A0 = pc.area_entrada = res_ant[3];
+  pc.fator_alargamento_canal = fator_alargamento(col[col_passe::slit::fator_alargamento]);
+  const double b0 = pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
+  numero_ou_zero(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);  // the incoming sagitta does not enter this groove
+  pc.raio_barra_entrada = res_ant[slot::raio_luz];
+  const double A0 = pc.area_entrada = res_ant[slot::area_saida];
 
   // Groove inputs.
-  const double g = pc.luz = numero_estrito(col[1]);
-  const double gd = numero_estrito(col[2]);
-  const double D = numero_estrito(col[3]);
-  const double bc = numero_estrito(col[4]);
-  const double p5 = numero_ou_zero(col[5]);
-  const double p6 = numero_ou_zero(col[6]);
-  const double hc = numero_estrito(col[7]);
-  pc.raio_concordancia = numero_ou_zero(col[8]);
+  const double g = pc.luz = numero_estrito(col[col_passe::luz]);
+  const double gd = numero_estrito(col[col_passe::luz_de_projeto]);
+  const double D = numero_estrito(col[col_passe::slit::diametro]);
+  const double bc = numero_estrito(col[col_passe::slit::largura_centro]);
+  const double p5 = numero_ou_zero(col[col_passe::slit::angulo_centro]);
+  const double p6 = numero_ou_zero(col[col_passe::slit::angulo_lateral]);
+  const double hc = numero_estrito(col[col_passe::slit::altura_centro]);
+  pc.raio_concordancia = numero_ou_zero(col[col_passe::slit::raio_concordancia]);
 
   // Angles: theta is half the collar's included angle.
   const double th = p5 == 0 ? kPi / 6 : (p5 * kPi / 180) / 2;
@@ -125,7 +126,7 @@ void calcula_canal_slit(Projeto& prj, int p) {
   pc.flecha_luz = f;
   pc.corda_luz = c;
   pc.raio_luz = rho;
-  prj.dados_passe[p][20] = texto_do_numero(f);
+  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(f);
 
   // Exit area and perimeter of both strands, by the zone of the contact width.
   const double xe = b1 / 2 - f;

@@ -5,6 +5,7 @@
 #include "calc/calculo.h"
 #include "calc/numeros.h"
 #include "calc/tipos_canal.h"
+#include "model/campos.h"
 #include "model/consultas.h"
 
 namespace {
@@ -55,8 +56,8 @@ bool atende(const Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
   for (int c : e.colunas)
     if (!positivo(passe[c])) return false;
-  if (e.coluna_5_ou_6 && !positivo(passe[5]) && !positivo(passe[6])) return false;
-  const std::string& diametro = prj.dados_equip[i][6];
+  if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) && !positivo(passe[col_passe::quadrado_auto_centrante::concavidade])) return false;
+  const std::string& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
   switch (e.diametro) {
     case CondicaoDiametro::maior_que_zero: return positivo(diametro);
     case CondicaoDiametro::numero: return e_numero(diametro);
@@ -79,15 +80,15 @@ void calcula_peso_apos_perdas(Projeto& prj) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   const int n = prj.primeiro_passe_laminador;
-  const double peso_inicial = numero_inicial(g[17]);
-  double peso = peso_inicial * (1 - numero_inicial(g[14]) / 100);
+  const double peso_inicial = numero_inicial(g[campo_geral::peso_inicial]);
+  double peso = peso_inicial * (1 - numero_inicial(g[campo_geral::perda_carepa]) / 100);
   for (int k = 0; k < 4; ++k)
     if (numero_inicial(g[6 + k]) <= n) peso -= peso_inicial * numero_inicial(g[10 + k]) / 100;
-  g[24] = texto_do_numero(peso);
+  g[campo_geral::peso_apos_perdas] = texto_do_numero(peso);
   const double rho = densidade_quente(n);
-  if (apara(prj.dados_equip[2][2]).empty()) prj.dados_equip[2][2] = "0";
+  if (apara(prj.dados_equip[2][col_equip::numero_de_veios]).empty()) prj.dados_equip[2][col_equip::numero_de_veios] = "0";
   try {
-    if (tipo_slit(prj, prj.dados_equip[2][1])) peso = divide(peso, numero_inicial(prj.dados_equip[2][2]));
+    if (tipo_slit(prj, prj.dados_equip[2][col_equip::tipo_canal])) peso = divide(peso, numero_inicial(prj.dados_equip[2][col_equip::numero_de_veios]));
   } catch (const ErroCalculo&) {
     // no strands: the weight stays the billet's
   }
@@ -96,14 +97,14 @@ void calcula_peso_apos_perdas(Projeto& prj) {
   } catch (const ErroCalculo&) {
     // no density: the length stays as it was
   }
-  prj.resultados_passe[1][23] = pc.comprimento_barra;
+  prj.resultados_passe[1][slot::comprimento_barra] = pc.comprimento_barra;
 }
 
 int conta_passes_calculaveis(Projeto& prj) {
   int contagem = 1;
   const int ultimo = ultimo_passe_laminador(prj) + 1;
   for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
-    const std::string tipo = apara(prj.dados_equip[i][1]);
+    const std::string tipo = apara(prj.dados_equip[i][col_equip::tipo_canal]);
     if (tipo.empty()) return contagem;
     const Exigencia* exigencia = nullptr;
     for (const Exigencia& e : exigencias())
