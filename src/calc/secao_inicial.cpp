@@ -4,7 +4,7 @@
 #include "calc/calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/tipo_canal.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ bool secao_quadrada(Projeto& prj) {
   auto& linha1 = prj.dados_passe[1];
   const double a = numero_estrito(linha1[3]);
   const double r = numero_estrito(linha1[4]);
-  if (tipo_canal_e(prj, prj.dados_equip[2][1], {"DIAM", "DIAH"}, {358, 359})) {
+  if (e_tipo_canal(prj.dados_equip[2][1], {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+                   prj.deslocamento_idioma)) {
     // Before a diamond the bar enters on its diagonal (corners rounded to r).
     const double diagonal = 2 * (a / kRaiz2 - r * (kRaiz2 - 1));
     pc.altura_entrada_seguinte = diagonal;
@@ -98,11 +99,12 @@ bool calcula_secao_inicial(Projeto& prj) {
   const std::string& forma = prj.dados_equip[1][1];
   bool calculada = false;
   try {
-    if (tipo_canal_e(prj, forma, {"QUAD"}, {372}))
+    if (e_tipo_canal(forma, TipoCanal::Quadrado, prj.deslocamento_idioma))
       calculada = secao_quadrada(prj);
-    else if (tipo_canal_e(prj, forma, {"REDO"}, {364}))
+    else if (e_tipo_canal(forma, TipoCanal::Redondo, prj.deslocamento_idioma))
       calculada = secao_redonda(prj);
-    else if (tipo_canal_e(prj, forma, {"LISO", "LISH"}, {366, 367, 362, 363}))
+    else if (e_tipo_canal(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
+                                  TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
       calculada = secao_retangular(prj);
     if (calculada) {
       grava_resultado_passe(prj, 1);
