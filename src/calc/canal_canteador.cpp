@@ -14,8 +14,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
 #include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -141,10 +141,11 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   auto fator_padrao = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (tipo_canal_e(prj, tipo_ant, {"DIAM", "DIAH", "OVAL", "QUAD", "REDO", "SUEC", "CAIX", "CAIH", "CAPE"},
-              {358, 359, 353, 372, 364, 354, 360, 361, 369})) {
+  if (e_tipo_canal(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval,
+                              TipoCanal::Quadrado, TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV,
+                              TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISO"}, {362, 366})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
     // Its top and bottom faces are arcs of radius rho_l rising s_ant above its core.
     const double ce = H - 2 * s_ant;
@@ -177,7 +178,8 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     } else {
       pc.area_comum_barra = wc * (H - 2 * (rho_l - raiz(rho_l * rho_l - (wc / 2) * (wc / 2)))) + 2 * segc(rho_l, wc);
     }
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISH", "OVCA", "OVRD"}, {363, 367, 355, 356})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                                     TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = area_comum_do_canal(c, pc.largura_comum);

@@ -13,8 +13,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
 #include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -103,7 +103,8 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const double Z5 = (W5 - W4) * 2 * y4 + 2 * segs(Re, y3 - y4);
 
   // After a square bar an unset spread factor means free spread.
-  if (tipo_canal_e(prj, prj.dados_equip[p - 1][col_equip::tipo_canal], {"QUAC", "QUAD"}, {368, 372}) && pc.fator_alargamento_canal == 0)
+  if (e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal], {TipoCanal::QuadradoAutoCentrante, TipoCanal::Quadrado},
+                   prj.deslocamento_idioma) && pc.fator_alargamento_canal == 0)
     pc.fator_alargamento_canal = 1.0;
 
   // Common values: the whole incoming bar against the groove within its width.

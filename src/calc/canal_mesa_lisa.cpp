@@ -13,8 +13,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
 #include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -209,30 +209,33 @@ void mesa_lisa(Projeto& prj, int p) {
     pc.largura_comum = s.w;
     pc.area_comum_barra = s.Ab;
   };
-  if (tipo_canal_e(prj, tipo_ant, {"DIAM", "DIAH"}, {358, 359})) {
+  if (e_tipo_canal(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (tipo_canal_e(prj, tipo_ant, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-    comum(oval(prj, p, tipo_canal_e(prj, tipo_ant, {"OVAL"}, {353}), e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"QUAD"}, {372})) {
+    comum(oval(prj, p, e_tipo_canal(tipo_ant, TipoCanal::Oval, prj.deslocamento_idioma), e, g));
+  } else if (e_tipo_canal(tipo_ant, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(quadrado(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"REDO"}, {364}) || tipo_canal_e(prj, tipo_ant, {"SLIT"}, {371, 365})) {
+  } else if (e_tipo_canal(tipo_ant, TipoCanal::Redondo,
+                          prj.deslocamento_idioma) || e_tipo_canal(tipo_ant, {TipoCanal::Slit, TipoCanal::RedondoTorce},
+                          prj.deslocamento_idioma)) {
     fator_padrao();
     comum(redondo(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"SUEC", "CAIX", "CAIH"}, {354, 360, 361})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH},
+                          prj.deslocamento_idioma)) {
     fator_padrao();
     comum({e.b0, e.A0});
-  } else if (tipo_canal_e(prj, tipo_ant, {"CAPE"}, {369})) {
+  } else if (e_tipo_canal(tipo_ant, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(barra_canteador(prj, p, e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISO"}, {362, 366})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(plano_virado(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISH"}, {363, 367})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(plano(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = g * pc.largura_comum;
@@ -261,7 +264,7 @@ void mesa_lisa(Projeto& prj, int p) {
   }
 
   // The bar handed on: turned by the "HV" types.
-  if (tipo_canal_e(prj, prj.dados_equip[p][col_equip::tipo_canal], {"LISO"}, {362, 366})) {
+  if (e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = g;
     pc.altura_entrada_seguinte = b1;
   } else {

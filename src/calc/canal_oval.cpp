@@ -106,9 +106,9 @@ std::optional<Cruzamento> cruzamento_flanco_ou_nada(const Oval& ov, double Wd, d
 void secao_comum_oval(Projeto& prj, const Oval& ov) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const double b0 = ov.b0, A0 = ov.A0;
-  const bool horizontal = tipo_canal_e(prj, ov.T0, {}, {357});
+  const bool horizontal = e_tipo_canal(ov.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma);
   double rho, r, k;
-  if (tipo_canal_e(prj, ov.T0, {"OVAL"}, {353})) {
+  if (e_tipo_canal(ov.T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides. Sc is the chord of the former free side.
     rho = ov.r0;
@@ -165,7 +165,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   const auto& anterior = prj.dados_passe[ov.p - 1];
   double alfa = angulo_lateral_redondo(anterior[col_passe::redondo::diametro], anterior[col_passe::redondo::altura], anterior[col_passe::redondo::angulo_lateral]);
   double rho, r, k;
-  const bool girada = tipo_canal_e(prj, ov.T0, {}, {365});
+  const bool girada = e_tipo_canal(ov.T0, TipoCanal::RedondoTorce, prj.deslocamento_idioma);
   if (girada) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides.
@@ -324,34 +324,36 @@ void preenche_oval(Projeto& prj, int p) {
   auto fator_padrao = [&pc] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (tipo_canal_e(prj, T0, {"DIAM", "DIAH"}, {358, 359})) {
+  if (e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     secao_comum_oval(prj, ov);
-  } else if (tipo_canal_e(prj, T0, {"QUAD"}, {372})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (tipo_canal_e(prj, T0, {"REDO"}, {364, 365})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
     fator_padrao();
     secao_comum_redondo(prj, ov);
-  } else if (tipo_canal_e(prj, T0, {"SLIT"}, {371})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Slit, prj.deslocamento_idioma)) {
     fator_padrao();
     secao_comum_slit(prj, ov);
-  } else if (tipo_canal_e(prj, T0, {"SUEC"}, {354})) {
+  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     // A Swedish oval enters turned.
     fator_padrao();
     pc.largura_entrada = ov.h0;
     ov.h0 = ov.b0;
     pc.largura_comum = pc.largura_entrada;
     pc.area_comum_barra = ov.A0;
-  } else if (tipo_canal_e(prj, T0, {"CAIX", "CAIH", "CAPE"}, {360, 361, 369}) ||
-             tipo_canal_e(prj, T0, {"LISO", "LISH"}, {362, 363, 366, 367})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
+                          prj.deslocamento_idioma) ||
+             e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (tipo_canal_e(prj, T0, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
 
@@ -407,7 +409,7 @@ void preenche_oval(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: a horizontal oval goes on as it lies, the other is turned.
-  entrega_barra(pc, b1, H1, !tipo_canal_e(prj, prj.dados_equip[p][col_equip::tipo_canal], {}, {357}));
+  entrega_barra(pc, b1, H1, !e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::OvalHorizontal, prj.deslocamento_idioma));
 }
 
 }  // namespace

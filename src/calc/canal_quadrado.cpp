@@ -14,8 +14,8 @@
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
 #include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 
@@ -123,7 +123,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // Common width and common bar area, by the shape of the incoming bar.
   double w = 0;
   double Ab = 0;
-  if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353})) {
+  if (e_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -133,18 +133,20 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     Ab = A0 - 2 * seg(r0, e);
-  } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM"}, {358})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     barra_girada(prj, p, ent, B, w, Ab);
-  } else if (tipo_canal_e(prj, tipo_anterior, {"SUEC"}, {354})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     w = b0;
     Ab = A0;
-  } else if (tipo_canal_e(prj, tipo_anterior,
-                     {"DIAH", "QUAD", "REDO", "CAIX", "CAIH", "CAPE", "LISO", "LISH", "OVCA", "OVRD"},
-                     {359, 372, 364, 360, 361, 369, 362, 363, 366, 367, 355, 356})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::DiamanteHorizontal, TipoCanal::Quadrado, TipoCanal::Redondo,
+                                          TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador,
+                                          TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                                          TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                                          TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
   }
@@ -221,7 +223,9 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // The bar handed on: a diamond groove takes the bar as it leaves, any other the square.
   // The last row of the tables has no next pass.
   const bool diamante_seguinte =
-      p < kMaxPasses && tipo_canal_e(prj, prj.dados_equip[p + 1][col_equip::tipo_canal], {"DIAM", "DIAH"}, {358, 359});
+      p < kMaxPasses && e_tipo_canal(prj.dados_equip[p + 1][col_equip::tipo_canal], {TipoCanal::DiamanteTorce,
+                                                                 TipoCanal::DiamanteHorizontal},
+                                     prj.deslocamento_idioma);
   if (diamante_seguinte) {
     pc.largura_entrada_seguinte = pc.largura_saida;
     pc.altura_entrada_seguinte = pc.altura_saida;
@@ -310,7 +314,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
 
   double w = 0;
   double Ab = 0;
-  if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353})) {
+  if (e_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -319,7 +323,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     if (r0 > 0) Ab = A0 - 2 * seg(r0, e);
-  } else if (tipo_canal_e(prj, tipo_anterior, {"QUAC"}, {368})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     barra_girada(prj, p, ent, B, w, Ab);

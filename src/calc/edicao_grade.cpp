@@ -487,39 +487,55 @@ ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const st
 // Groove type
 
 std::vector<std::string> sucessao_canais(const std::string& anterior, int d) {
+  using T = TipoCanal;
+  // The type before, whether its code counts as well as its name, and the types offered after it.
   struct Linha {
-    std::vector<int> textos;
-    std::vector<const char*> codigos;
-    std::vector<int> oferecidos;
+    std::vector<T> tipos;
+    bool por_codigo;
+    std::vector<T> oferecidos;
   };
-  static const std::vector<int> apos_redondo = {353, 360, 361, 354, 355, 356, 362, 363, 357, 358, 359};
+  static const std::vector<T> apos_redondo = {T::Oval,      T::CaixaHV,       T::CaixaH,     T::OvalSueco,
+                                              T::OvalCaixaHV, T::OvalRaioDuplo, T::MesaLisaHV, T::MesaLisaH,
+                                              T::OvalHorizontal, T::DiamanteTorce, T::DiamanteHorizontal};
   static const std::vector<Linha> tabela = {
-      {{372}, {"QUAD"}, {353, 358, 359, 360, 361, 354, 355, 370, 356, 362, 363, 357}},
-      {{364}, {"REDO"}, apos_redondo},
-      {{360, 361}, {"CAIX", "CAIH"}, apos_redondo},
-      {{353}, {"OVAL"}, {372, 364, 368, 357, 365}},
-      {{358}, {"DIAM"}, {372, 358, 359, 368, 364}},
-      {{359}, {"DIAH"}, {358, 359, 368}},
-      {{369}, {"CAPE"}, {360, 361, 362, 363, 370, 358, 359}},
-      {{354}, {"SUEC"}, {372, 364, 353, 360, 361, 362, 363, 357, 365, 370}},
-      {{355}, {}, {364}},
-      {{356}, {"OVRD"}, {372, 364}},
-      {{362, 366}, {"LISO"}, {353, 360, 361, 369, 354, 355, 356, 362, 363, 357, 370}},
-      {{363, 367}, {"LISH"}, {353, 360, 361, 354, 355, 356, 362, 363, 357, 370}},
-      {{368}, {"QUAC"}, {370}},
-      {{370}, {"DOGB"}, {371}},
-      {{371}, {"SLIT"}, {353, 360, 362, 357, 354}},
-      {{357}, {}, {353, 357, 358, 359, 360, 361, 354, 362, 363}},
-      {{365}, {}, {353, 357, 360, 361, 354, 362, 363}},
+      {{T::Quadrado}, true, {T::Oval, T::DiamanteTorce, T::DiamanteHorizontal, T::CaixaHV, T::CaixaH, T::OvalSueco,
+                             T::OvalCaixaHV, T::Dogbone, T::OvalRaioDuplo, T::MesaLisaHV, T::MesaLisaH,
+                             T::OvalHorizontal}},
+      {{T::Redondo}, true, apos_redondo},
+      {{T::CaixaHV, T::CaixaH}, true, apos_redondo},
+      {{T::Oval}, true, {T::Quadrado, T::Redondo, T::QuadradoAutoCentrante, T::OvalHorizontal, T::RedondoTorce}},
+      {{T::DiamanteTorce}, true,
+       {T::Quadrado, T::DiamanteTorce, T::DiamanteHorizontal, T::QuadradoAutoCentrante, T::Redondo}},
+      {{T::DiamanteHorizontal}, true, {T::DiamanteTorce, T::DiamanteHorizontal, T::QuadradoAutoCentrante}},
+      {{T::PasseCanteador}, true,
+       {T::CaixaHV, T::CaixaH, T::MesaLisaHV, T::MesaLisaH, T::Dogbone, T::DiamanteTorce, T::DiamanteHorizontal}},
+      {{T::OvalSueco}, true, {T::Quadrado, T::Redondo, T::Oval, T::CaixaHV, T::CaixaH, T::MesaLisaHV, T::MesaLisaH,
+                              T::OvalHorizontal, T::RedondoTorce, T::Dogbone}},
+      {{T::OvalCaixaHV}, false, {T::Redondo}},  // by its name only
+      {{T::OvalRaioDuplo}, true, {T::Quadrado, T::Redondo}},
+      {{T::MesaLisaHV, T::Retangulo}, true,
+       {T::Oval, T::CaixaHV, T::CaixaH, T::PasseCanteador, T::OvalSueco, T::OvalCaixaHV, T::OvalRaioDuplo,
+        T::MesaLisaHV, T::MesaLisaH, T::OvalHorizontal, T::Dogbone}},
+      {{T::MesaLisaH, T::RetanguloHorizontal}, true,
+       {T::Oval, T::CaixaHV, T::CaixaH, T::OvalSueco, T::OvalCaixaHV, T::OvalRaioDuplo, T::MesaLisaHV, T::MesaLisaH,
+        T::OvalHorizontal, T::Dogbone}},
+      {{T::QuadradoAutoCentrante}, true, {T::Dogbone}},
+      {{T::Dogbone}, true, {T::Slit}},
+      {{T::Slit}, true, {T::Oval, T::CaixaHV, T::MesaLisaHV, T::OvalHorizontal, T::OvalSueco}},
+      {{T::OvalHorizontal}, true,
+       {T::Oval, T::OvalHorizontal, T::DiamanteTorce, T::DiamanteHorizontal, T::CaixaHV, T::CaixaH, T::OvalSueco,
+        T::MesaLisaHV, T::MesaLisaH}},
+      {{T::RedondoTorce}, true,
+       {T::Oval, T::OvalHorizontal, T::CaixaHV, T::CaixaH, T::OvalSueco, T::MesaLisaHV, T::MesaLisaH}},
   };
   std::vector<std::string> itens;
   if (anterior.empty()) return itens;
   for (const Linha& l : tabela) {
     bool casa = false;
-    for (int t : l.textos) casa = casa || anterior == tx(t, d);
-    for (const char* c : l.codigos) casa = casa || anterior == c;
+    for (T t : l.tipos)
+      casa = casa || anterior == nome_tipo_canal(t, d) || (l.por_codigo && anterior == codigo_tipo_canal(t));
     if (!casa) continue;
-    for (int t : l.oferecidos) itens.push_back(tx(t, d));
+    for (T t : l.oferecidos) itens.push_back(nome_tipo_canal(t, d));
     break;
   }
   return itens;
@@ -531,43 +547,9 @@ int preselecao_canal(const std::vector<std::string>& itens, const std::string& a
   return -1;
 }
 
-namespace {
-
-// The column layout of a groove type: types with the same number keep the same dimension in the
-// same column of the pass; 0 for an empty or unknown type.
-int leiaute_colunas(const std::string& tipo, int d) {
-  const auto t = identifica_tipo_canal(tipo, d);
-  if (!t) return 0;
-  switch (*t) {
-    case TipoCanal::DiamanteTorce:
-    case TipoCanal::DiamanteHorizontal: return 1;
-    case TipoCanal::Oval:
-    case TipoCanal::OvalHorizontal: return 2;
-    case TipoCanal::OvalCaixaHV: return 3;
-    case TipoCanal::Quadrado: return 4;
-    case TipoCanal::Redondo:
-    case TipoCanal::RedondoTorce: return 5;
-    case TipoCanal::CaixaHV:
-    case TipoCanal::CaixaH:
-    case TipoCanal::OvalSueco: return 6;
-    case TipoCanal::PasseCanteador: return 7;
-    case TipoCanal::QuadradoAutoCentrante: return 8;
-    case TipoCanal::Dogbone: return 9;
-    case TipoCanal::Slit: return 10;
-    case TipoCanal::MesaLisaHV:
-    case TipoCanal::MesaLisaH:
-    case TipoCanal::Retangulo:
-    case TipoCanal::RetanguloHorizontal: return 11;
-    case TipoCanal::OvalRaioDuplo: return 12;
-  }
-  return 0;
-}
-
-}  // namespace
-
 bool mesmo_leiaute_colunas(const std::string& a, const std::string& b, int d) {
-  const int la = leiaute_colunas(a, d);
-  return la != 0 && la == leiaute_colunas(b, d);
+  const auto ta = identifica_tipo_canal(a, d), tb = identifica_tipo_canal(b, d);
+  return ta && tb && leiaute_tipo_canal(*ta) == leiaute_tipo_canal(*tb);
 }
 
 void escolhe_tipo_canal(Projeto& prj, const std::string& escolhido) {
@@ -578,6 +560,6 @@ void escolhe_tipo_canal(Projeto& prj, const std::string& escolhido) {
     prj.dados_equip[p][col_equip::rotacao_passe] = "0";
   }
   prj.dados_equip[p][col_equip::tipo_canal] = escolhido;
-  if (escolhido == tx(371, d))
+  if (escolhido == nome_tipo_canal(TipoCanal::Slit, d))
     for (int i = p + 1; i <= prj.passes_analisados && i <= kMaxPasses; ++i) prj.dados_equip[i][col_equip::numero_de_veios] = "2";
 }

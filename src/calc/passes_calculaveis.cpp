@@ -1,11 +1,12 @@
 // Weight after losses and the count of calculable passes.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "calc/calculo.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
 #include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/consultas.h"
 
 namespace {
@@ -14,37 +15,34 @@ namespace {
 // above 0 (or only a number, or is not looked at).
 enum class CondicaoDiametro { maior_que_zero, numero, nenhuma };
 struct Exigencia {
-  std::vector<const char*> codigos;
-  std::vector<int> textos;
+  std::vector<TipoCanal> tipos;  // by code or display name
   std::vector<int> colunas;
   CondicaoDiametro diametro;
   bool coluna_5_ou_6 = false;
+  std::optional<TipoCanal> nome_portugues;  // a type whose Portuguese name counts in any interface language
 };
 
 const std::vector<Exigencia>& exigencias() {
+  using T = TipoCanal;
   static const std::vector<Exigencia> tabela = {
-      {{"QUAD"}, {372}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{"OVAL", "OVCA", "Oval"}, {353, 355, 357}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{"REDO"}, {364, 365}, {1, 2, 3}, CondicaoDiametro::nenhuma},
-      {{"DIAM", "DIAH"}, {358, 359}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
-      {{"CAIX", "CAIH", "SUEC"}, {360, 361, 354}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{"LISO", "LISH"}, {362, 363, 366, 367}, {1}, CondicaoDiametro::maior_que_zero},
-      {{"CAPE"}, {369}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
-      {{"QUAC"}, {368}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
-      {{"DOGB"}, {370}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
-      {{"SLIT"}, {371}, {1, 2, 3, 4, 7}, CondicaoDiametro::maior_que_zero},
+      {{T::Quadrado}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{T::Oval, T::OvalCaixaHV, T::OvalHorizontal}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero, false, T::Oval},
+      {{T::Redondo, T::RedondoTorce}, {1, 2, 3}, CondicaoDiametro::nenhuma},
+      {{T::DiamanteTorce, T::DiamanteHorizontal}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
+      {{T::CaixaHV, T::CaixaH, T::OvalSueco}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero},
+      {{T::PasseCanteador}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
+      {{T::QuadradoAutoCentrante}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
+      {{T::Dogbone}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
+      {{T::Slit}, {1, 2, 3, 4, 7}, CondicaoDiametro::maior_que_zero},
   };
   return tabela;
 }
 
 bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e) {
-  for (const char* c : e.codigos)
-    if (tipo == c) return true;
-  for (int n : e.textos) {
-    const std::string& nome = nome_canal(n, prj.deslocamento_idioma);
-    if (!nome.empty() && tipo == nome) return true;
-  }
-  return false;
+  for (TipoCanal t : e.tipos)
+    if (e_tipo_canal(tipo, t, prj.deslocamento_idioma)) return true;
+  return e.nome_portugues && e_nome_tipo_canal(tipo, *e.nome_portugues, 0);
 }
 
 bool positivo(const std::string& texto) {
@@ -88,7 +86,7 @@ void calcula_peso_apos_perdas(Projeto& prj) {
   const double rho = densidade_quente(n);
   if (apara(prj.dados_equip[2][col_equip::numero_de_veios]).empty()) prj.dados_equip[2][col_equip::numero_de_veios] = "0";
   try {
-    if (tipo_slit(prj, prj.dados_equip[2][col_equip::tipo_canal])) peso = divide(peso, numero_inicial(prj.dados_equip[2][col_equip::numero_de_veios]));
+    if (e_tipo_canal(prj.dados_equip[2][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso = divide(peso, numero_inicial(prj.dados_equip[2][col_equip::numero_de_veios]));
   } catch (const ErroCalculo&) {
     // no strands: the weight stays the billet's
   }

@@ -4,8 +4,8 @@
 #include "calc/calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
 #include "model/campos.h"
+#include "model/tipo_canal.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ bool secao_quadrada(Projeto& prj) {
   auto& linha1 = prj.dados_passe[1];
   const double a = numero_estrito(linha1[col_passe::secao_inicial::lado]);
   const double r = numero_estrito(linha1[col_passe::secao_inicial::raio_canto]);
-  if (tipo_canal_e(prj, prj.dados_equip[2][col_equip::tipo_canal], {"DIAM", "DIAH"}, {358, 359})) {
+  if (e_tipo_canal(prj.dados_equip[2][col_equip::tipo_canal], {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+                   prj.deslocamento_idioma)) {
     // Before a diamond the bar enters on its diagonal (corners rounded to r).
     const double diagonal = 2 * (a / kRaiz2 - r * (kRaiz2 - 1));
     pc.altura_entrada_seguinte = diagonal;
@@ -99,11 +100,12 @@ bool calcula_secao_inicial(Projeto& prj) {
   const std::string& forma = prj.dados_equip[1][col_equip::tipo_canal];
   bool calculada = false;
   try {
-    if (tipo_canal_e(prj, forma, {"QUAD"}, {372}))
+    if (e_tipo_canal(forma, TipoCanal::Quadrado, prj.deslocamento_idioma))
       calculada = secao_quadrada(prj);
-    else if (tipo_canal_e(prj, forma, {"REDO"}, {364}))
+    else if (e_tipo_canal(forma, TipoCanal::Redondo, prj.deslocamento_idioma))
       calculada = secao_redonda(prj);
-    else if (tipo_canal_e(prj, forma, {"LISO", "LISH"}, {366, 367, 362, 363}))
+    else if (e_tipo_canal(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
+                                  TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
       calculada = secao_retangular(prj);
     if (calculada) {
       grava_resultado_passe(prj, 1);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cmath>
+#include <optional>
 
 #include "calc/calculo.h"
 #include "model/campos.h"
@@ -142,29 +143,51 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
   const int d = prj.deslocamento_idioma;
   // The rows each type gives: w, h the width and height the bar enters the next pass with.
   enum class Linhas { Slit, Trocado, TrocadoLado, ComLado, Oval, Redondo, Plano, PlanoTrocado };
+  // A groove type by its display name or its code (the slitting groove by its name only); then the
+  // stock shape "Retângulo", which is no groove type.
+  using T = TipoCanal;
   struct Caso {
-    int texto;
-    const char* codigo;
+    T tipo;
+    bool por_codigo;
     Linhas linhas;
   };
   static const Caso casos[] = {
-      {371, "", Linhas::Slit},          {370, "DOGB", Linhas::Trocado}, {368, "QUAC", Linhas::TrocadoLado},
-      {358, "DIAM", Linhas::ComLado},   {359, "DIAH", Linhas::ComLado}, {353, "OVAL", Linhas::Oval},
-      {357, "", Linhas::Oval},          {355, "OVCA", Linhas::Oval},    {356, "OVRD", Linhas::Oval},
-      {372, "QUAD", Linhas::ComLado},   {364, "REDO", Linhas::Redondo}, {365, "", Linhas::Redondo},
-      {354, "SUEC", Linhas::Oval},      {360, "CAIX", Linhas::Oval},    {361, "CAIH", Linhas::Oval},
-      {369, "CAPE", Linhas::Oval},      {362, "LISO", Linhas::Plano},   {366, "", Linhas::Plano},
-      {363, "LISH", Linhas::Plano},     {367, "", Linhas::Plano},       {464, "", Linhas::PlanoTrocado},
+      {T::Slit, false, Linhas::Slit},
+      {T::Dogbone, true, Linhas::Trocado},
+      {T::QuadradoAutoCentrante, true, Linhas::TrocadoLado},
+      {T::DiamanteTorce, true, Linhas::ComLado},
+      {T::DiamanteHorizontal, true, Linhas::ComLado},
+      {T::Oval, true, Linhas::Oval},
+      {T::OvalHorizontal, true, Linhas::Oval},
+      {T::OvalCaixaHV, true, Linhas::Oval},
+      {T::OvalRaioDuplo, true, Linhas::Oval},
+      {T::Quadrado, true, Linhas::ComLado},
+      {T::Redondo, true, Linhas::Redondo},
+      {T::RedondoTorce, true, Linhas::Redondo},
+      {T::OvalSueco, true, Linhas::Oval},
+      {T::CaixaHV, true, Linhas::Oval},
+      {T::CaixaH, true, Linhas::Oval},
+      {T::PasseCanteador, true, Linhas::Oval},
+      {T::MesaLisaHV, true, Linhas::Plano},
+      {T::Retangulo, true, Linhas::Plano},
+      {T::MesaLisaH, true, Linhas::Plano},
+      {T::RetanguloHorizontal, true, Linhas::Plano},
   };
-  const Caso* caso = nullptr;
+  constexpr int kTextoRetangulo = 464;
+  std::optional<Linhas> linhas;
   for (const Caso& c : casos) {
-    if (tipo == tx(c.texto, d) || (*c.codigo != '\0' && tipo == c.codigo)) {
-      caso = &c;
+    const char* codigo = codigo_tipo_canal(c.tipo);
+    if (tipo == nome_tipo_canal(c.tipo, d) || (c.por_codigo && *codigo != '\0' && tipo == codigo)) {
+      linhas = c.linhas;
+      l.titulo = nome_tipo_canal(c.tipo, d);
       break;
     }
   }
-  if (!caso) return;
-  l.titulo = tx(caso->texto, d);
+  if (!linhas && tipo == tx(kTextoRetangulo, d)) {
+    linhas = Linhas::PlanoTrocado;
+    l.titulo = tx(kTextoRetangulo, d);
+  }
+  if (!linhas) return;
   const ResultadoPasse& r = res(prj, passe);
   const double w = r[slot::largura_entrada_seguinte], h = r[slot::altura_entrada_seguinte], lado = r[slot::lado], raio_fundo = r[slot::raio_fundo], raio_luz = r[slot::raio_luz];
   int i = 0;
@@ -174,7 +197,7 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
     l.valor[i] = valor;
     l.unidade[i] = kMm;
   };
-  switch (caso->linhas) {
+  switch (*linhas) {
     case Linhas::Slit:
       poe(246, r[slot::largura_saida] / 2);
       poe(247, r[slot::altura_saida]);
@@ -207,7 +230,7 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
       poe(247, h);
       poe(239, raio_fundo);
       poe(245, raio_luz);
-      if (caso->linhas == Linhas::Redondo) poe(250, 2 * raio_luz);
+      if (*linhas == Linhas::Redondo) poe(250, 2 * raio_luz);
       break;
     case Linhas::Plano:
       poe(246, w);

@@ -15,11 +15,7 @@ namespace {
 
 constexpr SecaoGrade kSecao = SecaoGrade::Canal;
 
-bool familia_plana(const std::string& tipo, int d) {
-  const auto t = identifica_tipo_canal(tipo, d);
-  return t && (*t == TipoCanal::MesaLisaHV || *t == TipoCanal::MesaLisaH || *t == TipoCanal::Retangulo ||
-               *t == TipoCanal::RetanguloHorizontal);
-}
+bool familia_plana(const std::string& tipo, int d) { return e_familia_canal(tipo, FamiliaCanal::MesaLisa, d); }
 
 // A groove dimension as the section shows it: the stored text when it reads as a number (the
 // first dimension only when above 0), a stored "0" as an empty cell.
@@ -45,9 +41,12 @@ void processo(Projeto& prj, int p, ConteudoGrade& g);
 bool canal_usinado_habilitado(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   const std::string& tipo = prj.dados_equip[passe_grade(prj)][col_equip::tipo_canal];
-  for (int t : {355, 353, 360, 361, 230, 370, 358, 359, 232, 364, 365})
-    if (tipo == tx(t, d)) return true;
-  return false;
+  // By display name only; the "Oval Sueco" and "Redondo" of the list are texts of their own.
+  using T = TipoCanal;
+  for (T t : {T::OvalCaixaHV, T::Oval, T::CaixaHV, T::CaixaH, T::Dogbone, T::DiamanteTorce, T::DiamanteHorizontal,
+              T::Redondo, T::RedondoTorce})
+    if (tipo == nome_tipo_canal(t, d)) return true;
+  return tipo == tx(230, d) || tipo == tx(232, d);
 }
 
 void conta_linhas_canal(Projeto& prj, EstadoGradeTecnica& estado) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "calc/calculo.h"
-#include "calc/tipos_canal.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
@@ -61,7 +61,7 @@ TEST(ProjetoTodosCanais, EveryGrooveTypeRollsAndEveryPassReduces) {
       ASSERT_LE(p, prj->passes_analisados) << tipo;
       EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p << " " << tipo;
       double entrada = prj->resultados_passe[p - 1][3];
-      if (tipo_slit(*prj, prj->dados_equip[p - 1][1])) entrada /= 2;
+      if (e_tipo_canal(prj->dados_equip[p - 1][1], TipoCanal::Slit, prj->deslocamento_idioma)) entrada /= 2;
       const double saida = prj->resultados_passe[p][3];
       EXPECT_GT(saida, 0.6 * entrada) << p << " " << tipo;
       EXPECT_LT(saida, 0.95 * entrada) << p << " " << tipo;
