@@ -228,7 +228,7 @@ std::vector<std::string> conteudo_tabelas(const std::string& caminho, std::strin
         l += " ";
         switch (sqlite3_column_type(st, c)) {
           case SQLITE_NULL: l += "NULL"; break;
-          case SQLITE_INTEGER: l += "i" + std::to_string(sqlite3_column_int64(st, c)); break;
+          case SQLITE_INTEGER: l.append("i").append(std::to_string(sqlite3_column_int64(st, c))); break;
           case SQLITE_FLOAT: {
             char b[40];
             std::snprintf(b, sizeof b, "r%.17g", sqlite3_column_double(st, c));
@@ -237,7 +237,7 @@ std::vector<std::string> conteudo_tabelas(const std::string& caminho, std::strin
           }
           default: {
             const unsigned char* x = sqlite3_column_text(st, c);
-            l += "'" + std::string(x ? reinterpret_cast<const char*>(x) : "") + "'";
+            l.append("'").append(x ? reinterpret_cast<const char*>(x) : "").append("'");
           }
         }
       }
@@ -249,13 +249,20 @@ std::vector<std::string> conteudo_tabelas(const std::string& caminho, std::strin
   return linhas;
 }
 
+// The count of rows that differ and the first difference, from the first character that differs.
 std::string primeira_diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  std::size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  auto corta = [](const std::string& s) { return s.size() > 300 ? s.substr(0, 300) + "..." : s; };
-  const std::string x = i < a.size() ? corta(a[i]) : "(fim)";
-  const std::string y = i < b.size() ? corta(b[i]) : "(fim)";
-  return "1º ciclo: " + x + " | 2º ciclo: " + y;
+  std::size_t diferentes = 0, primeira = std::max(a.size(), b.size());
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    if (i >= a.size() || i >= b.size() || a[i] != b[i]) ++diferentes, primeira = std::min(primeira, i);
+  const std::string x = primeira < a.size() ? a[primeira] : "(fim)";
+  const std::string y = primeira < b.size() ? b[primeira] : "(fim)";
+  std::size_t c = 0;
+  while (c < x.size() && c < y.size() && x[c] == y[c]) ++c;
+  const std::size_t dois_pontos = x.find(':');
+  const std::string linha = dois_pontos == std::string::npos ? "" : x.substr(0, dois_pontos);
+  const std::size_t de = c > 40 ? c - 40 : 0;
+  return std::to_string(diferentes) + " linhas diferem; a primeira, " + linha + ": 1º ciclo ..." +
+         x.substr(de, 120) + " | 2º ciclo ..." + y.substr(de, 120);
 }
 
 // ---- Damage by SQL on the saved file -----------------------------------------------------------
@@ -341,34 +348,50 @@ bool e_contagem(const std::string& coluna) {
   return false;
 }
 
-// A file with the same tables and rows in UTF-16.
+// The file written again in UTF-16, with the same tables and rows.
 bool converte_utf16(const std::string& caminho, std::string& erro) {
   const std::string novo = caminho + ".u16";
   fs::remove(novo);
   {
+    Banco velho(caminho);
     Banco b(novo);
     if (!b.executa("pragma encoding = 'UTF-16le'", nullptr, erro)) return false;
-    if (!b.executa("attach database '" + caminho + "' as velho", nullptr, erro)) return false;
-    std::vector<std::string> criacoes;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(b.db(), "select name, sql from velho.sqlite_master where type='table' order by rowid", -1,
-                       &st, nullptr);
-    std::vector<std::string> nomes;
+    sqlite3_prepare_v2(velho.db(), "select name, sql from sqlite_master where type='table' order by rowid", -1, &st,
+                       nullptr);
+    std::vector<std::pair<std::string, std::string>> tabelas;
     while (st && sqlite3_step(st) == SQLITE_ROW) {
       const unsigned char* n = sqlite3_column_text(st, 0);
       const unsigned char* s = sqlite3_column_text(st, 1);
-      if (!n || !s || std::string(reinterpret_cast<const char*>(n)).rfind("sqlite_", 0) == 0) continue;
-      nomes.push_back(reinterpret_cast<const char*>(n));
-      criacoes.push_back(reinterpret_cast<const char*>(s));
+      if (n && s && std::string(reinterpret_cast<const char*>(n)).rfind("sqlite_", 0) != 0)
+        tabelas.push_back({reinterpret_cast<const char*>(n), reinterpret_cast<const char*>(s)});
     }
     sqlite3_finalize(st);
-    for (std::size_t i = 0; i < nomes.size(); ++i) {
-      if (!b.executa(criacoes[i], nullptr, erro)) return false;
-      if (!b.executa("insert into main.\"" + nomes[i] + "\" select * from velho.\"" + nomes[i] + "\" order by rowid",
-                     nullptr, erro))
+    b.executa("begin", nullptr, erro);
+    for (const auto& [nome, criacao] : tabelas) {
+      if (!b.executa(criacao, nullptr, erro)) return false;
+      if (sqlite3_prepare_v2(velho.db(), ("select * from \"" + nome + "\" order by rowid").c_str(), -1, &st,
+                             nullptr) != SQLITE_OK)
+        continue;
+      const int n = sqlite3_column_count(st);
+      std::string sql = "insert into \"" + nome + "\" values (";
+      for (int c = 0; c < n; ++c) sql += c ? ",?" : "?";
+      sql += ")";
+      sqlite3_stmt* ins = nullptr;
+      if (sqlite3_prepare_v2(b.db(), sql.c_str(), -1, &ins, nullptr) != SQLITE_OK) {
+        erro = sqlite3_errmsg(b.db());
+        sqlite3_finalize(st);
         return false;
+      }
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c) sqlite3_bind_value(ins, c + 1, sqlite3_column_value(st, c));
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+      }
+      sqlite3_finalize(ins);
+      sqlite3_finalize(st);
     }
-    b.executa("detach database velho", nullptr, erro);
+    b.executa("commit", nullptr, erro);
   }
   fs::rename(novo, caminho);
   return true;
@@ -618,6 +641,10 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   }
   {
     Banco b(caminho);
+    // Half the time the file is damaged as another program would write it, past the column checks.
+    std::string erro;
+    if (chance(rng, 0.5) && b.executa("pragma ignore_check_constraints = on", nullptr, erro))
+      envia(fd, 'M', "sem verificação de colunas");
     const int n = chance(rng, 0.1) ? 0 : 1 + sorteia(rng, 6);
     for (int i = 0; i < n; ++i) envia(fd, 'M', dano_sql(b, rng));
   }
@@ -777,9 +804,9 @@ int main(int argc, char** argv) {
                   kNomesDesfecho[desfecho], danos.c_str(), detalhe.c_str());
       if (desfecho == kQueda) std::printf("  erros do processo em %s\n", f.arquivo_erros.c_str());
     }
-    if (e_falha(desfecho)) {
-      sementes_falhas[desfecho].push_back(f.semente);
-      // Findings are told apart by outcome and the start of their detail.
+    if (e_falha(desfecho)) sementes_falhas[desfecho].push_back(f.semente);
+    // Findings and reasons of refusal are told apart by outcome and the start of their detail.
+    if (e_falha(desfecho) || desfecho == kRecusadoErro) {
       Achado& a = achados[{desfecho, detalhe.substr(0, 160)}];
       if (a.vezes++ == 0) a.exemplo = f.semente, a.danos = danos;
     }
@@ -861,9 +888,15 @@ int main(int argc, char** argv) {
   std::printf("\n%ld casos, semente inicial %llu, %d de cada vez, %.1f s\n", casos,
               static_cast<unsigned long long>(semente), tarefas, segundos);
   for (int d = 0; d < kNumDesfechos; ++d) std::printf("  %6ld  %s\n", contagem[d], kNomesDesfecho[d]);
-  if (!achados.empty()) std::printf("\nAchados distintos (vezes, semente de exemplo, detalhe, danos):\n");
+  std::printf("\nMotivos de recusa (vezes, semente de exemplo, motivo):\n");
   for (const auto& [chave, a] : achados)
-    std::printf("- [%s] %ldx semente %llu\n    %s\n    danos: %s\n", kNomesDesfecho[chave.first], a.vezes,
+    if (!e_falha(chave.first))
+      std::printf("  %5ldx semente %llu  %s\n", a.vezes, static_cast<unsigned long long>(a.exemplo),
+                  chave.second.c_str());
+  if (!sementes_falhas.empty()) std::printf("\nAchados distintos (vezes, semente de exemplo, detalhe, danos):\n");
+  for (const auto& [chave, a] : achados)
+    if (e_falha(chave.first))
+      std::printf("- [%s] %ldx semente %llu\n    %s\n    danos: %s\n", kNomesDesfecho[chave.first], a.vezes,
                 static_cast<unsigned long long>(a.exemplo), chave.second.c_str(), a.danos.c_str());
   for (const auto& [d, s] : sementes_falhas) {
     std::printf("\nSementes: %s:", kNomesDesfecho[d]);
