@@ -773,6 +773,7 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);
 
   std::map<int, long> contagem;
+  std::map<int, long> contagem_utf16;  // outcomes of the files written again in UTF-16
   std::map<int, std::vector<std::uint64_t>> sementes_falhas;
   struct Achado {
     long vezes = 0;
@@ -799,6 +800,7 @@ int main(int argc, char** argv) {
     }
     if (desfecho == kQueda) detalhe = resumo_erros(f.arquivo_erros);
     contagem[desfecho]++;
+    if (danos.find("convertido para UTF-16") != std::string::npos) contagem_utf16[desfecho]++;
     if (um_so) {
       std::printf("caso %llu: %s\n  danos: %s\n  detalhe: %s\n", static_cast<unsigned long long>(f.semente),
                   kNomesDesfecho[desfecho], danos.c_str(), detalhe.c_str());
@@ -888,6 +890,9 @@ int main(int argc, char** argv) {
   std::printf("\n%ld casos, semente inicial %llu, %d de cada vez, %.1f s\n", casos,
               static_cast<unsigned long long>(semente), tarefas, segundos);
   for (int d = 0; d < kNumDesfechos; ++d) std::printf("  %6ld  %s\n", contagem[d], kNomesDesfecho[d]);
+  std::printf("\nArquivos convertidos para UTF-16:");
+  for (const auto& [d, n] : contagem_utf16) std::printf(" %ld %s;", n, kNomesDesfecho[d]);
+  std::printf("\n");
   std::printf("\nMotivos de recusa (vezes, semente de exemplo, motivo):\n");
   for (const auto& [chave, a] : achados)
     if (!e_falha(chave.first))
