@@ -770,6 +770,8 @@ int main(int argc, char** argv) {
   // The opening sequence reads and writes the program folder: a scratch one for the run.
   PastaTemporaria programa;
   ::setenv("TOV_HOME", programa.caminho().c_str(), 1);
+  // The cases' folders go under it too, so that a case killed or crashed leaves nothing behind.
+  ::setenv("TMPDIR", programa.caminho().c_str(), 1);
   ::signal(SIGPIPE, SIG_IGN);
 
   std::map<int, long> contagem;
@@ -804,7 +806,11 @@ int main(int argc, char** argv) {
     if (um_so) {
       std::printf("caso %llu: %s\n  danos: %s\n  detalhe: %s\n", static_cast<unsigned long long>(f.semente),
                   kNomesDesfecho[desfecho], danos.c_str(), detalhe.c_str());
-      if (desfecho == kQueda) std::printf("  erros do processo em %s\n", f.arquivo_erros.c_str());
+      if (desfecho == kQueda) {
+        std::ifstream erros(f.arquivo_erros);
+        std::string l;
+        for (int n = 0; n < 80 && std::getline(erros, l); ++n) std::printf("  | %s\n", l.c_str());
+      }
     }
     if (e_falha(desfecho)) sementes_falhas[desfecho].push_back(f.semente);
     // Findings and reasons of refusal are told apart by outcome and the start of their detail.
@@ -812,7 +818,7 @@ int main(int argc, char** argv) {
       Achado& a = achados[{desfecho, detalhe.substr(0, 160)}];
       if (a.vezes++ == 0) a.exemplo = f.semente, a.danos = danos;
     }
-    if (!um_so || desfecho != kQueda) ::unlink(f.arquivo_erros.c_str());
+    ::unlink(f.arquivo_erros.c_str());
   };
 
   while (proximo < casos || !ativos.empty()) {
