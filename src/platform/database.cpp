@@ -27,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -417,9 +418,10 @@ struct DbConnection::Impl {
   // Commits go through a write-ahead log: one sync of the log per commit, where the rollback
   // journal syncs the journal, the file and the folder. The mode is kept in the file's header; the
   // last connection to close copies the log into the file and removes it (and its index), so a
-  // closed file stands alone. A file is switched before its first write only, so that opening and
-  // reading a file never writes it. When the switch cannot be made (a read-only file, another
-  // connection in a transaction) the write goes on in the old mode and reports its own error.
+  // closed file stands alone. A file is switched only after its first committed write, so that
+  // opening and reading a file, or a write that is rolled back (a file refused while it is being
+  // opened), never changes it. When the switch cannot be made (a read-only file, another connection
+  // in a transaction) the next writes go on in the old mode.
   void use_wal() {
     if (wal || !sqlite3_get_autocommit(db)) return;
     sqlite3_stmt* st = nullptr;
@@ -432,6 +434,11 @@ struct DbConnection::Impl {
       wal = mode && iequals(reinterpret_cast<const char*>(mode), "wal");
     }
     sqlite3_finalize(st);
+  }
+
+  // After a write outside any transaction: it is committed, so the file may switch its mode.
+  void wrote() {
+    if (sqlite3_get_autocommit(db)) use_wal();
   }
 
   void forget_schema() {
@@ -1139,7 +1146,15 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
   const std::string first = lower(body.substr(0, end));
-  if (first != "select") impl_->use_wal();
+  // A write that ends without an error outside a transaction is committed: switch the mode then.
+  struct AfterWrite {
+    Impl* impl;
+    bool writes;
+    int exceptions = std::uncaught_exceptions();
+    ~AfterWrite() {
+      if (writes && std::uncaught_exceptions() == exceptions) impl->wrote();
+    }
+  } after_write{impl_.get(), first != "select"};
   if (impl_->jet_statement(sql, params)) return;
   if (first == "begin" || first == "commit" || first == "end" || first == "rollback" || first == "savepoint" ||
       first == "release")
@@ -1199,21 +1214,21 @@ DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbP
 void DbConnection::append_row(const std::string& table,
                               const std::vector<std::pair<std::string, DbValue>>& values) {
   impl_->handle();
-  impl_->use_wal();
   impl_->append(table, values);
+  impl_->wrote();
 }
 
 void DbConnection::replace_rows(const std::string& table, const std::vector<DbRow>& rows) {
   impl_->handle();
-  impl_->use_wal();
   impl_->replace_rows(table, rows);
+  impl_->wrote();
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {
   std::vector<DbValue> stored;
   impl_->handle();
-  impl_->use_wal();
   impl_->append(rs.table_, values, &stored);
+  impl_->wrote();
   // The row joins the set in the set's column order.
   TableInfo& t = impl_->table(rs.table_);
   std::vector<DbValue> row(rs.columns_.size());
@@ -1261,10 +1276,8 @@ void DbConnection::begin() {
     impl_->depth = 0;
     impl_->forget_schema();
   }
-  if (impl_->depth == 0) {
-    impl_->use_wal();
+  if (impl_->depth == 0)
     impl_->exec("BEGIN IMMEDIATE");
-  }
   else
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));
   ++impl_->depth;
@@ -1283,6 +1296,7 @@ void DbConnection::commit() {
   else
     impl_->exec("RELEASE tov_level_" + std::to_string(impl_->depth));
   --impl_->depth;
+  if (impl_->depth == 0) impl_->wrote();
 }
 
 void DbConnection::rollback() {

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "janela_principal_teste.h"
 #include "app/arquivos_projeto.h"
@@ -26,6 +29,49 @@ void sql_cru(const std::string& caminho, const char* sql) {
   EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
   sqlite3_free(erro);
   sqlite3_close(db);
+}
+
+// Writes the file again in UTF-16 (a valid SQLite encoding the program must read): the same tables,
+// rows and indexes, copied into a new file, which then takes the old one's place.
+void converte_para_utf16(const std::string& caminho) {
+  const std::string novo = caminho + ".utf16";
+  sqlite3* de = nullptr;
+  sqlite3* para = nullptr;
+  ASSERT_EQ(sqlite3_open(caminho.c_str(), &de), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(novo.c_str(), &para), SQLITE_OK);
+  sqlite3_exec(para, "pragma encoding = 'UTF-16le'; begin", nullptr, nullptr, nullptr);
+  std::vector<std::pair<std::string, std::string>> esquema;  // (table or "" for an index, statement)
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(de, "select type, name, sql from sqlite_master where sql is not null "
+                     "and name not like 'sqlite_%' order by type = 'index', rowid", -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const std::string tipo = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    esquema.emplace_back(tipo == "table" ? reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) : "",
+                         reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+  }
+  sqlite3_finalize(st);
+  for (const auto& [tabela, sql] : esquema) {
+    ASSERT_EQ(sqlite3_exec(para, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    if (tabela.empty()) continue;
+    sqlite3_stmt* le = nullptr;
+    sqlite3_prepare_v2(de, ("select * from \"" + tabela + "\" order by rowid").c_str(), -1, &le, nullptr);
+    const int n = sqlite3_column_count(le);
+    std::string insere = "insert into \"" + tabela + "\" values (";
+    for (int i = 0; i < n; ++i) insere += i ? ",?" : "?";
+    sqlite3_stmt* escreve = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(para, (insere + ")").c_str(), -1, &escreve, nullptr), SQLITE_OK);
+    while (sqlite3_step(le) == SQLITE_ROW) {
+      for (int i = 0; i < n; ++i) sqlite3_bind_value(escreve, i + 1, sqlite3_column_value(le, i));
+      EXPECT_EQ(sqlite3_step(escreve), SQLITE_DONE);
+      sqlite3_reset(escreve);
+    }
+    sqlite3_finalize(escreve);
+    sqlite3_finalize(le);
+  }
+  sqlite3_exec(para, "commit", nullptr, nullptr, nullptr);
+  sqlite3_close(para);
+  sqlite3_close(de);
+  std::filesystem::rename(novo, caminho);
 }
 
 int linhas(const std::string& caminho, const std::string& tabela) {
@@ -170,6 +216,7 @@ TEST(AbreArquivoProjeto, ArquivoRecusadoFicaIgualESemArquivoAoLado) {
     const char* caso;
     bool antigo;  // an earlier release's file, which the open upgrades before loading
     const char* sql;
+    bool utf16 = false;  // the file written again in UTF-16
   };
   const Caso casos[] = {
       {"antigo, passes demais", true, "update geral set numero_de_passes = 51"},
@@ -177,17 +224,21 @@ TEST(AbreArquivoProjeto, ArquivoRecusadoFicaIgualESemArquivoAoLado) {
       {"numero_desenho estreito, passes da gaiola 1e10", false,
        "drop table dados_impressao; create table dados_impressao(idpasse varchar(10), numero_desenho varchar(5)); "
        "update gaiolas set numero_passes = '1e10' where nome_da_gaiola = 'C4'"},
+      {"UTF-16, trens demais", false, "update geral set numero_de_trens = 32767", true},
+      {"UTF-16 antigo, passes demais", true, "update geral set numero_de_passes = 51", true},
   };
   for (const Caso& c : casos) {
     PastaTemporaria pasta;
     const std::string caminho = c.antigo ? arquivo_antigo(pasta) : arquivo_exemplo(pasta);
     sql_cru(caminho, c.sql);
+    if (c.utf16) converte_para_utf16(caminho);
     const std::string antes = conteudo_arquivo(caminho);
 
     auto prj = std::make_unique<Projeto>();
     EXPECT_THROW(abre_arquivo_projeto(*prj, caminho, etapas()), ErroProjeto) << c.caso;
     prj.reset();
-    EXPECT_EQ(conteudo_arquivo(caminho), antes) << c.caso;
+    const std::string depois = conteudo_arquivo(caminho);
+    EXPECT_TRUE(depois == antes) << c.caso << ": the refused file was changed";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 1) << c.caso;
   }
 }
