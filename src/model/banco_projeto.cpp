@@ -267,7 +267,7 @@ void le_trens(Projeto& prj, DbConnection& db) {
     if (!lido[static_cast<std::size_t>(t)]) continue;
     RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
     DbRowSet gaiolas = db.open_rowset("select * from gaiolas where numero_do_trem = ? order by rowid", {t});
-    if (gaiolas.record_count() > prj.trens_laminador[t].numero_de_gaiolas)
+    if (gaiolas.record_count() != prj.trens_laminador[t].numero_de_gaiolas)
       falha("o trem " + std::to_string(t) + " tem " + std::to_string(gaiolas.record_count()) +
             " gaiolas gravadas e conta " + std::to_string(prj.trens_laminador[t].numero_de_gaiolas));
     gaiolas_lidas += gaiolas.record_count();

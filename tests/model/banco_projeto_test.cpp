@@ -570,6 +570,9 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
       {"trem repetido", "update trens set numero_do_trem = 1"},
       {"gaiolas acima da contagem", "update trens set numero_de_gaiolas = 5 where numero_do_trem = 2"},
       {"gaiola de nenhum trem", "update gaiolas set numero_do_trem = 3 where nome_da_gaiola = 'C6'"},
+      // The save would write blank stands, whose passes get new keys at every open.
+      {"gaiolas abaixo da contagem", "delete from gaiolas where nome_da_gaiola = 'C6'"},
+      {"nenhuma gaiola gravada", "delete from gaiolas"},
       // Counts out of the ranges a file keeps to. With the roll-diameter basis "3" no pass row is
       // written, so a stand's pass count reaches the calculation unchecked unless the load checks it.
       {"passes da gaiola 1e10",
