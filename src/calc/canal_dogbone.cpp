@@ -29,16 +29,13 @@ double angulo(const std::string& s, double padrao) {
 
 void calcula_canal_dogbone(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
-  const auto& res_ant = prj.resultados_passe[p - 1];
   const auto& col = prj.dados_passe[p];
 
   // Spread factor and incoming bar.
-  pc.fator_alargamento_canal = fator_alargamento(col[14]);
-  const double b0 = pc.largura_entrada = res_ant[2];
-  numero_ou_zero(prj.dados_passe[p - 1][20]);  // the incoming sagitta does not enter this groove
-  pc.raio_fundo = res_ant[49];
-  pc.raio_barra_entrada = res_ant[22];
-  const double A0 = pc.area_entrada = res_ant[3];
+  le_barra_entrada(prj, p, 14);
+  const double b0 = pc.largura_entrada;
+  const double A0 = pc.area_entrada;
+  pc.raio_fundo = prj.resultados_passe[p - 1][49];
 
   // Groove inputs.
   const double g = pc.luz = numero_estrito(col[1]);
@@ -184,18 +181,9 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
     pc.altura_entrada_seguinte = h;
     return;
   }
-  const bool reto = f == 0;  // no free spread: straight sides
-  const double rho = reto ? 0 : divide(c * c + (2 * f) * (2 * f), 8 * f);
-  pc.flecha_luz = f;
-  pc.corda_luz = c;
-  pc.raio_luz = rho;
-  prj.dados_passe[p][20] = texto_do_numero(f);
+  const auto [xe, cl, S, meio_arco] = grava_lado_livre(prj, p, b1, f, c);
 
   // Exit area and perimeter, by the zone of the contact width.
-  const double xe = b1 / 2 - f;
-  const double cl = b1 - 2 * f;
-  const double S = reto ? 0 : 2 * segs(rho, f);
-  const double meio_arco = reto ? c / 2 : rho * arco_cosseno(divide(rho - f, rho));  // half a free side
   // Contact from the axis along the collar arc, the collar face and the inner arc (one quarter).
   auto colar = [&] { return R * (kPi / 2 - th) + divide(y2 - y1, std::cos(th)) + Ri * (kPi / 2 - th); };
   bool saida_calculada = true;
