@@ -29,6 +29,7 @@
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
+#include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
@@ -172,6 +173,33 @@ TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
   // Open wrote the layout first; the path of the project open before (none) was not recorded.
   EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
   EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
+}
+
+// The speed-mode flag of the program state is the one the window's calculation reads: with it on,
+// the roll speeds typed for the passes are scaled by the speed factor (g35), with it off they stay.
+TEST_F(JanelaPrincipal, AbrirCalculaComOModoVelocidadeDoEstadoDoPrograma) {
+  auto exemplo = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*exemplo);
+  for (bool ligado : {false, true}) {
+    const std::string caminho = projetos.arquivo(ligado ? "ligado.tov" : "desligado.tov");
+    {
+      auto prj = std::make_unique<Projeto>();
+      grava_exemplo_em_arquivo(*prj, caminho);
+      prj->dados_gerais[35] = "1,25";
+      grava_projeto(*prj);
+      prj->conexao_projeto->close();
+    }
+    janela->estado().modo_velocidade_ativo = ligado;
+    abre(caminho);
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+    const Projeto& prj = janela->projeto();
+    for (int p = 2; p <= kPassesRoladosExemplo + 1; ++p) {
+      const double digitada = platform::parse_number_pt(exemplo->dados_equip[p][11]).value_or(-1);
+      ASSERT_GT(digitada, 0);
+      EXPECT_NEAR(prj.resultados_passe[p][29], ligado ? 1.25 * digitada : digitada, 1e-9)
+          << "modo " << ligado << " passe " << p;
+    }
+  }
 }
 
 TEST_F(JanelaPrincipal, AbrirArquivoQueNaoEProjetoMantemOProjetoAberto) {
