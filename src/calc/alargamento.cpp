@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -44,14 +45,14 @@ void calcula_alargamento(Projeto& prj, int p) {
   const auto& equip = prj.dados_equip[p];
   try {
     // 1. Values the groove routine left at 0 come from this pass's last stored results.
-    if (pc.largura_comum == 0) pc.largura_comum = linha[6];
-    if (pc.area_comum_canal == 0) pc.area_comum_canal = linha[7];
-    if (pc.area_comum_barra == 0) pc.area_comum_barra = linha[8];
+    if (pc.largura_comum == 0) pc.largura_comum = linha[slot::largura_comum];
+    if (pc.area_comum_canal == 0) pc.area_comum_canal = linha[slot::area_comum_canal];
+    if (pc.area_comum_barra == 0) pc.area_comum_barra = linha[slot::area_comum_barra];
 
     // 2. Roll diameter and gap. The gap must read as a number where it enters the arithmetic.
-    const double diametro = numero_inicial(equip[6]);
+    const double diametro = numero_inicial(equip[col_equip::diametro_cilindros]);
     pc.diametro_nominal = diametro;
-    const auto luz_lida = numero_opcional(prj.dados_passe[p][1]);
+    const auto luz_lida = numero_opcional(prj.dados_passe[p][col_passe::luz]);
     const bool luz_numerica = luz_lida.has_value();
     if (luz_numerica) pc.luz = *luz_lida;
     auto luz = [&]() {
@@ -60,11 +61,11 @@ void calcula_alargamento(Projeto& prj, int p) {
     };
 
     // 3. Exit height from the stored groove-bottom diameter.
-    if (pc.altura_saida == 0) pc.altura_saida = (luz() + diametro) - linha[26];
+    if (pc.altura_saida == 0) pc.altura_saida = (luz() + diametro) - linha[slot::diametro_fundo_canal];
 
     // 4. Entry height at the groove centre and entry width from the bar coming in.
-    const double altura_entrada_centro = anterior[50];
-    if (pc.largura_entrada == 0) pc.largura_entrada = anterior[2];
+    const double altura_entrada_centro = anterior[slot::altura_entrada_seguinte];
+    if (pc.largura_entrada == 0) pc.largura_entrada = anterior[slot::largura_entrada_seguinte];
 
     // 5. Mean heights over the common width.
     if (pc.largura_comum > 0) {
@@ -75,26 +76,26 @@ void calcula_alargamento(Projeto& prj, int p) {
     // 6., 7. Mean draft and the draft at the centre, stored in the row at once.
     const double dh = pc.altura_media_entrada - pc.altura_media_saida;
     pc.reducao_altura_media = dh;
-    linha[66] = dh;
+    linha[slot::reducao_altura_media] = dh;
     const double reducao_centro = altura_entrada_centro - pc.altura_saida;
-    linha[32] = reducao_centro < 0 ? 0.0 : reducao_centro;
+    linha[slot::reducao_altura] = reducao_centro < 0 ? 0.0 : reducao_centro;
 
     // 8. Roll diameters at the groove bottom and at the working point.
     pc.diametro_fundo_canal = (luz() + diametro) - pc.altura_saida;
     pc.diametro_trabalho = (luz() + diametro) - pc.altura_media_saida;
-    pc.diametro_pescoco = numero_inicial(equip[8]);
+    pc.diametro_pescoco = numero_inicial(equip[col_equip::diametro_pescoco_cilindros]);
 
     // 9. Projected contact length.
     const double ld = raiz(dh * pc.diametro_trabalho / 2.0);
     pc.comprimento_contato = ld;
 
     // 10. Without any temperature there is no friction and no spread.
-    pc.temperatura_passe = numero_inicial(equip[12]);
-    pc.temperatura_inicial = numero_inicial(prj.dados_gerais[16]);
+    pc.temperatura_passe = numero_inicial(equip[col_equip::temperatura_barra]);
+    pc.temperatura_inicial = numero_inicial(prj.dados_gerais[campo_geral::temperatura_inicial_projeto]);
     if (pc.temperatura_passe == 0 && pc.temperatura_inicial == 0) return;
 
     // 11., 12. Friction coefficient from the roll material and the bar temperature.
-    pc.material_cilindro = numero_inicial(equip[7]);
+    pc.material_cilindro = numero_inicial(equip[col_equip::material_cilindros]);
     const double mu = fator_material(pc.material_cilindro) * (1.05 - 0.0005 * pc.temperatura_passe);
     pc.coeficiente_atrito = mu;
 
@@ -120,7 +121,7 @@ void calcula_alargamento(Projeto& prj, int p) {
 
     // 17. Overfill: the groove width limits the spread, except on flat rolls.
     pc.largura_alargamento_livre = pc.largura_saida;
-    if (!tipo_mesa_lisa(prj, equip[1]) && pc.largura_saida >= pc.largura_canal_teorico) {
+    if (!e_familia_canal(equip[col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma) && pc.largura_saida >= pc.largura_canal_teorico) {
       pc.largura_com_friso = pc.largura_saida;
       pc.largura_saida = pc.largura_canal_teorico;
     }

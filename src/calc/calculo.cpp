@@ -9,7 +9,8 @@
 #include "calc/canal.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/consultas.h"
 #include "model/motores.h"
 
@@ -55,7 +56,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   prj.constantes.pi = kPi;
   prj.constantes.radianos_por_grau = kPi / 180;
   prj.constantes.graus_por_radiano = 180 / kPi;
-  if (!apara(g[16]).empty()) prj.dados_equip[2][12] = g[16];
+  if (!apara(g[campo_geral::temperatura_inicial_projeto]).empty()) prj.dados_equip[2][col_equip::temperatura_barra] = g[campo_geral::temperatura_inicial_projeto];
 
   // 2. The pass number shown to the user.
   const int k = p + prj.primeiro_passe_laminador - 2;
@@ -88,9 +89,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   pc.alargamento = pc.largura_saida - pc.largura_entrada;
 
   // 7., 8. Entry and exit areas (after a slitting pass each strand carries half).
-  pc.area_entrada = prj.resultados_passe[p - 1][3];
-  if (tipo_slit(prj, prj.dados_equip[p - 1][1])) pc.area_entrada /= 2;
-  if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][3];
+  pc.area_entrada = prj.resultados_passe[p - 1][slot::area_saida];
+  if (e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) pc.area_entrada /= 2;
+  if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][slot::area_saida];
   // A pass that leaves no exit section (the filling stopped before it and no earlier calculation
   // left one) cannot be calculated.
   if (!(pc.area_saida > 0)) interrompe("passe sem seção de saída");
@@ -100,24 +101,24 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   if (pc.area_saida > 0) pc.alongamento = pc.area_entrada / pc.area_saida;
 
   // 11. Billet weight after scale and the crops taken up to this pass.
-  const double peso_inicial = calculo.geral_ou_zero(17);
-  double peso = peso_inicial * (1 - calculo.geral_ou_zero(14) / 100);
+  const double peso_inicial = calculo.geral_ou_zero(campo_geral::peso_inicial);
+  double peso = peso_inicial * (1 - calculo.geral_ou_zero(campo_geral::perda_carepa) / 100);
   for (int i = 1; i <= 4; ++i)
     if (calculo.geral_ou_zero(5 + i) <= k) peso -= peso_inicial * calculo.geral_ou_zero(9 + i) / 100;
-  escreve_numero(g[24], peso);
+  escreve_numero(g[campo_geral::peso_apos_perdas], peso);
 
   // 12. Hot density and mass per metre of the exit bar.
   const double rho = densidade_quente(k);
   const double massa_metro = rho * pc.area_saida;
 
   // 13., 14. Strands; after slitting the weight is per strand.
-  if (apara(equip[2]).empty()) equip[2] = "0";
-  const double veios = numero_estrito(equip[2]);
-  if (tipo_slit(prj, equip[1]) && veios > 0) peso /= veios;
+  if (apara(equip[col_equip::numero_de_veios]).empty()) equip[col_equip::numero_de_veios] = "0";
+  const double veios = numero_estrito(equip[col_equip::numero_de_veios]);
+  if (e_tipo_canal(equip[col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) && veios > 0) peso /= veios;
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
-  const double producao = calculo.geral_ou_zero(18);
+  const double producao = calculo.geral_ou_zero(campo_geral::producao_continua);
   pc.producao = producao;
 
   // 17., 18. Roll speed: fixed by the motor of the pass's stand, or typed for the pass.
@@ -126,7 +127,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   pc.rotacao_cilindro = motor_do_passe(prj, p, trem, gaiola);
   bool rpm_do_motor = true;
   if (pc.rotacao_cilindro == 0) {
-    pc.rotacao_cilindro = numero_ou_zero(equip[11]);
+    pc.rotacao_cilindro = numero_ou_zero(equip[col_equip::rotacao_passe]);
     rpm_do_motor = false;
   }
   if (producao == 0 && pc.rotacao_cilindro == 0) interrompe("sem produção e sem rotação");
@@ -134,7 +135,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 19., 20. Contact angles at the working diameter and at the groove bottom.
   if (pc.diametro_trabalho > 0)
     pc.angulo_contato = arco_cosseno(1 - pc.reducao_altura_media / pc.diametro_trabalho);
-  const double altura_entrada = prj.resultados_passe[p - 1][50];
+  const double altura_entrada = prj.resultados_passe[p - 1][slot::altura_entrada_seguinte];
   if (pc.diametro_fundo_canal > 0)
     pc.angulo_contato_fundo = arco_cosseno(1 - (altura_entrada - pc.altura_saida) / pc.diametro_fundo_canal);
 
@@ -152,11 +153,12 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 22. Speeds and production.
   if (rpm_do_motor || producao <= 0) {
     // The roll speed is given. The speed mode scales it on every recalculation while it is open.
-    if (calculo.opcoes.modo_velocidade) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * calculo.geral_ou_zero(35));
+    if (calculo.opcoes.modo_velocidade)
+      pc.rotacao_cilindro = finito(pc.rotacao_cilindro * calculo.geral_ou_zero(campo_geral::fator_velocidade));
     pc.velocidade_ponto_neutro = finito(pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000);
     pc.velocidade_saida = finito((1 + avanco) * pc.velocidade_ponto_neutro);
     pc.producao = finito(veios * pc.velocidade_saida * 3.6 * massa_metro);
-    escreve_numero(equip[11], pc.rotacao_cilindro);
+    escreve_numero(equip[col_equip::rotacao_passe], pc.rotacao_cilindro);
   } else {
     // The roll speed follows from the production.
     if (!(veios > 0 && massa_metro > 0)) interrompe("produção sem veios ou sem seção");
@@ -165,7 +167,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
     pc.velocidade_ponto_neutro = finito(pc.velocidade_saida / (1 + avanco));
     if (pc.diametro_trabalho > 0) {
       pc.rotacao_cilindro = finito(60000 * pc.velocidade_ponto_neutro / (pc.diametro_trabalho * kPi));
-      escreve_numero(equip[11], pc.rotacao_cilindro);
+      escreve_numero(equip[col_equip::rotacao_passe], pc.rotacao_cilindro);
     }
     if (pc.rotacao_cilindro < 0) interrompe("rotação negativa");
   }
@@ -184,7 +186,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   calcula_temperatura(prj, p, trem, gaiola, indice, peso, veios, massa_metro, area_contato);
 
   // 28., 29. Store the row.
-  if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][2];
+  if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][slot::largura_entrada_seguinte];
   grava_resultado_passe(prj, p);
   for (double v : prj.resultados_passe[p])
     if (!std::isfinite(v)) interrompe("resultado não finito");
@@ -203,7 +205,7 @@ double motor_do_passe(const Projeto& prj, int p, int t, int s) {
   if (m == 0) return 0;
   const RegistroMotor* motor = &prj.motores_laminador[m];
   if (motor->tipo_do_motor != "CA sem inversor") return 0;
-  const std::string& relacao = prj.dados_equip[p][15];
+  const std::string& relacao = prj.dados_equip[p][col_equip::relacao_transmissao];
   if (!e_numero(motor->rotacao_maxima) || !e_numero(relacao)) return 0;
   const double i = numero_estrito(relacao);
   if (!(i > 0)) return 0;
@@ -222,13 +224,13 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   std::string temperatura_seguinte;
   bool guardada = false;
   try {
-    if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][12];
+    if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][col_equip::temperatura_barra];
     guardada = true;
     calcula_passe_etapas(prj, p, calculo);
     prj.situacao_calculo_passe[p] = true;
   } catch (...) {
     prj.resultados_passe[p] = linha;
-    if (ha_seguinte && guardada) prj.dados_equip[p + 1][12].swap(temperatura_seguinte);
+    if (ha_seguinte && guardada) prj.dados_equip[p + 1][col_equip::temperatura_barra].swap(temperatura_seguinte);
     prj.situacao_calculo_passe[p] = false;
   }
 }

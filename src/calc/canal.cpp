@@ -1,34 +1,36 @@
 #include "calc/canal.h"
 
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 void calcula_canal(Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return;
-  const std::string tipo = prj.dados_equip[p][1];
-  if (tipo_canal_e(prj, tipo, {"DIAM", "DIAH"}, {358, 359})) {
+  const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal];
+  if (e_tipo_canal(tipo, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     calcula_canal_diamante(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     calcula_canal_oval(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"QUAD"}, {372})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     calcula_canal_quadrado(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"REDO"}, {364, 365})) {
+  } else if (e_tipo_canal(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
     calcula_canal_redondo(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"CAIX", "CAIH", "SUEC"}, {360, 361, 354})) {
+  } else if (e_tipo_canal(tipo, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco},
+                          prj.deslocamento_idioma)) {
     calcula_canal_caixa(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"CAPE"}, {369})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
     calcula_canal_canteador(prj, p);
-  } else if (tipo_mesa_lisa(prj, tipo)) {
+  } else if (e_familia_canal(tipo, FamiliaCanal::MesaLisa, prj.deslocamento_idioma)) {
     calcula_canal_mesa_lisa(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"OVCA"}, {355})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::OvalCaixaHV, prj.deslocamento_idioma)) {
     calcula_canal_oval_caixa(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"OVRD"}, {356})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::OvalRaioDuplo, prj.deslocamento_idioma)) {
     verifica_fator_alargamento(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"QUAC"}, {368})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
     calcula_canal_quadrado_autocentrante(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"DOGB"}, {370})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::Dogbone, prj.deslocamento_idioma)) {
     calcula_canal_dogbone(prj, p);
-  } else if (tipo_canal_e(prj, tipo, {"SLIT"}, {371})) {
+  } else if (e_tipo_canal(tipo, TipoCanal::Slit, prj.deslocamento_idioma)) {
     calcula_canal_slit(prj, p);
   }
 }

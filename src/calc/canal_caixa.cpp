@@ -13,7 +13,8 @@
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 
@@ -86,35 +87,35 @@ void preenche_caixa(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
   const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
-  const std::string& tipo = prj.dados_equip[p][1];
-  const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
+  const std::string& tipo = prj.dados_equip[p][col_equip::tipo_canal];
+  const std::string& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   // Inputs.
-  pc.fator_alargamento_canal = platform::parse_number_pt(colunas[8]).value_or(0.0);
+  pc.fator_alargamento_canal = platform::parse_number_pt(colunas[col_passe::caixa::fator_alargamento]).value_or(0.0);
   auto padrao_fator = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  pc.largura_entrada = anterior[2];
-  Entrada ent{anterior[50], anterior[22], anterior[49]};
+  pc.largura_entrada = anterior[slot::largura_entrada_seguinte];
+  Entrada ent{anterior[slot::altura_entrada_seguinte], anterior[slot::raio_luz], anterior[slot::copia_raio_fundo]};
   pc.raio_barra_entrada = ent.rho_l;
-  pc.area_entrada = anterior[3];
+  pc.area_entrada = anterior[slot::area_saida];
   // The gap is kept as read; a gap that is no number fails where it enters the arithmetic.
-  const auto luz = platform::parse_number_pt(colunas[1]);
+  const auto luz = platform::parse_number_pt(colunas[col_passe::luz]);
   pc.luz = luz.value_or(0.0);
-  auto le_luz = [&] { return luz ? *luz : numero_estrito(colunas[1]); };
-  const double gp = numero_estrito(colunas[2]);
-  const double p3 = numero_estrito(colunas[3]);
+  auto le_luz = [&] { return luz ? *luz : numero_estrito(colunas[col_passe::luz]); };
+  const double gp = numero_estrito(colunas[col_passe::luz_de_projeto]);
+  const double p3 = numero_estrito(colunas[col_passe::caixa::largura]);
   pc.largura_canal_teorico = p3;
-  const double p4 = numero_estrito(colunas[4]);
+  const double p4 = numero_estrito(colunas[col_passe::caixa::altura]);
   pc.altura_saida = p4;
-  double r = numero_ou_zero(colunas[5]);
+  double r = numero_ou_zero(colunas[col_passe::caixa::raio_fundo]);
   if (r == 0) r = 0.001;
   pc.raio_fundo = r;
-  double alfa = platform::parse_number_pt(colunas[6]).value_or(0.0) * kPi / 180;
+  double alfa = platform::parse_number_pt(colunas[col_passe::caixa::angulo_lateral]).value_or(0.0) * kPi / 180;
   if (alfa == 0) {
-    if (tipo_canal_e(prj, tipo, {"SUEC"}, {354}))
+    if (e_tipo_canal(tipo, TipoCanal::OvalSueco, prj.deslocamento_idioma))
       alfa = kPi / 4;
-    else if (tipo_canal_e(prj, tipo, {"CAIX", "CAIH"}, {360, 361}))
+    else if (e_tipo_canal(tipo, {TipoCanal::CaixaHV, TipoCanal::CaixaH}, prj.deslocamento_idioma))
       alfa = std::atan(0.15);
   }
   pc.angulo_flanco_canal = alfa;
@@ -162,27 +163,27 @@ void preenche_caixa(Projeto& prj, int p) {
     Ab = kPi * H * H / 4 - 4 * (kPi * R * R / 4 - phi * R * R / 2 - (wc / 2) * (h / 2) / 2);
   };
 
-  if (tipo_canal_e(prj, tipo_anterior, {"SLIT"}, {371})) {
+  if (e_tipo_canal(tipo_anterior, TipoCanal::Slit, prj.deslocamento_idioma)) {
     padrao_fator();
     pc.area_entrada = pc.area_entrada / 2;
     pc.raio_barra_entrada = be / 2;
     regra_redondo();
-  } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM", "DIAH"}, {358, 359})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+                          prj.deslocamento_idioma)) {
     padrao_fator();
-  } else if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     padrao_fator();
     const double A0 = pc.area_entrada;
     double rho_l = ent.rho_l;
     double rho_b = ent.rho_b;
     double G;
-    const std::string& oval = texto(353, prj.deslocamento_idioma);
-    if (!oval.empty() && tipo_anterior == oval) {
-      rho_l = anterior[49];
+    if (e_nome_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
+      rho_l = anterior[slot::copia_raio_fundo];
       pc.raio_barra_entrada = rho_l;
-      rho_b = anterior[22];
-      G = H - 2 * le_flecha(prj.dados_passe[p - 1][20]);
+      rho_b = anterior[slot::raio_luz];
+      G = H - 2 * le_flecha(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
     } else {
-      G = anterior[54];
+      G = anterior[slot::geometria_canal_54];
     }
     const double wo = h < G ? 2 * (raiz(rho_l * rho_l - quad(h / 2)) - (rho_l - be / 2))
                             : 2 * raiz(rho_b * rho_b - quad(rho_b + h / 2 - H / 2));
@@ -198,7 +199,7 @@ void preenche_caixa(Projeto& prj, int p) {
         Ab = Ao;
       }
     }
-  } else if (tipo_canal_e(prj, tipo_anterior, {"QUAD"}, {372})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     // A square bar lying flat, its corners rounded with the two radii of the previous pass.
     padrao_fator();
     const double A0 = pc.area_entrada;
@@ -248,14 +249,16 @@ void preenche_caixa(Projeto& prj, int p) {
       wc = be - mb - ml;
       Ab = A0 - (mb * (H - 2 * rb) + seg_s(rb, mb)) - (ml * (H - 2 * rl) + seg_s(rl, ml));
     }
-  } else if (tipo_canal_e(prj, tipo_anterior, {"REDO"}, {364, 365})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
     regra_redondo();
-  } else if (tipo_canal_e(prj, tipo_anterior, {"SUEC", "CAIX", "CAIH", "CAPE", "LISO", "LISH"},
-                     {354, 360, 361, 369, 362, 363, 366, 367})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
+                                          TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH,
+                                          TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal},
+                          prj.deslocamento_idioma)) {
     padrao_fator();
     wc = be;
     Ab = pc.area_entrada;
-  } else if (tipo_canal_e(prj, tipo_anterior, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     padrao_fator();
   }
 
@@ -275,7 +278,7 @@ void preenche_caixa(Projeto& prj, int p) {
   const double mf = be <= cx.Wf ? (cx.Wf - be) / 2 : 0;
   const double q = (b - cx.Wf) / 2;
   auto grava_flecha = [&](double s) {
-    escreve_numero(prj.dados_passe[p][20], finito(s));
+    escreve_numero(prj.dados_passe[p][col_passe::medida_auxiliar_barra], finito(s));
   };
   // A zero sagitta leaves straight free sides: no arc, no segment, each side as long as its
   // chord.
@@ -360,14 +363,14 @@ void preenche_caixa(Projeto& prj, int p) {
   grava_flecha(s);
 
   // The bar handed on: a box H groove keeps it upright, the others turn it.
-  if (tipo_canal_e(prj, tipo, {"CAIH"}, {361})) {
+  if (e_tipo_canal(tipo, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = b;
     pc.altura_entrada_seguinte = hs;
-  } else if (tipo_canal_e(prj, tipo, {"CAIX", "SUEC"}, {360, 354})) {
+  } else if (e_tipo_canal(tipo, {TipoCanal::CaixaHV, TipoCanal::OvalSueco}, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = hs;
     pc.altura_entrada_seguinte = b;
   }
-  prj.resultados_passe[p][3] = pc.area_saida;
+  prj.resultados_passe[p][slot::area_saida] = pc.area_saida;
 }
 
 }  // namespace

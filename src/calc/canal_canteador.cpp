@@ -14,7 +14,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -95,21 +96,21 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Inputs, in the order the routine reads them.
-  pc.fator_alargamento_canal = fator_alargamento(col[9]);
-  const double be = pc.largura_entrada = res_ant[2];
-  const double H = res_ant[50];
-  const double A0 = pc.area_entrada = res_ant[3];
-  const double rho_l = pc.raio_barra_entrada = res_ant[22];
-  const double s_ant = numero_estrito(prj.dados_passe[p - 1][20]);
+  pc.fator_alargamento_canal = fator_alargamento(col[col_passe::canteador::fator_alargamento]);
+  const double be = pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
+  const double H = res_ant[slot::altura_entrada_seguinte];
+  const double A0 = pc.area_entrada = res_ant[slot::area_saida];
+  const double rho_l = pc.raio_barra_entrada = res_ant[slot::raio_luz];
+  const double s_ant = numero_estrito(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
   Canal c;
-  c.g = pc.luz = numero_estrito(col[1]);
-  const double gp = numero_estrito(col[2]);
-  const double p4 = pc.altura_saida = numero_estrito(col[4]);
-  c.wb = numero_estrito(col[3]);
-  c.r = pc.raio_fundo = numero_estrito(col[5]);
-  c.af = numero_estrito(col[7]) * kPi / 180;
-  c.al = numero_estrito(col[6]) * kPi / 180;
-  const std::string& tipo_ant = prj.dados_equip[p - 1][1];
+  c.g = pc.luz = numero_estrito(col[col_passe::luz]);
+  const double gp = numero_estrito(col[col_passe::luz_de_projeto]);
+  const double p4 = pc.altura_saida = numero_estrito(col[col_passe::canteador::altura]);
+  c.wb = numero_estrito(col[col_passe::canteador::largura_fundo]);
+  c.r = pc.raio_fundo = numero_estrito(col[col_passe::canteador::raio_fundo]);
+  c.af = numero_estrito(col[col_passe::canteador::angulo_lateral_fundo]) * kPi / 180;
+  c.al = numero_estrito(col[col_passe::canteador::angulo_lateral_luz]) * kPi / 180;
+  const std::string& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   // The groove at the actual gap.
   const double g = c.g, r = c.r;
@@ -140,10 +141,11 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   auto fator_padrao = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (tipo_canal_e(prj, tipo_ant, {"DIAM", "DIAH", "OVAL", "QUAD", "REDO", "SUEC", "CAIX", "CAIH", "CAPE"},
-              {358, 359, 353, 372, 364, 354, 360, 361, 369})) {
+  if (e_tipo_canal(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval,
+                              TipoCanal::Quadrado, TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV,
+                              TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISO"}, {362, 366})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
     // Its top and bottom faces are arcs of radius rho_l rising s_ant above its core.
     const double ce = H - 2 * s_ant;
@@ -176,7 +178,8 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     } else {
       pc.area_comum_barra = wc * (H - 2 * (rho_l - raiz(rho_l * rho_l - (wc / 2) * (wc / 2)))) + 2 * segc(rho_l, wc);
     }
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISH", "OVCA", "OVRD"}, {363, 367, 355, 356})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                                     TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = area_comum_do_canal(c, pc.largura_comum);
@@ -289,7 +292,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     pc.raio_luz = lado.rho;
     pc.perimetro = P;
   }
-  prj.dados_passe[p][20] = texto_do_numero(lado.s);
+  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(lado.s);
   if (A1 > A0) A1 = A0;
   pc.area_saida = A1;
 

@@ -6,6 +6,7 @@
 
 #include "calc/geometria.h"
 #include "calc/numeros.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 namespace {
@@ -26,10 +27,10 @@ inline void le_barra_entrada(Projeto& prj, int p, int coluna_fator) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& res_ant = prj.resultados_passe[p - 1];
   pc.fator_alargamento_canal = fator_alargamento(prj.dados_passe[p][coluna_fator]);
-  pc.largura_entrada = res_ant[2];
-  numero_ou_zero(prj.dados_passe[p - 1][20]);
-  pc.raio_barra_entrada = res_ant[22];
-  pc.area_entrada = res_ant[3];
+  pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
+  numero_ou_zero(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
+  pc.raio_barra_entrada = res_ant[slot::raio_luz];
+  pc.area_entrada = res_ant[slot::area_saida];
 }
 
 // The free side of the exit bar, as the dog-bone and slitting grooves measure their exit section.
@@ -49,7 +50,7 @@ inline LadoLivreSaida grava_lado_livre(Projeto& prj, int p, double b1, double f,
   pc.flecha_luz = f;
   pc.corda_luz = c;
   pc.raio_luz = rho;
-  prj.dados_passe[p][20] = texto_do_numero(f);
+  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(f);
   const double xe = b1 / 2 - f;
   const double cl = b1 - 2 * f;
   const double S = reto ? 0 : 2 * segs(rho, f);

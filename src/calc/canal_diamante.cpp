@@ -11,6 +11,7 @@
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
 #include "calc/geometria.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 namespace {
@@ -100,10 +101,10 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fh = k0;
   };
 
-  if (tipo_canal_e(prj, T0, {"DIAM"}, {358})) {
+  if (e_tipo_canal(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     // The bar was turned by 90 degrees: its former bulges are now its upper and lower corners.
     fator_padrao();
-    const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][3]), numero_ou_zero(prj.dados_passe[p - 1][4])));
+    const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_maior]), numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_menor])));
     rv = rho0;
     rh = r0;
     pc.raio_barra_entrada = r0;
@@ -113,9 +114,9 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fh = r0 * (1 - std::sin(a0));
     W = cv + (H0 - 2 * fv) * std::tan(teta);
     pc.auxiliar_canal_1 = 2 * r0 * std::cos(a0);
-  } else if (tipo_canal_e(prj, T0, {"DIAH"}, {359})) {
+  } else if (e_tipo_canal(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
     fator_padrao();
-    const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][3]), numero_ou_zero(prj.dados_passe[p - 1][4])));
+    const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_maior]), numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_menor])));
     rv = r0;
     rh = rho0;
     teta = a0;
@@ -124,14 +125,14 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fh = k0;
     W = cv + (H0 - 2 * fv) * std::tan(teta);
     pc.auxiliar_canal_1 = 2 * raiz(rho0 * rho0 - (rho0 - k0) * (rho0 - k0));
-  } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-    if (tipo_canal_e(prj, T0, {"OVAL"}, {353})) {
+    if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
       // Turned oval: the former free sides are now its upper and lower faces.
       rh = r0;
       pc.raio_barra_entrada = r0;
       rv = rho0;
-      const double e54 = prj.resultados_passe[p - 1][54];
+      const double e54 = prj.resultados_passe[p - 1][slot::geometria_canal_54];
       pc.auxiliar_canal_1 = e54;
       fh = (b0 - e54) / 2;
     } else {
@@ -185,14 +186,14 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
       Ab = A0;
     pc.area_comum_barra = Ab;
     return;
-  } else if (tipo_canal_e(prj, T0, {"QUAD"}, {372})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     // A square standing on its corner.
     fator_padrao();
     quadrado_no_canto();
     a = (H0 + 2 * (rv * std::sqrt(2.0) - rv)) / std::sqrt(2.0);
     pc.lado = a;
     W = a * std::sqrt(2.0);
-  } else if (tipo_canal_e(prj, T0, {"REDO"}, {364})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
     // A round taken as a square of equal area with fully rounded corners.
     fator_padrao();
     a = raiz(4 * A0 / pi);
@@ -204,10 +205,11 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fv = rv * (1 - std::sin(pi / 4));
     fh = k0;
     W = a * std::sqrt(2.0);
-  } else if (tipo_canal_e(prj, T0, {"SUEC"}, {354})) {
+  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     fator_padrao();
     return;
-  } else if (tipo_canal_e(prj, T0, {"CAIH", "CAPE", "CAIX"}, {360, 361, 369})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
+                          prj.deslocamento_idioma)) {
     // A box bar taken as the square of equal area standing on its corner.
     fator_padrao();
     quadrado_no_canto();
@@ -215,8 +217,9 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     pc.lado = a;
     W = a * std::sqrt(2.0);
     caixa = true;
-  } else if (tipo_canal_e(prj, T0, {"LISO", "LISH"}, {362, 366, 363, 367}) ||
-             tipo_canal_e(prj, T0, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo, TipoCanal::MesaLisaH,
+                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma) ||
+             e_tipo_canal(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
     return;
   } else {
@@ -231,7 +234,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     b0 = a * std::sqrt(2.0) - 2 * rv * (std::sqrt(2.0) - 1);
     H0 = b0;
     pc.largura_entrada = b0;
-    prj.resultados_passe[p - 1][50] = b0;
+    prj.resultados_passe[p - 1][slot::altura_entrada_seguinte] = b0;
     dm.b0 = b0;
     dm.H0 = H0;
   }
@@ -251,23 +254,23 @@ void preenche_diamante(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
   Diamante dm;
 
-  pc.fator_alargamento_canal = fator_ou(col[7], 0);
+  pc.fator_alargamento_canal = fator_ou(col[col_passe::diamante::fator_alargamento], 0);
 
-  dm.b0 = anterior[2];
+  dm.b0 = anterior[slot::largura_entrada_seguinte];
   pc.largura_entrada = dm.b0;
-  dm.H0 = anterior[50];
-  dm.k0 = numero_ou_zero(prj.dados_passe[p - 1][20]);
-  dm.rho0 = anterior[22];
+  dm.H0 = anterior[slot::altura_entrada_seguinte];
+  dm.k0 = numero_ou_zero(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
+  dm.rho0 = anterior[slot::raio_luz];
   pc.raio_barra_entrada = dm.rho0;
-  dm.r0 = anterior[49];
-  dm.A0 = anterior[3];
+  dm.r0 = anterior[slot::copia_raio_fundo];
+  dm.A0 = anterior[slot::area_saida];
   pc.area_entrada = dm.A0;
-  dm.s = numero_ou_zero(col[1]);
+  dm.s = numero_ou_zero(col[col_passe::luz]);
   pc.luz = dm.s;
-  dm.s0 = numero_ou_zero(col[2]);
-  dm.D = numero_ou_zero(col[3]);
-  dm.d = numero_ou_zero(col[4]);
-  dm.R = numero_ou_zero(col[5]);
+  dm.s0 = numero_ou_zero(col[col_passe::luz_de_projeto]);
+  dm.D = numero_ou_zero(col[col_passe::diamante::diagonal_maior]);
+  dm.d = numero_ou_zero(col[col_passe::diamante::diagonal_menor]);
+  dm.R = numero_ou_zero(col[col_passe::diamante::raio_fundo]);
   if (dm.R == 0) dm.R = 0.001;
   pc.raio_fundo = dm.R;
   if (dm.D == 0 || dm.d == 0) return;
@@ -293,9 +296,9 @@ void preenche_diamante(Projeto& prj, int p) {
 
   // A groove taller than the incoming bar is filled only after a horizontal oval or a round
   // whose bottom radius is not smaller than this one.
-  dm.T0 = prj.dados_equip[p - 1][1];
+  dm.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   if (H1 > dm.H0) {
-    const bool oval_ou_redondo = tipo_canal_e(prj, dm.T0, {}, {357}) || tipo_canal_e(prj, dm.T0, {"REDO"}, {364});
+    const bool oval_ou_redondo = e_tipo_canal(dm.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma) || e_tipo_canal(dm.T0, TipoCanal::Redondo, prj.deslocamento_idioma);
     if (!(oval_ou_redondo && R <= dm.r0)) return;
   }
 
@@ -353,7 +356,7 @@ void preenche_diamante(Projeto& prj, int p) {
     com_flecha = false;
     pc.corda_luz = 0;
   }
-  prj.dados_passe[p][20] = texto_do_numero(f);
+  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(f);
 
   if (com_flecha) {
     const double c54 = 2 * raiz(rho * rho - (rho - f) * (rho - f));
@@ -389,7 +392,7 @@ void preenche_diamante(Projeto& prj, int p) {
   pc.lado = std::sqrt((H1 / 2) * (H1 / 2) + (b1 / 2) * (b1 / 2));
 
   // The bar for the next pass: a horizontal diamond goes on as it lies, the other is turned.
-  entrega_barra(pc, b1, H1, !tipo_canal_e(prj, prj.dados_equip[p][1], {"DIAH"}, {359}));
+  entrega_barra(pc, b1, H1, !e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -32,25 +33,25 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Spread factor and incoming bar.
-  le_barra_entrada(prj, p, 14);
+  le_barra_entrada(prj, p, col_passe::dogbone::fator_alargamento);
   const double b0 = pc.largura_entrada;
   const double A0 = pc.area_entrada;
-  pc.raio_fundo = prj.resultados_passe[p - 1][49];
+  pc.raio_fundo = prj.resultados_passe[p - 1][slot::copia_raio_fundo];
 
   // Groove inputs.
-  const double g = pc.luz = numero_estrito(col[1]);
-  const double gd = numero_estrito(col[2]);
-  const double Bt = numero_estrito(col[3]);
-  const double Hd = numero_estrito(col[4]);
-  double th = angulo(col[5], kPi / 4);
-  const double al = pc.angulo_flanco_canal = angulo(col[6], kPi / 7.2);
-  const double R = numero_estrito(col[7]);
-  const double Ri = numero_estrito(col[8]);
-  const double Re = numero_estrito(col[9]);
-  const double Hc = numero_ou_zero(col[10]);
-  double Bc = numero_ou_zero(col[11]);
-  double Bm = numero_ou_zero(col[12]);
-  pc.raio_concordancia = numero_ou_zero(col[13]);
+  const double g = pc.luz = numero_estrito(col[col_passe::luz]);
+  const double gd = numero_estrito(col[col_passe::luz_de_projeto]);
+  const double Bt = numero_estrito(col[col_passe::dogbone::largura_teorica]);
+  const double Hd = numero_estrito(col[col_passe::dogbone::altura]);
+  double th = angulo(col[col_passe::dogbone::angulo_centro], kPi / 4);
+  const double al = pc.angulo_flanco_canal = angulo(col[col_passe::dogbone::angulo_lateral], kPi / 7.2);
+  const double R = numero_estrito(col[col_passe::dogbone::raio_fundo]);
+  const double Ri = numero_estrito(col[col_passe::dogbone::raio_fundo_interno]);
+  const double Re = numero_estrito(col[col_passe::dogbone::raio_fundo_externo]);
+  const double Hc = numero_ou_zero(col[col_passe::dogbone::altura_centro]);
+  double Bc = numero_ou_zero(col[col_passe::dogbone::largura_centro]);
+  double Bm = numero_ou_zero(col[col_passe::dogbone::largura_meio]);
+  pc.raio_concordancia = numero_ou_zero(col[col_passe::dogbone::raio_concordancia]);
 
   // The groove as cut, at the design gap; the alternative inputs resolved.
   const double Bs = pc.largura_canal = Bt - gd * std::tan(al);
@@ -99,7 +100,8 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const double Z5 = (W5 - W4) * 2 * y4 + 2 * segs(Re, y3 - y4);
 
   // After a square bar an unset spread factor means free spread.
-  if (tipo_canal_e(prj, prj.dados_equip[p - 1][1], {"QUAC", "QUAD"}, {368, 372}) && pc.fator_alargamento_canal == 0)
+  if (e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal], {TipoCanal::QuadradoAutoCentrante, TipoCanal::Quadrado},
+                   prj.deslocamento_idioma) && pc.fator_alargamento_canal == 0)
     pc.fator_alargamento_canal = 1.0;
 
   // Common values: the whole incoming bar against the groove within its width.
@@ -176,7 +178,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   if (!lado_calculado) {
     // No width computed and the one left over lies beyond the groove: no free side and no exit
     // section; the pass calculation falls back on the stored exit values.
-    prj.dados_passe[p][20] = texto_do_numero(0);
+    prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(0);
     pc.largura_entrada_seguinte = b1;
     pc.altura_entrada_seguinte = h;
     return;

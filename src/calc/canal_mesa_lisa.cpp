@@ -13,7 +13,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {
@@ -45,7 +46,7 @@ SecaoComum oval(Projeto& prj, int p, bool torce, const BarraEntrada& e, double g
   } else {
     rho_s = e.R0;
     rho_t = e.r0;
-    q = prj.resultados_passe[p - 1][54];
+    q = prj.resultados_passe[p - 1][slot::geometria_canal_54];
   }
   SecaoComum s;
   if (g < q) {  // the rolls meet the side arcs
@@ -109,11 +110,11 @@ SecaoComum plano(const BarraEntrada& e, double g) {
 // A bar from an edging pass: at each end the edging groove's section laid on its side.
 SecaoComum barra_canteador(const Projeto& prj, int p, const BarraEntrada& e, double g) {
   const auto& col = prj.dados_passe[p - 1];
-  const double gc = numero_estrito(col[1]);
-  const double gdc = numero_estrito(col[2]);
-  const double wb = numero_estrito(col[3]);
-  double tb = numero_estrito(col[7]) * kPi / 180;  // flank angle near the bottom
-  double tg = numero_estrito(col[6]) * kPi / 180;  // flank angle near the gap
+  const double gc = numero_estrito(col[col_passe::luz]);
+  const double gdc = numero_estrito(col[col_passe::luz_de_projeto]);
+  const double wb = numero_estrito(col[col_passe::canteador::largura_fundo]);
+  double tb = numero_estrito(col[col_passe::canteador::angulo_lateral_fundo]) * kPi / 180;  // flank angle near the bottom
+  double tg = numero_estrito(col[col_passe::canteador::angulo_lateral_luz]) * kPi / 180;  // flank angle near the gap
   if (tg == 0) tg = tb;
   if (tb == 0) tb = tg;
 
@@ -184,23 +185,23 @@ void mesa_lisa(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // The spread factor: for flat rolls column p2 holds it.
-  pc.fator_alargamento_canal = fator_alargamento(col[2]);
+  pc.fator_alargamento_canal = fator_alargamento(col[col_passe::mesa_lisa::fator_alargamento]);
 
   BarraEntrada e;
-  e.b0 = pc.largura_entrada = res_ant[2];
-  e.H0 = res_ant[50];
-  e.f0 = numero_estrito(prj.dados_passe[p - 1][20]);
-  e.R0 = pc.raio_barra_entrada = res_ant[22];
-  e.r0 = res_ant[49];
-  e.A0 = pc.area_entrada = res_ant[3];
+  e.b0 = pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
+  e.H0 = res_ant[slot::altura_entrada_seguinte];
+  e.f0 = numero_estrito(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
+  e.R0 = pc.raio_barra_entrada = res_ant[slot::raio_luz];
+  e.r0 = res_ant[slot::copia_raio_fundo];
+  e.A0 = pc.area_entrada = res_ant[slot::area_saida];
 
-  const double g = numero_estrito(col[1]);
+  const double g = numero_estrito(col[col_passe::luz]);
   pc.luz = g;
   pc.altura_saida = g;
   if (g == 0 || g > e.H0) return;  // the rolls do not touch the bar
 
   // Common width and bar area by the shape of the incoming bar.
-  const std::string& tipo_ant = prj.dados_equip[p - 1][1];
+  const std::string& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
   auto fator_padrao = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
@@ -208,30 +209,33 @@ void mesa_lisa(Projeto& prj, int p) {
     pc.largura_comum = s.w;
     pc.area_comum_barra = s.Ab;
   };
-  if (tipo_canal_e(prj, tipo_ant, {"DIAM", "DIAH"}, {358, 359})) {
+  if (e_tipo_canal(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (tipo_canal_e(prj, tipo_ant, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-    comum(oval(prj, p, tipo_canal_e(prj, tipo_ant, {"OVAL"}, {353}), e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"QUAD"}, {372})) {
+    comum(oval(prj, p, e_tipo_canal(tipo_ant, TipoCanal::Oval, prj.deslocamento_idioma), e, g));
+  } else if (e_tipo_canal(tipo_ant, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(quadrado(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"REDO"}, {364}) || tipo_canal_e(prj, tipo_ant, {"SLIT"}, {371, 365})) {
+  } else if (e_tipo_canal(tipo_ant, TipoCanal::Redondo,
+                          prj.deslocamento_idioma) || e_tipo_canal(tipo_ant, {TipoCanal::Slit, TipoCanal::RedondoTorce},
+                          prj.deslocamento_idioma)) {
     fator_padrao();
     comum(redondo(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"SUEC", "CAIX", "CAIH"}, {354, 360, 361})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH},
+                          prj.deslocamento_idioma)) {
     fator_padrao();
     comum({e.b0, e.A0});
-  } else if (tipo_canal_e(prj, tipo_ant, {"CAPE"}, {369})) {
+  } else if (e_tipo_canal(tipo_ant, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(barra_canteador(prj, p, e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISO"}, {362, 366})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(plano_virado(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"LISH"}, {363, 367})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(plano(e, g));
-  } else if (tipo_canal_e(prj, tipo_ant, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (e_tipo_canal(tipo_ant, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = g * pc.largura_comum;
@@ -243,7 +247,7 @@ void mesa_lisa(Projeto& prj, int p) {
   // Bulge of the free sides by the band of the relative height reduction.
   const double x = divide(e.H0 - g, e.H0);
   const double f = limita_acrescimo_por_faixa(pc, x);
-  prj.dados_passe[p][20] = texto_do_numero(f);
+  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(f);
 
   if (f == 0) {
     // No free spread: the sides stay straight.
@@ -260,7 +264,7 @@ void mesa_lisa(Projeto& prj, int p) {
   }
 
   // The bar handed on: turned by the "HV" types.
-  if (tipo_canal_e(prj, prj.dados_equip[p][1], {"LISO"}, {362, 366})) {
+  if (e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = g;
     pc.altura_entrada_seguinte = b1;
   } else {

@@ -11,6 +11,7 @@
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
 #include "calc/geometria.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 namespace {
@@ -105,15 +106,15 @@ std::optional<Cruzamento> cruzamento_flanco_ou_nada(const Oval& ov, double Wd, d
 void secao_comum_oval(Projeto& prj, const Oval& ov) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const double b0 = ov.b0, A0 = ov.A0;
-  const bool horizontal = tipo_canal_e(prj, ov.T0, {}, {357});
+  const bool horizontal = e_tipo_canal(ov.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma);
   double rho, r, k;
-  if (tipo_canal_e(prj, ov.T0, {"OVAL"}, {353})) {
+  if (e_tipo_canal(ov.T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides. Sc is the chord of the former free side.
     rho = ov.r0;
     pc.raio_barra_entrada = rho;
     r = ov.rho0;
-    const double Sc = prj.resultados_passe[ov.p - 1][54];
+    const double Sc = prj.resultados_passe[ov.p - 1][slot::geometria_canal_54];
     pc.auxiliar_canal_1 = Sc;
     k = (b0 - Sc) / 2;
   } else {
@@ -162,13 +163,13 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   const double b0 = ov.b0, h0 = ov.h0, A0 = ov.A0, r0 = ov.r0, k0 = ov.k0;
   // The side angle the round filling gave the bar's flanks.
   const auto& anterior = prj.dados_passe[ov.p - 1];
-  double alfa = angulo_lateral_redondo(anterior[3], anterior[4], anterior[5]);
+  double alfa = angulo_lateral_redondo(anterior[col_passe::redondo::diametro], anterior[col_passe::redondo::altura], anterior[col_passe::redondo::angulo_lateral]);
   double rho, r, k;
-  const bool girada = tipo_canal_e(prj, ov.T0, {}, {365});
+  const bool girada = e_tipo_canal(ov.T0, TipoCanal::RedondoTorce, prj.deslocamento_idioma);
   if (girada) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides.
-    const double S54 = prj.resultados_passe[ov.p - 1][54];
+    const double S54 = prj.resultados_passe[ov.p - 1][slot::geometria_canal_54];
     if (alfa == 0) {
       pc.auxiliar_canal_1 = S54;
       k = (b0 - S54) / 2;
@@ -283,27 +284,27 @@ void preenche_oval(Projeto& prj, int p) {
   Oval ov;
   ov.p = p;
 
-  pc.fator_alargamento_canal = fator_ou(col[6], 0);
+  pc.fator_alargamento_canal = fator_ou(col[col_passe::oval::fator_alargamento], 0);
 
-  ov.b0 = anterior[2];
+  ov.b0 = anterior[slot::largura_entrada_seguinte];
   pc.largura_entrada = ov.b0;
-  ov.A0 = anterior[3];
+  ov.A0 = anterior[slot::area_saida];
   pc.area_entrada = ov.A0;
-  ov.rho0 = anterior[22];
+  ov.rho0 = anterior[slot::raio_luz];
   pc.raio_barra_entrada = ov.rho0;
-  ov.h0 = anterior[50];
-  ov.r0 = anterior[49];
-  ov.k0 = numero_inicial(prj.dados_passe[p - 1][20]);
-  const double s = numero_ou_zero(col[1]);
+  ov.h0 = anterior[slot::altura_entrada_seguinte];
+  ov.r0 = anterior[slot::copia_raio_fundo];
+  ov.k0 = numero_inicial(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
+  const double s = numero_ou_zero(col[col_passe::luz]);
   pc.luz = s;
-  const double B = numero_ou_zero(col[3]);
+  const double B = numero_ou_zero(col[col_passe::oval::largura]);
   pc.largura_canal_teorico = B;
-  const double h = numero_ou_zero(col[4]);
+  const double h = numero_ou_zero(col[col_passe::oval::altura]);
   pc.altura_saida = h;
 
   // The groove at the gap: two arcs that close an oval B wide and h high at the design gap.
   if (h == 0 || B == 0) return;
-  const double s0 = numero_ou_zero(col[2]);
+  const double s0 = numero_ou_zero(col[col_passe::luz_de_projeto]);
   const double R = divide(B * B + h * h, 4 * h);
   pc.raio_fundo = R;
   const double Ws = raiz(4 * R * (h - s0) - (h - s0) * (h - s0));
@@ -318,39 +319,41 @@ void preenche_oval(Projeto& prj, int p) {
   if (H1 > ov.h0) return;
 
   // The incoming bar by the groove type of the previous pass.
-  ov.T0 = prj.dados_equip[p - 1][1];
+  ov.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const std::string& T0 = ov.T0;
   auto fator_padrao = [&pc] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (tipo_canal_e(prj, T0, {"DIAM", "DIAH"}, {358, 359})) {
+  if (e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     secao_comum_oval(prj, ov);
-  } else if (tipo_canal_e(prj, T0, {"QUAD"}, {372})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (tipo_canal_e(prj, T0, {"REDO"}, {364, 365})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
     fator_padrao();
     secao_comum_redondo(prj, ov);
-  } else if (tipo_canal_e(prj, T0, {"SLIT"}, {371})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Slit, prj.deslocamento_idioma)) {
     fator_padrao();
     secao_comum_slit(prj, ov);
-  } else if (tipo_canal_e(prj, T0, {"SUEC"}, {354})) {
+  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     // A Swedish oval enters turned.
     fator_padrao();
     pc.largura_entrada = ov.h0;
     ov.h0 = ov.b0;
     pc.largura_comum = pc.largura_entrada;
     pc.area_comum_barra = ov.A0;
-  } else if (tipo_canal_e(prj, T0, {"CAIX", "CAIH", "CAPE"}, {360, 361, 369}) ||
-             tipo_canal_e(prj, T0, {"LISO", "LISH"}, {362, 363, 366, 367})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
+                          prj.deslocamento_idioma) ||
+             e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (tipo_canal_e(prj, T0, {"OVCA", "OVRD"}, {355, 356})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
 
@@ -387,7 +390,7 @@ void preenche_oval(Projeto& prj, int p) {
       teta = arco_cosseno(divide(s / 2, rho));
     }
     pc.raio_luz = rho;
-    escreve_numero(prj.dados_passe[p][20], f);
+    escreve_numero(prj.dados_passe[p][col_passe::medida_auxiliar_barra], f);
     // The chord of the free side, which the passes receiving this bar read from slot 54.
     pc.corda_luz = 2 * std::sqrt(std::max(0.0, rho * rho - (rho - f) * (rho - f)));
 
@@ -402,11 +405,11 @@ void preenche_oval(Projeto& prj, int p) {
   } else {
     // An exit width beyond the theoretical groove width (the spread left an earlier value): no
     // free side is defined; the exit area and perimeter are left to the pass's stored values.
-    prj.dados_passe[p][20] = texto_do_numero(0);
+    prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(0);
   }
 
   // The bar for the next pass: a horizontal oval goes on as it lies, the other is turned.
-  entrega_barra(pc, b1, H1, !tipo_canal_e(prj, prj.dados_equip[p][1], {}, {357}));
+  entrega_barra(pc, b1, H1, !e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::OvalHorizontal, prj.deslocamento_idioma));
 }
 
 }  // namespace

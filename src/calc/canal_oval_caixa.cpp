@@ -12,6 +12,7 @@
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
 #include "calc/geometria.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 void calcula_canal_oval_caixa(Projeto& prj, int p) {
@@ -20,32 +21,32 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
   const auto& anterior = prj.resultados_passe[p - 1];
   const auto& col = prj.dados_passe[p];
 
-  double fator = fator_ou(col[12], 1.0);
+  double fator = fator_ou(col[col_passe::oval_caixa::fator_alargamento], 1.0);
   pc.fator_alargamento_canal = fator;
 
-  const double b0 = anterior[2];
+  const double b0 = anterior[slot::largura_entrada_seguinte];
   pc.largura_entrada = b0;
-  pc.raio_barra_entrada = anterior[22];
-  const double A0 = anterior[3];
+  pc.raio_barra_entrada = anterior[slot::raio_luz];
+  const double A0 = anterior[slot::area_saida];
   pc.area_entrada = A0;
-  const double g = numero_ou_zero(col[1]);
+  const double g = numero_ou_zero(col[col_passe::luz]);
   pc.luz = g;
-  numero_ou_zero(col[2]);  // the design gap must read as a number, though the groove height is computed
+  numero_ou_zero(col[col_passe::luz_de_projeto]);  // the design gap must read as a number, though the groove height is computed
 
-  const double D = numero_ou_zero(col[7]);
+  const double D = numero_ou_zero(col[col_passe::oval_caixa::profundidade_canal]);
   const double H = g + 2 * D;
   pc.altura_oval_caixa = H;
   pc.altura_saida = H;
 
-  const std::string& T0 = prj.dados_equip[p - 1][1];
-  if (tipo_canal_e(prj, T0, {"DIAM", "DIAH"}, {358, 359})) {
+  const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  if (e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     if (fator == 0) fator = 1.0;
-  } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353, 357})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     if (fator == 0) fator = 1.0;
-    if (tipo_canal_e(prj, T0, {"OVAL"}, {353})) {
+    if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
       // A turned oval: its sides are the former grooved faces.
-      pc.raio_barra_entrada = anterior[49];
-      pc.auxiliar_canal_1 = anterior[54];
+      pc.raio_barra_entrada = anterior[slot::copia_raio_fundo];
+      pc.auxiliar_canal_1 = anterior[slot::geometria_canal_54];
     }
   }
   pc.fator_alargamento_canal = fator;
@@ -54,13 +55,13 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
   pc.area_comum_barra = A0;
 
   // The groove.
-  const double Bc = numero_ou_zero(col[3]);
-  const double Bf = numero_ou_zero(col[4]);
-  const double Br = numero_ou_zero(col[5]);
-  const double Dw = numero_ou_zero(col[8]);
-  const double Rb = numero_ou_zero(col[9]);
-  const double Rl = numero_ou_zero(col[10]);
-  const double rf = numero_ou_zero(col[11]);
+  const double Bc = numero_ou_zero(col[col_passe::oval_caixa::largura_canal]);
+  const double Bf = numero_ou_zero(col[col_passe::oval_caixa::largura_fundo]);
+  const double Br = numero_ou_zero(col[col_passe::oval_caixa::largura_centros_raios_laterais]);
+  const double Dw = numero_ou_zero(col[col_passe::oval_caixa::profundidade_parede]);
+  const double Rb = numero_ou_zero(col[col_passe::oval_caixa::raio_fundo]);
+  const double Rl = numero_ou_zero(col[col_passe::oval_caixa::raio_lateral]);
+  const double rf = numero_ou_zero(col[col_passe::oval_caixa::raio_concordancia]);
   const double alfa = arco_seno(divide(Br / 2, Rb - Rl));
   const double beta = std::atan(divide(Bc / 2 - Bf / 2, Dw));
   const double gama = pi / 2 - alfa - beta;
@@ -179,9 +180,12 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
 
 void verifica_fator_alargamento(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
-  const std::string& T0 = prj.dados_equip[p - 1][1];
+  const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const bool conhecido =
-      tipo_canal_e(prj, T0, {"DIAM", "DIAH", "OVAL", "QUAD", "REDO", "SUEC", "CAIX", "CAIH", "CAPE", "LISO", "LISH", "OVCA", "OVRD"},
-             {358, 359, 353, 372, 364, 354, 360, 361, 369, 362, 363, 366, 367, 355, 356});
+      e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval, TipoCanal::Quadrado,
+                        TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
+                        TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                        TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo},
+                   prj.deslocamento_idioma);
   if (conhecido && pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
 }

@@ -6,7 +6,7 @@
 
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 namespace {

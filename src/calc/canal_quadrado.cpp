@@ -14,7 +14,8 @@
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 
@@ -30,7 +31,7 @@ double segc(double r, double c) { return area_segmento_circular(r, 0, c); }
 // A spread factor column: its number when it reads as one, else 0.
 double fator_ou_zero(const std::string& texto) { return platform::parse_number_pt(texto).value_or(0.0); }
 
-void grava_flecha(Projeto& prj, int p, double f) { prj.dados_passe[p][20] = texto_do_numero(finito(f)); }
+void grava_flecha(Projeto& prj, int p, double f) { prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(finito(f)); }
 
 void confere_passe(int p) {
   if (p < 2 || p > kMaxPasses) throw ErroCalculo("passe fora da tabela");
@@ -47,14 +48,14 @@ BarraEntrada le_barra_entrada(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
   BarraEntrada e{};
-  e.b0 = anterior[2];
+  e.b0 = anterior[slot::largura_entrada_seguinte];
   pc.largura_entrada = e.b0;
-  e.H0 = anterior[50];
-  e.f0 = le_flecha(prj.dados_passe[p - 1][20]);
-  e.R0 = anterior[22];
+  e.H0 = anterior[slot::altura_entrada_seguinte];
+  e.f0 = le_flecha(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
+  e.R0 = anterior[slot::raio_luz];
   pc.raio_barra_entrada = e.R0;
-  e.r0 = anterior[49];
-  e.A0 = anterior[3];
+  e.r0 = anterior[slot::copia_raio_fundo];
+  e.A0 = anterior[slot::area_saida];
   pc.area_entrada = e.A0;
   return e;
 }
@@ -87,9 +88,9 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   confere_passe(p);
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
-  const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
+  const std::string& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
-  double k = fator_ou_zero(colunas[6]);
+  double k = fator_ou_zero(colunas[col_passe::quadrado::fator_alargamento]);
   pc.fator_alargamento_canal = k;
 
   // The incoming bar.
@@ -98,11 +99,11 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   const double r0 = ent.r0;
 
   // The groove.
-  const double g = numero_estrito(colunas[1]);
+  const double g = numero_estrito(colunas[col_passe::luz]);
   pc.luz = g;
-  const double gd = numero_estrito(colunas[2]);
-  pc.lado = numero_estrito(colunas[3]);
-  const double r = numero_estrito(colunas[4]);
+  const double gd = numero_estrito(colunas[col_passe::luz_de_projeto]);
+  pc.lado = numero_estrito(colunas[col_passe::quadrado::lado]);
+  const double r = numero_estrito(colunas[col_passe::quadrado::raio_fundo]);
   pc.raio_fundo = r;
   if (pc.lado == 0) return;
 
@@ -122,7 +123,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // Common width and common bar area, by the shape of the incoming bar.
   double w = 0;
   double Ab = 0;
-  if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353})) {
+  if (e_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -132,18 +133,20 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     Ab = A0 - 2 * seg(r0, e);
-  } else if (tipo_canal_e(prj, tipo_anterior, {"DIAM"}, {358})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     barra_girada(prj, p, ent, B, w, Ab);
-  } else if (tipo_canal_e(prj, tipo_anterior, {"SUEC"}, {354})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     w = b0;
     Ab = A0;
-  } else if (tipo_canal_e(prj, tipo_anterior,
-                     {"DIAH", "QUAD", "REDO", "CAIX", "CAIH", "CAPE", "LISO", "LISH", "OVCA", "OVRD"},
-                     {359, 372, 364, 360, 361, 369, 362, 363, 366, 367, 355, 356})) {
+  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::DiamanteHorizontal, TipoCanal::Quadrado, TipoCanal::Redondo,
+                                          TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador,
+                                          TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                                          TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                                          TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
   }
@@ -220,7 +223,9 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // The bar handed on: a diamond groove takes the bar as it leaves, any other the square.
   // The last row of the tables has no next pass.
   const bool diamante_seguinte =
-      p < kMaxPasses && tipo_canal_e(prj, prj.dados_equip[p + 1][1], {"DIAM", "DIAH"}, {358, 359});
+      p < kMaxPasses && e_tipo_canal(prj.dados_equip[p + 1][col_equip::tipo_canal], {TipoCanal::DiamanteTorce,
+                                                                 TipoCanal::DiamanteHorizontal},
+                                     prj.deslocamento_idioma);
   if (diamante_seguinte) {
     pc.largura_entrada_seguinte = pc.largura_saida;
     pc.altura_entrada_seguinte = pc.altura_saida;
@@ -234,25 +239,25 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   confere_passe(p);
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
-  const std::string& tipo_anterior = prj.dados_equip[p - 1][1];
+  const std::string& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
-  double k = fator_ou_zero(colunas[8]);
+  double k = fator_ou_zero(colunas[col_passe::quadrado_auto_centrante::fator_alargamento]);
   pc.fator_alargamento_canal = k;
 
   const BarraEntrada ent = le_barra_entrada(prj, p);
   const double b0 = ent.b0, A0 = ent.A0;
   const double r0 = ent.r0;
 
-  const double g = numero_estrito(colunas[1]);
+  const double g = numero_estrito(colunas[col_passe::luz]);
   pc.luz = g;
-  const double gd = numero_estrito(colunas[2]);
-  pc.lado = numero_estrito(colunas[3]);
-  const double r = numero_estrito(colunas[4]);
+  const double gd = numero_estrito(colunas[col_passe::luz_de_projeto]);
+  pc.lado = numero_estrito(colunas[col_passe::quadrado_auto_centrante::lado]);
+  const double r = numero_estrito(colunas[col_passe::quadrado_auto_centrante::raio_fundo]);
   pc.raio_fundo = r;
-  double Rl = numero_ou_zero(colunas[5]);
+  double Rl = numero_ou_zero(colunas[col_passe::quadrado_auto_centrante::raio_lateral]);
   pc.raio_lado = Rl;
-  double c = numero_ou_zero(colunas[6]);
-  const double rc = numero_estrito(colunas[7]);
+  double c = numero_ou_zero(colunas[col_passe::quadrado_auto_centrante::concavidade]);
+  const double rc = numero_estrito(colunas[col_passe::quadrado_auto_centrante::raio_concordancia]);
   pc.raio_concordancia = rc;
   const double delta = g - gd;
   if (c == 0 && Rl == 0) return;
@@ -309,7 +314,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
 
   double w = 0;
   double Ab = 0;
-  if (tipo_canal_e(prj, tipo_anterior, {"OVAL"}, {353})) {
+  if (e_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -318,7 +323,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     if (r0 > 0) Ab = A0 - 2 * seg(r0, e);
-  } else if (tipo_canal_e(prj, tipo_anterior, {"QUAC"}, {368})) {
+  } else if (e_tipo_canal(tipo_anterior, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     barra_girada(prj, p, ent, B, w, Ab);

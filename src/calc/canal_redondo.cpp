@@ -11,6 +11,7 @@
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
 #include "calc/geometria.h"
+#include "model/campos.h"
 #include "model/projeto.h"
 
 namespace {
@@ -21,35 +22,35 @@ void preenche_redondo(Projeto& prj, int p) {
   const auto& anterior = prj.resultados_passe[p - 1];
   auto& col = prj.dados_passe[p];
 
-  pc.fator_alargamento_canal = fator_ou(col[7], 0);
+  pc.fator_alargamento_canal = fator_ou(col[col_passe::redondo::fator_alargamento], 0);
 
-  const double b0 = anterior[2];
+  const double b0 = anterior[slot::largura_entrada_seguinte];
   pc.largura_entrada = b0;
-  const double A0 = anterior[3];
+  const double A0 = anterior[slot::area_saida];
   pc.area_entrada = A0;
-  const double rho0 = anterior[22];
+  const double rho0 = anterior[slot::raio_luz];
   pc.raio_barra_entrada = rho0;
-  const double h0 = anterior[50];
-  const double r0 = anterior[49];
-  const double k0 = numero_inicial(prj.dados_passe[p - 1][20]);
-  const double s = numero_ou_zero(col[1]);
+  const double h0 = anterior[slot::altura_entrada_seguinte];
+  const double r0 = anterior[slot::copia_raio_fundo];
+  const double k0 = numero_inicial(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
+  const double s = numero_ou_zero(col[col_passe::luz]);
   pc.luz = s;
-  const std::string texto_D = col[3];
+  const std::string texto_D = col[col_passe::redondo::diametro];
   const double D = numero_ou_zero(texto_D);
   pc.diametro_redondo = D;
-  std::string texto_h = col[4];
+  std::string texto_h = col[col_passe::redondo::altura];
   double h = numero_ou_zero(texto_h);
   pc.altura_saida = h;
 
-  double alfa = angulo_lateral_redondo(texto_D, texto_h, col[5]);
+  double alfa = angulo_lateral_redondo(texto_D, texto_h, col[col_passe::redondo::angulo_lateral]);
   if (D == 0) return;
 
   // A height written equal to the diameter is no height of its own: the column is cleared, and
   // the side angle above took no 30 degree default for it, so the first calculation already gives
   // what every later one gives.
   const bool h_escrita_como_D = texto_h == texto_D;
-  if (h_escrita_como_D) col[4] = "0";
-  const double s0 = numero_ou_zero(col[2]);
+  if (h_escrita_como_D) col[col_passe::redondo::altura] = "0";
+  const double s0 = numero_ou_zero(col[col_passe::luz_de_projeto]);
   const double V = s - s0;
   if (h == 0) {
     h = D;
@@ -59,7 +60,7 @@ void preenche_redondo(Projeto& prj, int p) {
   const double R = D / 2;
   pc.raio_fundo = R;
   // Column 4 as it stands now: non-zero for a groove with a height of its own.
-  const bool altura_propria = !h_escrita_como_D && numero_ou_zero(col[4]) != 0;
+  const bool altura_propria = !h_escrita_como_D && numero_ou_zero(col[col_passe::redondo::altura]) != 0;
 
   // The groove at the gap.
   double Wk, Ws, Wt;
@@ -89,7 +90,7 @@ void preenche_redondo(Projeto& prj, int p) {
   if (H1 > h0) return;
 
   // The incoming bar by the groove type of the previous pass.
-  const std::string& T0 = prj.dados_equip[p - 1][1];
+  const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   auto fator_padrao = [&pc](double valor) {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = valor;
   };
@@ -97,15 +98,15 @@ void preenche_redondo(Projeto& prj, int p) {
     pc.largura_comum = b0;
     pc.area_comum_barra = A0;
   };
-  if (tipo_canal_e(prj, T0, {"DIAH"}, {359})) {
+  if (e_tipo_canal(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
-  } else if (tipo_canal_e(prj, T0, {"DIAM"}, {358})) {
+  } else if (e_tipo_canal(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     // A diamond turned by 90 degrees: its former gap corners at top and bottom, its former
     // groove-bottom corners at the sides. The groove is taken as the square at 45 degrees
     // through its theoretical width.
     fator_padrao(1.0);
     pc.raio_barra_entrada = r0;
-    const double beta = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][3]), numero_ou_zero(prj.dados_passe[p - 1][4])));
+    const double beta = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_maior]), numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_menor])));
     const double ct = 2 * raiz(rho0 * rho0 - (rho0 - k0) * (rho0 - k0));
     const double ks = r0 * (1 - std::sin(beta));
     pc.auxiliar_canal_1 = 2 * r0 * std::cos(beta);
@@ -118,7 +119,7 @@ void preenche_redondo(Projeto& prj, int p) {
     const double Bc = divide(2 * (Wd / 2 - (Wt / 2) * q), 1 - q);
     pc.largura_comum = Bc;
     pc.area_comum_barra = area_barra_losango(Bc, b0, h0, A0, rho0, ct, k0, r0, ks, Wd, std::tan(gama));
-  } else if (tipo_canal_e(prj, T0, {"OVAL"}, {353})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
     // An oval standing on its long axis; the groove arc is taken at the position of a round
     // whose height equals its diameter.
     fator_padrao(0.85);
@@ -149,22 +150,24 @@ void preenche_redondo(Projeto& prj, int p) {
       pc.largura_comum = Bc;
     }
     pc.area_comum_barra = A0 - 2 * segmento_flecha(r0, u);
-  } else if (tipo_canal_e(prj, T0, {"QUAD"}, {372}) || tipo_canal_e(prj, T0, {"REDO"}, {364})) {
+  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
-  } else if (tipo_canal_e(prj, T0, {"SUEC"}, {354}) || tipo_canal_e(prj, T0, {"CAIX"}, {360})) {
-    fator_padrao(1.0);
-    barra_inteira();
-  } else if (tipo_canal_e(prj, T0, {"CAIH"}, {361})) {
-    fator_padrao(1.0);
-  } else if (tipo_canal_e(prj, T0, {"CAPE"}, {369})) {
+  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::CaixaHV, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
     barra_inteira();
-  } else if (tipo_canal_e(prj, T0, {"LISH"}, {363, 367})) {
+  } else if (e_tipo_canal(T0, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
-  } else if (tipo_canal_e(prj, T0, {"LISO"}, {362, 366}) || tipo_canal_e(prj, T0, {"OVCA"}, {355})) {
+  } else if (e_tipo_canal(T0, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
     barra_inteira();
-  } else if (tipo_canal_e(prj, T0, {"OVRD"}, {356})) {
+  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+    fator_padrao(1.0);
+  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo},
+                          prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::OvalCaixaHV,
+                          prj.deslocamento_idioma)) {
+    fator_padrao(1.0);
+    barra_inteira();
+  } else if (e_tipo_canal(T0, TipoCanal::OvalRaioDuplo, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
   }
 
@@ -234,14 +237,14 @@ void preenche_redondo(Projeto& prj, int p) {
   } else {
     // An exit width beyond the theoretical groove width (the spread left an earlier value): no
     // free side is defined and the exit section is left to the pass's stored values.
-    prj.dados_passe[p][20] = texto_do_numero(0);
+    prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(0);
     return;
   }
 
   // Exit section.
   const double rho = divide(Hf * Hf + (2 * f) * (2 * f), 8 * f);
   pc.raio_luz = rho;
-  escreve_numero(prj.dados_passe[p][20], f);
+  escreve_numero(prj.dados_passe[p][col_passe::medida_auxiliar_barra], f);
   const double c = b1 - 2 * f;
   auto arco_livre = [&] { return 4 * rho * arco_cosseno(divide(rho - f, rho)); };
   bool calculada = true;
@@ -270,7 +273,7 @@ void preenche_redondo(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: turned after "Redondo Torce na Saída".
-  entrega_barra(pc, b1, H1, tipo_canal_e(prj, prj.dados_equip[p][1], {}, {365}));
+  entrega_barra(pc, b1, H1, e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::RedondoTorce, prj.deslocamento_idioma));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "calc/canal_comum.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
 
 void calcula_canal_slit(Projeto& prj, int p) {
@@ -21,19 +22,19 @@ void calcula_canal_slit(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
 
   // Spread factor and incoming bar.
-  le_barra_entrada(prj, p, 9);
+  le_barra_entrada(prj, p, col_passe::slit::fator_alargamento);
   const double b0 = pc.largura_entrada;
   const double A0 = pc.area_entrada;
 
   // Groove inputs.
-  const double g = pc.luz = numero_estrito(col[1]);
-  const double gd = numero_estrito(col[2]);
-  const double D = numero_estrito(col[3]);
-  const double bc = numero_estrito(col[4]);
-  const double p5 = numero_ou_zero(col[5]);
-  const double p6 = numero_ou_zero(col[6]);
-  const double hc = numero_estrito(col[7]);
-  pc.raio_concordancia = numero_ou_zero(col[8]);
+  const double g = pc.luz = numero_estrito(col[col_passe::luz]);
+  const double gd = numero_estrito(col[col_passe::luz_de_projeto]);
+  const double D = numero_estrito(col[col_passe::slit::diametro]);
+  const double bc = numero_estrito(col[col_passe::slit::largura_centro]);
+  const double p5 = numero_ou_zero(col[col_passe::slit::angulo_centro]);
+  const double p6 = numero_ou_zero(col[col_passe::slit::angulo_lateral]);
+  const double hc = numero_estrito(col[col_passe::slit::altura_centro]);
+  pc.raio_concordancia = numero_ou_zero(col[col_passe::slit::raio_concordancia]);
 
   // Angles: theta is half the collar's included angle.
   const double th = p5 == 0 ? kPi / 6 : (p5 * kPi / 180) / 2;

@@ -3,6 +3,7 @@
 
 #include "calc/calculo.h"
 #include "calc/numeros.h"
+#include "model/campos.h"
 
 namespace {
 
@@ -40,12 +41,12 @@ void calcula_cargas(Projeto& prj, int p, double area_contato, double veios, doub
   }
 
   // 2., 3. Bearing friction and the stand's idle torque (a text until step 8).
-  const double mu_mancal = atrito_mancal(numero_ou_zero(equip[9]));
-  const std::string torque_vazio = apara(equip[10]);
+  const double mu_mancal = atrito_mancal(numero_ou_zero(equip[col_equip::tipo_de_mancal]));
+  const std::string torque_vazio = apara(equip[col_equip::torque_vazio_gaiola]);
 
   // 4. Rolling force (kN).
-  const double fator_torque = numero_ou_zero(equip[14]);
-  const double s_f = fator_aco(prj.dados_gerais[5]);
+  const double fator_torque = numero_ou_zero(equip[col_equip::fator_de_torque]);
+  const double s_f = fator_aco(prj.dados_gerais[campo_geral::fator_endurecimento]);
   pc.forca_laminacao = finito((1 + fator_torque / 100) * kGravidade * veios * s_f * pc.resistencia_deformacao *
                               um_mais_fator_ekelund * area_contato / 1000);
 

@@ -5,6 +5,7 @@
 
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
@@ -100,7 +101,7 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado
   const auto n = num(texto, d);
   if (!n || !(*n > 0)) return r;
   const std::string valor = texto_numero(*n, d);
-  prj.dados_equip[passe_grade(prj)][12] = valor;
+  prj.dados_equip[passe_grade(prj)][col_equip::temperatura_barra] = valor;
   return aceita(valor);
 }
 
@@ -111,10 +112,10 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   const auto n = num(v, d);
   if (!(apara(v).empty() || (n && *n >= 0))) return recusa(tx(405, d));
   const int p = passe_grade(prj);
-  const auto relacao = num(prj.dados_equip[p][15], d);
+  const auto relacao = num(prj.dados_equip[p][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return recusa(apara(tx(339, d)) + ": " + tx(405, d));
   const double motor = n.value_or(0.0);
-  prj.dados_equip[p][11] = texto_numero(motor / *relacao, d);
+  prj.dados_equip[p][col_equip::rotacao_passe] = texto_numero(motor / *relacao, d);
   return aceita(apara(v).empty() ? std::string("0") : texto_convertido(v, d));
 }
 
@@ -141,8 +142,8 @@ ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
     inferior = limite(gaiolas.diametro_min_cilindros[g], 100);
   }
   if (!(inferior <= *n && *n <= superior)) return r;
-  prj.dados_equip[p][6] = E;
-  prj.dados_gerais[26] = "3";
+  prj.dados_equip[p][col_equip::diametro_cilindros] = E;
+  prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
   return aceita(E);
 }
 
@@ -152,7 +153,7 @@ ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto) {
   if (separadores(E) > 1) return recusa(tx(405, d));
   const auto n = num(E, d);
   if (!n || *n > 300) return recusa(tx(406, d));
-  prj.dados_passe[passe_grade(prj)][1] = E;
+  prj.dados_passe[passe_grade(prj)][col_passe::luz] = E;
   return aceita(E);
 }
 
@@ -183,9 +184,9 @@ bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe,
   if (passe < 0 || passe > kMaxPasses) return false;
   const auto n = num(completa(rpm), d);
   if (!(apara(rpm).empty() || (n && *n >= 0))) return false;
-  const auto relacao = num(prj.dados_equip[passe][15], d);
+  const auto relacao = num(prj.dados_equip[passe][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return false;
-  prj.dados_equip[passe][11] = texto_numero(n.value_or(0.0) / *relacao, d);
+  prj.dados_equip[passe][col_equip::rotacao_passe] = texto_numero(n.value_or(0.0) / *relacao, d);
   executa_ciclo_edicao(prj, ciclo, false);
   return true;
 }
@@ -223,7 +224,7 @@ double divide(double a, double b) {
 class Limites {
  public:
   Limites(const Projeto& prj, int p) : prj_(prj), p_(p), d_(prj.deslocamento_idioma) {
-    tipo_ = identifica_tipo_canal(prj.dados_equip[p][1], d_);
+    tipo_ = identifica_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], d_);
   }
 
   // The rule of the row's label; nullopt accepts the entry.
@@ -237,7 +238,7 @@ class Limites {
 
     if (r(420)) {  // Diagonal Menor
       const double G = luz_mostrada();
-      const double X = p_ == 2 ? prj_.resultados_passe[1][2] : ant[16];
+      const double X = p_ == 2 ? prj_.resultados_passe[1][slot::largura_entrada_seguinte] : ant[slot::largura_canal_teorico];
       if (x < G || x >= X) return Recusa{tx(421, d_) + f3(G) + tx(419, d_) + f3(X), Tipo::Parar};
       return std::nullopt;
     }
@@ -251,12 +252,12 @@ class Limites {
     if (r(437)) return x > 30 ? std::optional(Recusa{tx(438, d_), Tipo::Gravar}) : std::nullopt;
     if (r(439)) return x > 30 ? std::optional(Recusa{tx(440, d_), Tipo::Gravar}) : std::nullopt;
     if (r(441)) {  // Largura do Fundo
-      const double A = 0.5 * ant[17], B = ant[16];
+      const double A = 0.5 * ant[slot::altura_saida], B = ant[slot::largura_canal_teorico];
       if (x < A || x > B) return Recusa{tx(442, d_) + f0(A) + tx(443, d_) + f0(B), Tipo::Gravar};
       return std::nullopt;
     }
     if (r(445)) {  // Concavidade
-      const double S = c(3);
+      const double S = c(col_passe::quadrado_auto_centrante::lado);
       if (x < 0.1 || x > 0.1 * S) return Recusa{tx(446, d_) + f0(0.1) + tx(443, d_) + f0(0.1 * S), Tipo::Gravar};
       return std::nullopt;
     }
@@ -278,7 +279,7 @@ class Limites {
     if (r(449)) {  // Altura no Centro
       double minimo = 0, maximo = 0;
       if (e(TipoCanal::Dogbone)) {
-        maximo = (ant[17] - c(1)) / 2;
+        maximo = (ant[slot::altura_saida] - c(col_passe::luz)) / 2;
       } else if (e(TipoCanal::Slit)) {
         minimo = 0.2;
         maximo = 5;
@@ -290,22 +291,22 @@ class Limites {
       return std::nullopt;
     }
     if (r(246)) {  // Largura
-      const double L = ant[2];
+      const double L = ant[slot::largura_entrada_seguinte];
       if (x < L || x > 10 * L) return Recusa{tx(412, d_) + f3(L) + tx(443, d_) + f3(10 * L), Tipo::Parar};
       return std::nullopt;
     }
     if (r(413)) {  // Diagonal Maior
-      const double H = ant[17], U = std::max(10 * H, ant[16]);
+      const double H = ant[slot::altura_saida], U = std::max(10 * H, ant[slot::largura_canal_teorico]);
       if (x < H || x > U) return Recusa{tx(414, d_) + f3(H) + tx(443, d_) + f3(U), Tipo::Parar};
       return std::nullopt;
     }
     if (r(238)) {  // Lado
-      const double H = ant[17], U = std::min(ant[16], 10 * H);
+      const double H = ant[slot::altura_saida], U = std::min(ant[slot::largura_canal_teorico], 10 * H);
       if (kRaiz2 * x < H || x > U) return Recusa{tx(415, d_) + f3(H / kRaiz2) + tx(443, d_) + f3(U), Tipo::Parar};
       return std::nullopt;
     }
     if (r(416)) {  // Diâmetro
-      double R = p_ == 2 ? prj_.resultados_passe[1][2] : ant[17];
+      double R = p_ == 2 ? prj_.resultados_passe[1][slot::largura_entrada_seguinte] : ant[slot::altura_saida];
       if (e(TipoCanal::Slit)) R *= 2;
       if (2 * kRaiz2 * x < R || 2 * x > 10 * R)
         return Recusa{tx(417, d_) + f3((R / 2) / kRaiz2) + tx(443, d_) + f3(10 * (R / 2)), Tipo::Parar};
@@ -313,7 +314,7 @@ class Limites {
     }
     if (r(247)) {  // Altura
       const double G = luz_mostrada();
-      const double M = prj_.dados_equip[p_ - 1][1] == tx(362, d_) ? ant[50] : ant[16];
+      const double M = prj_.dados_equip[p_ - 1][col_equip::tipo_canal] == tx(362, d_) ? ant[slot::altura_entrada_seguinte] : ant[slot::largura_canal_teorico];
       if (x < G || x >= M) return Recusa{tx(418, d_) + f3(G) + tx(419, d_) + f3(M), Tipo::Parar};
       return std::nullopt;
     }
@@ -340,32 +341,32 @@ class Limites {
   }
   // The gap as the grid shows it ("##.00", empty for a gap of 0 or less).
   double luz_mostrada() const {
-    const auto g = num(prj_.dados_passe[p_][1], d_);
+    const auto g = num(prj_.dados_passe[p_][col_passe::luz], d_);
     if (!g || !(*g > 0)) throw ValorInvalido{};
     return exige(platform::parse_number_pt(mascara(*g, "0.00")));
   }
 
   std::optional<double> limite_raio_fundo() const {
     const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
-    const double B = ant[2], Hp = ant[17];
-    if (e(TipoCanal::Quadrado)) return c(3) / 2;
+    const double B = ant[slot::largura_entrada_seguinte], Hp = ant[slot::altura_saida];
+    if (e(TipoCanal::Quadrado)) return c(col_passe::quadrado::lado) / 2;
     if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) return std::nullopt;
-    if (e(TipoCanal::QuadradoAutoCentrante)) return c(3) / 3.3;
+    if (e(TipoCanal::QuadradoAutoCentrante)) return c(col_passe::quadrado_auto_centrante::lado) / 3.3;
     if (e(TipoCanal::Dogbone)) return 999.0;
     if (e(TipoCanal::PasseCanteador)) {
       const double rad = pi_do(prj_) / 180;
-      double al = c_ou_zero(6) * rad, af = c_ou_zero(7) * rad;
+      double al = c_ou_zero(col_passe::canteador::angulo_lateral_luz) * rad, af = c_ou_zero(col_passe::canteador::angulo_lateral_fundo) * rad;
       if (al == 0) al = af;
       if (af == 0) af = al;
       if (al == 0) al = std::atan(0.15);
       if (af == 0) af = std::atan(0.15);
-      const double q = (c(4) - c(2)) / 4;
-      const double w = c(3) / 2 + q * std::tan(af) + q * std::tan(al);
-      const double fundo = (c(4) - c(1)) / 2;
+      const double q = (c(col_passe::canteador::altura) - c(col_passe::luz_de_projeto)) / 4;
+      const double w = c(col_passe::canteador::largura_fundo) / 2 + q * std::tan(af) + q * std::tan(al);
+      const double fundo = (c(col_passe::canteador::altura) - c(col_passe::luz)) / 2;
       return std::min(w, fundo);
     }
-    if (e(TipoCanal::OvalSueco)) return std::min(B / 1.2, Hp - c(1));
-    return std::min(B / 1.5, 1.5 * (Hp - c(1)) / 2);
+    if (e(TipoCanal::OvalSueco)) return std::min(B / 1.2, Hp - c(col_passe::luz));
+    return std::min(B / 1.5, 1.5 * (Hp - c(col_passe::luz)) / 2);
   }
 
   std::optional<Recusa> verifica_concordancia(double x) const {
@@ -378,38 +379,38 @@ class Limites {
       return Recusa{m, Tipo::Gravar};
     };
     if (e(TipoCanal::Quadrado)) {
-      const double S = prj_.resultados_passe[p_][9];
-      return acima((S - c(4)) / kRaiz2 - c(1) / 2, 429, false);
+      const double S = prj_.resultados_passe[p_][slot::lado];
+      return acima((S - c(col_passe::quadrado::raio_fundo)) / kRaiz2 - c(col_passe::luz) / 2, 429, false);
     }
     if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) {
-      const double a = std::atan(divide(c(4), c(3)));
-      const double e_ = (c(4) - c(2)) / 2 - divide(c(5), std::cos(a)) + c(5);
+      const double a = std::atan(divide(c(col_passe::diamante::diagonal_menor), c(col_passe::diamante::diagonal_maior)));
+      const double e_ = (c(col_passe::diamante::diagonal_menor) - c(col_passe::luz_de_projeto)) / 2 - divide(c(col_passe::diamante::raio_fundo), std::cos(a)) + c(col_passe::diamante::raio_fundo);
       const double arredondado = exige(platform::parse_number_pt(mascara(e_, "##0.00")));
-      return acima(arredondado - c(5), 429, false);
+      return acima(arredondado - c(col_passe::diamante::raio_fundo), 429, false);
     }
     if (e(TipoCanal::Oval) || e(TipoCanal::OvalHorizontal)) return acima(999, 430, true);
     if (e(TipoCanal::Redondo) || e(TipoCanal::RedondoTorce) || e(TipoCanal::Slit)) {
-      const double limite = ant[17] / 2;
+      const double limite = ant[slot::altura_saida] / 2;
       if (!(limite > 0)) return std::nullopt;
       return acima(limite, 430, true);
     }
     if (e(TipoCanal::Dogbone)) {
-      const double lateral = c_ou_zero(6);
+      const double lateral = c_ou_zero(col_passe::dogbone::angulo_lateral);
       const double a = lateral == 0 ? pi / 7.2 : lateral * pi / 180;
-      const double fundo = (ant[17] - c(1)) / 2;
+      const double fundo = (ant[slot::altura_saida] - c(col_passe::luz)) / 2;
       const double k = 1 - std::sin(a);
-      return acima(divide(fundo - c(9) * k, k), 431, false);
+      return acima(divide(fundo - c(col_passe::dogbone::raio_fundo_externo) * k, k), 431, false);
     }
-    if (e(TipoCanal::QuadradoAutoCentrante)) return acima(0.2 * c(3), 429, false);
+    if (e(TipoCanal::QuadradoAutoCentrante)) return acima(0.2 * c(col_passe::quadrado_auto_centrante::lado), 429, false);
     // Box rule: the groove's depth in one roll at the gap against its bottom radius. The box-oval
     // keeps its depth and bottom radius in columns 7 and 9.
     double fundo = 0, raio = 0;
     if (e(TipoCanal::OvalCaixaHV)) {
-      fundo = c(7);
-      raio = c(9);
+      fundo = c(col_passe::oval_caixa::profundidade_canal);
+      raio = c(col_passe::oval_caixa::raio_fundo);
     } else {
-      fundo = (c(4) - c(1)) / 2;
-      raio = c(5);
+      fundo = (c(col_passe::caixa::altura) - c(col_passe::luz)) / 2;
+      raio = c(col_passe::caixa::raio_fundo);
     }
     double limite = e(TipoCanal::OvalSueco) ? 0.9 * fundo : 2.5 * (fundo - raio);
     if (raio > fundo) limite = 0.8 * fundo;
@@ -486,39 +487,55 @@ ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const st
 // Groove type
 
 std::vector<std::string> sucessao_canais(const std::string& anterior, int d) {
+  using T = TipoCanal;
+  // The type before, whether its code counts as well as its name, and the types offered after it.
   struct Linha {
-    std::vector<int> textos;
-    std::vector<const char*> codigos;
-    std::vector<int> oferecidos;
+    std::vector<T> tipos;
+    bool por_codigo;
+    std::vector<T> oferecidos;
   };
-  static const std::vector<int> apos_redondo = {353, 360, 361, 354, 355, 356, 362, 363, 357, 358, 359};
+  static const std::vector<T> apos_redondo = {T::Oval,      T::CaixaHV,       T::CaixaH,     T::OvalSueco,
+                                              T::OvalCaixaHV, T::OvalRaioDuplo, T::MesaLisaHV, T::MesaLisaH,
+                                              T::OvalHorizontal, T::DiamanteTorce, T::DiamanteHorizontal};
   static const std::vector<Linha> tabela = {
-      {{372}, {"QUAD"}, {353, 358, 359, 360, 361, 354, 355, 370, 356, 362, 363, 357}},
-      {{364}, {"REDO"}, apos_redondo},
-      {{360, 361}, {"CAIX", "CAIH"}, apos_redondo},
-      {{353}, {"OVAL"}, {372, 364, 368, 357, 365}},
-      {{358}, {"DIAM"}, {372, 358, 359, 368, 364}},
-      {{359}, {"DIAH"}, {358, 359, 368}},
-      {{369}, {"CAPE"}, {360, 361, 362, 363, 370, 358, 359}},
-      {{354}, {"SUEC"}, {372, 364, 353, 360, 361, 362, 363, 357, 365, 370}},
-      {{355}, {}, {364}},
-      {{356}, {"OVRD"}, {372, 364}},
-      {{362, 366}, {"LISO"}, {353, 360, 361, 369, 354, 355, 356, 362, 363, 357, 370}},
-      {{363, 367}, {"LISH"}, {353, 360, 361, 354, 355, 356, 362, 363, 357, 370}},
-      {{368}, {"QUAC"}, {370}},
-      {{370}, {"DOGB"}, {371}},
-      {{371}, {"SLIT"}, {353, 360, 362, 357, 354}},
-      {{357}, {}, {353, 357, 358, 359, 360, 361, 354, 362, 363}},
-      {{365}, {}, {353, 357, 360, 361, 354, 362, 363}},
+      {{T::Quadrado}, true, {T::Oval, T::DiamanteTorce, T::DiamanteHorizontal, T::CaixaHV, T::CaixaH, T::OvalSueco,
+                             T::OvalCaixaHV, T::Dogbone, T::OvalRaioDuplo, T::MesaLisaHV, T::MesaLisaH,
+                             T::OvalHorizontal}},
+      {{T::Redondo}, true, apos_redondo},
+      {{T::CaixaHV, T::CaixaH}, true, apos_redondo},
+      {{T::Oval}, true, {T::Quadrado, T::Redondo, T::QuadradoAutoCentrante, T::OvalHorizontal, T::RedondoTorce}},
+      {{T::DiamanteTorce}, true,
+       {T::Quadrado, T::DiamanteTorce, T::DiamanteHorizontal, T::QuadradoAutoCentrante, T::Redondo}},
+      {{T::DiamanteHorizontal}, true, {T::DiamanteTorce, T::DiamanteHorizontal, T::QuadradoAutoCentrante}},
+      {{T::PasseCanteador}, true,
+       {T::CaixaHV, T::CaixaH, T::MesaLisaHV, T::MesaLisaH, T::Dogbone, T::DiamanteTorce, T::DiamanteHorizontal}},
+      {{T::OvalSueco}, true, {T::Quadrado, T::Redondo, T::Oval, T::CaixaHV, T::CaixaH, T::MesaLisaHV, T::MesaLisaH,
+                              T::OvalHorizontal, T::RedondoTorce, T::Dogbone}},
+      {{T::OvalCaixaHV}, false, {T::Redondo}},  // by its name only
+      {{T::OvalRaioDuplo}, true, {T::Quadrado, T::Redondo}},
+      {{T::MesaLisaHV, T::Retangulo}, true,
+       {T::Oval, T::CaixaHV, T::CaixaH, T::PasseCanteador, T::OvalSueco, T::OvalCaixaHV, T::OvalRaioDuplo,
+        T::MesaLisaHV, T::MesaLisaH, T::OvalHorizontal, T::Dogbone}},
+      {{T::MesaLisaH, T::RetanguloHorizontal}, true,
+       {T::Oval, T::CaixaHV, T::CaixaH, T::OvalSueco, T::OvalCaixaHV, T::OvalRaioDuplo, T::MesaLisaHV, T::MesaLisaH,
+        T::OvalHorizontal, T::Dogbone}},
+      {{T::QuadradoAutoCentrante}, true, {T::Dogbone}},
+      {{T::Dogbone}, true, {T::Slit}},
+      {{T::Slit}, true, {T::Oval, T::CaixaHV, T::MesaLisaHV, T::OvalHorizontal, T::OvalSueco}},
+      {{T::OvalHorizontal}, true,
+       {T::Oval, T::OvalHorizontal, T::DiamanteTorce, T::DiamanteHorizontal, T::CaixaHV, T::CaixaH, T::OvalSueco,
+        T::MesaLisaHV, T::MesaLisaH}},
+      {{T::RedondoTorce}, true,
+       {T::Oval, T::OvalHorizontal, T::CaixaHV, T::CaixaH, T::OvalSueco, T::MesaLisaHV, T::MesaLisaH}},
   };
   std::vector<std::string> itens;
   if (anterior.empty()) return itens;
   for (const Linha& l : tabela) {
     bool casa = false;
-    for (int t : l.textos) casa = casa || anterior == tx(t, d);
-    for (const char* c : l.codigos) casa = casa || anterior == c;
+    for (T t : l.tipos)
+      casa = casa || anterior == nome_tipo_canal(t, d) || (l.por_codigo && anterior == codigo_tipo_canal(t));
     if (!casa) continue;
-    for (int t : l.oferecidos) itens.push_back(tx(t, d));
+    for (T t : l.oferecidos) itens.push_back(nome_tipo_canal(t, d));
     break;
   }
   return itens;
@@ -530,53 +547,19 @@ int preselecao_canal(const std::vector<std::string>& itens, const std::string& a
   return -1;
 }
 
-namespace {
-
-// The column layout of a groove type: types with the same number keep the same dimension in the
-// same column of the pass; 0 for an empty or unknown type.
-int leiaute_colunas(const std::string& tipo, int d) {
-  const auto t = identifica_tipo_canal(tipo, d);
-  if (!t) return 0;
-  switch (*t) {
-    case TipoCanal::DiamanteTorce:
-    case TipoCanal::DiamanteHorizontal: return 1;
-    case TipoCanal::Oval:
-    case TipoCanal::OvalHorizontal: return 2;
-    case TipoCanal::OvalCaixaHV: return 3;
-    case TipoCanal::Quadrado: return 4;
-    case TipoCanal::Redondo:
-    case TipoCanal::RedondoTorce: return 5;
-    case TipoCanal::CaixaHV:
-    case TipoCanal::CaixaH:
-    case TipoCanal::OvalSueco: return 6;
-    case TipoCanal::PasseCanteador: return 7;
-    case TipoCanal::QuadradoAutoCentrante: return 8;
-    case TipoCanal::Dogbone: return 9;
-    case TipoCanal::Slit: return 10;
-    case TipoCanal::MesaLisaHV:
-    case TipoCanal::MesaLisaH:
-    case TipoCanal::Retangulo:
-    case TipoCanal::RetanguloHorizontal: return 11;
-    case TipoCanal::OvalRaioDuplo: return 12;
-  }
-  return 0;
-}
-
-}  // namespace
-
 bool mesmo_leiaute_colunas(const std::string& a, const std::string& b, int d) {
-  const int la = leiaute_colunas(a, d);
-  return la != 0 && la == leiaute_colunas(b, d);
+  const auto ta = identifica_tipo_canal(a, d), tb = identifica_tipo_canal(b, d);
+  return ta && tb && leiaute_tipo_canal(*ta) == leiaute_tipo_canal(*tb);
 }
 
 void escolhe_tipo_canal(Projeto& prj, const std::string& escolhido) {
   const int d = prj.deslocamento_idioma;
   const int p = passe_grade(prj);
-  if (!mesmo_leiaute_colunas(prj.dados_equip[p][1], escolhido, d)) {
+  if (!mesmo_leiaute_colunas(prj.dados_equip[p][col_equip::tipo_canal], escolhido, d)) {
     for (int c = 1; c <= 14; ++c) prj.dados_passe[p][c].clear();
-    prj.dados_equip[p][11] = "0";
+    prj.dados_equip[p][col_equip::rotacao_passe] = "0";
   }
-  prj.dados_equip[p][1] = escolhido;
-  if (escolhido == tx(371, d))
-    for (int i = p + 1; i <= prj.passes_analisados && i <= kMaxPasses; ++i) prj.dados_equip[i][2] = "2";
+  prj.dados_equip[p][col_equip::tipo_canal] = escolhido;
+  if (escolhido == nome_tipo_canal(TipoCanal::Slit, d))
+    for (int i = p + 1; i <= prj.passes_analisados && i <= kMaxPasses; ++i) prj.dados_equip[i][col_equip::numero_de_veios] = "2";
 }

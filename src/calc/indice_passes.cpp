@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/campos.h"
 #include "model/consultas.h"
 
 namespace {
@@ -68,7 +69,7 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
     }
   }
   for (int p = 0; p <= kMaxPasses; ++p) {
-    const auto chave = chave_numerica_inteira(prj.dados_equip[p][20]);
+    const auto chave = chave_numerica_inteira(prj.dados_equip[p][col_equip::chave_passe]);
     if (!chave) continue;
     for (const Posicao& q : posicoes)
       if (q.chave == *chave) {

@@ -1,10 +1,12 @@
 // Weight after losses and the count of calculable passes.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "calc/calculo.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 #include "model/consultas.h"
 
 namespace {
@@ -13,37 +15,34 @@ namespace {
 // above 0 (or only a number, or is not looked at).
 enum class CondicaoDiametro { maior_que_zero, numero, nenhuma };
 struct Exigencia {
-  std::vector<const char*> codigos;
-  std::vector<int> textos;
+  std::vector<TipoCanal> tipos;  // by code or display name
   std::vector<int> colunas;
   CondicaoDiametro diametro;
   bool coluna_5_ou_6 = false;
+  std::optional<TipoCanal> nome_portugues;  // a type whose Portuguese name counts in any interface language
 };
 
 const std::vector<Exigencia>& exigencias() {
+  using T = TipoCanal;
   static const std::vector<Exigencia> tabela = {
-      {{"QUAD"}, {372}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{"OVAL", "OVCA", "Oval"}, {353, 355, 357}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{"REDO"}, {364, 365}, {1, 2, 3}, CondicaoDiametro::nenhuma},
-      {{"DIAM", "DIAH"}, {358, 359}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
-      {{"CAIX", "CAIH", "SUEC"}, {360, 361, 354}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{"LISO", "LISH"}, {362, 363, 366, 367}, {1}, CondicaoDiametro::maior_que_zero},
-      {{"CAPE"}, {369}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
-      {{"QUAC"}, {368}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
-      {{"DOGB"}, {370}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
-      {{"SLIT"}, {371}, {1, 2, 3, 4, 7}, CondicaoDiametro::maior_que_zero},
+      {{T::Quadrado}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{T::Oval, T::OvalCaixaHV, T::OvalHorizontal}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero, false, T::Oval},
+      {{T::Redondo, T::RedondoTorce}, {1, 2, 3}, CondicaoDiametro::nenhuma},
+      {{T::DiamanteTorce, T::DiamanteHorizontal}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
+      {{T::CaixaHV, T::CaixaH, T::OvalSueco}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
+      {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero},
+      {{T::PasseCanteador}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
+      {{T::QuadradoAutoCentrante}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
+      {{T::Dogbone}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
+      {{T::Slit}, {1, 2, 3, 4, 7}, CondicaoDiametro::maior_que_zero},
   };
   return tabela;
 }
 
 bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e) {
-  for (const char* c : e.codigos)
-    if (tipo == c) return true;
-  for (int n : e.textos) {
-    const std::string& nome = nome_canal(n, prj.deslocamento_idioma);
-    if (!nome.empty() && tipo == nome) return true;
-  }
-  return false;
+  for (TipoCanal t : e.tipos)
+    if (e_tipo_canal(tipo, t, prj.deslocamento_idioma)) return true;
+  return e.nome_portugues && e_nome_tipo_canal(tipo, *e.nome_portugues, 0);
 }
 
 bool positivo(const std::string& texto) {
@@ -55,8 +54,8 @@ bool atende(const Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
   for (int c : e.colunas)
     if (!positivo(passe[c])) return false;
-  if (e.coluna_5_ou_6 && !positivo(passe[5]) && !positivo(passe[6])) return false;
-  const std::string& diametro = prj.dados_equip[i][6];
+  if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) && !positivo(passe[col_passe::quadrado_auto_centrante::concavidade])) return false;
+  const std::string& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
   switch (e.diametro) {
     case CondicaoDiametro::maior_que_zero: return positivo(diametro);
     case CondicaoDiametro::numero: return e_numero(diametro);
@@ -79,15 +78,15 @@ void calcula_peso_apos_perdas(Projeto& prj) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   const int n = prj.primeiro_passe_laminador;
-  const double peso_inicial = numero_inicial(g[17]);
-  double peso = peso_inicial * (1 - numero_inicial(g[14]) / 100);
+  const double peso_inicial = numero_inicial(g[campo_geral::peso_inicial]);
+  double peso = peso_inicial * (1 - numero_inicial(g[campo_geral::perda_carepa]) / 100);
   for (int k = 0; k < 4; ++k)
     if (numero_inicial(g[6 + k]) <= n) peso -= peso_inicial * numero_inicial(g[10 + k]) / 100;
-  g[24] = texto_do_numero(peso);
+  g[campo_geral::peso_apos_perdas] = texto_do_numero(peso);
   const double rho = densidade_quente(n);
-  if (apara(prj.dados_equip[2][2]).empty()) prj.dados_equip[2][2] = "0";
+  if (apara(prj.dados_equip[2][col_equip::numero_de_veios]).empty()) prj.dados_equip[2][col_equip::numero_de_veios] = "0";
   try {
-    if (tipo_slit(prj, prj.dados_equip[2][1])) peso = divide(peso, numero_inicial(prj.dados_equip[2][2]));
+    if (e_tipo_canal(prj.dados_equip[2][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso = divide(peso, numero_inicial(prj.dados_equip[2][col_equip::numero_de_veios]));
   } catch (const ErroCalculo&) {
     // no strands: the weight stays the billet's
   }
@@ -96,14 +95,14 @@ void calcula_peso_apos_perdas(Projeto& prj) {
   } catch (const ErroCalculo&) {
     // no density: the length stays as it was
   }
-  prj.resultados_passe[1][23] = pc.comprimento_barra;
+  prj.resultados_passe[1][slot::comprimento_barra] = pc.comprimento_barra;
 }
 
 int conta_passes_calculaveis(Projeto& prj) {
   int contagem = 1;
   const int ultimo = ultimo_passe_laminador(prj) + 1;
   for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
-    const std::string tipo = apara(prj.dados_equip[i][1]);
+    const std::string tipo = apara(prj.dados_equip[i][col_equip::tipo_canal]);
     if (tipo.empty()) return contagem;
     const Exigencia* exigencia = nullptr;
     for (const Exigencia& e : exigencias())

@@ -4,7 +4,8 @@
 #include "calc/calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
 
 namespace {
 
@@ -14,9 +15,10 @@ const double kRaiz2 = std::sqrt(2.0);
 bool secao_quadrada(Projeto& prj) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& linha1 = prj.dados_passe[1];
-  const double a = numero_estrito(linha1[3]);
-  const double r = numero_estrito(linha1[4]);
-  if (tipo_canal_e(prj, prj.dados_equip[2][1], {"DIAM", "DIAH"}, {358, 359})) {
+  const double a = numero_estrito(linha1[col_passe::secao_inicial::lado]);
+  const double r = numero_estrito(linha1[col_passe::secao_inicial::raio_canto]);
+  if (e_tipo_canal(prj.dados_equip[2][col_equip::tipo_canal], {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+                   prj.deslocamento_idioma)) {
     // Before a diamond the bar enters on its diagonal (corners rounded to r).
     const double diagonal = 2 * (a / kRaiz2 - r * (kRaiz2 - 1));
     pc.altura_entrada_seguinte = diagonal;
@@ -27,7 +29,7 @@ bool secao_quadrada(Projeto& prj) {
     pc.raio_fundo = r;
     pc.lado = a;
     pc.area_saida = a * a - ((2 * r) * (2 * r) - kPi * r * r);
-    linha1[20] = texto_do_numero(r / kRaiz2 - r * (kRaiz2 - 1));
+    linha1[col_passe::medida_auxiliar_barra] = texto_do_numero(r / kRaiz2 - r * (kRaiz2 - 1));
   } else {
     // Otherwise it enters flat.
     pc.largura_entrada_seguinte = a;
@@ -38,9 +40,9 @@ bool secao_quadrada(Projeto& prj) {
     pc.altura_saida = a * kRaiz2 - 2 * pc.raio_fundo * (kRaiz2 - 1);
     pc.largura_saida = a * kRaiz2 - 2 * pc.raio_luz * (kRaiz2 - 1);
     pc.lado = a;
-    pc.raio_concordancia = prj.resultados_passe[1][53];
+    pc.raio_concordancia = prj.resultados_passe[1][slot::geometria_canal_53];
     pc.largura_canal_teorico = pc.altura_entrada_seguinte;
-    linha1[20] = texto_do_numero(pc.raio_luz * (1 / kRaiz2 - (kRaiz2 - 1)));
+    linha1[col_passe::medida_auxiliar_barra] = texto_do_numero(pc.raio_luz * (1 / kRaiz2 - (kRaiz2 - 1)));
   }
   return true;
 }
@@ -48,7 +50,7 @@ bool secao_quadrada(Projeto& prj) {
 bool secao_redonda(Projeto& prj) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& linha1 = prj.dados_passe[1];
-  const std::string texto_d = linha1[3];
+  const std::string texto_d = linha1[col_passe::secao_inicial::diametro];
   const double d = numero_estrito(texto_d);
   pc.largura_entrada_seguinte = d;
   pc.altura_entrada_seguinte = d;
@@ -67,9 +69,9 @@ bool secao_redonda(Projeto& prj) {
 bool secao_retangular(Projeto& prj) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& linha1 = prj.dados_passe[1];
-  const double b = numero_estrito(linha1[3]);
-  const double h = numero_estrito(linha1[4]);
-  const double r = numero_estrito(linha1[5]);
+  const double b = numero_estrito(linha1[col_passe::secao_inicial::largura]);
+  const double h = numero_estrito(linha1[col_passe::secao_inicial::altura]);
+  const double r = numero_estrito(linha1[col_passe::secao_inicial::raio_canto_retangulo]);
   if (r != 0 && r <= h / 2) return false;
   pc.largura_entrada_seguinte = b;
   pc.largura_saida = b;
@@ -77,13 +79,13 @@ bool secao_retangular(Projeto& prj) {
   pc.altura_media_saida = h;
   pc.raio_luz = r;
   if (r == 0) {
-    linha1[20] = texto_do_numero(0);
+    linha1[col_passe::medida_auxiliar_barra] = texto_do_numero(0);
     pc.area_saida = b * h;
     return true;
   }
   const double theta = arco_seno((h / 2) / r);
   const double f = r - r * std::cos(theta);
-  linha1[20] = texto_do_numero(f);
+  linha1[col_passe::medida_auxiliar_barra] = texto_do_numero(f);
   const double phi = arco_seno((r - f) / r);
   const double setor = (kPi * phi * r * r / 4) / (kPi / 2);
   const double triangulo = (h / 2) * (r - f) / 2;
@@ -95,14 +97,15 @@ bool secao_retangular(Projeto& prj) {
 }  // namespace
 
 bool calcula_secao_inicial(Projeto& prj) {
-  const std::string& forma = prj.dados_equip[1][1];
+  const std::string& forma = prj.dados_equip[1][col_equip::tipo_canal];
   bool calculada = false;
   try {
-    if (tipo_canal_e(prj, forma, {"QUAD"}, {372}))
+    if (e_tipo_canal(forma, TipoCanal::Quadrado, prj.deslocamento_idioma))
       calculada = secao_quadrada(prj);
-    else if (tipo_canal_e(prj, forma, {"REDO"}, {364}))
+    else if (e_tipo_canal(forma, TipoCanal::Redondo, prj.deslocamento_idioma))
       calculada = secao_redonda(prj);
-    else if (tipo_canal_e(prj, forma, {"LISO", "LISH"}, {366, 367, 362, 363}))
+    else if (e_tipo_canal(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
+                                  TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
       calculada = secao_retangular(prj);
     if (calculada) {
       grava_resultado_passe(prj, 1);

@@ -6,6 +6,7 @@
 
 #include "calc/calculo.h"
 #include "calc/numeros.h"
+#include "model/campos.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
 #include "platform/vbnum.h"
@@ -70,7 +71,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
   const bool ha_seguinte = p < kMaxPasses;
 
   // 1. Perimeter from the stored row when the groove routine left none.
-  if (pc.perimetro == 0) pc.perimetro = prj.resultados_passe[p][15];
+  if (pc.perimetro == 0) pc.perimetro = prj.resultados_passe[p][slot::perimetro];
 
   const double t_barra = pc.temperatura_passe;
   if (pc.temperatura_inicial == 0) {
@@ -78,15 +79,15 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
     if (p == prj.passes_analisados || !ha_seguinte)
       pc.queda_temperatura = 0;
     else
-      pc.queda_temperatura = numero_ou_zero(equip[12]) - numero_ou_zero(prj.dados_equip[p + 1][12]);
+      pc.queda_temperatura = numero_ou_zero(equip[col_equip::temperatura_barra]) - numero_ou_zero(prj.dados_equip[p + 1][col_equip::temperatura_barra]);
   } else {
     // 3. The stand of the pass (train t, stand s).
     const RegistroTrem& trem = prj.trens_laminador[t];
     const RegistroGaiolas& gaiolas = trem.gaiolas;
     const double v = pc.velocidade_saida;
-    const double t_col = numero_ou_zero(equip[13]);
-    const std::string chave = equip[20];
-    const std::string chave_seguinte = ha_seguinte ? prj.dados_equip[p + 1][20] : std::string("0");
+    const double t_col = numero_ou_zero(equip[col_equip::tempo_passe_seguinte]);
+    const std::string chave = equip[col_equip::chave_passe];
+    const std::string chave_seguinte = ha_seguinte ? prj.dados_equip[p + 1][col_equip::chave_passe] : std::string("0");
     const auto distancia_gaiola = numero_do_valor(gaiolas.distancia_gaiola_seguinte[s]);
     const auto passes_gaiola = numero_do_valor(gaiolas.numero_passes[s]);
     const bool gaiola_de_um_passe = passes_gaiola && *passes_gaiola == 1;
@@ -128,7 +129,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
       } else {
         t_n = t_col;
         if (t_n == 0) {
-          d = numero_ou_zero(equip[19]);
+          d = numero_ou_zero(equip[col_equip::distancia_ate_passe_seguinte]);
           t_n = divide(d, v);
         }
       }
@@ -162,5 +163,5 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
   }
 
   // 9. The next pass's bar temperature. The last row of the table has no next pass.
-  if (ha_seguinte) escreve_numero(prj.dados_equip[p + 1][12], t_barra - pc.queda_temperatura);
+  if (ha_seguinte) escreve_numero(prj.dados_equip[p + 1][col_equip::temperatura_barra], t_barra - pc.queda_temperatura);
 }

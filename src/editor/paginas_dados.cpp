@@ -9,6 +9,7 @@
 #include "model/disposicao_passes.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -139,9 +140,11 @@ namespace {
 enum class Forma { quadrado, redondo, retangulo, nenhuma };
 
 Forma forma_do_texto(const Projeto& prj, const std::string& s) {
-  if (s == tx(prj, 372) || s == "QUAD") return Forma::quadrado;
-  if (s == tx(prj, 364) || s == "REDO") return Forma::redondo;
-  if (s == tx(prj, 464) || s == "LISH" || s == "LISO") return Forma::retangulo;
+  const int d = prj.deslocamento_idioma;
+  const auto codigo = tipo_pelo_codigo(s);
+  if (s == nome_tipo_canal(TipoCanal::Quadrado, d) || codigo == TipoCanal::Quadrado) return Forma::quadrado;
+  if (s == nome_tipo_canal(TipoCanal::Redondo, d) || codigo == TipoCanal::Redondo) return Forma::redondo;
+  if (s == tx(prj, 464) || codigo == TipoCanal::MesaLisaH || codigo == TipoCanal::MesaLisaHV) return Forma::retangulo;
   return Forma::nenhuma;
 }
 
@@ -160,7 +163,9 @@ bool resposta_nao(const Projeto& prj, const std::string& r) { return r == tx(prj
 
 LinhaPagina linha_forma(const Projeto& prj, const std::string& valor) {
   LinhaPagina l = linha_lista(tx(prj, 506), valor, {tx(prj, 372), tx(prj, 364), tx(prj, 464)});
-  if (valor == texto(366, prj.deslocamento_idioma) || valor == texto(367, prj.deslocamento_idioma)) l.preselecao = 2;
+  const int d = prj.deslocamento_idioma;
+  if (valor == nome_tipo_canal(TipoCanal::Retangulo, d) || valor == nome_tipo_canal(TipoCanal::RetanguloHorizontal, d))
+    l.preselecao = 2;
   return l;
 }
 

@@ -108,24 +108,21 @@ std::initializer_list<LinhaCanal> linhas_do_tipo(TipoCanal t) {
   static const std::initializer_list<LinhaCanal> slit = {{253, false, false}, {410, false, true}, {447, true, true},
                                                          {254, true, true},   {449, false, true}};
   static const std::initializer_list<LinhaCanal> nenhuma = {};
-  switch (t) {
-    case TipoCanal::DiamanteTorce:
-    case TipoCanal::DiamanteHorizontal: return diamante;
-    case TipoCanal::Oval:
-    case TipoCanal::OvalHorizontal: return oval;
-    case TipoCanal::OvalCaixaHV: return oval_caixa;
-    case TipoCanal::Quadrado: return quadrado;
-    case TipoCanal::Redondo:
-    case TipoCanal::RedondoTorce: return redondo;
-    case TipoCanal::OvalSueco:
-    case TipoCanal::CaixaHV:
-    case TipoCanal::CaixaH: return caixa;
-    case TipoCanal::PasseCanteador: return canteador;
-    case TipoCanal::QuadradoAutoCentrante: return autocentrante;
-    case TipoCanal::Dogbone: return dogbone;
-    case TipoCanal::Slit: return slit;
-    default: return nenhuma;
+  switch (leiaute_tipo_canal(t)) {
+    case LeiauteColunas::Diamante: return diamante;
+    case LeiauteColunas::Oval: return oval;
+    case LeiauteColunas::OvalCaixa: return oval_caixa;
+    case LeiauteColunas::Quadrado: return quadrado;
+    case LeiauteColunas::Redondo: return redondo;
+    case LeiauteColunas::Caixa: return caixa;
+    case LeiauteColunas::Canteador: return canteador;
+    case LeiauteColunas::AutoCentrante: return autocentrante;
+    case LeiauteColunas::Dogbone: return dogbone;
+    case LeiauteColunas::Slit: return slit;
+    case LeiauteColunas::Plano:
+    case LeiauteColunas::OvalRaioDuplo: return nenhuma;
   }
+  return nenhuma;
 }
 
 bool em_branco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -141,10 +138,7 @@ void lista_dados_canal(Projeto& prj, const std::string& tipo, int passe) {
 
   l.rotulo[1] = texto(251, d);
   l.unidade[1] = mm;
-  const bool plano = e_tipo_canal(tipo, TipoCanal::MesaLisaHV, d) || e_tipo_canal(tipo, TipoCanal::MesaLisaH, d) ||
-                     e_tipo_canal(tipo, TipoCanal::Retangulo, d) ||
-                     e_tipo_canal(tipo, TipoCanal::RetanguloHorizontal, d);
-  if (!plano) {
+  if (!e_familia_canal(tipo, FamiliaCanal::MesaLisa, d)) {
     l.rotulo[2] = texto(252, d);
     l.unidade[2] = mm;
   }

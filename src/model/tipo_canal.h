@@ -1,10 +1,17 @@
-// Groove types: each has a display name in the string table (texts 353 to 372, plus the language
-// offset) and, for 16 of them, a 4-letter code. A stored groove type is compared whole and
-// exactly, letter case included, with the display name of the interface language and the code.
+// Groove types: one registry of every type the program knows, with its code, the text number of
+// its display name, the layout of its groove columns and its family.
+//
+// A stored groove type is a text: the 4-letter code (16 types have one) or the display name in the
+// interface language (texts 353 to 372, plus the language offset). It is compared whole and
+// exactly, letter case and blanks included. Some routines accept either the code or the name,
+// some only the name: the registry answers each question separately.
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class TipoCanal {
   Oval = 353,
@@ -29,18 +36,97 @@ enum class TipoCanal {
   Quadrado = 372,
 };
 
+// Types with the same layout keep the same dimension in the same groove column of a pass, so a
+// change between them keeps the columns.
+enum class LeiauteColunas {
+  Diamante,
+  Oval,
+  OvalCaixa,
+  Quadrado,
+  Redondo,
+  Caixa,
+  Canteador,
+  AutoCentrante,
+  Dogbone,
+  Slit,
+  Plano,
+  OvalRaioDuplo,
+};
+
+// The broad shape of a groove. The flat-roll family (plain rolls and rectangles) is the one the
+// calculation and the grid single out: its spread is never limited by a groove.
+enum class FamiliaCanal { Oval, Diamante, Caixa, MesaLisa, Redondo, Quadrado, Canteador, Dogbone, Slit };
+
+struct RegistroTipoCanal {
+  TipoCanal tipo;
+  const char* codigo;  // "" for the types without one
+  LeiauteColunas leiaute;
+  FamiliaCanal familia;
+};
+
+inline constexpr int kPrimeiroTextoTipoCanal = 353;
+inline constexpr int kUltimoTextoTipoCanal = 372;
+
+inline constexpr std::array<RegistroTipoCanal, 20> kTiposCanal = {{
+    {TipoCanal::Oval, "OVAL", LeiauteColunas::Oval, FamiliaCanal::Oval},
+    {TipoCanal::OvalSueco, "SUEC", LeiauteColunas::Caixa, FamiliaCanal::Caixa},
+    {TipoCanal::OvalCaixaHV, "OVCA", LeiauteColunas::OvalCaixa, FamiliaCanal::Oval},
+    {TipoCanal::OvalRaioDuplo, "OVRD", LeiauteColunas::OvalRaioDuplo, FamiliaCanal::Oval},
+    {TipoCanal::OvalHorizontal, "", LeiauteColunas::Oval, FamiliaCanal::Oval},
+    {TipoCanal::DiamanteTorce, "DIAM", LeiauteColunas::Diamante, FamiliaCanal::Diamante},
+    {TipoCanal::DiamanteHorizontal, "DIAH", LeiauteColunas::Diamante, FamiliaCanal::Diamante},
+    {TipoCanal::CaixaHV, "CAIX", LeiauteColunas::Caixa, FamiliaCanal::Caixa},
+    {TipoCanal::CaixaH, "CAIH", LeiauteColunas::Caixa, FamiliaCanal::Caixa},
+    {TipoCanal::MesaLisaHV, "LISO", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
+    {TipoCanal::MesaLisaH, "LISH", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
+    {TipoCanal::Redondo, "REDO", LeiauteColunas::Redondo, FamiliaCanal::Redondo},
+    {TipoCanal::RedondoTorce, "", LeiauteColunas::Redondo, FamiliaCanal::Redondo},
+    {TipoCanal::Retangulo, "", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
+    {TipoCanal::RetanguloHorizontal, "", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
+    {TipoCanal::QuadradoAutoCentrante, "QUAC", LeiauteColunas::AutoCentrante, FamiliaCanal::Quadrado},
+    {TipoCanal::PasseCanteador, "CAPE", LeiauteColunas::Canteador, FamiliaCanal::Canteador},
+    {TipoCanal::Dogbone, "DOGB", LeiauteColunas::Dogbone, FamiliaCanal::Dogbone},
+    {TipoCanal::Slit, "SLIT", LeiauteColunas::Slit, FamiliaCanal::Slit},
+    {TipoCanal::Quadrado, "QUAD", LeiauteColunas::Quadrado, FamiliaCanal::Quadrado},
+}};
+
+// The table is in text-number order, so a type's entry sits at its text number less the first.
+constexpr const RegistroTipoCanal& registro_tipo_canal(TipoCanal t) {
+  return kTiposCanal[static_cast<int>(t) - kPrimeiroTextoTipoCanal];
+}
+
 // Text number of the display name.
 constexpr int texto_tipo_canal(TipoCanal t) { return static_cast<int>(t); }
 
-// The 4-letter code of a type, "" for the four types without one (357, 365, 366, 367).
-const char* codigo_tipo_canal(TipoCanal t);
+// The 4-letter code of a type, "" for the four types without one.
+constexpr const char* codigo_tipo_canal(TipoCanal t) { return registro_tipo_canal(t).codigo; }
 
-// The display name in the interface language.
+constexpr LeiauteColunas leiaute_tipo_canal(TipoCanal t) { return registro_tipo_canal(t).leiaute; }
+constexpr FamiliaCanal familia_tipo_canal(TipoCanal t) { return registro_tipo_canal(t).familia; }
+
+// The display name in a language (0, 1000, 2000, 3000); "" where the language has no text.
 const std::string& nome_tipo_canal(TipoCanal t, int deslocamento_idioma);
 
-// The type whose display name (interface language) or code equals the text exactly; nullopt for
-// any other text, the empty text included.
+// The type whose code is the text; nullopt for any other text.
+std::optional<TipoCanal> tipo_pelo_codigo(std::string_view tipo);
+
+// The type whose display name (in the language) is the text; nullopt for any other text.
+std::optional<TipoCanal> tipo_pelo_nome(const std::string& tipo, int deslocamento_idioma);
+
+// The type whose code or display name is the text; nullopt for any other text, the empty one included.
 std::optional<TipoCanal> identifica_tipo_canal(const std::string& tipo, int deslocamento_idioma);
 
-// True when the text is the display name (interface language) or the code of the type.
+// True when the text is the code or the display name of the type.
 bool e_tipo_canal(const std::string& tipo, TipoCanal t, int deslocamento_idioma);
+
+// True when the text is the code or the display name of one of the types.
+bool e_tipo_canal(const std::string& tipo, std::initializer_list<TipoCanal> tipos, int deslocamento_idioma);
+
+// True when the text is the code or the display name of a type of the family.
+bool e_familia_canal(const std::string& tipo, FamiliaCanal f, int deslocamento_idioma);
+
+// True when the text is the display name of the type (its code does not count).
+bool e_nome_tipo_canal(const std::string& tipo, TipoCanal t, int deslocamento_idioma);
+
+// True when the text is the display name of one of the types (codes do not count).
+bool e_nome_tipo_canal(const std::string& tipo, std::initializer_list<TipoCanal> tipos, int deslocamento_idioma);

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "calc/numeros.h"
-#include "calc/tipos_canal.h"
+#include "model/tipo_canal.h"
+#include "platform/strings.h"
 #include "views/contorno.h"
 #include "views/plotagem_contorno.h"
 
@@ -41,14 +42,15 @@ const std::string& tipo_do_passe(const Projeto& prj, int passe) {
   return passe >= 0 && passe <= kMaxPasses ? prj.dados_equip[passe][1] : vazio;
 }
 
-bool e_tipo(const Projeto& prj, const std::string& tipo, std::initializer_list<const char*> codigos,
-            std::initializer_list<int> textos) {
-  return tipo_canal_e(prj, tipo, codigos, textos);
+// The stock shape "Retângulo" (a bar shape, not a groove type), by its display name.
+bool e_texto_retangulo(const Projeto& prj, const std::string& tipo) {
+  return !tipo.empty() && tipo == texto(464, prj.deslocamento_idioma);
 }
 
 // The groove of the current pass (the pass after the bar's pass) is a diamond.
 bool canal_atual_diamante(const Projeto& prj, int passe) {
-  return e_tipo(prj, tipo_do_passe(prj, passe + 1), {"DIAM", "DIAH"}, {358, 359});
+  return e_tipo_canal(tipo_do_passe(prj, passe + 1), {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+                      prj.deslocamento_idioma);
 }
 
 // The three segment plotters, chosen per bar.
@@ -336,7 +338,7 @@ void familia_caixa(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo, 
   double a;
   if (lateral != 0)
     a = lateral * prj.constantes.radianos_por_grau;
-  else if (e_tipo(prj, tipo, {"SUEC"}, {354}))
+  else if (e_tipo_canal(tipo, TipoCanal::OvalSueco, prj.deslocamento_idioma))
     a = 45 * prj.constantes.radianos_por_grau;
   else
     a = std::atan(15.0 / 100.0);
@@ -485,23 +487,23 @@ void desenha_barra_entrada(Projeto& prj, ContextoDesenho& ctx, const std::string
     const int p = passe;
     const bool diamante = canal_atual_diamante(prj, p);
     bool preenche = true;
-    if (e_tipo(prj, tipo, {"SLIT"}, {371})) {
+    if (e_tipo_canal(tipo, TipoCanal::Slit, prj.deslocamento_idioma)) {
       regra_slit(prj, ctx, p);
-    } else if (e_tipo(prj, tipo, {"DOGB"}, {370})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::Dogbone, prj.deslocamento_idioma)) {
       pela_barra_saida(prj, ctx, tipo, p), preenche = false;
-    } else if (e_tipo(prj, tipo, {"QUAC"}, {368})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
       regra_quac(prj, ctx, tipo, p);
-    } else if (e_tipo(prj, tipo, {"DIAM"}, {358})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
       regra_diamante(prj, ctx, tipo, p);
-    } else if (e_tipo(prj, tipo, {"DIAH"}, {359})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
       pela_barra_saida(prj, ctx, tipo, p), preenche = false;
-    } else if (e_tipo(prj, tipo, {"OVAL"}, {353, 357})) {
-      regra_oval(prj, ctx, tipo, p, !e_tipo(prj, tipo, {"OVAL"}, {353}));
-    } else if (e_tipo(prj, tipo, {"QUAD"}, {372})) {
+    } else if (e_tipo_canal(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+      regra_oval(prj, ctx, tipo, p, !e_tipo_canal(tipo, TipoCanal::Oval, prj.deslocamento_idioma));
+    } else if (e_tipo_canal(tipo, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
       regra_quadrado(prj, ctx, tipo, p);
-    } else if (e_tipo(prj, tipo, {"REDO"}, {364, 365})) {
+    } else if (e_tipo_canal(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
       pela_barra_saida(prj, ctx, tipo, p), preenche = false;
-    } else if (e_tipo(prj, tipo, {"SUEC", "CAIX"}, {354, 360})) {
+    } else if (e_tipo_canal(tipo, {TipoCanal::OvalSueco, TipoCanal::CaixaHV}, prj.deslocamento_idioma)) {
       preenche = false;
       entre_colchetes(prj, ctx, [&] {
         if (diamante)
@@ -509,13 +511,13 @@ void desenha_barra_entrada(Projeto& prj, ContextoDesenho& ctx, const std::string
         else
           desenha_barra_entrada_caixa(prj, ctx, tipo, passe);
       });
-    } else if (e_tipo(prj, tipo, {"CAIH"}, {361})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
       preenche = false;
       if (diamante)
         entre_colchetes(prj, ctx, [&] { desenha_barra_entrada_caixa_h(prj, ctx, tipo, passe); });
       else
         pela_barra_saida(prj, ctx, tipo, p);
-    } else if (e_tipo(prj, tipo, {"CAPE"}, {369})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
       preenche = false;
       entre_colchetes(prj, ctx, [&] {
         if (diamante)
@@ -523,16 +525,16 @@ void desenha_barra_entrada(Projeto& prj, ContextoDesenho& ctx, const std::string
         else
           desenha_barra_entrada_canteador(prj, ctx, tipo, passe);
       });
-    } else if (e_tipo(prj, tipo, {}, {464}) && p == 1) {
+    } else if (e_texto_retangulo(prj, tipo) && p == 1) {
       regra_retangulo(prj, ctx);
-    } else if (e_tipo(prj, tipo, {"LISO"}, {362, 366})) {
+    } else if (e_tipo_canal(tipo, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
       // A rolling pass of type "Retângulo" is a pass between flat rolls that hands its bar on
       // turned, as "Mesa Lisa HV" does; its outline is laid out as theirs.
       regra_liso(prj, ctx);
-    } else if (e_tipo(prj, tipo, {"LISH"}, {363, 367})) {
+    } else if (e_tipo_canal(tipo, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
       // "Retângulo Horizontal" hands its flat bar on as it lies, as "Mesa Lisa H" does.
       pela_barra_saida(prj, ctx, tipo, p), preenche = false;
-    } else if (e_tipo(prj, tipo, {"OVCA"}, {355})) {
+    } else if (e_tipo_canal(tipo, TipoCanal::OvalCaixaHV, prj.deslocamento_idioma)) {
       regra_oval_caixa(prj, ctx);
     } else {
       preenche = false;  // no bar shape for this type

@@ -11,8 +11,6 @@ using namespace contorno_detalhe;
 namespace {
 
 constexpr int kTextoRetangulo = 464;       // the rectangular initial section
-constexpr int kTextoRetanguloPasse = 366;  // a rolling pass of type "Retângulo"
-constexpr int kTextoRetanguloHorizontal = 367;
 
 // Keeps the rotation of the plotters and puts it back however the block ends.
 class GuardaRotacao {
@@ -49,7 +47,9 @@ Rotina rotina_do_tipo(const Projeto& prj, const std::string& tipo, int passe) {
   if (e_tipo(prj, tipo, TipoCanal::QuadradoAutoCentrante)) return calcula_contorno_quac;
   if (e_tipo(prj, tipo, TipoCanal::DiamanteTorce) || e_tipo(prj, tipo, TipoCanal::DiamanteHorizontal))
     return calcula_contorno_diam;
-  if (tipo == "Oval" || e_tipo(prj, tipo, TipoCanal::Oval) || e_tipo(prj, tipo, TipoCanal::OvalHorizontal))
+  // The Portuguese name of the oval counts in any interface language.
+  if (e_nome_tipo_canal(tipo, TipoCanal::Oval, 0) || e_tipo(prj, tipo, TipoCanal::Oval) ||
+      e_tipo(prj, tipo, TipoCanal::OvalHorizontal))
     return calcula_contorno_oval;
   if (e_tipo(prj, tipo, TipoCanal::Quadrado)) return calcula_contorno_quad;
   if (e_tipo(prj, tipo, TipoCanal::Redondo) || e_tipo(prj, tipo, TipoCanal::RedondoTorce)) return calcula_contorno_redo;
@@ -60,7 +60,8 @@ Rotina rotina_do_tipo(const Projeto& prj, const std::string& tipo, int passe) {
   if (e_tipo(prj, tipo, TipoCanal::MesaLisaHV) || e_tipo(prj, tipo, TipoCanal::MesaLisaH)) return calcula_contorno_liso;
   // "Retângulo" names the rectangular initial section (row 1) and also a rolling pass between flat
   // rolls; such passes, and "Retângulo Horizontal", are drawn as the flat rolls they are.
-  if (passe != 1 && (e_texto(prj, tipo, kTextoRetanguloPasse) || e_texto(prj, tipo, kTextoRetanguloHorizontal)))
+  if (passe != 1 &&
+      e_nome_tipo_canal(tipo, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma))
     return calcula_contorno_liso;
   if (e_texto(prj, tipo, kTextoRetangulo)) return calcula_contorno_retangulo;
   if (e_tipo(prj, tipo, TipoCanal::OvalCaixaHV)) return calcula_contorno_ovca;
@@ -125,7 +126,8 @@ void calcula_raio_na_luz(Projeto& prj, ContextoContorno& c, int caso, int inicio
       r[42] = R;
       x[43] = w / 2;
       // A round groove with a side angle hands its fillet centre first.
-      const double xc = (e_texto(prj, tipo_canal, texto_tipo_canal(TipoCanal::Redondo)) && angulo_lateral) ? x[41] : x[42];
+      const bool redondo = e_nome_tipo_canal(tipo_canal, TipoCanal::Redondo, prj.deslocamento_idioma);
+      const double xc = (redondo && angulo_lateral) ? x[41] : x[42];
       y[43] = g / 2 + R - raiz(R * R - (xc - w / 2) * (xc - w / 2));
       x[44] = w / 2;
       y[44] = 0;
@@ -236,7 +238,7 @@ Cadeia cadeia_do_canal(const Projeto& prj, const ContextoContorno& c, const std:
     return {};
   }
   if (e_tipo(prj, tipo, TipoCanal::MesaLisaHV) || e_tipo(prj, tipo, TipoCanal::MesaLisaH) ||
-      e_texto(prj, tipo, kTextoRetanguloPasse) || e_texto(prj, tipo, kTextoRetanguloHorizontal))
+      e_nome_tipo_canal(tipo, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma))
     return {{{21, 22, 0, 2}}, {}};
   if (e_tipo(prj, tipo, TipoCanal::OvalCaixaHV))
     return {{{21, 22, 25, 4}, {24, 21, 23, 4}, {26, 24, 0, 3}, {27, 26, 28, 5}, {29, 27, 0, 2}}, {}};
@@ -288,7 +290,7 @@ void desenha_barra_saida(Projeto& prj, ContextoContorno& c, const std::string& t
         rotina = desenha_barra_saida_caix;
       else if (e_tipo(prj, t, TipoCanal::PasseCanteador)) rotina = desenha_barra_saida_cape;
       else if (e_tipo(prj, t, TipoCanal::MesaLisaHV) || e_tipo(prj, t, TipoCanal::MesaLisaH) ||
-               e_texto(prj, t, kTextoRetanguloPasse) || e_texto(prj, t, kTextoRetanguloHorizontal))
+               e_nome_tipo_canal(t, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma))
         rotina = desenha_barra_saida_liso;
       else if (e_tipo(prj, t, TipoCanal::OvalCaixaHV)) rotina = desenha_barra_saida_ovca;
       if (rotina) rotina(prj, c, passe);
@@ -306,7 +308,7 @@ void desenha_cantos(Projeto& prj, ContextoContorno& c, int caso, int passe, cons
   pc.largura_alargamento_livre = resultado(prj, passe, 4);
   pc.largura_saida = resultado(prj, passe, 20);
   const bool angulo_lateral = condicao_angulo_lateral(prj, c, passe);
-  const bool redondo = e_texto(prj, tipo_canal, texto_tipo_canal(TipoCanal::Redondo));
+  const bool redondo = e_nome_tipo_canal(tipo_canal, TipoCanal::Redondo, prj.deslocamento_idioma);
   auto seg = [&](int a, int b, int centro, int tipo) {
     if (plotador_barra) barra(c, a, b, centro, tipo);
     else canal(c, a, b, centro, tipo);

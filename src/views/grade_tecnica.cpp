@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <cmath>
+#include <optional>
 
 #include "calc/calculo.h"
+#include "model/campos.h"
 #include "model/consultas.h"
 #include "model/listas_canal.h"
 #include "model/motores.h"
@@ -25,7 +27,7 @@ const std::string kNada;
 
 const std::string& tipo_do_passe(const Projeto& prj, int p) {
   static const std::string vazio;
-  return p >= 0 && p <= kMaxPasses ? prj.dados_equip[p][1] : vazio;
+  return p >= 0 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal] : vazio;
 }
 
 const ResultadoPasse& res(const Projeto& prj, int p) {
@@ -141,31 +143,53 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
   const int d = prj.deslocamento_idioma;
   // The rows each type gives: w, h the width and height the bar enters the next pass with.
   enum class Linhas { Slit, Trocado, TrocadoLado, ComLado, Oval, Redondo, Plano, PlanoTrocado };
+  // A groove type by its display name or its code (the slitting groove by its name only); then the
+  // stock shape "Retângulo", which is no groove type.
+  using T = TipoCanal;
   struct Caso {
-    int texto;
-    const char* codigo;
+    T tipo;
+    bool por_codigo;
     Linhas linhas;
   };
   static const Caso casos[] = {
-      {371, "", Linhas::Slit},          {370, "DOGB", Linhas::Trocado}, {368, "QUAC", Linhas::TrocadoLado},
-      {358, "DIAM", Linhas::ComLado},   {359, "DIAH", Linhas::ComLado}, {353, "OVAL", Linhas::Oval},
-      {357, "", Linhas::Oval},          {355, "OVCA", Linhas::Oval},    {356, "OVRD", Linhas::Oval},
-      {372, "QUAD", Linhas::ComLado},   {364, "REDO", Linhas::Redondo}, {365, "", Linhas::Redondo},
-      {354, "SUEC", Linhas::Oval},      {360, "CAIX", Linhas::Oval},    {361, "CAIH", Linhas::Oval},
-      {369, "CAPE", Linhas::Oval},      {362, "LISO", Linhas::Plano},   {366, "", Linhas::Plano},
-      {363, "LISH", Linhas::Plano},     {367, "", Linhas::Plano},       {464, "", Linhas::PlanoTrocado},
+      {T::Slit, false, Linhas::Slit},
+      {T::Dogbone, true, Linhas::Trocado},
+      {T::QuadradoAutoCentrante, true, Linhas::TrocadoLado},
+      {T::DiamanteTorce, true, Linhas::ComLado},
+      {T::DiamanteHorizontal, true, Linhas::ComLado},
+      {T::Oval, true, Linhas::Oval},
+      {T::OvalHorizontal, true, Linhas::Oval},
+      {T::OvalCaixaHV, true, Linhas::Oval},
+      {T::OvalRaioDuplo, true, Linhas::Oval},
+      {T::Quadrado, true, Linhas::ComLado},
+      {T::Redondo, true, Linhas::Redondo},
+      {T::RedondoTorce, true, Linhas::Redondo},
+      {T::OvalSueco, true, Linhas::Oval},
+      {T::CaixaHV, true, Linhas::Oval},
+      {T::CaixaH, true, Linhas::Oval},
+      {T::PasseCanteador, true, Linhas::Oval},
+      {T::MesaLisaHV, true, Linhas::Plano},
+      {T::Retangulo, true, Linhas::Plano},
+      {T::MesaLisaH, true, Linhas::Plano},
+      {T::RetanguloHorizontal, true, Linhas::Plano},
   };
-  const Caso* caso = nullptr;
+  constexpr int kTextoRetangulo = 464;
+  std::optional<Linhas> linhas;
   for (const Caso& c : casos) {
-    if (tipo == tx(c.texto, d) || (*c.codigo != '\0' && tipo == c.codigo)) {
-      caso = &c;
+    const char* codigo = codigo_tipo_canal(c.tipo);
+    if (tipo == nome_tipo_canal(c.tipo, d) || (c.por_codigo && *codigo != '\0' && tipo == codigo)) {
+      linhas = c.linhas;
+      l.titulo = nome_tipo_canal(c.tipo, d);
       break;
     }
   }
-  if (!caso) return;
-  l.titulo = tx(caso->texto, d);
+  if (!linhas && tipo == tx(kTextoRetangulo, d)) {
+    linhas = Linhas::PlanoTrocado;
+    l.titulo = tx(kTextoRetangulo, d);
+  }
+  if (!linhas) return;
   const ResultadoPasse& r = res(prj, passe);
-  const double w = r[2], h = r[50], lado = r[9], raio_fundo = r[18], raio_luz = r[22];
+  const double w = r[slot::largura_entrada_seguinte], h = r[slot::altura_entrada_seguinte], lado = r[slot::lado], raio_fundo = r[slot::raio_fundo], raio_luz = r[slot::raio_luz];
   int i = 0;
   auto poe = [&](int rotulo, double valor) {
     ++i;
@@ -173,10 +197,10 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
     l.valor[i] = valor;
     l.unidade[i] = kMm;
   };
-  switch (caso->linhas) {
+  switch (*linhas) {
     case Linhas::Slit:
-      poe(246, r[10] / 2);
-      poe(247, r[17]);
+      poe(246, r[slot::largura_saida] / 2);
+      poe(247, r[slot::altura_saida]);
       poe(239, raio_fundo);
       poe(245, raio_luz);
       poe(250, 2 * raio_luz);
@@ -206,7 +230,7 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
       poe(247, h);
       poe(239, raio_fundo);
       poe(245, raio_luz);
-      if (caso->linhas == Linhas::Redondo) poe(250, 2 * raio_luz);
+      if (*linhas == Linhas::Redondo) poe(250, 2 * raio_luz);
       break;
     case Linhas::Plano:
       poe(246, w);
@@ -249,21 +273,21 @@ void preenche_secao_deformacao_grade(const Projeto& prj, const EstadoGradeTecnic
   const ResultadoPasse& ant = res(prj, p - 1);
   const ResultadoPasse& r = res(prj, p);
   const char* m = "###,##0.00";
-  double area_entrada = ant[3];
+  double area_entrada = ant[slot::area_saida];
   if (tipo_do_passe(prj, p - 1) == tx(371, d)) area_entrada /= 2;
   linha_cinza(g, s, tx(272, d), mascara(area_entrada, m), kMm2);
-  linha_cinza(g, s, tx(273, d), mascara(r[3], m), kMm2);
-  linha_cinza(g, s, tx(283, d), mascara(r[19], m), kPorCento);
-  linha_cinza(g, s, tx(276, d), mascara(ant[2], m), kMm);
-  linha_cinza(g, s, tx(281, d), mascara(r[1] != 0 ? r[1] : r[10], m), kMm);
-  linha_cinza(g, s, tx(282, d), mascara(r[10] - ant[2], m), kMm);
-  linha_cinza(g, s, tx(284, d), mascara(r[24], m), kNada);
-  linha_cinza(g, s, tx(285, d), mascara(r[23], m), "m");
-  linha_cinza(g, s, tx(275, d), mascara(r[8], m), kMm2);
-  linha_cinza(g, s, tx(274, d), mascara(r[7], m), kMm2);
-  linha_cinza(g, s, tx(277, d), mascara(r[6], m), kMm);
-  linha_cinza(g, s, tx(278, d), mascara(r[11], m), kMm);
-  linha_cinza(g, s, tx(279, d), mascara(r[12], m), kMm);
+  linha_cinza(g, s, tx(273, d), mascara(r[slot::area_saida], m), kMm2);
+  linha_cinza(g, s, tx(283, d), mascara(r[slot::reducao_area], m), kPorCento);
+  linha_cinza(g, s, tx(276, d), mascara(ant[slot::largura_entrada_seguinte], m), kMm);
+  linha_cinza(g, s, tx(281, d), mascara(r[slot::largura_com_friso] != 0 ? r[slot::largura_com_friso] : r[slot::largura_saida], m), kMm);
+  linha_cinza(g, s, tx(282, d), mascara(r[slot::largura_saida] - ant[slot::largura_entrada_seguinte], m), kMm);
+  linha_cinza(g, s, tx(284, d), mascara(r[slot::alongamento], m), kNada);
+  linha_cinza(g, s, tx(285, d), mascara(r[slot::comprimento_barra], m), "m");
+  linha_cinza(g, s, tx(275, d), mascara(r[slot::area_comum_barra], m), kMm2);
+  linha_cinza(g, s, tx(274, d), mascara(r[slot::area_comum_canal], m), kMm2);
+  linha_cinza(g, s, tx(277, d), mascara(r[slot::largura_comum], m), kMm);
+  linha_cinza(g, s, tx(278, d), mascara(r[slot::altura_media_entrada], m), kMm);
+  linha_cinza(g, s, tx(279, d), mascara(r[slot::altura_media_saida], m), kMm);
 }
 
 // =================================================================================================
@@ -290,14 +314,14 @@ void preenche_secao_parametros_passe_grade(const Projeto& prj, const EstadoGrade
       return false;
     };
     if (e_um({362, 365, 353, 369, 354, 358}))
-      raio_barra = ant[22];
+      raio_barra = ant[slot::raio_luz];
     else if (e_um({363, 360, 364, 371, 370, 357, 359, 372, 361, 368}))
-      raio_barra = ant[18];
+      raio_barra = ant[slot::raio_fundo];
   }
   const char* m = "###,##0.00";
-  const double v1 = (r[18] == 0 || !raio_barra) ? 0.0 : *raio_barra / r[18];
-  const double v2 = r[63] > 0 ? r[10] / r[63] : 0.0;
-  const double v3 = r[17] > 0 ? r[10] / r[17] : 0.0;
+  const double v1 = (r[slot::raio_fundo] == 0 || !raio_barra) ? 0.0 : *raio_barra / r[slot::raio_fundo];
+  const double v2 = r[slot::largura_canal] > 0 ? r[slot::largura_saida] / r[slot::largura_canal] : 0.0;
+  const double v3 = r[slot::altura_saida] > 0 ? r[slot::largura_saida] / r[slot::altura_saida] : 0.0;
   linha_cinza(g, s, tx(928, d), mascara(v1, m), kNada);
   linha_cinza(g, s, tx(929, d), mascara(v2, m), kNada);
   linha_cinza(g, s, tx(930, d), mascara(v3, m), kNada);
@@ -315,28 +339,28 @@ void preenche_secao_resultados_operacionais_grade(const Projeto& prj, const Esta
   const auto& equip = prj.dados_equip[p];
   const char* m = "###,##0.00";
 
-  linha_cinza(g, s, tx(290, d), mascara(r[26], m), kMm);
-  linha_cinza(g, s, tx(291, d), mascara(r[27], m), kMm);
-  linha_cinza(g, s, tx(292, d), mascara(r[28], m), kMm);
+  linha_cinza(g, s, tx(290, d), mascara(r[slot::diametro_fundo_canal], m), kMm);
+  linha_cinza(g, s, tx(291, d), mascara(r[slot::copia_diametro_trabalho], m), kMm);
+  linha_cinza(g, s, tx(292, d), mascara(r[slot::diametro_pescoco], m), kMm);
   linha_cinza(g, s, tx(295, d), kNada, kMm);
-  linha_cinza(g, s, tx(294, d), mascara(graus_simples(r[47], prj.constantes.pi > 0 ? prj.constantes.pi : M_PI), m),
+  linha_cinza(g, s, tx(294, d), mascara(graus_simples(r[slot::angulo_contato], prj.constantes.pi > 0 ? prj.constantes.pi : M_PI), m),
               kGrau);
-  linha_cinza(g, s, tx(296, d), mascara(r[33], m), "s");
-  linha_cinza(g, s, tx(297, d), mascara(r[29], m), tx(544, d));
-  linha_cinza(g, s, tx(339, d), mascara_texto(equip[15], m, d), kNada);
-  linha_cinza(g, s, tx(298, d), mascara(r[30], m), "m/s");
-  linha_cinza(g, s, tx(299, d), mascara(r[31], m), "m/s");
-  linha_cinza(g, s, tx(806, d), mascara(r[46], m), tx(513, d));
+  linha_cinza(g, s, tx(296, d), mascara(r[slot::tempo_laminacao], m), "s");
+  linha_cinza(g, s, tx(297, d), mascara(r[slot::rotacao_cilindro], m), tx(544, d));
+  linha_cinza(g, s, tx(339, d), mascara_texto(equip[col_equip::relacao_transmissao], m, d), kNada);
+  linha_cinza(g, s, tx(298, d), mascara(r[slot::velocidade_ponto_neutro], m), "m/s");
+  linha_cinza(g, s, tx(299, d), mascara(r[slot::velocidade_saida], m), "m/s");
+  linha_cinza(g, s, tx(806, d), mascara(r[slot::producao], m), tx(513, d));
 
   // Tension with the neighbouring passes of a continuous train.
   const int t = DevolveTremAtual(prj, p);
   const int gaiola = DevolveGaiolaAtual(prj, p, t);
   const RegistroTrem* trem = t >= 1 && t < static_cast<int>(prj.trens_laminador.size()) ? &prj.trens_laminador[t] : nullptr;
   if (trem && trem->tipo_do_trem == tx(398, d)) {
-    auto producao = [&](int i) { return i >= 0 && i <= kMaxPasses ? prj.resultados_passe[i][46] : 0.0; };
+    auto producao = [&](int i) { return i >= 0 && i <= kMaxPasses ? prj.resultados_passe[i][slot::producao] : 0.0; };
     // A tension limit that is not a number counts as 0 (nothing is stored for it).
-    const double superior = num_ou_zero(prj.dados_gerais[1], d);
-    const double inferior = -num_ou_zero(prj.dados_gerais[32], d);
+    const double superior = num_ou_zero(prj.dados_gerais[campo_geral::tensao_maxima_passes], d);
+    const double inferior = -num_ou_zero(prj.dados_gerais[campo_geral::laco_maximo_passes], d);
     auto linha_tensao = [&](int rotulo, double antes, double depois) {
       const double tensao = antes > 0 ? 100 * (depois - antes) / antes : 0.0;
       LinhaGrade& l = linha_cinza(g, s, tx(rotulo, d), mascara(tensao, "#0.00"), kPorCento);
@@ -348,9 +372,9 @@ void preenche_secao_resultados_operacionais_grade(const Projeto& prj, const Esta
       linha_tensao(888, producao(p), p < kMaxPasses ? producao(p + 1) : producao(p));
   }
 
-  linha_cinza(g, s, tx(300, d), mascara_texto(equip[12], "###,##0", d), "°C");
-  linha_cinza(g, s, tx(301, d), mascara(r[15], m), kMm);
-  linha_cinza(g, s, tx(302, d), mascara(-1 * r[38], "#####"), "°C");
+  linha_cinza(g, s, tx(300, d), mascara_texto(equip[col_equip::temperatura_barra], "###,##0", d), "°C");
+  linha_cinza(g, s, tx(301, d), mascara(r[slot::perimetro], m), kMm);
+  linha_cinza(g, s, tx(302, d), mascara(-1 * r[slot::queda_temperatura], "#####"), "°C");
 }
 
 // =================================================================================================
@@ -365,15 +389,15 @@ void preenche_secao_diametro_efetivo_grade(const Projeto& prj, const EstadoGrade
   auto arredonda = [](double v, const char* m) {
     return platform::parse_number_pt(platform::format_mask(v, m)).value_or(0.0);
   };
-  const double n = arredonda(r[29], "###,##0.00000");
-  const double v = arredonda(r[31], "###,##0.000000");
+  const double n = arredonda(r[slot::rotacao_cilindro], "###,##0.00000");
+  const double v = arredonda(r[slot::velocidade_saida], "###,##0.000000");
   // Without a roll speed there is no effective diameter, and without a roll diameter no factor:
   // those cells stay empty.
   std::string efetivo, fator;
   if (n != 0) {
     const double D = (v * 60000) / (n * 3.14);
     efetivo = mascara(D, "###,##0.00");
-    if (const auto diametro = num(prj.dados_equip[p][6], d)) fator = mascara(*diametro - D, "###,##0.00");
+    if (const auto diametro = num(prj.dados_equip[p][col_equip::diametro_cilindros], d)) fator = mascara(*diametro - D, "###,##0.00");
   }
   linha_cinza(g, s, tx(957, d), efetivo, kMm);
   linha_cinza(g, s, tx(958, d), fator, kNada);
@@ -386,7 +410,7 @@ void preenche_secao_agarre_grade(const Projeto& prj, const EstadoGradeTecnica& e
   const int p = passe_grade(prj);
   const ResultadoPasse& r = res(prj, p);
   const double pi = prj.constantes.pi > 0 ? prj.constantes.pi : M_PI;
-  const double mu = r[69], alfa = r[47];
+  const double mu = r[slot::coeficiente_atrito], alfa = r[slot::angulo_contato];
   const float graus = graus_simples(alfa, pi);
   const char* m = "###,##0.00";
   linha_cinza(g, s, tx(829, d), mascara(mu, m), kNada);
@@ -431,7 +455,7 @@ void preenche_secao_esforcos_grade(const Projeto& prj, const EstadoGradeTecnica&
     const int indice = motor_da_gaiola(prj, t, gaiola);
     if (indice == 0) return v;
     const RegistroMotor& motor = prj.motores_laminador[indice];
-    const auto relacao = num(equip[15], d);
+    const auto relacao = num(equip[col_equip::relacao_transmissao], d);
     const auto potencia = num(motor.potencia_nominal, d);
     const auto rotacao_base = num(motor.rotacao_base_nominal, d);
     if (!relacao || !potencia || !rotacao_base) return std::nullopt;
@@ -440,43 +464,43 @@ void preenche_secao_esforcos_grade(const Projeto& prj, const EstadoGradeTecnica&
     const float torque_motor_un = static_cast<float>(9.55 * static_cast<double>(pf) / static_cast<double>(rf));
     const double torque_motor = *relacao * static_cast<double>(torque_motor_un);
     const std::string tipo = maiusculas(motor.tipo_do_motor);
-    const double torque_total = r[40], potencia_total = r[42];
+    const double torque_total = r[slot::torque_total], potencia_total = r[slot::potencia_total];
     if (tipo == maiusculas(tx(483, d))) {
       v.torque = torque_total > torque_motor;
       v.potencia = *potencia < potencia_total;
     } else if (tipo == maiusculas(tx(482, d)) || tipo == maiusculas(tx(481, d))) {
-      if (r[29] == 0) return std::nullopt;
-      v.torque = (*potencia * 9024.75 / r[29] < torque_total) || torque_total > torque_motor;
+      if (r[slot::rotacao_cilindro] == 0) return std::nullopt;
+      v.torque = (*potencia * 9024.75 / r[slot::rotacao_cilindro] < torque_total) || torque_total > torque_motor;
       v.potencia = *potencia < potencia_total || torque_total > torque_motor;
     }
     return v;
   };
 
-  linha_cinza(g, s, tx(304, d), mascara(r[34], m), tx(711, d));
-  linha_cinza(g, s, tx(305, d), mascara(r[39], m), kNm);
-  linha_cinza(g, s, tx(826, d), mascara(r[67], m), kNm);
-  linha_cinza(g, s, tx(306, d), mascara(r[35], m), kNm);
+  linha_cinza(g, s, tx(304, d), mascara(r[slot::forca_laminacao], m), tx(711, d));
+  linha_cinza(g, s, tx(305, d), mascara(r[slot::torque_vazio], m), kNm);
+  linha_cinza(g, s, tx(826, d), mascara(r[slot::torque_atrito], m), kNm);
+  linha_cinza(g, s, tx(306, d), mascara(r[slot::torque_laminacao], m), kNm);
   const auto marca = verifica_motor();
   if (!marca) {
     // The rows below stay empty; the section keeps its room.
     while (g.linhas.size() < inicio + 17) nova_linha(g, s);
     return;
   }
-  LinhaGrade& torque = linha_cinza(g, s, tx(307, d), mascara(r[40], m), kNm);
+  LinhaGrade& torque = linha_cinza(g, s, tx(307, d), mascara(r[slot::torque_total], m), kNm);
   if (marca->torque) torque.texto_valor = kCorVermelho;
-  linha_cinza(g, s, tx(309, d), mascara(r[41], m), kW);
-  linha_cinza(g, s, tx(827, d), mascara(r[68], m), kW);
-  linha_cinza(g, s, tx(310, d), mascara(r[37], m), kW);
-  linha_cinza(g, s, tx(308, d), mascara(r[36], m), kW);
-  LinhaGrade& potencia = linha_cinza(g, s, tx(311, d), mascara(r[42], m), kW);
+  linha_cinza(g, s, tx(309, d), mascara(r[slot::potencia_vazio], m), kW);
+  linha_cinza(g, s, tx(827, d), mascara(r[slot::potencia_atrito], m), kW);
+  linha_cinza(g, s, tx(310, d), mascara(r[slot::potencia_laminacao], m), kW);
+  linha_cinza(g, s, tx(308, d), mascara(r[slot::potencia_carga], m), kW);
+  LinhaGrade& potencia = linha_cinza(g, s, tx(311, d), mascara(r[slot::potencia_total], m), kW);
   if (marca->potencia) potencia.texto_valor = kCorVermelho;
-  linha_cinza(g, s, tx(322, d), mascara_texto(equip[2], "0", d), kNada);
-  linha_cinza(g, s, tx(312, d), mascara_texto(equip[14], m, d), kPorCento);
-  const auto endurecimento = num(prj.dados_gerais[5], d);
+  linha_cinza(g, s, tx(322, d), mascara_texto(equip[col_equip::numero_de_veios], "0", d), kNada);
+  linha_cinza(g, s, tx(312, d), mascara_texto(equip[col_equip::fator_de_torque], m, d), kPorCento);
+  const auto endurecimento = num(prj.dados_gerais[campo_geral::fator_endurecimento], d);
   linha_cinza(g, s, tx(319, d), endurecimento ? texto_numero(*endurecimento, d) : kNada, kNada);
-  linha_cinza(g, s, tx(316, d), mascara(r[44], m), tx(712, d));
-  linha_cinza(g, s, tx(317, d), mascara(r[43], m), kNada);
-  linha_cinza(g, s, tx(318, d), mascara(endurecimento ? *endurecimento * r[45] : r[45], m), tx(713, d));
+  linha_cinza(g, s, tx(316, d), mascara(r[slot::velocidade_deformacao], m), tx(712, d));
+  linha_cinza(g, s, tx(317, d), mascara(r[slot::deformacao], m), kNada);
+  linha_cinza(g, s, tx(318, d), mascara(endurecimento ? *endurecimento * r[slot::resistencia_deformacao] : r[slot::resistencia_deformacao], m), tx(713, d));
 }
 
 // =================================================================================================
@@ -521,7 +545,7 @@ ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   secao(SecaoGrade::Esforcos, [&] { preenche_secao_esforcos_grade(prj, estado, g); });
 
   g.canal_usinado_habilitado = canal_usinado_habilitado(prj);
-  if (prj.resultados_passe[g.passe][1] != 0) {
+  if (prj.resultados_passe[g.passe][slot::largura_com_friso] != 0) {
     std::string friso = maiusculas(tx(350, d));
     g.texto_friso = " *** " + friso + " *** ";
   }

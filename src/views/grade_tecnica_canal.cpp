@@ -2,6 +2,7 @@
 // spread factor, then the process rows (roll diameter, temperature, motor speed, next pass).
 
 #include "model/consultas.h"
+#include "model/campos.h"
 #include "model/listas_canal.h"
 #include "model/motores.h"
 #include "model/tipo_canal.h"
@@ -14,11 +15,7 @@ namespace {
 
 constexpr SecaoGrade kSecao = SecaoGrade::Canal;
 
-bool familia_plana(const std::string& tipo, int d) {
-  const auto t = identifica_tipo_canal(tipo, d);
-  return t && (*t == TipoCanal::MesaLisaHV || *t == TipoCanal::MesaLisaH || *t == TipoCanal::Retangulo ||
-               *t == TipoCanal::RetanguloHorizontal);
-}
+bool familia_plana(const std::string& tipo, int d) { return e_familia_canal(tipo, FamiliaCanal::MesaLisa, d); }
 
 // A groove dimension as the section shows it: the stored text when it reads as a number (the
 // first dimension only when above 0), a stored "0" as an empty cell.
@@ -43,16 +40,19 @@ void processo(Projeto& prj, int p, ConteudoGrade& g);
 
 bool canal_usinado_habilitado(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const std::string& tipo = prj.dados_equip[passe_grade(prj)][1];
-  for (int t : {355, 353, 360, 361, 230, 370, 358, 359, 232, 364, 365})
-    if (tipo == tx(t, d)) return true;
-  return false;
+  const std::string& tipo = prj.dados_equip[passe_grade(prj)][col_equip::tipo_canal];
+  // By display name only; the "Oval Sueco" and "Redondo" of the list are texts of their own.
+  using T = TipoCanal;
+  for (T t : {T::OvalCaixaHV, T::Oval, T::CaixaHV, T::CaixaH, T::Dogbone, T::DiamanteTorce, T::DiamanteHorizontal,
+              T::Redondo, T::RedondoTorce})
+    if (tipo == nome_tipo_canal(t, d)) return true;
+  return tipo == tx(230, d) || tipo == tx(232, d);
 }
 
 void conta_linhas_canal(Projeto& prj, EstadoGradeTecnica& estado) {
   const int p = passe_grade(prj);
   const int d = prj.deslocamento_idioma;
-  const std::string tipo = prj.dados_equip[p][1];
+  const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal];
   // The list marks some blank groove columns as "0"; showing them must not change them.
   const auto colunas = prj.dados_passe[p];
   lista_dados_canal(prj, tipo, p);
@@ -73,7 +73,7 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
 
   const auto& col = prj.dados_passe[p];
   const auto& equip = prj.dados_equip[p];
-  const std::string& tipo = equip[1];
+  const std::string& tipo = equip[col_equip::tipo_canal];
   const auto t = identifica_tipo_canal(tipo, d);
   const bool plano = familia_plana(tipo, d);
   const ListaDimensoes& lista = prj.dados_canal;
@@ -88,8 +88,8 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
 
   // The gap less the roll spring, "##.0" for the flat rolls, "##.00" above 0 for the others.
   auto luz_ajuste = [&]() -> std::string {
-    const auto luz = num(col[1], d);
-    const auto cedagem = num(equip[16], d);
+    const auto luz = num(col[col_passe::luz], d);
+    const auto cedagem = num(equip[col_equip::cedagem], d);
     if (plano) return luz && cedagem ? mascara(*luz - *cedagem, "##.0") : std::string("0");
     if (!luz || !cedagem) return {};
     const double x = *luz - *cedagem;
@@ -107,11 +107,11 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     l.unidade = lista.unidade[k];
     l.fundo_valor = kCorEditavel;
     if (k == 1) {
-      l.coluna_passe = 1;
-      l.valor = plano ? apara(col[1]) : valor_luz(col[1], d);
+      l.coluna_passe = col_passe::luz;
+      l.valor = plano ? apara(col[col_passe::luz]) : valor_luz(col[col_passe::luz], d);
     } else if (k == 2) {
-      l.coluna_passe = 2;
-      l.valor = valor_luz(col[2], d);
+      l.coluna_passe = col_passe::luz_de_projeto;
+      l.valor = valor_luz(col[col_passe::luz_de_projeto], d);
     } else if (k == 3) {
       l.valor = luz_ajuste();
       l.fundo_valor = kCorSomenteLeitura;
@@ -128,9 +128,9 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
 
   if (t == TipoCanal::OvalCaixaHV) {
     // The height follows from the gap and the groove depth.
-    if (LinhaGrade* altura = linha_da_coluna(6)) {
+    if (LinhaGrade* altura = linha_da_coluna(col_passe::oval_caixa::altura)) {
       altura->fundo_valor = kCorSomenteLeitura;
-      if (num(col[6], d)) altura->valor = texto_numero(num_ou_zero(col[1], d) + 2 * num_ou_zero(col[7], d), d);
+      if (num(col[col_passe::oval_caixa::altura], d)) altura->valor = texto_numero(num_ou_zero(col[col_passe::luz], d) + 2 * num_ou_zero(col[col_passe::oval_caixa::profundidade_canal], d), d);
     }
   } else if (t == TipoCanal::Dogbone) {
     // Centre angle, centre height, centre width and middle width are alternatives: the ones the
@@ -138,20 +138,20 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     auto cinza = [&](int c) {
       if (LinhaGrade* l = linha_da_coluna(c)) l->fundo_valor = kCorSomenteLeitura;
     };
-    const double angulo = num_ou_zero(col[5], d), altura_centro = num_ou_zero(col[10], d);
-    const double largura_centro = num_ou_zero(col[11], d), largura_meio = num_ou_zero(col[12], d);
+    const double angulo = num_ou_zero(col[col_passe::dogbone::angulo_centro], d), altura_centro = num_ou_zero(col[col_passe::dogbone::altura_centro], d);
+    const double largura_centro = num_ou_zero(col[col_passe::dogbone::largura_centro], d), largura_meio = num_ou_zero(col[col_passe::dogbone::largura_meio], d);
     if (altura_centro > 0) {
-      cinza(5);
-      cinza(11);
-      cinza(12);
+      cinza(col_passe::dogbone::angulo_centro);
+      cinza(col_passe::dogbone::largura_centro);
+      cinza(col_passe::dogbone::largura_meio);
     }
     if (largura_centro > 0 && angulo > 0) {
-      cinza(10);
-      cinza(12);
+      cinza(col_passe::dogbone::altura_centro);
+      cinza(col_passe::dogbone::largura_meio);
     }
     if (largura_meio > 0 && !(largura_centro > 0) && !(altura_centro > 0)) {
-      cinza(10);
-      cinza(11);
+      cinza(col_passe::dogbone::altura_centro);
+      cinza(col_passe::dogbone::largura_centro);
     }
   }
 
@@ -174,15 +174,15 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     l.rotulo = tx(280, d);
     l.fundo_valor = kCorEditavel;
     if (plano) {
-      l.coluna_passe = 2;
-      l.valor = apara(col[2]);
+      l.coluna_passe = col_passe::mesa_lisa::fator_alargamento;
+      l.valor = apara(col[col_passe::mesa_lisa::fator_alargamento]);
     } else if (tem_colunas) {
       l.coluna_passe = n + 1;
       l.valor = valor_dimensao(col[n + 1], n + 1, d);
     } else {
       l.fundo_valor = kCorSomenteLeitura;
     }
-    const double fator = prj.resultados_passe[p][14];
+    const double fator = prj.resultados_passe[p][slot::fator_alargamento];
     if (l.valor.empty() && fator > 0) l.valor = texto_numero(fator, d);
   }
 
@@ -199,17 +199,17 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
   {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(404, d);
-    const auto diametro = num(equip[6], d);
-    if (diametro && *diametro != 0) l.valor = equip[6];
+    const auto diametro = num(equip[col_equip::diametro_cilindros], d);
+    if (diametro && *diametro != 0) l.valor = equip[col_equip::diametro_cilindros];
     l.fundo_valor = kCorEditavel;
     l.unidade = "mm";
   }
   {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(373, d);
-    l.valor = apara(equip[12]);
+    l.valor = apara(equip[col_equip::temperatura_barra]);
     if (l.valor == "0") l.valor.clear();
-    l.fundo_valor = prj.dados_gerais[16].empty() ? kCorEditavel : kCorSomenteLeitura;
+    l.fundo_valor = prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty() ? kCorEditavel : kCorSomenteLeitura;
     l.unidade = "°C";
   }
 
@@ -228,7 +228,7 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
     l.fundo_valor = kCorEditavel;
     // The motor speed the roll speed gives through the gear ratio; a motor of fixed speed (AC
     // without inverter) shows its speed, read-only.
-    l.valor = mascara(num_ou_zero(equip[11], d) * num_ou_zero(equip[15], d), "#####");
+    l.valor = mascara(num_ou_zero(equip[col_equip::rotacao_passe], d) * num_ou_zero(equip[col_equip::relacao_transmissao], d), "#####");
     const int m = trem_valido ? motor_da_gaiola(prj, t, s) : 0;
     if (m != 0) {
       const RegistroMotor& motor = prj.motores_laminador[m];
@@ -254,18 +254,18 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
   }
   LinhaGrade& distancia = nova_linha(g, kSecao);
   distancia.rotulo = tx(835, d);
-  distancia.valor = mostra(equip[19]);
+  distancia.valor = mostra(equip[col_equip::distancia_ate_passe_seguinte]);
   distancia.fundo_valor = kCorEditavel;
   distancia.unidade = "m";
   LinhaGrade& tempo = nova_linha(g, kSecao);
   tempo.rotulo = tx(532, d);
-  tempo.valor = mostra(equip[13]);
+  tempo.valor = mostra(equip[col_equip::tempo_passe_seguinte]);
   tempo.fundo_valor = kCorEditavel;
   tempo.unidade = "s";
 
   // Either the distance or the time to the next pass is given: the other one is read-only while
   // it is set, and the status bar says how to free it.
-  const auto D = num(equip[19], d), T = num(equip[13], d);
+  const auto D = num(equip[col_equip::distancia_ate_passe_seguinte], d), T = num(equip[col_equip::tempo_passe_seguinte], d);
   const std::string ambos = tx(836, d) + " " + tx(835, d) + tx(443, d) + tx(532, d);
   if (D && T && *D == 0 && *T == 0) {
     g.mensagem_status = ambos;

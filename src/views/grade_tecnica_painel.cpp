@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "platform/strings.h"
@@ -262,7 +263,7 @@ void PainelGradeTecnica::preenche_combo_canal() {
   Projeto& prj = projeto();
   const int p = passe_grade(prj);
   cmb_canal->clear();
-  const auto itens = sucessao_canais(prj.dados_equip[p - 1][1], prj.deslocamento_idioma);
+  const auto itens = sucessao_canais(prj.dados_equip[p - 1][col_equip::tipo_canal], prj.deslocamento_idioma);
   lista_canais_pronta = false;
   for (const std::string& i : itens) cmb_canal->addItem(qs(i));
   cmb_canal->setCurrentIndex(preselecao_canal(itens, fg1->TextMatrix(linha_editada_, 2).toStdString()));

@@ -151,6 +151,7 @@ void VeCanais::VeEscala(int passe) {
   PictureBox* pic = miniatura(passe);
   if (!pic) return;
   DrawingSurface& s = pic->surface();
+  fixa_tamanho_tela(prj_, ctx_);
   s.set_scale_mode(platform::ScaleMode::Pixel);
   ctx_.largura_vista_pixels = static_cast<float>(s.scale_width());
   ctx_.altura_vista_pixels = static_cast<float>(s.scale_height());

@@ -29,6 +29,11 @@ void esquece_tracos(ContextoDesenho& ctx, const DrawingSurface* alvo) {
   ctx.inicio_figura = std::min(ctx.inicio_figura, ctx.tracos.size());
 }
 
+void fixa_tamanho_tela(Projeto& prj, const ContextoDesenho& ctx) {
+  prj.constantes.largura_tela_pixels = ctx.tela_largura_px;
+  prj.constantes.altura_tela_pixels = ctx.tela_altura_px;
+}
+
 DrawingSurface* superficie_modo(const ContextoDesenho& ctx) {
   const SuperficiesDesenho& s = ctx.superficies;
   if (ctx.marcas.mnu_modo_simulador) return s.Picture5;
@@ -95,8 +100,10 @@ float calcula_escala_automatica(float largura, float altura) {
 
 namespace {
 
-// Steps 1 to 3 of a set-up: pixel and millimetre sizes of the picture, then clear it.
-void mede_e_limpa(ContextoDesenho& ctx, DrawingSurface& p) {
+// Steps 1 to 3 of a set-up: pixel and millimetre sizes of the picture, then clear it; and the
+// screen size the segment plotters count their lines by.
+void mede_e_limpa(Projeto& prj, ContextoDesenho& ctx, DrawingSurface& p) {
+  fixa_tamanho_tela(prj, ctx);
   p.set_scale_mode(platform::ScaleMode::Pixel);
   ctx.largura_vista_pixels = static_cast<float>(p.scale_width());
   ctx.altura_vista_pixels = static_cast<float>(p.scale_height());
@@ -133,7 +140,7 @@ void ajusta_escala(ContextoDesenho& ctx, DrawingSurface& p, double w, double h, 
 
 void prepara_vista_com_anterior(Projeto& prj, ContextoDesenho& ctx, DrawingSurface* p, std::int16_t& passe) {
   if (!p) return;
-  mede_e_limpa(ctx, *p);
+  mede_e_limpa(prj, ctx, *p);
   if (passe < 1) passe = 2;
   ctx.altura_desenho = pega_altura_desenho(prj);
   ctx.largura_desenho = pega_largura_desenho(prj);
@@ -162,16 +169,17 @@ void prepara_vista_um_passe(Projeto& prj, ContextoDesenho& ctx, std::int16_t& pa
 void prepara_vista_contato(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe, std::optional<double> zoom) {
   DrawingSurface* p = ctx.superficies.pic5_angulo;
   if (!p) return;
-  mede_e_limpa(ctx, *p);
+  mede_e_limpa(prj, ctx, *p);
   if (passe <= 0) passe = 2;
   ctx.altura_desenho = pega_altura_desenho(prj);
   ctx.largura_desenho = pega_largura_desenho(prj);
   ajusta_escala(ctx, *p, ctx.largura_desenho, ctx.altura_desenho, 0.5, !zoom.has_value(), true);
 }
 
-void prepara_vista_desenho_canal(Projeto&, ContextoDesenho& ctx, std::int16_t& passe) {
+void prepara_vista_desenho_canal(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
   DrawingSurface* p = ctx.superficies.desenho_canal;
   if (!p) return;
+  fixa_tamanho_tela(prj, ctx);
   p->set_scale_mode(platform::ScaleMode::Millimeter);
   ctx.largura_vista_mm = static_cast<float>(p->scale_width());
   ctx.altura_vista_mm = static_cast<float>(p->scale_height());
@@ -184,7 +192,7 @@ void prepara_vista_desenho_canal(Projeto&, ContextoDesenho& ctx, std::int16_t& p
 void prepara_vista_miniatura(Projeto& prj, ContextoDesenho& ctx, int indice) {
   DrawingSurface* p = ctx.superficies.miniatura(indice);
   if (!p) return;
-  mede_e_limpa(ctx, *p);
+  mede_e_limpa(prj, ctx, *p);
   if (prj.passe_atual <= 0) prj.passe_atual = 2;
   const int q = prj.indice_passe_auxiliar + 1;
   ajusta_escala(ctx, *p, pega_largura_desenho_passe(prj, q), pega_largura_canal_anterior(prj, q), 0.5, true, false);

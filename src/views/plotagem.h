@@ -143,9 +143,15 @@ inline void inicia_figura(ContextoDesenho& ctx) { ctx.inicio_figura = ctx.tracos
 // Forgets the recorded outlines of a surface (its picture was cleared).
 void esquece_tracos(ContextoDesenho& ctx, const platform::DrawingSurface* alvo);
 
+// Stores the context's screen size in the project's constants, as opening a project does. Every
+// set-up of a picture does it, so the turned bar plotter, which counts its lines by the stored
+// size without storing it, draws the same whether or not another plotter ran before it.
+void fixa_tamanho_tela(Projeto& prj, const ContextoDesenho& ctx);
+
 // ---------------------------------------------------------------------------------------------
 // View set-ups and getters
 
+// Each set-up measures its picture, clears it and stores the screen size (fixa_tamanho_tela).
 // Sets up the picture of the ticked mode: simulator (pass not 0), technical, groove drawing, gap
 // adjustment, contact analysis, in this order; nothing ticked: nothing happens.
 void redesenha_vista(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe);

@@ -285,6 +285,45 @@ TEST(PreparaVista, ThumbnailsShareTheScaleOfTheFirstPassShown) {
   EXPECT_NEAR(z0, 48 / lmm > 50 / amm ? lmm / 48 : amm / 50, 1e-4);
 }
 
+// Every set-up stores the screen size in the project, so the turned bar plotter, which does not
+// store it itself, counts its lines by the screen even when it is the first plotter after the
+// set-up on a project that was never opened (whose stored size is still 0).
+TEST(PreparaVista, EverySetUpStoresTheScreenSizeTheBarPlotterCountsBy) {
+  struct Caso {
+    const char* nome;
+    void (*prepara)(Cena&);
+  };
+  const Caso casos[] = {
+      {"technical", [](Cena& k) { prepara_vista_tecnica(*k.prj, k.ctx, k.prj->passe_atual); }},
+      {"simulator", [](Cena& k) { prepara_vista_simulador(*k.prj, k.ctx, k.prj->passe_atual); }},
+      {"gap", [](Cena& k) { prepara_vista_ajuste_luz(*k.prj, k.ctx, k.prj->passe_atual); }},
+      {"one pass", [](Cena& k) { prepara_vista_um_passe(*k.prj, k.ctx, k.prj->passe_atual); }},
+      {"contact", [](Cena& k) { prepara_vista_contato(*k.prj, k.ctx, k.prj->passe_atual); }},
+      {"drawing", [](Cena& k) { prepara_vista_desenho_canal(*k.prj, k.ctx, k.prj->passe_atual); }},
+      {"thumbnail", [](Cena& k) { prepara_vista_miniatura(*k.prj, k.ctx, 0); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cena k;
+    k.prj->passe_atual = 3;
+    k.prj->resultados_passe[3][16] = 100;
+    k.prj->resultados_passe[3][17] = 40;
+    ASSERT_EQ(k.prj->constantes.largura_tela_pixels, 0);
+    k.ctx.tela_largura_px = 1920;
+    k.ctx.tela_altura_px = 1080;
+    c.prepara(k);
+    EXPECT_EQ(k.prj->constantes.largura_tela_pixels, 1920);
+    EXPECT_EQ(k.prj->constantes.altura_tela_pixels, 1080);
+    // A segment 10 mm wide on the picture just set up: the line count of that screen, not 2.
+    k.ctx.largura_vista_mm = 100;
+    k.ctx.altura_vista_mm = 100;
+    k.ponto(1, 10, 5);
+    k.ponto(2, 0, 5);
+    desenha_segmento_barra(*k.prj, k.ctx, 1, 2, 0, 3);
+    EXPECT_EQ(k.ctx.numero_pontos_segmento, 90);
+  }
+}
+
 // --- Groove segment plotter -----------------------------------------------------------------------
 
 // The chain of the interface description: (21, 22, 0, 2), (23, 22, 0, 3), (25, 23, 24, 4),

@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "calc/calculo.h"
-#include "calc/tipos_canal.h"
+#include "model/tipo_canal.h"
 #include "model/projeto.h"
+#include "platform/qt/picture_box.h"
 #include "platform/strings.h"
 #include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
+#include "views/miniaturas_canal.h"
 #include "views/cores.h"
 #include "views/plotagem_contorno.h"
 
@@ -59,7 +61,7 @@ TEST(ProjetoTodosCanais, EveryGrooveTypeRollsAndEveryPassReduces) {
       ASSERT_LE(p, prj->passes_analisados) << tipo;
       EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p << " " << tipo;
       double entrada = prj->resultados_passe[p - 1][3];
-      if (tipo_slit(*prj, prj->dados_equip[p - 1][1])) entrada /= 2;
+      if (e_tipo_canal(prj->dados_equip[p - 1][1], TipoCanal::Slit, prj->deslocamento_idioma)) entrada /= 2;
       const double saida = prj->resultados_passe[p][3];
       EXPECT_GT(saida, 0.6 * entrada) << p << " " << tipo;
       EXPECT_LT(saida, 0.95 * entrada) << p << " " << tipo;
@@ -253,6 +255,99 @@ TEST(RenderTodosCanais, PicturesMatchTheRecordedHashes) {
     }
   }
   EXPECT_EQ(conferidos, static_cast<int>(esperado.size()));
+}
+
+// The pictures of one pass: the technical picture and the contact picture, each 800 by 600.
+enum class Vista { Tecnica, Contato };
+
+QImage desenha(Projeto& prj, int p, Vista vista) {
+  prj.passe_atual = static_cast<std::int16_t>(p);
+  platform::RasterSurface s(800, 600);
+  ContextoDesenho ctx;
+  if (vista == Vista::Tecnica) {
+    ctx.superficies.picture55 = &s;
+    ctx.marcas.mnu_modo_tecnico = true;
+    desenha_vista_tecnica(prj, ctx);
+  } else {
+    ctx.superficies.pic5_angulo = &s;
+    ctx.marcas.mnu_modo_contato = true;
+    ctx.destino_desenho = kDestinoContato;
+    prepara_vista_contato(prj, ctx, prj.passe_atual);
+    desenha_passe(prj, ctx, prj.dados_equip[p - 1][1], p - 1, 3);
+    ctx.busca_contato = 1;
+    desenha_passe(prj, ctx, prj.dados_equip[p][1], p, 1);
+  }
+  return s.image().copy();
+}
+
+// Pixels in which two pictures of the same size differ.
+int pixels_diferentes(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+std::vector<ProjetoTodosCanais> todos_os_laminadores() {
+  std::vector<ProjetoTodosCanais> v = projetos_todos_canais();
+  v.push_back({"exemplo", monta_projeto_exemplo});
+  return v;
+}
+
+// A picture depends on the project's data alone: each pass drawn first thing after the
+// calculation comes out exactly as when it is drawn again, in the technical and in the contact
+// picture. Neither the calculation nor an earlier drawing may leave anything the drawing reads.
+// With TOV_RENDER_DIR set, the first drawings are written there ("..._primeiro_tecnica.png").
+TEST(RenderTodosCanais, FirstDrawingAfterTheCalculationEqualsTheRedraw) {
+  const char* pasta = std::getenv("TOV_RENDER_DIR");
+  if (pasta) QDir().mkpath(pasta);
+  for (const auto& m : todos_os_laminadores()) {
+    for (Vista vista : {Vista::Tecnica, Vista::Contato}) {
+      for (int p = 2;; ++p) {
+        auto prj = std::make_unique<Projeto>();
+        m.monta(*prj);
+        calcula_laminador(*prj);
+        if (p > prj->passes_analisados) break;
+        SCOPED_TRACE(std::string(m.nome) + " " + std::to_string(p) + " " + prj->dados_equip[p][1] +
+                     (vista == Vista::Tecnica ? " technical" : " contact"));
+        const QImage primeira = desenha(*prj, p, vista);
+        if (pasta)
+          primeira.save(QDir(pasta).filePath(QString("%1_%2_primeiro_%3.png")
+                                                 .arg(m.nome)
+                                                 .arg(p, 2, 10, QChar('0'))
+                                                 .arg(vista == Vista::Tecnica ? "tecnica" : "contato")));
+        // Another pass drawn in between, then this one again.
+        desenha(*prj, p == 2 ? 3 : 2, vista);
+        EXPECT_EQ(pixels_diferentes(primeira, desenha(*prj, p, vista)), 0);
+      }
+    }
+  }
+}
+
+// The thumbnail window on a freshly calculated project draws every thumbnail as it draws it again
+// after the technical picture has shown every pass.
+TEST(RenderTodosCanais, ThumbnailsDrawnFirstEqualTheirRedraw) {
+  for (const auto& m : todos_os_laminadores()) {
+    SCOPED_TRACE(m.nome);
+    auto prj = std::make_unique<Projeto>();
+    m.monta(*prj);
+    calcula_laminador(*prj);
+    ContextoDesenho base;
+    VeCanais janela(*prj, base);
+    janela.resize(900, 600);
+    janela.VeTodos();
+    std::vector<QImage> primeira(prj->total_passes + 1);
+    for (int p = 2; p <= prj->total_passes; ++p)
+      if (auto* pic = janela.miniatura(p)) primeira[p] = pic->surface().image().copy();
+    for (int p = 2; p <= prj->passes_analisados; ++p) desenha(*prj, p, Vista::Tecnica);
+    janela.VeTodos();
+    for (int p = 2; p <= prj->total_passes; ++p) {
+      auto* pic = janela.miniatura(p);
+      if (!pic) continue;
+      SCOPED_TRACE(p);
+      EXPECT_EQ(pixels_diferentes(primeira[p], pic->surface().image()), 0);
+    }
+  }
 }
 
 }  // namespace

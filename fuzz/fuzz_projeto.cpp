@@ -1,0 +1,919 @@
+// Random damage to project files, driven through the program's own opening sequence.
+//
+//   tov_fuzz [cases=3000] [seed=1] [jobs=1] [timeout_seconds=60]
+//
+// Case k uses the seed `seed + k`, so `tov_fuzz 1 S` repeats the case of seed S alone and prints
+// what was done to its file. Per case a child process builds one of the example mills, may damage
+// cells of the project in memory, saves it into a fresh file, damages the file (cells and counts set
+// to awkward values, groove types swapped, rows dropped, doubled or moved, the schema changed,
+// bytes flipped, the file cut), and then does what a user does: open, calculate, save, reopen,
+// recalculate, save. It checks that
+//   - the process neither crashes (a sanitizer report counts as a crash) nor runs past the timeout;
+//   - no exception leaves the calculation, and nothing but a std::exception leaves open or save;
+//   - a file the program refuses is byte for byte what it was before the open;
+//   - a file the program accepted saves, reopens, and a second open/save cycle leaves the same
+//     tables and rows as the first (a difference is data lost or changed by the program).
+// It prints the count of each outcome, the distinct findings and the seeds of failing cases, and
+// exits 0.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/arquivos_projeto.h"
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+#include "support/projeto_50_passes.h"
+#include "support/projeto_todos_canais.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Outcomes ----------------------------------------------------------------------------------
+
+// What one case ended in. The first four are normal outcomes; the rest are failures.
+enum Desfecho {
+  kAceito,            // opened, calculated, saved twice, same tables both times
+  kSemDados,          // opened as a file without data
+  kRecusadoFormato,   // refused as not a project file
+  kRecusadoErro,      // refused by an error raised from the open
+  kQueda,             // the process died (signal, sanitizer report)
+  kTravamento,        // ran past the timeout
+  kExcecaoCalculo,    // an exception left the calculation
+  kExcecaoEstranha,   // something that is not a std::exception left open or save
+  kRecusadoAlterado,  // a refused file was changed by the open
+  kGravacaoFalhou,    // an accepted project could not be saved
+  kReaberturaFalhou,  // a file the program saved itself was refused on the next open
+  kCiclosDiferem,     // two open/save cycles left different tables
+  kNumDesfechos
+};
+
+const char* const kNomesDesfecho[kNumDesfechos] = {
+    "aceito (abre, calcula, grava, reabre, grava igual)",
+    "sem dados",
+    "recusado: formato inválido",
+    "recusado: erro na abertura",
+    "FALHA queda do processo / relatório de sanitizer",
+    "FALHA travamento (tempo esgotado)",
+    "FALHA exceção saiu do cálculo",
+    "FALHA exceção fora de std::exception",
+    "FALHA arquivo recusado foi alterado",
+    "FALHA projeto aceito não grava",
+    "FALHA arquivo gravado pelo programa recusado ao reabrir",
+    "FALHA dois ciclos abrir/gravar diferem (perda de dados)",
+};
+
+bool e_falha(int d) { return d >= kQueda; }
+
+// ---- Random values -----------------------------------------------------------------------------
+
+using Rng = std::mt19937_64;
+
+int sorteia(Rng& rng, int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+bool chance(Rng& rng, double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+
+const TipoCanal kTiposCanal[] = {
+    TipoCanal::Oval,          TipoCanal::OvalSueco,      TipoCanal::OvalCaixaHV,
+    TipoCanal::OvalRaioDuplo, TipoCanal::OvalHorizontal, TipoCanal::DiamanteTorce,
+    TipoCanal::DiamanteHorizontal, TipoCanal::CaixaHV,   TipoCanal::CaixaH,
+    TipoCanal::MesaLisaHV,    TipoCanal::MesaLisaH,      TipoCanal::Redondo,
+    TipoCanal::RedondoTorce,  TipoCanal::Retangulo,      TipoCanal::RetanguloHorizontal,
+    TipoCanal::QuadradoAutoCentrante, TipoCanal::PasseCanteador, TipoCanal::Dogbone,
+    TipoCanal::Slit,          TipoCanal::Quadrado,
+};
+
+std::string nome_canal_sorteado(Rng& rng) {
+  const TipoCanal t = kTiposCanal[sorteia(rng, std::size(kTiposCanal))];
+  const char* codigo = codigo_tipo_canal(t);
+  if (*codigo && chance(rng, 0.3)) return codigo;
+  return nome_tipo_canal(t, 0);
+}
+
+// A value for a cell: bound as Null, integer, real or text.
+struct ValorCelula {
+  enum Tipo { Nulo, Inteiro, Real, Texto } tipo = Nulo;
+  std::int64_t i = 0;
+  double r = 0;
+  std::string t;
+
+  std::string descreve() const {
+    switch (tipo) {
+      case Nulo: return "NULL";
+      case Inteiro: return std::to_string(i);
+      case Real: {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.17g", r);
+        return b;
+      }
+      case Texto: {
+        std::string s = "'";
+        for (unsigned char c : t.substr(0, 40)) {
+          if (c >= 0x20 && c < 0x7f && c != '\\') s += static_cast<char>(c);
+          else {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02x", c);
+            s += b;
+          }
+        }
+        if (t.size() > 40) s += "...(" + std::to_string(t.size()) + ")";
+        return s + "'";
+      }
+    }
+    return "";
+  }
+};
+
+ValorCelula valor_sorteado(Rng& rng) {
+  ValorCelula v;
+  auto inteiro = [&](std::int64_t i) { v.tipo = ValorCelula::Inteiro, v.i = i; };
+  auto real = [&](double r) { v.tipo = ValorCelula::Real, v.r = r; };
+  auto texto = [&](std::string t) { v.tipo = ValorCelula::Texto, v.t = std::move(t); };
+  switch (sorteia(rng, 24)) {
+    case 0: break;  // Null
+    case 1: inteiro(0); break;
+    case 2: texto("0"); break;
+    case 3: inteiro(-1 - sorteia(rng, 100)); break;
+    case 4: texto("-" + std::to_string(1 + sorteia(rng, 500)) + ",5"); break;
+    case 5: real(1e308); break;
+    case 6: texto(chance(rng, 0.5) ? "1e308" : "-1E308"); break;
+    case 7: real(chance(rng, 0.5) ? 1e10 : -1e10); break;
+    case 8: texto("10000000000"); break;
+    case 9: inteiro(chance(rng, 0.5) ? 32768 : 2147483648LL); break;
+    case 10: texto("1,5"); break;
+    case 11: texto("1.5"); break;
+    case 12: texto(""); break;
+    case 13: texto(std::string(200 + sorteia(rng, 2000), 'x')); break;
+    case 14: texto("\xff\xfe\xc3(\x80 \xe9t\xe9"); break;
+    case 15: texto("'; drop table geral; --"); break;
+    case 16: texto(nome_canal_sorteado(rng)); break;
+    case 17: texto(chance(rng, 0.5) ? "Sim" : "Não"); break;
+    case 18: texto(chance(rng, 0.5) ? "NaN" : "inf"); break;
+    case 19: real(std::uniform_real_distribution<double>(-1e4, 1e4)(rng)); break;
+    case 20: inteiro(sorteia(rng, 60)); break;
+    case 21: texto(" " + std::to_string(sorteia(rng, 2000)) + " "); break;
+    case 22: real(1e-300); break;
+    default: texto("1.234,5"); break;
+  }
+  return v;
+}
+
+// ---- The file --------------------------------------------------------------------------------
+
+std::string le_arquivo(const std::string& caminho) { return conteudo_arquivo(caminho); }
+
+void escreve_bytes(const std::string& caminho, const std::string& bytes) {
+  std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Tables, rows (in rowid order) and values of a file, one line per row, for comparing two saves.
+// Row ids are left out: rows written again in the same order are the same data.
+std::vector<std::string> conteudo_tabelas(const std::string& caminho, std::string& erro) {
+  std::vector<std::string> linhas;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    erro = db ? sqlite3_errmsg(db) : "sqlite3_open_v2";
+    sqlite3_close(db);
+    return linhas;
+  }
+  std::vector<std::string> tabelas;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "select type, name, sql from sqlite_master order by name", -1, &st, nullptr) ==
+      SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      auto col = [&](int c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        return std::string(t ? reinterpret_cast<const char*>(t) : "");
+      };
+      linhas.push_back("esquema " + col(0) + " " + col(1) + ": " + col(2));
+      if (col(0) == "table" && col(1).rfind("sqlite_", 0) != 0) tabelas.push_back(col(1));
+    }
+  } else {
+    erro = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(st);
+  for (const std::string& t : tabelas) {
+    const std::string sql = "select * from \"" + t + "\" order by rowid";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      erro = t + ": " + sqlite3_errmsg(db);
+      continue;
+    }
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::string l = t + " linha " + std::to_string(++n) + ":";
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        l += " ";
+        switch (sqlite3_column_type(st, c)) {
+          case SQLITE_NULL: l += "NULL"; break;
+          case SQLITE_INTEGER: l.append("i").append(std::to_string(sqlite3_column_int64(st, c))); break;
+          case SQLITE_FLOAT: {
+            char b[40];
+            std::snprintf(b, sizeof b, "r%.17g", sqlite3_column_double(st, c));
+            l += b;
+            break;
+          }
+          default: {
+            const unsigned char* x = sqlite3_column_text(st, c);
+            l.append("'").append(x ? reinterpret_cast<const char*>(x) : "").append("'");
+          }
+        }
+      }
+      linhas.push_back(l);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return linhas;
+}
+
+// The count of rows that differ and the first difference, from the first character that differs.
+std::string primeira_diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::size_t diferentes = 0, primeira = std::max(a.size(), b.size());
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    if (i >= a.size() || i >= b.size() || a[i] != b[i]) ++diferentes, primeira = std::min(primeira, i);
+  const std::string x = primeira < a.size() ? a[primeira] : "(fim)";
+  const std::string y = primeira < b.size() ? b[primeira] : "(fim)";
+  std::size_t c = 0;
+  while (c < x.size() && c < y.size() && x[c] == y[c]) ++c;
+  const std::size_t dois_pontos = x.find(':');
+  const std::string linha = dois_pontos == std::string::npos ? "" : x.substr(0, dois_pontos);
+  const std::size_t de = c > 40 ? c - 40 : 0;
+  return std::to_string(diferentes) + " linhas diferem; a primeira, " + linha + ": 1º ciclo ..." +
+         x.substr(de, 120) + " | 2º ciclo ..." + y.substr(de, 120);
+}
+
+// ---- Damage by SQL on the saved file -----------------------------------------------------------
+
+struct Tabela {
+  std::string nome;
+  std::vector<std::string> colunas;
+  std::vector<std::int64_t> rowids;
+};
+
+class Banco {
+ public:
+  explicit Banco(const std::string& caminho) { sqlite3_open(caminho.c_str(), &db_); }
+  ~Banco() { sqlite3_close(db_); }
+  Banco(const Banco&) = delete;
+  Banco& operator=(const Banco&) = delete;
+  sqlite3* db() const { return db_; }
+
+  // Runs a statement with one optional bound value; false (and the reason) when it fails.
+  bool executa(const std::string& sql, const ValorCelula* v, std::string& erro) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      erro = sqlite3_errmsg(db_);
+      return false;
+    }
+    if (v) {
+      switch (v->tipo) {
+        case ValorCelula::Nulo: sqlite3_bind_null(st, 1); break;
+        case ValorCelula::Inteiro: sqlite3_bind_int64(st, 1, v->i); break;
+        case ValorCelula::Real: sqlite3_bind_double(st, 1, v->r); break;
+        case ValorCelula::Texto:
+          sqlite3_bind_text(st, 1, v->t.data(), static_cast<int>(v->t.size()), SQLITE_TRANSIENT);
+          break;
+      }
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+      erro = sqlite3_errmsg(db_);
+      return false;
+    }
+    return true;
+  }
+
+  std::vector<Tabela> tabelas() {
+    std::vector<Tabela> r;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "select name from sqlite_master where type='table' order by name", -1, &st,
+                           nullptr) != SQLITE_OK)
+      return r;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* n = sqlite3_column_text(st, 0);
+      if (n && std::string(reinterpret_cast<const char*>(n)).rfind("sqlite_", 0) != 0)
+        r.push_back({reinterpret_cast<const char*>(n), {}, {}});
+    }
+    sqlite3_finalize(st);
+    for (Tabela& t : r) {
+      if (sqlite3_prepare_v2(db_, ("pragma table_info(\"" + t.nome + "\")").c_str(), -1, &st, nullptr) ==
+          SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+          t.colunas.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+      }
+      if (sqlite3_prepare_v2(db_, ("select rowid from \"" + t.nome + "\" order by rowid").c_str(), -1, &st,
+                             nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) t.rowids.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+      }
+    }
+    return r;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+bool e_contagem(const std::string& coluna) {
+  for (const char* c : {"numero_de_passes", "numero_de_passes_an", "numero_de_trens", "quantidade_de_motores",
+                        "quantidade_de_produtos", "numeroblocos", "numero_do_trem", "numero_de_gaiolas",
+                        "numero_da_gaiola", "numero_de_veios", "numero_passes", "numero_primeiro_passe",
+                        "numerotrem", "numerogaiola", "numeropasse", "ngaiolas", "numero_despontes"})
+    if (coluna == c) return true;
+  return false;
+}
+
+// The file written again in UTF-16, with the same tables and rows.
+bool converte_utf16(const std::string& caminho, std::string& erro) {
+  const std::string novo = caminho + ".u16";
+  fs::remove(novo);
+  {
+    Banco velho(caminho);
+    Banco b(novo);
+    if (!b.executa("pragma encoding = 'UTF-16le'", nullptr, erro)) return false;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(velho.db(), "select name, sql from sqlite_master where type='table' order by rowid", -1, &st,
+                       nullptr);
+    std::vector<std::pair<std::string, std::string>> tabelas;
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* n = sqlite3_column_text(st, 0);
+      const unsigned char* s = sqlite3_column_text(st, 1);
+      if (n && s && std::string(reinterpret_cast<const char*>(n)).rfind("sqlite_", 0) != 0)
+        tabelas.push_back({reinterpret_cast<const char*>(n), reinterpret_cast<const char*>(s)});
+    }
+    sqlite3_finalize(st);
+    b.executa("begin", nullptr, erro);
+    for (const auto& [nome, criacao] : tabelas) {
+      if (!b.executa(criacao, nullptr, erro)) return false;
+      if (sqlite3_prepare_v2(velho.db(), ("select * from \"" + nome + "\" order by rowid").c_str(), -1, &st,
+                             nullptr) != SQLITE_OK)
+        continue;
+      const int n = sqlite3_column_count(st);
+      std::string sql = "insert into \"" + nome + "\" values (";
+      for (int c = 0; c < n; ++c) sql += c ? ",?" : "?";
+      sql += ")";
+      sqlite3_stmt* ins = nullptr;
+      if (sqlite3_prepare_v2(b.db(), sql.c_str(), -1, &ins, nullptr) != SQLITE_OK) {
+        erro = sqlite3_errmsg(b.db());
+        sqlite3_finalize(st);
+        return false;
+      }
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c) sqlite3_bind_value(ins, c + 1, sqlite3_column_value(st, c));
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+      }
+      sqlite3_finalize(ins);
+      sqlite3_finalize(st);
+    }
+    b.executa("commit", nullptr, erro);
+  }
+  fs::rename(novo, caminho);
+  return true;
+}
+
+// Collation registered only on the connection that damages the file, so the program does not know it.
+int colacao_desconhecida(void*, int n1, const void* a, int n2, const void* b) {
+  const int c = std::memcmp(a, b, static_cast<std::size_t>(std::min(n1, n2)));
+  return c != 0 ? c : n1 - n2;
+}
+
+// One random change to the file by SQL; a line saying what was done (and whether it failed).
+std::string dano_sql(Banco& b, Rng& rng) {
+  std::vector<Tabela> tabelas = b.tabelas();
+  if (tabelas.empty()) return "sem tabelas";
+  std::string erro;
+  auto resultado = [&](const std::string& o_que, bool ok) { return o_que + (ok ? "" : "  [falhou: " + erro + "]"); };
+
+  // Tables with rows; counts and project tables weigh more than the others.
+  std::vector<const Tabela*> com_linhas;
+  for (const Tabela& t : tabelas)
+    if (!t.rowids.empty()) com_linhas.push_back(&t);
+  const int tipo = sorteia(rng, 100);
+
+  if (tipo < 65 && !com_linhas.empty()) {
+    // A cell: a count column a third of the time, the groove type of a pass a tenth of the time.
+    const Tabela* t = com_linhas[sorteia(rng, static_cast<int>(com_linhas.size()))];
+    std::string coluna;
+    ValorCelula v = valor_sorteado(rng);
+    if (tipo < 8) {
+      for (const Tabela& x : tabelas)
+        if (x.nome == "passe" && !x.rowids.empty()) t = &x;
+      coluna = t->nome == "passe" ? "p1" : t->colunas[sorteia(rng, static_cast<int>(t->colunas.size()))];
+      v = ValorCelula{};
+      v.tipo = ValorCelula::Texto;
+      v.t = nome_canal_sorteado(rng);
+    } else if (tipo < 30) {
+      std::vector<std::pair<const Tabela*, std::string>> contagens;
+      for (const Tabela& x : tabelas)
+        if (!x.rowids.empty())
+          for (const std::string& c : x.colunas)
+            if (e_contagem(c)) contagens.push_back({&x, c});
+      if (!contagens.empty()) {
+        const auto& [tx, cx] = contagens[sorteia(rng, static_cast<int>(contagens.size()))];
+        t = tx;
+        coluna = cx;
+        if (chance(rng, 0.5)) {
+          static const std::int64_t kContagens[] = {0, -1, 1, 2, 49, 50, 51, 99, 32767, 32768, -32769, 10000000000LL};
+          v = ValorCelula{};
+          v.tipo = ValorCelula::Inteiro;
+          v.i = kContagens[sorteia(rng, std::size(kContagens))];
+        }
+      }
+    }
+    if (coluna.empty()) coluna = t->colunas[sorteia(rng, static_cast<int>(t->colunas.size()))];
+    const std::int64_t rowid = t->rowids[sorteia(rng, static_cast<int>(t->rowids.size()))];
+    const std::string linha = std::to_string(rowid);
+    const bool ok =
+        b.executa("update \"" + t->nome + "\" set \"" + coluna + "\" = ?1 where rowid = " + linha, &v, erro);
+    return resultado(t->nome + "." + coluna + " (rowid " + linha + ") = " + v.descreve(), ok);
+  }
+  if (tipo < 85 && !com_linhas.empty()) {
+    const Tabela* t = com_linhas[sorteia(rng, static_cast<int>(com_linhas.size()))];
+    const std::string linha = std::to_string(t->rowids[sorteia(rng, static_cast<int>(t->rowids.size()))]);
+    const std::string alvo = "\"" + t->nome + "\"";
+    switch (sorteia(rng, 4)) {
+      case 0:
+        return resultado("apaga " + t->nome + " rowid " + linha,
+                         b.executa("delete from " + alvo + " where rowid = " + linha, nullptr, erro));
+      case 1:
+        return resultado("duplica " + t->nome + " rowid " + linha + " no fim",
+                         b.executa("insert into " + alvo + " select * from " + alvo + " where rowid = " + linha,
+                                   nullptr, erro));
+      case 2:
+        return resultado(
+            "move " + t->nome + " rowid " + linha + " para o fim",
+            b.executa("insert into " + alvo + " select * from " + alvo + " where rowid = " + linha, nullptr, erro) &&
+                b.executa("delete from " + alvo + " where rowid = " + linha, nullptr, erro));
+      default:
+        return resultado("apaga todas as linhas de " + t->nome, b.executa("delete from " + alvo, nullptr, erro));
+    }
+  }
+  // The schema.
+  const Tabela& t = tabelas[sorteia(rng, static_cast<int>(tabelas.size()))];
+  const std::string alvo = "\"" + t.nome + "\"";
+  const std::string coluna = t.colunas.empty() ? "x" : t.colunas[sorteia(rng, static_cast<int>(t.colunas.size()))];
+  switch (sorteia(rng, 8)) {
+    case 0: return resultado("apaga a tabela " + t.nome, b.executa("drop table " + alvo, nullptr, erro));
+    case 1:
+      return resultado("apaga a coluna " + t.nome + "." + coluna,
+                       b.executa("alter table " + alvo + " drop column \"" + coluna + "\"", nullptr, erro));
+    case 2:
+      return resultado("renomeia a coluna " + t.nome + "." + coluna,
+                       b.executa("alter table " + alvo + " rename column \"" + coluna + "\" to \"" + coluna + "_x\"",
+                                 nullptr, erro));
+    case 3:
+      return resultado("acrescenta uma coluna a " + t.nome,
+                       b.executa("alter table " + alvo + " add column extra blob", nullptr, erro));
+    case 4:
+      return resultado("gatilho em " + t.nome,
+                       b.executa("create trigger g_" + std::to_string(sorteia(rng, 1000)) + " after update on " +
+                                     alvo + " begin delete from " + alvo + "; end",
+                                 nullptr, erro));
+    case 5:
+      return resultado("visão sobre " + t.nome,
+                       b.executa("create view v_" + std::to_string(sorteia(rng, 1000)) + " as select * from " + alvo,
+                                 nullptr, erro));
+    case 6:
+      sqlite3_create_collation(b.db(), "pt_BR_ci", SQLITE_UTF8, nullptr, colacao_desconhecida);
+      return resultado("índice de colação desconhecida em " + t.nome + "." + coluna,
+                       b.executa("create index i_" + std::to_string(sorteia(rng, 1000)) + " on " + alvo + "(\"" +
+                                     coluna + "\" collate pt_BR_ci)",
+                                 nullptr, erro));
+    default:
+      return resultado("tabela " + t.nome + " refeita sem tipos de coluna",
+                       b.executa("create table tmp_x as select * from " + alvo, nullptr, erro) &&
+                           b.executa("drop table " + alvo, nullptr, erro) &&
+                           b.executa("alter table tmp_x rename to " + alvo, nullptr, erro));
+  }
+}
+
+// One random change to the bytes of the file.
+std::string dano_bytes(const std::string& caminho, Rng& rng) {
+  std::string bytes = le_arquivo(caminho);
+  if (bytes.empty()) return "arquivo vazio";
+  std::string o_que;
+  if (chance(rng, 0.5)) {
+    const std::size_t n = static_cast<std::size_t>(sorteia(rng, static_cast<int>(bytes.size())));
+    o_que = "cortado em " + std::to_string(n) + " de " + std::to_string(bytes.size()) + " bytes";
+    bytes.resize(n);
+  } else {
+    const int vezes = 1 + sorteia(rng, 8);
+    o_que = "bytes trocados:";
+    for (int i = 0; i < vezes; ++i) {
+      const std::size_t p = static_cast<std::size_t>(sorteia(rng, static_cast<int>(bytes.size())));
+      const unsigned char x = static_cast<unsigned char>(1 + sorteia(rng, 255));
+      bytes[p] = static_cast<char>(static_cast<unsigned char>(bytes[p]) ^ x);
+      o_que += " " + std::to_string(p);
+    }
+  }
+  escreve_bytes(caminho, bytes);
+  return o_que;
+}
+
+// ---- Damage in memory, before the first save ----------------------------------------------------
+
+std::string texto_sorteado(Rng& rng) {
+  ValorCelula v = valor_sorteado(rng);
+  switch (v.tipo) {
+    case ValorCelula::Nulo: return "";
+    case ValorCelula::Inteiro: return std::to_string(v.i);
+    case ValorCelula::Real: return v.descreve();
+    default: return v.t;
+  }
+}
+
+std::string dano_memoria(Projeto& prj, Rng& rng) {
+  const std::string valor = texto_sorteado(rng);
+  const int r = 1 + sorteia(rng, std::max<int>(1, prj.total_passes));
+  ValorCelula d;
+  d.tipo = ValorCelula::Texto;
+  d.t = valor;
+  switch (sorteia(rng, 5)) {
+    case 0: {
+      const int c = 1 + sorteia(rng, kColunasPasse);
+      prj.dados_passe[r][c] = valor;
+      return "memória passe[" + std::to_string(r) + "][" + std::to_string(c) + "] = " + d.descreve();
+    }
+    case 1: {
+      const int c = 1 + sorteia(rng, kColunasEquip);
+      prj.dados_equip[r][c] = valor;
+      return "memória equip[" + std::to_string(r) + "][" + std::to_string(c) + "] = " + d.descreve();
+    }
+    case 2: {
+      const int c = 1 + sorteia(rng, kCamposGerais);
+      prj.dados_gerais[c] = valor;
+      return "memória gerais[" + std::to_string(c) + "] = " + d.descreve();
+    }
+    case 3: {
+      const int t = 1 + sorteia(rng, std::max<int>(1, prj.total_trens));
+      const int g = 1 + sorteia(rng, std::max<int>(1, prj.trens_laminador[t].numero_de_gaiolas));
+      RegistroGaiolas& x = prj.trens_laminador[t].gaiolas;
+      std::array<Valor, kMaxGaiolas + 1>* campos[] = {&x.diametro_max_cilindros, &x.diametro_min_cilindros,
+                                                      &x.numero_passes, &x.numero_primeiro_passe,
+                                                      &x.distancia_passe_seguinte, &x.laminagaiola};
+      const int c = sorteia(rng, std::size(campos));
+      (*campos[c])[g] = Valor(valor);
+      return "memória trem " + std::to_string(t) + " gaiola " + std::to_string(g) + " campo " + std::to_string(c) +
+             " = " + d.descreve();
+    }
+    default:
+      prj.nome_laminador = valor;
+      return "memória nome do laminador = " + d.descreve();
+  }
+}
+
+// ---- One case, in a child process ---------------------------------------------------------------
+
+const char* const kFixtures[] = {"exemplo", "vergalhao_com_corte", "redondos", "chatos_e_quadrados", "50_passes"};
+
+void monta_fixture(Projeto& prj, int qual) {
+  switch (qual) {
+    case 0: monta_projeto_exemplo(prj); break;
+    case 1: monta_vergalhao_com_corte(prj); break;
+    case 2: monta_redondos(prj); break;
+    case 3: monta_chatos_e_quadrados(prj); break;
+    default:
+      monta_laminador_50_passes(prj);
+      completa_acionamento_50_passes(prj);
+      break;
+  }
+}
+
+// Messages to the parent, one per line: "M <what was done>", then "R <outcome> <detail>".
+void envia(int fd, char tipo, const std::string& texto) {
+  std::string l = std::string(1, tipo) + " ";
+  for (char c : texto) l += (c == '\n' ? ' ' : c);
+  l += '\n';
+  for (std::size_t feito = 0; feito < l.size();) {
+    const ssize_t n = ::write(fd, l.data() + feito, l.size() - feito);
+    if (n <= 0) return;
+    feito += static_cast<std::size_t>(n);
+  }
+}
+
+int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
+  Rng rng(semente);
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("caso.tov");
+
+  const int fixture = sorteia(rng, std::size(kFixtures));
+  envia(fd, 'M', std::string("fixture ") + kFixtures[fixture]);
+  {
+    auto prj = std::make_unique<Projeto>();
+    cria_arquivo_projeto_novo(*prj, caminho);
+    monta_fixture(*prj, fixture);
+    if (chance(rng, 0.3)) {
+      const int n = 1 + sorteia(rng, 3);
+      for (int i = 0; i < n; ++i) envia(fd, 'M', dano_memoria(*prj, rng));
+    }
+    try {
+      grava_projeto(*prj);
+    } catch (const std::exception& e) {
+      envia(fd, 'M', std::string("primeira gravação recusada: ") + e.what());
+    }
+    prj->conexao_projeto->close();
+  }
+  {
+    Banco b(caminho);
+    // Half the time the file is damaged as another program would write it, past the column checks.
+    std::string erro;
+    if (chance(rng, 0.5) && b.executa("pragma ignore_check_constraints = on", nullptr, erro))
+      envia(fd, 'M', "sem verificação de colunas");
+    const int n = chance(rng, 0.1) ? 0 : 1 + sorteia(rng, 6);
+    for (int i = 0; i < n; ++i) envia(fd, 'M', dano_sql(b, rng));
+  }
+  if (chance(rng, 0.03)) {
+    std::string erro;
+    envia(fd, 'M', converte_utf16(caminho, erro) ? "convertido para UTF-16" : "UTF-16 falhou: " + erro);
+  }
+  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng));
+
+  bool calculo_lancou = false;
+  EtapasAbrir etapas;
+  etapas.calcula_laminador = [&](Projeto& p) {
+    try {
+      calcula_laminador(p);
+    } catch (...) {
+      calculo_lancou = true;
+      throw;
+    }
+  };
+
+  // First open, as the main window does it: an error raised is shown and the file is refused.
+  const std::string antes = le_arquivo(caminho);
+  auto prj = std::make_unique<Projeto>();
+  Abertura a;
+  try {
+    a = abre_arquivo_projeto(*prj, caminho, etapas);
+  } catch (const std::exception& e) {
+    if (calculo_lancou) return detalhe = std::string("na abertura: ") + e.what(), kExcecaoCalculo;
+    detalhe = e.what();
+    if (le_arquivo(caminho) != antes) return detalhe = "recusado por erro (" + detalhe + ")", kRecusadoAlterado;
+    return kRecusadoErro;
+  } catch (...) {
+    return detalhe = "abertura", kExcecaoEstranha;
+  }
+  if (a.resultado == ResultadoAbertura::FormatoInvalido) {
+    if (le_arquivo(caminho) != antes) return detalhe = "formato inválido", kRecusadoAlterado;
+    return kRecusadoFormato;
+  }
+  if (a.resultado == ResultadoAbertura::SemDados) return kSemDados;
+
+  // Calculate and save, close; then the whole cycle again on the saved file.
+  std::vector<std::string> ciclos[2];
+  for (int ciclo = 0; ciclo < 2; ++ciclo) {
+    if (ciclo == 1) {
+      prj = std::make_unique<Projeto>();
+      try {
+        a = abre_arquivo_projeto(*prj, caminho, etapas);
+      } catch (const std::exception& e) {
+        if (calculo_lancou) return detalhe = std::string("na reabertura: ") + e.what(), kExcecaoCalculo;
+        return detalhe = e.what(), kReaberturaFalhou;
+      } catch (...) {
+        return detalhe = "reabertura", kExcecaoEstranha;
+      }
+      if (a.resultado != ResultadoAbertura::Aberto)
+        return detalhe = a.resultado == ResultadoAbertura::SemDados ? "sem dados" : "formato inválido",
+               kReaberturaFalhou;
+    }
+    try {
+      calcula_laminador(*prj);
+    } catch (...) {
+      return detalhe = "calcula_laminador", kExcecaoCalculo;
+    }
+    try {
+      grava_projeto(*prj);
+    } catch (const std::exception& e) {
+      return detalhe = std::string(ciclo == 0 ? "1ª" : "2ª") + " gravação: " + e.what(), kGravacaoFalhou;
+    } catch (...) {
+      return detalhe = "gravação", kExcecaoEstranha;
+    }
+    prj->conexao_projeto->close();
+    std::string erro;
+    ciclos[ciclo] = conteudo_tabelas(caminho, erro);
+    if (!erro.empty()) return detalhe = "leitura do arquivo gravado: " + erro, kReaberturaFalhou;
+  }
+  if (ciclos[0] != ciclos[1]) return detalhe = primeira_diferenca(ciclos[0], ciclos[1]), kCiclosDiferem;
+  return kAceito;
+}
+
+// ---- The parent ---------------------------------------------------------------------------------
+
+struct Filho {
+  pid_t pid = -1;
+  std::uint64_t semente = 0;
+  int leitura = -1;
+  std::string saida;
+  std::string arquivo_erros;
+  std::chrono::steady_clock::time_point inicio;
+};
+
+void le_pipe(Filho& f) {
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(f.leitura, buf, sizeof buf);
+    if (n <= 0) break;
+    f.saida.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+// The first sanitizer or crash line of a child's error output.
+std::string resumo_erros(const std::string& arquivo) {
+  std::ifstream f(arquivo);
+  std::string l, primeira, resumo, local;
+  while (std::getline(f, l)) {
+    if (primeira.empty() && (l.find("runtime error") != std::string::npos || l.find("ERROR:") != std::string::npos))
+      primeira = l;
+    if (local.empty() && l.find("    #") == 0 && l.find("/src/") != std::string::npos) local = l;
+    if (l.rfind("SUMMARY:", 0) == 0) resumo = l;
+  }
+  std::string r = !primeira.empty() ? primeira : resumo;
+  if (!local.empty()) r += " @" + local.substr(local.find(" in ") != std::string::npos ? local.find(" in ") : 0);
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long casos = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 3000;
+  const std::uint64_t semente = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  const int tarefas = argc > 3 ? std::max(1, static_cast<int>(std::strtol(argv[3], nullptr, 10))) : 1;
+  const int limite_s = argc > 4 ? std::max(1, static_cast<int>(std::strtol(argv[4], nullptr, 10))) : 60;
+  const bool um_so = casos == 1;
+
+  // The opening sequence reads and writes the program folder: a scratch one for the run.
+  PastaTemporaria programa;
+  ::setenv("TOV_HOME", programa.caminho().c_str(), 1);
+  // The cases' folders go under it too, so that a case killed or crashed leaves nothing behind.
+  ::setenv("TMPDIR", programa.caminho().c_str(), 1);
+  ::signal(SIGPIPE, SIG_IGN);
+
+  std::map<int, long> contagem;
+  std::map<int, long> contagem_utf16;  // outcomes of the files written again in UTF-16
+  std::map<int, std::vector<std::uint64_t>> sementes_falhas;
+  struct Achado {
+    long vezes = 0;
+    std::uint64_t exemplo = 0;
+    std::string danos;
+  };
+  std::map<std::pair<int, std::string>, Achado> achados;
+
+  std::vector<Filho> ativos;
+  long proximo = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+
+  auto conclui = [&](Filho& f, int desfecho, std::string detalhe) {
+    std::string danos;
+    std::istringstream s(f.saida);
+    for (std::string l; std::getline(s, l);) {
+      if (l.rfind("M ", 0) == 0) danos += (danos.empty() ? "" : "; ") + l.substr(2);
+      if (l.rfind("R ", 0) == 0) {
+        const std::string r = l.substr(2);
+        const std::size_t esp = r.find(' ');
+        desfecho = std::atoi(r.substr(0, esp).c_str());
+        detalhe = esp == std::string::npos ? "" : r.substr(esp + 1);
+      }
+    }
+    if (desfecho == kQueda) detalhe = resumo_erros(f.arquivo_erros);
+    contagem[desfecho]++;
+    if (danos.find("convertido para UTF-16") != std::string::npos) contagem_utf16[desfecho]++;
+    if (um_so) {
+      std::printf("caso %llu: %s\n  danos: %s\n  detalhe: %s\n", static_cast<unsigned long long>(f.semente),
+                  kNomesDesfecho[desfecho], danos.c_str(), detalhe.c_str());
+      if (desfecho == kQueda) {
+        std::ifstream erros(f.arquivo_erros);
+        std::string l;
+        for (int n = 0; n < 80 && std::getline(erros, l); ++n) std::printf("  | %s\n", l.c_str());
+      }
+    }
+    if (e_falha(desfecho)) sementes_falhas[desfecho].push_back(f.semente);
+    // Findings and reasons of refusal are told apart by outcome and the start of their detail.
+    if (e_falha(desfecho) || desfecho == kRecusadoErro) {
+      Achado& a = achados[{desfecho, detalhe.substr(0, 160)}];
+      if (a.vezes++ == 0) a.exemplo = f.semente, a.danos = danos;
+    }
+    ::unlink(f.arquivo_erros.c_str());
+  };
+
+  while (proximo < casos || !ativos.empty()) {
+    while (proximo < casos && static_cast<int>(ativos.size()) < tarefas) {
+      Filho f;
+      f.semente = semente + static_cast<std::uint64_t>(proximo++);
+      f.arquivo_erros = programa.arquivo("erros-" + std::to_string(f.semente) + ".txt");
+      int p[2];
+      if (::pipe(p) != 0) return std::perror("pipe"), 0;
+      std::fflush(nullptr);
+      f.pid = ::fork();
+      if (f.pid == 0) {
+        ::close(p[0]);
+        const int e = ::open(f.arquivo_erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (e >= 0) ::dup2(e, 2), ::close(e);
+        int desfecho;
+        std::string detalhe;
+        try {
+          desfecho = executa_caso(f.semente, p[1], detalhe);
+        } catch (const std::exception& ex) {
+          desfecho = kExcecaoEstranha, detalhe = std::string("preparo do caso: ") + ex.what();
+        } catch (...) {
+          desfecho = kExcecaoEstranha, detalhe = "preparo do caso";
+        }
+        envia(p[1], 'R', std::to_string(desfecho) + " " + detalhe);
+        ::close(p[1]);
+        ::_exit(0);
+      }
+      ::close(p[1]);
+      ::fcntl(p[0], F_SETFL, O_NONBLOCK);
+      f.leitura = p[0];
+      f.inicio = std::chrono::steady_clock::now();
+      ativos.push_back(std::move(f));
+    }
+    bool algum = false;
+    for (std::size_t i = 0; i < ativos.size();) {
+      Filho& f = ativos[i];
+      le_pipe(f);
+      int status = 0;
+      const pid_t r = ::waitpid(f.pid, &status, WNOHANG);
+      int desfecho = -1;
+      std::string detalhe;
+      if (r == f.pid) {
+        le_pipe(f);
+        const bool normal = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        desfecho = normal ? kAceito : kQueda;  // the child's own report overrides a normal end
+        if (normal && f.saida.find("\nR ") == std::string::npos && f.saida.rfind("R ", 0) != 0) desfecho = kQueda;
+      } else if (std::chrono::steady_clock::now() - f.inicio > std::chrono::seconds(limite_s)) {
+        ::kill(f.pid, SIGKILL);
+        ::waitpid(f.pid, &status, 0);
+        le_pipe(f);
+        desfecho = kTravamento;
+        detalhe = "mais de " + std::to_string(limite_s) + " s";
+      }
+      if (desfecho < 0) {
+        ++i;
+        continue;
+      }
+      if (desfecho == kTravamento) {
+        std::string s;
+        std::istringstream in(f.saida);
+        for (std::string l; std::getline(in, l);)
+          if (l.rfind("M ", 0) == 0) s += l + "\n";
+        f.saida = s;
+      }
+      ::close(f.leitura);
+      conclui(f, desfecho, detalhe);
+      algum = true;
+      ativos.erase(ativos.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (!algum) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("\n%ld casos, semente inicial %llu, %d de cada vez, %.1f s\n", casos,
+              static_cast<unsigned long long>(semente), tarefas, segundos);
+  for (int d = 0; d < kNumDesfechos; ++d) std::printf("  %6ld  %s\n", contagem[d], kNomesDesfecho[d]);
+  std::printf("\nArquivos convertidos para UTF-16:");
+  for (const auto& [d, n] : contagem_utf16) std::printf(" %ld %s;", n, kNomesDesfecho[d]);
+  std::printf("\n");
+  std::printf("\nMotivos de recusa (vezes, semente de exemplo, motivo):\n");
+  for (const auto& [chave, a] : achados)
+    if (!e_falha(chave.first))
+      std::printf("  %5ldx semente %llu  %s\n", a.vezes, static_cast<unsigned long long>(a.exemplo),
+                  chave.second.c_str());
+  if (!sementes_falhas.empty()) std::printf("\nAchados distintos (vezes, semente de exemplo, detalhe, danos):\n");
+  for (const auto& [chave, a] : achados)
+    if (e_falha(chave.first))
+      std::printf("- [%s] %ldx semente %llu\n    %s\n    danos: %s\n", kNomesDesfecho[chave.first], a.vezes,
+                static_cast<unsigned long long>(a.exemplo), chave.second.c_str(), a.danos.c_str());
+  for (const auto& [d, s] : sementes_falhas) {
+    std::printf("\nSementes: %s:", kNomesDesfecho[d]);
+    for (std::size_t i = 0; i < s.size() && i < 40; ++i) std::printf(" %llu", static_cast<unsigned long long>(s[i]));
+    if (s.size() > 40) std::printf(" ... (%zu)", s.size());
+    std::printf("\n");
+  }
+  return 0;
+}
