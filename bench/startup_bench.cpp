@@ -80,7 +80,7 @@ void inicia_e_sai(benchmark::State& state, bool com_projeto) {
     janela.encerra_programa = [] {};
     janela.Form_Load();
     QApplication::processEvents();
-    if (com_projeto && janela.projeto().projeto_aberto != 1) state.SkipWithError("o projeto não abriu");
+    if (com_projeto && janela.estado().projeto_aberto != 1) state.SkipWithError("o projeto não abriu");
     janela.mnu_sair_Click();
   }
   std::filesystem::remove_all(pasta);
@@ -111,7 +111,7 @@ void BM_PrimeiraAberturaNaJanela(benchmark::State& state) {
     state.ResumeTiming();
     janela->mnu_abrir_Click();
     state.PauseTiming();
-    if (janela->projeto().projeto_aberto != 1) state.SkipWithError("o projeto não abriu");
+    if (janela->estado().projeto_aberto != 1) state.SkipWithError("o projeto não abriu");
     janela->mnu_sair_Click();
     janela.reset();
     state.ResumeTiming();

@@ -12,12 +12,17 @@
 struct EstadoPrograma {
   std::string caminho_a_abrir;  // a path the next Open takes without its dialog
 
+  // 0 while no project is shown; else the mode to return to after the groove drawing window
+  // (1 technical, 2 simulator, 3 gap adjustment, 4 contact analysis).
+  int projeto_aberto = 0;
+
   // Outline display switches: draw the groove, the entry bar, the exit bar.
   bool mostra_canal = true;
   bool mostra_barra_entrada = true;
   bool mostra_barra_saida = true;
 
-  bool modo_velocidade_ativo = false;  // the speed-mode window is open
+  // The speed-mode window is open: the main window's recalculations scale the given roll speeds.
+  bool modo_velocidade_ativo = false;
   int passe_guardado = 2;              // pass kept while stepping through a stand
   bool modo_mover = false;             // pan mode of the contact view
   int esquema_cores = 6;               // colour scheme of the drawings, 0..8

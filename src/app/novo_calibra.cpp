@@ -751,7 +751,7 @@ void novo_calibra::Form_Load() {
   colunas_fg1 = layout.colunas_fg1;
 
   // 2. Program state.
-  prj.projeto_aberto = 0;
+  estado_.projeto_aberto = 0;
   estado_.selecao_tira_gaiolas = false;
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
   marca_exibicao();
@@ -925,7 +925,7 @@ bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
 void novo_calibra::mnu_sair_Click() {
   try {
     // Only a project on screen is saved: a new file whose data were never completed stays empty.
-    if (projeto().projeto_aberto != 0) grava_projeto(projeto());
+    if (estado_.projeto_aberto != 0) grava_projeto(projeto());
     fecha_e_compacta();
   } catch (const std::exception&) {
     // Not reported: the program ends all the same.
@@ -977,6 +977,7 @@ void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
     }
   }
   prj = std::move(*novo);
+  estado_.projeto_aberto = 0;  // the project put in place is not shown yet
 }
 
 void novo_calibra::abre_caminho(const std::string& caminho) {
@@ -990,7 +991,9 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   etapas.mostra_janela_principal = [this] {
     if (!isVisible()) show();
   };
-  etapas.calcula_laminador = [](Projeto& p) { calcula_laminador(p); };
+  etapas.calcula_laminador = [this](Projeto& p) {
+    calcula_laminador(p, {.modo_velocidade = estado_.modo_velocidade_ativo});
+  };
 
   Abertura a;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1018,7 +1021,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     xs3->hide();
     xsplit4->show();
     sspasses1->show();
-    prj.projeto_aberto = 0;
+    estado_.projeto_aberto = 0;
     esconde_menu();
     setWindowTitle(QStringLiteral("Sistema TOV"));
     abre_editor_dados();
@@ -1039,7 +1042,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   desenha_trens_simulador();
   const bool trens_desenhados = desenha_trens();
   define_titulo_tecnico();
-  prj.projeto_aberto = 1;
+  estado_.projeto_aberto = 1;
   ud1->setValue(prj.passe_atual);
   escreve_legenda_passe();
   for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
@@ -1100,7 +1103,7 @@ void novo_calibra::mnu_novo_Click() {
   substitui_projeto(std::move(novo));
   esconde_paineis();
   esconde_menu();
-  projeto().projeto_aberto = 0;
+  estado_.projeto_aberto = 0;
   setWindowTitle(QStringLiteral("Sistema TOV"));
   abre_editor_dados();
 }
@@ -1130,7 +1133,7 @@ void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) 
 }
 
 void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
-  if (projeto().projeto_aberto != 0 || chave == QLatin1String("novo") || chave == QLatin1String("abrir")) {
+  if (estado_.projeto_aberto != 0 || chave == QLatin1String("novo") || chave == QLatin1String("abrir")) {
     try {
       executa_botao(chave);
     } catch (const std::exception& e) {
@@ -1189,11 +1192,10 @@ void novo_calibra::executa_comando(Comando c) {
   const auto acao = comandos_.at(c);  // a copy: the command may connect others
   switch (c) {
     case Comando::DesenhoCanal: {
-      Projeto& prj = projeto();
-      if (mnu_modo_tecnico->isChecked()) prj.projeto_aberto = 1;
-      else if (mnu_modo_simulador->isChecked()) prj.projeto_aberto = 2;
-      else if (mnu_modo_ajuste_luz->isChecked()) prj.projeto_aberto = 3;
-      else if (mnu_modo_contato->isChecked()) prj.projeto_aberto = 4;
+      if (mnu_modo_tecnico->isChecked()) estado_.projeto_aberto = 1;
+      else if (mnu_modo_simulador->isChecked()) estado_.projeto_aberto = 2;
+      else if (mnu_modo_ajuste_luz->isChecked()) estado_.projeto_aberto = 3;
+      else if (mnu_modo_contato->isChecked()) estado_.projeto_aberto = 4;
       for (QAction* a : {mnu_modo_tecnico, mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses})
         a->setChecked(false);
       mnu_desenho->setChecked(true);
@@ -1356,7 +1358,7 @@ void novo_calibra::mnu_modo_tecnico_Click() {
   cada_modo(&Modo::descarrega_imagens);
   marca_modo(mnu_modo_tecnico);
   cada_modo(&Modo::seleciona_aba_e_gaiola);
-  if (projeto().projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
+  if (estado_.projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
   // The simulator returns to the pass it showed.
   if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
   xSplit1->hide();
@@ -1648,14 +1650,14 @@ void novo_calibra::volta_modo_tecnico() {
   desenha_trens_simulador();
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
-  prj.projeto_aberto = 1;
+  estado_.projeto_aberto = 1;
   udtrens->setValue(1);
   estado_.passe_a_restaurar = 0;
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
 }
 
 void novo_calibra::abre_ir_para() {
-  if (projeto().projeto_aberto == 0) return;
+  if (estado_.projeto_aberto == 0) return;
   irpara janela(projeto(), this);
   if (interacao_->executa(janela) == QDialog::Accepted && janela.passe_escolhido() != 0)
     vai_para_passe(janela.passe_escolhido());

@@ -25,7 +25,7 @@ const double kPi = 4 * std::atan(1.0);
 // fields the passes read (weights, losses, crops, production, speed factor), which no pass
 // changes. A field that is no number is kept as such and fails each pass that reads it.
 struct Calculo {
-  explicit Calculo(const Projeto& prj, const IndicePasses& i) : indice(i) {
+  Calculo(const Projeto& prj, const IndicePasses& i, const OpcoesCalculo& o) : indice(i), opcoes(o) {
     for (int campo : {6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 35}) {
       try {
         geral[campo] = numero_ou_zero(prj.dados_gerais[campo]);
@@ -41,6 +41,7 @@ struct Calculo {
   }
 
   const IndicePasses& indice;
+  OpcoesCalculo opcoes;
   std::array<std::optional<double>, 36> geral{};
 };
 
@@ -152,7 +153,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 22. Speeds and production.
   if (rpm_do_motor || producao <= 0) {
     // The roll speed is given. The speed mode scales it on every recalculation while it is open.
-    if (prj.modo_velocidade_ativo) pc.rotacao_cilindro = finito(pc.rotacao_cilindro * calculo.geral_ou_zero(campo_geral::fator_velocidade));
+    if (calculo.opcoes.modo_velocidade)
+      pc.rotacao_cilindro = finito(pc.rotacao_cilindro * calculo.geral_ou_zero(campo_geral::fator_velocidade));
     pc.velocidade_ponto_neutro = finito(pc.rotacao_cilindro * pc.diametro_trabalho * kPi / 60000);
     pc.velocidade_saida = finito((1 + avanco) * pc.velocidade_ponto_neutro);
     pc.producao = finito(veios * pc.velocidade_saida * 3.6 * massa_metro);
@@ -235,18 +237,18 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
 
 }  // namespace
 
-void calcula_passe(Projeto& prj, int p) noexcept {
+void calcula_passe(Projeto& prj, int p, const OpcoesCalculo& opcoes) noexcept {
   try {
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
-    const Calculo calculo(prj, indice);
+    const Calculo calculo(prj, indice, opcoes);
     calcula_passe(prj, p, calculo);
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
   }
 }
 
-void calcula_laminador(Projeto& prj) noexcept {
+void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
   try {
     // Every calculation starts from the working values of start-up, so that an unchanged project
     // always gives the same rows, whatever was calculated or drawn before. Within the calculation
@@ -260,7 +262,7 @@ void calcula_laminador(Projeto& prj) noexcept {
     // The mill layout does not change during the calculation: its pass keys are read once.
     const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
     const IndicePasses indice(prj, linhas);
-    const Calculo calculo(prj, indice);
+    const Calculo calculo(prj, indice, opcoes);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
         calcula_passe(prj, p, calculo);

@@ -10,12 +10,19 @@
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
 
+// Switches of the program that change what a calculation does; the caller fills them from its state.
+struct OpcoesCalculo {
+  // The speed-mode window is open: every given roll speed is scaled by the speed factor (general
+  // data field 35), again on each recalculation.
+  bool modo_velocidade = false;
+};
+
 // Recalculates the whole mill. Never throws: a pass that fails is marked not calculated.
-void calcula_laminador(Projeto& prj) noexcept;
+void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes = {}) noexcept;
 
 // Calculates pass p (2..50) from the row of pass p-1 and stores its row. Never throws: on a failure
 // or an early stop the row is not stored and the pass is marked not calculated.
-void calcula_passe(Projeto& prj, int p) noexcept;
+void calcula_passe(Projeto& prj, int p, const OpcoesCalculo& opcoes = {}) noexcept;
 
 // The roll speed (rpm) that the motor of the pass's stand imposes (an AC motor without inverter),
 // or 0 when the motor does not fix it.

@@ -30,16 +30,13 @@ double angulo(const std::string& s, double padrao) {
 
 void calcula_canal_dogbone(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
-  const auto& res_ant = prj.resultados_passe[p - 1];
   const auto& col = prj.dados_passe[p];
 
   // Spread factor and incoming bar.
-  pc.fator_alargamento_canal = fator_alargamento(col[col_passe::dogbone::fator_alargamento]);
-  const double b0 = pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
-  numero_ou_zero(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);  // the incoming sagitta does not enter this groove
-  pc.raio_fundo = res_ant[slot::copia_raio_fundo];
-  pc.raio_barra_entrada = res_ant[slot::raio_luz];
-  const double A0 = pc.area_entrada = res_ant[slot::area_saida];
+  le_barra_entrada(prj, p, col_passe::dogbone::fator_alargamento);
+  const double b0 = pc.largura_entrada;
+  const double A0 = pc.area_entrada;
+  pc.raio_fundo = prj.resultados_passe[p - 1][slot::copia_raio_fundo];
 
   // Groove inputs.
   const double g = pc.luz = numero_estrito(col[col_passe::luz]);
@@ -186,18 +183,9 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
     pc.altura_entrada_seguinte = h;
     return;
   }
-  const bool reto = f == 0;  // no free spread: straight sides
-  const double rho = reto ? 0 : divide(c * c + (2 * f) * (2 * f), 8 * f);
-  pc.flecha_luz = f;
-  pc.corda_luz = c;
-  pc.raio_luz = rho;
-  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(f);
+  const auto [xe, cl, S, meio_arco] = grava_lado_livre(prj, p, b1, f, c);
 
   // Exit area and perimeter, by the zone of the contact width.
-  const double xe = b1 / 2 - f;
-  const double cl = b1 - 2 * f;
-  const double S = reto ? 0 : 2 * segs(rho, f);
-  const double meio_arco = reto ? c / 2 : rho * arco_cosseno(divide(rho - f, rho));  // half a free side
   // Contact from the axis along the collar arc, the collar face and the inner arc (one quarter).
   auto colar = [&] { return R * (kPi / 2 - th) + divide(y2 - y1, std::cos(th)) + Ri * (kPi / 2 - th); };
   bool saida_calculada = true;

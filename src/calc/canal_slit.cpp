@@ -19,15 +19,12 @@
 
 void calcula_canal_slit(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
-  const auto& res_ant = prj.resultados_passe[p - 1];
   const auto& col = prj.dados_passe[p];
 
-  // Spread factor (no default) and incoming bar.
-  pc.fator_alargamento_canal = fator_alargamento(col[col_passe::slit::fator_alargamento]);
-  const double b0 = pc.largura_entrada = res_ant[slot::largura_entrada_seguinte];
-  numero_ou_zero(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);  // the incoming sagitta does not enter this groove
-  pc.raio_barra_entrada = res_ant[slot::raio_luz];
-  const double A0 = pc.area_entrada = res_ant[slot::area_saida];
+  // Spread factor and incoming bar.
+  le_barra_entrada(prj, p, col_passe::slit::fator_alargamento);
+  const double b0 = pc.largura_entrada;
+  const double A0 = pc.area_entrada;
 
   // Groove inputs.
   const double g = pc.luz = numero_estrito(col[col_passe::luz]);
@@ -121,18 +118,9 @@ void calcula_canal_slit(Projeto& prj, int p) {
     // No width computed and the one left over lies beyond the groove.
     throw ErroCalculo("largura de saída além do canal");
   }
-  const bool reto = f == 0;  // no free spread: straight sides
-  const double rho = reto ? 0 : divide(c * c + (2 * f) * (2 * f), 8 * f);
-  pc.flecha_luz = f;
-  pc.corda_luz = c;
-  pc.raio_luz = rho;
-  prj.dados_passe[p][col_passe::medida_auxiliar_barra] = texto_do_numero(f);
+  const auto [xe, cl, S, meio_arco] = grava_lado_livre(prj, p, b1, f, c);
 
   // Exit area and perimeter of both strands, by the zone of the contact width.
-  const double xe = b1 / 2 - f;
-  const double cl = b1 - 2 * f;
-  const double S = reto ? 0 : 2 * segs(rho, f);
-  const double meio_arco = reto ? c / 2 : rho * arco_cosseno(divide(rho - f, rho));  // half a free side
   auto flanco_colar = [&] { return divide(W2 / 2 - bc / 2, sen); };
   bool saida_calculada = true;
   double A1 = 0, P = 0;

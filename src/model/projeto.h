@@ -190,19 +190,12 @@ struct Projeto {
   bool projeto_sem_dados = false;
   int mensagem_abertura = 0;
 
-  // 0 while no project is shown; else the mode to return to after the groove drawing window
-  // (1 technical, 2 simulator, 3 gap adjustment, 4 contact analysis).
-  int projeto_aberto = 0;
-
   // Row of the parked tables that the last park copy used.
   int indice_passe_auxiliar = 0;
 
   // Language offset of the string table (0 Portuguese, 1000 Spanish, 2000 English, 3000 Spanish
   // variant). This build always uses Portuguese.
   int deslocamento_idioma = 0;
-
-  // True while the speed-mode window is open: each recalculation scales the given roll speeds.
-  bool modo_velocidade_ativo = false;
 
   // The shared connection to the open project file.
   std::unique_ptr<platform::DbConnection> conexao_projeto;

@@ -29,6 +29,7 @@
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
+#include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
@@ -89,7 +90,7 @@ bool menus_do_projeto_ocultos(const novo_calibra& j) {
 TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayoutPadrao) {
   janela->Form_Load();
   ASSERT_EQ(usuario->janelas, std::vector<QString>{"boasvindas"});
-  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_EQ(janela->estado().projeto_aberto, 0);
   EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
   EXPECT_EQ(janela->windowTitle(), "Sistema TOV");
   // Captions from the string table.
@@ -139,7 +140,7 @@ TEST_F(JanelaPrincipal, UltimoProjetoSemCaminhoAvisaEContinua) {
   ASSERT_EQ(usuario->mensagens.size(), 1u);
   EXPECT_EQ(usuario->mensagens[0].texto, "Não é possível abrir o último projeto aberto");
   EXPECT_EQ(usuario->mensagens[0].titulo, "Erro");
-  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_EQ(janela->estado().projeto_aberto, 0);
   EXPECT_EQ(filho<QAction>(*janela, "mnu_arquivo")->text(), "&Arquivo");
 }
 
@@ -150,7 +151,7 @@ TEST_F(JanelaPrincipal, UltimoProjetoGravadoAbreSemDialogo) {
   janela->Form_Load();
   EXPECT_TRUE(usuario->titulos_arquivo.empty());
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
-  EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
 }
 
 TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
@@ -160,7 +161,7 @@ TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
   EXPECT_TRUE(usuario->mensagens.empty());
   const Projeto& prj = janela->projeto();
   EXPECT_EQ(prj.caminho_projeto, caminho);
-  EXPECT_EQ(prj.projeto_aberto, 1);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
   EXPECT_EQ(prj.passes_analisados, kPassesRoladosExemplo + 1);
   for (int p = 2; p <= kPassesRoladosExemplo + 1; ++p) EXPECT_TRUE(prj.situacao_calculo_passe[p]) << p;
   EXPECT_GT(prj.resultados_passe[kPassesRoladosExemplo + 1][24], 1.0);  // elongation of the last pass
@@ -172,6 +173,33 @@ TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
   // Open wrote the layout first; the path of the project open before (none) was not recorded.
   EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
   EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
+}
+
+// The speed-mode flag of the program state is the one the window's calculation reads: with it on,
+// the roll speeds typed for the passes are scaled by the speed factor (g35), with it off they stay.
+TEST_F(JanelaPrincipal, AbrirCalculaComOModoVelocidadeDoEstadoDoPrograma) {
+  auto exemplo = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*exemplo);
+  for (bool ligado : {false, true}) {
+    const std::string caminho = projetos.arquivo(ligado ? "ligado.tov" : "desligado.tov");
+    {
+      auto prj = std::make_unique<Projeto>();
+      grava_exemplo_em_arquivo(*prj, caminho);
+      prj->dados_gerais[35] = "1,25";
+      grava_projeto(*prj);
+      prj->conexao_projeto->close();
+    }
+    janela->estado().modo_velocidade_ativo = ligado;
+    abre(caminho);
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+    const Projeto& prj = janela->projeto();
+    for (int p = 2; p <= kPassesRoladosExemplo + 1; ++p) {
+      const double digitada = platform::parse_number_pt(exemplo->dados_equip[p][11]).value_or(-1);
+      ASSERT_GT(digitada, 0);
+      EXPECT_NEAR(prj.resultados_passe[p][29], ligado ? 1.25 * digitada : digitada, 1e-9)
+          << "modo " << ligado << " passe " << p;
+    }
+  }
 }
 
 TEST_F(JanelaPrincipal, AbrirArquivoQueNaoEProjetoMantemOProjetoAberto) {
@@ -188,7 +216,7 @@ TEST_F(JanelaPrincipal, AbrirArquivoQueNaoEProjetoMantemOProjetoAberto) {
   Projeto& prj = janela->projeto();
   EXPECT_EQ(prj.caminho_projeto, caminho);
   ASSERT_TRUE(prj.conexao_projeto && prj.conexao_projeto->is_open());
-  EXPECT_EQ(prj.projeto_aberto, 1);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
   EXPECT_EQ(prj.passes_analisados, kPassesRoladosExemplo + 1);
   EXPECT_EQ(janela->windowTitle(), titulo);
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
@@ -215,7 +243,7 @@ TEST_F(JanelaPrincipal, ProjetoQueNaoCarregaNaoFechaOProjetoAberto) {
   ASSERT_EQ(usuario->mensagens.size(), 1u);
   EXPECT_TRUE(usuario->mensagens[0].texto.startsWith("Formato de arquivo inválido"));
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
-  EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
   EXPECT_NO_THROW(grava_projeto(janela->projeto()));
 }
 
@@ -232,7 +260,7 @@ TEST_F(JanelaPrincipal, ArquivoSemDadosVaiParaOEditor) {
   EXPECT_EQ(usuario->mensagens[0].texto, "Arquivo não possui dados");
   EXPECT_EQ(editor, 1);
   EXPECT_EQ(janela->projeto().caminho_projeto, vazio);
-  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_EQ(janela->estado().projeto_aberto, 0);
   EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
 }
 
@@ -244,7 +272,7 @@ TEST_F(JanelaPrincipal, NovoCriaOArquivoComExtensaoEEscondeOsMenus) {
   ASSERT_TRUE(std::filesystem::exists(criado));
   EXPECT_EQ(usuario->titulos_arquivo.back(), "Criar novo projeto");
   EXPECT_EQ(janela->projeto().caminho_projeto, criado);
-  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_EQ(janela->estado().projeto_aberto, 0);
   EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
   EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
   janela->projeto().conexao_projeto->close();

@@ -110,12 +110,11 @@ TEST(EngineCalculoPasse, ProducaoSemVeiosNaoECalculada) {
 TEST(EngineCalculoPasse, ModoVelocidadeMultiplicaARotacaoDada) {
   auto prj = projeto_dois_passes();
   prj->dados_gerais[35] = "1,1";
-  prj->modo_velocidade_ativo = true;
-  calcula_passe(*prj, 2);
+  const OpcoesCalculo modo_velocidade{.modo_velocidade = true};
+  calcula_passe(*prj, 2, modo_velocidade);
   EXPECT_NEAR(prj->resultados_passe[2][29], 110, 1e-9);
-  calcula_passe(*prj, 2);  // each recalculation applies the factor again
+  calcula_passe(*prj, 2, modo_velocidade);  // each recalculation applies the factor again
   EXPECT_NEAR(prj->resultados_passe[2][29], 121, 1e-9);
-  prj->modo_velocidade_ativo = false;
   calcula_passe(*prj, 2);
   EXPECT_NEAR(prj->resultados_passe[2][29], 121, 1e-9);
 }

@@ -159,7 +159,7 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
   const std::string caminho = projetos.arquivo("laminador.TOV");
 
   // The main window shows the project in the technical mode.
-  EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
   EXPECT_FALSE(filho<QSplitter>(*janela, "xs3")->isHidden());
@@ -233,7 +233,7 @@ TEST_F(EditorNaJanelaPrincipal, CancelOnANewProjectClosesItsFile) {
   janela->mnu_novo_Click();
   ASSERT_TRUE(janela->projeto().conexao_projeto);
   EXPECT_FALSE(janela->projeto().conexao_projeto->is_open());
-  EXPECT_EQ(janela->projeto().projeto_aberto, 0);
+  EXPECT_EQ(janela->estado().projeto_aberto, 0);
 }
 
 TEST_F(EditorNaJanelaPrincipal, DadosDeProjetoOpensTheEditorOnTheOpenProject) {
@@ -241,7 +241,7 @@ TEST_F(EditorNaJanelaPrincipal, DadosDeProjetoOpensTheEditorOnTheOpenProject) {
   grava_exemplo(caminho);
   usuario->arquivos.push_back(QString::fromStdString(caminho));
   janela->mnu_abrir_Click();
-  ASSERT_EQ(janela->projeto().projeto_aberto, 1);
+  ASSERT_EQ(janela->estado().projeto_aberto, 1);
   std::vector<std::string> chaves;
   usuario->ao_executar = [&](QDialog& d) {
     auto* j = qobject_cast<entrada_de_dados*>(&d);

@@ -230,7 +230,7 @@ TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
     if (c.depois) c.depois(*janela, *usuario, projetos.arquivo("novo.tov"));
 
     EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
-    EXPECT_EQ(janela->projeto().projeto_aberto, 1);
+    EXPECT_EQ(janela->estado().projeto_aberto, 1);
     EXPECT_GE(modo.painel().fg1->Rows(), 10);
     EXPECT_EQ(modo.painel().fg1->TextMatrix(1, 1), "Canal");
     const QImage& imagem = modo.picture55().surface().image();
