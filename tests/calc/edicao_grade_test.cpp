@@ -14,15 +14,7 @@
 
 namespace {
 
-// The example project, calculated, on pass `passe`. A Projeto is large: it lives on the heap.
-std::unique_ptr<Projeto> exemplo(int passe) {
-  auto prj = std::make_unique<Projeto>();
-  monta_projeto_exemplo(*prj);
-  inicializa_tabelas_constantes(prj->constantes);
-  calcula_laminador(*prj);
-  prj->passe_atual = static_cast<std::int16_t>(passe);
-  return prj;
-}
+std::unique_ptr<Projeto> exemplo(int passe) { return exemplo_calculado(passe); }
 
 }  // namespace
 

@@ -105,6 +105,23 @@ class DatabaseTest : public ::testing::Test {
     return r;
   }
 
+  // Opening the file fails with `kind`, leaves no connection open, and leaves the file and the
+  // folder as they were (no journal or log beside it).
+  void expect_refused_untouched(const fs::path& p, DbErrorKind kind = DbErrorKind::NotADatabase) {
+    const std::string bytes = read_bytes(p);
+    const auto before = entries();
+    DbConnection c;
+    try {
+      c.open(p.string());
+      ADD_FAILURE() << "opened";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), kind) << e.what();
+    }
+    EXPECT_FALSE(c.is_open());
+    EXPECT_EQ(read_bytes(p), bytes);
+    EXPECT_EQ(entries(), before);
+  }
+
   // A new project-like file with a per-pass table built the Jet way.
   fs::path new_file(const std::string& name = "p.tov") {
     fs::path p = file(name);
@@ -306,17 +323,7 @@ TEST_F(DatabaseTest, FilesThatAreNotDatabasesAreRefusedUntouched) {
     SCOPED_TRACE(k.name);
     fs::path p = file(k.name);
     write_bytes(p, k.content);
-    const auto before = entries();
-    DbConnection c;
-    try {
-      c.open(p.string());
-      ADD_FAILURE() << "opened";
-    } catch (const DbError& e) {
-      EXPECT_EQ(e.kind(), k.kind) << e.what();
-    }
-    EXPECT_FALSE(c.is_open());
-    EXPECT_EQ(read_bytes(p), k.content);
-    EXPECT_EQ(entries(), before);  // no journal beside it
+    expect_refused_untouched(p, k.kind);
   }
 
   // A missing file is not created; a folder and a pipe are refused without waiting.
@@ -344,17 +351,7 @@ TEST_F(DatabaseTest, FilesCarryingTriggersOrViewsAreRefused) {
     fs::create_directory(dir_);
     fs::path p = file("x.tov");
     raw_sql(p, sql);
-    const std::string bytes = read_bytes(p);
-    const auto before = entries();
-    DbConnection c;
-    try {
-      c.open(p.string());
-      ADD_FAILURE() << "opened";
-    } catch (const DbError& e) {
-      EXPECT_EQ(e.kind(), DbErrorKind::NotADatabase) << e.what();
-    }
-    EXPECT_EQ(read_bytes(p), bytes);
-    EXPECT_EQ(entries(), before);
+    expect_refused_untouched(p);
   }
 
   // Nor can the layer put one into a file.
@@ -874,17 +871,7 @@ TEST_F(DatabaseTest, DamagedFilesAreRefusedUntouched) {
     // The damage is real, and out of the schema's way.
     ASSERT_NE(raw_value(p, "PRAGMA quick_check"), "ok");
     ASSERT_EQ(raw_value(p, "SELECT count(*) FROM sqlite_schema"), "2");
-    const auto before = entries();
-    DbConnection c;
-    try {
-      c.open(p.string());
-      ADD_FAILURE() << "opened";
-    } catch (const DbError& e) {
-      EXPECT_EQ(e.kind(), DbErrorKind::NotADatabase) << e.what();
-    }
-    EXPECT_FALSE(c.is_open());
-    EXPECT_EQ(read_bytes(p), bytes);
-    EXPECT_EQ(entries(), before);
+    expect_refused_untouched(p);
     fs::remove(p);
   }
 }

@@ -1,7 +1,10 @@
 #include "support/fixture_projeto.h"
 
+#include <cstdint>
 #include <vector>
 
+#include "calc/calculo.h"
+#include "model/constantes.h"
 #include "model/projeto.h"
 
 namespace {
@@ -200,4 +203,13 @@ void monta_projeto_exemplo(Projeto& prj) {
   prj.primeiro_passe_laminador = 1;
   prj.primeiro_passe_laminador_copia = 1;
   prj.passe_atual = 2;
+}
+
+std::unique_ptr<Projeto> exemplo_calculado(int passe) {
+  auto prj = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  prj->passe_atual = static_cast<std::int16_t>(passe);
+  return prj;
 }

@@ -17,12 +17,17 @@
 // maximum diameter, so a load leaves them as they are.
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct Projeto;
 
 // Fills the project (cleared first) with the example. Leaves the path and the connection alone.
 void monta_projeto_exemplo(Projeto& prj);
+
+// The example, with its constant tables, calculated and on pass `passe`. A Projeto is large: it
+// lives on the heap.
+std::unique_ptr<Projeto> exemplo_calculado(int passe);
 
 // The pass key of position `posicao` of stand `gaiola` of train `trem` in the example.
 std::string chave_exemplo(int trem, int gaiola, int posicao = 1);

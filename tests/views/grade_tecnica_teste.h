@@ -14,15 +14,7 @@
 
 namespace grade_teste {
 
-// The example project, calculated, on pass `passe`. A Projeto is large: it lives on the heap.
-inline std::unique_ptr<Projeto> exemplo(int passe = 2) {
-  auto prj = std::make_unique<Projeto>();
-  monta_projeto_exemplo(*prj);
-  inicializa_tabelas_constantes(prj->constantes);
-  calcula_laminador(*prj);
-  prj->passe_atual = static_cast<std::int16_t>(passe);
-  return prj;
-}
+inline std::unique_ptr<Projeto> exemplo(int passe = 2) { return exemplo_calculado(passe); }
 
 inline EstadoGradeTecnica tudo_aberto() {
   EstadoGradeTecnica e;
