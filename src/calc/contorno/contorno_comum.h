@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/contorno/contorno.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
@@ -13,7 +14,6 @@
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
-#include "views/contorno.h"
 
 namespace contorno_detalhe {
 

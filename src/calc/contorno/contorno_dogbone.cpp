@@ -2,7 +2,7 @@
 // between an inner and an outer corner arc, straight side flanks and a fillet to the roll surface.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 
