@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/contorno/contorno.h"
 #include "calc/numeros.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
-#include "views/contorno.h"
 #include "views/plotagem_contorno.h"
 
 using platform::DrawingSurface;

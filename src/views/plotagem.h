@@ -20,10 +20,10 @@
 #include <optional>
 #include <vector>
 
+#include "calc/contorno/contorno.h"
+#include "calc/contorno/contorno_tabela.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
-#include "views/contorno.h"
-#include "views/contorno_tabela.h"
 
 // Values of `destino_desenho`.
 constexpr int kDestinoModo = 0;        // the picture of the mode ticked in the main window

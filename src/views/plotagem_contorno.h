@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "calc/contorno/contorno.h"
 #include "model/projeto.h"
-#include "views/contorno.h"
 #include "views/plotagem.h"
 
 // The outline routines' plotter, wired to the segment plotters, fills and pictures of a view.

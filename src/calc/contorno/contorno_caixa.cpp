@@ -5,8 +5,8 @@
 // The layout goes on past each statement that fails: its target keeps its previous value.
 #include <cmath>
 
+#include "calc/contorno/contorno_comum.h"
 #include "platform/vbnum.h"
-#include "views/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

@@ -1,12 +1,12 @@
 // The contour dispatch, the fillet at the roll gap, the pass drawing entry, the exit-bar frame and
 // the bar corners.
-#include "views/contorno.h"
+#include "calc/contorno/contorno.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "views/contorno_test.h"
+#include "calc/contorno/contorno_test.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The contour point table of the groove types against worked values, the gap shift, the crowned
 // bottoms and the working values left for the dimension lines.
-#include "views/contorno.h"
+#include "calc/contorno/contorno.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "views/contorno_test.h"
+#include "calc/contorno/contorno_test.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "views/contorno_tabela.h"
+#include "calc/contorno/contorno_tabela.h"
 
 struct Projeto;
 

@@ -2,7 +2,7 @@
 // inclined outwards and a fillet to the roll surface. It has no fillet case.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

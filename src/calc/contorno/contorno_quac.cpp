@@ -2,7 +2,7 @@
 // into the groove: bottom arc, side arc, second arc, a straight stretch at 45° and the fillet.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

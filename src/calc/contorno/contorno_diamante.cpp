@@ -2,7 +2,7 @@
 // joined on the centre line by a bottom arc, and a fillet to the roll surface.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

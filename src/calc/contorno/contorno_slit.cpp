@@ -3,7 +3,7 @@
 // strands joined by a thin web.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 
@@ -53,15 +53,8 @@ void calcula_contorno_slit(Projeto& prj, ContextoContorno& c, const std::string&
   r[24] = D / 2;
   x[25] = B / 2 + D / 2 * std::cos(beta);
   y[25] = D / 2 * std::sin(beta) + s;
-  x[27] = Wg / 2 + Rf * std::cos(beta) - Rf * tb * (1 - std::sin(beta));
-  y[27] = g / 2 + Rf;
-  r[27] = Rf;
-  x[26] = x[27] - Rf * std::cos(beta);
-  y[26] = g / 2 + Rf * (1 - std::sin(beta));
-  x[28] = x[27];
-  y[28] = g / 2;
-  x[29] = fim_superficie(c, x[28]);
-  y[29] = g / 2;
+  filete_do_flanco_x(c, 26, Wg / 2, beta, Rf);
+  filete_do_flanco_y(c.tabela, 26, beta, Rf, g);
 
   concordancia_na_luz(prj, c, tipo_canal, passe, 26, 27, 28, 8, g);
 
@@ -146,7 +139,6 @@ void desenha_barra_saida_slit(Projeto& prj, ContextoContorno& c, int passe) {
     canal(c, 1, 2, 0, 2);
     canal(c, 3, 2, 0, 3);
     canal(c, 5, 3, 4, 4);
-    canal(c, 26, 25, 0, 3);
-    desenha_cantos_barra(prj, c, c.tabela.caso_concordancia, 26, 27, 28, passe, celula(prj, passe, 8), "");
+    flanco_e_cantos_da_barra(prj, c, passe, 26, 8);
   }
 }

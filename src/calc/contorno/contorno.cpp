@@ -1,10 +1,10 @@
-#include "views/contorno.h"
+#include "calc/contorno/contorno.h"
 
 #include <cmath>
 #include <exception>
 #include <vector>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

@@ -1,12 +1,12 @@
 // The segment chains: the groove of every type (and what the template view leaves out), and the
 // exit bar of every type in its layouts.
-#include "views/contorno.h"
+#include "calc/contorno/contorno.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "views/contorno_test.h"
+#include "calc/contorno/contorno_test.h"
 
 namespace {
 

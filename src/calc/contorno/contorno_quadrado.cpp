@@ -2,7 +2,7 @@
 // 45° flanks and a fillet to the roll surface; the bar leaving it is a square on its diagonal.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/contorno/contorno.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
@@ -13,7 +14,6 @@
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
-#include "views/contorno.h"
 
 namespace contorno_detalhe {
 
@@ -57,6 +57,26 @@ inline double radianos(const Projeto& prj, double graus) { return graus * prj.co
 // the groove drawing window is open.
 inline double fim_superficie(const ContextoContorno& c, double x_fim_concordancia) {
   return c.desenho_canal ? 1.2 * x_fim_concordancia : c.largura_vista;
+}
+
+// The fillet of radius rf from a side flank at angle beta (from the vertical) into the roll surface
+// at half the gap g, for a flank that meets the roll-surface line at half width `meia_largura`:
+// point `inicio` where it leaves the flank, `inicio + 1` its centre, `inicio + 2` where it meets the
+// roll surface and `inicio + 3` the end of the roll-surface line. The x and the y are laid out
+// apart so that a layout setting all its x before its y keeps what a failure in between leaves.
+inline void filete_do_flanco_x(ContextoContorno& c, int inicio, double meia_largura, double beta, double rf) {
+  auto& x = c.tabela.contorno_x;
+  x[inicio + 1] = meia_largura + rf * std::cos(beta) - rf * std::tan(beta) * (1 - std::sin(beta));
+  x[inicio] = x[inicio + 1] - rf * std::cos(beta);
+  x[inicio + 2] = x[inicio + 1];
+  x[inicio + 3] = fim_superficie(c, x[inicio + 2]);
+}
+inline void filete_do_flanco_y(TabelaContorno& t, int inicio, double beta, double rf, double g) {
+  t.contorno_y[inicio] = g / 2 + rf * (1 - std::sin(beta));
+  t.contorno_y[inicio + 1] = g / 2 + rf;
+  t.contorno_r[inicio + 1] = rf;
+  t.contorno_y[inicio + 2] = g / 2;
+  t.contorno_y[inicio + 3] = g / 2;
 }
 
 // Sets the fillet case and its flag.
@@ -105,6 +125,14 @@ inline void canal(ContextoContorno& c, int a, int b, int centro, int tipo) {
 }
 inline void barra(ContextoContorno& c, int a, int b, int centro, int tipo) {
   plotador(c).desenha_segmento_barra(a, b, centro, tipo);
+}
+
+// The exit bar's edge along the flank down to the start of the fillet at the gap (point `inicio`,
+// laid out by filete_do_flanco_*), then its corners there by the layout's fillet case.
+inline void flanco_e_cantos_da_barra(Projeto& prj, ContextoContorno& c, int passe, int inicio, int coluna_raio) {
+  canal(c, inicio, inicio - 1, 0, 3);
+  desenha_cantos_barra(prj, c, c.tabela.caso_concordancia, inicio, inicio + 1, inicio + 2, passe,
+                       celula(prj, passe, coluna_raio), "");
 }
 
 // The free side of the exit bar at the gap: an arc of radius rl and sagitta m whose chord ends on

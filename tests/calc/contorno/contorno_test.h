@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/contorno/contorno.h"
 #include "model/projeto.h"
-#include "views/contorno.h"
 
 // One recorded call: 'C' the groove plotter, 'B' the bar plotter.
 struct SegmentoGravado {

@@ -4,7 +4,7 @@
 // The layout goes on past each statement that fails; the exit-bar drawings stop at the first.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

@@ -3,8 +3,8 @@
 // bottom may be crowned, concave or convex.
 #include <cmath>
 
+#include "calc/contorno/contorno_comum.h"
 #include "platform/vbnum.h"
-#include "views/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

@@ -4,7 +4,7 @@
 // exceeds half the height.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 

@@ -2,7 +2,7 @@
 // between an inner and an outer corner arc, straight side flanks and a fillet to the roll surface.
 #include <cmath>
 
-#include "views/contorno_comum.h"
+#include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
 
@@ -58,10 +58,7 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
   x[29] = S1 + S2 + R3 * tb * (1 - sb);
   x[27] = x[29] - R3 * cb;
   x[28] = x[27];
-  x[31] = Wr / 2 + Rf * cb - Rf * tb * (1 - sb);
-  x[30] = x[31] - Rf * cb;
-  x[32] = x[31];
-  x[33] = fim_superficie(c, x[32]);
+  filete_do_flanco_x(c, 30, Wr / 2, beta, Rf);
 
   y[22] = H / 2 - divide(S1, ta) + divide(R1, sa) + s;
   r[22] = R1;
@@ -75,11 +72,7 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
   y[28] = H / 2 - R3 + s;
   r[28] = R3;
   y[29] = H / 2 - R3 * (1 - sb) + s;
-  y[30] = g / 2 + Rf * (1 - sb);
-  y[31] = g / 2 + Rf;
-  r[31] = Rf;
-  y[32] = g / 2;
-  y[33] = g / 2;
+  filete_do_flanco_y(c.tabela, 30, beta, Rf, g);
   x[34] = x[33];
   y[34] = y[33];
 
@@ -93,13 +86,7 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
   pc.raio_luz = R;
   pc.largura_alargamento_livre = resultado(prj, passe, 4);
   c.deslocamento_desenho = resultado(prj, passe, 25);
-  x[14] = b / 2 - f;
-  y[14] = raiz(R * R - (R - f) * (R - f));
-  x[16] = b / 2;
-  y[16] = 0;
-  x[15] = b / 2 - R;
-  y[15] = 0;
-  r[15] = x[16] - x[15];
+  arco_livre_barra(c.tabela, 14, 16, 15, b, f, R);
 }
 
 void desenha_barra_saida_dogb(Projeto& prj, ContextoContorno& c, int passe) {
@@ -145,8 +132,7 @@ void desenha_barra_saida_dogb(Projeto& prj, ContextoContorno& c, int passe) {
     if (!c.tabela.concordancia_ativa) canal(c, 14, 29, 0, 3);
   }
   if (c.tabela.concordancia_ativa) {
-    canal(c, 30, 29, 0, 3);
-    desenha_cantos_barra(prj, c, c.tabela.caso_concordancia, 30, 31, 32, passe, celula(prj, passe, 13), "");
+    flanco_e_cantos_da_barra(prj, c, passe, 30, 13);
   } else {
     canal(c, 16, 14, 15, 4);
   }
