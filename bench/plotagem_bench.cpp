@@ -29,7 +29,7 @@ static void BM_DesenhaPasse(benchmark::State& state) {
   ContextoDesenho ctx;
   platform::RasterSurface tecnica(800, 600);
   ctx.superficies.picture55 = &tecnica;
-  ctx.marcas.mnu_modo_tecnico = true;
+  ctx.entrada.vista = VistaDesenhada::Tecnica;
   const auto passe = static_cast<std::int16_t>(state.range(0));
   for (auto _ : state) {
     prj->passe_atual = passe;
@@ -48,17 +48,17 @@ static void BM_DesenhaContato(benchmark::State& state) {
   ContextoDesenho ctx;
   platform::RasterSurface contato(800, 600);
   ctx.superficies.pic5_angulo = &contato;
-  ctx.marcas.mnu_modo_contato = true;
+  ctx.entrada.vista = VistaDesenhada::Contato;
   const auto passe = static_cast<std::int16_t>(state.range(0));
   for (auto _ : state) {
     prj->passe_atual = passe;
-    ctx.destino_desenho = kDestinoContato;
+    ctx.entrada.destino_desenho = kDestinoContato;
     prepara_vista_contato(*prj, ctx, prj->passe_atual);
     desenha_passe(*prj, ctx, prj->dados_equip[passe - 1][1], passe - 1, 3);
-    ctx.busca_contato = 1;
+    ctx.entrada.busca_contato = 1;
     desenha_passe(*prj, ctx, prj->dados_equip[passe][1], passe, 1);
-    ctx.busca_contato = 0;
-    ctx.destino_desenho = kDestinoModo;
+    ctx.entrada.busca_contato = 0;
+    ctx.entrada.destino_desenho = kDestinoModo;
     benchmark::DoNotOptimize(contato.image().constBits());
   }
 }

@@ -80,8 +80,8 @@ void cantos(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int estado, int p1,
   }
 }
 
-int estado(const ContextoDesenho& ctx) { return ctx.contorno.caso_concordancia; }
-bool em_contato(const ContextoDesenho& ctx) { return ctx.contorno.concordancia_ativa; }
+int estado(const ContextoDesenho& ctx) { return ctx.saida.contorno.caso_concordancia; }
+bool em_contato(const ContextoDesenho& ctx) { return ctx.saida.contorno.concordancia_ativa; }
 
 // The contact state from the free-spread width L, the theoretical groove width, the x of the groove
 // edge at the roll gap and the gap.
@@ -95,11 +95,11 @@ void define_contato(ContextoDesenho& ctx, double L, double largura_canal_teorico
     else
       caso = 3;
   }
-  ctx.contorno.caso_concordancia = caso;
-  ctx.contorno.concordancia_ativa = caso != 0;
+  ctx.saida.contorno.caso_concordancia = caso;
+  ctx.saida.contorno.concordancia_ativa = caso != 0;
 }
 
-double ex(const ContextoDesenho& ctx, int k) { return ctx.contorno.contorno_x.at(k); }
+double ex(const ContextoDesenho& ctx, int k) { return ctx.saida.contorno.contorno_x.at(k); }
 
 // Pens of the entry bar, set before and reset after the drawing, by the target.
 void caneta_entrada(ContextoDesenho& ctx, bool inicio) {
@@ -109,7 +109,7 @@ void caneta_entrada(ContextoDesenho& ctx, bool inicio) {
     p->set_fore_color(inicio ? kMagenta : platform::kBlack);
     if (largura) p->set_draw_width(inicio ? 2 : 1);
   };
-  switch (ctx.destino_desenho) {
+  switch (ctx.entrada.destino_desenho) {
     case kDestinoModo:
     case kDestinoUmPasse:
       for (DrawingSurface* p : {s.Picture5, s.picture55, s.pic5_luz, s.pic5_angulo, s.Picture11}) ajusta(p, true);
@@ -120,7 +120,7 @@ void caneta_entrada(ContextoDesenho& ctx, bool inicio) {
         if (inicio) s.pic5_angulo->set_draw_width(2);  // it stays 2 afterwards
       }
       break;
-    case kDestinoMiniatura: ajusta(s.miniatura(ctx.indice_miniatura), true); break;
+    case kDestinoMiniatura: ajusta(s.miniatura(ctx.entrada.indice_miniatura), true); break;
     default: break;
   }
 }
@@ -129,15 +129,15 @@ void caneta_entrada(ContextoDesenho& ctx, bool inicio) {
 // however the routine ends.
 template <typename F>
 void entre_colchetes(Projeto& prj, ContextoDesenho& ctx, F&& desenha) {
-  ctx.desenhando_barra_entrada = true;
+  ctx.entrada.desenhando_barra_entrada = true;
   try {
     desenha();
   } catch (...) {
-    ctx.desenhando_barra_entrada = false;
+    ctx.entrada.desenhando_barra_entrada = false;
     throw;
   }
   preenche_secao(prj, ctx);
-  ctx.desenhando_barra_entrada = false;
+  ctx.entrada.desenhando_barra_entrada = false;
 }
 
 void pela_barra_saida(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo, int passe) {
@@ -154,7 +154,7 @@ void regra_slit(Projeto& prj, ContextoDesenho& ctx, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   pc.area_saida = resultado(prj, p, 3);
   const double r = std::sqrt(pc.area_saida / (2 * prj.constantes.pi));
-  auto& t = ctx.contorno;
+  auto& t = ctx.saida.contorno;
   t.contorno_x[1] = 0, t.contorno_y[1] = 0, t.contorno_r[1] = r;
   t.contorno_x[2] = 0, t.contorno_y[2] = r;
   t.contorno_x[3] = r, t.contorno_y[3] = 0;
@@ -273,7 +273,7 @@ void regra_liso(Projeto& prj, ContextoDesenho& ctx) {
 // the upper of the two crossings (the touching point when the arcs only touch); false when the
 // circles are concentric.
 bool encontro_arcos_fundo(const ContextoDesenho& ctx, double& x, double& y) {
-  const auto& t = ctx.contorno;
+  const auto& t = ctx.saida.contorno;
   const double ax = t.contorno_x[19], ay = t.contorno_y[19], ra = t.contorno_r[19];
   const double bx = t.contorno_x[25], by = t.contorno_y[25], rb = t.contorno_r[25];
   const double d = std::hypot(ax - bx, ay - by);
@@ -301,8 +301,8 @@ void regra_oval_caixa(Projeto& prj, ContextoDesenho& ctx) {
     // free arc meets it, as the calculation shaped it.
     double x = 0, y = 0;
     if (!encontro_arcos_fundo(ctx, x, y)) return;
-    ctx.contorno.contorno_x[kEncontroFundo] = x;
-    ctx.contorno.contorno_y[kEncontroFundo] = y;
+    ctx.saida.contorno.contorno_x[kEncontroFundo] = x;
+    ctx.saida.contorno.contorno_y[kEncontroFundo] = y;
     s(kEncontroFundo, 22, 25, 4), s(5, kEncontroFundo, 19, 4);
     return;
   }
@@ -418,7 +418,7 @@ void cantos_entrada(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int estado_
         s(43, 41, 42, 5), s(43, 44, 0, 1);
       break;
     case 2:
-      ctx.contorno.contorno_x[44] = L / 2 - ctx.contorno.contorno_r[44];
+      ctx.saida.contorno.contorno_x[44] = L / 2 - ctx.saida.contorno.contorno_r[44];
       if (canal)
         s(41, 43, 42, 5);
       else
@@ -475,8 +475,8 @@ void desenha_barra_entrada_canteador_diamante(Projeto& prj, ContextoDesenho& ctx
 
 void desenha_barra_entrada(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo, std::int16_t passe) {
   caneta_entrada(ctx, true);
-  const double angulo = ctx.angulo_rotacao_desenho;
-  ctx.angulo_rotacao_desenho = 0;
+  const double angulo = ctx.entrada.angulo_rotacao_desenho;
+  ctx.entrada.angulo_rotacao_desenho = 0;
   inicia_figura(ctx);
   try {
     {
@@ -544,6 +544,6 @@ void desenha_barra_entrada(Projeto& prj, ContextoDesenho& ctx, const std::string
     // A value of the bar's pass that cannot be read ends the bar where it is; the rotation and
     // the pens are put back all the same.
   }
-  ctx.angulo_rotacao_desenho = angulo;
+  ctx.entrada.angulo_rotacao_desenho = angulo;
   caneta_entrada(ctx, false);
 }

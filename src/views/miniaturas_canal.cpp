@@ -120,11 +120,12 @@ VeCanais::VeCanais(Projeto& prj, const ContextoDesenho& base, QWidget* parent)
   resize(446, 396);
   // The window draws into its own thumbnails: the all-passes view's target, on these pictures.
   ctx_.superficies = SuperficiesDesenho{};
-  ctx_.marcas = MarcasMenu{};
-  ctx_.marcas.mnu_todospasses = true;
-  ctx_.destino_desenho = kDestinoModo;
-  ctx_.tracos.clear();
-  ctx_.inicio_figura = 0;
+  ctx_.entrada.vista = VistaDesenhada::Nenhuma;
+  ctx_.entrada.janela_desenho_canal = ctx_.entrada.vista_um_passe = false;
+  ctx_.entrada.vista_todos_passes = true;
+  ctx_.entrada.destino_desenho = kDestinoModo;
+  ctx_.saida.tracos.clear();
+  ctx_.saida.inicio_figura = 0;
   const int total = std::clamp<int>(prj.total_passes, 0, kMaxPasses);
   pictures_.assign(total + 1, nullptr);
   ctx_.superficies.pic_todos.assign(total + 1, nullptr);
@@ -153,24 +154,24 @@ void VeCanais::VeEscala(int passe) {
   DrawingSurface& s = pic->surface();
   fixa_tamanho_tela(prj_, ctx_);
   s.set_scale_mode(platform::ScaleMode::Pixel);
-  ctx_.largura_vista_pixels = static_cast<float>(s.scale_width());
-  ctx_.altura_vista_pixels = static_cast<float>(s.scale_height());
+  ctx_.entrada.largura_vista_pixels = static_cast<float>(s.scale_width());
+  ctx_.entrada.altura_vista_pixels = static_cast<float>(s.scale_height());
   s.set_scale_mode(platform::ScaleMode::Millimeter);
-  ctx_.largura_vista_mm = static_cast<float>(s.scale_width());
-  ctx_.altura_vista_mm = static_cast<float>(s.scale_height());
+  ctx_.entrada.largura_vista_mm = static_cast<float>(s.scale_width());
+  ctx_.entrada.altura_vista_mm = static_cast<float>(s.scale_height());
   s.cls();
   esquece_tracos(ctx_, &s);
   // All thumbnails of one layout share the scale of the first rolling pass.
   if (passe == 2)
-    if (const auto zoom = zoom_miniaturas(prj_, ctx_.largura_vista_mm, ctx_.altura_vista_mm)) ctx_.zoom_contato = *zoom;
-  ctx_.deslocamento_vista_x = 0;
-  ctx_.deslocamento_vista_y = 0;
-  if (!(ctx_.zoom_contato > 0)) return;
-  const double w = ctx_.largura_vista_mm / (2 * ctx_.zoom_contato);
-  const double h = ctx_.altura_vista_mm / (2 * ctx_.zoom_contato);
+    if (const auto zoom = zoom_miniaturas(prj_, ctx_.entrada.largura_vista_mm, ctx_.entrada.altura_vista_mm)) ctx_.entrada.zoom_contato = *zoom;
+  ctx_.entrada.deslocamento_vista_x = 0;
+  ctx_.entrada.deslocamento_vista_y = 0;
+  if (!(ctx_.entrada.zoom_contato > 0)) return;
+  const double w = ctx_.entrada.largura_vista_mm / (2 * ctx_.entrada.zoom_contato);
+  const double h = ctx_.entrada.altura_vista_mm / (2 * ctx_.entrada.zoom_contato);
   s.scale(-w, h, w, -h);
-  ctx_.janela_tela_x = {0, -w, w};
-  ctx_.janela_tela_y = {0, h, -h};
+  ctx_.entrada.janela_tela_x = {0, -w, w};
+  ctx_.entrada.janela_tela_y = {0, h, -h};
 }
 
 void VeCanais::VeTodos() {
@@ -190,9 +191,9 @@ void VeCanais::VeTodos() {
     pic->surface().resize(w, h);
     pic->show();
 
-    const int destino = ctx_.destino_desenho;
-    ctx_.destino_desenho = kDestinoMiniatura;
-    ctx_.indice_miniatura = p.passe;
+    const int destino = ctx_.entrada.destino_desenho;
+    ctx_.entrada.destino_desenho = kDestinoMiniatura;
+    ctx_.entrada.indice_miniatura = p.passe;
     const std::string tipo = tipo_do_passe(prj_, p.passe);
     if (!tipo.empty()) {
       VeEscala(p.passe);
@@ -206,7 +207,7 @@ void VeCanais::VeTodos() {
     s.set_current_x(0);
     s.set_current_y(0);
     for (const std::string& linha : legenda_miniatura(prj_, p.passe)) s.print(linha);
-    ctx_.destino_desenho = destino;
+    ctx_.entrada.destino_desenho = destino;
     pic->refresh();
   }
 }

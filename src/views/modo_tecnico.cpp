@@ -86,7 +86,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
       redesenha_vista(janela_.projeto(), ctx_, passe);
     };
     d.pinta_fundo = [this] {
-      if (auto cor = cor_do_esquema_em_uso(ctx_.esquema_cores, 1)) ctx_.superficies.picture55->set_back_color(*cor);
+      if (auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) ctx_.superficies.picture55->set_back_color(*cor);
     };
     d.desenha_passe = [this](const std::string& tipo, int p, int parte) {
       ctx_.superficies.picture55->set_draw_style(platform::DrawStyle::Solid);
@@ -108,21 +108,23 @@ void ModoTecnico::apos_redimensionar() { painel_->preenche_grade_tecnica(); }
 
 void ModoTecnico::sincroniza_contexto() {
   const EstadoPrograma& e = janela_.estado();
-  ctx_.esquema_cores = e.esquema_cores;
-  ctx_.mostra_canal = e.mostra_canal;
-  ctx_.mostra_barra_entrada = e.mostra_barra_entrada;
-  ctx_.mostra_barra_saida = e.mostra_barra_saida;
+  ctx_.entrada.esquema_cores = e.esquema_cores;
+  ctx_.entrada.mostra_canal = e.mostra_canal;
+  ctx_.entrada.mostra_barra_entrada = e.mostra_barra_entrada;
+  ctx_.entrada.mostra_barra_saida = e.mostra_barra_saida;
   const ModosVista modos = janela_.modos();
-  ctx_.marcas.mnu_modo_tecnico = modos.modo_tecnico;
-  ctx_.marcas.mnu_modo_simulador = modos.modo_simulador;
-  ctx_.marcas.mnu_modo_ajuste_luz = modos.modo_ajuste_luz;
-  ctx_.marcas.mnu_modo_contato = modos.modo_contato;
-  ctx_.marcas.mnu_desenho = modos.desenho;
-  ctx_.marcas.mnu_todospasses = janela_.comando_marcado(Comando::TodosPasses);
-  ctx_.marcas.mnu_umpasse = janela_.comando_marcado(Comando::UmPasse);
+  // The mode whose picture is drawn; a drawing checks them in this order.
+  ctx_.entrada.vista = modos.modo_simulador    ? VistaDesenhada::Simulador
+                       : modos.modo_tecnico    ? VistaDesenhada::Tecnica
+                       : modos.modo_ajuste_luz ? VistaDesenhada::AjusteLuz
+                       : modos.modo_contato    ? VistaDesenhada::Contato
+                                               : VistaDesenhada::Nenhuma;
+  ctx_.entrada.janela_desenho_canal = modos.desenho;
+  ctx_.entrada.vista_todos_passes = janela_.comando_marcado(Comando::TodosPasses);
+  ctx_.entrada.vista_um_passe = janela_.comando_marcado(Comando::UmPasse);
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-    ctx_.tela_largura_px = tela->size().width();
-    ctx_.tela_altura_px = tela->size().height();
+    ctx_.entrada.tela_largura_px = tela->size().width();
+    ctx_.entrada.tela_altura_px = tela->size().height();
   }
 }
 

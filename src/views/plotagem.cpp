@@ -25,21 +25,24 @@ constexpr int kSinalY[5] = {0, 1, 1, -1, -1};
 }  // namespace
 
 void esquece_tracos(ContextoDesenho& ctx, const DrawingSurface* alvo) {
-  std::erase_if(ctx.tracos, [alvo](const TracoDesenho& t) { return t.alvo == alvo; });
-  ctx.inicio_figura = std::min(ctx.inicio_figura, ctx.tracos.size());
+  std::erase_if(ctx.saida.tracos, [alvo](const TracoDesenho& t) { return t.alvo == alvo; });
+  ctx.saida.inicio_figura = std::min(ctx.saida.inicio_figura, ctx.saida.tracos.size());
 }
 
 void fixa_tamanho_tela(Projeto& prj, const ContextoDesenho& ctx) {
-  prj.constantes.largura_tela_pixels = ctx.tela_largura_px;
-  prj.constantes.altura_tela_pixels = ctx.tela_altura_px;
+  prj.constantes.largura_tela_pixels = ctx.entrada.tela_largura_px;
+  prj.constantes.altura_tela_pixels = ctx.entrada.tela_altura_px;
 }
 
 DrawingSurface* superficie_modo(const ContextoDesenho& ctx) {
   const SuperficiesDesenho& s = ctx.superficies;
-  if (ctx.marcas.mnu_modo_simulador) return s.Picture5;
-  if (ctx.marcas.mnu_modo_tecnico) return s.picture55;
-  if (ctx.marcas.mnu_modo_ajuste_luz) return s.pic5_luz;
-  if (ctx.marcas.mnu_modo_contato) return s.pic5_angulo;
+  switch (ctx.entrada.vista) {
+    case VistaDesenhada::Simulador: return s.Picture5;
+    case VistaDesenhada::Tecnica: return s.picture55;
+    case VistaDesenhada::AjusteLuz: return s.pic5_luz;
+    case VistaDesenhada::Contato: return s.pic5_angulo;
+    case VistaDesenhada::Nenhuma: break;
+  }
   return nullptr;
 }
 
@@ -61,7 +64,7 @@ float pega_largura_canal_anterior(const Projeto& prj, int passe) {
 }
 
 double calcula_x_folha(const ContextoDesenho& ctx, float c, float f) {
-  const double k = ctx.modo_escala_impressao == 0 ? 200.0 : 260.0;
+  const double k = ctx.entrada.modo_escala_impressao == 0 ? 200.0 : 260.0;
   return 20.0 + (k - static_cast<double>(f) * c) / 2.0;
 }
 
@@ -105,11 +108,11 @@ namespace {
 void mede_e_limpa(Projeto& prj, ContextoDesenho& ctx, DrawingSurface& p) {
   fixa_tamanho_tela(prj, ctx);
   p.set_scale_mode(platform::ScaleMode::Pixel);
-  ctx.largura_vista_pixels = static_cast<float>(p.scale_width());
-  ctx.altura_vista_pixels = static_cast<float>(p.scale_height());
+  ctx.entrada.largura_vista_pixels = static_cast<float>(p.scale_width());
+  ctx.entrada.altura_vista_pixels = static_cast<float>(p.scale_height());
   p.set_scale_mode(platform::ScaleMode::Millimeter);
-  ctx.largura_vista_mm = static_cast<float>(p.scale_width());
-  ctx.altura_vista_mm = static_cast<float>(p.scale_height());
+  ctx.entrada.largura_vista_mm = static_cast<float>(p.scale_width());
+  ctx.entrada.altura_vista_mm = static_cast<float>(p.scale_height());
   p.cls();
   esquece_tracos(ctx, &p);
 }
@@ -118,36 +121,36 @@ void mede_e_limpa(Projeto& prj, ContextoDesenho& ctx, DrawingSurface& p) {
 // its user scale, moved by the pan offsets when asked. `ajusta` false keeps zoom_contato.
 void ajusta_escala(ContextoDesenho& ctx, DrawingSurface& p, double w, double h, double f, bool ajusta, bool pan) {
   // A picture without inner size (a minimised window) keeps its scale: there is nothing to fit.
-  if (ctx.largura_vista_mm <= 0 || ctx.altura_vista_mm <= 0) return;
+  if (ctx.entrada.largura_vista_mm <= 0 || ctx.entrada.altura_vista_mm <= 0) return;
   if (w == 0) w = 0.1;
   if (h == 0) h = 0.1;
   if (ajusta) {
-    if (w / ctx.largura_vista_mm > h / ctx.altura_vista_mm)
-      ctx.zoom_contato = ctx.largura_vista_mm / w;
+    if (w / ctx.entrada.largura_vista_mm > h / ctx.entrada.altura_vista_mm)
+      ctx.entrada.zoom_contato = ctx.entrada.largura_vista_mm / w;
     else
-      ctx.zoom_contato = ctx.altura_vista_mm / h;
+      ctx.entrada.zoom_contato = ctx.entrada.altura_vista_mm / h;
   }
-  if (ctx.zoom_contato == 0) return;
-  const double W = (ctx.largura_vista_mm / 2.0) / ctx.zoom_contato / f;
-  const double H = (ctx.altura_vista_mm / 2.0) / ctx.zoom_contato / f;
-  const double dx = pan ? ctx.deslocamento_vista_x : 0, dy = pan ? ctx.deslocamento_vista_y : 0;
+  if (ctx.entrada.zoom_contato == 0) return;
+  const double W = (ctx.entrada.largura_vista_mm / 2.0) / ctx.entrada.zoom_contato / f;
+  const double H = (ctx.entrada.altura_vista_mm / 2.0) / ctx.entrada.zoom_contato / f;
+  const double dx = pan ? ctx.entrada.deslocamento_vista_x : 0, dy = pan ? ctx.entrada.deslocamento_vista_y : 0;
   p.scale(-W - dx, H - dy, W - dx, -H - dy);
-  ctx.janela_tela_x[1] = -W;
-  ctx.janela_tela_x[2] = W;
-  ctx.janela_tela_y[1] = H;
-  ctx.janela_tela_y[2] = -H;
+  ctx.entrada.janela_tela_x[1] = -W;
+  ctx.entrada.janela_tela_x[2] = W;
+  ctx.entrada.janela_tela_y[1] = H;
+  ctx.entrada.janela_tela_y[2] = -H;
 }
 
 void prepara_vista_com_anterior(Projeto& prj, ContextoDesenho& ctx, DrawingSurface* p, std::int16_t& passe) {
   if (!p) return;
   mede_e_limpa(prj, ctx, *p);
   if (passe < 1) passe = 2;
-  ctx.altura_desenho = pega_altura_desenho(prj);
-  ctx.largura_desenho = pega_largura_desenho(prj);
+  ctx.entrada.altura_desenho = pega_altura_desenho(prj);
+  ctx.entrada.largura_desenho = pega_largura_desenho(prj);
   const double a = resultado(prj, prj.passe_atual - 1, 17);
   const double b = resultado(prj, prj.passe_atual - 1, 16);
-  const double w = a > ctx.largura_desenho ? a : ctx.largura_desenho;
-  const double h = b > ctx.altura_desenho ? b : ctx.altura_desenho;
+  const double w = a > ctx.entrada.largura_desenho ? a : ctx.entrada.largura_desenho;
+  const double h = b > ctx.entrada.altura_desenho ? b : ctx.entrada.altura_desenho;
   ajusta_escala(ctx, *p, w, h, 0.5, true, false);
 }
 
@@ -171,9 +174,9 @@ void prepara_vista_contato(Projeto& prj, ContextoDesenho& ctx, std::int16_t& pas
   if (!p) return;
   mede_e_limpa(prj, ctx, *p);
   if (passe <= 0) passe = 2;
-  ctx.altura_desenho = pega_altura_desenho(prj);
-  ctx.largura_desenho = pega_largura_desenho(prj);
-  ajusta_escala(ctx, *p, ctx.largura_desenho, ctx.altura_desenho, 0.5, !zoom.has_value(), true);
+  ctx.entrada.altura_desenho = pega_altura_desenho(prj);
+  ctx.entrada.largura_desenho = pega_largura_desenho(prj);
+  ajusta_escala(ctx, *p, ctx.entrada.largura_desenho, ctx.entrada.altura_desenho, 0.5, !zoom.has_value(), true);
 }
 
 void prepara_vista_desenho_canal(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
@@ -181,12 +184,12 @@ void prepara_vista_desenho_canal(Projeto& prj, ContextoDesenho& ctx, std::int16_
   if (!p) return;
   fixa_tamanho_tela(prj, ctx);
   p->set_scale_mode(platform::ScaleMode::Millimeter);
-  ctx.largura_vista_mm = static_cast<float>(p->scale_width());
-  ctx.altura_vista_mm = static_cast<float>(p->scale_height());
+  ctx.entrada.largura_vista_mm = static_cast<float>(p->scale_width());
+  ctx.entrada.altura_vista_mm = static_cast<float>(p->scale_height());
   p->cls();
   esquece_tracos(ctx, p);
   if (passe <= 0) passe = 2;
-  ajusta_escala(ctx, *p, ctx.largura_desenho, ctx.altura_desenho, 0.42, true, false);
+  ajusta_escala(ctx, *p, ctx.entrada.largura_desenho, ctx.entrada.altura_desenho, 0.42, true, false);
 }
 
 void prepara_vista_miniatura(Projeto& prj, ContextoDesenho& ctx, int indice) {
@@ -199,16 +202,16 @@ void prepara_vista_miniatura(Projeto& prj, ContextoDesenho& ctx, int indice) {
 }
 
 void redesenha_vista(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
-  const MarcasMenu& m = ctx.marcas;
-  if (m.mnu_modo_simulador && passe != 0)
+  const EntradaDesenho& e = ctx.entrada;
+  if (e.vista == VistaDesenhada::Simulador && passe != 0)
     prepara_vista_simulador(prj, ctx, passe);
-  else if (m.mnu_modo_tecnico)
+  else if (e.vista == VistaDesenhada::Tecnica)
     prepara_vista_tecnica(prj, ctx, passe);
-  else if (m.mnu_desenho)
+  else if (e.janela_desenho_canal)
     prepara_vista_desenho_canal(prj, ctx, passe);
-  else if (m.mnu_modo_ajuste_luz)
+  else if (e.vista == VistaDesenhada::AjusteLuz)
     prepara_vista_ajuste_luz(prj, ctx, passe);
-  else if (m.mnu_modo_contato)
+  else if (e.vista == VistaDesenhada::Contato)
     prepara_vista_contato(prj, ctx, passe);
 }
 
@@ -223,14 +226,14 @@ struct Ponto {
 
 Ponto ponto(const ContextoDesenho& ctx, int k) {
   if (!TabelaContorno::ponto_valido(k)) throw std::out_of_range("ponto do contorno");
-  return {ctx.contorno.contorno_x[k], ctx.contorno.contorno_y[k], ctx.contorno.contorno_r[k]};
+  return {ctx.saida.contorno.contorno_x[k], ctx.saida.contorno.contorno_y[k], ctx.saida.contorno.contorno_r[k]};
 }
 
 // The shared stepping: X(1) = −x_a, then each point adds L / n.
 void passo(ContextoDesenho& ctx, const Ponto& a, const Ponto& b, std::vector<double>& X) {
-  const int n = ctx.numero_pontos_segmento;
+  const int n = ctx.saida.numero_pontos_segmento;
   const double L = std::fabs(a.x - b.x);
-  ctx.comprimento_segmento = L;
+  ctx.saida.comprimento_segmento = L;
   if (n == 0) throw std::domain_error("passo nulo");
   const double s = L / n;
   X.at(1) = -a.x;
@@ -241,7 +244,7 @@ void arco(ContextoDesenho& ctx, int pa, int pb, int pc, std::vector<double>& X, 
   const Ponto a = ponto(ctx, pa), b = ponto(ctx, pb), c = ponto(ctx, pc);
   passo(ctx, a, b, X);
   const double xc = -c.x, yc = c.y, r = c.r;
-  const int n = ctx.numero_pontos_segmento;
+  const int n = ctx.saida.numero_pontos_segmento;
   for (int i = 1; i <= n + 1; ++i) {
     const double x = X.at(i);
     if (!inferior) {
@@ -268,7 +271,7 @@ void reamostra_segmento_horizontal(ContextoDesenho& ctx, int pa, int pb, std::ve
                                    std::vector<double>& Y) {
   const Ponto a = ponto(ctx, pa), b = ponto(ctx, pb);
   passo(ctx, a, b, X);
-  const int n = ctx.numero_pontos_segmento;
+  const int n = ctx.saida.numero_pontos_segmento;
   for (int i = 1; i <= n + 1; ++i) Y.at(i) = a.y;
   X.at(n) = -b.x;
 }
@@ -276,7 +279,7 @@ void reamostra_segmento_horizontal(ContextoDesenho& ctx, int pa, int pb, std::ve
 void reamostra_segmento_reto(ContextoDesenho& ctx, int pa, int pb, std::vector<double>& X, std::vector<double>& Y) {
   const Ponto a = ponto(ctx, pa), b = ponto(ctx, pb);
   passo(ctx, a, b, X);
-  const int n = ctx.numero_pontos_segmento;
+  const int n = ctx.saida.numero_pontos_segmento;
   Y.at(1) = a.y;
   for (int i = 2; i <= n + 1; ++i) {
     if (a.x == b.x)
@@ -314,7 +317,7 @@ struct Alvo {
   DrawingSurface* superficie = nullptr;
   bool impressora = false;
   bool folha = false;      // the drawing window's picture
-  bool simulador = false;  // Picture5 through the ticked mode
+  bool simulador = false;  // Picture5 as the mode being drawn
   bool contato = false;    // the contact test runs
   bool fecha = false;      // the closing line at the axis is drawn
 };
@@ -323,14 +326,14 @@ struct Alvo {
 Alvo alvo_do_destino(const ContextoDesenho& ctx, Plotador pl) {
   Alvo a;
   const SuperficiesDesenho& s = ctx.superficies;
-  switch (ctx.destino_desenho) {
+  switch (ctx.entrada.destino_desenho) {
     case kDestinoModo:
       a.superficie = superficie_modo(ctx);
       if (a.superficie) {
         // Only the groove plotter sets the simulator's line style; bars take the caller's.
-        a.simulador = pl == Plotador::Canal && ctx.marcas.mnu_modo_simulador;
+        a.simulador = pl == Plotador::Canal && ctx.entrada.vista == VistaDesenhada::Simulador;
         a.fecha = true;
-      } else if (pl == Plotador::Canal && ctx.marcas.mnu_desenho) {
+      } else if (pl == Plotador::Canal && ctx.entrada.janela_desenho_canal) {
         a.superficie = s.desenho_canal;
         a.folha = true;
       }
@@ -348,7 +351,7 @@ Alvo alvo_do_destino(const ContextoDesenho& ctx, Plotador pl) {
       a.fecha = true;
       break;
     case kDestinoMiniatura:
-      a.superficie = s.miniatura(ctx.indice_miniatura);
+      a.superficie = s.miniatura(ctx.entrada.indice_miniatura);
       a.fecha = true;
       break;
     case kDestinoUmPasse:
@@ -391,28 +394,28 @@ QPointF imagem_espelhada(Plotador pl, int k, double x, double y) {
 }
 
 void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, int pb, int pc, int tipo) {
-  if (ctx.registro_segmentos)
-    ctx.registro_segmentos->push_back(
+  if (ctx.saida.registro_segmentos)
+    ctx.saida.registro_segmentos->push_back(
         {pl == Plotador::Canal ? 'C' : pl == Plotador::Barra ? 'B' : '2', pa, pb, pc, tipo});
   try {
     // 1. Screen size (not by the turned bar plotter).
     if (pl != Plotador::Barra) {
-      prj.constantes.largura_tela_pixels = ctx.tela_largura_px;
-      prj.constantes.altura_tela_pixels = ctx.tela_altura_px;
+      prj.constantes.largura_tela_pixels = ctx.entrada.tela_largura_px;
+      prj.constantes.altura_tela_pixels = ctx.entrada.tela_altura_px;
     }
     // 2. Line count.
     if (!TabelaContorno::ponto_valido(pa) || !TabelaContorno::ponto_valido(pb)) return;
-    const double L = std::fabs(ctx.contorno.contorno_x[pb] - ctx.contorno.contorno_x[pa]);
-    ctx.comprimento_segmento = L;
-    if (ctx.largura_vista_mm == 0 || ctx.altura_vista_mm == 0) return;
-    const double nx = std::floor(2 * L * prj.constantes.largura_tela_pixels / ctx.largura_vista_mm);
-    const double ny = std::floor(2 * L * prj.constantes.altura_tela_pixels / ctx.altura_vista_mm);
+    const double L = std::fabs(ctx.saida.contorno.contorno_x[pb] - ctx.saida.contorno.contorno_x[pa]);
+    ctx.saida.comprimento_segmento = L;
+    if (ctx.entrada.largura_vista_mm == 0 || ctx.entrada.altura_vista_mm == 0) return;
+    const double nx = std::floor(2 * L * prj.constantes.largura_tela_pixels / ctx.entrada.largura_vista_mm);
+    const double ny = std::floor(2 * L * prj.constantes.altura_tela_pixels / ctx.entrada.altura_vista_mm);
     double nd = nx;
     if (ny > nd) nd = ny;
     if (nd > 90) nd = 90;
     if (!(nd > 1)) nd = 2;
     int n = static_cast<int>(nd);
-    ctx.numero_pontos_segmento = n;
+    ctx.saida.numero_pontos_segmento = n;
 
     // 3. Run.
     std::vector<double> X(n + 2, 0.0), Y(n + 2, 0.0);
@@ -430,11 +433,11 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
     }
 
     // 4. Roll angle reset.
-    if (ctx.destino_desenho == kDestinoModo) ctx.angulo_rotacao_desenho = 0;
+    if (ctx.entrada.destino_desenho == kDestinoModo) ctx.entrada.angulo_rotacao_desenho = 0;
 
     // 5. Roll section: the run bent onto the circle about (0, d) at the roll angle.
-    const double theta = ctx.angulo_rotacao_desenho * prj.constantes.radianos_por_grau;
-    const double d = ctx.deslocamento_desenho;
+    const double theta = ctx.entrada.angulo_rotacao_desenho * prj.constantes.radianos_por_grau;
+    const double d = ctx.entrada.deslocamento_desenho;
     const double h = d * std::sin(theta);
     for (int i = 1; i <= n + 1; ++i) {
       const double q = (Y[i] - d) * (Y[i] - d) - h * h;
@@ -444,22 +447,22 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
 
     // 6. Print scale state (groove plotter only).
     if (pl == Plotador::Canal) {
-      ctx.altura_desenho = pega_altura_desenho(prj);
-      ctx.largura_desenho = pega_largura_desenho(prj);
-      ctx.fator_escala_impressao = 2 * calcula_escala_automatica(ctx.largura_desenho, ctx.altura_desenho);
-      if (ctx.destino_desenho == kDestinoImpressora) {
-        if (ctx.modo_escala_impressao == 1)
-          ctx.fator_escala_impressao = 2;
-        else if (ctx.modo_escala_impressao == 2)
-          ctx.fator_escala_impressao = static_cast<float>(ctx.fator_escala_livre);
+      ctx.entrada.altura_desenho = pega_altura_desenho(prj);
+      ctx.entrada.largura_desenho = pega_largura_desenho(prj);
+      ctx.entrada.fator_escala_impressao = 2 * calcula_escala_automatica(ctx.entrada.largura_desenho, ctx.entrada.altura_desenho);
+      if (ctx.entrada.destino_desenho == kDestinoImpressora) {
+        if (ctx.entrada.modo_escala_impressao == 1)
+          ctx.entrada.fator_escala_impressao = 2;
+        else if (ctx.entrada.modo_escala_impressao == 2)
+          ctx.entrada.fator_escala_impressao = static_cast<float>(ctx.entrada.fator_escala_livre);
       }
     }
 
     // 7. Lines.
     const Alvo alvo = alvo_do_destino(ctx, pl);
-    const bool algum_alvo = ctx.destino_desenho == kDestinoModo || ctx.destino_desenho == kDestinoImpressora ||
-                            ctx.destino_desenho == kDestinoContato || ctx.destino_desenho == kDestinoMiniatura ||
-                            ctx.destino_desenho == kDestinoUmPasse;
+    const bool algum_alvo = ctx.entrada.destino_desenho == kDestinoModo || ctx.entrada.destino_desenho == kDestinoImpressora ||
+                            ctx.entrada.destino_desenho == kDestinoContato || ctx.entrada.destino_desenho == kDestinoMiniatura ||
+                            ctx.entrada.destino_desenho == kDestinoUmPasse;
     if (!alvo.superficie) {
       // A chosen picture that does not exist ends the call; the contact test still runs when
       // every image is left out, but needs its picture.
@@ -467,26 +470,26 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
       return;
     }
     DrawingSurface& sup = *alvo.superficie;
-    const auto desenhado = [&](int k) { return ctx.quadrante_oculto[k] == 0; };
+    const auto desenhado = [&](int k) { return ctx.entrada.quadrante_oculto[k] == 0; };
 
     auto para_alvo = [&](QPointF p) -> QPointF {
       if (alvo.impressora)
-        return {calcula_x_folha(ctx, static_cast<float>(p.x()), ctx.fator_escala_impressao),
-                calcula_y_folha(ctx, static_cast<float>(p.y()), ctx.fator_escala_impressao)};
+        return {calcula_x_folha(ctx, static_cast<float>(p.x()), ctx.entrada.fator_escala_impressao),
+                calcula_y_folha(ctx, static_cast<float>(p.y()), ctx.entrada.fator_escala_impressao)};
       return {static_cast<float>(p.x()), static_cast<float>(p.y())};
     };
 
     // The contact test: the colour the entry bar was filled with, under the run's points in image
     // 1 (the last point excluded). The points are probed before this segment draws, so that no
     // line of its own covers them.
-    const VbColor contato = ctx.cor_preenchimento_contato;
+    const VbColor contato = ctx.saida.cor_preenchimento_contato;
     if (alvo.contato) {
       for (int i = 1; i <= n; ++i) {
         const VbColor c = sup.point(static_cast<float>(X[i]), static_cast<float>(Y[i]));
-        if (contato >= 0 && c == contato && ctx.busca_contato == 1) {
-          ctx.contato_encontrado = 1;
-          ctx.x_contato = std::fabs(X[i]);
-          ctx.y_contato = Y[i];
+        if (contato >= 0 && c == contato && ctx.entrada.busca_contato == 1) {
+          ctx.saida.contato_encontrado = 1;
+          ctx.saida.x_contato = std::fabs(X[i]);
+          ctx.saida.y_contato = Y[i];
         }
       }
     }
@@ -508,7 +511,7 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
       // a level run or line adds past its second point.
       std::vector<int> indices;
       indices.reserve(static_cast<size_t>(n) + 1);
-      const bool reta = tipo == 2 || (tipo == 3 && ctx.contorno.contorno_x[pa] < ctx.contorno.contorno_x[pb]);
+      const bool reta = tipo == 2 || (tipo == 3 && ctx.saida.contorno.contorno_x[pa] < ctx.saida.contorno.contorno_x[pb]);
       if (tipo == 1)
         indices = {1, 2};
       else if (reta)
@@ -521,19 +524,19 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
         std::vector<QPointF> pts;
         pts.reserve(indices.size());
         for (int i : indices) pts.push_back(imagem(pl, k, X[i], Y[i]));
-        ctx.tracos.push_back({&sup, std::move(pts), cor, sup.draw_width(), true});
+        ctx.saida.tracos.push_back({&sup, std::move(pts), cor, sup.draw_width(), true});
       }
     }
 
     // 8. Closing line at the axis. A point pair already reaches the axis with its last point,
     // so it gets none.
-    if (alvo.fecha && tipo != 1 && ctx.contorno.contorno_x[pb] == 0 && n >= 2) {
+    if (alvo.fecha && tipo != 1 && ctx.saida.contorno.contorno_x[pb] == 0 && n >= 2) {
       for (int k = 1; k <= 4; ++k) {
         if (!desenhado(k)) continue;
         const QPointF a = para_alvo(imagem(pl, k, X[n], Y[n]));
         const QPointF b = para_alvo(imagem_espelhada(pl, k, X[n - 1], Y[n - 1]));
         sup.line(a.x(), a.y(), b.x(), b.y());
-        ctx.tracos.push_back({&sup, {a, b}, sup.fore_color(), sup.draw_width(), false});
+        ctx.saida.tracos.push_back({&sup, {a, b}, sup.fore_color(), sup.draw_width(), false});
       }
     }
   } catch (...) {

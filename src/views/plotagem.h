@@ -8,7 +8,7 @@
 // x across and y up. An outline is held as one quarter in the contour point table and plotted in
 // its four quadrant images.
 //
-// Protocol of the context: a caller that draws anywhere but the picture of the ticked mode stores
+// Protocol of the context: a caller that draws anywhere but the picture of `vista` stores
 // its target in `destino_desenho` first and stores 0 (or the value it saved) again when done; a
 // routine that lays out or draws an outline saves `angulo_rotacao_desenho`, sets it to 0 and
 // restores it; `deslocamento_desenho` is set to the roll diameter of the pass before its outline
@@ -26,22 +26,14 @@
 #include "platform/qt/superficie_desenho.h"
 
 // Values of `destino_desenho`.
-constexpr int kDestinoModo = 0;        // the picture of the mode ticked in the main window
+constexpr int kDestinoModo = 0;        // the picture of `vista`, the mode being drawn
 constexpr int kDestinoImpressora = 1;  // the printer
 constexpr int kDestinoContato = 2;     // the contact picture, with the contact test
 constexpr int kDestinoMiniatura = 3;   // the thumbnail pic_todos(indice_miniatura)
 constexpr int kDestinoUmPasse = 6;     // the one-pass picture
 
-// Check marks of the main window's view items.
-struct MarcasMenu {
-  bool mnu_modo_simulador = false;
-  bool mnu_modo_tecnico = false;
-  bool mnu_modo_ajuste_luz = false;
-  bool mnu_modo_contato = false;
-  bool mnu_desenho = false;  // the groove drawing window is open
-  bool mnu_todospasses = false;
-  bool mnu_umpasse = false;
-};
+// The picture a drawing of destination kDestinoModo goes to (the mode shown in the main window).
+enum class VistaDesenhada { Nenhuma, Simulador, Tecnica, AjusteLuz, Contato };
 
 // The drawing surfaces the plotters draw on; a missing one is nullptr (nothing is drawn there).
 struct SuperficiesDesenho {
@@ -76,11 +68,18 @@ struct ChamadaSegmento {
   bool operator==(const ChamadaSegmento&) const = default;
 };
 
-struct ContextoDesenho {
-  // --- plotting context ---------------------------------------------------------------------
+// What the caller sets before a drawing: where it goes, the view and plot parameters, the
+// display switches and colour scheme.
+struct EntradaDesenho {
   int destino_desenho = kDestinoModo;
   double angulo_rotacao_desenho = 0;  // degrees
   double deslocamento_desenho = 0;    // mm
+
+  // Which pictures are being drawn: the mode's picture, and the other views that are open.
+  VistaDesenhada vista = VistaDesenhada::Nenhuma;
+  bool janela_desenho_canal = false;  // the groove drawing window is open
+  bool vista_todos_passes = false;
+  bool vista_um_passe = false;
 
   // The screen the program shows on, in pixels (set by the main window from its screen). The
   // plotters copy it into the project's constants (`largura_tela_pixels`, `altura_tela_pixels`).
@@ -96,37 +95,36 @@ struct ContextoDesenho {
   std::array<double, 3> janela_tela_x{};  // elements 1 and 2
   std::array<double, 3> janela_tela_y{};
 
-  // --- plotter inputs -----------------------------------------------------------------------
   std::array<double, 5> quadrante_oculto{};  // flags 1..4; non-zero leaves that image out
   int indice_miniatura = 0;
   double busca_contato = 0;
   int modo_escala_impressao = 0;  // 0 automatic, 1 scale 1:1, 2 free scale
   double fator_escala_livre = 0;
 
-  // --- plotter outputs ----------------------------------------------------------------------
-  double comprimento_segmento = 0;
-  int numero_pontos_segmento = 0;
-  int contato_encontrado = 0;
-  double x_contato = 0, y_contato = 0;
-
   // True while an entry bar is drawn through the exit-bar drawing or a bar-shape routine: the
   // exit-bar drawing then leaves the section fill to the entry-bar drawing.
   bool desenhando_barra_entrada = false;
 
-  // --- display switches and colour scheme (the user's; drawing reads them, never writes) ----
+  // Display switches and colour scheme (the user's; drawing reads them, never writes).
   int esquema_cores = 6;  // 0..8, the preferences list index
   bool mostra_canal = true;
   bool mostra_barra_entrada = true;
   bool mostra_barra_saida = true;
 
-  // --- the contour point table of the pass laid out last, and the outline options ------------
-  TabelaContorno contorno;
   OpcoesContorno opcoes_contorno;
+};
 
-  MarcasMenu marcas;
-  SuperficiesDesenho superficies;
+// What a drawing leaves: the contour table of the pass laid out last (the dimension lines read
+// it), the contact result, the figures of the last segment and the outlines for the fills.
+struct SaidaDesenho {
+  TabelaContorno contorno;
 
-  // --- outlines drawn since each picture was last set up, for the section fills ---------------
+  double comprimento_segmento = 0;
+  int numero_pontos_segmento = 0;
+  int contato_encontrado = 0;
+  double x_contato = 0, y_contato = 0;
+
+  // Outlines drawn since each picture was last set up, for the section fills.
   std::vector<TracoDesenho> tracos;
   size_t inicio_figura = 0;  // first line of the bar outline being drawn
   // The fill colour the entry-bar fill last painted into the contact picture: the contact test
@@ -137,8 +135,14 @@ struct ContextoDesenho {
   std::vector<ChamadaSegmento>* registro_segmentos = nullptr;
 };
 
+struct ContextoDesenho {
+  EntradaDesenho entrada;
+  SaidaDesenho saida;
+  SuperficiesDesenho superficies;
+};
+
 // Marks the start of a bar outline: the next section fill fills what is plotted from here on.
-inline void inicia_figura(ContextoDesenho& ctx) { ctx.inicio_figura = ctx.tracos.size(); }
+inline void inicia_figura(ContextoDesenho& ctx) { ctx.saida.inicio_figura = ctx.saida.tracos.size(); }
 
 // Forgets the recorded outlines of a surface (its picture was cleared).
 void esquece_tracos(ContextoDesenho& ctx, const platform::DrawingSurface* alvo);
@@ -152,8 +156,8 @@ void fixa_tamanho_tela(Projeto& prj, const ContextoDesenho& ctx);
 // View set-ups and getters
 
 // Each set-up measures its picture, clears it and stores the screen size (fixa_tamanho_tela).
-// Sets up the picture of the ticked mode: simulator (pass not 0), technical, groove drawing, gap
-// adjustment, contact analysis, in this order; nothing ticked: nothing happens.
+// Sets up the picture of the mode being drawn: simulator (pass not 0), technical, groove drawing, gap
+// adjustment, contact analysis, in this order; none of them: nothing happens.
 void redesenha_vista(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe);
 void prepara_vista_simulador(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe);
 void prepara_vista_tecnica(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe);
@@ -219,6 +223,6 @@ void preenche_secao_impressora(Projeto& prj, ContextoDesenho& ctx);
 // The dash-dot axes of the view; `passe` only for a thumbnail.
 void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::int16_t> passe = std::nullopt);
 
-// The picture of the mode ticked in the main window (simulator, technical, gap adjustment,
+// The picture of the mode being drawn, `vista` (simulator, technical, gap adjustment,
 // contact), or nullptr.
 platform::DrawingSurface* superficie_modo(const ContextoDesenho& ctx);

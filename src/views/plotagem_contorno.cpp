@@ -24,14 +24,14 @@ void PlotadorVista::largura_traco(int largura, bool miniatura) {
   for (DrawingSurface* p : {s.Picture5, s.picture55, s.pic5_luz, s.pic5_angulo, s.Picture11})
     if (p) p->set_draw_width(largura);
   if (miniatura)
-    if (DrawingSurface* m = s.miniatura(ctx_.indice_miniatura)) m->set_draw_width(largura);
+    if (DrawingSurface* m = s.miniatura(ctx_.entrada.indice_miniatura)) m->set_draw_width(largura);
   // The exit-bar drawing widens the pen as it starts a bar: its section fill fills from here.
   if (largura == 2 && miniatura) inicia_figura(ctx_);
 }
 
 void PlotadorVista::prepara_traco_canal() {
   const SuperficiesDesenho& s = ctx_.superficies;
-  if (ctx_.destino_desenho == kDestinoContato && s.pic5_angulo) s.pic5_angulo->set_draw_width(1);
+  if (ctx_.entrada.destino_desenho == kDestinoContato && s.pic5_angulo) s.pic5_angulo->set_draw_width(1);
   if (s.pic5_luz) s.pic5_luz->set_fore_color(platform::kBlack);
   if (s.pic5_angulo) s.pic5_angulo->set_fore_color(platform::kBlack);
 }
@@ -39,10 +39,10 @@ void PlotadorVista::prepara_traco_canal() {
 double PlotadorVista::meia_largura_vista() {
   // The picture being drawn into: a bar that runs beyond it is cut at its own edge.
   DrawingSurface* p = nullptr;
-  switch (ctx_.destino_desenho) {
+  switch (ctx_.entrada.destino_desenho) {
     case kDestinoModo: p = superficie_modo(ctx_); break;
     case kDestinoContato: p = ctx_.superficies.pic5_angulo; break;
-    case kDestinoMiniatura: p = ctx_.superficies.miniatura(ctx_.indice_miniatura); break;
+    case kDestinoMiniatura: p = ctx_.superficies.miniatura(ctx_.entrada.indice_miniatura); break;
     case kDestinoUmPasse: p = ctx_.superficies.Picture11; break;
     default: break;
   }
@@ -50,11 +50,11 @@ double PlotadorVista::meia_largura_vista() {
 }
 
 ContextoContorno contexto_contorno(ContextoDesenho& ctx, PlotadorContorno* plotador) {
-  ContextoContorno c{ctx.contorno, ctx.opcoes_contorno, ctx.angulo_rotacao_desenho, ctx.deslocamento_desenho};
-  c.largura_vista = ctx.largura_vista_pixels;
-  c.zoom_contato = ctx.zoom_contato;
-  c.desenho_canal = ctx.marcas.mnu_desenho;
-  c.desenhando_barra_entrada = ctx.desenhando_barra_entrada;
+  ContextoContorno c{ctx.saida.contorno, ctx.entrada.opcoes_contorno, ctx.entrada.angulo_rotacao_desenho, ctx.entrada.deslocamento_desenho};
+  c.largura_vista = ctx.entrada.largura_vista_pixels;
+  c.zoom_contato = ctx.entrada.zoom_contato;
+  c.desenho_canal = ctx.entrada.janela_desenho_canal;
+  c.desenhando_barra_entrada = ctx.entrada.desenhando_barra_entrada;
   c.plotador = plotador;
   return c;
 }
@@ -68,24 +68,27 @@ void desenha_passe(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo_c
 void desenha_vista_tecnica(Projeto& prj, ContextoDesenho& ctx) {
   DrawingSurface* p = ctx.superficies.picture55;
   if (!p || prj.passe_atual > prj.passes_analisados) return;
-  const int destino = ctx.destino_desenho;
-  const MarcasMenu marcas = ctx.marcas;
-  ctx.destino_desenho = kDestinoModo;
-  ctx.marcas = {};
-  ctx.marcas.mnu_modo_tecnico = true;
+  const int destino = ctx.entrada.destino_desenho;
+  const EntradaDesenho entrada = ctx.entrada;
+  ctx.entrada.destino_desenho = kDestinoModo;
+  ctx.entrada.vista = VistaDesenhada::Tecnica;
+  ctx.entrada.janela_desenho_canal = ctx.entrada.vista_todos_passes = ctx.entrada.vista_um_passe = false;
   prepara_vista_tecnica(prj, ctx, prj.passe_atual);
-  if (auto fundo = cor_do_esquema_em_uso(ctx.esquema_cores, 1)) p->set_back_color(*fundo);
+  if (auto fundo = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 1)) p->set_back_color(*fundo);
   const int passe = prj.passe_atual;
   auto tipo = [&](int i) -> std::string { return i >= 0 && i <= kMaxPasses ? prj.dados_equip[i][1] : std::string(); };
   p->set_draw_style(platform::DrawStyle::Solid);
-  if (ctx.mostra_barra_entrada) desenha_passe(prj, ctx, tipo(passe - 1), passe - 1, 3);
+  if (ctx.entrada.mostra_barra_entrada) desenha_passe(prj, ctx, tipo(passe - 1), passe - 1, 3);
   p->set_draw_style(platform::DrawStyle::Solid);
   const bool calculado = passe >= 0 && passe < static_cast<int>(prj.situacao_calculo_passe.size()) &&
                          prj.situacao_calculo_passe[passe];
-  if (calculado || ctx.mostra_canal) desenha_passe(prj, ctx, tipo(passe), passe, 1);
+  if (calculado || ctx.entrada.mostra_canal) desenha_passe(prj, ctx, tipo(passe), passe, 1);
   p->set_draw_style(platform::DrawStyle::Solid);
-  if (calculado && ctx.mostra_barra_saida) desenha_passe(prj, ctx, tipo(passe), passe, 2);
+  if (calculado && ctx.entrada.mostra_barra_saida) desenha_passe(prj, ctx, tipo(passe), passe, 2);
   desenha_eixos_vista(prj, ctx);
-  ctx.marcas = marcas;
-  ctx.destino_desenho = destino;
+  ctx.entrada.vista = entrada.vista;
+  ctx.entrada.janela_desenho_canal = entrada.janela_desenho_canal;
+  ctx.entrada.vista_todos_passes = entrada.vista_todos_passes;
+  ctx.entrada.vista_um_passe = entrada.vista_um_passe;
+  ctx.entrada.destino_desenho = destino;
 }

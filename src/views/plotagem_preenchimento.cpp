@@ -66,8 +66,8 @@ Contorno encadeia(std::vector<std::vector<QPointF>> partes, double tolerancia) {
 // The closed loops of the bar outline drawn on `s` since the figure began, in the border colour.
 Contorno contorno_da_figura(const ContextoDesenho& ctx, const DrawingSurface& s, VbColor borda) {
   std::vector<std::vector<QPointF>> partes;
-  for (size_t i = ctx.inicio_figura; i < ctx.tracos.size(); ++i) {
-    const TracoDesenho& t = ctx.tracos[i];
+  for (size_t i = ctx.saida.inicio_figura; i < ctx.saida.tracos.size(); ++i) {
+    const TracoDesenho& t = ctx.saida.tracos[i];
     // Bars are drawn two pixels wide; the groove's thin lines in the same colour are not theirs.
     if (t.alvo != &s || t.cor != borda || t.largura < 2 || !t.contorno) continue;
     partes.push_back(t.pontos);
@@ -86,10 +86,10 @@ void preenche_lacos(DrawingSurface& s, const Contorno& c, VbColor cor, VbColor b
 
 // Seed pixel of the fills: the picture's centre, moved by the pan offsets.
 bool semente(const ContextoDesenho& ctx, bool pan, int& x, int& y) {
-  double fx = ctx.largura_vista_pixels / 2.0, fy = ctx.altura_vista_pixels / 2.0;
-  if (pan && ctx.largura_vista_mm != 0 && ctx.altura_vista_mm != 0) {
-    fx += ctx.zoom_contato * (ctx.largura_vista_pixels / ctx.largura_vista_mm) * ctx.deslocamento_vista_x;
-    fy -= ctx.zoom_contato * (ctx.altura_vista_pixels / ctx.altura_vista_mm) * ctx.deslocamento_vista_y;
+  double fx = ctx.entrada.largura_vista_pixels / 2.0, fy = ctx.entrada.altura_vista_pixels / 2.0;
+  if (pan && ctx.entrada.largura_vista_mm != 0 && ctx.entrada.altura_vista_mm != 0) {
+    fx += ctx.entrada.zoom_contato * (ctx.entrada.largura_vista_pixels / ctx.entrada.largura_vista_mm) * ctx.entrada.deslocamento_vista_x;
+    fy -= ctx.entrada.zoom_contato * (ctx.entrada.altura_vista_pixels / ctx.entrada.altura_vista_mm) * ctx.entrada.deslocamento_vista_y;
   }
   fx = std::nearbyint(fx);
   fy = std::nearbyint(fy);
@@ -112,70 +112,70 @@ void preenche_lado(DrawingSurface& s, int x, int y) {
 }  // namespace
 
 void preenche_secao(Projeto&, ContextoDesenho& ctx) {
-  const MarcasMenu& m = ctx.marcas;
+  const EntradaDesenho& e = ctx.entrada;
   const SuperficiesDesenho& s = ctx.superficies;
-  const int d = ctx.destino_desenho;
+  const int d = e.destino_desenho;
   DrawingSurface* p = nullptr;
-  if (m.mnu_modo_simulador) {
+  if (e.vista == VistaDesenhada::Simulador) {
     if (d == kDestinoModo) p = s.Picture5;
-  } else if (m.mnu_modo_tecnico) {
+  } else if (e.vista == VistaDesenhada::Tecnica) {
     if (d == kDestinoModo) p = s.picture55;
-  } else if (m.mnu_modo_ajuste_luz) {
+  } else if (e.vista == VistaDesenhada::AjusteLuz) {
     if (d == kDestinoModo) p = s.pic5_luz;
-  } else if (m.mnu_modo_contato) {
+  } else if (e.vista == VistaDesenhada::Contato) {
     if (d == kDestinoModo || d == kDestinoContato) p = s.pic5_angulo;
-  } else if (m.mnu_todospasses) {
-    if (d == kDestinoMiniatura) p = s.miniatura(ctx.indice_miniatura);
-  } else if (m.mnu_umpasse) {
+  } else if (e.vista_todos_passes) {
+    if (d == kDestinoMiniatura) p = s.miniatura(e.indice_miniatura);
+  } else if (e.vista_um_passe) {
     if (d == kDestinoModo || d == kDestinoUmPasse) p = s.Picture11;
   }
   if (!p) return;
-  const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 2);
+  const auto cor = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 2);
   if (!cor) return;
   preenche_lacos(*p, contorno_da_figura(ctx, *p, kMagenta), *cor, kMagenta);
-  if (p == s.pic5_angulo) ctx.cor_preenchimento_contato = *cor;
+  if (p == s.pic5_angulo) ctx.saida.cor_preenchimento_contato = *cor;
 }
 
 void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
-  const MarcasMenu& m = ctx.marcas;
+  const EntradaDesenho& e = ctx.entrada;
   const SuperficiesDesenho& s = ctx.superficies;
   DrawingSurface* p = nullptr;
   enum { Simulador, TecnicaOuLuz, MiniaturaOuUmPasse } tipo = Simulador;
-  switch (ctx.destino_desenho) {
+  switch (ctx.entrada.destino_desenho) {
     case kDestinoModo:
-      if (m.mnu_modo_simulador)
+      if (e.vista == VistaDesenhada::Simulador)
         p = s.Picture5, tipo = Simulador;
-      else if (m.mnu_modo_tecnico)
+      else if (e.vista == VistaDesenhada::Tecnica)
         p = s.picture55, tipo = TecnicaOuLuz;
-      else if (m.mnu_modo_ajuste_luz)
+      else if (e.vista == VistaDesenhada::AjusteLuz)
         p = s.pic5_luz, tipo = TecnicaOuLuz;
       break;
     case kDestinoMiniatura:
-      if (m.mnu_todospasses) p = s.miniatura(ctx.indice_miniatura), tipo = MiniaturaOuUmPasse;
+      if (e.vista_todos_passes) p = s.miniatura(e.indice_miniatura), tipo = MiniaturaOuUmPasse;
       break;
     case kDestinoUmPasse:
-      if (m.mnu_umpasse) p = s.Picture11, tipo = MiniaturaOuUmPasse;
+      if (e.vista_um_passe) p = s.Picture11, tipo = MiniaturaOuUmPasse;
       break;
     default:
       break;
   }
   if (!p) return;
   const Contorno barra = contorno_da_figura(ctx, *p, platform::kBlack);
-  const auto cor = cor_do_esquema_em_uso(ctx.esquema_cores, 3);
+  const auto cor = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 3);
   // The side fills whiten the open pass around the bar. They stop at black only, so filling the
   // bar after them gives what filling it before would, and a gap in the bar's outline that lets
   // them in does not show.
   int x = 0, y = 0;
   if (semente(ctx, true, x, y)) {
-    const int xr = static_cast<int>(std::nearbyint(ctx.largura_vista_pixels - 1));
+    const int xr = static_cast<int>(std::nearbyint(ctx.entrada.largura_vista_pixels - 1));
     switch (tipo) {
       case Simulador:
         preenche_lado(*p, 1, y);
         preenche_lado(*p, xr, y);
         break;
       case TecnicaOuLuz:
-        if (ctx.mostra_canal) preenche_lado(*p, 1, y);
-        if (ctx.mostra_canal) preenche_lado(*p, xr, y);
+        if (ctx.entrada.mostra_canal) preenche_lado(*p, 1, y);
+        if (ctx.entrada.mostra_canal) preenche_lado(*p, xr, y);
         break;
       case MiniaturaOuUmPasse:
         preenche_lado(*p, xr, y);
@@ -187,15 +187,14 @@ void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
 }
 
 void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::int16_t> passe) {
-  const MarcasMenu& m = ctx.marcas;
   const SuperficiesDesenho& s = ctx.superficies;
   DrawingSurface* p = nullptr;
   bool miniatura = false;
-  switch (ctx.destino_desenho) {
+  switch (ctx.entrada.destino_desenho) {
     case kDestinoModo: p = superficie_modo(ctx); break;
     case kDestinoContato: p = s.pic5_angulo; break;
     case kDestinoMiniatura:
-      if (m.mnu_todospasses) p = s.miniatura(ctx.indice_miniatura), miniatura = true;
+      if (ctx.entrada.vista_todos_passes) p = s.miniatura(ctx.entrada.indice_miniatura), miniatura = true;
       break;
     case kDestinoUmPasse: p = s.Picture11; break;
     default: break;
@@ -206,15 +205,15 @@ void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::
       // A thumbnail without its pass cannot size its axes: the routine ends here.
       if (!passe) return;
       p->set_draw_width(1);
-      ctx.altura_desenho = pega_largura_canal_anterior(prj, *passe);
-      ctx.largura_desenho = pega_largura_desenho_passe(prj, *passe);
-      const double sx = ctx.janela_tela_x[1] + (2 * ctx.janela_tela_x[2] - ctx.largura_desenho) / 2;
-      const double ty = ctx.janela_tela_y[2] + (2 * ctx.janela_tela_y[1] - ctx.altura_desenho) / 2;
+      ctx.entrada.altura_desenho = pega_largura_canal_anterior(prj, *passe);
+      ctx.entrada.largura_desenho = pega_largura_desenho_passe(prj, *passe);
+      const double sx = ctx.entrada.janela_tela_x[1] + (2 * ctx.entrada.janela_tela_x[2] - ctx.entrada.largura_desenho) / 2;
+      const double ty = ctx.entrada.janela_tela_y[2] + (2 * ctx.entrada.janela_tela_y[1] - ctx.entrada.altura_desenho) / 2;
       x0 = sx, x1 = -sx, y0 = ty, y1 = -ty;
     } else {
-      if (ctx.zoom_contato == 0) return;
-      const double a = (ctx.largura_vista_mm / 2.0) / ctx.zoom_contato;
-      const double b = (ctx.altura_vista_mm / 2.0) / ctx.zoom_contato;
+      if (ctx.entrada.zoom_contato == 0) return;
+      const double a = (ctx.entrada.largura_vista_mm / 2.0) / ctx.entrada.zoom_contato;
+      const double b = (ctx.entrada.altura_vista_mm / 2.0) / ctx.entrada.zoom_contato;
       x0 = -a, x1 = a, y0 = -b, y1 = b;
     }
     const platform::DrawStyle estilo = p->draw_style();

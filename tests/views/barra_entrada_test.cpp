@@ -31,20 +31,20 @@ struct Cena {
 
   Cena() {
     ctx.superficies.picture55 = &tecnica;
-    ctx.marcas.mnu_modo_tecnico = true;
-    ctx.largura_vista_mm = 100;
-    ctx.altura_vista_mm = 100;
-    ctx.deslocamento_desenho = 1000;
-    ctx.registro_segmentos = &chamadas;
+    ctx.entrada.vista = VistaDesenhada::Tecnica;
+    ctx.entrada.largura_vista_mm = 100;
+    ctx.entrada.altura_vista_mm = 100;
+    ctx.entrada.deslocamento_desenho = 1000;
+    ctx.saida.registro_segmentos = &chamadas;
   }
   void ponto(int k, double x, double y, double r = 0) {
-    ctx.contorno.contorno_x[k] = x;
-    ctx.contorno.contorno_y[k] = y;
-    ctx.contorno.contorno_r[k] = r;
+    ctx.saida.contorno.contorno_x[k] = x;
+    ctx.saida.contorno.contorno_y[k] = y;
+    ctx.saida.contorno.contorno_r[k] = r;
   }
   void contato(int estado) {
-    ctx.contorno.caso_concordancia = estado;
-    ctx.contorno.concordancia_ativa = estado != 0;
+    ctx.saida.contorno.caso_concordancia = estado;
+    ctx.saida.contorno.concordancia_ativa = estado != 0;
   }
 };
 
@@ -81,9 +81,9 @@ TEST(CantosBarraEntrada, SegmentsByStateAndPlotter) {
     EXPECT_EQ(k.chamadas, c.esperado) << c.nome;
     EXPECT_EQ(k.prj->passe_em_calculo.largura_alargamento_livre, 30) << c.nome;
     // State 2 puts the centre of the bulge r44 inside the free-spread half-width.
-    EXPECT_EQ(k.ctx.contorno.contorno_x[44], c.estado == 2 ? 15 - 4 : 9) << c.nome;
+    EXPECT_EQ(k.ctx.saida.contorno.contorno_x[44], c.estado == 2 ? 15 - 4 : 9) << c.nome;
     // The user's entry-bar switch stays as it was.
-    EXPECT_TRUE(k.ctx.mostra_barra_entrada) << c.nome;
+    EXPECT_TRUE(k.ctx.entrada.mostra_barra_entrada) << c.nome;
   }
 }
 
@@ -152,8 +152,8 @@ TEST(BarraEntradaCaixa, DiamondMembersTurnBy45AndBoxHDecidesItsOwnContact) {
   h.ponto(44, 30, 0, 4);
   h.ponto(45, 35, 0);
   desenha_barra_entrada_caixa_h(*h.prj, h.ctx, "Caixa H", 4);
-  EXPECT_EQ(h.ctx.contorno.caso_concordancia, 2);
-  EXPECT_TRUE(h.ctx.contorno.concordancia_ativa);
+  EXPECT_EQ(h.ctx.saida.contorno.caso_concordancia, 2);
+  EXPECT_TRUE(h.ctx.saida.contorno.concordancia_ativa);
   EXPECT_EQ(h.prj->passe_em_calculo.luz, 6);
   ASSERT_GE(h.chamadas.size(), 2u);
   EXPECT_EQ(h.chamadas[0], (C{'C', 1, 2, 0, 2}));
@@ -165,7 +165,7 @@ TEST(BarraEntradaCaixa, DiamondMembersTurnBy45AndBoxHDecidesItsOwnContact) {
   passe_caixa(w, 58);
   w.prj->resultados_passe[4][4] = 60;  // within the groove: state 0
   desenha_barra_entrada_caixa_h(*w.prj, w.ctx, "Caixa H", 4);
-  EXPECT_EQ(w.ctx.contorno.caso_concordancia, 0);
+  EXPECT_EQ(w.ctx.saida.contorno.caso_concordancia, 0);
   EXPECT_EQ(w.chamadas, (std::vector<C>{{'2', 2, 1, 0, 2}, {'2', 4, 2, 3, 4}, {'2', 5, 4, 0, 3}, {'2', 6, 5, 7, 4}}));
 }
 
@@ -238,9 +238,9 @@ TEST(BarraEntrada, SlitStrandIsACircleOfHalfTheArea) {
   prepara_vista_tecnica(*k.prj, k.ctx, k.prj->passe_atual);
   desenha_barra_entrada(*k.prj, k.ctx, "Slit", 3);
   ASSERT_EQ(k.chamadas, (std::vector<C>{{'C', 3, 2, 1, 4}}));
-  EXPECT_NEAR(k.ctx.contorno.contorno_r[1], 5, 1e-12);
-  EXPECT_NEAR(k.ctx.contorno.contorno_y[2], 5, 1e-12);
-  EXPECT_NEAR(k.ctx.contorno.contorno_x[3], 5, 1e-12);
+  EXPECT_NEAR(k.ctx.saida.contorno.contorno_r[1], 5, 1e-12);
+  EXPECT_NEAR(k.ctx.saida.contorno.contorno_y[2], 5, 1e-12);
+  EXPECT_NEAR(k.ctx.saida.contorno.contorno_x[3], 5, 1e-12);
   const auto l = k.tecnica.of_kind(Primitive::Kind::Line);
   ASSERT_FALSE(l.empty());
   for (const auto& p : l) EXPECT_NEAR(std::hypot(p.x1, p.y1), 5, 0.01);
@@ -255,12 +255,12 @@ TEST(BarraEntrada, SlitStrandIsACircleOfHalfTheArea) {
 TEST(BarraEntrada, TypesWithoutABarDrawNothingAndFillNothing) {
   for (const char* tipo : {"OVRD", "Oval de Raio Duplo", ""}) {
     Cena k;
-    k.ctx.angulo_rotacao_desenho = 7;
+    k.ctx.entrada.angulo_rotacao_desenho = 7;
     k.tecnica.set_back_color(rgb(1, 2, 3));
     desenha_barra_entrada(*k.prj, k.ctx, tipo, 3);
     EXPECT_TRUE(k.chamadas.empty()) << tipo;
     EXPECT_EQ(k.tecnica.point(0, 0), rgb(1, 2, 3)) << tipo;
-    EXPECT_EQ(k.ctx.angulo_rotacao_desenho, 7) << tipo;
+    EXPECT_EQ(k.ctx.entrada.angulo_rotacao_desenho, 7) << tipo;
     EXPECT_EQ(k.tecnica.fore_color(), platform::kBlack) << tipo;
   }
 }
@@ -328,7 +328,7 @@ TEST(BarraEntrada, BoxOvalFreeSideStartsWhereTheBarLeavesTheGroove) {
     k.prj->resultados_passe[4][22] = 50;
     k.prj->resultados_passe[4][25] = 550;
     desenha_barra_entrada(*k.prj, k.ctx, "Oval Caixa HV", 4);
-    const auto& t = k.ctx.contorno;
+    const auto& t = k.ctx.saida.contorno;
     EXPECT_NEAR(t.contorno_x[21], 48.89, 0.01);
     EXPECT_EQ(k.chamadas, c.esperado) << c.largura_comum;
     if (c.esperado[0].ponto_inicial == 47) {
@@ -351,10 +351,10 @@ TEST(BarraEntrada, AnUnreadableValueEndsTheBarButNotTheDrawingState) {
   Cena k;
   passe_caixa(k, 40, "abc");  // "Caixa H" reads column 20 without a test
   k.prj->dados_equip[5][1] = "Diamante Horizontal";
-  k.ctx.angulo_rotacao_desenho = 3;
+  k.ctx.entrada.angulo_rotacao_desenho = 3;
   desenha_barra_entrada(*k.prj, k.ctx, "Caixa H", 4);
-  EXPECT_FALSE(k.ctx.desenhando_barra_entrada);
-  EXPECT_EQ(k.ctx.angulo_rotacao_desenho, 3);
+  EXPECT_FALSE(k.ctx.entrada.desenhando_barra_entrada);
+  EXPECT_EQ(k.ctx.entrada.angulo_rotacao_desenho, 3);
   EXPECT_EQ(k.tecnica.draw_width(), 1);
 }
 
@@ -367,7 +367,7 @@ TEST(BarraEntrada, FillFollowsTheOutlineEvenWithAGap) {
   k.prj->resultados_passe[4][17] = 20;
   prepara_vista_tecnica(*k.prj, k.ctx, k.prj->passe_atual);
   k.tecnica.set_back_color(rgb(10, 10, 10));
-  k.ctx.deslocamento_desenho = 1000;
+  k.ctx.entrada.deslocamento_desenho = 1000;
   k.tecnica.set_fore_color(kMagenta);
   k.tecnica.set_draw_width(2);
   inicia_figura(k.ctx);
@@ -377,7 +377,7 @@ TEST(BarraEntrada, FillFollowsTheOutlineEvenWithAGap) {
   desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 2);  // the top face
   desenha_segmento_canal(*k.prj, k.ctx, 1, 3, 0, 3);  // the side, stopping short of the axis
   preenche_secao(*k.prj, k.ctx);
-  const auto cor = *cor_do_esquema_em_uso(k.ctx.esquema_cores, 2);
+  const auto cor = *cor_do_esquema_em_uso(k.ctx.entrada.esquema_cores, 2);
   EXPECT_EQ(k.tecnica.point(0, 0), cor);
   EXPECT_EQ(k.tecnica.point(3, 3), cor);
   EXPECT_EQ(k.tecnica.point(k.tecnica.scale_left() + 1, k.tecnica.scale_top() - 1), rgb(10, 10, 10));
@@ -396,7 +396,7 @@ struct Vista {
     monta_projeto_exemplo(*prj);
     calcula_laminador(*prj);
     ctx.superficies.picture55 = &tecnica;
-    ctx.marcas.mnu_modo_tecnico = true;
+    ctx.entrada.vista = VistaDesenhada::Tecnica;
   }
 };
 
@@ -418,7 +418,7 @@ TEST(BarraEntrada, ExamplePassesPickThePlotterOfTheBarsPosition) {
     ASSERT_TRUE(v.prj->situacao_calculo_passe[c.passe_atual]) << c.passe_atual;
     v.prj->passe_atual = static_cast<std::int16_t>(c.passe_atual);
     prepara_vista_tecnica(*v.prj, v.ctx, v.prj->passe_atual);
-    v.ctx.registro_segmentos = &v.chamadas;
+    v.ctx.saida.registro_segmentos = &v.chamadas;
     const int p = c.passe_atual - 1;
     desenha_barra_entrada(*v.prj, v.ctx, v.prj->dados_equip[p][1], static_cast<std::int16_t>(p));
     ASSERT_FALSE(v.chamadas.empty()) << c.passe_atual;
@@ -427,7 +427,7 @@ TEST(BarraEntrada, ExamplePassesPickThePlotterOfTheBarsPosition) {
     // half its groove width).
     if (v.prj->resultados_passe[p][20] >= 0.5 * v.prj->resultados_passe[p][16])
       EXPECT_EQ(v.tecnica.point(0, 0), rgb(255, 248, 224)) << c.passe_atual;
-    EXPECT_TRUE(v.ctx.mostra_barra_entrada) << c.passe_atual;
+    EXPECT_TRUE(v.ctx.entrada.mostra_barra_entrada) << c.passe_atual;
   }
 }
 

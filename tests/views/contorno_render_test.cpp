@@ -107,7 +107,7 @@ TEST(ContornoRender, UmPassePorTipoDeCanal) {
     if (pasta) img.save(QDir(pasta).filePath(QString::fromUtf8(k.arquivo) + ".png"));
 
     // The exit bar's section is filled around the pass centre (off the dash-dot axes).
-    const auto preenchimento = cor_do_esquema_em_uso(ctx.esquema_cores, 3);
+    const auto preenchimento = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 3);
     ASSERT_TRUE(preenchimento.has_value());
     EXPECT_EQ(cor(img, 245, 183), *preenchimento);
 

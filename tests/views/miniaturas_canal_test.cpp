@@ -121,7 +121,7 @@ TEST(MiniaturasCanal, JanelaDesenhaTodosOsPasses) {
 
   // Ten rolling passes: three rows and three columns, the last column with four.
   EXPECT_EQ(janela.miniatura(1), nullptr);
-  const auto fundo_exit = cor_do_esquema_em_uso(base.esquema_cores, 3);
+  const auto fundo_exit = cor_do_esquema_em_uso(base.entrada.esquema_cores, 3);
   for (int p = 2; p <= 11; ++p) {
     SCOPED_TRACE(p);
     platform::PictureBox* pic = janela.miniatura(p);

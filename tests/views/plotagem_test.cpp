@@ -30,17 +30,17 @@ struct Cena {
     s.desenho_canal = &folha;
     s.impressora = &impressora;
     s.pic_todos = {&miniatura0, &miniatura1};
-    ctx.marcas.mnu_modo_tecnico = true;
-    ctx.largura_vista_mm = 100;
-    ctx.altura_vista_mm = 100;
-    ctx.tela_largura_px = 100;
-    ctx.tela_altura_px = 100;
-    ctx.deslocamento_desenho = 1000;  // far above every point: the roll section changes nothing
+    ctx.entrada.vista = VistaDesenhada::Tecnica;
+    ctx.entrada.largura_vista_mm = 100;
+    ctx.entrada.altura_vista_mm = 100;
+    ctx.entrada.tela_largura_px = 100;
+    ctx.entrada.tela_altura_px = 100;
+    ctx.entrada.deslocamento_desenho = 1000;  // far above every point: the roll section changes nothing
   }
   void ponto(int k, double x, double y, double r = 0) {
-    ctx.contorno.contorno_x[k] = x;
-    ctx.contorno.contorno_y[k] = y;
-    ctx.contorno.contorno_r[k] = r;
+    ctx.saida.contorno.contorno_x[k] = x;
+    ctx.saida.contorno.contorno_y[k] = y;
+    ctx.saida.contorno.contorno_r[k] = r;
   }
   std::vector<Primitive> linhas(const RecordingSurface& s) const { return s.of_kind(Primitive::Kind::Line); }
 };
@@ -77,7 +77,7 @@ TEST(Reamostragem, RunsByKind) {
     k.ponto(1, c.xa, c.ya);
     k.ponto(2, c.xb, c.yb);
     k.ponto(3, c.xc, c.yc, c.rc);
-    k.ctx.numero_pontos_segmento = c.n;
+    k.ctx.saida.numero_pontos_segmento = c.n;
     std::vector<double> X(c.n + 2, 0.0), Y(c.n + 2, 0.0);
     switch (c.tipo) {
       case 2: reamostra_segmento_horizontal(k.ctx, 1, 2, X, Y); break;
@@ -86,7 +86,7 @@ TEST(Reamostragem, RunsByKind) {
       case 5: reamostra_arco_inferior(k.ctx, 1, 2, 3, X, Y); break;
       case 7: reamostra_arco_quac(k.ctx, 1, 2, 3, X, Y); break;
     }
-    EXPECT_DOUBLE_EQ(k.ctx.comprimento_segmento, std::fabs(c.xa - c.xb)) << c.nome;
+    EXPECT_DOUBLE_EQ(k.ctx.saida.comprimento_segmento, std::fabs(c.xa - c.xb)) << c.nome;
     EXPECT_EQ(X[0], 0) << c.nome;
     EXPECT_EQ(Y[0], 0) << c.nome;
     for (int i = 1; i <= c.n + 1; ++i) {
@@ -100,13 +100,13 @@ TEST(Reamostragem, PointPairFillsTwoPointsAndKeepsTheExtent) {
   Cena k;
   k.ponto(1, 7, 1);
   k.ponto(2, 3, 9);
-  k.ctx.numero_pontos_segmento = 5;
-  k.ctx.comprimento_segmento = 42;
+  k.ctx.saida.numero_pontos_segmento = 5;
+  k.ctx.saida.comprimento_segmento = 42;
   std::vector<double> X(7, 0.0), Y(7, 0.0);
   copia_par_de_pontos(k.ctx, 1, 2, X, Y);
   EXPECT_EQ(X, (std::vector<double>{0, -7, -3, 0, 0, 0, 0}));
   EXPECT_EQ(Y, (std::vector<double>{0, 1, 9, 0, 0, 0, 0}));
-  EXPECT_EQ(k.ctx.comprimento_segmento, 42);
+  EXPECT_EQ(k.ctx.saida.comprimento_segmento, 42);
 }
 
 TEST(Reamostragem, ArcKindsAreMirrorImagesAboutTheCentreHeight) {
@@ -114,7 +114,7 @@ TEST(Reamostragem, ArcKindsAreMirrorImagesAboutTheCentreHeight) {
   k.ponto(1, 9, 0);
   k.ponto(2, 1, 0);
   k.ponto(3, 4, 6, 5);
-  k.ctx.numero_pontos_segmento = 8;
+  k.ctx.saida.numero_pontos_segmento = 8;
   std::vector<double> X4(10, 0.0), Y4(10, 0.0), X5(10, 0.0), Y5(10, 0.0);
   reamostra_arco(k.ctx, 1, 2, 3, X4, Y4);
   reamostra_arco_inferior(k.ctx, 1, 2, 3, X5, Y5);
@@ -126,16 +126,16 @@ TEST(Reamostragem, KindSevenLeavesTheEntryBarSwitchAlone) {
   Cena k;
   k.ponto(1, 3, 4);
   k.ponto(3, 0, 0, 5);
-  k.ctx.mostra_barra_entrada = false;
-  k.ctx.numero_pontos_segmento = 3;
+  k.ctx.entrada.mostra_barra_entrada = false;
+  k.ctx.saida.numero_pontos_segmento = 3;
   std::vector<double> X(5, 0.0), Y(5, 0.0);
   reamostra_arco_quac(k.ctx, 1, 2, 3, X, Y);
-  EXPECT_FALSE(k.ctx.mostra_barra_entrada);
+  EXPECT_FALSE(k.ctx.entrada.mostra_barra_entrada);
 }
 
 TEST(Reamostragem, PointOutsideTheTableIsARangeError) {
   Cena k;
-  k.ctx.numero_pontos_segmento = 2;
+  k.ctx.saida.numero_pontos_segmento = 2;
   std::vector<double> X(4, 0.0), Y(4, 0.0);
   EXPECT_THROW(reamostra_segmento_reto(k.ctx, 201, 1, X, Y), std::out_of_range);
   EXPECT_THROW(reamostra_arco(k.ctx, 1, 2, -1, X, Y), std::out_of_range);
@@ -168,10 +168,10 @@ TEST(EscalaImpressao, SheetPlacementByScaleMode) {
   EXPECT_DOUBLE_EQ(calcula_y_folha(ctx, 0, 2), 110);
   EXPECT_DOUBLE_EQ(calcula_x_folha(ctx, 10, 2), 110);
   EXPECT_DOUBLE_EQ(calcula_y_folha(ctx, 10, 2), 100);
-  ctx.modo_escala_impressao = 1;
+  ctx.entrada.modo_escala_impressao = 1;
   EXPECT_DOUBLE_EQ(calcula_x_folha(ctx, 0, 2), 150);
   EXPECT_DOUBLE_EQ(calcula_y_folha(ctx, 0, 2), 110);
-  ctx.modo_escala_impressao = 2;
+  ctx.entrada.modo_escala_impressao = 2;
   EXPECT_DOUBLE_EQ(calcula_x_folha(ctx, -20, 1), 160);
 }
 
@@ -197,19 +197,19 @@ TEST(PreparaVista, FittedViewFramesThePreviousExitHeightOrTheGrooveWidth) {
     std::int16_t& passe = k.prj->passe_atual;
     prepara_vista_tecnica(*k.prj, k.ctx, passe);
     const double lmm = 400 / 96.0 * 25.4, amm = 300 / 96.0 * 25.4;
-    EXPECT_NEAR(k.ctx.largura_vista_pixels, 400, 1e-3) << c.nome;
-    EXPECT_NEAR(k.ctx.altura_vista_mm, amm, 1e-3) << c.nome;
+    EXPECT_NEAR(k.ctx.entrada.largura_vista_pixels, 400, 1e-3) << c.nome;
+    EXPECT_NEAR(k.ctx.entrada.altura_vista_mm, amm, 1e-3) << c.nome;
     const double zoom = c.w / lmm > c.h / amm ? lmm / c.w : amm / c.h;
-    EXPECT_NEAR(k.ctx.zoom_contato, zoom, 1e-3 * zoom) << c.nome;
+    EXPECT_NEAR(k.ctx.entrada.zoom_contato, zoom, 1e-3 * zoom) << c.nome;
     const double W = lmm / 2 / zoom / 0.5, H = amm / 2 / zoom / 0.5;
     EXPECT_NEAR(k.tecnica.scale_left(), -W, 1e-3 * W) << c.nome;
     EXPECT_NEAR(k.tecnica.scale_width(), 2 * W, 1e-3 * W) << c.nome;
     EXPECT_NEAR(k.tecnica.scale_top(), H, 1e-3 * H) << c.nome;
     EXPECT_NEAR(k.tecnica.scale_height(), -2 * H, 1e-3 * H) << c.nome;
-    EXPECT_NEAR(k.ctx.janela_tela_x[2], W, 1e-3 * W) << c.nome;
-    EXPECT_NEAR(k.ctx.janela_tela_y[1], H, 1e-3 * H) << c.nome;
-    EXPECT_FLOAT_EQ(k.ctx.largura_desenho, 1.2f * c.largura_canal_atual) << c.nome;
-    EXPECT_FLOAT_EQ(k.ctx.altura_desenho, c.altura_atual) << c.nome;
+    EXPECT_NEAR(k.ctx.entrada.janela_tela_x[2], W, 1e-3 * W) << c.nome;
+    EXPECT_NEAR(k.ctx.entrada.janela_tela_y[1], H, 1e-3 * H) << c.nome;
+    EXPECT_FLOAT_EQ(k.ctx.entrada.largura_desenho, 1.2f * c.largura_canal_atual) << c.nome;
+    EXPECT_FLOAT_EQ(k.ctx.entrada.altura_desenho, c.altura_atual) << c.nome;
     // The fitted box spans half the picture in its tighter direction.
     EXPECT_NEAR(std::max(c.w / (2 * W), c.h / (2 * H)), 0.5, 1e-6) << c.nome;
   }
@@ -221,54 +221,54 @@ TEST(PreparaVista, PassZeroBecomesTwoAndSimulatorNeedsAPass) {
   prepara_vista_um_passe(*k.prj, k.ctx, k.prj->passe_atual);
   EXPECT_EQ(k.prj->passe_atual, 2);
   Cena s;
-  s.ctx.marcas = {};
-  s.ctx.marcas.mnu_modo_simulador = true;
+  s.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  s.ctx.entrada.vista = VistaDesenhada::Simulador;
   std::int16_t zero = 0;
-  s.ctx.largura_vista_mm = 0;
+  s.ctx.entrada.largura_vista_mm = 0;
   redesenha_vista(*s.prj, s.ctx, zero);
   EXPECT_EQ(zero, 0);
-  EXPECT_EQ(s.ctx.largura_vista_mm, 0);  // nothing set up
+  EXPECT_EQ(s.ctx.entrada.largura_vista_mm, 0);  // nothing set up
   EXPECT_TRUE(s.simulador.log().empty());
 }
 
 TEST(PreparaVista, ContactViewPansAndKeepsItsZoomOnRedraw) {
   Cena k;
-  k.ctx.marcas = {};
-  k.ctx.marcas.mnu_modo_contato = true;
+  k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  k.ctx.entrada.vista = VistaDesenhada::Contato;
   k.prj->passe_atual = 3;
   k.prj->resultados_passe[3][16] = 50;
   k.prj->resultados_passe[3][17] = 30;
-  k.ctx.deslocamento_vista_x = 10;
-  k.ctx.deslocamento_vista_y = 5;
+  k.ctx.entrada.deslocamento_vista_x = 10;
+  k.ctx.entrada.deslocamento_vista_y = 5;
   redesenha_vista(*k.prj, k.ctx, k.prj->passe_atual);
-  const double zoom = k.ctx.zoom_contato;
-  const double W = k.ctx.janela_tela_x[2];
+  const double zoom = k.ctx.entrada.zoom_contato;
+  const double W = k.ctx.entrada.janela_tela_x[2];
   EXPECT_NEAR(k.contato.scale_left(), -W - 10, 1e-9);
   // The drawing origin lies 10 drawing mm right of and 5 above the picture centre.
   const double px_por_mm = 400 / (2 * W);
   EXPECT_NEAR(k.contato.to_device_x(0), 200 + 10 * px_por_mm, 1e-6);
   EXPECT_NEAR(k.contato.to_device_y(0), 150 - 5 * px_por_mm, 1e-3);
   // A zoom change survives a redraw that passes the zoom.
-  k.ctx.zoom_contato = zoom * 2;
+  k.ctx.entrada.zoom_contato = zoom * 2;
   std::int16_t rascunho = 0;
-  prepara_vista_contato(*k.prj, k.ctx, rascunho, k.ctx.zoom_contato);
-  EXPECT_DOUBLE_EQ(k.ctx.zoom_contato, zoom * 2);
+  prepara_vista_contato(*k.prj, k.ctx, rascunho, k.ctx.entrada.zoom_contato);
+  EXPECT_DOUBLE_EQ(k.ctx.entrada.zoom_contato, zoom * 2);
   EXPECT_EQ(rascunho, 2);
   redesenha_vista(*k.prj, k.ctx, k.prj->passe_atual);
-  EXPECT_DOUBLE_EQ(k.ctx.zoom_contato, zoom);
+  EXPECT_DOUBLE_EQ(k.ctx.entrada.zoom_contato, zoom);
 }
 
 TEST(PreparaVista, DrawingWindowUsesTheStoredBoxAndFraction042) {
   Cena k;
-  k.ctx.marcas = {};
-  k.ctx.marcas.mnu_desenho = true;
-  k.ctx.largura_desenho = 60;
-  k.ctx.altura_desenho = 20;
+  k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  k.ctx.entrada.janela_desenho_canal = true;
+  k.ctx.entrada.largura_desenho = 60;
+  k.ctx.entrada.altura_desenho = 20;
   k.prj->passe_atual = 4;
   redesenha_vista(*k.prj, k.ctx, k.prj->passe_atual);
   const double lmm = 400 / 96.0 * 25.4;
-  EXPECT_NEAR(k.ctx.zoom_contato, lmm / 60, 1e-4);
-  EXPECT_NEAR(k.ctx.janela_tela_x[2], 60 / 2 / 0.42, 1e-3);
+  EXPECT_NEAR(k.ctx.entrada.zoom_contato, lmm / 60, 1e-4);
+  EXPECT_NEAR(k.ctx.entrada.janela_tela_x[2], 60 / 2 / 0.42, 1e-3);
 }
 
 TEST(PreparaVista, ThumbnailsShareTheScaleOfTheFirstPassShown) {
@@ -278,9 +278,9 @@ TEST(PreparaVista, ThumbnailsShareTheScaleOfTheFirstPassShown) {
   k.prj->resultados_passe[4][16] = 50;
   k.prj->resultados_passe[6][16] = 90;
   prepara_vista_miniatura(*k.prj, k.ctx, 0);
-  const double z0 = k.ctx.zoom_contato;
+  const double z0 = k.ctx.entrada.zoom_contato;
   prepara_vista_miniatura(*k.prj, k.ctx, 1);
-  EXPECT_DOUBLE_EQ(k.ctx.zoom_contato, z0);
+  EXPECT_DOUBLE_EQ(k.ctx.entrada.zoom_contato, z0);
   const double lmm = 100 / 96.0 * 25.4, amm = 80 / 96.0 * 25.4;
   EXPECT_NEAR(z0, 48 / lmm > 50 / amm ? lmm / 48 : amm / 50, 1e-4);
 }
@@ -309,18 +309,18 @@ TEST(PreparaVista, EverySetUpStoresTheScreenSizeTheBarPlotterCountsBy) {
     k.prj->resultados_passe[3][16] = 100;
     k.prj->resultados_passe[3][17] = 40;
     ASSERT_EQ(k.prj->constantes.largura_tela_pixels, 0);
-    k.ctx.tela_largura_px = 1920;
-    k.ctx.tela_altura_px = 1080;
+    k.ctx.entrada.tela_largura_px = 1920;
+    k.ctx.entrada.tela_altura_px = 1080;
     c.prepara(k);
     EXPECT_EQ(k.prj->constantes.largura_tela_pixels, 1920);
     EXPECT_EQ(k.prj->constantes.altura_tela_pixels, 1080);
     // A segment 10 mm wide on the picture just set up: the line count of that screen, not 2.
-    k.ctx.largura_vista_mm = 100;
-    k.ctx.altura_vista_mm = 100;
+    k.ctx.entrada.largura_vista_mm = 100;
+    k.ctx.entrada.altura_vista_mm = 100;
     k.ponto(1, 10, 5);
     k.ponto(2, 0, 5);
     desenha_segmento_barra(*k.prj, k.ctx, 1, 2, 0, 3);
-    EXPECT_EQ(k.ctx.numero_pontos_segmento, 90);
+    EXPECT_EQ(k.ctx.saida.numero_pontos_segmento, 90);
   }
 }
 
@@ -352,15 +352,15 @@ TEST(SegmentoCanal, ChainDrawsEachSegmentInFourImagesInOrder) {
     // Lines of one point come in image order 1, 2, 3, 4.
     ASSERT_EQ(l.size() - antes, static_cast<size_t>(4 * s.linhas_por_imagem)) << s.a;
     const auto& primeira = l[antes];
-    EXPECT_NEAR(primeira.x1, -k.ctx.contorno.contorno_x[s.a], 1e-5) << s.a;
-    EXPECT_NEAR(l[antes + 1].x1, k.ctx.contorno.contorno_x[s.a], 1e-5) << s.a;  // image 2 mirrors x
+    EXPECT_NEAR(primeira.x1, -k.ctx.saida.contorno.contorno_x[s.a], 1e-5) << s.a;
+    EXPECT_NEAR(l[antes + 1].x1, k.ctx.saida.contorno.contorno_x[s.a], 1e-5) << s.a;  // image 2 mirrors x
     EXPECT_NEAR(l[antes + 2].y1, -primeira.y1, 1e-5) << s.a;                     // image 3 both
     EXPECT_NEAR(l[antes + 3].x1, primeira.x1, 1e-5) << s.a;                      // image 4 mirrors y
     EXPECT_NEAR(l[antes + 3].y1, -primeira.y1, 1e-5) << s.a;
     antes = l.size();
   }
-  EXPECT_EQ(k.ctx.numero_pontos_segmento, 11);
-  EXPECT_DOUBLE_EQ(k.ctx.comprimento_segmento, 5.5);
+  EXPECT_EQ(k.ctx.saida.numero_pontos_segmento, 11);
+  EXPECT_DOUBLE_EQ(k.ctx.saida.comprimento_segmento, 5.5);
 }
 
 TEST(SegmentoCanal, LineCountLimitsAndThePointPair) {
@@ -400,9 +400,9 @@ TEST(SegmentoCanal, ClosingLineAcrossTheAxisOnPicturesOnly) {
   };
   for (const auto& c : casos) {
     Cena k;
-    if (c.desenho) k.ctx.marcas = {}, k.ctx.marcas.mnu_desenho = true;
-    k.ctx.destino_desenho = c.destino;
-    k.ctx.indice_miniatura = 1;
+    if (c.desenho) k.ctx.entrada.vista = VistaDesenhada::Nenhuma, k.ctx.entrada.janela_desenho_canal = true;
+    k.ctx.entrada.destino_desenho = c.destino;
+    k.ctx.entrada.indice_miniatura = 1;
     k.ponto(1, 3, 5);
     k.ponto(2, 0, 5);  // ends on the axis
     desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 2);
@@ -423,37 +423,37 @@ TEST(SegmentoCanal, ClosingLineAcrossTheAxisOnPicturesOnly) {
 
 TEST(SegmentoCanal, NothingTickedDrawsNothingButResetsTheAngle) {
   Cena k;
-  k.ctx.marcas = {};
-  k.ctx.angulo_rotacao_desenho = 12;
+  k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  k.ctx.entrada.angulo_rotacao_desenho = 12;
   k.prj->passe_atual = 3;
   k.prj->resultados_passe[3][16] = 100;
   k.prj->resultados_passe[3][17] = 40;
   k.ponto(1, 3, 5);
   k.ponto(2, 1, 5);
   desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 3);
-  EXPECT_EQ(k.ctx.angulo_rotacao_desenho, 0);
+  EXPECT_EQ(k.ctx.entrada.angulo_rotacao_desenho, 0);
   EXPECT_EQ(k.prj->constantes.largura_tela_pixels, 100);
-  EXPECT_EQ(k.ctx.numero_pontos_segmento, 4);
-  EXPECT_FLOAT_EQ(k.ctx.largura_desenho, 120);
-  EXPECT_FLOAT_EQ(k.ctx.fator_escala_impressao, 2.0f);  // 2 × step 1 (width step 1, height step 2)
+  EXPECT_EQ(k.ctx.saida.numero_pontos_segmento, 4);
+  EXPECT_FLOAT_EQ(k.ctx.entrada.largura_desenho, 120);
+  EXPECT_FLOAT_EQ(k.ctx.entrada.fator_escala_impressao, 2.0f);  // 2 × step 1 (width step 1, height step 2)
   for (auto* a : {&k.tecnica, &k.simulador, &k.folha}) EXPECT_TRUE(k.linhas(*a).empty());
 }
 
 TEST(SegmentoCanal, FailuresEndTheCallSilently) {
   {
     Cena k;
-    k.ctx.comprimento_segmento = 7;
+    k.ctx.saida.comprimento_segmento = 7;
     desenha_segmento_canal(*k.prj, k.ctx, 201, 1, 0, 3);
     desenha_segmento_canal(*k.prj, k.ctx, 1, -1, 0, 3);
-    EXPECT_EQ(k.ctx.comprimento_segmento, 7);
+    EXPECT_EQ(k.ctx.saida.comprimento_segmento, 7);
     EXPECT_TRUE(k.tecnica.log().empty());
   }
   {
     Cena k;
-    k.ctx.largura_vista_mm = 0;
+    k.ctx.entrada.largura_vista_mm = 0;
     k.ponto(1, 3, 5);
     desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 3);
-    EXPECT_DOUBLE_EQ(k.ctx.comprimento_segmento, 3);
+    EXPECT_DOUBLE_EQ(k.ctx.saida.comprimento_segmento, 3);
     EXPECT_TRUE(k.tecnica.log().empty());
   }
   {
@@ -466,8 +466,8 @@ TEST(SegmentoCanal, FailuresEndTheCallSilently) {
 
 TEST(SegmentoCanal, HiddenImagesAndTheFoldAtTheRollCentre) {
   Cena k;
-  k.ctx.quadrante_oculto[3] = 1;
-  k.ctx.quadrante_oculto[4] = 1;
+  k.ctx.entrada.quadrante_oculto[3] = 1;
+  k.ctx.entrada.quadrante_oculto[4] = 1;
   k.ponto(1, 4, 6);
   k.ponto(2, 2, 6);
   desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 2);
@@ -476,7 +476,7 @@ TEST(SegmentoCanal, HiddenImagesAndTheFoldAtTheRollCentre) {
   for (const auto& p : l) EXPECT_GT(p.y1, 0);
   // Displacement 0 and angle 0: every y becomes −|y|.
   Cena f;
-  f.ctx.deslocamento_desenho = 0;
+  f.ctx.entrada.deslocamento_desenho = 0;
   f.ponto(1, 4, 6);
   f.ponto(2, 2, 6);
   desenha_segmento_canal(*f.prj, f.ctx, 1, 2, 0, 2);
@@ -488,11 +488,11 @@ TEST(SegmentoCanal, HiddenImagesAndTheFoldAtTheRollCentre) {
 
 TEST(SegmentoCanal, RollSectionBendsTheRunAtTheContactAngle) {
   Cena k;
-  k.ctx.marcas = {};
-  k.ctx.marcas.mnu_modo_contato = true;
-  k.ctx.destino_desenho = kDestinoContato;
-  k.ctx.deslocamento_desenho = 100;
-  k.ctx.angulo_rotacao_desenho = 30;
+  k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  k.ctx.entrada.vista = VistaDesenhada::Contato;
+  k.ctx.entrada.destino_desenho = kDestinoContato;
+  k.ctx.entrada.deslocamento_desenho = 100;
+  k.ctx.entrada.angulo_rotacao_desenho = 30;
   k.ponto(1, 4, 10);
   k.ponto(2, 2, 10);
   desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 2);
@@ -500,13 +500,13 @@ TEST(SegmentoCanal, RollSectionBendsTheRunAtTheContactAngle) {
   ASSERT_FALSE(l.empty());
   // r = 90 about (0, 100); h = 100·sin 30° = 50: y = 100 − √(90² − 50²).
   EXPECT_NEAR(l[0].y1, 100 - std::sqrt(90.0 * 90 - 50 * 50), 1e-4);
-  EXPECT_EQ(k.ctx.angulo_rotacao_desenho, 30);  // kept for targets other than 0
+  EXPECT_EQ(k.ctx.entrada.angulo_rotacao_desenho, 30);  // kept for targets other than 0
 }
 
 TEST(SegmentoCanal, DrawingSheetInBlueAndPrinterInSheetMillimetres) {
   Cena k;
-  k.ctx.marcas = {};
-  k.ctx.marcas.mnu_desenho = true;
+  k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  k.ctx.entrada.janela_desenho_canal = true;
   k.ponto(1, 3, 5);
   k.ponto(2, 1, 5);
   desenha_segmento_canal(*k.prj, k.ctx, 1, 2, 0, 3);
@@ -519,7 +519,7 @@ TEST(SegmentoCanal, DrawingSheetInBlueAndPrinterInSheetMillimetres) {
   p.prj->passe_atual = 3;
   p.prj->resultados_passe[3][16] = 100;  // drawing 120 by 40: automatic step 1, factor 2
   p.prj->resultados_passe[3][17] = 40;
-  p.ctx.destino_desenho = kDestinoImpressora;
+  p.ctx.entrada.destino_desenho = kDestinoImpressora;
   p.ponto(1, 3, 5);
   p.ponto(2, 1, 5);
   desenha_segmento_canal(*p.prj, p.ctx, 1, 2, 0, 3);
@@ -528,19 +528,19 @@ TEST(SegmentoCanal, DrawingSheetInBlueAndPrinterInSheetMillimetres) {
   EXPECT_NEAR(l[0].x1, 20 + (200 - 2.0 * -3) / 2, 1e-5);
   EXPECT_NEAR(l[0].y1, 30 + (160 - 2.0 * 5) / 2, 1e-5);
   // 1:1 prints with the factor 2, the free scale with its own factor.
-  p.ctx.modo_escala_impressao = 1;
+  p.ctx.entrada.modo_escala_impressao = 1;
   desenha_segmento_canal(*p.prj, p.ctx, 1, 2, 0, 3);
-  EXPECT_FLOAT_EQ(p.ctx.fator_escala_impressao, 2);
-  p.ctx.modo_escala_impressao = 2;
-  p.ctx.fator_escala_livre = 0.8;
+  EXPECT_FLOAT_EQ(p.ctx.entrada.fator_escala_impressao, 2);
+  p.ctx.entrada.modo_escala_impressao = 2;
+  p.ctx.entrada.fator_escala_livre = 0.8;
   desenha_segmento_canal(*p.prj, p.ctx, 1, 2, 0, 3);
-  EXPECT_FLOAT_EQ(p.ctx.fator_escala_impressao, 0.8f);
+  EXPECT_FLOAT_EQ(p.ctx.entrada.fator_escala_impressao, 0.8f);
 }
 
 TEST(SegmentoCanal, SimulatorPictureGetsASolidStyle) {
   Cena k;
-  k.ctx.marcas = {};
-  k.ctx.marcas.mnu_modo_simulador = true;
+  k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+  k.ctx.entrada.vista = VistaDesenhada::Simulador;
   k.simulador.set_draw_style(platform::DrawStyle::Dot);
   k.ponto(1, 3, 5);
   k.ponto(2, 1, 5);
@@ -564,7 +564,7 @@ TEST(SegmentoBarra, QuarterTurnExchangesTheCoordinates) {
   k.ponto(2, 1, 5);
   k.prj->constantes.largura_tela_pixels = 100;
   k.prj->constantes.altura_tela_pixels = 100;
-  k.ctx.tela_largura_px = 5000;  // the bar plotter does not refresh the screen size
+  k.ctx.entrada.tela_largura_px = 5000;  // the bar plotter does not refresh the screen size
   desenha_segmento_barra(*k.prj, k.ctx, 1, 2, 0, 3);
   const auto l = k.linhas(k.tecnica);
   ASSERT_EQ(l.size(), 16u);
@@ -601,9 +601,9 @@ TEST(SegmentoBarra, TurnBy45DegreesWithTheFactor0707) {
 TEST(SegmentoBarra, BarsReachNeitherTheSheetNorThePrinter) {
   for (int destino : {kDestinoModo, kDestinoImpressora, 4}) {
     Cena k;
-    k.ctx.marcas = {};
-    k.ctx.marcas.mnu_desenho = true;
-    k.ctx.destino_desenho = destino;
+    k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+    k.ctx.entrada.janela_desenho_canal = true;
+    k.ctx.entrada.destino_desenho = destino;
     k.ponto(1, 3, 5);
     k.ponto(2, 1, 5);
     desenha_segmento_barra(*k.prj, k.ctx, 1, 2, 0, 3);
@@ -639,13 +639,13 @@ TEST(SegmentoBarra, CallersPenSurvivesAndTheClosingLineCrossesTheHorizontalAxis)
 TEST(SegmentoCanal, ContactTestFindsTheEntryBarFillInEveryScheme) {
   for (int esquema = 0; esquema <= 8; ++esquema) {
     Cena k;
-    k.ctx.marcas = {};
-    k.ctx.marcas.mnu_modo_contato = true;
-    k.ctx.esquema_cores = esquema;
+    k.ctx.entrada.vista = VistaDesenhada::Nenhuma;
+    k.ctx.entrada.vista = VistaDesenhada::Contato;
+    k.ctx.entrada.esquema_cores = esquema;
     k.prj->passe_atual = 3;
     k.prj->resultados_passe[3][16] = 40;
     k.prj->resultados_passe[3][17] = 20;
-    k.ctx.destino_desenho = kDestinoContato;
+    k.ctx.entrada.destino_desenho = kDestinoContato;
     redesenha_vista(*k.prj, k.ctx, k.prj->passe_atual);
     // An entry bar: a square of half side 6 drawn as the bar plotter would, then filled.
     k.contato.set_fore_color(platform::rgb(128, 0, 128));
@@ -660,23 +660,23 @@ TEST(SegmentoCanal, ContactTestFindsTheEntryBarFillInEveryScheme) {
     // A groove line through the bar, with the test on.
     k.contato.set_fore_color(platform::kBlack);
     k.contato.set_draw_width(1);
-    k.ctx.busca_contato = 1;
+    k.ctx.entrada.busca_contato = 1;
     k.ponto(11, 10, 3);
     k.ponto(12, 2, 3);
     desenha_segmento_canal(*k.prj, k.ctx, 11, 12, 0, 2);
-    EXPECT_EQ(k.ctx.contato_encontrado, 1) << esquema;
-    EXPECT_LE(k.ctx.x_contato, 6) << esquema;
-    EXPECT_NEAR(k.ctx.y_contato, 3, 1e-9) << esquema;
+    EXPECT_EQ(k.ctx.saida.contato_encontrado, 1) << esquema;
+    EXPECT_LE(k.ctx.saida.x_contato, 6) << esquema;
+    EXPECT_NEAR(k.ctx.saida.y_contato, 3, 1e-9) << esquema;
     // With the test off nothing is recorded.
     Cena f;
-    f.ctx.destino_desenho = kDestinoContato;
-    f.ctx.busca_contato = 0;
-    f.ctx.x_contato = 99;
+    f.ctx.entrada.destino_desenho = kDestinoContato;
+    f.ctx.entrada.busca_contato = 0;
+    f.ctx.saida.x_contato = 99;
     f.ponto(1, 6, 6);
     f.ponto(2, 0, 6);
     desenha_segmento_canal(*f.prj, f.ctx, 1, 2, 0, 2);
-    EXPECT_EQ(f.ctx.contato_encontrado, 0);
-    EXPECT_EQ(f.ctx.x_contato, 99);
+    EXPECT_EQ(f.ctx.saida.contato_encontrado, 0);
+    EXPECT_EQ(f.ctx.saida.x_contato, 99);
   }
 }
 

@@ -107,15 +107,15 @@ TEST(RenderTodosCanais, EachPassShowsGrooveAndBothBarsCentred) {
       platform::RasterSurface s(800, 600);
       ContextoDesenho ctx;
       ctx.superficies.picture55 = &s;
-      ctx.marcas.mnu_modo_tecnico = true;
+      ctx.entrada.vista = VistaDesenhada::Tecnica;
       desenha_vista_tecnica(*prj, ctx);
       const QImage& img = s.image();
       if (pasta)
         img.save(QDir(pasta).filePath(
             QString("%1_%2_%3.png").arg(m.nome).arg(p, 2, 10, QChar('0')).arg(QString::fromStdString(nome_arquivo(tipo)))));
 
-      const VbColor saida = *cor_do_esquema_em_uso(ctx.esquema_cores, 3);
-      const VbColor entrada = *cor_do_esquema_em_uso(ctx.esquema_cores, 2);
+      const VbColor saida = *cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 3);
+      const VbColor entrada = *cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 2);
       // Pixel counts per colour, by quadrant about the picture's centre (400, 300).
       int contorno = 0;
       int quadrante_saida[2][2] = {}, quadrante_entrada[2][2] = {};
@@ -224,23 +224,23 @@ TEST(RenderTodosCanais, PicturesMatchTheRecordedHashes) {
       platform::RasterSurface tecnica(800, 600), contato(800, 600);
       ContextoDesenho ctx;
       ctx.superficies.picture55 = &tecnica;
-      ctx.marcas.mnu_modo_tecnico = true;
+      ctx.entrada.vista = VistaDesenhada::Tecnica;
       desenha_vista_tecnica(*prj, ctx);
       const std::string primeira = hash_imagem(tecnica.image());
       // Drawn again with the same context, as a view is redrawn.
       desenha_vista_tecnica(*prj, ctx);
 
       ctx.superficies.pic5_angulo = &contato;
-      ctx.marcas = {};
-      ctx.marcas.mnu_modo_contato = true;
-      ctx.destino_desenho = kDestinoContato;
+      ctx.entrada.vista = VistaDesenhada::Nenhuma;
+      ctx.entrada.vista = VistaDesenhada::Contato;
+      ctx.entrada.destino_desenho = kDestinoContato;
       prepara_vista_contato(*prj, ctx, prj->passe_atual);
       desenha_passe(*prj, ctx, prj->dados_equip[p - 1][1], p - 1, 3);
-      ctx.busca_contato = 1;
+      ctx.entrada.busca_contato = 1;
       desenha_passe(*prj, ctx, prj->dados_equip[p][1], p, 1);
 
       const Registro obtido{primeira, hash_imagem(tecnica.image()), hash_imagem(contato.image()),
-                            ctx.contato_encontrado};
+                            ctx.saida.contato_encontrado};
       const auto it = esperado.find(chave);
       if (it == esperado.end()) {
         ADD_FAILURE() << "not recorded: {\"" << chave << "\", {\"" << obtido.tecnica << "\", \"" << obtido.redesenho
@@ -266,15 +266,15 @@ QImage desenha(Projeto& prj, int p, Vista vista) {
   ContextoDesenho ctx;
   if (vista == Vista::Tecnica) {
     ctx.superficies.picture55 = &s;
-    ctx.marcas.mnu_modo_tecnico = true;
+    ctx.entrada.vista = VistaDesenhada::Tecnica;
     desenha_vista_tecnica(prj, ctx);
   } else {
     ctx.superficies.pic5_angulo = &s;
-    ctx.marcas.mnu_modo_contato = true;
-    ctx.destino_desenho = kDestinoContato;
+    ctx.entrada.vista = VistaDesenhada::Contato;
+    ctx.entrada.destino_desenho = kDestinoContato;
     prepara_vista_contato(prj, ctx, prj.passe_atual);
     desenha_passe(prj, ctx, prj.dados_equip[p - 1][1], p - 1, 3);
-    ctx.busca_contato = 1;
+    ctx.entrada.busca_contato = 1;
     desenha_passe(prj, ctx, prj.dados_equip[p][1], p, 1);
   }
   return s.image().copy();
