@@ -7,7 +7,7 @@
 #include "editor/paginas_dados.h"
 #include "editor/paginas_equipamento.h"
 #include "editor/paginas_laminador.h"
-#include "editor/regras_campos.h"
+#include "model/regras_campos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 

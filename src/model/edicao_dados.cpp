@@ -1,4 +1,4 @@
-#include "editor/editor_comum.h"
+#include "model/edicao_dados.h"
 
 #include <algorithm>
 #include <charconv>
