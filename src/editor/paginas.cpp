@@ -8,6 +8,7 @@
 #include "editor/paginas_equipamento.h"
 #include "editor/paginas_laminador.h"
 #include "model/regras_campos.h"
+#include "model/edicao_equipamento.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -102,6 +103,8 @@ Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pag
   if (l.editor == Editor::texto && !l.somente_leitura)
     if (const RegraCampo* regra = regra_do_campo(prj, no.tipo, l.legenda))
       if (auto motivo = recusa_do_campo(prj, *regra, texto)) return recusa(std::move(*motivo));
+  // The field as the model's commits know it, without the display row.
+  const CampoEditado campo{no, linha, l.legenda};
   switch (no.tipo) {
     case TipoNo::laminador: return EditaCelulaLaminador(prj, pagina, linha, texto, fora);
     case TipoNo::materiaprima: return EditaMateriaPrima(prj, pagina, linha, texto);
@@ -110,10 +113,10 @@ Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pag
     case TipoNo::perdas: return EditaCelulaPerdas(prj, pagina, linha, texto);
     case TipoNo::trem: return EditaCelulaTrem(prj, pagina, no.trem, linha, texto, fora);
     case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto, fora);
-    case TipoNo::gmotores: return EditaCelulaMotor(prj, pagina, linha, texto);
-    case TipoNo::motor: return EditaCelulaMotores(prj, no.numero, linha, texto);
-    case TipoNo::blocos: return EditaCelulaBlocos(prj, pagina, linha, texto);
-    case TipoNo::bloco: return EditaCelulaiBloc(prj, no.numero, linha, texto);
+    case TipoNo::gmotores: return EditaCelulaMotor(prj, campo, texto);
+    case TipoNo::motor: return EditaCelulaMotores(prj, campo, texto);
+    case TipoNo::blocos: return EditaCelulaBlocos(prj, campo, texto);
+    case TipoNo::bloco: return EditaCelulaiBloc(prj, campo, texto);
     default: return aceita();
   }
 }

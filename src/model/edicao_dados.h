@@ -64,6 +64,16 @@ struct No {
 // Reads a key. A numbered key whose numbers are not whole numbers from 1 to 50 names nothing.
 No le_chave(const std::string& chave);
 
+// --- The edited field --------------------------------------------------------------------------
+
+// The field a typed value or a chosen item goes into, as the commits know it without the page's
+// display rows: the page (the tree node it shows) and the field's row on it, with its caption.
+struct CampoEditado {
+  No pagina;            // kind and numbers of the page's tree node
+  int linha = 0;        // the field's row on the page, from 1
+  std::string legenda;  // the row's caption
+};
+
 // --- Outcome of a commit -------------------------------------------------------------------------
 
 // The outcome of a commit or of a list choice.
