@@ -40,6 +40,9 @@ ContextoEditor contexto_do_editor(const Projeto& prj);
 // Whether a node opens a page (the root and the folders do not).
 bool tem_pagina(const std::string& chave);
 
+// The field a row of the page edits, as the model's commits know it.
+CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha);
+
 Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave);
 // `fora` keeps the passes that a lowered count drops while the editor is open (model/disposicao_passes.h).
 Resultado confirma_celula(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,

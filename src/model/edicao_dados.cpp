@@ -73,6 +73,10 @@ std::string mensagem_comprimento(const Projeto& prj, std::size_t maximo) {
 // -------------------------------------------------------------------------------------------------
 // Tree keys.
 
+std::string mensagem_passes(const Projeto& prj) {
+  return tx(prj, 405) + ": os passes do laminador não caberiam nas 50 linhas do projeto";
+}
+
 std::string chave_trem(int t) { return "trem " + std::to_string(t); }
 std::string chave_pasta_gaiolas(int t) { return "foldergaiola " + std::to_string(t); }
 std::string chave_gaiola(int t, int s) { return "gaiola " + std::to_string(t) + " " + std::to_string(s); }

@@ -40,6 +40,8 @@ std::optional<int> le_contagem(const Projeto& prj, const std::string& texto, int
 std::string mensagem_contagem(const Projeto& prj, int minimo, int maximo);
 std::string mensagem_numero(const Projeto& prj);
 std::string mensagem_comprimento(const Projeto& prj, std::size_t maximo);
+// The reason of a layout that would not fit the 50 rows of the pass tables.
+std::string mensagem_passes(const Projeto& prj);
 
 // --- Tree keys -----------------------------------------------------------------------------------
 
@@ -72,6 +74,7 @@ struct CampoEditado {
   No pagina;            // kind and numbers of the page's tree node
   int linha = 0;        // the field's row on the page, from 1
   std::string legenda;  // the row's caption
+  int indice = 0;       // the record a row of a list names (the stand of a train's stand rows); 0 otherwise
 };
 
 // --- Outcome of a commit -------------------------------------------------------------------------
