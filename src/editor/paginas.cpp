@@ -96,7 +96,9 @@ CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha)
   campo.pagina = le_chave(pagina.chave);
   campo.linha = linha;
   if (!pagina.tem_linha(linha)) return campo;
-  campo.legenda = pagina.linha(linha).legenda;
+  const LinhaPagina& l = pagina.linha(linha);
+  campo.legenda = l.legenda;
+  campo.editavel = l.editor == Editor::texto && !l.somente_leitura;
   if (campo.pagina.tipo == TipoNo::trem) {
     // A train's stand rows follow its count row (row 2 of a continuous train, 3 of an open one).
     int primeira = 0;
@@ -119,10 +121,10 @@ Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pag
   const CampoEditado campo = campo_da_linha(prj, pagina, linha);
   switch (no.tipo) {
     case TipoNo::laminador: return EditaCelulaLaminador(prj, campo, texto, fora);
-    case TipoNo::materiaprima: return EditaMateriaPrima(prj, pagina, linha, texto);
-    case TipoNo::secaoinicial: return EditaCelulaSecaoInicial(prj, pagina, linha, texto);
-    case TipoNo::processo: return EditaCelulaProcesso(prj, pagina, linha, texto);
-    case TipoNo::perdas: return EditaCelulaPerdas(prj, pagina, linha, texto);
+    case TipoNo::materiaprima: return EditaMateriaPrima(prj, campo, texto);
+    case TipoNo::secaoinicial: return EditaCelulaSecaoInicial(prj, campo, texto);
+    case TipoNo::processo: return EditaCelulaProcesso(prj, campo, texto);
+    case TipoNo::perdas: return EditaCelulaPerdas(prj, campo, texto);
     case TipoNo::trem: return EditaCelulaTrem(prj, campo, texto, fora);
     case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto, fora);
     case TipoNo::gmotores: return EditaCelulaMotor(prj, campo, texto);
@@ -139,8 +141,8 @@ Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pa
   const No no = le_chave(pagina.chave);
   switch (no.tipo) {
     case TipoNo::materiaprima: return linha == 1 ? cmb_tarugo_Click(prj, item) : aceita();
-    case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, pagina, linha, item);
-    case TipoNo::processo: return escolhe_processo(prj, ctx, pagina, linha, item);
+    case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, campo_da_linha(prj, pagina, linha), item);
+    case TipoNo::processo: return escolhe_processo(prj, ctx.acos, campo_da_linha(prj, pagina, linha), item);
     case TipoNo::trem: return escolhe_trem(prj, campo_da_linha(prj, pagina, linha), item);
     case TipoNo::gaiola: return escolhe_gaiola(prj, pagina, no.trem, no.gaiola, linha, item, fora);
     case TipoNo::motor: return linha == 1 ? cmb_tipo_motor_Click(prj, no.numero, item) : aceita();

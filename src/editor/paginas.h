@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "editor/pagina.h"
+#include "model/edicao_dados_projeto.h"
 
 struct Projeto;
 struct RetratoPasses;
-
-// A steel of the process page's list: its name in the list, its id and hardening factor.
-struct ItemAco {
-  std::string nome;
-  int id = 0;
-  std::string fator;
-};
 
 // What the editor reads once when it opens: the listed steels of the project file and the stand
 // names offered as a block's first stand.

@@ -74,6 +74,7 @@ struct CampoEditado {
   No pagina;            // kind and numbers of the page's tree node
   int linha = 0;        // the field's row on the page, from 1
   std::string legenda;  // the row's caption
+  bool editavel = false;  // the field takes typed text (a text box that is not read-only)
   int indice = 0;       // the record a row of a list names (the stand of a train's stand rows); 0 otherwise
 };
 
