@@ -9,6 +9,7 @@
 #include "editor/paginas_laminador.h"
 #include "model/regras_campos.h"
 #include "model/edicao_equipamento.h"
+#include "model/edicao_gaiola.h"
 #include "model/edicao_laminador.h"
 #include "model/projeto.h"
 #include "platform/database.h"
@@ -126,7 +127,7 @@ Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pag
     case TipoNo::processo: return EditaCelulaProcesso(prj, campo, texto);
     case TipoNo::perdas: return EditaCelulaPerdas(prj, campo, texto);
     case TipoNo::trem: return EditaCelulaTrem(prj, campo, texto, fora);
-    case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto, fora);
+    case TipoNo::gaiola: return EditaCelulaGaiola(prj, campo, texto, fora);
     case TipoNo::gmotores: return EditaCelulaMotor(prj, campo, texto);
     case TipoNo::motor: return EditaCelulaMotores(prj, campo, texto);
     case TipoNo::blocos: return EditaCelulaBlocos(prj, campo, texto);
@@ -144,7 +145,7 @@ Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pa
     case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, campo_da_linha(prj, pagina, linha), item);
     case TipoNo::processo: return escolhe_processo(prj, ctx.acos, campo_da_linha(prj, pagina, linha), item);
     case TipoNo::trem: return escolhe_trem(prj, campo_da_linha(prj, pagina, linha), item);
-    case TipoNo::gaiola: return escolhe_gaiola(prj, pagina, no.trem, no.gaiola, linha, item, fora);
+    case TipoNo::gaiola: return escolhe_gaiola(prj, campo_da_linha(prj, pagina, linha), item, fora);
     case TipoNo::motor: return linha == 1 ? cmb_tipo_motor_Click(prj, no.numero, item) : aceita();
     case TipoNo::bloco: return linha == 2 ? cmb_ibloc_Click(prj, no.numero, item) : aceita();
     default: return aceita();
