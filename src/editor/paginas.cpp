@@ -7,10 +7,7 @@
 #include "editor/paginas_dados.h"
 #include "editor/paginas_equipamento.h"
 #include "editor/paginas_laminador.h"
-#include "model/regras_campos.h"
-#include "model/edicao_equipamento.h"
-#include "model/edicao_gaiola.h"
-#include "model/edicao_laminador.h"
+#include "model/edicao_campos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -113,41 +110,11 @@ CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha)
 Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pagina, int linha,
                           const std::string& texto, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
-  const No no = le_chave(pagina.chave);
-  // Every numeric field is checked against its rule before its page stores anything.
-  const LinhaPagina& l = pagina.linha(linha);
-  if (l.editor == Editor::texto && !l.somente_leitura)
-    if (const RegraCampo* regra = regra_do_campo(prj, no.tipo, l.legenda))
-      if (auto motivo = recusa_do_campo(prj, *regra, texto)) return recusa(std::move(*motivo));
-  const CampoEditado campo = campo_da_linha(prj, pagina, linha);
-  switch (no.tipo) {
-    case TipoNo::laminador: return EditaCelulaLaminador(prj, campo, texto, fora);
-    case TipoNo::materiaprima: return EditaMateriaPrima(prj, campo, texto);
-    case TipoNo::secaoinicial: return EditaCelulaSecaoInicial(prj, campo, texto);
-    case TipoNo::processo: return EditaCelulaProcesso(prj, campo, texto);
-    case TipoNo::perdas: return EditaCelulaPerdas(prj, campo, texto);
-    case TipoNo::trem: return EditaCelulaTrem(prj, campo, texto, fora);
-    case TipoNo::gaiola: return EditaCelulaGaiola(prj, campo, texto, fora);
-    case TipoNo::gmotores: return EditaCelulaMotor(prj, campo, texto);
-    case TipoNo::motor: return EditaCelulaMotores(prj, campo, texto);
-    case TipoNo::blocos: return EditaCelulaBlocos(prj, campo, texto);
-    case TipoNo::bloco: return EditaCelulaiBloc(prj, campo, texto);
-    default: return aceita();
-  }
+  return confirma_campo(prj, campo_da_linha(prj, pagina, linha), texto, fora);
 }
 
 Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
                        const std::string& item, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
-  const No no = le_chave(pagina.chave);
-  switch (no.tipo) {
-    case TipoNo::materiaprima: return linha == 1 ? cmb_tarugo_Click(prj, item) : aceita();
-    case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, campo_da_linha(prj, pagina, linha), item);
-    case TipoNo::processo: return escolhe_processo(prj, ctx.acos, campo_da_linha(prj, pagina, linha), item);
-    case TipoNo::trem: return escolhe_trem(prj, campo_da_linha(prj, pagina, linha), item);
-    case TipoNo::gaiola: return escolhe_gaiola(prj, campo_da_linha(prj, pagina, linha), item, fora);
-    case TipoNo::motor: return linha == 1 ? cmb_tipo_motor_Click(prj, no.numero, item) : aceita();
-    case TipoNo::bloco: return linha == 2 ? cmb_ibloc_Click(prj, no.numero, item) : aceita();
-    default: return aceita();
-  }
+  return escolhe_campo(prj, ctx.acos, campo_da_linha(prj, pagina, linha), item, fora);
 }

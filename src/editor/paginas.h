@@ -3,8 +3,9 @@
 // preenche_pagina builds the page of a node from the project (a page fill may complete the project:
 // the stand page renumbers the stand's first pass and sets an empty rolling flag to "Sim", the
 // initial-section page turns an empty answer into "Não"). confirma_celula stores a value typed into
-// a row's text box; escolhe_item stores an item chosen in a row's list. Each stores the one field
-// its row shows, or refuses the value with a reason for the status bar. Nothing is saved.
+// a row's text box; escolhe_item stores an item chosen in a row's list. Each turns the row into the
+// field it shows and hands it to the model's commit (model/edicao_campos.h), which stores that one
+// field or refuses the value with a reason for the status bar. Nothing is saved.
 #pragma once
 
 #include <string>
