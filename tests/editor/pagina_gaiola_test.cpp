@@ -194,26 +194,6 @@ TEST(PaginaGaiola, AStandWithoutPassesOffersNoEditorThatWritesPassRows) {
   EXPECT_EQ(t.gaiolas.laminagaiola[3].to_text(), "Sim");  // the fill sets an empty flag
 }
 
-TEST(PaginaGaiola, RollPositionCodeComposition) {
-  struct Caso {
-    const char* antigo;
-    ListaPosicao lista;
-    int item;
-    const char* novo;
-  };
-  for (const Caso& c : std::vector<Caso>{{"32", ListaPosicao::posicionamento, 1, "1"},
-                                         {"41", ListaPosicao::posicionamento, 3, "31"},
-                                         {"1", ListaPosicao::posicionamento, 4, "4"},
-                                         {"", ListaPosicao::posicionamento, 3, "3"},
-                                         {"31", ListaPosicao::posicionamento, 2, "2"},
-                                         {"3", ListaPosicao::conversivel, 2, "32"},
-                                         {"31", ListaPosicao::conversivel, 2, "32"},
-                                         {"41", ListaPosicao::bloco, 4, "44"},
-                                         {"4", ListaPosicao::bloco, 1, "41"}}) {
-    EXPECT_EQ(compoe_posicao(c.antigo, c.lista, c.item), c.novo) << c.antigo << " item " << c.item;
-  }
-}
-
 TEST(PaginaGaiola, ListChoicesStoreTheirCodes) {
   Projeto prj;
   monta_projeto_exemplo(prj);

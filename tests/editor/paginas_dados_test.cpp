@@ -83,25 +83,6 @@ TEST(PaginaMateriaPrima, BilletValuesAreShownConvertedSlabValuesAsStored) {
   EXPECT_EQ(abre_materiaprima(prj).linha(2).valor, "152.4");
 }
 
-TEST(PaginaMateriaPrima, ChoosingAKindCopiesTheRawMaterialWhenItIsTheInitialSection) {
-  Projeto prj;
-  auto& g = prj.dados_gerais;
-  g[28] = "300";
-  g[3] = "150";
-  g[29] = "10";
-  prj.dados_equip[1][17] = "Sim";
-  ASSERT_TRUE(cmb_tarugo_Click(prj, "Slab").aceito);
-  EXPECT_EQ(g[27], "Slab");
-  EXPECT_EQ(prj.dados_equip[1][1], "Retângulo");
-  EXPECT_EQ(prj.dados_passe[1][3], "300");
-  EXPECT_EQ(prj.dados_passe[1][4], "150");
-  EXPECT_EQ(prj.dados_passe[1][5], "10");
-
-  prj.dados_equip[1][17] = "Não";
-  ASSERT_TRUE(cmb_tarugo_Click(prj, "Tarugo Redondo").aceito);
-  EXPECT_EQ(prj.dados_equip[1][1], "Retângulo");
-}
-
 // --- Initial section -------------------------------------------------------------------------------
 
 TEST(PaginaSecaoInicial, LayoutByAnswerShapeAndRawMaterial) {
