@@ -52,6 +52,11 @@ std::string texto_de(const Projeto& prj, const platform::DbValue& v) {
   return texto_do_valor(v, prj.deslocamento_idioma);
 }
 
+double numero_lido(const std::string& texto) {
+  const double v = platform::leading_number(texto);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 std::string inteiro_texto(long long n) { return std::to_string(n); }
 
 std::optional<int> le_contagem(const Projeto& prj, const std::string& texto, int minimo, int maximo) {

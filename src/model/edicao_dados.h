@@ -27,6 +27,8 @@ std::optional<double> numero(const Projeto& prj, const std::string& texto);
 // The text a value is shown and stored as after the number conversion: a number as its plain text
 // in the interface language, any other text with the language's decimal separator put in.
 std::string convertido(const Projeto& prj, const std::string& texto);
+// The leading number of a text; 0 when it begins with none or is beyond a double.
+double numero_lido(const std::string& texto);
 // A stand or header value as text ("" for Null).
 std::string texto_de(const Projeto& prj, const platform::DbValue& v);
 // A number as the decimal text the pages show ("" never: 0 gives "0").

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The leading number of a typed text; 0 when it begins with none or is beyond a double.
-double numero_lido(const std::string& texto) {
-  const double v = platform::leading_number(texto);
-  return std::isfinite(v) ? v : 0.0;
-}
-
 template <std::size_t N>
 const char* codigo_do_texto(const Projeto& prj, const ItemCodigo (&itens)[N], const std::string& texto) {
   for (const ItemCodigo& i : itens)

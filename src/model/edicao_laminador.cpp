@@ -14,12 +14,6 @@ constexpr std::size_t kLarguraNomeGaiola = 4;
 
 int trens(const Projeto& prj) { return std::clamp<int>(prj.total_trens, 0, kMaxTrens); }
 
-// The leading number of a stored text; 0 when it begins with none or is beyond a double.
-double numero_lido(const std::string& texto) {
-  const double v = platform::leading_number(texto);
-  return std::isfinite(v) ? v : 0.0;
-}
-
 }  // namespace
 
 // -------------------------------------------------------------------------------------------------
