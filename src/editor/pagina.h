@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/edicao_dados.h"
+
 // The in-cell editor a value cell opens.
 enum class Editor {
   nenhum,       // read-only or no value: a click opens nothing
@@ -43,12 +45,4 @@ struct Pagina {
   bool tem_linha(int r) const { return r >= 1 && r < total_linhas(); }
   LinhaPagina& linha(int r) { return linhas.at(static_cast<std::size_t>(r)); }
   const LinhaPagina& linha(int r) const { return linhas.at(static_cast<std::size_t>(r)); }
-};
-
-// The outcome of a commit or of a list choice.
-struct Resultado {
-  bool aceito = true;       // false: refused, nothing stored
-  std::string mensagem;     // status bar text (a refusal's reason, or a check's finding)
-  bool arvore = false;      // the tree's trains, stands, motors or blocks changed
-  bool abre_lista_acos = false;  // the steel list window is asked for ("Modificar lista")
 };

@@ -7,7 +7,7 @@
 #include "editor/paginas_dados.h"
 #include "editor/paginas_equipamento.h"
 #include "editor/paginas_laminador.h"
-#include "editor/regras_campos.h"
+#include "model/edicao_campos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -17,10 +17,6 @@ Pagina pagina_vazia(const Projeto& prj, const std::string& chave, int n, bool ca
   p.linhas.resize(static_cast<std::size_t>(std::max(n, 1)));
   if (cabecalho_padrao) p.cabecalho = {"", tx(prj, 474), tx(prj, 475), tx(prj, 476)};
   return p;
-}
-
-std::string mensagem_passes(const Projeto& prj) {
-  return tx(prj, 405) + ": os passes do laminador não caberiam nas 50 linhas do projeto";
 }
 
 std::vector<ItemAco> carrega_combo_acos(const Projeto& prj) {
@@ -93,43 +89,32 @@ Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::strin
   }
 }
 
+CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha) {
+  CampoEditado campo;
+  campo.pagina = le_chave(pagina.chave);
+  campo.linha = linha;
+  if (!pagina.tem_linha(linha)) return campo;
+  const LinhaPagina& l = pagina.linha(linha);
+  campo.legenda = l.legenda;
+  campo.editavel = l.editor == Editor::texto && !l.somente_leitura;
+  if (campo.pagina.tipo == TipoNo::trem) {
+    // A train's stand rows follow its count row (row 2 of a continuous train, 3 of an open one).
+    int primeira = 0;
+    for (int r = 1; r < pagina.total_linhas(); ++r)
+      if (pagina.linha(r).legenda == tx(prj, 524)) primeira = r + 1;
+    if (primeira != 0) campo.indice = linha - primeira + 1;
+  }
+  return campo;
+}
+
 Resultado confirma_celula(Projeto& prj, const ContextoEditor&, const Pagina& pagina, int linha,
                           const std::string& texto, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
-  const No no = le_chave(pagina.chave);
-  // Every numeric field is checked against its rule before its page stores anything.
-  const LinhaPagina& l = pagina.linha(linha);
-  if (l.editor == Editor::texto && !l.somente_leitura)
-    if (const RegraCampo* regra = regra_do_campo(prj, no.tipo, l.legenda))
-      if (auto motivo = recusa_do_campo(prj, *regra, texto)) return recusa(std::move(*motivo));
-  switch (no.tipo) {
-    case TipoNo::laminador: return EditaCelulaLaminador(prj, pagina, linha, texto, fora);
-    case TipoNo::materiaprima: return EditaMateriaPrima(prj, pagina, linha, texto);
-    case TipoNo::secaoinicial: return EditaCelulaSecaoInicial(prj, pagina, linha, texto);
-    case TipoNo::processo: return EditaCelulaProcesso(prj, pagina, linha, texto);
-    case TipoNo::perdas: return EditaCelulaPerdas(prj, pagina, linha, texto);
-    case TipoNo::trem: return EditaCelulaTrem(prj, pagina, no.trem, linha, texto, fora);
-    case TipoNo::gaiola: return EditaCelulaGaiola(prj, pagina, no.trem, no.gaiola, linha, texto, fora);
-    case TipoNo::gmotores: return EditaCelulaMotor(prj, pagina, linha, texto);
-    case TipoNo::motor: return EditaCelulaMotores(prj, no.numero, linha, texto);
-    case TipoNo::blocos: return EditaCelulaBlocos(prj, pagina, linha, texto);
-    case TipoNo::bloco: return EditaCelulaiBloc(prj, no.numero, linha, texto);
-    default: return aceita();
-  }
+  return confirma_campo(prj, campo_da_linha(prj, pagina, linha), texto, fora);
 }
 
 Resultado escolhe_item(Projeto& prj, const ContextoEditor& ctx, const Pagina& pagina, int linha,
                        const std::string& item, RetratoPasses* fora) {
   if (!pagina.tem_linha(linha)) return aceita();
-  const No no = le_chave(pagina.chave);
-  switch (no.tipo) {
-    case TipoNo::materiaprima: return linha == 1 ? cmb_tarugo_Click(prj, item) : aceita();
-    case TipoNo::secaoinicial: return escolhe_secao_inicial(prj, pagina, linha, item);
-    case TipoNo::processo: return escolhe_processo(prj, ctx, pagina, linha, item);
-    case TipoNo::trem: return escolhe_trem(prj, pagina, no.trem, linha, item);
-    case TipoNo::gaiola: return escolhe_gaiola(prj, pagina, no.trem, no.gaiola, linha, item, fora);
-    case TipoNo::motor: return linha == 1 ? cmb_tipo_motor_Click(prj, no.numero, item) : aceita();
-    case TipoNo::bloco: return linha == 2 ? cmb_ibloc_Click(prj, no.numero, item) : aceita();
-    default: return aceita();
-  }
+  return escolhe_campo(prj, ctx.acos, campo_da_linha(prj, pagina, linha), item, fora);
 }

@@ -3,24 +3,19 @@
 // preenche_pagina builds the page of a node from the project (a page fill may complete the project:
 // the stand page renumbers the stand's first pass and sets an empty rolling flag to "Sim", the
 // initial-section page turns an empty answer into "Não"). confirma_celula stores a value typed into
-// a row's text box; escolhe_item stores an item chosen in a row's list. Each stores the one field
-// its row shows, or refuses the value with a reason for the status bar. Nothing is saved.
+// a row's text box; escolhe_item stores an item chosen in a row's list. Each turns the row into the
+// field it shows and hands it to the model's commit (model/edicao_campos.h), which stores that one
+// field or refuses the value with a reason for the status bar. Nothing is saved.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "editor/pagina.h"
+#include "model/edicao_dados_projeto.h"
 
 struct Projeto;
 struct RetratoPasses;
-
-// A steel of the process page's list: its name in the list, its id and hardening factor.
-struct ItemAco {
-  std::string nome;
-  int id = 0;
-  std::string fator;
-};
 
 // What the editor reads once when it opens: the listed steels of the project file and the stand
 // names offered as a block's first stand.
@@ -39,6 +34,9 @@ ContextoEditor contexto_do_editor(const Projeto& prj);
 
 // Whether a node opens a page (the root and the folders do not).
 bool tem_pagina(const std::string& chave);
+
+// The field a row of the page edits, as the model's commits know it.
+CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha);
 
 Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave);
 // `fora` keeps the passes that a lowered count drops while the editor is open (model/disposicao_passes.h).

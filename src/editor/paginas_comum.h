@@ -45,21 +45,6 @@ inline LinhaPagina linha_lista(std::string legenda, std::string valor, std::vect
   return l;
 }
 
-inline Resultado recusa(std::string mensagem) {
-  Resultado r;
-  r.aceito = false;
-  r.mensagem = std::move(mensagem);
-  return r;
-}
-
-inline Resultado aceita(bool arvore = false) {
-  Resultado r;
-  r.arvore = arvore;
-  return r;
-}
-
 // A page of `n` grid rows (header included) with the standard header texts of the editor.
 Pagina pagina_vazia(const Projeto& prj, const std::string& chave, int n, bool cabecalho_padrao = true);
 
-// The reason of a layout that would not fit the 50 rows of the pass tables.
-std::string mensagem_passes(const Projeto& prj);

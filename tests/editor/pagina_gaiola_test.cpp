@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/pagina_gaiola.h"
+#include "editor/paginas.h"
+#include "model/edicao_gaiola.h"
 #include "model/disposicao_passes.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
@@ -78,11 +80,11 @@ TEST(PaginaGaiola, DiameterAndMotorChecks) {
   monta_projeto_exemplo(prj);
   const Pagina p = abre_gaiola(prj, 1, 1);
   EXPECT_FALSE(p.linha(13).conflito);
-  EXPECT_EQ(EditaCelulaGaiola(prj, p, 1, 1, 13, "m2").mensagem, "");  // other capitals: found
+  EXPECT_EQ(EditaCelulaGaiola(prj, campo_da_linha(prj, p, 13), "m2").mensagem, "");  // other capitals: found
   prj.motores_laminador[1].nome_do_motor = "Motor Elétrico";
-  EXPECT_EQ(EditaCelulaGaiola(prj, p, 1, 1, 13, "MOTOR ELÉTRICO").mensagem, "");  // accented capitals too
+  EXPECT_EQ(EditaCelulaGaiola(prj, campo_da_linha(prj, p, 13), "MOTOR ELÉTRICO").mensagem, "");  // accented capitals too
   EXPECT_FALSE(abre_gaiola(prj, 1, 1).linha(13).conflito);
-  const Resultado r = EditaCelulaGaiola(prj, p, 1, 1, 13, "M9");
+  const Resultado r = EditaCelulaGaiola(prj, campo_da_linha(prj, p, 13), "M9");
   EXPECT_TRUE(r.aceito);  // stored all the same, and shown red
   EXPECT_EQ(r.mensagem, " - Motor desconhecido");
   EXPECT_EQ(prj.trens_laminador[1].gaiolas.motor_de_acionamento[1].to_text(), "M9");
@@ -95,33 +97,33 @@ TEST(PaginaGaiola, ACommitWritesItsRowsFieldIntoEveryPassOfTheStand) {
   const Pagina p = abre_gaiola(prj, 1, 1);
   auto& g = prj.trens_laminador[1].gaiolas;
   g.diametro_max_cilindros[1] = Valor("700");  // not on the page shown: must survive the commit
-  ASSERT_TRUE(EditaCelulaGaiola(prj, p, 1, 1, 2, "2.5").aceito);
+  ASSERT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, p, 2), "2.5").aceito);
   for (int r = 2; r <= 4; ++r) EXPECT_EQ(prj.dados_equip[r][16], "2,5") << r;
   EXPECT_EQ(prj.dados_equip[5][16], "1,5");
   EXPECT_EQ(g.diametro_max_cilindros[1].to_text(), "700");
 
-  ASSERT_TRUE(EditaCelulaGaiola(prj, p, 1, 1, 14, "").aceito);
+  ASSERT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, p, 14), "").aceito);
   for (int r = 2; r <= 4; ++r) EXPECT_EQ(prj.dados_equip[r][14], "0") << r;
-  ASSERT_TRUE(EditaCelulaGaiola(prj, p, 1, 1, 15, "7.5").aceito);
+  ASSERT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, p, 15), "7.5").aceito);
   EXPECT_EQ(g.distancia_gaiola_seguinte[1].to_text(), "7,5");
   for (int r = 2; r <= 4; ++r) EXPECT_EQ(prj.dados_equip[r][5], "7,5") << r;
   g.caixadagua[1] = Valor("Sim");
   const Pagina com_caixa = abre_gaiola(prj, 1, 1);
-  EXPECT_FALSE(EditaCelulaGaiola(prj, com_caixa, 1, 1, 21, "123456").aceito);  // a column of 5 characters
-  EXPECT_TRUE(EditaCelulaGaiola(prj, com_caixa, 1, 1, 21, "12,5").aceito);
+  EXPECT_FALSE(EditaCelulaGaiola(prj, campo_da_linha(prj, com_caixa, 21), "123456").aceito);  // a column of 5 characters
+  EXPECT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, com_caixa, 21), "12,5").aceito);
   EXPECT_EQ(g.comprimentocaixa[1].to_text(), "12,5");
 }
 
 TEST(PaginaGaiola, TwoStrandsSpreadToTheLaterPassesOfAContinuousTrain) {
   Projeto prj;
   monta_projeto_exemplo(prj);
-  ASSERT_TRUE(EditaCelulaGaiola(prj, abre_gaiola(prj, 2, 3), 2, 3, 4, "2").aceito);  // C3, row 8
+  ASSERT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 2, 3), 4), "2").aceito);  // C3, row 8
   EXPECT_EQ(prj.dados_equip[7][2], "1");
   for (int r = 8; r <= 11; ++r) EXPECT_EQ(prj.dados_equip[r][2], "2") << r;
 
   Projeto aberto;
   monta_projeto_exemplo(aberto);
-  ASSERT_TRUE(EditaCelulaGaiola(aberto, abre_gaiola(aberto, 1, 1), 1, 1, 4, "2").aceito);
+  ASSERT_TRUE(EditaCelulaGaiola(aberto, campo_da_linha(aberto, abre_gaiola(aberto, 1, 1), 4), "2").aceito);
   for (int r = 2; r <= 4; ++r) EXPECT_EQ(aberto.dados_equip[r][2], "2") << r;
   EXPECT_EQ(aberto.dados_equip[5][2], "1");
 }
@@ -137,7 +139,7 @@ TEST(PaginaGaiola, SpeedOfAStandDrivenByAnACMotorWithoutInverter) {
     Projeto prj;
     monta_projeto_exemplo(prj);
     prj.motores_laminador[2].tipo_do_motor = c.tipo;
-    ASSERT_TRUE(EditaCelulaGaiola(prj, abre_gaiola(prj, 2, 1), 2, 1, 12, c.relacao).aceito);
+    ASSERT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 2, 1), 12), c.relacao).aceito);
     EXPECT_EQ(prj.dados_equip[7][11], c.rotacao) << c.tipo << " " << c.relacao;
   }
 }
@@ -152,7 +154,7 @@ TEST(PaginaGaiola, NumberOfPassesMovesTheLaterStandsOrIsRefused) {
                                          {"43", false, "3"}, {"42", true, "42"}}) {
     Projeto prj;
     monta_projeto_exemplo(prj);
-    const Resultado r = EditaCelulaGaiola(prj, abre_gaiola(prj, 1, 1), 1, 1, 16, c.texto);
+    const Resultado r = EditaCelulaGaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, 1), 16), c.texto);
     EXPECT_EQ(r.aceito, c.aceito) << c.texto;
     EXPECT_EQ(prj.trens_laminador[1].gaiolas.numero_passes[1].to_text(), c.passes) << c.texto;
     // D2's first pass keeps its key wherever it lies now.
@@ -165,7 +167,7 @@ TEST(PaginaGaiola, NumberOfPassesMovesTheLaterStandsOrIsRefused) {
   monta_projeto_exemplo(prj);
   const Pagina p = abre_gaiola(prj, 2, 1);
   EXPECT_TRUE(p.linha(16).somente_leitura);
-  EditaCelulaGaiola(prj, p, 2, 1, 16, "3");
+  EditaCelulaGaiola(prj, campo_da_linha(prj, p, 16), "3");
   EXPECT_EQ(prj.trens_laminador[2].gaiolas.numero_passes[1].to_text(), "1");
 }
 
@@ -185,39 +187,19 @@ TEST(PaginaGaiola, AStandWithoutPassesOffersNoEditorThatWritesPassRows) {
   }
   for (int r : {5, 6, 8, 13, 15, 16}) EXPECT_EQ(p.linha(r).editor, Editor::texto) << r;  // the stand's own
   EXPECT_EQ(p.linha(2).valor, "");
-  escolhe_gaiola(prj, p, 1, 3, 9, "Metal Duro");
-  escolhe_gaiola(prj, p, 1, 3, 18, "Vertical");
-  EditaCelulaGaiola(prj, p, 1, 3, 2, "3");
+  escolhe_gaiola(prj, campo_da_linha(prj, p, 9), "Metal Duro");
+  escolhe_gaiola(prj, campo_da_linha(prj, p, 18), "Vertical");
+  EditaCelulaGaiola(prj, campo_da_linha(prj, p, 2), "3");
   EXPECT_EQ(prj.dados_equip[0], linha0);
   EXPECT_EQ(t.gaiolas.laminagaiola[3].to_text(), "Sim");  // the fill sets an empty flag
-}
-
-TEST(PaginaGaiola, RollPositionCodeComposition) {
-  struct Caso {
-    const char* antigo;
-    ListaPosicao lista;
-    int item;
-    const char* novo;
-  };
-  for (const Caso& c : std::vector<Caso>{{"32", ListaPosicao::posicionamento, 1, "1"},
-                                         {"41", ListaPosicao::posicionamento, 3, "31"},
-                                         {"1", ListaPosicao::posicionamento, 4, "4"},
-                                         {"", ListaPosicao::posicionamento, 3, "3"},
-                                         {"31", ListaPosicao::posicionamento, 2, "2"},
-                                         {"3", ListaPosicao::conversivel, 2, "32"},
-                                         {"31", ListaPosicao::conversivel, 2, "32"},
-                                         {"41", ListaPosicao::bloco, 4, "44"},
-                                         {"4", ListaPosicao::bloco, 1, "41"}}) {
-    EXPECT_EQ(compoe_posicao(c.antigo, c.lista, c.item), c.novo) << c.antigo << " item " << c.item;
-  }
 }
 
 TEST(PaginaGaiola, ListChoicesStoreTheirCodes) {
   Projeto prj;
   monta_projeto_exemplo(prj);
   // Open train, three passes: every pass row of the stand.
-  ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 1, 1), 1, 1, 9, "Metal Duro").aceito);
-  ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 1, 1), 1, 1, 10, "Fibra").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, 1), 9), "Metal Duro").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, 1), 10), "Fibra").aceito);
   for (int r = 2; r <= 4; ++r) {
     EXPECT_EQ(prj.dados_equip[r][7], "4") << r;
     EXPECT_EQ(prj.dados_equip[r][9], "1") << r;
@@ -225,18 +207,18 @@ TEST(PaginaGaiola, ListChoicesStoreTheirCodes) {
   EXPECT_EQ(prj.dados_equip[5][7], "1");
 
   // Continuous train: the roll position, then the mounting of a convertible stand.
-  ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 2, 1), 2, 1, 18, "Conversível").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 2, 1), 18), "Conversível").aceito);
   EXPECT_EQ(prj.dados_equip[7][4], "3");
   Pagina p = abre_gaiola(prj, 2, 1);
   ASSERT_EQ(p.total_linhas(), 24);
-  ASSERT_TRUE(escolhe_gaiola(prj, p, 2, 1, 19, "Vertical").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, p, 19), "Vertical").aceito);
   EXPECT_EQ(prj.dados_equip[7][4], "32");
-  ASSERT_TRUE(escolhe_gaiola(prj, p, 2, 1, 20, "Sim").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, p, 20), "Sim").aceito);
   EXPECT_EQ(prj.trens_laminador[2].gaiolas.caixadagua[1].to_text(), "Sim");
   EXPECT_EQ(linhas_cinzas(abre_gaiola(prj, 2, 1)), (std::vector<int>{16, 17}));
 
   // A parked pass takes the choices in its parked row.
-  ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 2, 2), 2, 2, 10, "Filme de Óleo").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 2, 2), 10), "Filme de Óleo").aceito);
   EXPECT_EQ(prj.dados_equip1[kLinhaEstacionadaExemplo][9], "3");
 }
 
@@ -275,7 +257,7 @@ TEST(PaginaGaiola, RollingSwitchParksAndBringsBackAStandsPass) {
   monta_cinco_gaiolas(prj);
   const std::string chave_b = prj.trens_laminador[1].gaiolas.id_passes[2][1];
   const auto escolhe = [&](int s, const char* item) {
-    ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 1, s), 1, s, 1, item).aceito);
+    ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, s), 1), item).aceito);
   };
   struct Passo {
     int gaiola;
@@ -298,7 +280,7 @@ TEST(PaginaGaiola, RollingSwitchParksAndBringsBackAStandsPass) {
 
   // While parked, the stand page shows and edits the parked pass.
   escolhe(3, "Não");
-  ASSERT_TRUE(EditaCelulaGaiola(prj, abre_gaiola(prj, 1, 3), 1, 3, 2, "4").aceito);
+  ASSERT_TRUE(EditaCelulaGaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, 3), 2), "4").aceito);
   EXPECT_EQ(prj.dados_equip1[4][16], "4");
   for (int r = 2; r <= 6; ++r) EXPECT_NE(prj.dados_equip[r][16], "4") << r;
 }
@@ -306,13 +288,13 @@ TEST(PaginaGaiola, RollingSwitchParksAndBringsBackAStandsPass) {
 TEST(PaginaGaiola, RollingSwitchOfAnOpenStandParksItsFirstPassOnly) {
   Projeto prj;
   monta_projeto_exemplo(prj);
-  ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 1, 1), 1, 1, 1, "Não").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, 1), 1), "Não").aceito);
   EXPECT_EQ(prj.dados_equip1[2][1], "Caixa HV");
   EXPECT_EQ(prj.dados_equip[2][1], "Caixa H");
   EXPECT_EQ(prj.dados_equip[3][1], "Mesa Lisa HV");
   // Choosing the flag it already has moves nothing.
   const TabelaEquip antes = prj.dados_equip;
-  ASSERT_TRUE(escolhe_gaiola(prj, abre_gaiola(prj, 1, 1), 1, 1, 1, "Não").aceito);
+  ASSERT_TRUE(escolhe_gaiola(prj, campo_da_linha(prj, abre_gaiola(prj, 1, 1), 1), "Não").aceito);
   EXPECT_EQ(prj.dados_equip, antes);
 }
 

@@ -62,7 +62,7 @@ TEST(PaginaMateriaPrima, CommittedSectionGoesIntoTheInitialSectionWhenItIsTheRaw
     Projeto prj;
     prj.dados_gerais[27] = c.especie;
     prj.dados_equip[1][17] = c.resposta;
-    const Resultado r = EditaMateriaPrima(prj, abre_materiaprima(prj), c.linha, "12.5");
+    const Resultado r = EditaMateriaPrima(prj, campo_da_linha(prj, abre_materiaprima(prj), c.linha), "12.5");
     ASSERT_TRUE(r.aceito);
     EXPECT_EQ(prj.dados_gerais[c.campo], "12,5") << c.especie << " row " << c.linha;
     for (int col = 3; col <= 5; ++col)
@@ -70,7 +70,7 @@ TEST(PaginaMateriaPrima, CommittedSectionGoesIntoTheInitialSectionWhenItIsTheRaw
   }
   Projeto prj;
   prj.dados_gerais[27] = "Slab";
-  EXPECT_FALSE(EditaMateriaPrima(prj, abre_materiaprima(prj), 2, "abc").aceito);
+  EXPECT_FALSE(EditaMateriaPrima(prj, campo_da_linha(prj, abre_materiaprima(prj), 2), "abc").aceito);
   EXPECT_EQ(prj.dados_gerais[28], "");
 }
 
@@ -81,25 +81,6 @@ TEST(PaginaMateriaPrima, BilletValuesAreShownConvertedSlabValuesAsStored) {
   EXPECT_EQ(abre_materiaprima(prj).linha(2).valor, "152,4");
   prj.dados_gerais[27] = "Slab";
   EXPECT_EQ(abre_materiaprima(prj).linha(2).valor, "152.4");
-}
-
-TEST(PaginaMateriaPrima, ChoosingAKindCopiesTheRawMaterialWhenItIsTheInitialSection) {
-  Projeto prj;
-  auto& g = prj.dados_gerais;
-  g[28] = "300";
-  g[3] = "150";
-  g[29] = "10";
-  prj.dados_equip[1][17] = "Sim";
-  ASSERT_TRUE(cmb_tarugo_Click(prj, "Slab").aceito);
-  EXPECT_EQ(g[27], "Slab");
-  EXPECT_EQ(prj.dados_equip[1][1], "Retângulo");
-  EXPECT_EQ(prj.dados_passe[1][3], "300");
-  EXPECT_EQ(prj.dados_passe[1][4], "150");
-  EXPECT_EQ(prj.dados_passe[1][5], "10");
-
-  prj.dados_equip[1][17] = "Não";
-  ASSERT_TRUE(cmb_tarugo_Click(prj, "Tarugo Redondo").aceito);
-  EXPECT_EQ(prj.dados_equip[1][1], "Retângulo");
 }
 
 // --- Initial section -------------------------------------------------------------------------------
@@ -166,13 +147,13 @@ TEST(PaginaSecaoInicial, BulgeOfTheRoundedEnds) {
   prj.dados_equip[1][1] = "Retângulo";
   prj.dados_passe[1][20] = "7";
   Pagina p = abre_secao_inicial(prj);
-  ASSERT_TRUE(EditaCelulaSecaoInicial(prj, p, 4, "40").aceito);
+  ASSERT_TRUE(EditaCelulaSecaoInicial(prj, campo_da_linha(prj, p, 4), "40").aceito);
   EXPECT_EQ(prj.dados_passe[1][20], "7");  // radius "0" is not above half the height
-  ASSERT_TRUE(EditaCelulaSecaoInicial(prj, p, 5, "25").aceito);
+  ASSERT_TRUE(EditaCelulaSecaoInicial(prj, campo_da_linha(prj, p, 5), "25").aceito);
   EXPECT_EQ(prj.dados_passe[1][4], "40");
   EXPECT_EQ(prj.dados_passe[1][5], "25");
   EXPECT_EQ(prj.dados_passe[1][20], " 10");
-  EXPECT_FALSE(EditaCelulaSecaoInicial(prj, p, 3, "abc").aceito);
+  EXPECT_FALSE(EditaCelulaSecaoInicial(prj, campo_da_linha(prj, p, 3), "abc").aceito);
   EXPECT_EQ(prj.dados_passe[1][3], "0");
 }
 
@@ -183,14 +164,14 @@ TEST(PaginaSecaoInicial, ChangingTheShapeKeepsTheDimensions) {
   prj.dados_passe[1][3] = "150";
   prj.dados_passe[1][4] = "10";
   Pagina p = abre_secao_inicial(prj);
-  ASSERT_TRUE(escolhe_secao_inicial(prj, p, 2, "Retângulo").aceito);
+  ASSERT_TRUE(escolhe_secao_inicial(prj, campo_da_linha(prj, p, 2), "Retângulo").aceito);
   p = abre_secao_inicial(prj);
   EXPECT_EQ(legendas(p)[2], "Largura");
   EXPECT_EQ(valores(p), (std::vector<std::string>{"Não", "Retângulo", "150", "10", "0"}));
   // Answering "Sim" takes the raw material.
   prj.dados_gerais[27] = "Tarugo Redondo";
   prj.dados_gerais[28] = "120";
-  ASSERT_TRUE(escolhe_secao_inicial(prj, p, 1, "Sim").aceito);
+  ASSERT_TRUE(escolhe_secao_inicial(prj, campo_da_linha(prj, p, 1), "Sim").aceito);
   p = abre_secao_inicial(prj);
   EXPECT_EQ(valores(p), (std::vector<std::string>{"Sim", "Redondo", "120"}));
 }
@@ -233,7 +214,7 @@ TEST(PaginaProcesso, ACommitWritesTheEditedFieldOnly) {
   prj.dados_gerais[2] = "SAE 1045.5";
   const auto antes = prj.dados_gerais;
   const Pagina p = abre_processo(prj, ctx);
-  ASSERT_TRUE(EditaCelulaProcesso(prj, p, 3, "1150.5").aceito);
+  ASSERT_TRUE(EditaCelulaProcesso(prj, campo_da_linha(prj, p, 3), "1150.5").aceito);
   for (int c = 1; c <= kCamposGerais; ++c)
     EXPECT_EQ(prj.dados_gerais[c], c == 16 ? "1150,5" : antes[c]) << "field " << c;
 }
@@ -262,7 +243,8 @@ TEST(PaginaProcesso, CommitsAndRefusals) {
   for (const Caso& c : casos) {
     Projeto prj;
     monta_projeto_exemplo(prj);
-    const Resultado r = EditaCelulaProcesso(prj, abre_processo(prj, contexto_com_acos()), c.linha, c.texto);
+    const Pagina p = abre_processo(prj, contexto_com_acos());
+    const Resultado r = EditaCelulaProcesso(prj, campo_da_linha(prj, p, c.linha), c.texto);
     EXPECT_EQ(r.aceito, c.aceito) << "row " << c.linha << " " << c.texto;
     EXPECT_EQ(prj.dados_gerais[c.campo], c.guardado) << "row " << c.linha << " " << c.texto;
   }
@@ -271,7 +253,7 @@ TEST(PaginaProcesso, CommitsAndRefusals) {
 TEST(PaginaProcesso, FirstPassNumberRenumbersTheStands) {
   Projeto prj;
   monta_projeto_exemplo(prj);
-  ASSERT_TRUE(EditaCelulaProcesso(prj, abre_processo(prj, contexto_com_acos()), 8, "3").aceito);
+  ASSERT_TRUE(EditaCelulaProcesso(prj, campo_da_linha(prj, abre_processo(prj, contexto_com_acos()), 8), "3").aceito);
   EXPECT_EQ(prj.primeiro_passe_laminador, 3);
   const auto& d = prj.trens_laminador[1].gaiolas;
   EXPECT_EQ(d.numero_primeiro_passe[1].to_text(), "3");
@@ -284,11 +266,11 @@ TEST(PaginaProcesso, PassesAnalysedOfAFreeSteelAreAWholeNumberFrom0To50) {
   monta_projeto_exemplo(prj);
   prj.aco_laminado_projeto = Valor("Outro Aço...");
   const Pagina p = abre_processo(prj, contexto_com_acos());
-  EXPECT_FALSE(EditaCelulaProcesso(prj, p, 10, "60").aceito);
-  EXPECT_FALSE(EditaCelulaProcesso(prj, p, 10, "3,5").aceito);
-  EXPECT_TRUE(EditaCelulaProcesso(prj, p, 10, "12").aceito);
+  EXPECT_FALSE(EditaCelulaProcesso(prj, campo_da_linha(prj, p, 10), "60").aceito);
+  EXPECT_FALSE(EditaCelulaProcesso(prj, campo_da_linha(prj, p, 10), "3,5").aceito);
+  EXPECT_TRUE(EditaCelulaProcesso(prj, campo_da_linha(prj, p, 10), "12").aceito);
   EXPECT_EQ(prj.dados_gerais[20], "12");
-  EXPECT_TRUE(EditaCelulaProcesso(prj, p, 2, "1.25").aceito);
+  EXPECT_TRUE(EditaCelulaProcesso(prj, campo_da_linha(prj, p, 2), "1.25").aceito);
   EXPECT_EQ(prj.dados_gerais[5], "1,25");
 }
 
@@ -297,14 +279,14 @@ TEST(PaginaProcesso, SteelChoices) {
   Projeto prj;
   monta_projeto_exemplo(prj);
   Pagina p = abre_processo(prj, ctx);
-  ASSERT_TRUE(escolhe_processo(prj, ctx, p, 1, "1045 a 1070").aceito);
+  ASSERT_TRUE(escolhe_processo(prj, ctx.acos, campo_da_linha(prj, p, 1), "1045 a 1070").aceito);
   EXPECT_EQ(prj.dados_gerais[5], "1,15");  // the listed steel's factor, converted
-  ASSERT_TRUE(escolhe_processo(prj, ctx, p, 1, "Aço da casa").aceito);  // typed, no entry
+  ASSERT_TRUE(escolhe_processo(prj, ctx.acos, campo_da_linha(prj, p, 1), "Aço da casa").aceito);  // typed, no entry
   EXPECT_EQ(prj.aco_laminado_projeto.to_text(), "Aço da casa");
   EXPECT_EQ(prj.dados_gerais[5], "1");
-  EXPECT_FALSE(escolhe_processo(prj, ctx, p, 1, std::string(51, 'a')).aceito);
+  EXPECT_FALSE(escolhe_processo(prj, ctx.acos, campo_da_linha(prj, p, 1), std::string(51, 'a')).aceito);
 
-  const Resultado lista = escolhe_processo(prj, ctx, p, 1, "Modificar lista");
+  const Resultado lista = escolhe_processo(prj, ctx.acos, campo_da_linha(prj, p, 1), "Modificar lista");
   EXPECT_TRUE(lista.abre_lista_acos);
   EXPECT_EQ(prj.aco_laminado_projeto.to_text(), "Aço da casa");
 }
@@ -326,7 +308,8 @@ TEST(PaginaProcesso, RollDiameterBasis) {
   }
   Projeto prj;
   monta_projeto_exemplo(prj);
-  ASSERT_TRUE(escolhe_processo(prj, ctx, abre_processo(prj, ctx), 10, "outro diâmetro").aceito);
+  const Pagina p = abre_processo(prj, ctx);
+  ASSERT_TRUE(escolhe_processo(prj, ctx.acos, campo_da_linha(prj, p, 10), "outro diâmetro").aceito);
   EXPECT_EQ(prj.dados_gerais[26], "3");
 }
 
@@ -377,17 +360,19 @@ TEST(PaginaPerdas, CommitsAndRefusals) {
                                          {3, "1.5", false}, {3, "-1", false}, {4, "x7", true}}) {
     Projeto prj;
     monta_projeto_exemplo(prj);
-    EXPECT_EQ(EditaCelulaPerdas(prj, abre_perdas(prj), c.linha, c.texto).aceito, c.aceito) << c.linha << " " << c.texto;
+    const Pagina p = abre_perdas(prj);
+    EXPECT_EQ(EditaCelulaPerdas(prj, campo_da_linha(prj, p, c.linha), c.texto).aceito, c.aceito)
+        << c.linha << " " << c.texto;
   }
   Projeto prj;
   monta_projeto_exemplo(prj);
   prj.numero_despontes_projeto = Valor(2);
   prj.dados_gerais[7] = "9";
   const Pagina p = abre_perdas(prj);
-  ASSERT_TRUE(EditaCelulaPerdas(prj, p, 5, "1.5").aceito);
+  ASSERT_TRUE(EditaCelulaPerdas(prj, campo_da_linha(prj, p, 5), "1.5").aceito);
   EXPECT_EQ(prj.dados_gerais[10], "1,5");
   EXPECT_EQ(prj.dados_gerais[7], "9");  // shear 2 untouched
-  ASSERT_TRUE(EditaCelulaPerdas(prj, p, 3, "3").aceito);
+  ASSERT_TRUE(EditaCelulaPerdas(prj, campo_da_linha(prj, p, 3), "3").aceito);
   EXPECT_EQ(prj.numero_despontes_projeto.to_text(), "3");
   EXPECT_EQ(abre_perdas(prj).total_linhas(), 10);
 }

@@ -1,6 +1,6 @@
 // The rule of every numeric field of the editor's pages: what a commit accepts and what it refuses
 // with the project left as it was.
-#include "editor/regras_campos.h"
+#include "model/regras_campos.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/editor_comum.h"
+#include "model/edicao_dados.h"
 
 struct Projeto;
 

@@ -1,4 +1,4 @@
-#include "editor/editor_comum.h"
+#include "model/edicao_dados.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,6 +52,11 @@ std::string texto_de(const Projeto& prj, const platform::DbValue& v) {
   return texto_do_valor(v, prj.deslocamento_idioma);
 }
 
+double numero_lido(const std::string& texto) {
+  const double v = platform::leading_number(texto);
+  return std::isfinite(v) ? v : 0.0;
+}
+
 std::string inteiro_texto(long long n) { return std::to_string(n); }
 
 std::optional<int> le_contagem(const Projeto& prj, const std::string& texto, int minimo, int maximo) {
@@ -72,6 +77,10 @@ std::string mensagem_comprimento(const Projeto& prj, std::size_t maximo) {
 
 // -------------------------------------------------------------------------------------------------
 // Tree keys.
+
+std::string mensagem_passes(const Projeto& prj) {
+  return tx(prj, 405) + ": os passes do laminador não caberiam nas 50 linhas do projeto";
+}
 
 std::string chave_trem(int t) { return "trem " + std::to_string(t); }
 std::string chave_pasta_gaiolas(int t) { return "foldergaiola " + std::to_string(t); }

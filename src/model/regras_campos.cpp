@@ -1,4 +1,4 @@
-#include "editor/regras_campos.h"
+#include "model/regras_campos.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,0 +1,106 @@
+#include "model/edicao_laminador.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/disposicao_passes.h"
+#include "model/projeto.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+constexpr std::size_t kLarguraNome = 150;  // the file's columns of mill and train names
+constexpr std::size_t kLarguraNomeGaiola = 4;
+
+int trens(const Projeto& prj) { return std::clamp<int>(prj.total_trens, 0, kMaxTrens); }
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+// Mill page.
+
+Resultado EditaCelulaLaminador(Projeto& prj, const CampoEditado& campo, const std::string& texto,
+                               RetratoPasses* fora) {
+  switch (campo.linha) {
+    case 1:
+      prj.nome_laminador = primeiros_caracteres(texto, kLarguraNome);
+      return aceita();
+    case 2:
+      prj.descricao_projeto = Valor(primeiros_caracteres(texto, kLarguraNome));
+      return aceita();
+    case 3:
+    case 4:
+      return aceita();
+    case 5: {
+      const auto n = le_contagem(prj, texto, 0, kMaxTrens);
+      if (!n) return recusa(mensagem_contagem(prj, 0, kMaxTrens));
+      const std::int16_t antes = prj.total_trens;
+      if (!altera_disposicao(
+              prj, [&] { prj.total_trens = static_cast<std::int16_t>(*n); }, [&] { prj.total_trens = antes; },
+              fora))
+        return recusa(mensagem_passes(prj));
+      return aceita(true);
+    }
+    default: {
+      const int k = campo.linha - 5;
+      if (k < 1 || k > trens(prj)) return aceita();
+      if (conta_caracteres(texto) > kLarguraNome) return recusa(mensagem_comprimento(prj, kLarguraNome));
+      prj.trens_laminador[k].nome_do_trem = texto;
+      return aceita(true);
+    }
+  }
+}
+
+// -------------------------------------------------------------------------------------------------
+// Train page.
+
+Resultado EditaCelulaTrem(Projeto& prj, const CampoEditado& campo, const std::string& texto,
+                          RetratoPasses* fora) {
+  const int trem = campo.pagina.trem;
+  if (trem < 1 || trem > kMaxTrens) return aceita();
+  RegistroTrem& t = prj.trens_laminador[trem];
+  const std::string& legenda = campo.legenda;
+
+  if (legenda == tx(prj, 524)) {
+    const auto n = le_contagem(prj, texto, 1, kMaxGaiolas);
+    if (!n) return recusa(mensagem_contagem(prj, 1, kMaxGaiolas));
+    const std::int16_t antes = t.numero_de_gaiolas;
+    if (!altera_disposicao(
+            prj, [&] { t.numero_de_gaiolas = static_cast<std::int16_t>(*n); }, [&] { t.numero_de_gaiolas = antes; },
+            fora))
+      return recusa(mensagem_passes(prj));
+    return aceita(true);
+  }
+
+  if (legenda == tx(prj, 52)) {
+    if (conta_caracteres(texto) > kLarguraNomeGaiola) return recusa(mensagem_comprimento(prj, kLarguraNomeGaiola));
+    const int i = campo.indice;
+    if (i < 1 || i > std::clamp<int>(t.numero_de_gaiolas, 0, kMaxGaiolas)) return aceita();
+
+    // A named train's stands that have no passes yet get one each.
+    RegistroGaiolas& g = t.gaiolas;
+    const RegistroGaiolas copia_passes = g;
+    const auto mudanca = [&] {
+      for (int s = 1; s <= std::clamp<int>(t.numero_de_gaiolas, 0, kMaxGaiolas); ++s)
+        if (numero_lido(texto_de(prj, g.numero_passes[s])) == 0) g.numero_passes[s] = Valor("1");
+    };
+    const auto desfaz = [&] { g.numero_passes = copia_passes.numero_passes; };
+    if (!altera_disposicao(prj, mudanca, desfaz, fora)) return recusa(mensagem_passes(prj));
+    g.nome_da_gaiola[i] = texto;
+    return aceita(true);
+  }
+  return aceita();
+}
+
+Resultado escolhe_trem(Projeto& prj, const CampoEditado& campo, const std::string& item) {
+  const int trem = campo.pagina.trem;
+  if (trem < 1 || trem > kMaxTrens) return aceita();
+  RegistroTrem& t = prj.trens_laminador[trem];
+  const std::string& legenda = campo.legenda;
+  if (legenda == tx(prj, 523) || legenda == tx(prj, 467)) {
+    t.tipo_do_trem = item;
+    return aceita();
+  }
+  if (legenda == tx(prj, 468)) t.primeiro_passe = item;
+  return aceita();
+}

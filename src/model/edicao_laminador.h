@@ -1,0 +1,21 @@
+// The commits of the mill page (name, description, number of trains, train names) and of a train
+// page (type, first-pass position, number of stands, stand names) of the project data editor.
+// Nothing is saved.
+#pragma once
+
+#include <string>
+
+#include "model/edicao_dados.h"
+
+struct Projeto;
+struct RetratoPasses;
+
+// A count that drops passes keeps them in `fora` (model/disposicao_passes.h), which gives them back.
+Resultado EditaCelulaLaminador(Projeto& prj, const CampoEditado& campo, const std::string& texto,
+                               RetratoPasses* fora = nullptr);
+
+// The train `campo.pagina.trem`: its number of stands, or the name of its stand `campo.indice`.
+Resultado EditaCelulaTrem(Projeto& prj, const CampoEditado& campo, const std::string& texto,
+                          RetratoPasses* fora = nullptr);
+// The type list (row "Tipo do Trem") and the first-pass position list ("Posição do Primeiro Passe").
+Resultado escolhe_trem(Projeto& prj, const CampoEditado& campo, const std::string& item);
