@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/edicao_dados.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -74,8 +75,7 @@ double numero_ou_zero(const std::string& texto) {
 double numero_inicial(const std::string& texto) {
   double simples;
   if (decimal_simples(texto, false, true, simples)) return simples;
-  const double v = platform::leading_number(texto);
-  return std::isfinite(v) ? v : 0.0;
+  return numero_lido(texto);
 }
 
 bool e_numero(const std::string& texto) {
