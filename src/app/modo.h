@@ -138,4 +138,8 @@ class Modo {
   virtual void encerrando() {}
   // A tick of the online exchange read valid values.
   virtual void aplica_valores_online(const ValoresOnline&) {}
+  // A stand was picked in the simulator's stand strip (train number in the mill, stand number in
+  // the train; `lamina` false for a stand that does not roll): the simulator sets its slider
+  // ranges and enables or disables its rows.
+  virtual void gaiola_escolhida_simulador(int /*trem*/, int /*gaiola*/, bool /*lamina*/) {}
 };
