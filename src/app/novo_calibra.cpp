@@ -1581,6 +1581,12 @@ Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
   return m;
 }
 
+bool novo_calibra::executa_comando(Comando c) {
+  if (!comando_conectado(c)) return false;
+  comandos_.at(c)();
+  return true;
+}
+
 bool novo_calibra::desenha_trens() { return algum_modo(&Modo::desenha_trens); }
 
 bool novo_calibra::desenha_trens_simulador() { return algum_modo(&Modo::desenha_trens_simulador); }

@@ -100,6 +100,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void conecta_comando(Comando c, std::function<void()> acao);
   // A printed report: the action receives the paper correction in mm.
   void conecta_relatorio(Comando c, std::function<void(int correcao)> acao);
+  bool executa_comando(Comando c) override;
   bool comando_conectado(Comando c) const;
   // Whether the steel-structure button may be enabled (a first pass number of at most 1).
   void permite_modo_aco(bool permite);
