@@ -100,7 +100,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void conecta_comando(Comando c, std::function<void()> acao);
   // A printed report: the action receives the paper correction in mm.
   void conecta_relatorio(Comando c, std::function<void(int correcao)> acao);
-  bool executa_comando(Comando c) override;
   bool comando_conectado(Comando c) const;
   // Whether the steel-structure button may be enabled (a first pass number of at most 1).
   void permite_modo_aco(bool permite);
@@ -296,7 +295,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void cria_paineis();
   void conecta_sinais();
   void ativa_comando(Comando c, bool ativo);
-  void executa_comando(Comando c);
+  bool executa_comando(Comando c) override;  // runs the item's own steps, then the command
   void executa_botao(const QString& chave);
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);
