@@ -41,6 +41,7 @@
 #include "app/interacao.h"
 #include "app/irpara.h"
 #include "app/online.h"
+#include "tools/frm_canal_usinado.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
 #include "app/sobre.h"
@@ -1573,6 +1574,7 @@ void novo_calibra::vai_para_passe(int p) {
 void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
+  registra_modo(std::make_unique<ModoCanalUsinado>(*this));
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
