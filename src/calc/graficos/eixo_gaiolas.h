@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,24 @@ struct EscalaValores {
 };
 EscalaValores ajusta_escala_valores(const std::vector<double>& valores, RegraLimiteInferior regra);
 
+// The whole-number range of the charts of the parameter groups: lower bound the first multiple of
+// `passo` strictly below Int(min) (or at or below it), clamped at 0 when asked; upper bound the next
+// multiple of 5 strictly above Int(max) (max counted from 0); 5 divisions. `minimo_inicial` is where
+// the tracked smallest value starts (it stands when there is no value). No value at all, or a lower
+// bound not below the upper one, gives 0..5.
+EscalaValores escala_numeros_inteiros(const std::vector<double>& valores, int passo, bool no_ou_abaixo, bool limita_zero);
+// The ratio range: 0 up to the largest value rounded (a half up) + passo + deslocamento, at most 5;
+// divisions every `passo`.
+EscalaValores escala_razao(const std::vector<double>& valores, double passo, double deslocamento);
+
 // The chart's colour of the per-pass bars.
 inline constexpr platform::Rgb kAzulBarras{65, 105, 225};
 
-// A one-series bar chart over the stand axis: `valor` gives the value of a pass index.
+// A one-series bar chart over the stand axis: `valor` gives the value of a pass index (nothing: the
+// point gets no value and counts as 0 for the scale), `escala` the value scale of the values.
+using EscalaDe = std::function<EscalaValores(const std::vector<double>&)>;
+platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::string& titulo, const std::string& legenda,
+                                             const std::function<std::optional<double>(int)>& valor,
+                                             const EscalaDe& escala);
 platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::string& titulo, const std::string& legenda,
                                              const std::function<double(int)>& valor, RegraLimiteInferior regra);
