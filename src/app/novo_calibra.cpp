@@ -1608,6 +1608,10 @@ QWidget* novo_calibra::area(AreaPainel a) {
   return nullptr;
 }
 
+void novo_calibra::marca_comando(Comando c, bool marcado) {
+  if (const auto it = itens_comando_.find(c); it != itens_comando_.end()) it->second->setChecked(marcado);
+}
+
 bool novo_calibra::comando_marcado(Comando c) const {
   const auto it = itens_comando_.find(c);
   return it != itens_comando_.end() && it->second->isChecked();

@@ -296,6 +296,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void conecta_sinais();
   void ativa_comando(Comando c, bool ativo);
   bool executa_comando(Comando c) override;  // runs the item's own steps, then the command
+  void marca_comando(Comando c, bool marcado) override;
   void executa_botao(const QString& chave);
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);

@@ -95,13 +95,16 @@ double pega_raiobarra(const Projeto& prj, int passe) {
 
 platform::ChartDescription grafico_temperatura(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  return grafico_por_passe(
+  platform::ChartDescription g = grafico_por_passe(
       prj, texto(568, d), texto(373, d),
       [&](int p) -> std::optional<double> {
         if (p < 1 || p > kMaxPasses) return std::nullopt;
         return numero_de(prj.dados_equip[static_cast<std::size_t>(p)][col_equip::temperatura_barra], d);
       },
       inteiros(10, false, false));
+  // A temperature that is not a number writes no value: the bar keeps what the chart showed there.
+  g.keep_grid = true;
+  return g;
 }
 
 platform::ChartDescription grafico_reducao_area(const Projeto& prj) {
