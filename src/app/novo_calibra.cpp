@@ -42,6 +42,7 @@
 #include "app/irpara.h"
 #include "app/online.h"
 #include "tools/frm_canal_usinado.h"
+#include "tools/frm_graficos.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
 #include "app/sobre.h"
@@ -758,7 +759,7 @@ void novo_calibra::Form_Load() {
   marca_exibicao();
   estado_.passo_automatico = estado_.repetindo_passos = false;
   lbludluz->setText(QString::number(udluz->value()));
-  estado_.linhas_reducao_media.assign(1, std::string());
+  reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;
   estado_.cliente = sobre::carrega_cliente();
@@ -1575,6 +1576,7 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
   registra_modo(std::make_unique<ModoCanalUsinado>(*this));
+  registra_modo(std::make_unique<ModoGraficos>(*this));
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {

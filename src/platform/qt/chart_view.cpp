@@ -317,7 +317,15 @@ QChart* build_chart(const ChartDescription& d) {
   } else {
     build_categories(chart, d, b);
     auto* cat = new QBarCategoryAxis;
-    for (const auto& c : d.categories) cat->append(QString::fromStdString(c));
+    // The axis keeps one of equal labels only: a label repeated (a stand rolling several passes)
+    // gets zero-width spaces appended, so every category keeps its own place.
+    QStringList rotulos;
+    for (const auto& c : d.categories) {
+      QString r = QString::fromStdString(c);
+      while (rotulos.contains(r)) r += QChar(0x200B);
+      rotulos.append(r);
+    }
+    cat->append(rotulos);
     cat->setVisible(d.x_axis.visible);
     cat->setGridLineVisible(d.x_axis.grid);
     if (!d.x_axis.title.empty()) {
@@ -326,8 +334,7 @@ QChart* build_chart(const ChartDescription& d) {
       f.setPointSizeF(d.x_axis.title_font_size);
       cat->setTitleFont(f);
     }
-    if (!d.categories.empty()) cat->setRange(QString::fromStdString(d.categories.front()),
-                                             QString::fromStdString(d.categories.back()));
+    if (!rotulos.empty()) cat->setRange(rotulos.front(), rotulos.back());
     x_axis = cat;
   }
   chart->addAxis(x_axis, Qt::AlignBottom);
