@@ -76,6 +76,7 @@ platform::ChartDescription grafico(const Projeto& prj, const std::vector<double>
     a->min = baixo;
     a->max = alto;
     a->tick_count = 6;
+    a->label_format = "%.0f";
   }
   return d;
 }
