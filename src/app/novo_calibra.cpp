@@ -43,6 +43,7 @@
 #include "app/online.h"
 #include "tools/frm_canal_usinado.h"
 #include "tools/frm_graficos.h"
+#include "tools/frm_modo_tensoes.h"
 #include "tools/frm_modo_velocidade.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
@@ -1579,6 +1580,7 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoCanalUsinado>(*this));
   registra_modo(std::make_unique<ModoGraficos>(*this));
   registra_modo(std::make_unique<ModoVelocidade>(*this));
+  registra_modo(std::make_unique<ModoTensoes>(*this));
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
