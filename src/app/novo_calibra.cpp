@@ -44,6 +44,7 @@
 #include "tools/frm_canal_usinado.h"
 #include "tools/frm_graficos.h"
 #include "tools/frm_modo_tensoes.h"
+#include "tools/frm_reducao_media.h"
 #include "tools/frm_modo_velocidade.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
@@ -1581,6 +1582,7 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoGraficos>(*this));
   registra_modo(std::make_unique<ModoVelocidade>(*this));
   registra_modo(std::make_unique<ModoTensoes>(*this));
+  registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
