@@ -94,6 +94,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
     };
     d.atualiza_figuras = [this] { picture55_->refresh(); };
     d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
+    d.desenha_graf_motor = [this](int p) { janela_.desenha_graf_motor(p); };
     return d;
   };
 

@@ -8,7 +8,13 @@
 
 namespace {
 
-double limita_zoom(double z) { return std::clamp(platform::round_half_even(z, 1), 0.3, 34.0); }
+// The sum of the steps, with the binary noise of adding tenths taken off: a zoom that lies on a
+// tenth but for that noise is put on it.
+double limita_zoom(double z) {
+  const double decimos = std::round(z * 10);
+  if (std::fabs(z * 10 - decimos) < 1e-7) z = decimos / 10;
+  return std::clamp(z, 0.3, 34.0);
+}
 
 // The slider's position set from the program: held within its range.
 int posicao_deslizante(const ControleAngulo& c, double decimos) {

@@ -6,8 +6,8 @@
 #include <string>
 
 // Zoom + and Zoom -: steps of 0.5 from 1 up and of 0.1 below 1 (so that the sequence goes back the
-// way it came), kept between 0.3 and 34. The result is rounded to tenths: a run of 0.1 steps
-// lands on the tenths exactly.
+// way it came), kept between 0.3 and 34. A result within rounding noise of a tenth is put on it,
+// so that a run of 0.1 steps lands on the tenths exactly.
 double zoom_mais(double zoom);
 double zoom_menos(double zoom);
 // The zoom on entering the view: its whole part, at least 1.

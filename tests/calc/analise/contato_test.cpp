@@ -20,6 +20,9 @@ TEST(ContatoZoom, StepsGoBackTheWayTheyCameAndStayWithinTheirBounds) {
   EXPECT_DOUBLE_EQ(zoom_menos(0.3), 0.3);
   EXPECT_DOUBLE_EQ(zoom_mais(34), 34);
   EXPECT_DOUBLE_EQ(zoom_mais(33.8), 34);
+  // A fitted zoom steps as it is.
+  EXPECT_DOUBLE_EQ(zoom_mais(2.0968), 2.5968);
+  EXPECT_DOUBLE_EQ(zoom_menos(0.8765), 0.7765);
   EXPECT_DOUBLE_EQ(zoom_de_entrada(2.7), 2);
   EXPECT_DOUBLE_EQ(zoom_de_entrada(0.4), 1);
 }
