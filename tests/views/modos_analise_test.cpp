@@ -90,6 +90,7 @@ TEST_F(ModosAnalise, TheTechnicalMotorChartFollowsTheCurrentPass) {
   // Pass 2 (stand D1, motor M1: CC, 2500 kW, 600 / 1200 rpm; 60 rpm x 12,5).
   EXPECT_EQ(grafico.shown().title.substr(0, 37), "Motor CC 2500 kW, 0 - 600 / 1200 rpm\r");
   EXPECT_EQ(grafico.shown().series.size(), 3u);
+  salva(grafico.image(QSize(480, 320)), "graf_motorMT_completo.png");
   // A stand with no known motor: the chart never keeps showing the former pass.
   janela->projeto().trens_laminador[1].gaiolas.motor_de_acionamento[1] = std::string("nenhum");
   janela->vai_para_passe(3);

@@ -50,9 +50,21 @@ Qt::PenStyle to_pen_style(PenStyle p) {
   return Qt::SolidLine;
 }
 
+// The title as the chart's rich text: line breaks kept, and blanks after a blank kept too (rich
+// text would fold a run of blanks into one).
 QString title_html(const std::string& text) {
-  QString t = QString::fromStdString(text).toHtmlEscaped();
-  t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  const QString escaped = QString::fromStdString(text).toHtmlEscaped();
+  QString t;
+  QChar before;
+  for (const QChar c : escaped) {
+    if (c == QLatin1Char('\n'))
+      t += QStringLiteral("<br>");
+    else if (c == QLatin1Char(' ') && before == QLatin1Char(' '))
+      t += QStringLiteral("&nbsp;");
+    else
+      t += c;
+    before = c;
+  }
   return t;
 }
 

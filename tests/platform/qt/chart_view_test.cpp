@@ -71,6 +71,11 @@ TEST(ChartView, XYSeriesDrawEveryPointWithItsMarkerAndTheManualRanges) {
   EXPECT_DOUBLE_EQ(y->max(), 575);
   EXPECT_FALSE(c->legend()->isVisible());
   EXPECT_TRUE(c->title().contains("Motor CC<br>Passe"));
+  // A run of blanks is shown as it is.
+  ChartDescription d = grafico_xy();
+  d.title = "Passe  245,37";
+  std::unique_ptr<QChart> c2(build_chart(d));
+  EXPECT_EQ(c2->title(), "Passe &nbsp;245,37");
 }
 
 TEST(ChartView, AnEmptyCellBreaksTheLineAndPointsKeepTheirOwnMarkers) {
