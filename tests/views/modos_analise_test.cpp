@@ -19,6 +19,7 @@
 #include "app/estado.h"
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
+#include "editor/entrada_de_dados.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
@@ -232,4 +233,22 @@ TEST_F(ModosAnalise, ContactModeAngleZoomAndDrag) {
   // Leaving for the one-pass view hides the contact panel.
   menu("mnu_umpasse");
   EXPECT_FALSE(janela->painel_visivel(AreaPainel::FiguraContato));
+}
+
+TEST_F(ModosAnalise, TheEditorsOkBuildsTheMotorGridOfTheFirstTrainAgain) {
+  menu("mnu_modo_motor");
+  ModoMotor& m = *janela->modo<ModoMotor>();
+  m.abas().setCurrentIndex(1);
+  ASSERT_EQ(janela->projeto().passe_atual, 7);
+  usuario->ao_executar = [](QDialog& d) {
+    auto* j = qobject_cast<entrada_de_dados*>(&d);
+    if (!j) return static_cast<int>(QDialog::Rejected);
+    j->Command1_Click();
+    return j->result();
+  };
+  filho<QAction>(*janela, "mnu_propriedades")->trigger();
+  EXPECT_EQ(m.abas().currentIndex(), 0);
+  EXPECT_EQ(janela->projeto().passe_atual, 2);
+  ASSERT_EQ(m.copias().size(), 6u);
+  EXPECT_EQ(m.copias()[0]->shown().title.substr(0, 20), "Gaiola D1/ Passe   1");
 }
