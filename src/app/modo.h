@@ -130,6 +130,8 @@ class JanelaModos {
   virtual void desenha_graf_motor(int /*p*/) {}
   // The first train tab of the motor mode selected (its grid built again).
   virtual void seleciona_primeira_aba_motor() {}
+  // Runs a command as its menu item does (nothing when no mode answers it).
+  virtual void executa_comando(Comando) {}
 
  protected:
   ~JanelaModos() = default;
