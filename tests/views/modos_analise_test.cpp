@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabBar>
@@ -23,8 +24,11 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
+#include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
+#include "views/grade_tecnica_painel.h"
 #include "views/modo_contato.h"
+#include "views/modo_tecnico.h"
 #include "views/modo_motor.h"
 #include "views/todos_passes.h"
 #include "views/um_passe.h"
@@ -251,4 +255,31 @@ TEST_F(ModosAnalise, TheEditorsOkBuildsTheMotorGridOfTheFirstTrainAgain) {
   EXPECT_EQ(janela->projeto().passe_atual, 2);
   ASSERT_EQ(m.copias().size(), 6u);
   EXPECT_EQ(m.copias()[0]->shown().title.substr(0, 20), "Gaiola D1/ Passe   1");
+}
+
+TEST_F(ModosAnalise, EditingACellInTheOnePassViewRedrawsThePassWithTheNewValue) {
+  menu("mnu_umpasse");
+  VistaUmPasse& v = *janela->modo<VistaUmPasse>();
+  const QImage antes = v.Picture11().grab().toImage();
+  PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
+  auto clica = [&](int linha, int coluna) {
+    QWidget* vp = painel.fg1->viewport();
+    const QPointF p = painel.fg1->cellRect(linha, coluna).center() - vp->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+  };
+  clica(1, 1);  // opens the groove section
+  const int luz = painel.conteudo().linha_do_rotulo("Luz");
+  ASSERT_GT(luz, 0);
+  clica(luz, 2);
+  ASSERT_TRUE(painel.Text1->isVisible());
+  painel.Text1->setText("40");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(painel.Text1, &enter);
+  ASSERT_EQ(janela->projeto().dados_passe[2][1], "40");
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_umpasse")->isChecked());
+  EXPECT_NE(v.Picture11().grab().toImage(), antes);
 }
