@@ -133,28 +133,28 @@ void add(QChart* chart, Built& b, QAbstractSeries* s, bool secondary, bool in_le
   if (!in_legend) hide_from_legend(chart, s);
 }
 
-// Lines through the points; an empty cell breaks the line into separate pieces. Returns whether
+// Lines through the points; an empty cell breaks the line into separate segments. Returns whether
 // the series' legend entry has been given.
 bool add_lines(QChart* chart, Built& b, const Series& s, const QColor& colour,
                const std::vector<std::pair<std::optional<double>, std::optional<double>>>& pts) {
   bool legend_given = false;
-  QLineSeries* piece = nullptr;
+  QLineSeries* segment = nullptr;
   for (const auto& [x, y] : pts) {
     if (!x || !y) {
-      piece = nullptr;
+      segment = nullptr;
       continue;
     }
-    if (!piece) {
-      piece = new QLineSeries;
-      piece->setName(QString::fromStdString(s.name));
+    if (!segment) {
+      segment = new QLineSeries;
+      segment->setName(QString::fromStdString(s.name));
       QPen pen(colour);
       pen.setWidthF(s.pen_width);
       pen.setStyle(to_pen_style(s.pen));
-      piece->setPen(pen);
-      add(chart, b, piece, s.secondary_axis, !legend_given && !s.name.empty());
+      segment->setPen(pen);
+      add(chart, b, segment, s.secondary_axis, !legend_given && !s.name.empty());
       legend_given = legend_given || !s.name.empty();
     }
-    piece->append(*x, *y);
+    segment->append(*x, *y);
   }
   return legend_given;
 }
