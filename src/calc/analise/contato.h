@@ -10,7 +10,7 @@
 // so that a run of 0.1 steps lands on the tenths exactly.
 double zoom_mais(double zoom);
 double zoom_menos(double zoom);
-// The zoom on entering the view: its integer part, at least 1.
+// The zoom on entering the view: rounded down to a whole number, at least 1.
 double zoom_de_entrada(double zoom);
 
 struct DeslocamentoVista {
