@@ -192,7 +192,7 @@ TEST_F(ModosAnalise, ContactModeAngleZoomAndDrag) {
   EXPECT_EQ(janela->windowTitle().toStdString().substr(0, 52),
             "Sistema TOV - Modo Análise de Contato - exemplo.tov");
   EXPECT_EQ(janela->projeto().passe_atual, 4);
-  salva(c.pic5_angulo().grab().toImage(), "contato_0.png");
+  salva(janela->grab().toImage(), "modo_contato.png");
 
   // The slider draws the groove turned; the arrows step by the chosen increment.
   c.slider_angulo().setValue(300);
