@@ -100,7 +100,7 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(10), nullptr);
-  EXPECT_EQ(filho<QLabel>(*janela, "Label3")->text(), "Luz de Ajuste sem Cedagem");
+  EXPECT_EQ(filho<QLabel>(*janela, "Label21")->text(), "Variação Ângulo");
   EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->count(), 2);
   EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->tabText(1), "Motor");
   ASSERT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->count(), 7);
