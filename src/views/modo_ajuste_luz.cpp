@@ -70,6 +70,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   txt_luz->setMaximumWidth(64);
   Label15 = rotulo(faixa, "Label15", QString());
   Label15->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
+  Label15->setMinimumWidth(48);
   for (QWidget* w : std::initializer_list<QWidget*>{Picture9, slider_luz, Picture10, txt_luz}) l->addWidget(w);
   l->addWidget(rotulo(faixa, "Label11", QStringLiteral("mm")));
   l->addSpacing(24);
