@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -130,6 +131,35 @@ TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
   carrega_projeto(lido);
   EXPECT_EQ(lido.dados_passe[5][1], prj.dados_passe[5][1]);
   grava_png(*janela, "simulador_sl1.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The online exchange's values reach the project on the tick, but a box the user is typing in
+// keeps what is typed, and its quantity waits.
+TEST_F(SimuladorNaJanela, ValoresOnlineNaoSobrescrevemCaixaEmEdicao) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  janela->activateWindow();
+  QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
+  luz->setFocus();
+  QApplication::processEvents();
+  if (!luz->hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+  luz->selectAll();
+  luz->insert("9,");
+  ValoresOnline v;
+  v[kOnlineSpeed] = "784";
+  v[kOnlineGap] = "8,5";
+  v[kOnlineTemp] = "1040";
+  simulador->aplica_valores_online(v);
+  EXPECT_EQ(luz->text(), "9,");
+  EXPECT_EQ(prj.dados_passe[5][1], "10");
+  EXPECT_EQ(prj.dados_equip[5][11], "80");  // 784 rpm of the motor / 9,8
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_rotacao_simulador")->text(), "784");
+  EXPECT_EQ(prj.passe_atual, 5);
 }
 
 }  // namespace
