@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "app/novo_calibra.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
+#include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
 #include "views/modo_ajuste_luz.h"
 #include "views/simulador_seta.h"
@@ -122,6 +124,16 @@ TEST_F(AjusteLuzNaJanela, CaixaDaLuzSoAceitaDigitosMenosEVirgula) {
     QApplication::sendEvent(txt, &e);
   }
   EXPECT_EQ(txt->text(), "75,2");
+}
+
+// The exit bar is always drawn in this mode, without turning the user's switch on for the others.
+TEST_F(AjusteLuzNaJanela, BarraDeSaidaSempreDesenhadaSemMudarAChave) {
+  janela->estado().mostra_barra_saida = false;
+  const QImage com_chave_desligada = (janela->atualiza_vista_atual(), ajuste->pic5_luz().surface().image().copy());
+  EXPECT_FALSE(janela->estado().mostra_barra_saida);
+  janela->estado().mostra_barra_saida = true;
+  janela->atualiza_vista_atual();
+  EXPECT_EQ(ajuste->pic5_luz().surface().image(), com_chave_desligada);
 }
 
 }  // namespace

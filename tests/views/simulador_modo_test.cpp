@@ -17,6 +17,7 @@
 
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
+#include "platform/database.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
@@ -160,6 +161,36 @@ TEST_F(SimuladorNaJanela, ValoresOnlineNaoSobrescrevemCaixaEmEdicao) {
   EXPECT_EQ(prj.dados_equip[5][11], "80");  // 784 rpm of the motor / 9,8
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_rotacao_simulador")->text(), "784");
   EXPECT_EQ(prj.passe_atual, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A pass that does not reduce the bar's height shows no exit bar, and the user's exit-bar switch
+// stays as it was for the other views.
+TEST_F(SimuladorNaJanela, RefrescoNaoMudaAsChavesDeExibicao) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  ASSERT_TRUE(janela->estado().mostra_barra_saida);
+  prj.resultados_passe[5][66] = 0;
+  janela->atualiza_vista_atual();
+  EXPECT_TRUE(janela->estado().mostra_barra_saida);
+}
+
+// Opening a project fills the steel list from its file again.
+TEST_F(SimuladorNaJanela, ListaDeAcosRelidaAoAbrir) {
+  entra();
+  ASSERT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 16);
+  {
+    platform::DbConnection db;
+    db.open(janela->projeto().caminho_projeto);
+    db.execute("update acolaminados set estalistado = 2 where idacolaminados > 10");
+  }
+  usuario->arquivos.push_back(QString::fromStdString(janela->projeto().caminho_projeto));
+  janela->mnu_abrir_Click();
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 10);
 }
 
 }  // namespace
