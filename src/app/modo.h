@@ -104,6 +104,10 @@ class JanelaModos {
 
   // The technical grid's column widths (twips) kept in the settings.
   virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
+  // Runs a menu or toolbar command as its item would; false when no mode answers it.
+  virtual bool executa_comando(Comando c) = 0;
+  // Ticks or clears the menu item of a command.
+  virtual void marca_comando(Comando c, bool marcado) = 0;
 
   // --- Mode panels (simulator, gap adjustment, contact analysis) ---
   // Whether the panel of a mode command is shown.

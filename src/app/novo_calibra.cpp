@@ -41,6 +41,9 @@
 #include "app/interacao.h"
 #include "app/irpara.h"
 #include "app/online.h"
+#include "tools/frm_canal_usinado.h"
+#include "tools/frm_graficos.h"
+#include "tools/frm_modo_velocidade.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
 #include "app/sobre.h"
@@ -670,7 +673,7 @@ void novo_calibra::Form_Load() {
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
   marca_exibicao();
   estado_.passo_automatico = estado_.repetindo_passos = false;
-  estado_.linhas_reducao_media.assign(1, std::string());
+  reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;
   estado_.cliente = sobre::carrega_cliente();
@@ -1101,8 +1104,8 @@ void novo_calibra::marca_exibicao() {
   mnu_barra_saida->setChecked(estado_.mostra_barra_saida);
 }
 
-void novo_calibra::executa_comando(Comando c) {
-  if (!comando_conectado(c)) return;
+bool novo_calibra::executa_comando(Comando c) {
+  if (!comando_conectado(c)) return false;
   const auto acao = comandos_.at(c);  // a copy: the command may connect others
   switch (c) {
     case Comando::DesenhoCanal: {
@@ -1119,12 +1122,13 @@ void novo_calibra::executa_comando(Comando c) {
       mnu_graf_reduc_media->setChecked(true);
       break;
     case Comando::ImprimeMotor:
-      if (!interacao_->pergunta(this, tx(956), tx(946))) return;
+      if (!interacao_->pergunta(this, tx(956), tx(946))) return true;
       break;
     default:
       break;
   }
   acao();
+  return true;
 }
 
 int novo_calibra::correcao_do_comando(Comando c) {
@@ -1482,6 +1486,9 @@ void novo_calibra::vai_para_passe(int p) {
 void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
+  registra_modo(std::make_unique<ModoCanalUsinado>(*this));
+  registra_modo(std::make_unique<ModoGraficos>(*this));
+  registra_modo(std::make_unique<ModoVelocidade>(*this));
   registra_modo(std::make_unique<ModoSimulador>(*this));
   registra_modo(std::make_unique<ModoAjusteLuz>(*this));
 }
@@ -1523,6 +1530,10 @@ QWidget* novo_calibra::area(AreaPainel a) {
       return vista_luz;
   }
   return nullptr;
+}
+
+void novo_calibra::marca_comando(Comando c, bool marcado) {
+  if (const auto it = itens_comando_.find(c); it != itens_comando_.end()) it->second->setChecked(marcado);
 }
 
 bool novo_calibra::comando_marcado(Comando c) const {
