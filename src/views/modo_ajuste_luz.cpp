@@ -103,6 +103,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   lbludluz->setFrameShape(QFrame::Box);
   lbludluz->setAlignment(Qt::AlignCenter);
   lbludluz->setMinimumWidth(36);
+  lbludluz->setFixedHeight(udluz->sizeHint().height());
   lf->addWidget(Label19);
   lf->addWidget(lbludluz);
   lf->addWidget(udluz);
