@@ -21,6 +21,9 @@
 
 class QWidget;
 class InteracaoUsuario;
+namespace platform {
+class DrawingSurface;
+}
 struct EstadoPrograma;
 struct Projeto;
 
@@ -68,6 +71,10 @@ enum class AreaPainel {
   TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of xs3
   ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of xs3
   UmPasse,        // Picture11: the one-pass view, the right-hand pane of xs3
+  ValoresSimulador,  // pic1: the simulator's value panel
+  FiguraSimulador,   // Picture5: the simulator's picture of the current pass
+  BarraAjusteLuz,    // Picture1: the gap-adjustment mode's control strip
+  VistaAjusteLuz,    // the gap-adjustment mode's picture and grid, below its strip
 };
 
 // What a mode may ask of the main window.
@@ -134,6 +141,20 @@ class JanelaModos {
   virtual void desenha_graf_motor(int /*p*/) {}
   // The first train tab of the motor mode selected (its grid built again).
   virtual void seleciona_primeira_aba_motor() {}
+  // --- Mode panels (simulator, gap adjustment, contact analysis) ---
+  // Whether the panel of a mode command is shown.
+  virtual bool painel_visivel(Comando modo) const = 0;
+  // The shell's part of entering a mode: only its menu item ticked, the groove drawing commands
+  // enabled, its panel shown and the other panels hidden (the simulator's pass kept in
+  // passe_guardado when the simulator's panel goes), the steppers and labels it uses shown.
+  virtual void entra_modo(Comando modo) = 0;
+  // The window caption of a mode: text `texto`, the project's file name, then " - " and the
+  // company and " - " and the site.
+  virtual void define_titulo_modo(int texto) = 0;
+  // The one-line caption of the current pass in a mode's picture (by the mode that writes captions).
+  virtual void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) = 0;
+  // The simulator's train tab and the stand icon of the current pass selected (continuous trains).
+  virtual void seleciona_gaiola_simulador() = 0;
 
  protected:
   ~JanelaModos() = default;
@@ -183,4 +204,11 @@ class Modo {
   virtual void desenha_graf_motor(int /*p*/) {}
   // The first train tab of the motor mode selected.
   virtual void seleciona_primeira_aba_motor() {}
+  // The caption of the current pass in the picture of `vista`; true when this mode wrote it.
+  virtual bool escreve_legenda_passe(VistaAtualizada /*vista*/, platform::DrawingSurface& /*figura*/) {
+    return false;
+  }
+  // Entering the simulator on a pass of a continuous train: the tab of its train and its stand's
+  // icon selected in the simulator's strip.
+  virtual void seleciona_aba_e_gaiola_simulador() {}
 };

@@ -112,7 +112,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void redimensiona_controles_angulo();
   void mostra_menu();
   void esconde_menu();
-  void faz_transparencia();
   void modifica_novocalibra();
   // Redraws the view of the ticked mode (the dispatcher with the modes' view refreshes).
   void atualiza_vista_atual() override;
@@ -144,6 +143,11 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void volta_modo_tecnico() override;
   bool vista_projeto_visivel() const override;
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
+  bool painel_visivel(Comando modo) const override;
+  void entra_modo(Comando modo) override;
+  void define_titulo_modo(int texto) override;
+  void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
+  void seleciona_gaiola_simulador() override;
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
 
@@ -250,42 +254,10 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   QTabBar* ts2 = nullptr;
   QWidget* pic3 = nullptr;
   QWidget* Picture5 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* im_setarotacaoe = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label17 = nullptr;
-  QSlider* sl1 = nullptr;
-  QSlider* sl2 = nullptr;
-  QSlider* slider_rotacao = nullptr;
-  QSlider* slider_diametro = nullptr;
-  QLineEdit* txt_luz_simulador = nullptr;
-  QLineEdit* txt_temperatura_simulador = nullptr;
-  QLineEdit* txt_rotacao_simulador = nullptr;
-  QLineEdit* txt_diametro_simulador = nullptr;
-  QComboBox* cmb_aco_simulador = nullptr;
-  QLabel* lbl_luz_sem_cedagem = nullptr;
-  QLabel* seta_luz_esquerda = nullptr;
-  QLabel* seta_temp_esquerda = nullptr;
-  QLabel* seta_esquerda_rotacao = nullptr;
-  QLabel* seta_diametro_esquerda = nullptr;
-  QLabel* seta_luz_direita = nullptr;
-  QLabel* seta_temp_direita = nullptr;
-  QLabel* seta_rotacao_direita = nullptr;
-  QLabel* seta_diametro_direita = nullptr;
-  // Gap adjustment: xluz (Picture1 | pic5_luz beside fg_luz).
+  // Gap adjustment: xluz (Picture1 | the picture beside the grid).
   QSplitter* xluz = nullptr;
   QWidget* Picture1 = nullptr;
-  QLabel* Label16 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Picture9 = nullptr;
-  QLabel* Picture10 = nullptr;
-  QSpinBox* udluz = nullptr;
-  QLabel* lbludluz = nullptr;
-  QWidget* pic5_luz = nullptr;
-  QWidget* fg_luz = nullptr;
+  QWidget* vista_luz = nullptr;
   // Contact analysis: xangulo (Picture3 | pic5_angulo).
   QSplitter* xangulo = nullptr;
   QWidget* Picture3 = nullptr;

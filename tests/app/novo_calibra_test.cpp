@@ -100,7 +100,6 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(10), nullptr);
-  EXPECT_EQ(filho<QLabel>(*janela, "Label3")->text(), "Luz de Ajuste sem Cedagem");
   EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->count(), 2);
   EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->tabText(1), "Motor");
   EXPECT_FALSE(std::filesystem::exists(pasta.ini()));
