@@ -1,0 +1,46 @@
+// A bench for the dimension-line routines of the single-arc groove families: a project with one
+// pass, its contour points, a recording picture (0..1000 both ways) or page (mm), and the context a
+// routine receives; plus checks on what a routine recorded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/contorno/contorno.h"
+#include "drawing/dimensions/registro_cotas.h"
+#include "model/projeto.h"
+#include "platform/qt/superficie_desenho.h"
+
+struct BancadaCotas {
+  static constexpr int kPasse = 2;
+
+  std::unique_ptr<Projeto> prj;
+  TabelaContorno contorno;
+  OpcoesContorno opcoes;
+  PainelCanal painel;
+  platform::RecordingSurface superficie{1000, 600};
+  GeometriaEixos geometria;
+
+  // Screen: the drawing window spans ±meia_x by ±meia_y drawing mm. Paper: print mode and factor.
+  explicit BancadaCotas(double meia_x = 50, double meia_y = 50, int modo = 1, float fator = 2);
+
+  // Sets columns 1.. of the pass, and result slots by number.
+  void colunas(const std::vector<std::string>& valores);
+  void resultado(int slot, double valor) { prj->resultados_passe[kPasse][slot] = valor; }
+  // Lays the outline of the pass out with the contour routine of its type, as the window does.
+  void contorno_do_tipo(const std::string& tipo);
+
+  // The context of one call; the surface is set up for the output (picture scale or page mm).
+  ContextoCotas contexto(SaidaCotas saida, VistaCotas vista, bool cotar = true);
+};
+
+// The kinds of the primitives recorded, one letter each: L line, T text, R rotated text.
+std::string sequencia(const platform::RecordingSurface& s);
+// The first recorded line from (x1, y1) to (x2, y2) within tol; nullptr when none.
+const platform::Primitive* acha_linha(const platform::RecordingSurface& s, double x1, double y1, double x2, double y2,
+                                      double tol = 0.01);
+// The first text (plain or rotated) equal to t; nullptr when none.
+const platform::Primitive* acha_texto(const platform::RecordingSurface& s, const std::string& t);
+// True when every coordinate recorded is finite.
+bool coordenadas_finitas(const platform::RecordingSurface& s);
