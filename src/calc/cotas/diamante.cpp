@@ -54,8 +54,8 @@ GeometriaDiamante geometria_diamante(const EntradaDiamante& e) {
   g.Pb = calcula_ponto([&] { return Ponto{v(e.R) * std::sin(vinte), v(g.yc) + v(e.R) * std::cos(vinte)}; });
 
   g.m = calcula([&] { return folga_chapelona(v(g.bs)); });
-  g.Wt = calcula([&] { return arredonda_altura_chapelona(2 * v(e.x26) + v(g.m)); });
-  g.Ht = calcula([&] { return arredonda_altura_chapelona(v(g.yb) - v(e.s) / 2 + 20); });
+  g.Wt = calcula([&] { return tamanho_chapelona(2 * v(e.x26) + v(g.m)); });
+  g.Ht = calcula([&] { return tamanho_chapelona(v(g.yb) - v(e.s) / 2 + 20); });
   g.yL = calcula([&] { return v(g.yb) - v(g.Ht); });
   return g;
 }

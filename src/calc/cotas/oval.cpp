@@ -50,8 +50,8 @@ GeometriaOval geometria_oval(const EntradaOval& e) {
   o.yT = calcula([&] { return v(e.h) / 2; });
   o.yG = calcula([&] { return v(e.g) / 2; });
   o.f = calcula([&] { return folga_chapelona(v(o.b) / 2); });
-  o.Wt = calcula([&] { return arredonda_altura_chapelona(2 * v(e.x25) + v(o.f)); });
-  o.Ht = calcula([&] { return arredonda_altura_chapelona(v(e.h) / 2 - v(e.g) / 2 + 20); });
+  o.Wt = calcula([&] { return tamanho_chapelona(2 * v(e.x25) + v(o.f)); });
+  o.Ht = calcula([&] { return tamanho_chapelona(v(e.h) / 2 - v(e.g) / 2 + 20); });
   o.yB = calcula([&] { return v(o.yT) - v(o.Ht); });
   return o;
 }

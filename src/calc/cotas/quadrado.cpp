@@ -45,8 +45,8 @@ GeometriaQuadrado geometria_quadrado(const EntradaQuadrado& e) {
   o.B = calcula_ponto([&] { return Ponto{v(e.R) * std::sin(vinte), v(o.c) + v(e.R) * std::cos(vinte)}; });
 
   o.m = calcula([&] { return folga_chapelona(v(o.w)); });
-  o.W = calcula([&] { return arredonda_altura_chapelona(2 * v(e.x26) + v(o.m)); });
-  o.HT = calcula([&] { return arredonda_altura_chapelona(v(o.H) - v(e.g) / 2 + 20); });
+  o.W = calcula([&] { return tamanho_chapelona(2 * v(e.x26) + v(o.m)); });
+  o.HT = calcula([&] { return tamanho_chapelona(v(o.H) - v(e.g) / 2 + 20); });
   o.YP = calcula([&] { return v(o.H) - v(o.HT); });
   return o;
 }

@@ -58,8 +58,8 @@ GeometriaRedondo geometria_redondo(const EntradaRedondo& e) {
   });
   o.circulo_verdadeiro = e.altura_coluna && *e.altura_coluna == 0 && e.texto_luz == e.texto_luz_projeto;
 
-  o.W = calcula([&] { return arredonda_altura_chapelona(2 * v(e.x25) + folga_chapelona(v(o.w0))); });
-  o.Ht = calcula([&] { return arredonda_altura_chapelona(v(o.hh) - v(e.g) / 2 + 20); });
+  o.W = calcula([&] { return tamanho_chapelona(2 * v(e.x25) + folga_chapelona(v(o.w0))); });
+  o.Ht = calcula([&] { return tamanho_chapelona(v(o.hh) - v(e.g) / 2 + 20); });
   o.yb = calcula([&] { return v(o.hh) - v(o.Ht); });
   o.pl = calcula([&] { return v(o.hh) - v(e.g) / 2; });
   o.LW = calcula([&] { return corda_na_profundidade(v(o.r), v(o.pl)); });

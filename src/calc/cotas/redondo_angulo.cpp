@@ -43,8 +43,8 @@ GeometriaRedondoAngulo geometria_redondo_angulo(const EntradaRedondo& e) {
     return Ponto{R * std::sin(vinte), v(e.H) / 2 - R + R * std::cos(vinte) - (v(e.gp) - v(e.g)) / 2};
   });
 
-  o.W = calcula([&] { return arredonda_altura_chapelona(2 * v(e.x26) + folga_chapelona(v(o.w))); });
-  o.Ht = calcula([&] { return arredonda_altura_chapelona(v(o.h) - v(e.g) / 2 + 20); });
+  o.W = calcula([&] { return tamanho_chapelona(2 * v(e.x26) + folga_chapelona(v(o.w))); });
+  o.Ht = calcula([&] { return tamanho_chapelona(v(o.h) - v(e.g) / 2 + 20); });
   o.yb = calcula([&] { return v(o.h) - v(o.Ht); });
   return o;
 }

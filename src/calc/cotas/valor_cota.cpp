@@ -1,7 +1,5 @@
 #include "calc/cotas/valor_cota.h"
 
-#include <array>
-
 #include "calc/contorno/contorno_tabela.h"
 #include "calc/numeros.h"
 #include "model/projeto.h"
@@ -52,16 +50,6 @@ Valor contorno_y(const TabelaContorno& t, int ponto) {
   Valor r;
   if (TabelaContorno::ponto_valido(ponto) && finito_ou_nada(t.contorno_y[ponto], r)) return r;
   return std::nullopt;
-}
-
-double arredonda_altura_chapelona(double valor) {
-  static constexpr std::array<float, 19> kSerie = {25,  40,  50,  63,  80,  100, 125, 140, 160, 180,
-                                                   200, 250, 280, 315, 355, 400, 450, 500, 1000};
-  const float v = static_cast<float>(valor);
-  if (!(v > kSerie.front())) return std::isnan(v) ? 0 : kSerie.front();
-  for (float s : kSerie)
-    if (v <= s) return s;
-  return 0;
 }
 
 }  // namespace cotas

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/desenho/chapelona.h"
+
 struct Projeto;
 struct TabelaContorno;
 
@@ -80,10 +82,10 @@ Valor resultado_passe(const Projeto& prj, int passe, int slot);
 Valor contorno_x(const TabelaContorno& t, int ponto);
 Valor contorno_y(const TabelaContorno& t, int ponto);
 
-// Rounds a needed template size up to the series 25, 40, 50, 63, 80, 100, 125, 140, 160, 180, 200,
-// 250, 280, 315, 355, 400, 450, 500, 1000; 25 and below give 25, above 1000 gives 0. The needed
-// size is taken in single precision.
-double arredonda_altura_chapelona(double valor);
+// A needed template size rounded up to the standard series (single precision, as handed over).
+inline double tamanho_chapelona(double necessario) {
+  return ::arredonda_altura_chapelona(static_cast<float>(necessario));
+}
 
 // The side allowance of a template plate: 40 mm when the groove's half opening reaches 100 mm.
 inline double folga_chapelona(double meia_abertura) { return meia_abertura >= 100 ? 40 : 20; }

@@ -7,7 +7,7 @@ void registra_cotas(TabelaCotas& t) {
   t.fill(nullptr);
   // One call per family, each on its own line between blank lines: a family with routines has its
   // line uncommented.
-  // registra_cotas_diamante(t);
+  registra_cotas_diamante(t);
 
   // registra_cotas_redondo(t);
 
@@ -29,7 +29,7 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_canteador_convexo(t);
 
-  // registra_cotas_oval(t);
+  registra_cotas_oval(t);
 
   // registra_cotas_slit(t);
 

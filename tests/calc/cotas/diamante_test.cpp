@@ -62,13 +62,8 @@ TEST(CotasDiamante, ExemploResolvido) {
   EXPECT_TRUE(g.angulo_valido());
 }
 
-TEST(CotasDiamante, SerieDaChapelona) {
-  struct {
-    double necessario, tamanho;
-  } casos[] = {{-5, 25}, {0, 25}, {25, 25}, {25.01, 40}, {40, 40},   {40.01, 50},
-               {99.99, 100}, {100, 100}, {100.5, 125}, {999, 1000}, {1000, 1000}, {1000.5, 0}};
-  for (const auto& c : casos) EXPECT_EQ(cotas::arredonda_altura_chapelona(c.necessario), c.tamanho) << c.necessario;
-  // The allowance doubles from a half width of exactly 100 on.
+// The plate's side allowance doubles from a half width of exactly 100 on.
+TEST(CotasDiamante, FolgaDaChapelona) {
   EXPECT_EQ(cotas::folga_chapelona(99.999), 20);
   EXPECT_EQ(cotas::folga_chapelona(100), 40);
 }
