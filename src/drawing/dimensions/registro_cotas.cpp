@@ -9,7 +9,7 @@ void registra_cotas(TabelaCotas& t) {
   // line uncommented.
   registra_cotas_diamante(t);
 
-  // registra_cotas_redondo(t);
+  registra_cotas_redondo(t);
 
   // registra_cotas_redondo_angulo(t);
 
