@@ -11,7 +11,7 @@ void registra_cotas(TabelaCotas& t) {
 
   registra_cotas_redondo(t);
 
-  // registra_cotas_redondo_angulo(t);
+  registra_cotas_redondo_angulo(t);
 
   // registra_cotas_quadrado_auto_centrante(t);
 
