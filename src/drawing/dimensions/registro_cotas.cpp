@@ -15,9 +15,9 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_quadrado_auto_centrante(t);
 
-  // registra_cotas_quadrado(t);
+  registra_cotas_quadrado(t);
 
-  // registra_cotas_mesa_lisa(t);
+  registra_cotas_mesa_lisa(t);
 
   // registra_cotas_caixa(t);
 
