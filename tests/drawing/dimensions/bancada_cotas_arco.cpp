@@ -1,5 +1,7 @@
 #include "drawing/dimensions/bancada_cotas_arco.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "model/constantes.h"
@@ -77,4 +79,26 @@ bool coordenadas_finitas(const platform::RecordingSurface& s) {
       if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return false;
   }
   return true;
+}
+
+void varre_degenerados(FamiliaCotas familia, const std::string& tipo, const std::vector<PasseDegenerado>& passes) {
+  for (const auto& passe : passes) {
+    BancadaCotas b;
+    b.colunas(passe.colunas);
+    for (const auto& [slot, valor] : passe.resultados) b.resultado(slot, valor);
+    EXPECT_NO_THROW(b.contorno_do_tipo(tipo)) << passe.nome;
+    for (VistaCotas vista : {VistaCotas::Canal, VistaCotas::Perfil, VistaCotas::Chapelona}) {
+      for (SaidaCotas saida : {SaidaCotas::Tela, SaidaCotas::Papel}) {
+        const RotinaCotas rotina = tabela_cotas()[slot_cotas(familia, vista, saida)];
+        ASSERT_NE(rotina, nullptr);
+        ContextoCotas c = b.contexto(saida, vista);
+        EXPECT_NO_THROW(rotina(c)) << passe.nome;
+        EXPECT_TRUE(coordenadas_finitas(b.superficie)) << passe.nome << " vista " << static_cast<int>(vista)
+                                                       << " saída " << static_cast<int>(saida);
+        for (const auto& p : b.superficie.log())
+          EXPECT_TRUE(p.text.find("nan") == std::string::npos && p.text.find("inf") == std::string::npos)
+              << passe.nome << ": " << p.text;
+      }
+    }
+  }
 }

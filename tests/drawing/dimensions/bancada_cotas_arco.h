@@ -44,3 +44,16 @@ const platform::Primitive* acha_linha(const platform::RecordingSurface& s, doubl
 const platform::Primitive* acha_texto(const platform::RecordingSurface& s, const std::string& t);
 // True when every coordinate recorded is finite.
 bool coordenadas_finitas(const platform::RecordingSurface& s);
+
+// One degenerate pass of a sweep: its groove columns and, when given, result slots.
+struct PasseDegenerado {
+  const char* nome;
+  std::vector<std::string> colunas;
+  std::vector<std::pair<int, double>> resultados;
+};
+
+// Lays each pass out with the contour routine of `tipo` and runs the family's six routines from the
+// dimension table on it, with the dimension switch on: nothing may escape a routine and every
+// recorded coordinate must be finite, with no text of a number that is not one. Reports through
+// gtest's expectations.
+void varre_degenerados(FamiliaCotas familia, const std::string& tipo, const std::vector<PasseDegenerado>& passes);

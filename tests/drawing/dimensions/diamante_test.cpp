@@ -180,3 +180,22 @@ TEST_F(Diamante, SemCotas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiamanteDegenerado, NadaEscapaNemCoordenadaInvalida) {
+  varre_degenerados(FamiliaCotas::Diamante, "Diamante Horizontal",
+                    {
+                        {"colunas vazias", {"", "", "", "", "", ""}, {}},
+                        {"colunas sem número", {"a", "b", "c", "d", "e", "f"}, {{16, 63}}},
+                        {"tudo zero", {"0", "0", "0", "0", "0", "0"}, {}},
+                        {"diagonal maior 0", {"6", "4", "0", "40", "5", "3"}, {{16, 63}}},
+                        {"diagonal menor 0", {"6", "4", "60", "0", "5", "3"}, {{16, 63}}},
+                        {"concordância vazia", {"6", "4", "60", "40", "5", ""}, {{16, 63}}},
+                        {"largura teórica ausente", {"6", "4", "60", "40", "5", "3"}, {}},
+                        {"luz acima da altura", {"90", "4", "60", "40", "5", "3"}, {{16, 63}}},
+                        {"chapelona acima de 1000", {"6", "4", "3000", "2000", "5", "3"}, {{16, 3000}}},
+                    });
+}
+
+}  // namespace

@@ -107,3 +107,19 @@ TEST_F(Oval, Chapelona) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OvalDegenerado, NadaEscapaNemCoordenadaInvalida) {
+  varre_degenerados(FamiliaCotas::Oval, "Oval",
+                    {
+                        {"colunas vazias", {"", "", "", "", ""}, {}},
+                        {"colunas sem número", {"x", "y", "z", "w", "v"}, {{16, 60}, {21, 20}, {49, 50}}},
+                        {"altura 0 (passe sem cálculo)", {"4", "4", "60", "20", "3"}, {{16, 60}}},
+                        {"luz acima da altura", {"30", "4", "60", "20", "3"}, {{16, 60}, {21, 20}, {49, 50}}},
+                        {"concordância vazia", {"4", "4", "60", "20", ""}, {{16, 60}, {21, 20}, {49, 50}}},
+                        {"tudo zero", {"0", "0", "0", "0", "0"}, {}},
+                    });
+}
+
+}  // namespace

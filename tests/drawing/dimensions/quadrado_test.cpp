@@ -153,3 +153,24 @@ TEST_F(MesaLisa, ChamadaDaSuperficie) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuadradoDegenerado, NadaEscapaNemCoordenadaInvalida) {
+  varre_degenerados(FamiliaCotas::Quadrado, "Quadrado",
+                    {
+                        {"colunas vazias", {"", "", "", "", ""}, {}},
+                        {"colunas sem número", {"a", "b", "c", "d", "e"}, {{9, 28}}},
+                        {"lado não calculado", {"4", "4", "28", "2", "3"}, {}},
+                        {"tudo zero", {"0", "0", "0", "0", "0"}, {}},
+                        {"luz acima do lado", {"80", "4", "28", "2", "3"}, {{9, 28}}},
+                    });
+  varre_degenerados(FamiliaCotas::MesaLisa, "Mesa Lisa HV",
+                    {
+                        {"luz vazia", {""}, {}},
+                        {"luz sem número", {"abc"}, {}},
+                        {"luz 0", {"0"}, {}},
+                    });
+}
+
+}  // namespace

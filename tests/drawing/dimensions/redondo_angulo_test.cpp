@@ -90,3 +90,21 @@ TEST_F(RedondoAngulo, Chapelona) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RedondoAnguloDegenerado, NadaEscapaNemCoordenadaInvalida) {
+  varre_degenerados(FamiliaCotas::RedondoAngulo, "Redondo",
+                    {
+                        {"colunas vazias", {"", "", "", "", "30", ""}, {}},
+                        {"colunas sem número", {"a", "b", "c", "d", "30", "f"}, {}},
+                        {"ângulo sem número", {"2", "2", "20", "20", "x", "2"}, {}},
+                        {"90°", {"2", "2", "20", "20", "90", "2"}, {}},
+                        {"quase 90°", {"2", "2", "20", "20", "89,9999999", "2"}, {}},
+                        {"-90°", {"2", "2", "20", "20", "-90", "2"}, {}},
+                        {"luz acima do diâmetro", {"50", "50", "20", "20", "30", "2"}, {}},
+                        {"diâmetro 0", {"2", "2", "0", "0", "30", "2"}, {}},
+                    });
+}
+
+}  // namespace

@@ -110,3 +110,20 @@ TEST_F(Redondo, ChapelonaNaTela) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RedondoDegenerado, NadaEscapaNemCoordenadaInvalida) {
+  varre_degenerados(FamiliaCotas::Redondo, "Redondo",
+                    {
+                        {"colunas vazias", {"", "", "", "", "0", ""}, {}},
+                        {"colunas sem número", {"a", "b", "c", "d", "0", "f"}, {}},
+                        {"tudo zero", {"0", "0", "0", "0", "0", "0"}, {}},
+                        {"luz de projeto acima do diâmetro", {"2", "40", "30", "", "0", "3"}, {}},
+                        {"luz acima do diâmetro", {"50", "50", "30", "", "0", "3"}, {}},
+                        {"concordância que não alcança o arco", {"2", "4", "30", "", "0", "300"}, {}},
+                        {"fundo abaixo da superfície", {"2", "4", "30", "1", "0", "3"}, {}},
+                    });
+}
+
+}  // namespace
