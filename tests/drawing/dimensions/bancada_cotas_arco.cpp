@@ -102,3 +102,14 @@ void varre_degenerados(FamiliaCotas familia, const std::string& tipo, const std:
     }
   }
 }
+
+std::vector<std::string> sequencias_sem_cotas(FamiliaCotas familia, BancadaCotas& b) {
+  std::vector<std::string> r;
+  for (VistaCotas vista : {VistaCotas::Canal, VistaCotas::Perfil, VistaCotas::Chapelona})
+    for (SaidaCotas saida : {SaidaCotas::Tela, SaidaCotas::Papel}) {
+      ContextoCotas c = b.contexto(saida, vista, false);
+      tabela_cotas()[slot_cotas(familia, vista, saida)](c);
+      r.push_back(sequencia(b.superficie));
+    }
+  return r;
+}

@@ -57,3 +57,10 @@ struct PasseDegenerado {
 // recorded coordinate must be finite, with no text of a number that is not one. Reports through
 // gtest's expectations.
 void varre_degenerados(FamiliaCotas familia, const std::string& tipo, const std::vector<PasseDegenerado>& passes);
+
+// The kinds drawn by the family's six routines for the pass of the bench with the dimension switch
+// cleared, in the order groove/profile/template × picture/sheet.
+std::vector<std::string> sequencias_sem_cotas(FamiliaCotas familia, BancadaCotas& b);
+// What remains then for the single-arc families: the centre lines of the groove view (two), of the
+// profile (one), and the template's five plate edges with its centre line.
+inline const std::vector<std::string> kSoNaoCotados = {"LL", "LL", "L", "L", "LLLLLL", "LLLLLL"};

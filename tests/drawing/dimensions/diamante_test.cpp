@@ -179,6 +179,22 @@ TEST_F(Diamante, SemCotas) {
   EXPECT_EQ(b.painel.largura, "54,00");
 }
 
+// A flank angle that does not exist closes all six routines; only the profile keeps its centre
+// line, which needs no angle.
+TEST_F(Diamante, SemAnguloSoOEixoDoPerfil) {
+  b.colunas({"6", "4", "0", "40", "5", "3"});
+  std::vector<std::string> r;
+  for (VistaCotas vista : {VistaCotas::Canal, VistaCotas::Perfil, VistaCotas::Chapelona})
+    for (SaidaCotas saida : {SaidaCotas::Tela, SaidaCotas::Papel}) {
+      ContextoCotas c = b.contexto(saida, vista);
+      tabela_cotas()[slot_cotas(FamiliaCotas::Diamante, vista, saida)](c);
+      r.push_back(sequencia(s()));
+    }
+  EXPECT_EQ(r, (std::vector<std::string>{"", "", "L", "L", "", ""}));
+  EXPECT_FALSE(b.painel.preenchido);
+  EXPECT_EQ(b.prj->passe_em_calculo.luz, 6);
+}
+
 }  // namespace
 
 namespace {

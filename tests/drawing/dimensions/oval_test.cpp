@@ -106,6 +106,14 @@ TEST_F(Oval, Chapelona) {
   for (const char* t : {"80,00", "54,26", "40", "8", "R50,0", "R 3"}) EXPECT_TRUE(acha_texto(s(), t)) << t;
 }
 
+// With "Imprimir cotas" / "Cotar" cleared only the centre lines and the plate remain; the panel and
+// the working values are set all the same.
+TEST_F(Oval, SemCotasSoOQueNaoECota) {
+  EXPECT_EQ(sequencias_sem_cotas(FamiliaCotas::Oval, b), kSoNaoCotados);
+  EXPECT_EQ(b.painel.largura, "54,26");
+  EXPECT_EQ(b.prj->passe_em_calculo.luz, 4);
+}
+
 }  // namespace
 
 namespace {

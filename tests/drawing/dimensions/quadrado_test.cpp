@@ -152,6 +152,16 @@ TEST_F(MesaLisa, ChamadaDaSuperficie) {
   }
 }
 
+TEST_F(Quadrado, SemCotasSoOQueNaoECota) {
+  EXPECT_EQ(sequencias_sem_cotas(FamiliaCotas::Quadrado, b), kSoNaoCotados);
+}
+
+// Flat rolls keep nothing but their panel: no centre lines, no plate.
+TEST_F(MesaLisa, SemCotasNada) {
+  EXPECT_EQ(sequencias_sem_cotas(FamiliaCotas::MesaLisa, b), std::vector<std::string>(6, ""));
+  EXPECT_TRUE(b.painel.laminador_plano);
+}
+
 }  // namespace
 
 namespace {

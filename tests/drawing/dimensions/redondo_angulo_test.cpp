@@ -89,6 +89,12 @@ TEST_F(RedondoAngulo, Chapelona) {
   for (const char* t : {"40", "21,94", "9", "R10,00", "R 2", "30,0°"}) EXPECT_TRUE(acha_texto(s(), t)) << t;
 }
 
+TEST_F(RedondoAngulo, SemCotasSoOQueNaoECota) {
+  passe("2");
+  EXPECT_EQ(sequencias_sem_cotas(FamiliaCotas::RedondoAngulo, b), kSoNaoCotados);
+  EXPECT_EQ(b.painel.largura, "21,94");
+}
+
 }  // namespace
 
 namespace {

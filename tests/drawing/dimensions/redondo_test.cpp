@@ -109,6 +109,12 @@ TEST_F(Redondo, ChapelonaNaTela) {
   for (const char* t : {"63,00", "40", "29,73", "13", "R 3", "R15,00"}) EXPECT_TRUE(acha_texto(s(), t)) << t;
 }
 
+TEST_F(Redondo, SemCotasSoOQueNaoECota) {
+  passe("3", "3");
+  EXPECT_EQ(sequencias_sem_cotas(FamiliaCotas::Redondo, b), kSoNaoCotados);
+  EXPECT_EQ(b.painel.largura, "29,85");
+}
+
 }  // namespace
 
 namespace {
