@@ -6,6 +6,7 @@
 // A missing value (cotas::Valor empty) raises inside an item, so item() skips just that item.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -41,9 +42,14 @@ inline const Ponto& p(const PontoOpcional& q) {
   return *q;
 }
 
-// Output coordinates of drawing millimetres.
-inline float X(const ContextoCotas& c, double mm) { return c.x(static_cast<float>(mm)); }
-inline float Y(const ContextoCotas& c, double mm) { return c.y(static_cast<float>(mm)); }
+// Output coordinates of drawing millimetres. A point a million output units away (a flank at a
+// hair under 90°, a gap of kilometres) is no drawing: the item fails like one with a missing value.
+inline float no_desenho(double p) {
+  if (!(std::abs(p) <= 1e6)) throw cotas::SemValor{};
+  return static_cast<float>(p);
+}
+inline float X(const ContextoCotas& c, double mm) { return no_desenho(c.x(static_cast<float>(mm))); }
+inline float Y(const ContextoCotas& c, double mm) { return no_desenho(c.y(static_cast<float>(mm))); }
 inline float X(const ContextoCotas& c, const Valor& mm) { return X(c, v(mm)); }
 inline float Y(const ContextoCotas& c, const Valor& mm) { return Y(c, v(mm)); }
 

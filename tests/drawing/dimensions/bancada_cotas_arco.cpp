@@ -71,12 +71,13 @@ const platform::Primitive* acha_texto(const platform::RecordingSurface& s, const
   return nullptr;
 }
 
-bool coordenadas_finitas(const platform::RecordingSurface& s) {
+bool coordenadas_no_desenho(const platform::RecordingSurface& s) {
+  auto ok = [](double v) { return std::isfinite(v) && std::abs(v) <= 1e6; };
   for (const auto& p : s.log()) {
     for (double v : {p.x1, p.y1, p.x2, p.y2})
-      if (!std::isfinite(v)) return false;
+      if (!ok(v)) return false;
     for (const auto& q : p.points)
-      if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return false;
+      if (!ok(q.x()) || !ok(q.y())) return false;
   }
   return true;
 }
@@ -93,7 +94,7 @@ void varre_degenerados(FamiliaCotas familia, const std::string& tipo, const std:
         ASSERT_NE(rotina, nullptr);
         ContextoCotas c = b.contexto(saida, vista);
         EXPECT_NO_THROW(rotina(c)) << passe.nome;
-        EXPECT_TRUE(coordenadas_finitas(b.superficie)) << passe.nome << " vista " << static_cast<int>(vista)
+        EXPECT_TRUE(coordenadas_no_desenho(b.superficie)) << passe.nome << " vista " << static_cast<int>(vista)
                                                        << " saída " << static_cast<int>(saida);
         for (const auto& p : b.superficie.log())
           EXPECT_TRUE(p.text.find("nan") == std::string::npos && p.text.find("inf") == std::string::npos)

@@ -42,8 +42,8 @@ const platform::Primitive* acha_linha(const platform::RecordingSurface& s, doubl
                                       double tol = 0.01);
 // The first text (plain or rotated) equal to t; nullptr when none.
 const platform::Primitive* acha_texto(const platform::RecordingSurface& s, const std::string& t);
-// True when every coordinate recorded is finite.
-bool coordenadas_finitas(const platform::RecordingSurface& s);
+// True when every coordinate recorded is finite and within a million output units.
+bool coordenadas_no_desenho(const platform::RecordingSurface& s);
 
 // One degenerate pass of a sweep: its groove columns and, when given, result slots.
 struct PasseDegenerado {
@@ -53,8 +53,8 @@ struct PasseDegenerado {
 };
 
 // Lays each pass out with the contour routine of `tipo` and runs the family's six routines from the
-// dimension table on it, with the dimension switch on: nothing may escape a routine and every
-// recorded coordinate must be finite, with no text of a number that is not one. Reports through
+// dimension table on it, with the dimension switch on: nothing may escape a routine, every recorded
+// coordinate must be finite and near the drawing, and no text may show a number that is not one. Reports through
 // gtest's expectations.
 void varre_degenerados(FamiliaCotas familia, const std::string& tipo, const std::vector<PasseDegenerado>& passes);
 
