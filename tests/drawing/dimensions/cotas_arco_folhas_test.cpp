@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "calc/calculo.h"
@@ -17,6 +18,7 @@
 #include "calc/desenho/chapelona.h"
 #include "drawing/dimensions/bancada_cotas_arco.h"
 #include "model/constantes.h"
+#include "support/cotas_19_passes.h"
 #include "support/projeto_todos_canais.h"
 
 namespace {
@@ -146,7 +148,10 @@ const char* nome_vista(VistaCotas v) {
 TEST(CotasArcoFolhas, TodosOsPassesNasTresVistas) {
   const char* dir = std::getenv("TOV_COTAS_DIR");
   int vistas = 0;
-  for (const auto& m : projetos_todos_canais()) {
+  std::set<FamiliaCotas> familias;
+  std::vector<ProjetoTodosCanais> laminadores = projetos_todos_canais();
+  laminadores.push_back({"redondos_sem_angulo", monta_redondos_sem_angulo});
+  for (const auto& m : laminadores) {
     SCOPED_TRACE(m.nome);
     auto prj = std::make_unique<Projeto>();
     m.monta(*prj);
@@ -167,6 +172,8 @@ TEST(CotasArcoFolhas, TodosOsPassesNasTresVistas) {
       cond.angulo_lateral = prj->dados_passe[p][5];
       const auto f = familia_cotas(tipo, prj->deslocamento_idioma, cond);
       if (!f || !familia_deste_trabalho(*f)) continue;
+      EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+      familias.insert(*f);
       for (VistaCotas vista : {VistaCotas::Canal, VistaCotas::Perfil, VistaCotas::Chapelona}) {
         SCOPED_TRACE(std::to_string(p) + " " + tipo + " " + nome_vista(vista));
         PainelCanal painel;
@@ -197,6 +204,7 @@ TEST(CotasArcoFolhas, TodosOsPassesNasTresVistas) {
     }
     if (folha) folha->end_doc();
   }
+  EXPECT_EQ(familias.size(), 6u);  // every family of this work drawn at least once
   EXPECT_GE(vistas, 3 * 10);
 }
 
