@@ -7,8 +7,8 @@ struct TabelaContorno;
 
 namespace cotas {
 
-// The one point the dimension reads, the end of the
-// upper roll surface (contour point 22, y half the gap).
+// The one point the dimensions read: the end of the upper roll surface (contour point 22, its y
+// half the gap), and the gap it gives.
 struct GeometriaMesaLisa {
   Valor x22, y22;
   Valor luz;  // 2·y22

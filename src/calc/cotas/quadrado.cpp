@@ -57,4 +57,5 @@ void grava_trabalho_quadrado(Projeto& prj, const EntradaQuadrado& e) {
   if (e.F) pc.largura_alargamento_livre = *e.F;
   if (e.a) pc.lado = *e.a;
 }
+
 }  // namespace cotas
