@@ -62,6 +62,27 @@ TEST(CotasDiamante, ExemploResolvido) {
   EXPECT_TRUE(g.angulo_valido());
 }
 
+// The profile's example: s = s0 = 4, D = 50, d = 35, R = 4, rf = 3, B = 50; and the same with s = 6,
+// where the depth stays, the width at the roll surface narrows, and bs0 (the angle label) stays.
+TEST(CotasDiamante, ExemploDoPerfil) {
+  struct {
+    double s;
+    double a_graus, phi, yb, t, largura, bs0;
+  } casos[] = {{4, 34.992, 55.008, 16.617, 14.617, 44.286, 22.143}, {6, 34.992, 55.008, 17.617, 14.617, 41.43, 22.143}};
+  for (const auto& c : casos) {
+    EntradaDiamante e;
+    e.s = c.s, e.s0 = 4, e.D = 50, e.d = 35, e.R = 4, e.rf = 3, e.B = 50, e.y27 = c.s / 2;
+    const GeometriaDiamante g = cotas::geometria_diamante(e);
+    ASSERT_TRUE(g.a && g.phi && g.yb && g.t && g.bs && g.bs0) << c.s;
+    EXPECT_NEAR(*g.a * 180 / M_PI, c.a_graus, 1e-3) << c.s;
+    EXPECT_NEAR(*g.phi, c.phi, 1e-3) << c.s;
+    EXPECT_NEAR(*g.yb, c.yb, 1e-3) << c.s;
+    EXPECT_NEAR(*g.t, c.t, 1e-3) << c.s;
+    EXPECT_NEAR(2 * *g.bs, c.largura, 5e-3) << c.s;
+    EXPECT_NEAR(*g.bs0, c.bs0, 1e-3) << c.s;
+  }
+}
+
 // The plate's side allowance doubles from a half width of exactly 100 on.
 TEST(CotasDiamante, FolgaDaChapelona) {
   EXPECT_EQ(cotas::folga_chapelona(99.999), 20);
