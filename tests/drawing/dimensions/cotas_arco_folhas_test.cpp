@@ -43,7 +43,8 @@ bool familia_deste_trabalho(FamiliaCotas f) {
 // view (all four in the groove view, the upper two in the profile and template views).
 class PlotadorFolha : public PlotadorContorno {
  public:
-  PlotadorFolha(ContextoCotas& c, const TabelaContorno& t, bool so_superior) : c_(c), t_(t), so_superior_(so_superior) {}
+  PlotadorFolha(ContextoCotas& c, const TabelaContorno& t, bool so_superior)
+      : c_(c), t_(t), so_superior_(so_superior) {}
   void desenha_segmento_canal(int a, int b, int centro, int tipo) override {
     std::vector<std::pair<double, double>> pts;
     const double xa = t_.contorno_x[a], ya = t_.contorno_y[a], xb = t_.contorno_x[b], yb = t_.contorno_y[b];
@@ -58,14 +59,16 @@ class PlotadorFolha : public PlotadorContorno {
       while (d > M_PI) d -= 2 * M_PI;
       const double meio = a1 + d / 2;
       if ((tipo == 4) != (std::sin(meio) >= 0)) d = d > 0 ? d - 2 * M_PI : d + 2 * M_PI;
-      for (int i = 0; i <= 24; ++i) pts.emplace_back(cx + r * std::cos(a1 + d * i / 24), cy + r * std::sin(a1 + d * i / 24));
+      for (int i = 0; i <= 24; ++i)
+        pts.emplace_back(cx + r * std::cos(a1 + d * i / 24), cy + r * std::sin(a1 + d * i / 24));
     } else {
       pts = {{xa, ya}, {xb, yb}};
     }
     for (int q = 0; q < (so_superior_ ? 2 : 4); ++q) {
       const double sx = (q == 1 || q == 2) ? -1 : 1, sy = q >= 2 ? -1 : 1;
       for (std::size_t i = 1; i < pts.size(); ++i) {
-        const float x1 = c_.x(static_cast<float>(sx * pts[i - 1].first)), y1 = c_.y(static_cast<float>(sy * pts[i - 1].second));
+        const float x1 = c_.x(static_cast<float>(sx * pts[i - 1].first)),
+                    y1 = c_.y(static_cast<float>(sy * pts[i - 1].second));
         const float x2 = c_.x(static_cast<float>(sx * pts[i].first)), y2 = c_.y(static_cast<float>(sy * pts[i].second));
         if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))
           c_.superficie.line(x1, y1, x2, y2, platform::kBlack);
@@ -109,9 +112,10 @@ void prepara_geometria(GeometriaEixos& g, float largura, float altura, int largu
   g.escala.fator = static_cast<float>(2 * std::min(1.0, std::min(120.0 / largura, 90.0 / altura)));
 }
 
-// Draws one view of one pass: the outline, then the dimensions through the dimension table.
+// Draws one view of one pass: the outline, then the dimensions through the dimension table. A sheet
+// in `modo` 1 (1:1, centred at x 150 mm) instead of the automatic one (120 mm) when asked.
 void desenha_vista(Projeto& prj, int passe, VistaCotas vista, SaidaCotas saida, DrawingSurface& sup, bool cotar,
-                   PainelCanal& painel) {
+                   PainelCanal& painel, int modo = 0) {
   TabelaContorno tabela;
   OpcoesContorno opcoes;
   opcoes.desenhando_chapelona = vista == VistaCotas::Chapelona;
@@ -119,6 +123,7 @@ void desenha_vista(Projeto& prj, int passe, VistaCotas vista, SaidaCotas saida, 
   float largura = 0, altura = 0;
   extensao(prj, passe, vista, largura, altura);
   prepara_geometria(g, largura, altura, 1000, 600);
+  g.escala.modo = modo;
   if (saida == SaidaCotas::Tela) {
     sup.scale(0, 0, 1000, 1000);
     sup.set_font_size(8.25);
@@ -206,6 +211,43 @@ TEST(CotasArcoFolhas, TodosOsPassesNasTresVistas) {
   }
   EXPECT_EQ(familias.size(), 6u);  // every family of this work drawn at least once
   EXPECT_GE(vistas, 3 * 10);
+}
+
+// The sheet's offsets are page millimetres whatever the sheet: the same pass on the automatic sheet
+// and on the 1:1 sheet with the same factor lies 30 mm further left, everything else equal.
+TEST(CotasArcoFolhas, NoPapelSoOCentroMudaComAFolha) {
+  std::set<FamiliaCotas> familias;
+  for (auto monta : {monta_redondos, monta_redondos_sem_angulo}) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    calcula_laminador(*prj);
+    for (int p = 2; p <= prj->passes_analisados; ++p) {
+      CondicaoCotas cond;
+      cond.angulo_lateral = prj->dados_passe[p][5];
+      const auto f = familia_cotas(prj->dados_equip[p][1], prj->deslocamento_idioma, cond);
+      if (!f || !familia_deste_trabalho(*f)) continue;
+      familias.insert(*f);
+      for (VistaCotas vista : {VistaCotas::Canal, VistaCotas::Perfil, VistaCotas::Chapelona}) {
+        SCOPED_TRACE(std::to_string(p) + " " + nome_vista(vista));
+        PainelCanal painel;
+        platform::RecordingSurface automatica(1123, 794), um_para_um(1123, 794);
+        desenha_vista(*prj, p, vista, SaidaCotas::Papel, automatica, true, painel, 0);
+        desenha_vista(*prj, p, vista, SaidaCotas::Papel, um_para_um, true, painel, 1);
+        ASSERT_EQ(automatica.log().size(), um_para_um.log().size());
+        for (std::size_t i = 0; i < automatica.log().size(); ++i) {
+          const auto &a = automatica.log()[i], &b = um_para_um.log()[i];
+          EXPECT_EQ(a.text, b.text);
+          EXPECT_NEAR(a.x1, b.x1 - 30, 1e-3) << i << " " << a.text;
+          EXPECT_NEAR(a.y1, b.y1, 1e-3) << i << " " << a.text;
+          if (a.kind == platform::Primitive::Kind::Line) {
+            EXPECT_NEAR(a.x2, b.x2 - 30, 1e-3) << i;
+            EXPECT_NEAR(a.y2, b.y2, 1e-3) << i;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(familias.size(), 5u);  // every family but the flat rolls
 }
 
 }  // namespace
