@@ -7,17 +7,17 @@ void registra_cotas(TabelaCotas& t) {
   t.fill(nullptr);
   // One call per family, each on its own line between blank lines: a family with routines has its
   // line uncommented.
-  // registra_cotas_diamante(t);
+  registra_cotas_diamante(t);
 
-  // registra_cotas_redondo(t);
+  registra_cotas_redondo(t);
 
-  // registra_cotas_redondo_angulo(t);
+  registra_cotas_redondo_angulo(t);
 
   // registra_cotas_quadrado_auto_centrante(t);
 
-  // registra_cotas_quadrado(t);
+  registra_cotas_quadrado(t);
 
-  // registra_cotas_mesa_lisa(t);
+  registra_cotas_mesa_lisa(t);
 
   // registra_cotas_caixa(t);
 
@@ -29,7 +29,7 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_canteador_convexo(t);
 
-  // registra_cotas_oval(t);
+  registra_cotas_oval(t);
 
   // registra_cotas_slit(t);
 
