@@ -14,6 +14,7 @@
 #include "drawing/dimensions/canteador_tracos.h"
 #include "drawing/dimensions/registro_cotas.h"
 #include "model/projeto.h"
+#include "platform/vbnum.h"
 
 using cotas::GeometriaCanteador;
 using cotas::Ponto;
@@ -50,45 +51,14 @@ Coroa coroa(const ContextoCotas& c, const GeometriaCanteador& g) {
   }
   const MedidasAbaulado m = calcula_abaulado_concavo(g.centro_raio_fundo.x, g.raio_fundo, o.ultimo_dado_abaulado,
                                                      o.raio_abaulado, o.flecha_abaulado);
+  // Radius and sagitta go together: without one of them the crown has no dimensions.
+  if (!m.raio || !m.flecha) return {};
   return {m.raio, m.flecha, m.angulo};
 }
 
 double exige(const std::optional<double>& v) {
   if (!v) throw CoordenadaInvalida();
   return *v;
-}
-
-// Straight arrowhead on a vertical line with its tip at (x, y): its base `comprimento` below the
-// tip when it points up, above when it points down; the corner at +half base first unless
-// `menos_primeiro`.
-void seta_v(ContextoCotas& c, const Setas& s, double x, double y, bool para_cima, bool menos_primeiro = false) {
-  const double yb = para_cima ? y + s.comprimento : y - s.comprimento;
-  const double h = menos_primeiro ? -s.meia_base : s.meia_base;
-  livre(c, x, y, x + h, yb);
-  livre(c, x, y, x - h, yb);
-}
-// The same on a horizontal line; `mais_primeiro` puts the corner at +half base (page y) first.
-void seta_h(ContextoCotas& c, const Setas& s, double x, double y, bool para_esquerda, bool mais_primeiro) {
-  const double xb = para_esquerda ? x + s.comprimento : x - s.comprimento;
-  const double h = mais_primeiro ? s.meia_base : -s.meia_base;
-  livre(c, x, y, xb, y + h);
-  livre(c, x, y, xb, y - h);
-}
-
-// Radius call-out at (xp, yp): the leader at 70° rising to the right (lado = +1) or falling to
-// the left (lado = -1), then the text, then the two arrowhead sides; black lines on the picture.
-template <class Texto>
-void chamada(ContextoCotas& c, const Setas& s, double xp, double yp, int lado, bool preto, Texto&& texto,
-             bool texto_depois_das_pontas = false) {
-  auto traco = [&](double x1, double y1) {
-    if (preto) preta(c, x1, y1, xp, yp);
-    else livre(c, x1, y1, xp, yp);
-  };
-  traco(xp + lado * s.c2_70, yp - lado * s.s70);
-  if (!texto_depois_das_pontas) texto();
-  traco(xp + lado * s.c55, yp - lado * s.s55);
-  traco(xp + lado * s.c85, yp - lado * s.s85);
-  if (texto_depois_das_pontas) texto();
 }
 
 // The description panel of the groove view: the width at the roll face as the drawing rounds it,

@@ -53,6 +53,20 @@ void girado(ContextoCotas& c, const std::string& t, int angulo, double x, double
   texto_girado(c, t, angulo, static_cast<float>(x), static_cast<float>(y));
 }
 
+void seta_v(ContextoCotas& c, const Setas& s, double x, double y, bool para_cima, bool menos_primeiro) {
+  const double yb = para_cima ? y + s.comprimento : y - s.comprimento;
+  const double h = menos_primeiro ? -s.meia_base : s.meia_base;
+  livre(c, x, y, x + h, yb);
+  livre(c, x, y, x - h, yb);
+}
+
+void seta_h(ContextoCotas& c, const Setas& s, double x, double y, bool para_esquerda, bool mais_primeiro) {
+  const double xb = para_esquerda ? x + s.comprimento : x - s.comprimento;
+  const double h = mais_primeiro ? s.meia_base : -s.meia_base;
+  livre(c, x, y, xb, y + h);
+  livre(c, x, y, xb, y - h);
+}
+
 std::string plano(double v) { return platform::plain_number(v, ','); }
 std::string mascara(double v, const char* mask) { return platform::format_mask(v, mask); }
 

@@ -32,6 +32,30 @@ void imprime(ContextoCotas& c, const std::string& t, double x, double y);
 // A turned text (tenths of a degree) with its reference corner at (x, y).
 void girado(ContextoCotas& c, const std::string& t, int angulo, double x, double y);
 
+// Straight arrowhead on a vertical line with its tip at (x, y): its base one arrowhead length
+// below the tip when it points up, above when it points down; the corner at +half base first
+// unless `menos_primeiro`.
+void seta_v(ContextoCotas& c, const Setas& s, double x, double y, bool para_cima, bool menos_primeiro = false);
+// The same on a horizontal line; `mais_primeiro` puts the corner at +half base (output y) first.
+void seta_h(ContextoCotas& c, const Setas& s, double x, double y, bool para_esquerda, bool mais_primeiro);
+
+// Radius call-out at (xp, yp): the leader at 70° rising to the right (lado = +1) or falling to
+// the left (lado = -1), the text, then the two arrowhead sides (or the sides before the text);
+// black lines or lines in the output's current colour.
+template <class Texto>
+void chamada(ContextoCotas& c, const Setas& s, double xp, double yp, int lado, bool preto, Texto&& texto,
+             bool texto_depois_das_pontas = false) {
+  auto traco = [&](double x1, double y1) {
+    if (preto) preta(c, x1, y1, xp, yp);
+    else livre(c, x1, y1, xp, yp);
+  };
+  traco(xp + lado * s.c2_70, yp - lado * s.s70);
+  if (!texto_depois_das_pontas) texto();
+  traco(xp + lado * s.c55, yp - lado * s.s55);
+  traco(xp + lado * s.c85, yp - lado * s.s85);
+  if (texto_depois_das_pontas) texto();
+}
+
 // Texts of values: the plain number (regional decimal comma) and a masked one.
 std::string plano(double v);
 std::string mascara(double v, const char* mask);
