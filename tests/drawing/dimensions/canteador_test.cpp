@@ -87,46 +87,41 @@ TEST(CotasCanteadorRotinas, OrdemDosElementos) {
     const char* nome;
     std::string assinatura;
   };
-  // Items: extension lines; heights (line, arrowheads, text); widths; call-outs (leader, text,
-  // two sides); the sagitta (its line, two tails with their arrowheads, text); angle labels; axes.
+  // Items as the Parts order them: extension lines; heights (line, arrowheads, value); widths;
+  // call-outs (leader, value, two sides); the sagitta (its line, two tails with their
+  // arrowheads, value); the angle labels; the centre lines.
+  const std::string ext13 = "13L ", v1 = "3L R ", altura = "5L R ", largura = "5L T ", chamada = "L R 2L ";
+  const std::string flecha = "7L R ", angulos = "2T ", eixos_hv = "2L";
+  const std::string alturas = v1 + altura + altura + altura, larguras = largura + largura + largura + largura;
+  const std::string perfil = "9L ", perfil_medidas = altura + altura + largura + largura + largura;
+  const std::string placa = "5L 1L 12L ", chapelona_medidas = altura + largura + altura + altura + largura + largura + largura;
   const std::vector<Caso> casos = {
-      {"canal tela plano",
-       esperada({{13, 'L'}, {3, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'},
-                 {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'},
-                 {1, 'L'}, {1, 'R'}, {2, 'L'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {2, 'T'}, {2, 'L'}})},
-      {"canal tela côncavo",
-       esperada({{13, 'L'}, {3, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'},
-                 {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'},
-                 {1, 'L'}, {1, 'R'}, {2, 'L'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {7, 'L'}, {1, 'R'},
-                 {1, 'L'}, {1, 'R'}, {2, 'L'}, {2, 'T'}, {2, 'L'}})},
-      {"canal papel convexo",
-       esperada({{13, 'L'}, {3, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'},
-                 {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'},
-                 {1, 'L'}, {1, 'R'}, {2, 'L'}, {7, 'L'}, {1, 'R'}, {1, 'L'}, {1, 'R'}, {2, 'L'},
-                 {2, 'T'}, {2, 'L'}})},
-      {"perfil tela convexo",
-       esperada({{9, 'L'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'},
-                 {5, 'L'}, {1, 'T'}, {2, 'T'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {7, 'L'}, {1, 'R'}, {1, 'L'},
-                 {1, 'R'}, {2, 'L'}, {1, 'L'}})},
-      {"perfil papel côncavo",
-       esperada({{9, 'L'}, {1, 'L'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'T'}, {5, 'L'},
-                 {1, 'T'}, {5, 'L'}, {1, 'T'}, {7, 'L'}, {1, 'R'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {1, 'L'},
-                 {1, 'R'}, {2, 'L'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {2, 'T'}})},
-      {"chapelona papel plano",
-       esperada({{5, 'L'}, {1, 'L'}, {12, 'L'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'R'},
-                 {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'},
-                 {3, 'L'}, {1, 'R'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {2, 'T'}})},
-      {"chapelona tela convexo",
-       esperada({{5, 'L'}, {1, 'L'}, {12, 'L'}, {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'R'},
-                 {5, 'L'}, {1, 'R'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'}, {5, 'L'}, {1, 'T'},
-                 {1, 'L'}, {1, 'R'}, {2, 'L'}, {7, 'L'}, {1, 'R'}, {1, 'L'}, {1, 'R'}, {2, 'L'}, {2, 'T'}})},
+      {"canal tela plano", ext13 + alturas + larguras + chamada + chamada + angulos + eixos_hv},
+      {"canal tela côncavo", ext13 + alturas + larguras + chamada + chamada + flecha + chamada + angulos + eixos_hv},
+      {"canal tela convexo", ext13 + alturas + larguras + chamada + flecha + chamada + angulos + eixos_hv},
+      {"canal papel plano", ext13 + alturas + larguras + chamada + chamada + angulos + eixos_hv},
+      {"canal papel côncavo", ext13 + alturas + larguras + chamada + chamada + flecha + chamada + angulos + eixos_hv},
+      {"canal papel convexo", ext13 + alturas + larguras + chamada + flecha + chamada + angulos + eixos_hv},
+      {"perfil tela plano", perfil + perfil_medidas + chamada + chamada + angulos + "1L"},
+      {"perfil tela côncavo", perfil + perfil_medidas + chamada + chamada + angulos + flecha + chamada + "1L"},
+      {"perfil tela convexo", perfil + perfil_medidas + angulos + chamada + flecha + chamada + "1L"},
+      {"perfil papel plano", perfil + "1L " + perfil_medidas + chamada + chamada + angulos},
+      {"perfil papel côncavo", perfil + "1L " + perfil_medidas + flecha + chamada + chamada + chamada + angulos},
+      {"perfil papel convexo", perfil + "1L " + perfil_medidas + chamada + flecha + chamada + angulos},
+      {"chapelona tela plano", placa + chapelona_medidas + chamada + chamada + angulos},
+      {"chapelona tela côncavo", placa + chapelona_medidas + flecha + chamada + chamada + chamada + angulos},
+      {"chapelona tela convexo", placa + chapelona_medidas + chamada + flecha + chamada + angulos},
+      // The printed flat template draws the fillet's value after its arrowhead.
+      {"chapelona papel plano", placa + chapelona_medidas + "3L R " + chamada + angulos},
+      {"chapelona papel côncavo", placa + chapelona_medidas + flecha + chamada + chamada + chamada + angulos},
+      {"chapelona papel convexo", placa + chapelona_medidas + chamada + flecha + chamada + angulos},
   };
   for (const auto& caso : casos) {
     const Rotina& r = rotina(caso.nome);
     auto bp = bancada(r);
     Bancada& b = *bp;
     r.rotina(b.c);
-    EXPECT_EQ(assinatura(b.s.log()), caso.assinatura) << caso.nome;
+    EXPECT_EQ(assinatura(b.s.log()), normaliza(caso.assinatura)) << caso.nome;
   }
   // Every routine draws every item of the worked pass, finite.
   for (const auto& r : rotinas()) {
@@ -187,6 +182,43 @@ TEST(CotasCanteadorRotinas, PosicoesETextos) {
     EXPECT_NEAR(linhas[0].x2, caso.e1[2], 0.01) << caso.nome;
     EXPECT_NEAR(linhas[0].y2, caso.e1[3], 0.01) << caso.nome;
     EXPECT_EQ(linhas[0].color, platform::kBlack) << caso.nome;
+  }
+}
+
+TEST(CotasCanteadorRotinas, PlacaDaChapelona) {
+  // Fillet end x28 = 30: plate 2·30 + 20 = 80 wide; 40 - 5 + 20 = 55 → 63 high, base at -23.
+  struct Caso {
+    const char* nome;
+    double borda[4];  // the plate's edge left of the groove
+    double eixo[4];   // the centre line
+    const char* altura;
+    platform::VbColor cor;
+  };
+  const std::vector<Caso> casos = {
+      {"chapelona tela plano", {350, 475, 300, 475}, {500, 280, 500, 635}, "63", platform::rgb(0, 0, 255)},
+      {"chapelona tela convexo", {350, 475, 300, 475}, {500, 280, 500, 635}, "63", platform::rgb(0, 0, 255)},
+      {"chapelona papel plano", {90, 105, 80, 105}, {120, 68, 120, 135}, "63,00", platform::kBlack},
+      {"chapelona papel côncavo", {90, 105, 80, 105}, {120, 68, 120, 135}, "63,00", platform::kBlack},
+  };
+  for (const auto& caso : casos) {
+    const Rotina& r = rotina(caso.nome);
+    auto bp = bancada(r);
+    Bancada& b = *bp;
+    r.rotina(b.c);
+    const auto l = b.s.of_kind(Primitive::Kind::Line);
+    ASSERT_GE(l.size(), 6u);
+    const double* e[] = {caso.borda, caso.eixo};
+    for (int i = 0; i < 2; ++i) {
+      const auto& p = l[i == 0 ? 0 : 5];
+      EXPECT_NEAR(p.x1, e[i][0], 0.01) << caso.nome << " " << i;
+      EXPECT_NEAR(p.y1, e[i][1], 0.01) << caso.nome << " " << i;
+      EXPECT_NEAR(p.x2, e[i][2], 0.01) << caso.nome << " " << i;
+      EXPECT_NEAR(p.y2, e[i][3], 0.01) << caso.nome << " " << i;
+    }
+    EXPECT_EQ(l[0].color, caso.cor) << caso.nome;
+    EXPECT_EQ(l[5].style, platform::DrawStyle::DashDot) << caso.nome;
+    EXPECT_EQ(textos(b.s.log()).front(), caso.altura) << caso.nome;
+    EXPECT_EQ(b.s.fore_color(), platform::kBlack) << caso.nome;
   }
 }
 

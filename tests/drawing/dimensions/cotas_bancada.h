@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -78,6 +79,27 @@ inline std::string esperada(std::initializer_list<std::pair<int, char>> grupos) 
   std::vector<Primitive> log;
   for (const auto& [n, k] : grupos) {
     for (int i = 0; i < n; ++i) {
+      Primitive p;
+      p.kind = k == 'L' ? Primitive::Kind::Line : k == 'T' ? Primitive::Kind::Text : Primitive::Kind::RotatedText;
+      log.push_back(p);
+    }
+  }
+  return assinatura(log);
+}
+
+// The same from a written list of groups, such as "13L 3L R 5L R": neighbours of one kind merge.
+inline std::string normaliza(const std::string& grupos) {
+  std::vector<Primitive> log;
+  std::size_t i = 0;
+  while (i < grupos.size()) {
+    if (grupos[i] == ' ') {
+      ++i;
+      continue;
+    }
+    int n = 0;
+    while (i < grupos.size() && std::isdigit(static_cast<unsigned char>(grupos[i]))) n = n * 10 + (grupos[i++] - '0');
+    const char k = grupos[i++];
+    for (int j = 0; j < (n ? n : 1); ++j) {
       Primitive p;
       p.kind = k == 'L' ? Primitive::Kind::Line : k == 'T' ? Primitive::Kind::Text : Primitive::Kind::RotatedText;
       log.push_back(p);
