@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/desenho/abaulado.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 
@@ -132,6 +133,35 @@ TEST(CotasCanteador, PasseSemResultadosEAngulo90) {
   g = geometria_canteador(*prj, 2);
   ASSERT_TRUE(g);
   EXPECT_TRUE(std::isfinite(g->meia_largura_luz));
+}
+
+TEST(CotasCanteador, MeiaCordaDaCoroaEValoresTrabalhados) {
+  // The crown's half chord is the corner centre of the pass (bottom angle after its default);
+  // the crowned-bottom calculation gives the other two values from the one confirmed last.
+  struct Caso {
+    const char* largura;
+    const char* raio_fundo;
+    const char* ultimo;
+    double dado, c, raio, flecha, angulo;
+  };
+  const std::vector<Caso> casos = {
+      {"40", "5", "raio", 50, 15.80450, 50, 2.10879, 0.291464},
+      {"40", "5", "flecha", 2.10879, 15.80450, 55.2786, 2.10879, NAN},
+      {"40", "5", "flecha", 2, 15.80450, 58.4456, 2, NAN},
+      {"60", "8", "raio", 100, 23.2872, 100, 2.3523, 12.452 * M_PI / 180},
+      {"60", "8", "flecha", 5, 23.2872, 48.7294, 5, 24.236 * M_PI / 180},
+  };
+  for (const auto& k : casos) {
+    auto prj = passe({"10", "10", k.largura, "80", k.raio_fundo, "0", "10", "3"}, 80);
+    const auto g = geometria_canteador(*prj, 2);
+    ASSERT_TRUE(g);
+    EXPECT_NEAR(g->centro_raio_fundo.x, k.c, 5e-5) << k.largura;
+    const auto m = calcula_abaulado_concavo(g->centro_raio_fundo.x, g->raio_fundo, k.ultimo, k.dado, k.dado);
+    ASSERT_TRUE(m.raio && m.flecha && m.angulo);
+    EXPECT_NEAR(*m.raio, k.raio, 5e-4) << k.ultimo << " " << k.dado;
+    EXPECT_NEAR(*m.flecha, k.flecha, 5e-5) << k.ultimo << " " << k.dado;
+    if (!std::isnan(k.angulo)) EXPECT_NEAR(*m.angulo, k.angulo, 5e-5) << k.ultimo << " " << k.dado;
+  }
 }
 
 TEST(CotasCanteador, CoroaConcava) {
