@@ -394,6 +394,27 @@ TEST(CotasCanteadorRotinas, PassesDegenerados) {
   }
 }
 
+TEST(CotasCanteadorRotinas, EscalaUmPorUmDeslocaTudo30mm) {
+  // The 1:1 and free sheets put the groove's centre at 150 mm instead of 120: every position
+  // moves 30 mm to the right, nothing else changes.
+  for (const auto& r : rotinas()) {
+    if (r.saida != SaidaCotas::Papel) continue;
+    auto automatica = bancada(r);
+    auto um_por_um = bancada(r);
+    um_por_um->c.geometria.escala.modo = 1;
+    r.rotina(automatica->c);
+    r.rotina(um_por_um->c);
+    const auto& a = automatica->s.log();
+    const auto& b = um_por_um->s.log();
+    ASSERT_EQ(a.size(), b.size()) << r.nome;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_NEAR(b[i].x1 - a[i].x1, 30, 1e-3) << r.nome << " " << i;
+      EXPECT_NEAR(b[i].y1, a[i].y1, 1e-3) << r.nome << " " << i;
+      EXPECT_EQ(b[i].text, a[i].text) << r.nome << " " << i;
+    }
+  }
+}
+
 TEST(CotasCanteadorRotinas, TabelaDespachaCadaRotina) {
   for (const auto& r : rotinas()) {
     EXPECT_EQ(tabela_cotas()[slot_cotas(r.familia, r.vista, r.saida)], r.rotina) << r.nome;

@@ -179,6 +179,36 @@ TEST(CotasQuadradoAutoCentranteRotinas, Posicoes) {
   EXPECT_NEAR(t->y1, 110 - 65.9654 + 3.89137 + tw + 2.5, 0.01);
 }
 
+TEST(CotasQuadradoAutoCentranteRotinas, SetasDaConcavidade) {
+  // M = (32.637, 32.637): the arrowhead onto M comes from inside the groove, up and to the right.
+  struct Caso {
+    const char* nome;
+    double mx, my, dx1, dy1, dx2, dy2;
+  };
+  const std::vector<Caso> casos = {
+      {"canal tela", 500 + 5 * 32.637, 500 - 5 * 32.637, -18, 15, -8, 25},
+      {"perfil tela", 500 + 5 * 32.637, 500 - 5 * 32.637, -18, 15, -8, 25},
+      {"canal papel", 120 + 32.637, 110 - 32.637, -0.8, 2.5, -2.5, 0.8},
+      {"chapelona papel", 120 + 32.637, 110 - 32.637, -0.8, 2.5, -2.5, 0.8},
+  };
+  for (const auto& k : casos) {
+    const Rotina& r = rotina(k.nome);
+    auto bp = bancada(r);
+    Bancada& b = *bp;
+    r.rotina(b.c);
+    const auto l = b.s.of_kind(Primitive::Kind::Line);
+    bool achou = false;
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+      if (std::fabs(l[i].x1 - (k.mx + k.dx1)) < 0.02 && std::fabs(l[i].y1 - (k.my + k.dy1)) < 0.02 &&
+          std::fabs(l[i].x2 - k.mx) < 0.02 && std::fabs(l[i].y2 - k.my) < 0.02 &&
+          std::fabs(l[i + 1].x1 - (k.mx + k.dx2)) < 0.02 && std::fabs(l[i + 1].y1 - (k.my + k.dy2)) < 0.02) {
+        achou = true;
+      }
+    }
+    EXPECT_TRUE(achou) << k.nome;
+  }
+}
+
 TEST(CotasQuadradoAutoCentranteRotinas, RaioDoLadoDecide) {
   // Side radius 200 and a concavity of 5 typed: the concavity drawn is the one the outline uses.
   for (const auto& r : rotinas()) {
