@@ -76,7 +76,7 @@ void painel(ContextoCotas& c, const GeometriaCanteador& g, double y29) {
 void canal_tela(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) {
-    EixosHV(c.superficie, c.geometria);
+    item(c, [&] { EixosHV(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -248,7 +248,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
   angulo(g->angulo_luz, nmf);
 
   painel(c, *g, y29);
-  EixosHV(c.superficie, c.geometria);
+  item(c, [&] { EixosHV(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -257,7 +257,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
 void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) {
-    EixosHVPrinter(c.superficie, c.geometria);
+    item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -405,7 +405,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
   angulo(g->angulo_luz, nmf);
 
   painel(c, *g, y29);
-  EixosHVPrinter(c.superficie, c.geometria);
+  item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,7 +414,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
 void canal_papel_plano(ContextoCotas& c) {
   const auto g = prepara(c);
   if (!g) {
-    EixosHVPrinter(c.superficie, c.geometria);
+    item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -506,7 +506,7 @@ void canal_papel_plano(ContextoCotas& c) {
   };
   angulo(g->angulo_fundo, mas);
   angulo(g->angulo_luz, yq);
-  EixosHVPrinter(c.superficie, c.geometria);
+  item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -537,14 +537,16 @@ LinhasPerfil linhas_perfil(ContextoCotas& c, const GeometriaCanteador& g, double
   poe(11, X(xq), Y(yq) - d, X(xq), Y(mas) - alto10);
   poe(12, X(-g.meia_largura_fundo), Y(mas) - d, X(-g.meia_largura_fundo), Y(mas) - alto12);
   poe(13, X(g.meia_largura_fundo), Y(mas) - d, X(g.meia_largura_fundo), Y(mas) - alto12);
-  for (int e : {1, 3, 4, 8, 9, 10, 11, 12, 13}) item(c, [&] { preta(c, l.xc[e][1], l.yc[e][1], l.xc[e][2], l.yc[e][2]); });
+  for (int e : {1, 3, 4, 8, 9, 10, 11, 12, 13}) {
+    item(c, [&] { preta(c, l.xc[e][1], l.yc[e][1], l.xc[e][2], l.yc[e][2]); });
+  }
   return l;
 }
 
 void perfil_tela(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) {
-    EixosVPerfil(c.superficie, c.geometria);
+    item(c, [&] { EixosVPerfil(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -665,13 +667,13 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
       seta_v(c, s, qx, qy, true);
     });
   }
-  EixosVPerfil(c.superficie, c.geometria);
+  item(c, [&] { EixosVPerfil(c.superficie, c.geometria); });
 }
 
 void perfil_papel(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   const auto eixo = [&](double mas) {
-    EixosVPerfilPrinter(c.superficie, c.geometria, c.y(static_cast<float>(mas)) - 2, c.y(0) + 2);
+    item(c, [&] { EixosVPerfilPrinter(c.superficie, c.geometria, c.y(static_cast<float>(mas)) - 2, c.y(0) + 2); });
   };
   if (!g) {
     eixo(0);

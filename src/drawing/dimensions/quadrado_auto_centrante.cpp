@@ -121,7 +121,7 @@ void concavidade(ContextoCotas& c, const GeometriaQuadradoAutoCentrante& q, bool
 void canal_tela(ContextoCotas& c) {
   const auto q = prepara(c);
   if (!q) {
-    EixosHV(c.superficie, c.geometria);
+    item(c, [&] { EixosHV(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -216,14 +216,14 @@ void canal_tela(ContextoCotas& c) {
   });
   preenche_painel_canal(c.painel, c.prj, mascara(2 * e, "###.00"), mascara(yb - yS, "###.00"),
                         mascara(q->raio_fundo, "###0.0"), plano(q->luz), std::sqrt(2.0) * w);
-  EixosHV(c.superficie, c.geometria);
+  item(c, [&] { EixosHV(c.superficie, c.geometria); });
 }
 
 // Groove view on the sheet.
 void canal_papel(ContextoCotas& c) {
   const auto q = prepara(c);
   if (!q) {
-    EixosHVPrinter(c.superficie, c.geometria);
+    item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -316,7 +316,7 @@ void canal_papel(ContextoCotas& c) {
   concavidade(c, *q, false, kPontasPapel, [](double xi, double yi, double th, double tw) {
     return std::pair<double, double>{xi - th - 1.5, yi + tw / 2};
   });
-  EixosHVPrinter(c.superficie, c.geometria);
+  item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -325,7 +325,7 @@ void canal_papel(ContextoCotas& c) {
 void perfil_tela(ContextoCotas& c) {
   const auto q = prepara(c);
   if (!q) {
-    EixosVPerfil(c.superficie, c.geometria);
+    item(c, [&] { EixosVPerfil(c.superficie, c.geometria); });
     return;
   }
   const Setas s = setas_de(c);
@@ -376,7 +376,7 @@ void perfil_tela(ContextoCotas& c) {
   concavidade(c, *q, true, kPontasTela, [](double xi, double yi, double th, double tw) {
     return std::pair<double, double>{xi - th - 15, yi + tw / 2};
   });
-  EixosVPerfil(c.superficie, c.geometria);
+  item(c, [&] { EixosVPerfil(c.superficie, c.geometria); });
 }
 
 void perfil_papel(ContextoCotas& c) {
@@ -384,7 +384,9 @@ void perfil_papel(ContextoCotas& c) {
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
   auto eixo = [&](double yb) {
-    EixosVPerfilPrinter(c.superficie, c.geometria, static_cast<float>(Y(yb) - 2), static_cast<float>(Y(0) + 2));
+    item(c, [&] {
+      EixosVPerfilPrinter(c.superficie, c.geometria, static_cast<float>(Y(yb) - 2), static_cast<float>(Y(0) + 2));
+    });
   };
   if (!q) {
     eixo(0);

@@ -94,7 +94,8 @@ TEST(CotasCanteadorRotinas, OrdemDosElementos) {
   const std::string flecha = "7L R ", angulos = "2T ", eixos_hv = "2L";
   const std::string alturas = v1 + altura + altura + altura, larguras = largura + largura + largura + largura;
   const std::string perfil = "9L ", perfil_medidas = altura + altura + largura + largura + largura;
-  const std::string placa = "5L 1L 12L ", chapelona_medidas = altura + largura + altura + altura + largura + largura + largura;
+  const std::string placa = "5L 1L 12L ";
+  const std::string chapelona_medidas = altura + largura + altura + altura + largura + largura + largura;
   const std::vector<Caso> casos = {
       {"canal tela plano", ext13 + alturas + larguras + chamada + chamada + angulos + eixos_hv},
       {"canal tela côncavo", ext13 + alturas + larguras + chamada + chamada + flecha + chamada + angulos + eixos_hv},

@@ -166,7 +166,9 @@ TEST(CotasFolhas, NadaForaDaFiguraNemDaFolha) {
       tela.scale(0, 0, 1000, 1000);
       desenha(caso, *prj, passe, tela, SaidaCotas::Tela, v);
       for (const auto& p : tela.log()) {
-        for (double q : {p.x1, p.y1}) EXPECT_TRUE(q >= 0 && q <= 1000) << caso.nome << " " << nome_vista(v) << " " << p.text;
+        for (double q : {p.x1, p.y1}) {
+          EXPECT_TRUE(q >= 0 && q <= 1000) << caso.nome << " " << nome_vista(v) << " " << p.text;
+        }
       }
       if (saida) {
         tela.image().save(QString::fromStdString(std::string(saida) + "/" + caso.nome + "_" + nome_vista(v) + ".png"));

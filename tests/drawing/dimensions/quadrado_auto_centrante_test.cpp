@@ -48,7 +48,8 @@ const Rotina& rotina(const std::string& nome) {
 }
 
 // The worked groove with its outline's points 30 and 31 as the drawing window lays them out.
-std::unique_ptr<Bancada> bancada(const Rotina& r, const std::vector<std::string>& colunas = colunas_quadrado_exemplo()) {
+std::unique_ptr<Bancada> bancada(const Rotina& r,
+                                 const std::vector<std::string>& colunas = colunas_quadrado_exemplo()) {
   auto bp = std::make_unique<Bancada>(projeto_quadrado_auto_centrante(colunas), r.saida, r.vista);
   Bancada& b = *bp;
   const double s = platform::parse_number_pt(colunas[0]).value_or(0);
@@ -160,7 +161,8 @@ TEST(CotasQuadradoAutoCentranteRotinas, Posicoes) {
     const auto& log = b.s.log();
     bool achou = false;
     for (const auto& p : log) {
-      if (p.kind == Primitive::Kind::Line && std::fabs(p.x1 - caso.e1[0]) < 0.01 && std::fabs(p.y1 - caso.e1[1]) < 0.01 &&
+      if (p.kind == Primitive::Kind::Line && std::fabs(p.x1 - caso.e1[0]) < 0.01 &&
+          std::fabs(p.y1 - caso.e1[1]) < 0.01 &&
           std::fabs(p.x2 - caso.e1[2]) < 0.01 && std::fabs(p.y2 - caso.e1[3]) < 0.01) {
         achou = true;
         EXPECT_EQ(p.color, platform::kBlack) << caso.nome;
