@@ -37,20 +37,26 @@ std::optional<GeometriaCanteador> prepara(ContextoCotas& c) {
   return g;
 }
 
-// The crown as the drawing window's last confirmed radius or sagitta gives it, over the corner
-// arcs of the pass (the corner centre with the defaulted bottom angle, as the outline). Without
-// a crowned bottom or a confirmed value the crown is 0; a value the calculation could not give
-// (a zero divisor, an arcsine of ±1) stays empty and the items that need it are skipped.
+// The crown as the drawing window's last confirmed radius or sagitta gives it, by the relation of
+// the crown the outline draws: a concave crown touches the corner arcs (their centre with the
+// defaulted bottom angle, as the outline); a convex crown spans the bottom width as its chord, so
+// that its sagitta and radius are those of the drawn crown. Without a crowned bottom or a
+// confirmed value the crown is 0; a value the calculation could not give (a zero divisor, an
+// arcsine of ±1) stays empty and the items that need it are skipped.
 struct Coroa {
   std::optional<double> R, f, alfa;
 };
-Coroa coroa(const ContextoCotas& c, const GeometriaCanteador& g) {
+Coroa coroa(const ContextoCotas& c, const GeometriaCanteador& g, Fundo fundo) {
   const OpcoesContorno& o = c.opcoes;
+  if (fundo == Fundo::Plano) return {};
   if (!o.fundo_abaulado || (o.ultimo_dado_abaulado != "raio" && o.ultimo_dado_abaulado != "flecha")) {
     return {0.0, 0.0, 0.0};
   }
-  const MedidasAbaulado m = calcula_abaulado_concavo(g.centro_raio_fundo.x, g.raio_fundo, o.ultimo_dado_abaulado,
-                                                     o.raio_abaulado, o.flecha_abaulado);
+  const MedidasAbaulado m =
+      fundo == Fundo::Concavo
+          ? calcula_abaulado_concavo(g.centro_raio_fundo.x, g.raio_fundo, o.ultimo_dado_abaulado, o.raio_abaulado,
+                                     o.flecha_abaulado)
+          : calcula_abaulado_convexo(g.largura_fundo, o.ultimo_dado_abaulado, o.raio_abaulado, o.flecha_abaulado);
   // Radius and sagitta go together: without one of them the crown has no dimensions.
   if (!m.raio || !m.flecha) return {};
   return {m.raio, m.flecha, m.angulo};
@@ -80,7 +86,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     return;
   }
   const Setas s = setas_de(c);
-  const Coroa k = fundo == Fundo::Plano ? Coroa{} : coroa(c, *g);
+  const Coroa k = coroa(c, *g, fundo);
   if (fundo != Fundo::Plano) tamanho_fonte(c, 12);
 
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
@@ -261,7 +267,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
     return;
   }
   const Setas s = setas_de(c);
-  const Coroa k = coroa(c, *g);
+  const Coroa k = coroa(c, *g, fundo);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
@@ -550,7 +556,7 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
     return;
   }
   const Setas s = setas_de(c);
-  const Coroa k = fundo == Fundo::Plano ? Coroa{} : coroa(c, *g);
+  const Coroa k = coroa(c, *g, fundo);
   const double y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
@@ -680,7 +686,7 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
     return;
   }
   const Setas s = setas_de(c);
-  const Coroa k = fundo == Fundo::Plano ? Coroa{} : coroa(c, *g);
+  const Coroa k = coroa(c, *g, fundo);
   const double y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
@@ -842,7 +848,7 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) return;
   const Setas s = setas_de(c);
-  const Coroa k = fundo == Fundo::Plano ? Coroa{} : coroa(c, *g);
+  const Coroa k = coroa(c, *g, fundo);
   const Chapelona p = chapelona(c, *g);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
@@ -990,7 +996,7 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) return;
   const Setas s = setas_de(c);
-  const Coroa k = fundo == Fundo::Plano ? Coroa{} : coroa(c, *g);
+  const Coroa k = coroa(c, *g, fundo);
   const Chapelona p = chapelona(c, *g);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/contorno/contorno.h"
 #include "drawing/dimensions/cotas_bancada.h"
 #include "platform/vbnum.h"
 #include "support/passes_canteador_quac.h"
@@ -235,7 +236,8 @@ TEST(CotasCanteadorRotinas, TextosDoCanalImpressoPlano) {
 }
 
 TEST(CotasCanteadorRotinas, ExemploDoCanalImpressoConvexo) {
-  // Bottom radius 5, crown radius 100 typed: the widths, the fillet, the crown and the angles.
+  // Bottom radius 5, crown radius 100 typed: the widths, the fillet, the crown and the angles. The
+  // crown spans the bottom width of 40: its sagitta is 100 - sqrt(100² - 20²) = 2.02.
   auto col = colunas_canteador_exemplo();
   col[4] = "5";
   auto bp = bancada(rotina("canal papel convexo"), col);
@@ -243,7 +245,7 @@ TEST(CotasCanteadorRotinas, ExemploDoCanalImpressoConvexo) {
   b.opcoes.raio_abaulado = 100;
   desenha_cotas_canal_cape_convexo(b.c);
   const auto t = textos(b.s.log());
-  for (const char* e : {"50,11", "49,23", "46,17", "40,00", "R 3", "1,1", "R100", "10,0°", "5,0°"}) {
+  for (const char* e : {"50,11", "49,23", "46,17", "40,00", "R 3", "2,0", "R100", "10,0°", "5,0°"}) {
     EXPECT_NE(std::find(t.begin(), t.end(), e), t.end()) << e;
   }
   // The crown's call-out points at (8.7156, 39.6195), its leader straight below.
@@ -254,6 +256,35 @@ TEST(CotasCanteadorRotinas, ExemploDoCanalImpressoConvexo) {
   EXPECT_EQ(b.painel.profundidade, "35,00");
   EXPECT_EQ(b.painel.raio_do_fundo, "5,0");
   EXPECT_EQ(b.painel.luz, "10");
+}
+
+// The convex crown's dimensions are those of the crown the outline draws: the value the outline
+// derives from the confirmed one (and writes into the drawing window's other box) is the one shown.
+TEST(CotasCanteadorRotinas, CoroaConvexaDescreveOContornoDesenhado) {
+  struct Caso {
+    const char* ultimo;
+    double valor;
+  };
+  for (const Caso& k : {Caso{"raio", 100}, Caso{"raio", 60}, Caso{"flecha", 5}, Caso{"flecha", 1.5}}) {
+    for (const char* nome : {"canal tela convexo", "perfil papel convexo", "chapelona tela convexo"}) {
+      auto bp = bancada(rotina(nome));
+      Bancada& b = *bp;
+      b.opcoes.opt_concavo = false;
+      b.opcoes.opt_convexo = true;
+      b.opcoes.ultimo_dado_abaulado = k.ultimo;
+      b.opcoes.raio_abaulado = k.valor;
+      b.opcoes.flecha_abaulado = k.valor;
+      double rotacao = 0, deslocamento = 0;
+      ContextoContorno cc{b.contorno, b.opcoes, rotacao, deslocamento, 800, 1, true, false, nullptr};
+      calcula_contorno_canal(*b.prj, cc, "Passe Canteador", 2);
+      rotina(nome).rotina(b.c);
+      const bool raio = std::string(k.ultimo) == "raio";
+      const double flecha = raio ? *platform::parse_number_pt(b.opcoes.txt_flecha_cape) : k.valor;
+      const double R = raio ? k.valor : *platform::parse_number_pt(b.opcoes.txt_raio_cape);
+      EXPECT_NE(texto(b.s.log(), platform::format_mask(flecha, "###0.0")), nullptr) << nome << " " << k.valor;
+      EXPECT_NE(texto(b.s.log(), "R" + platform::format_mask(R, "###")), nullptr) << nome << " " << k.valor;
+    }
+  }
 }
 
 TEST(CotasCanteadorRotinas, ValoresDeTrabalhoDoPasse) {
