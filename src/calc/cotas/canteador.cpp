@@ -92,7 +92,7 @@ CoroaConcava coroa_concava(const GeometriaCanteador& g, double R, double f, doub
   k.nivel_fundo_abaulado = g.meia_altura_saida - f;
   const double r = g.raio_fundo;
   if (R + r != 0) {
-    const Ponto p{-g.centro_raio_fundo.x * R / (R + r), g.meia_altura_saida - r + r * std::cos(alpha)};
+    const PontoMm p{-g.centro_raio_fundo.x * R / (R + r), g.meia_altura_saida - r + r * std::cos(alpha)};
     if (std::isfinite(p.x) && std::isfinite(p.y)) k.ponto_tangencia = p;
   }
   return k;

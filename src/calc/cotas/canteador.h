@@ -15,7 +15,7 @@ struct Projeto;
 
 namespace cotas {
 
-struct Ponto {
+struct PontoMm {
   double x = 0, y = 0;
 };
 
@@ -52,10 +52,10 @@ struct GeometriaCanteador {
   double meia_profundidade_saida = 0;           // (hs - gp)/4
   double meia_largura_meio_flanco_saida = 0;
   double nivel_meio_flanco_saida = 0;
-  Ponto centro_concordancia;                    // centre of the right gap fillet
-  Ponto ponto_raio_concordancia;                // on that fillet, 20° from its lowest point inwards
-  Ponto centro_raio_fundo;                      // centre of the right bottom-corner arc (x is the crown's c)
-  Ponto ponto_raio_fundo;                       // on that arc, 20° from its top towards the flank
+  PontoMm centro_concordancia;                    // centre of the right gap fillet
+  PontoMm ponto_raio_concordancia;                // on that fillet, 20° from its lowest point inwards
+  PontoMm centro_raio_fundo;                      // centre of the right bottom-corner arc (x is the crown's c)
+  PontoMm ponto_raio_fundo;                       // on that arc, 20° from its top towards the flank
 };
 
 // Reads pass `passe` (columns 1 to 8, result slots 4 and 17). Nothing when a column does not read
@@ -68,7 +68,7 @@ struct CoroaConcava {
   double nivel_fundo_abaulado = 0;  // the crown's middle on the centre line
   // Where the crown meets the left corner arc; nothing when R + r is 0 (no crown and no corner
   // radius: the point has no position).
-  std::optional<Ponto> ponto_tangencia;
+  std::optional<PontoMm> ponto_tangencia;
 };
 CoroaConcava coroa_concava(const GeometriaCanteador& g, double R, double f, double alpha);
 
@@ -77,7 +77,7 @@ struct CoroaConvexa {
   double nivel_canto_fundo = 0;        // level of the crown's two ends
   double meia_largura_canto_fundo = 0; // half width of the lower flank there, w/2 + f·tan(a_b)
   double nivel_centro_abaulamento = 0; // centre of the crown arc, on the centre line
-  Ponto ponto_raio_abaulamento;        // on the crown, 5° right of its apex
+  PontoMm ponto_raio_abaulamento;        // on the crown, 5° right of its apex
 };
 CoroaConvexa coroa_convexa(const GeometriaCanteador& g, double R, double f);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool finito(const Ponto& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finito(const PontoMm& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
@@ -85,15 +85,15 @@ std::optional<GeometriaQuadradoAutoCentrante> geometria_quadrado_auto_centrante(
   q.Pb = {rb * s20, q.Cb.y + rb * c20};
   if (q.raio_concordancia) {
     const double rf = *q.raio_concordancia;
-    const Ponto cf{q.e + rf * std::tan(kPi / 8), q.luz / 2 + rf};
+    const PontoMm cf{q.e + rf * std::tan(kPi / 8), q.luz / 2 + rf};
     q.Cf = cf;
-    q.F1 = Ponto{cf.x - rf * s45, cf.y - rf * c45};
-    q.F2 = Ponto{cf.x, q.luz / 2};
-    q.Pf = Ponto{cf.x - rf * s20, cf.y - rf * c20};
+    q.F1 = PontoMm{cf.x - rf * s45, cf.y - rf * c45};
+    q.F2 = PontoMm{cf.x, q.luz / 2};
+    q.Pf = PontoMm{cf.x - rf * s20, cf.y - rf * c20};
     if (!finito(*q.Pf)) q.Cf = q.F1 = q.F2 = q.Pf = std::nullopt;
   }
 
-  for (const Ponto& p : {q.V, q.B, q.Cb, q.T1, q.Cs, q.M, q.N, q.T2, q.Cc, q.T3, q.E, q.W, q.Pb}) {
+  for (const PontoMm& p : {q.V, q.B, q.Cb, q.T1, q.Cs, q.M, q.N, q.T2, q.Cc, q.T3, q.E, q.W, q.Pb}) {
     if (!finito(p)) return std::nullopt;
   }
   return q;

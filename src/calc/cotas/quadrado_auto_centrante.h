@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "calc/cotas/canteador.h"  // Ponto
+#include "calc/cotas/canteador.h"  // PontoMm
 
 struct Projeto;
 
@@ -34,9 +34,9 @@ struct GeometriaQuadradoAutoCentrante {
   double yb = 0;    // groove bottom
   double alfa = 0;  // side-arc angle, from the vertical (single precision)
 
-  Ponto V, B, Cb, T1, Cs, M, N, T2, Cc, T3, E, W, Pb;
+  PontoMm V, B, Cb, T1, Cs, M, N, T2, Cc, T3, E, W, Pb;
   // The fillet points; present with the fillet radius.
-  std::optional<Ponto> Cf, F1, F2, Pf;
+  std::optional<PontoMm> Cf, F1, F2, Pf;
 };
 
 // Reads pass `passe` (columns 1 to 7). The side radius decides when it is typed (the concavity is

@@ -17,7 +17,7 @@
 #include "platform/vbnum.h"
 
 using cotas::GeometriaCanteador;
-using cotas::Ponto;
+using cotas::PontoMm;
 using namespace cotas_tracos;
 
 namespace {
@@ -175,14 +175,14 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
 
   // R1, the gap fillet (its point from the exit height).
   item(c, [&] {
-    const Ponto p = g->ponto_raio_concordancia;
+    const PontoMm p = g->ponto_raio_concordancia;
     const double xp = X(p.x), yp = Y(p.y);
     chamada(c, s, xp, yp, +1, true,
             [&] { girado(c, "R " + plano(g->raio_concordancia), 650, xp + s.c70 - 15, yp - s.s2_70 - 15); });
   });
   if (fundo != Fundo::Convexo) {
     item(c, [&] {  // R2, the bottom corner
-      const Ponto q = g->ponto_raio_fundo;
+      const PontoMm q = g->ponto_raio_fundo;
       const double xq = X(q.x), yq = Y(q.y);
       chamada(c, s, xq, yq, -1, true, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");

@@ -17,7 +17,7 @@
 #include "model/projeto.h"
 
 using cotas::GeometriaQuadradoAutoCentrante;
-using cotas::Ponto;
+using cotas::PontoMm;
 using namespace cotas_tracos;
 
 float calcula_projecao_x(float r, float a) { return static_cast<float>(r * std::cos(static_cast<double>(a))); }
@@ -38,7 +38,7 @@ std::optional<GeometriaQuadradoAutoCentrante> prepara(ContextoCotas& c) {
   return q;
 }
 
-Ponto exige(const std::optional<Ponto>& p) {
+PontoMm exige(const std::optional<PontoMm>& p) {
   if (!p) throw CoordenadaInvalida();
   return *p;
 }
@@ -46,7 +46,7 @@ Ponto exige(const std::optional<Ponto>& p) {
 // The two concavity leaders start 40 picture units inside the groove from M and 60 outside from
 // N, along M to N, as lengths of the drawing window's own picture (its vertical factor).
 struct LideresConcavidade {
-  Ponto interno, externo;
+  PontoMm interno, externo;
 };
 LideresConcavidade lideres(const ContextoCotas& c, const GeometriaQuadradoAutoCentrante& q) {
   if (q.concavidade == 0) throw CoordenadaInvalida();  // no direction: nothing to dimension
@@ -197,7 +197,7 @@ void canal_tela(ContextoCotas& c) {
   largura(5, yc[5][2] - 18, 2 * w);
   largura(7, yc[7][2] + 18, 2 * e);
   item(c, [&] {  // the fillet
-    const Ponto pf = exige(q->Pf);
+    const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, true, [&] {
       girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15);
@@ -299,7 +299,7 @@ void canal_papel(ContextoCotas& c) {
   largura(5, yc[5][2] - 1.8, 2 * w, yc[5][2] - 1.9);
   largura(7, yc[7][2] + 1.8, 2 * e, yc[7][2] + 1.5);
   item(c, [&] {  // the fillet
-    const Ponto pf = exige(q->Pf);
+    const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, false, [&] {
       girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s2_70 - 1.5);
@@ -359,7 +359,7 @@ void perfil_tela(ContextoCotas& c) {
     imprime(c, t, 500 - tw / 2, yw - th);
   });
   item(c, [&] {  // the fillet
-    const Ponto pf = exige(q->Pf);
+    const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, true, [&] {
       girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15);
@@ -422,7 +422,7 @@ void perfil_papel(ContextoCotas& c) {
     imprime(c, t, (xl + xr) / 2 - tw / 2, Y(yb) - 7.8 - th + 1.5);
   });
   item(c, [&] {  // the fillet
-    const Ponto pf = exige(q->Pf);
+    const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, false, [&] {
       girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s2_70 - 1.5);
@@ -522,7 +522,7 @@ void chapelona_tela(ContextoCotas& c) {
   vertical(xL - 110, ybs, Y(H), plano(H - p.yB), xL - 120);
   horizontal(Y(H) - 60, X(-xb), X(xb), 2 * xb);
   item(c, [&] {  // the fillet at the groove edge
-    const Ponto v = exige(q->Pf);
+    const PontoMm v = exige(q->Pf);
     const double xp = X(v.x), yp = Y(v.y);
     chamada(c, s, xp, yp, +1, true, [&] {
       girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15);
@@ -593,7 +593,7 @@ void chapelona_papel(ContextoCotas& c) {
   vertical(xL - 11, ybs, Y(H), mascara(H - p.yB, "###.00"), xL - 14.5);
   horizontal(Y(H) - 5.2, X(-xb), X(xb), 2 * xb, Y(H) - 7 + 1.5);
   item(c, [&] {  // the fillet at the groove edge
-    const Ponto v = exige(q->Pf);
+    const PontoMm v = exige(q->Pf);
     const double xp = X(v.x), yp = Y(v.y);
     chamada(c, s, xp, yp, +1, false, [&] {
       girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s2_70 - 1.5);

@@ -14,7 +14,7 @@
 namespace {
 
 using cotas::geometria_quadrado_auto_centrante;
-using cotas::Ponto;
+using cotas::PontoMm;
 
 std::unique_ptr<Projeto> passe(const std::vector<std::string>& colunas) {
   auto prj = std::make_unique<Projeto>();
@@ -22,7 +22,7 @@ std::unique_ptr<Projeto> passe(const std::vector<std::string>& colunas) {
   return prj;
 }
 
-void espera_ponto(const Ponto& p, double x, double y, double tol, const char* nome) {
+void espera_ponto(const PontoMm& p, double x, double y, double tol, const char* nome) {
   EXPECT_NEAR(p.x, x, tol) << nome;
   EXPECT_NEAR(p.y, y, tol) << nome;
 }
