@@ -13,7 +13,7 @@ void registra_cotas(TabelaCotas& t) {
 
   registra_cotas_redondo_angulo(t);
 
-  // registra_cotas_quadrado_auto_centrante(t);
+  registra_cotas_quadrado_auto_centrante(t);
 
   registra_cotas_quadrado(t);
 
@@ -23,11 +23,11 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_caixa_abaulado(t);
 
-  // registra_cotas_canteador(t);
+  registra_cotas_canteador(t);
 
-  // registra_cotas_canteador_concavo(t);
+  registra_cotas_canteador_concavo(t);
 
-  // registra_cotas_canteador_convexo(t);
+  registra_cotas_canteador_convexo(t);
 
   registra_cotas_oval(t);
 
