@@ -35,7 +35,7 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_dogbone(t);
 
-  // registra_cotas_oval_caixa(t);
+  registra_cotas_oval_caixa(t);
 }
 
 const TabelaCotas& tabela_cotas() {
