@@ -73,9 +73,9 @@ struct Ovca {
           const double w = tw(c, r.valor), h = th(c, r.valor);
           tx = ex - h - (tela ? 5 : 0.5), ty = ey + w + (tela ? 45 : 2.5);
         }
-        if (i == 2) escreve_girado(c, r.texto, 650, tx, ty);
+        if (i == 2) item(c, [&] { escreve_girado(c, r.texto, 650, tx, ty); });
         guia(c, m, px, py, r.sx, r.sy);
-        if (i != 2) escreve_girado(c, r.texto, 650, tx, ty);
+        if (i != 2) item(c, [&] { escreve_girado(c, r.texto, 650, tx, ty); });
         farpas(c, m, px, py, r.sx, r.sy);
       });
     }
@@ -198,33 +198,41 @@ void tela_p8_e_larguras(Ovca& o, const Tabela& t) {
   item(c, [&] {
     const double x = t.x2[13] - 18;
     o.vertical(x, t.y2[13], t.y2[14], +1, -1);
-    const std::string s = o.g.texto_p8;
-    const double m = o.Y(o.g.y_tangencia_fundo) + (t.y2[1] - o.Y(o.g.y_tangencia_fundo)) / 2;
-    escreve_girado(c, s, 900, t.x2[14] - 33 - th(c, s) / 2, m + tw(c, s) - 8);
+    item(c, [&] {
+      const std::string s = o.g.texto_p8;
+      const double m = o.Y(o.g.y_tangencia_fundo) + (t.y2[1] - o.Y(o.g.y_tangencia_fundo)) / 2;
+      escreve_girado(c, s, 900, t.x2[14] - 33 - th(c, s) / 2, m + tw(c, s) - 8);
+    });
   });
 }
 void tela_p4(Ovca& o, const Tabela& t) {
   ContextoCotas& c = o.c;
   item(c, [&] {
     o.horizontal(t.y2[5] + 18, t.x2[5], t.x2[6], -1, +1);
-    const std::string s = o.txt_p4();
-    escreve(c, s, 500 - tw(c, s) / 2, t.y2[5] + 18 - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_p4();
+      escreve(c, s, 500 - tw(c, s) / 2, t.y2[5] + 18 - th(c, s));
+    });
   });
 }
 void tela_corda(Ovca& o, const Tabela& t) {
   ContextoCotas& c = o.c;
   item(c, [&] {
     o.horizontal(t.y2[9] + 18, t.x2[9], t.x2[10], +1, -1);
-    const std::string s = o.txt_corda();
-    escreve(c, s, 500 - tw(c, s) / 2, o.Y(o.g.meia_altura) - 52 - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_corda();
+      escreve(c, s, 500 - tw(c, s) / 2, o.Y(o.g.meia_altura) - 52 - th(c, s));
+    });
   });
 }
 void tela_p3(Ovca& o, const Tabela& t) {
   ContextoCotas& c = o.c;
   item(c, [&] {
     o.horizontal(t.y2[7] + 18, t.x2[7], t.x2[8], +1, -1);
-    const std::string s = o.txt_p3();
-    escreve(c, s, 500 - tw(c, s) / 2, t.y2[7] + 18 - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_p3();
+      escreve(c, s, 500 - tw(c, s) / 2, t.y2[7] + 18 - th(c, s));
+    });
   });
 }
 
@@ -237,15 +245,19 @@ void desenha_chamadas_ovca(ContextoCotas& c) {
   tela_p8_e_larguras(o, t);
   item(c, [&] {  // p5 below the groove
     o.horizontal(t.y2[11] - 18, t.x2[11], t.x2[12], -1, +1);
-    const std::string s = mascara(v(o.g.p5), "###.00");
-    escreve(c, s, 500 - tw(c, s) / 2, t.y2[11] - 18 - th(c, s));
+    item(c, [&] {
+      const std::string s = mascara(v(o.g.p5), "###.00");
+      escreve(c, s, 500 - tw(c, s) / 2, t.y2[11] - 18 - th(c, s));
+    });
   });
   item(c, [&] {  // pass height left of the groove
     const double x = t.x2[4] + 18;
     o.vertical(x, t.y2[4], t.y2[3], -1, +1);
-    const std::string s = numero_simples(v(o.g.altura_total));
-    const double m = (o.Y(o.g.meia_altura) + o.Y(Ovca::neg(o.g.meia_altura))) / 2;
-    escreve_girado(c, s, 900, t.x2[4] + 8 - th(c, s) / 2, m + tw(c, s));
+    item(c, [&] {
+      const std::string s = numero_simples(v(o.g.altura_total));
+      const double m = (o.Y(o.g.meia_altura) + o.Y(Ovca::neg(o.g.meia_altura))) / 2;
+      escreve_girado(c, s, 900, t.x2[4] + 8 - th(c, s) / 2, m + tw(c, s));
+    });
   });
   tela_p4(o, t);
   tela_corda(o, t);
@@ -254,15 +266,19 @@ void desenha_chamadas_ovca(ContextoCotas& c) {
     const double x = t.x2[2] + 18;
     cota(c, x, t.y2[2], x, t.y2[2] + 50);
     ponta_v(c, o.m, x, t.y2[2], +1);
-    const std::string& s = o.g.texto_p1;
-    escreve_girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, t.y2[2] + 50 + tw(c, s));
+    item(c, [&] {
+      const std::string& s = o.g.texto_p1;
+      escreve_girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, t.y2[2] + 50 + tw(c, s));
+    });
   });
   item(c, [&] {  // groove depth p7
     const double x = t.x2[1] + 18;
     o.vertical(x, t.y2[1], t.y2[3], -1, +1);
-    const std::string& s = o.g.texto_p7;
-    const double m = (o.Y(o.g.meia_altura) + o.Y(o.g.y_ponto_luz)) / 2;
-    escreve_girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, m + tw(c, s));
+    item(c, [&] {
+      const std::string& s = o.g.texto_p7;
+      const double m = (o.Y(o.g.meia_altura) + o.Y(o.g.y_ponto_luz)) / 2;
+      escreve_girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, m + tw(c, s));
+    });
   });
   o.raios();
   o.fecho();
@@ -280,9 +296,11 @@ void desenha_chamadas_perfil_ovca(ContextoCotas& c) {
     const double x = t.x2[1] + 18;
     cota(c, x, t.y2[1], x, t.y2[3]);
     ponta_v(c, o.m, x, t.y2[1], -1);
-    const std::string& s = o.g.texto_p7;
-    const double n = o.Y(o.g.meia_altura) + (t.y2[1] - o.Y(o.g.meia_altura)) / 2;
-    escreve_girado(c, s, 900, t.x2[1] + 8 - th(c, s) / 2, n + tw(c, s));
+    item(c, [&] {
+      const std::string& s = o.g.texto_p7;
+      const double n = o.Y(o.g.meia_altura) + (t.y2[1] - o.Y(o.g.meia_altura)) / 2;
+      escreve_girado(c, s, 900, t.x2[1] + 8 - th(c, s) / 2, n + tw(c, s));
+    });
     ponta_v(c, o.m, x, t.y2[3], +1);
   });
   o.raios();
@@ -315,34 +333,44 @@ void desenha_chamadas_chapelona_ovca(ContextoCotas& c) {
   item(c, [&] {  // D1 wall depth p8, right of the plate
     const double x = o.X(W / 2) + 58;
     o.vertical(x, o.Y(g.altura_parede), o.Y(yg), +1, -1);
-    const std::string& s = g.texto_p8;
-    const double m1 = (o.Y(g.y_tangencia_fundo) + o.Y(yg)) / 2;
-    escreve_girado(c, s, 900, x - th(c, s), m1 + tw(c, s) - 8);
+    item(c, [&] {
+      const std::string& s = g.texto_p8;
+      const double m1 = (o.Y(g.y_tangencia_fundo) + o.Y(yg)) / 2;
+      escreve_girado(c, s, 900, x - th(c, s), m1 + tw(c, s) - 8);
+    });
   });
   item(c, [&] {  // D2 p4
     const double y = o.Y(mh) - 92;
     o.horizontal(y, o.X(g.meia_largura_fundo), o.X(neg(g.meia_largura_fundo)), -1, +1);
-    const std::string s = o.txt_p4();
-    escreve(c, s, 500 - tw(c, s) / 2, y - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_p4();
+      escreve(c, s, 500 - tw(c, s) / 2, y - th(c, s));
+    });
   });
   item(c, [&] {  // D3 the chord of the bottom arc
     o.horizontal(o.Y(mh) - 50, o.X(neg(g.x_tangencia_fundo)), o.X(g.x_tangencia_fundo), +1, -1);
-    const std::string s = o.txt_corda();
-    escreve(c, s, 500 - tw(c, s) / 2, o.Y(mh) - 52 - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_corda();
+      escreve(c, s, 500 - tw(c, s) / 2, o.Y(mh) - 52 - th(c, s));
+    });
   });
   item(c, [&] {  // D4 p3
     const double y = o.Y(mh) - 134;
     o.horizontal(y, o.X(neg(g.meia_largura_canal)), o.X(g.meia_largura_canal), +1, -1);
-    const std::string s = o.txt_p3();
-    escreve(c, s, 500 - tw(c, s) / 2, y - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_p3();
+      escreve(c, s, 500 - tw(c, s) / 2, y - th(c, s));
+    });
   });
   item(c, [&] {  // D5 groove depth p7, left of the plate: line, lower head, text, upper head
     const double x = o.X(-W / 2) - 58;
     cota(c, x, o.Y(yg), x, o.Y(mh));
     ponta_v(c, o.m, x, o.Y(yg), -1);
-    const std::string& s = g.texto_p7;
-    const double m5 = (o.Y(mh) + o.Y(yg)) / 2;
-    escreve_girado(c, s, 900, x - th(c, s), m5 + tw(c, s));
+    item(c, [&] {
+      const std::string& s = g.texto_p7;
+      const double m5 = (o.Y(mh) + o.Y(yg)) / 2;
+      escreve_girado(c, s, 900, x - th(c, s), m5 + tw(c, s));
+    });
     ponta_v(c, o.m, x, o.Y(mh), +1);
   });
   o.raios();
@@ -359,9 +387,11 @@ void papel_p8(Ovca& o, const Tabela& t) {
   item(c, [&] {
     const double x = t.x2[13] - 1.8;
     o.vertical(x, t.y2[13], t.y2[14], +1, -1);
-    const std::string& s = o.g.texto_p8;
-    const double a = o.Y(o.g.y_tangencia_fundo);
-    escreve_girado(c, s, 900, t.x2[14] - 3.8 - th(c, s) / 2, a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
+    item(c, [&] {
+      const std::string& s = o.g.texto_p8;
+      const double a = o.Y(o.g.y_tangencia_fundo);
+      escreve_girado(c, s, 900, t.x2[14] - 3.8 - th(c, s) / 2, a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
+    });
   });
 }
 // The three widths above the groove (groove, profile and template views).
@@ -370,18 +400,24 @@ void papel_larguras(Ovca& o, const Tabela& t) {
   const double x0 = o.X(0.0);
   item(c, [&] {
     o.horizontal(t.y2[5] + 1.8, t.x2[5], t.x2[6], -1, +1);
-    const std::string s = o.txt_p4();
-    escreve(c, s, x0 - tw(c, s) / 2, t.y2[5] + 1.3 - th(c, s));
+    item(c, [&] {
+      const std::string s = o.txt_p4();
+      escreve(c, s, x0 - tw(c, s) / 2, t.y2[5] + 1.3 - th(c, s));
+    });
   });
   item(c, [&] {
     o.horizontal(t.y2[9] + 1.8, t.x2[9], t.x2[10], -1, +1);
-    const std::string s = o.txt_corda();
-    escreve(c, s, x0 - tw(c, s) / 2, t.y2[9] - th(c, s) / 2);
+    item(c, [&] {
+      const std::string s = o.txt_corda();
+      escreve(c, s, x0 - tw(c, s) / 2, t.y2[9] - th(c, s) / 2);
+    });
   });
   item(c, [&] {
     o.horizontal(t.y2[7] + 1.8, t.x2[7], t.x2[8], +1, -1);
-    const std::string s = o.txt_p3();
-    escreve(c, s, x0 - tw(c, s) / 2, t.y2[7] - th(c, s) + 0.8);
+    item(c, [&] {
+      const std::string s = o.txt_p3();
+      escreve(c, s, x0 - tw(c, s) / 2, t.y2[7] - th(c, s) + 0.8);
+    });
   });
 }
 // The groove depth p7 at x: line, lower head, text (at xt less TH/2 or TH), upper head.
@@ -390,9 +426,11 @@ void papel_p7(Ovca& o, double x, double ya, double yb, double xt, bool meio) {
   item(c, [&] {
     cota(c, x, ya, x, yb);
     ponta_v(c, o.m, x, ya, -1);
-    const std::string& s = o.g.texto_p7;
-    const double n = o.Y(o.g.meia_altura) + (o.Y(o.g.y_ponto_luz) - o.Y(o.g.meia_altura)) / 2;
-    escreve_girado(c, s, 900, xt - (meio ? th(c, s) / 2 : th(c, s)), n + tw(c, s) / 2);
+    item(c, [&] {
+      const std::string& s = o.g.texto_p7;
+      const double n = o.Y(o.g.meia_altura) + (o.Y(o.g.y_ponto_luz) - o.Y(o.g.meia_altura)) / 2;
+      escreve_girado(c, s, 900, xt - (meio ? th(c, s) / 2 : th(c, s)), n + tw(c, s) / 2);
+    });
     ponta_v(c, o.m, x, yb, +1);
   });
 }
@@ -406,25 +444,31 @@ void desenha_cotas_canal_ovca(ContextoCotas& c) {
   papel_p8(o, t);
   item(c, [&] {  // D2 p5 below the lower groove
     o.horizontal(t.y2[11] - 1.8, t.x2[11], t.x2[12], -1, +1);
-    const std::string s = mascara(v(o.g.p5), "###.00");
-    escreve(c, s, o.X(0.0) - tw(c, s) / 2, t.y2[11] - 2.2 - th(c, s));
+    item(c, [&] {
+      const std::string s = mascara(v(o.g.p5), "###.00");
+      escreve(c, s, o.X(0.0) - tw(c, s) / 2, t.y2[11] - 2.2 - th(c, s));
+    });
   });
   double yD3 = kNan;
   item(c, [&] {  // D3 pass height, its text centred on the pass centre line
     const double x = t.x2[4] + 1.8;
     o.vertical(x, t.y2[4], t.y2[3], -1, +1);
-    const std::string s = numero_simples(v(o.g.altura_total));
-    const double m = o.Y(o.g.meia_altura) + (o.Y(Ovca::neg(o.g.meia_altura)) - o.Y(o.g.meia_altura)) / 2;
-    yD3 = m + tw(c, s) / 2;
-    escreve_girado(c, s, 900, t.x2[4] - th(c, s) / 2, yD3);
+    item(c, [&] {
+      const std::string s = numero_simples(v(o.g.altura_total));
+      const double m = o.Y(o.g.meia_altura) + (o.Y(Ovca::neg(o.g.meia_altura)) - o.Y(o.g.meia_altura)) / 2;
+      yD3 = m + tw(c, s) / 2;
+      escreve_girado(c, s, 900, t.x2[4] - th(c, s) / 2, yD3);
+    });
   });
   papel_larguras(o, t);
   item(c, [&] {  // D7 the gap, from below; its text 4 mm below the start of the height's
     const double x = t.x2[2] + 1.8;
     cota(c, x, t.y2[2], x, t.y2[2] + 5);
     ponta_v(c, o.m, x, t.y2[2], +1);
-    const std::string& s = o.g.texto_p1;
-    escreve_girado(c, s, 900, t.x2[2] - th(c, s) / 2, yD3 + 4);
+    item(c, [&] {
+      const std::string& s = o.g.texto_p1;
+      escreve_girado(c, s, 900, t.x2[2] - th(c, s) / 2, yD3 + 4);
+    });
   });
   papel_p7(o, t.x2[1] + 1.8, t.y2[1], t.y2[3], t.x2[2] - 0.3, true);
   o.raios();
@@ -460,9 +504,11 @@ void desenha_cotas_chapelona_ovca(ContextoCotas& c) {
   item(c, [&] {  // D1 wall depth p8, right of the plate, its text wholly left of the line
     const double x = xd + 5.8;
     o.vertical(x, t.y2[13], t.y2[14], +1, -1);
-    const std::string& s = o.g.texto_p8;
-    const double a = o.Y(o.g.y_tangencia_fundo);
-    escreve_girado(c, s, 900, xd + 5.3 - th(c, s), a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
+    item(c, [&] {
+      const std::string& s = o.g.texto_p8;
+      const double a = o.Y(o.g.y_tangencia_fundo);
+      escreve_girado(c, s, 900, xd + 5.3 - th(c, s), a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
+    });
   });
   papel_larguras(o, t);
   papel_p7(o, xe - 9, t.y2[1], t.y2[3], xe - 9.5, false);
