@@ -54,6 +54,8 @@ GeometriaCaixa geometria_caixa(const Projeto& prj, int passe, const std::string&
   r.x_chamada_canto = opcional(xc + R * std::sin(vinte));
   r.y_chamada_canto = opcional(H / 2 - R + R * std::cos(vinte));
 
+  r.meia_corda_abaulado = opcional((W - H * t) / 2 + R * t * (1 - std::sin(s)) - R * std::cos(s));
+
   const double xk = xc - (gp - g) * t / 2;
   r.x_centro_canto_abaulado = opcional(xk);
   r.x_chamada_canto_abaulado = opcional(xk + R * std::sin(vinte));

@@ -38,6 +38,9 @@ struct GeometriaCaixa {
   // The corner arc as the crowned groove view places it: its centre follows the flank from the
   // fillet at the design gap, so it lies (gp − g)·tan s / 2 nearer the axis than xc.
   std::optional<double> x_centro_canto_abaulado;
+  // Half chord c of a crowned bottom: (W − H·tan s)/2 + R·tan s·(1 − sin s) − R·cos s, the x of the
+  // corner arc's centre of a flat bottom, from which the crown's radius and sagitta follow.
+  std::optional<double> meia_corda_abaulado;
   std::optional<double> x_chamada_canto_abaulado;
 };
 

@@ -19,9 +19,9 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_mesa_lisa(t);
 
-  // registra_cotas_caixa(t);
+  registra_cotas_caixa(t);
 
-  // registra_cotas_caixa_abaulado(t);
+  registra_cotas_caixa_abaulado(t);
 
   // registra_cotas_canteador(t);
 

@@ -38,16 +38,18 @@ void cota(ContextoCotas& c, double x1, double y1, double x2, double y2) {
 
 void perna(ContextoCotas& c, double xt, double yt, double x2, double y2) { reta(c, xt, yt, x2, y2, std::nullopt); }
 
-void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s) {
+void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro) {
   exige_coordenadas({xt, yt});
-  perna(c, xt, yt, xt + m.hb, yt + m.L * s);
-  perna(c, xt, yt, xt - m.hb, yt + m.L * s);
+  const double h = menos_primeiro ? -m.hb : m.hb;
+  perna(c, xt, yt, xt + h, yt + m.L * s);
+  perna(c, xt, yt, xt - h, yt + m.L * s);
 }
 
-void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s) {
+void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro) {
   exige_coordenadas({xt, yt});
-  perna(c, xt, yt, xt + m.L * s, yt + m.hb);
-  perna(c, xt, yt, xt + m.L * s, yt - m.hb);
+  const double h = menos_primeiro ? -m.hb : m.hb;
+  perna(c, xt, yt, xt + m.L * s, yt + h);
+  perna(c, xt, yt, xt + m.L * s, yt - h);
 }
 
 void guia(ContextoCotas& c, const Medidas& m, double px, double py, int sx, int sy) {

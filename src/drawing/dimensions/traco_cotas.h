@@ -34,11 +34,11 @@ void cota(ContextoCotas& c, double x1, double y1, double x2, double y2);
 // An arrowhead leg from the tip: in the output's current colour.
 void perna(ContextoCotas& c, double xt, double yt, double x2, double y2);
 // Straight arrowhead on a vertical line with its tip at (xt, yt): s = +1 points up (legs below the
-// tip), −1 down. Legs to (xt + hb, yt + L·s), then (xt − hb, yt + L·s).
-void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s);
+// tip), −1 down. Legs to (xt + hb, yt + L·s), then (xt − hb, yt + L·s); `menos_primeiro` swaps them.
+void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro = false);
 // On a horizontal line: s = +1 points left (legs to the right), −1 right. Legs to
-// (xt + L·s, yt + hb), then (xt + L·s, yt − hb).
-void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s);
+// (xt + L·s, yt + hb), then (xt + L·s, yt − hb); `menos_primeiro` swaps them.
+void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro = false);
 // Radius leader from its free end P + (sx·c70, sy·s70) to the arc point P (output coordinates);
 // and the two barbs of its arrowhead, from P + (sx·c55, sy·s55) and P + (sx·c85, sy·s85) to P.
 // (sx, sy) = (+1, −1) goes up and to the right, (−1, +1) down and to the left.
