@@ -25,7 +25,8 @@ Opt metade(const Opt& v) { return v ? Opt(*v / 2) : std::nullopt; }
 
 // The crown of a crowned bottom, from the one crowned-bottom calculation of the drawing: with no
 // crown value confirmed yet its radius, sagitta and angle count as 0; when the confirmed value
-// gives none (a sagitta of 0, an arcsine of ±1) the crown items are left out.
+// gives none (a sagitta of 0, an arcsine of ±1) or the crown radius and the corner radius add up
+// to 0, the crown items (sagitta, crown radius and its tangent point) are left out.
 struct Coroa {
   bool ok = false;
   double R = kNan, f = kNan, teta = kNan;
@@ -80,8 +81,9 @@ struct Caixa {
           calcula_abaulado_concavo(*g.meia_corda_abaulado, Rf, o.ultimo_dado_abaulado, o.raio_abaulado, o.flecha_abaulado);
       if (a.raio && a.flecha && a.angulo) k.R = *a.raio, k.f = *a.flecha, k.teta = *a.angulo;
     }
-    k.ok = std::isfinite(k.R) && std::isfinite(k.f) && std::isfinite(k.teta);
-    if (k.ok && g.x_centro_canto_abaulado && k.R + Rf != 0) {
+    // R + Rf = 0 (no value confirmed and no corner radius) leaves the tangent point undefined.
+    k.ok = std::isfinite(k.R) && std::isfinite(k.f) && std::isfinite(k.teta) && std::isfinite(Rf) && k.R + Rf != 0;
+    if (k.ok && g.x_centro_canto_abaulado) {
       k.xT = -k.R * *g.x_centro_canto_abaulado / (k.R + Rf);
       k.yT = H2() - Rf + Rf * std::cos(k.teta);
     }

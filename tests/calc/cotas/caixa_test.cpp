@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "calc/desenho/abaulado.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "platform/vbnum.h"
 
 namespace {
 
@@ -100,6 +102,54 @@ TEST(GeometriaCaixa, AnguloDe90GrausOuTextoInvalidoDeixamValoresVazios) {
 TEST(GeometriaCaixa, MargemDaChapelona) {
   EXPECT_EQ(margem_chapelona_caixa(50), 40);
   EXPECT_EQ(margem_chapelona_caixa(49.99), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The crowned bottom of the worked box groove (W 60, H 40, gap 10, corner radius 5, no side angle):
+// its half chord, and the crown from a radius or a sagitta by the drawing's crowned-bottom rule.
+TEST(GeometriaCaixa, CoroaDoFundoAbaulado) {
+  auto prj = std::make_unique<Projeto>();
+  auto& p = prj->dados_passe[kP];
+  p[col_passe::luz] = "10";
+  p[col_passe::luz_de_projeto] = "10";
+  p[col_passe::caixa::raio_fundo] = "5";
+  p[col_passe::caixa::angulo_lateral] = "0";
+  p[col_passe::caixa::raio_concordancia] = "3";
+  prj->resultados_passe[kP][slot::largura_canal_teorico] = 60;
+  prj->resultados_passe[kP][slot::altura_saida] = 40;
+  const auto g = geometria_caixa(*prj, kP, "Caixa HV");
+  EXPECT_NEAR(2 * *g.x_luz, 58.5, 1e-9);
+  EXPECT_NEAR(2 * *g.x_fundo, 54, 1e-9);
+  const double c = *g.meia_corda_abaulado;
+  EXPECT_NEAR(c, 22.694, 1e-3);
+  EXPECT_NEAR(*g.x_centro_canto_abaulado, c, 1e-9);  // the design gap equals the gap
+  struct Caso {
+    const char* ultimo;
+    double raio, flecha;
+    double R, f, teta_graus;
+    const char* texto;  // the value the other input box shows
+  };
+  const Caso casos[] = {
+      {"raio", 100, 0, 100, 2.3636, 12.48, "2,36"},
+      {"flecha", 0, 3, 82.337, 3, -1, "82,34"},
+      {"raio", 300, 0, 300, 0.8316, 0.07448 / kGrau, ",83"},
+      {"flecha", 0, 2, 124.755, 2, -1, "124,76"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.ultimo) + " " + k.texto);
+    const auto m = calcula_abaulado_concavo(c, 5, k.ultimo, k.raio, k.flecha);
+    ASSERT_TRUE(m.raio && m.flecha && m.angulo);
+    EXPECT_NEAR(*m.raio, k.R, 1e-3);
+    EXPECT_NEAR(*m.flecha, k.f, 1e-4);
+    if (k.teta_graus > 0) EXPECT_NEAR(*m.angulo / kGrau, k.teta_graus, 0.005);
+    EXPECT_EQ(platform::format_mask(std::string(k.ultimo) == "raio" ? *m.flecha : *m.raio, "###.00"), k.texto);
+  }
+  // The two ways are no exact inverses: the radius from a sagitta of 3, typed back, gives 2,83.
+  const auto ida = calcula_abaulado_concavo(c, 5, "raio", 82.34, 0);
+  EXPECT_EQ(platform::format_mask(*ida.flecha, "###.00"), "2,83");
 }
 
 }  // namespace
