@@ -31,7 +31,7 @@ void registra_cotas(TabelaCotas& t) {
 
   // registra_cotas_oval(t);
 
-  // registra_cotas_slit(t);
+  registra_cotas_slit(t);
 
   // registra_cotas_dogbone(t);
 
