@@ -33,7 +33,7 @@ void registra_cotas(TabelaCotas& t) {
 
   registra_cotas_slit(t);
 
-  // registra_cotas_dogbone(t);
+  registra_cotas_dogbone(t);
 
   registra_cotas_oval_caixa(t);
 }
