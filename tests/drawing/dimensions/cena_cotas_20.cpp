@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <QString>
 
 #include "calc/calculo.h"
 #include "model/campos.h"
@@ -37,6 +36,10 @@ void CenaCotas::prepara(SaidaCotas saida, int modo, float fator) {
 
 ContextoCotas CenaCotas::contexto(SaidaCotas saida, VistaCotas vista, bool cotar) {
   return ContextoCotas{*prj, *superficie, saida, vista, passe, contorno, opcoes, geometria, cotar, painel};
+}
+
+ContextoCotas CenaCotas::contexto_em(platform::DrawingSurface& s, SaidaCotas saida, VistaCotas vista) {
+  return ContextoCotas{*prj, s, saida, vista, passe, contorno, opcoes, geometria, true, painel};
 }
 
 std::unique_ptr<CenaCotas> cena_do_laminador(void (*monta)(Projeto&), const std::string& tipo) {
@@ -130,7 +133,7 @@ class PlotadorCena : public PlotadorContorno {
       for (int sy : {1, -1}) {
         if (so_superior_ && sy < 0) continue;
         for (std::size_t i = 1; i < pts.size(); ++i)
-          cena_.superficie->line(c_.x(static_cast<float>(sx * pts[i - 1].x())), c_.y(static_cast<float>(sy * pts[i - 1].y())),
+          c_.superficie.line(c_.x(static_cast<float>(sx * pts[i - 1].x())), c_.y(static_cast<float>(sy * pts[i - 1].y())),
                                  c_.x(static_cast<float>(sx * pts[i].x())), c_.y(static_cast<float>(sy * pts[i].y())),
                                  platform::rgb(0, 0, 160));
       }
@@ -158,5 +161,3 @@ void desenha_contorno_cena(CenaCotas& cena, ContextoCotas& c) {
   cc.plotador = &p;
   desenha_contorno_canal(*cena.prj, cc, cena.prj->dados_equip[cena.passe][col_equip::tipo_canal], cena.passe);
 }
-
-void grava_png(const CenaCotas& cena, const std::string& arquivo) { cena.superficie->image().save(QString::fromStdString(arquivo)); }

@@ -30,8 +30,9 @@ struct CenaCotas {
   // window that shows the groove with a margin, or an A4 landscape sheet in mm at the scale factor
   // `fator` of the print mode `modo`.
   void prepara(SaidaCotas saida, int modo = 0, float fator = 2);
-  // The context of a routine for the view.
+  // The context of a routine for the view, on the scene's surface or on another one (a PDF page).
   ContextoCotas contexto(SaidaCotas saida, VistaCotas vista, bool cotar = true);
+  ContextoCotas contexto_em(platform::DrawingSurface& s, SaidaCotas saida, VistaCotas vista);
 };
 
 // The first pass of groove type `tipo` of the mill `monta` (one of projeto_todos_canais), the mill
@@ -51,8 +52,7 @@ bool coordenadas_finitas(const std::vector<platform::Primitive>& log);
 // The texts (plain and turned) in the order drawn.
 std::vector<std::string> textos(const std::vector<platform::Primitive>& log);
 
-// Draws the groove outline of the scene's pass onto its surface as the view shows it (both rolls
-// for the groove view, the upper one for the profile and template views), for pictures to look at.
+// Draws the groove outline of the scene's pass onto the context's surface as the view shows it
+// (both rolls for the groove view, the upper one for the profile and template views), for
+// pictures to look at.
 void desenha_contorno_cena(CenaCotas& cena, ContextoCotas& c);
-// Writes the scene's picture (screen) to `arquivo` as PNG.
-void grava_png(const CenaCotas& cena, const std::string& arquivo);
