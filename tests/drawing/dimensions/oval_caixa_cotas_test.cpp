@@ -12,6 +12,7 @@
 #include "calc/desenho/chapelona.h"
 #include "cena_cotas_20.h"
 #include "drawing/dimensions/oval_caixa.h"
+#include "platform/vbnum.h"
 #include "support/projeto_todos_canais.h"
 
 using platform::Primitive;
@@ -145,6 +146,35 @@ TEST(CotasOvalCaixa, ChapelonaComPlacaAzul) {
     linha(d.log[1], c.x(-W20 / 2), c.y(mh - T), c.x(-W20 / 2), c.y(4));
     linha(d.log[2], c.x(-W20 / 2), c.y(mh - T), c.x(W20 / 2), c.y(mh - T));
     EXPECT_EQ(d.log[5].color, platform::kBlack);
+  }
+}
+
+// The plate's size: the opening 2·x29 and its margin, the depth plus 20, each rounded up to the
+// series of template sizes.
+TEST(CotasOvalCaixa, TamanhoDaPlaca) {
+  struct Caso {
+    double x29;
+    const char *p3, *p7;
+    double W, T;
+  };
+  const Caso casos[] = {
+      {40, "60", "5", 100, 25},       {40.005, "60", "30", 125, 50}, {40, "60", "30,5", 100, 63},
+      {80, "200", "20", 200, 40},  // p3/2 = 100 takes the margin 40: 160 + 40 = 200
+      {80, "199,98", "20", 180, 40},  // the margin 20: 180
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.p3) + " " + k.p7);
+    auto cena = cena_de_colunas("Oval Caixa HV", {"", "5", "5", k.p3, "50", "20", "", k.p7, "10", "40", "10", "4"},
+                                {{17, 45}, {16, 60}});
+    cena->prepara(SaidaCotas::Tela);
+    cena->contorno.contorno_x[29] = k.x29;
+    auto c = cena->contexto(SaidaCotas::Tela, VistaCotas::Chapelona, false);
+    desenha_chamadas_chapelona_ovca(c);
+    const auto& log = cena->superficie->log();
+    ASSERT_EQ(log.size(), 5u);
+    const double mh = (5 + 2 * platform::to_number_pt(k.p7)) / 2;
+    linha(log[2], c.x(static_cast<float>(-k.W / 2)), c.y(static_cast<float>(mh - k.T)), c.x(static_cast<float>(k.W / 2)),
+          c.y(static_cast<float>(mh - k.T)));
   }
 }
 
