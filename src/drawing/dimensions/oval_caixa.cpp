@@ -28,6 +28,7 @@ struct Ovca {
     PasseEmCalculo& pc = c.prj.passe_em_calculo;
     if (g.p1) pc.luz = *g.p1;
     pc.largura_alargamento_livre = c.prj.resultados_passe[c.passe][slot::largura_alargamento_livre];
+    if (g.altura_total) pc.altura_oval_caixa = *g.altura_total;
   }
   // Output coordinates of a drawing value; no value when it has none.
   double X(const std::optional<double>& v) const { return v ? c.x(static_cast<float>(*v)) : kNan; }

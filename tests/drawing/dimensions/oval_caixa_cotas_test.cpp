@@ -110,6 +110,9 @@ TEST(CotasOvalCaixa, VistaDoCanalNaTela) {
   EXPECT_EQ(d.cena->painel.profundidade, "24,00");
   EXPECT_EQ(d.cena->painel.raio_do_fundo, "110,0");
   EXPECT_EQ(d.cena->painel.luz, "8");
+  // The working values the preamble stores: the gap and the pass height.
+  EXPECT_DOUBLE_EQ(d.cena->prj->passe_em_calculo.luz, 8);
+  EXPECT_DOUBLE_EQ(d.cena->prj->passe_em_calculo.altura_oval_caixa, 56);
 }
 
 TEST(CotasOvalCaixa, VistaDoCanalNoPapel) {
