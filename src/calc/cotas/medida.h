@@ -44,7 +44,5 @@ inline double vinte_graus() { return 4.0 * std::atan(1.0) / 9.0; }
 inline std::optional<double> opcional(double v) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
-// The number an empty optional stands for in the formulas.
-inline double valor(const std::optional<double>& v) { return v ? *v : kSemValor; }
 
 }  // namespace medida

@@ -144,7 +144,9 @@ TEST(GeometriaCaixa, CoroaDoFundoAbaulado) {
     ASSERT_TRUE(m.raio && m.flecha && m.angulo);
     EXPECT_NEAR(*m.raio, k.R, 1e-3);
     EXPECT_NEAR(*m.flecha, k.f, 1e-4);
-    if (k.teta_graus > 0) EXPECT_NEAR(*m.angulo / kGrau, k.teta_graus, 0.005);
+    if (k.teta_graus > 0) {
+      EXPECT_NEAR(*m.angulo / kGrau, k.teta_graus, 0.005);
+    }
     EXPECT_EQ(platform::format_mask(std::string(k.ultimo) == "raio" ? *m.flecha : *m.raio, "###.00"), k.texto);
   }
   // The two ways are no exact inverses: the radius from a sagitta of 3, typed back, gives 2,83.

@@ -206,8 +206,12 @@ TEST(CotasCaixa, CoroaSemValor) {
       EXPECT_EQ(t.back(), "10,0°");  // the side angle is drawn in every case
       const bool tem_flecha = std::find(t.begin(), t.end(), ",00") != t.end() ||
                               std::find(t.begin(), t.end(), "3,00") != t.end();
-      if (std::string(k.nome) == "nenhum valor") EXPECT_TRUE(tem_flecha);  // the sagitta 0 is dimensioned
-      if (!k.coroa) EXPECT_FALSE(tem_flecha);
+      if (std::string(k.nome) == "nenhum valor") {
+        EXPECT_TRUE(tem_flecha);  // the sagitta 0 is dimensioned
+      }
+      if (!k.coroa) {
+        EXPECT_FALSE(tem_flecha);
+      }
     }
 }
 
