@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -147,6 +149,57 @@ TEST(CotasCaixa, TracosCaracteristicos) {
     ASSERT_LT(i + 1, d.log.size());
     linha(d.log[i], xs, yb, xs, yb - 5);
     linha(d.log[i + 1], xs, ya, xs, ya + 5);
+  }
+}
+
+// A characteristic line of each profile and template routine and of each crowned one: the depth
+// or template height at its offset, and the crown sagitta's stubs (sagitta 3).
+TEST(CotasCaixa, LinhasDoPerfilDaChapelonaEDaCoroa) {
+  struct Caso {
+    int rotina;
+    // x of the line, its two ends' y (drawing mm), and the output offset added to the x reference.
+    std::function<std::array<double, 4>(const ContextoCotas&, const Desenho&)> linha;
+  };
+  auto x28 = [](const Desenho& d) { return static_cast<float>(-d.cena->contorno.contorno_x[28]); };
+  auto H2 = [](const Desenho& d) { return static_cast<float>(*d.g.H / 2); };
+  const Caso casos[] = {
+      {2, [&](const ContextoCotas& c, const Desenho& d) {  // screen profile: depth 52 left of the surface's end
+         const double x = c.x(x28(d)) - 52;
+         return std::array<double, 4>{x, c.y(10), x, c.y(H2(d))};
+       }},
+      {3, [&](const ContextoCotas& c, const Desenho& d) {  // paper profile: depth 5,2 mm left
+         const double x = c.x(x28(d)) - 5.2;
+         return std::array<double, 4>{x, c.y(10), x, c.y(H2(d))};
+       }},
+      {4, [&](const ContextoCotas& c, const Desenho& d) {  // screen template: its height 95 left of the plate
+         const double x = c.x(-125) - 95;
+         return std::array<double, 4>{x, c.y(H2(d)), x, c.y(H2(d) - 80)};
+       }},
+      {6, [&](const ContextoCotas& c, const Desenho& d) {  // crowned screen groove: stub 30 left of line 1's start
+         const double x = c.x(x28(d)) - 20 - 10;
+         return std::array<double, 4>{x, c.y(H2(d)), x, c.y(H2(d)) - 50};
+       }},
+      {7, [&](const ContextoCotas& c, const Desenho& d) {  // crowned paper groove: stub 2,5 mm left of the surface
+         const double x = c.x(x28(d)) - 2.5;
+         return std::array<double, 4>{x, c.y(H2(d) - 3), x, c.y(H2(d) - 3) + 5};
+       }},
+      {8, [&](const ContextoCotas& c, const Desenho& d) {  // crowned screen profile
+         const double x = c.x(x28(d)) - 30;
+         return std::array<double, 4>{x, c.y(H2(d) - 3), x, c.y(H2(d) - 3) + 50};
+       }},
+      {9, [&](const ContextoCotas& c, const Desenho& d) {  // crowned paper profile: the apex line
+         return std::array<double, 4>{c.x(0) - 2, c.y(H2(d) - 3), c.x(x28(d)) - 5, c.y(H2(d) - 3)};
+       }},
+      {10, [&](const ContextoCotas& c, const Desenho& d) {  // crowned screen template: stub 10 left of the plate
+         const double x = c.x(-125) - 10;
+         return std::array<double, 4>{x, c.y(H2(d)), x, c.y(H2(d)) - 50};
+       }},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(kRotinas[k.rotina].nome);
+    const auto d = desenha(kRotinas[k.rotina]);
+    const auto e = k.linha(d.c(kRotinas[k.rotina]), d);
+    EXPECT_NE(acha_linha(d.log, e[0], e[1], e[2], e[3]), nullptr) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
   }
 }
 

@@ -161,3 +161,12 @@ void desenha_contorno_cena(CenaCotas& cena, ContextoCotas& c) {
   cc.plotador = &p;
   desenha_contorno_canal(*cena.prj, cc, cena.prj->dados_equip[cena.passe][col_equip::tipo_canal], cena.passe);
 }
+
+const platform::Primitive* acha_linha(const std::vector<platform::Primitive>& log, double x1, double y1, double x2,
+                                      double y2) {
+  for (const auto& p : log)
+    if (p.kind == platform::Primitive::Kind::Line && std::abs(p.x1 - x1) < 0.01 && std::abs(p.y1 - y1) < 0.01 &&
+        std::abs(p.x2 - x2) < 0.01 && std::abs(p.y2 - y2) < 0.01)
+      return &p;
+  return nullptr;
+}

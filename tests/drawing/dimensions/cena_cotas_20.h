@@ -56,3 +56,7 @@ std::vector<std::string> textos(const std::vector<platform::Primitive>& log);
 // (both rolls for the groove view, the upper one for the profile and template views), for
 // pictures to look at.
 void desenha_contorno_cena(CenaCotas& cena, ContextoCotas& c);
+
+// The first logged line that runs from (x1, y1) to (x2, y2), to 0,01; null when none does.
+const platform::Primitive* acha_linha(const std::vector<platform::Primitive>& log, double x1, double y1, double x2,
+                                      double y2);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,49 @@ TEST(CotasDogbone, TracosCaracteristicos) {
     });
     ASSERT_NE(it, log.end());
     linha(*it, xd, c.y(static_cast<float>(yb)), xd, c.y(static_cast<float>(h2)));
+  }
+}
+
+// A characteristic line of the paper groove view and of each profile and template routine: the
+// gap, the depth and the template height at their offsets (the template 200 by 50).
+TEST(CotasDogbone, LinhasCaracteristicas) {
+  struct Caso {
+    int rotina;
+    std::function<std::array<double, 4>(const ContextoCotas&, const CenaCotas&, const GeometriaDogbone&)> linha;
+  };
+  auto x33 = [](const CenaCotas& e) { return static_cast<float>(-e.contorno.contorno_x[33]); };
+  const Caso casos[] = {
+      {1, [&](const ContextoCotas& c, const CenaCotas& e, const GeometriaDogbone&) {  // the gap, 5 mm below
+         const double x = c.x(x33(e)) - 7 + 1.8;
+         return std::array<double, 4>{x, c.y(-5), x, c.y(-5) + 5};
+       }},
+      {2, [&](const ContextoCotas& c, const CenaCotas& e, const GeometriaDogbone& d) {
+         const double x = c.x(x33(e)) - 70 + 18;
+         return std::array<double, 4>{x, c.y(5), x, c.y(static_cast<float>(*d.H / 2))};
+       }},
+      {3, [&](const ContextoCotas& c, const CenaCotas& e, const GeometriaDogbone& d) {
+         const double x = c.x(x33(e)) - 7 + 1.8;
+         return std::array<double, 4>{x, c.y(5), x, c.y(static_cast<float>(*d.H / 2))};
+       }},
+      {4, [&](const ContextoCotas& c, const CenaCotas&, const GeometriaDogbone& d) {
+         const double x = c.x(-100) - 110;
+         return std::array<double, 4>{x, c.y(static_cast<float>(*d.H / 2 - 50)), x, c.y(static_cast<float>(*d.H / 2))};
+       }},
+      {5, [&](const ContextoCotas& c, const CenaCotas&, const GeometriaDogbone& d) {
+         const double x = c.x(-100) - 6;
+         return std::array<double, 4>{x, c.y(5), x, c.y(static_cast<float>(*d.H / 2))};
+       }},
+  };
+  for (const auto& k : casos) {
+    const Rotina& r = kRotinas[k.rotina];
+    SCOPED_TRACE(r.nome);
+    auto e = cena(r);
+    auto c = e->contexto(r.saida, r.vista);
+    r.desenha(c);
+    const auto d = geometria_dogbone(*e->prj, e->passe);
+    const auto l = k.linha(c, *e, d);
+    EXPECT_NE(acha_linha(e->superficie->log(), l[0], l[1], l[2], l[3]), nullptr)
+        << l[0] << " " << l[1] << " " << l[2] << " " << l[3];
   }
 }
 

@@ -3,6 +3,7 @@
 // columns that leave only the failing items out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -178,6 +179,44 @@ TEST(CotasOvalCaixa, TamanhoDaPlaca) {
     const double mh = (5 + 2 * platform::to_number_pt(k.p7)) / 2;
     linha(log[2], c.x(static_cast<float>(-k.W / 2)), c.y(static_cast<float>(mh - k.T)), c.x(static_cast<float>(k.W / 2)),
           c.y(static_cast<float>(mh - k.T)));
+  }
+}
+
+// A characteristic dimension line of each profile and template routine, from the Parts' offsets.
+TEST(CotasOvalCaixa, LinhasDoPerfilEDaChapelona) {
+  struct Caso {
+    int rotina;
+    std::function<std::array<double, 4>(const ContextoCotas&, const GeometriaOvalCaixa&)> linha;
+  };
+  const Caso casos[] = {
+      // Screen profile: the depth p7 18 right of the outer end of line 1.
+      {2, [](const ContextoCotas& c, const GeometriaOvalCaixa& g) {
+         const double x = c.x(static_cast<float>(-g.x_ponto_luz)) - 70 + 18;
+         return std::array<double, 4>{x, c.y(static_cast<float>(g.y_ponto_luz)), x, c.y(static_cast<float>(*g.meia_altura))};
+       }},
+      // Paper profile: line 3 at the groove bottom ends where line 1 ends.
+      {3, [](const ContextoCotas& c, const GeometriaOvalCaixa& g) {
+         return std::array<double, 4>{c.x(static_cast<float>(*g.x_referencia_topo)) - 2,
+                                      c.y(static_cast<float>(*g.meia_altura)), c.x(static_cast<float>(-g.x_ponto_luz)) - 7,
+                                      c.y(static_cast<float>(*g.meia_altura))};
+       }},
+      // Screen template: p8 58 right of the plate (width 180).
+      {4, [](const ContextoCotas& c, const GeometriaOvalCaixa& g) {
+         const double x = c.x(90) + 58;
+         return std::array<double, 4>{x, c.y(static_cast<float>(*g.altura_parede)), x, c.y(static_cast<float>(g.y_ponto_luz))};
+       }},
+      // Paper template: the depth p7 9 mm left of the plate.
+      {5, [](const ContextoCotas& c, const GeometriaOvalCaixa& g) {
+         const double x = c.x(-90) - 9;
+         return std::array<double, 4>{x, c.y(static_cast<float>(g.y_ponto_luz)), x, c.y(static_cast<float>(*g.meia_altura))};
+       }},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(kRotinas[k.rotina].nome);
+    const auto d = desenha(kRotinas[k.rotina]);
+    EXPECT_EQ(arredonda_altura_chapelona(static_cast<float>(2 * d.g.x_ponto_luz + 20)), 180);
+    const auto e = k.linha(d.cena->contexto(kRotinas[k.rotina].saida, kRotinas[k.rotina].vista), d.g);
+    EXPECT_NE(acha_linha(d.log, e[0], e[1], e[2], e[3]), nullptr) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
   }
 }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include <string>
 #include <vector>
 
 #include "calc/cotas/slit.h"
+#include "calc/desenho/chapelona.h"
 #include "cena_cotas_20.h"
 #include "drawing/dimensions/slit.h"
 #include "support/projeto_todos_canais.h"
@@ -104,6 +107,47 @@ TEST(CotasSlit, TracosCaracteristicos) {
     while (i < log.size() && !(std::abs(log[i].x1 - x) < 0.01 && std::abs(log[i].y1 - y) < 0.01)) ++i;
     ASSERT_LT(i, log.size());
     linha(log[i], x, y, x, y - 4);
+  }
+}
+
+// A characteristic line of each profile and template routine of the worked pass: the depth and
+// the template height at their offsets (the template 100 wide from 2·x28 + 20, 40 high).
+TEST(CotasSlit, LinhasDoPerfilEDaChapelona) {
+  struct Caso {
+    int rotina;
+    std::function<std::array<double, 4>(const ContextoCotas&, const CenaCotas&, const GeometriaSlit&)> linha;
+  };
+  const Caso casos[] = {
+      {2, [](const ContextoCotas& c, const CenaCotas& e, const GeometriaSlit& s) {
+         const double x = c.x(static_cast<float>(-e.contorno.contorno_x[29])) - 52;
+         return std::array<double, 4>{x, c.y(2), x, c.y(static_cast<float>(*s.yP))};
+       }},
+      {3, [](const ContextoCotas& c, const CenaCotas& e, const GeometriaSlit& s) {
+         const double x = c.x(static_cast<float>(-e.contorno.contorno_x[29])) - 7 + 1.8;
+         return std::array<double, 4>{x, c.y(2), x, c.y(static_cast<float>(*s.yP))};
+       }},
+      {4, [](const ContextoCotas& c, const CenaCotas& e, const GeometriaSlit& s) {
+         const double W = arredonda_altura_chapelona(static_cast<float>(2 * e.contorno.contorno_x[28] + 20));
+         const double x = c.x(static_cast<float>(-W / 2)) - 110;
+         return std::array<double, 4>{x, c.y(static_cast<float>(*s.yP - 40)), x, c.y(static_cast<float>(*s.yP))};
+       }},
+      {5, [](const ContextoCotas& c, const CenaCotas& e, const GeometriaSlit& s) {
+         const double W = arredonda_altura_chapelona(static_cast<float>(2 * e.contorno.contorno_x[28] + 20));
+         const double x = c.x(static_cast<float>(-W / 2)) - 11;
+         return std::array<double, 4>{x, c.y(static_cast<float>(*s.yP - 40)), x, c.y(static_cast<float>(*s.yP))};
+       }},
+  };
+  for (const auto& k : casos) {
+    const Rotina& r = kRotinas[k.rotina];
+    SCOPED_TRACE(r.nome);
+    auto cena = trabalhado(r.saida);
+    auto c = cena->contexto(r.saida, r.vista);
+    r.desenha(c);
+    const auto s = geometria_slit(*cena->prj, 2);
+    EXPECT_EQ(arredonda_altura_chapelona(static_cast<float>(*s.yP - 2 + 20)), 40);
+    const auto e = k.linha(c, *cena, s);
+    EXPECT_NE(acha_linha(cena->superficie->log(), e[0], e[1], e[2], e[3]), nullptr)
+        << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
   }
 }
 
