@@ -89,7 +89,7 @@ void texto_girado(ContextoCotas& c, const std::string& t, int angulo, float x, f
 // The picture's font size, snapped as the old picture did (screen); on paper the size as given.
 double tamanho_fonte(ContextoCotas& c, double pontos);
 
-// --- centre lines (drawn under `cotar` like every other line) ------------------------------------
+// --- centre lines (drawn whether or not the dimensions are asked for) ------------------------------
 void eixos_hv(ContextoCotas& c);                                  // EixosHV / EixosHVPrinter
 void eixos_hv_especial(ContextoCotas& c, float yinic, float yfim);  // EixosHVEspecial / EixosHVPrinterEspecial
 void eixo_v_perfil(ContextoCotas& c);                             // EixosVPerfil (screen)

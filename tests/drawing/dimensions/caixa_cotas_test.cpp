@@ -216,7 +216,8 @@ TEST(CotasCaixa, SemCotarSoAPlacaEOPainel) {
   for (const auto& r : kRotinas) {
     SCOPED_TRACE(r.nome);
     const auto d = desenha(r, false);
-    EXPECT_EQ(assinatura(d.log), r.vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_EQ(assinatura(sem_eixos(d.log)), r.vista == VistaCotas::Chapelona ? "L5" : "");
+    if (r.vista == VistaCotas::Canal) EXPECT_GT(eixos(d.log), 0);
   }
 }
 

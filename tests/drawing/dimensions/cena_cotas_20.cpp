@@ -170,3 +170,12 @@ const platform::Primitive* acha_linha(const std::vector<platform::Primitive>& lo
       return &p;
   return nullptr;
 }
+
+std::vector<platform::Primitive> sem_eixos(const std::vector<platform::Primitive>& log) {
+  std::vector<platform::Primitive> r;
+  for (const auto& p : log)
+    if (!(p.kind == platform::Primitive::Kind::Line && p.style == platform::DrawStyle::DashDot)) r.push_back(p);
+  return r;
+}
+
+int eixos(const std::vector<platform::Primitive>& log) { return static_cast<int>(log.size() - sem_eixos(log).size()); }

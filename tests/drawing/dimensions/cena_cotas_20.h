@@ -47,6 +47,10 @@ std::unique_ptr<CenaCotas> cena_de_colunas(const std::string& tipo, const std::v
 // The kinds of the logged primitives in order, runs of one kind counted: "L14 R L5 T" is 14 lines,
 // a turned text, 5 lines, a text.
 std::string assinatura(const std::vector<platform::Primitive>& log);
+// The log without the dash-dot centre lines (drawn whether or not the dimensions are asked for),
+// and how many of those there were.
+std::vector<platform::Primitive> sem_eixos(const std::vector<platform::Primitive>& log);
+int eixos(const std::vector<platform::Primitive>& log);
 // True when every coordinate of every logged primitive is a finite number.
 bool coordenadas_finitas(const std::vector<platform::Primitive>& log);
 // The texts (plain and turned) in the order drawn.

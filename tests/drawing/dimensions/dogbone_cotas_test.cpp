@@ -167,7 +167,8 @@ TEST(CotasDogbone, SemCotarSoAPlaca) {
     auto e = cena(r);
     auto c = e->contexto(r.saida, r.vista, false);
     r.desenha(c);
-    EXPECT_EQ(assinatura(e->superficie->log()), r.vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_EQ(assinatura(sem_eixos(e->superficie->log())), r.vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_GT(eixos(e->superficie->log()), 0);
   }
 }
 

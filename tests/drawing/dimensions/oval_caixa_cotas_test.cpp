@@ -174,7 +174,7 @@ TEST(CotasOvalCaixa, TamanhoDaPlaca) {
     cena->contorno.contorno_x[29] = k.x29;
     auto c = cena->contexto(SaidaCotas::Tela, VistaCotas::Chapelona, false);
     desenha_chamadas_chapelona_ovca(c);
-    const auto& log = cena->superficie->log();
+    const auto log = sem_eixos(cena->superficie->log());
     ASSERT_EQ(log.size(), 5u);
     const double mh = (5 + 2 * platform::to_number_pt(k.p7)) / 2;
     linha(log[2], c.x(static_cast<float>(-k.W / 2)), c.y(static_cast<float>(mh - k.T)), c.x(static_cast<float>(k.W / 2)),
@@ -225,7 +225,8 @@ TEST(CotasOvalCaixa, SemCotarSoAPlacaEOPainel) {
   for (const auto& r : kRotinas) {
     SCOPED_TRACE(r.nome);
     const auto d = desenha(r, false);
-    EXPECT_EQ(assinatura(d.log), r.vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_EQ(assinatura(sem_eixos(d.log)), r.vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_GT(eixos(d.log), 0);
     EXPECT_EQ(d.cena->painel.largura, "123,19");
   }
 }

@@ -171,7 +171,8 @@ TEST(CotasSlit, OrdemDosTracosDoLaminador) {
     sem->prepara(kRotinas[i].saida);
     auto c2 = sem->contexto(kRotinas[i].saida, kRotinas[i].vista, false);
     kRotinas[i].desenha(c2);
-    EXPECT_EQ(assinatura(sem->superficie->log()), kRotinas[i].vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_EQ(assinatura(sem_eixos(sem->superficie->log())), kRotinas[i].vista == VistaCotas::Chapelona ? "L5" : "");
+    EXPECT_GT(eixos(sem->superficie->log()), 0);
   }
 }
 
