@@ -26,8 +26,8 @@ int peganpasse(const Projeto& prj, const std::string& nome_gaiola) {
     const RegistroTrem& trem = prj.trens_laminador[t];
     for (int s = 1; s <= trem.numero_de_gaiolas && s <= kMaxGaiolas; ++s) {
       if (trem.gaiolas.laminagaiola[s].to_text() != sim) continue;
-      if (trem.gaiolas.nome_da_gaiola[s] == nome_gaiola) return n;
       ++n;
+      if (trem.gaiolas.nome_da_gaiola[s] == nome_gaiola) return n;
     }
   }
   return 1;

@@ -24,8 +24,8 @@ constexpr float kColunaRotuloMotor = 37, kColunaValorMotor = 65, kColunaUnidadeM
 // prints); of several matching records (names compared in upper case) the last one counts.
 std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std::string& numero_desenho);
 
-// 1 + the position of the first stand that rolls (laminagaiola "Sim") and bears the name exactly,
-// counting the rolling stands of every train in order; 1 when none does.
+// 1 + the 1-based position of the first stand that rolls (laminagaiola "Sim") and bears the name
+// exactly, counting the rolling stands of every train in order; 1 when none does.
 int peganpasse(const Projeto& prj, const std::string& nome_gaiola);
 
 // The two-letter abbreviation of a groove type (code or display name), "" for a type without one.
