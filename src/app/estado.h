@@ -48,6 +48,9 @@ struct EstadoPrograma {
   bool sliders_sem_redesenho = false;  // the simulator's sliders do not redraw
   std::vector<std::string> linhas_reducao_media{std::string()};  // mean-reduction rows
 
+  // Print scale mode of the last groove sheet or motor page: 0 automatic, 1 scale 1:1, 2 free scale.
+  int modo_escala_impressao = 0;
+
   // The online exchange: the values read at the last tick (six empty texts before the first).
   ValoresOnline valores_online;
 };

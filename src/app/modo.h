@@ -98,6 +98,10 @@ class JanelaModos {
   // The technical grid's column widths (twips) kept in the settings.
   virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
 
+  // The groove drawing window closed: its mode unticked, the mode kept in projeto_aberto (1
+  // technical, 2 simulator, 3 gap adjustment, 4 contact) ticked again, the view redrawn.
+  virtual void encerra_modo_desenho() = 0;
+
  protected:
   ~JanelaModos() = default;
 };
