@@ -160,7 +160,7 @@ void DesenhoDoCanal::despacha(ContextoCotas& c) {
   cond.fundo_abaulado = ctx_.entrada.opcoes_contorno.fundo_abaulado;
   cond.opt_concavo = ctx_.entrada.opcoes_contorno.opt_concavo;
   cond.opt_convexo = ctx_.entrada.opcoes_contorno.opt_convexo;
-  // The picture's font and pen as the routines find them.
+  identifica_passe_painel(painel_, prj_);
   if (tabela) despacha_cotas(*tabela, c, prj_.dados_equip[p][col_equip::tipo_canal], cond, tracado_);
 }
 
