@@ -30,6 +30,7 @@ bool imprime_graficos_motor(const Projeto& prj, EstadoPrograma& estado, const st
     p.set_draw_width(4);
     p.set_draw_style(platform::DrawStyle::Solid);
     p.set_font_size(6);
+    p.set_font_name("Arial");  // the face the data column is measured in
     imprime_pagina_motor(p, s.margin, prj, estado.cliente, grafico);
   });
   return true;

@@ -166,8 +166,10 @@ void DesenhoDoCanal::despacha(ContextoCotas& c) {
 
 void DesenhoDoCanal::atualiza_modo_desenho() {
   if (prj_.passe_atual < 2) prj_.passe_atual = 2;
-  const int p = prj_.passe_atual;
-  ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
+  const int p = std::min<int>(prj_.passe_atual, kMaxPasses);
+  // Only a calculated pass has an outline (and so dimension lines): the table would otherwise hold
+  // the points of the pass laid out before it.
+  if (prj_.situacao_calculo_passe[p]) ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
   if (mostra_desenho) mostra_desenho();
   desenha_eixos_vista(prj_, ctx_);
   if (ctx_.entrada.destino_desenho == kDestinoModo) desenha_eixos_picture();
@@ -260,6 +262,8 @@ ResultadoImpressao DesenhoDoCanal::imprime(DrawingSurface& pagina, const OpcoesI
   pagina.set_draw_width(4);
   pagina.set_draw_style(platform::DrawStyle::Solid);
   pagina.set_font_size(6);
+  // The sheet prints in the face its texts are measured in, so that they centre as measured.
+  pagina.set_font_name("Arial");
   imprime_vista(pagina, o, margem);
   return r;
 }

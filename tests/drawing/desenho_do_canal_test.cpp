@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstdlib>
 #include <QProcess>
 #include <cmath>
 #include <memory>
@@ -127,6 +128,14 @@ TEST(DesenhoDoCanal, EachViewReachesItsRoutineWithThePassOwnPoints) {
 TEST(DesenhoDoCanal, NoDimensionsForAPassWhoseOutlineWasNotLaidOut) {
   Bancada b(7);
   b.prj->passes_analisados = 6;  // pass 7 beyond the passes analysed
+  b.d->selecao_vista();
+  EXPECT_FALSE(b.d->contorno_tracado());
+  EXPECT_TRUE(chamadas.empty());
+}
+
+TEST(DesenhoDoCanal, NeitherOutlineNorDimensionsForAPassNotCalculated) {
+  Bancada b(7);
+  b.prj->situacao_calculo_passe[7] = false;
   b.d->selecao_vista();
   EXPECT_FALSE(b.d->contorno_tracado());
   EXPECT_TRUE(chamadas.empty());
@@ -298,8 +307,19 @@ TEST(ImpressaoDesenho, OneToOneTemplateWithoutDimensionLines) {
 TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
   PastaTemporaria pasta;
   Bancada b(7);
+  grava_exemplo_em_arquivo(*b.prj, pasta.arquivo("exemplo.tov"));
+  calcula_laminador(*b.prj);
+  b.prj->passe_atual = 7;
+  DadosDesenho dados;
+  dados.empresa = "Siderúrgica Exemplo";
+  dados.numero_desenho = "D-0007";
+  dados.revisao = "B";
+  dados.desenho = "Ana";
+  dados.data_desenho = "03/02/2025";
+  ASSERT_TRUE(grava_dados_desenho(*b.prj, dados));
   b.d->selecao_vista();
-  const std::string pdf = pasta.arquivo("folha.pdf");
+  const char* ver = std::getenv("TOV_RENDER_DIR");
+  const std::string pdf = ver ? std::string(ver) + "/folha_com_dados.pdf" : pasta.arquivo("folha.pdf");
   auto abre = [&](const platform::PrintJobOptions& o) { return platform::PrintJob::to_pdf(pdf, o); };
   ASSERT_EQ(imprime_folha_desenho(*b.d, OpcoesImpressaoDesenho{0, "", "", true}, "", abre),
             ResultadoImpressao::Impresso);
@@ -310,6 +330,9 @@ TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
     const QString t = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(t.contains(QStringLiteral("TOV - Desenho Canal")));
     EXPECT_TRUE(t.contains(QStringLiteral("Quadrado")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Siderúrgica Exemplo")));
+    EXPECT_TRUE(t.contains(QStringLiteral("D-0007")));
+    EXPECT_TRUE(t.contains(QStringLiteral("exemplo.tov")));
   }
   // A page that fails half-way is not sent: the file goes.
   const std::string falho = pasta.arquivo("falho.pdf");
