@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
+#include <cstdlib>
 #include <memory>
 
 #include "app/janela_principal_teste.h"
@@ -66,6 +67,8 @@ TEST_F(JanelaDesenho, OpensOnTheCurrentPassAndBringsTheModeBack) {
     for (int y = 0; y < img.height(); y += 2)
       for (int x = 0; x < img.width(); x += 2) tracados += img.pixel(x, y) != img.pixel(0, 0);
     EXPECT_GT(tracados, 50);
+    if (const char* pasta = std::getenv("TOV_RENDER_DIR"))
+      w->grab().save(QString::fromUtf8(pasta) + QStringLiteral("/janela_desenho_canal.png"));
     w->hide();
     return int(QDialog::Rejected);
   };
