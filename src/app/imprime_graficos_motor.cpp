@@ -1,5 +1,8 @@
 #include "app/imprime_graficos_motor.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include "app/estado.h"
 #include "calc/desenho/pagina_motor.h"
 #include "drawing/folha_desenho.h"
@@ -15,8 +18,16 @@ void imprime_pagina_motor(platform::DrawingSurface& p, int m, const Projeto& prj
   const auto linhas = linhas_pagina_motor(prj, pega_numero_desenho(prj, 0));
   preenche_textos_motor(p, m, linhas, [grafico](platform::DrawingSurface& s, double x, double y, double w, double h) {
     if (!grafico) return;
-    // The chart as the control shows it (laid out at a control's size), stretched into its box.
-    s.paint_picture(platform::chart_image(*grafico, QSize(720, 360)), x, y, w, h);
+    // The chart laid out as the control shows it (at a control's size) and drawn into its box at
+    // 300 dots per inch, so that it prints sharp.
+    QImage imagem(static_cast<int>(w / 25.4 * 300), static_cast<int>(h / 25.4 * 300), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    {
+      QPainter pintor(&imagem);
+      pintor.setRenderHint(QPainter::Antialiasing);
+      platform::draw_chart(pintor, QRectF(0, 0, imagem.width(), imagem.height()), *grafico, QSizeF(720, 360));
+    }
+    s.paint_picture(imagem, x, y, w, h);
   });
 }
 

@@ -136,24 +136,27 @@ void DesenhoDoCanal::desenha_vista(VistaCotas v) {
   tracado_ = !segmentos_.empty();
   e.opcoes_contorno.desenhando_chapelona = false;
   picture_.scale(0, 0, 1000, 1000);
-  ContextoCotas c = contexto_cotas(picture_, SaidaCotas::Tela, v, imp_cotas_);
-  despacha(c);
+  // The groove type of the current pass after the refresh (which may have moved it).
+  const std::string tipo = prj_.dados_equip[std::clamp<int>(prj_.passe_atual, 0, kMaxPasses)][col_equip::tipo_canal];
+  switch (v) {
+    case VistaCotas::Chapelona: Cotar_Desenho_Chapelona(tipo); break;
+    case VistaCotas::Perfil: Cotar_Desenho_Perfil(tipo); break;
+    case VistaCotas::Canal: Cotar_Desenho(tipo); break;
+  }
   if (meia) e.quadrante_oculto = {};
   if (mostra_desenho) mostra_desenho();
 }
 
-ContextoCotas DesenhoDoCanal::contexto_cotas(DrawingSurface& s, SaidaCotas saida, VistaCotas v, bool cotar) {
+void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, SaidaCotas saida, VistaCotas v,
+                              bool cotar) {
   GeometriaEixos g;
   g.janela.x = ctx_.entrada.janela_tela_x;
   g.janela.y = ctx_.entrada.janela_tela_y;
   g.escala = {ctx_.entrada.modo_escala_impressao, ctx_.entrada.fator_escala_impressao};
   g.largura_desenho = ctx_.entrada.largura_desenho;
   g.altura_desenho = ctx_.entrada.altura_desenho;
-  return ContextoCotas{prj_, s, saida, v, prj_.passe_atual, ctx_.saida.contorno, ctx_.entrada.opcoes_contorno,
-                       g, cotar, painel_};
-}
-
-void DesenhoDoCanal::despacha(ContextoCotas& c) {
+  ContextoCotas c{prj_, s, saida, v, prj_.passe_atual, ctx_.saida.contorno, ctx_.entrada.opcoes_contorno,
+                  g, cotar, painel_};
   const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
   CondicaoCotas cond;
   cond.angulo_lateral = prj_.dados_passe[p][col_passe::redondo::angulo_lateral];
@@ -161,7 +164,26 @@ void DesenhoDoCanal::despacha(ContextoCotas& c) {
   cond.opt_concavo = ctx_.entrada.opcoes_contorno.opt_concavo;
   cond.opt_convexo = ctx_.entrada.opcoes_contorno.opt_convexo;
   identifica_passe_painel(painel_, prj_);
-  if (tabela) despacha_cotas(*tabela, c, prj_.dados_equip[p][col_equip::tipo_canal], cond, tracado_);
+  if (tabela) despacha_cotas(*tabela, c, canal, cond, tracado_);
+}
+
+void DesenhoDoCanal::Desenhar_Linhas_de_Chamada(const std::string& Canal) {
+  despacha(Canal, picture_, SaidaCotas::Tela, VistaCotas::Canal, imp_cotas_);
+}
+void DesenhoDoCanal::Desenhar_Linhas_de_Chamada_Perfil(const std::string& Canal) {
+  despacha(Canal, picture_, SaidaCotas::Tela, VistaCotas::Perfil, imp_cotas_);
+}
+void DesenhoDoCanal::Desenhar_Linhas_de_Chamada_Chapelona(const std::string& Canal) {
+  despacha(Canal, picture_, SaidaCotas::Tela, VistaCotas::Chapelona, imp_cotas_);
+}
+void DesenhoDoCanal::Desenha_Cotas_Canal(const std::string& Canal, DrawingSurface& pagina, bool cotar) {
+  despacha(Canal, pagina, SaidaCotas::Papel, VistaCotas::Canal, cotar);
+}
+void DesenhoDoCanal::Desenha_Cotas_Perfil(const std::string& Canal, DrawingSurface& pagina, bool cotar) {
+  despacha(Canal, pagina, SaidaCotas::Papel, VistaCotas::Perfil, cotar);
+}
+void DesenhoDoCanal::Desenha_Cotas_Chapelona(const std::string& Canal, DrawingSurface& pagina, bool cotar) {
+  despacha(Canal, pagina, SaidaCotas::Papel, VistaCotas::Chapelona, cotar);
 }
 
 void DesenhoDoCanal::atualiza_modo_desenho() {
@@ -339,7 +361,11 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
   }
   const bool tracado_tela = tracado_;
   tracado_ = tracado;
-  ContextoCotas c = contexto_cotas(p, SaidaCotas::Papel, v, o.cotar);
-  despacha(c);
+  const std::string tipo = prj_.dados_equip[std::clamp<int>(prj_.passe_atual, 0, kMaxPasses)][col_equip::tipo_canal];
+  switch (v) {
+    case VistaCotas::Chapelona: Desenha_Cotas_Chapelona(tipo, p, o.cotar); break;
+    case VistaCotas::Perfil: Desenha_Cotas_Perfil(tipo, p, o.cotar); break;
+    case VistaCotas::Canal: Desenha_Cotas_Canal(tipo, p, o.cotar); break;
+  }
   tracado_ = tracado_tela;
 }

@@ -108,6 +108,19 @@ class DesenhoDoCanal {
   // The dispatch table (the program's by default).
   const TabelaCotas* tabela = &tabela_cotas();
 
+  // The dispatchers: the dimension routine of the groove type `Canal` (display name) for one view,
+  // on the picture (after the view's outline) or on the open page (after the outline and the scale
+  // label, "Cotar" given by the print options). The Cotar_ forwarders are the view selection's.
+  void Cotar_Desenho(const std::string& Canal) { Desenhar_Linhas_de_Chamada(Canal); }
+  void Cotar_Desenho_Perfil(const std::string& Canal) { Desenhar_Linhas_de_Chamada_Perfil(Canal); }
+  void Cotar_Desenho_Chapelona(const std::string& Canal) { Desenhar_Linhas_de_Chamada_Chapelona(Canal); }
+  void Desenhar_Linhas_de_Chamada(const std::string& Canal);
+  void Desenhar_Linhas_de_Chamada_Perfil(const std::string& Canal);
+  void Desenhar_Linhas_de_Chamada_Chapelona(const std::string& Canal);
+  void Desenha_Cotas_Canal(const std::string& Canal, platform::DrawingSurface& pagina, bool cotar);
+  void Desenha_Cotas_Perfil(const std::string& Canal, platform::DrawingSurface& pagina, bool cotar);
+  void Desenha_Cotas_Chapelona(const std::string& Canal, platform::DrawingSurface& pagina, bool cotar);
+
   // --- printing -----------------------------------------------------------------------------
   // The print command on an open page (millimetres): sets the print mode and prints the view shown
   // with its heading, outline, scale label and dimension lines. `margem` 0 (A4) or 20 (Letter). The
@@ -120,8 +133,7 @@ class DesenhoDoCanal {
   void limpa_abaulado_caixa();
   void desenha_vista(VistaCotas v);
   void imprime_vista(platform::DrawingSurface& p, const OpcoesImpressaoDesenho& o, int margem);
-  ContextoCotas contexto_cotas(platform::DrawingSurface& s, SaidaCotas saida, VistaCotas v, bool cotar);
-  void despacha(ContextoCotas& c);
+  void despacha(const std::string& canal, platform::DrawingSurface& s, SaidaCotas saida, VistaCotas v, bool cotar);
   void desenha_eixos_picture();
 
   Projeto& prj_;
