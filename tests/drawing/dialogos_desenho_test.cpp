@@ -14,6 +14,7 @@
 #include "drawing/frm_escala.h"
 #include "model/dados_impressao.h"
 #include "model/projeto.h"
+#include "platform/qt/impressao.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
@@ -81,6 +82,8 @@ TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {
 }
 
 TEST(ImprimeMotor, TheToolbarCommandPrintsThePageToAChosenPdf) {
+  // With a printer the page would go to it: only a machine without one shows the PDF road.
+  if (platform::has_default_printer()) GTEST_SKIP() << "a default printer is installed";
   PastaPrograma programa;
   PastaTemporaria projetos;
   auto usuario = std::make_shared<InteracaoTeste>();
@@ -97,7 +100,7 @@ TEST(ImprimeMotor, TheToolbarCommandPrintsThePageToAChosenPdf) {
   janela->Toolbar1_ButtonClick(QStringLiteral("impmotor"));
   ASSERT_FALSE(usuario->perguntas.empty());
   EXPECT_EQ(usuario->perguntas.back(), "Desejas imprimir?");
-  if (!platform::has_default_printer()) EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(janela->estado().modo_escala_impressao, 0);
   EXPECT_TRUE(usuario->mensagens.empty());
   usuario->respostas.assign(5, true);
