@@ -42,6 +42,7 @@
 #include "app/interacao.h"
 #include "app/irpara.h"
 #include "app/online.h"
+#include "tools/frm_blocos.h"
 #include "tools/frm_canal_usinado.h"
 #include "tools/frm_graficos.h"
 #include "tools/frm_modo_tensoes.h"
@@ -1474,6 +1475,7 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoVelocidade>(*this));
   registra_modo(std::make_unique<ModoTensoes>(*this));
   registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
+  registra_modo(std::make_unique<ModoBlocos>(*this));
   registra_modo(std::make_unique<ModoContato>(*this));
   registra_modo(std::make_unique<ModoMotor>(*this));
   registra_modo(std::make_unique<VistaTodosPasses>(*this));
