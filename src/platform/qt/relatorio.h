@@ -65,7 +65,7 @@ struct ReportControl {
   std::optional<ReportFont> font;  // none: the report's font
   VbColor color = 0;               // text and line colour
   bool can_grow = false;           // text boxes: wrap and grow downwards
-  QImage picture;                  // images
+  QImage picture;                  // images: printed at 96 pixels per inch, clipped to the box
 };
 
 struct ReportSection {

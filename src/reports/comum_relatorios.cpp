@@ -1,0 +1,90 @@
+#include "reports/comum_relatorios.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <cmath>
+
+#include "app/configuracao.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "platform/vbnum.h"
+
+using platform::arial8;
+using platform::text_height_twips;
+using platform::text_width_twips;
+using platform::twips_to_mm;
+
+namespace relatorio {
+namespace {
+double w(const std::string& t) { return twips_to_mm(text_width_twips(t, arial8())); }
+double h() { return twips_to_mm(text_height_twips(arial8())); }
+}  // namespace
+
+float XCentro(float xi, float xf, const std::string& t) { return static_cast<float>(((xf - xi) - w(t)) / 2); }
+float YCentro(float yi, float yf, const std::string&) { return static_cast<float>(((yf - yi) - h()) / 2); }
+float XDireita(float xi, float xf, const std::string& t) { return static_cast<float>((xf - xi) - w(t) - 2); }
+float XDireitaF(float, float xf, const std::string& t) { return static_cast<float>(xf - w(t) - 2); }
+float YAbaixo(float yi, float yf, const std::string&) { return static_cast<float>((yf - yi) - 3.5); }
+float YAcima(float yi, float yf, const std::string&) { return static_cast<float>((yf - yi) - h() - 1.6); }
+
+std::string pega_nome_arquivo(const std::string& nomef) {
+  const auto i = nomef.find_last_of("\\/");
+  return i == std::string::npos ? nomef : nomef.substr(i + 1);
+}
+
+}  // namespace relatorio
+
+float largura_janela_mm(const std::string& texto) {
+  return static_cast<float>(twips_to_mm(text_width_twips(texto, platform::main_window_font())));
+}
+
+void passo_relatorio(const std::function<void()>& passo) {
+  try {
+    passo();
+  } catch (const std::exception&) {
+  }
+}
+
+void fixa_pagina_relatorio(platform::ReportDesign& desenho) {
+  altera_config_impressora(1, 2);
+  std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
+  if (folha.empty()) folha = "0";
+  const auto n = platform::parse_number_pt(folha);
+  if (!n || *n == 0) altera_config_impressora(2, 9);
+  else if (*n == 1) altera_config_impressora(2, 1);
+  platform::apply_printer_defaults(desenho.page);
+}
+
+void grava_temp_dat(const std::vector<std::string>& campos) {
+  const QString caminho = QString::fromStdString(arquivo_da_pasta_programa("temp.dat"));
+  QFile::remove(caminho);
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  for (const auto& c : campos) f.write((c + "\tvarchar(100)\n").c_str());
+}
+
+const QImage& logo_tov() {
+  static const QImage logo = [] {
+    QImage img(14, 15, QImage::Format_RGB32);
+    img.fill(QColor(0, 51, 128));
+    QPainter p(&img);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(3, 3, 10, 3);
+    p.drawLine(3, 4, 10, 4);
+    p.drawLine(6, 5, 6, 12);
+    p.drawLine(7, 5, 7, 12);
+    return img;
+  }();
+  return logo;
+}
+
+platform::ReportControl& rotulo(platform::ReportSection& s, const std::string& nome, double altura,
+                                std::optional<platform::ReportFont> fonte) {
+  auto& c = s.add(platform::ReportControlKind::Label, nome, 0, 0, 1000, altura);
+  c.font = std::move(fonte);
+  return c;
+}
+
+platform::ReportControl& linha(platform::ReportSection& s, const std::string& nome) {
+  return s.add(platform::ReportControlKind::Line, nome, 0, 0, 0, 0);
+}
