@@ -47,9 +47,8 @@ void passo_relatorio(const std::function<void()>& passo) {
 
 void fixa_pagina_relatorio(platform::ReportDesign& desenho) {
   altera_config_impressora(1, 2);
-  std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
-  if (folha.empty()) folha = "0";
-  const auto n = platform::parse_number_pt(folha);
+  const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
+  const auto n = folha.empty() ? std::optional<double>(0) : platform::parse_number_pt(folha);
   if (!n || *n == 0) altera_config_impressora(2, 9);
   else if (*n == 1) altera_config_impressora(2, 1);
   platform::apply_printer_defaults(desenho.page);
