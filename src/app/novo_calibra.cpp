@@ -54,6 +54,7 @@
 #include "platform/database.h"
 #include "platform/ini.h"
 #include "platform/vbnum.h"
+#include "reports/modo_relatorios.h"
 #include "views/modo_tecnico.h"
 
 namespace {
@@ -1572,6 +1573,9 @@ void novo_calibra::vai_para_passe(int p) {
 void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
+  auto& relatorios = static_cast<ModoRelatorios&>(registra_modo(std::make_unique<ModoRelatorios>(*this)));
+  conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
+  conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {

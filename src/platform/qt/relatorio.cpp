@@ -146,6 +146,24 @@ double altura_controle(const ReportDesign& d, const ReportControl& c, std::optio
   return std::max(c.height, r.height());
 }
 
+// How far each control moves down because a text box above it grew: controls that start at or
+// below the bottom of a growing box move with it. The second value is the total growth.
+std::pair<std::vector<double>, double> deslocamentos(const ReportDesign& d, const ReportSection& s,
+                                                     std::optional<std::size_t> linha) {
+  std::vector<double> desl(s.controls.size(), 0.0);
+  double total = 0;
+  for (std::size_t i = 0; i < s.controls.size(); ++i) {
+    const ReportControl& c = s.controls[i];
+    if (!c.visible || !c.can_grow) continue;
+    const double cresce = altura_controle(d, c, linha) - c.height;
+    if (cresce <= 0) continue;
+    total += cresce;
+    for (std::size_t j = 0; j < s.controls.size(); ++j)
+      if (j != i && s.controls[j].top >= c.top + c.height) desl[j] += cresce;
+  }
+  return {desl, total};
+}
+
 std::string com_paginas(std::string s, int pagina, int paginas) {
   for (const auto& [marca, valor] : {std::pair<std::string, int>{"%p", pagina}, {"%P", paginas}}) {
     for (std::size_t pos = s.find(marca); pos != std::string::npos; pos = s.find(marca, pos)) {
@@ -159,7 +177,9 @@ std::string com_paginas(std::string s, int pagina, int paginas) {
 
 void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<std::size_t> linha, double x0, double y0,
                   int pagina, int paginas, ReportPage& saida) {
-  for (const ReportControl& c : s.controls) {
+  const auto desl = deslocamentos(d, s, linha).first;
+  for (std::size_t i = 0; i < s.controls.size(); ++i) {
+    const ReportControl& c = s.controls[i];
     if (!c.visible) continue;
     PlacedItem it;
     it.kind = c.kind;
@@ -168,7 +188,7 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
     it.alignment = c.alignment;
     it.font = fonte_de(d, c);
     it.color = c.color;
-    it.rect = QRectF(x0 + c.left, y0 + c.top, c.width, altura_controle(d, c, linha));
+    it.rect = QRectF(x0 + c.left, y0 + c.top + desl[i], c.width, altura_controle(d, c, linha));
     switch (c.kind) {
       case ReportControlKind::Label:
         it.text = com_paginas(c.caption, pagina, paginas);
@@ -194,9 +214,12 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
 }  // namespace
 
 double band_height(const ReportDesign& d, const ReportSection& s, std::optional<std::size_t> linha) {
-  double h = s.height;
-  for (const ReportControl& c : s.controls)
-    if (c.visible) h = std::max(h, c.top + altura_controle(d, c, linha));
+  const auto [desl, cresce] = deslocamentos(d, s, linha);
+  double h = s.height + cresce;
+  for (std::size_t i = 0; i < s.controls.size(); ++i) {
+    const ReportControl& c = s.controls[i];
+    if (c.visible) h = std::max(h, c.top + desl[i] + altura_controle(d, c, linha));
+  }
   return h;
 }
 

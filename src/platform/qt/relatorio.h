@@ -5,7 +5,8 @@
 //
 // Lengths are twips (1440 per inch), from the top-left corner of the control's band. A band is as
 // tall as its design height or as the lowest visible control placed in it, whichever is more; a text
-// box that may grow takes the height its wrapped text needs. Every page prints the page header at
+// box that may grow takes the height its wrapped text needs, and the controls below it move down
+// with it. Every page prints the page header at
 // its top margin and the page footer at its bottom margin, with as many detail bands as fit between
 // them; a report without data, or with no rows, still prints one page with header and footer. In a
 // label "%p" stands for the page number and "%P" for the number of pages.

@@ -101,6 +101,7 @@ TEST(RelatorioRuntime, BandsGrowToHoldWhatIsPlacedBelowThem) {
   auto& nota = d->detail.add(ReportControlKind::TextBox, "texto", 4000, 0, 1000, 240);
   nota.data_field = "valor";
   nota.can_grow = true;
+  d->detail.add(ReportControlKind::Line, "regra", 0, 300, 5000, 0);  // below the box: moves with it
   auto dados = std::make_shared<ReportData>(*d->data);
   dados->add_row();
   dados->set("valor", std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z'));
@@ -114,6 +115,10 @@ TEST(RelatorioRuntime, BandsGrowToHoldWhatIsPlacedBelowThem) {
   EXPECT_DOUBLE_EQ(nomes[0]->rect.top(), 567 + 2000);
   EXPECT_DOUBLE_EQ(nomes[2]->rect.top(), 567 + 2000 + 800);
   EXPECT_TRUE(itens(p[0], "texto")[2]->wrap);
+  const double cresce = itens(p[0], "texto")[2]->rect.height() - 240;
+  EXPECT_DOUBLE_EQ(alta, 400 + cresce);
+  EXPECT_DOUBLE_EQ(itens(p[0], "regra")[2]->rect.top() - nomes[2]->rect.top(), 300 + cresce);
+  EXPECT_DOUBLE_EQ(itens(p[0], "regra")[1]->rect.top() - nomes[1]->rect.top(), 300);
 }
 
 TEST(RelatorioRuntime, HiddenControlsAndUnboundReports) {
