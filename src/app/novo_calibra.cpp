@@ -1576,6 +1576,7 @@ void novo_calibra::cria_modos() {
   auto& relatorios = static_cast<ModoRelatorios&>(registra_modo(std::make_unique<ModoRelatorios>(*this)));
   conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
   conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
+  conecta_relatorio(Comando::RelatorioEquipamento, [&relatorios](int c) { relatorios.relatorio_equipamento(c); });
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {

@@ -3,6 +3,7 @@
 #include "app/estado.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"
+#include "reports/relatorio_equipamento.h"
 #include "reports/relatorio_notas.h"
 #include "reports/relatorio_projeto.h"
 
@@ -34,7 +35,13 @@ void ModoRelatorios::relatorio_projeto(int correcao) {
   }
 }
 
-void ModoRelatorios::relatorio_equipamento(int) {}
+void ModoRelatorios::relatorio_equipamento(int correcao) {
+  const Cliente& c = janela_.estado().cliente;
+  try {
+    mostra(cria_relatorio_equipamento(janela_.projeto(), correcao, c.empresa, c.local), false);
+  } catch (const std::exception&) {
+  }
+}
 
 void ModoRelatorios::relatorio_processo(int) {}
 
