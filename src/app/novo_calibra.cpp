@@ -1577,6 +1577,7 @@ void novo_calibra::cria_modos() {
   conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
   conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
   conecta_relatorio(Comando::RelatorioEquipamento, [&relatorios](int c) { relatorios.relatorio_equipamento(c); });
+  conecta_relatorio(Comando::RelatorioProcesso, [&relatorios](int c) { relatorios.relatorio_processo(c); });
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/configuracao.h"
 #include "platform/qt/relatorio_impressora.h"
+#include "platform/strings.h"
 #include "platform/vbnum.h"
 
 using platform::arial8;
@@ -86,4 +88,48 @@ platform::ReportControl& rotulo(platform::ReportSection& s, const std::string& n
 
 platform::ReportControl& linha(platform::ReportSection& s, const std::string& nome) {
   return s.add(platform::ReportControlKind::Line, nome, 0, 0, 0, 0);
+}
+
+void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titulo, int d, const std::string& revisao,
+                              const std::string& empresa, const std::string& unidade, int idi) {
+  r.caption = titulo;
+  auto& cab = r.section("cabecalho");
+  auto& rod = r.section("rodape");
+  platform::ReportControl& t = cab.control("lbl_titulo");
+  t.left = mm(17 - d);
+  t.top = mm(relatorio::YCentro(15, 25, "TOV") + 15);
+  t.caption = titulo;
+  platform::ReportControl& pagina = rod.control("label104");
+  pagina.caption = texto(797, idi) + " %p" + texto(466, idi) + "%P";
+  platform::ReportControl& rev = rod.control("lbl_revisao");
+  rev.top = mm(10);
+  rev.caption = texto(733, idi) + " " + revisao;
+  rev.width = pagina.width;
+  platform::ReportControl& logo = cab.control("tov_logo");
+  logo.left = mm(9 - d);
+  logo.top = t.top;
+  pagina.left = mm(std::floor(relatorio::XDireitaF(217, static_cast<float>(277 - 1.8 * std::max(d, 0)), "Pagina X de X")));
+  pagina.top = mm(5);
+  pagina.alignment = platform::kAlignCenter;
+  rev.alignment = platform::kAlignCenter;
+  rev.left = pagina.left;
+  platform::ReportControl& cliente = rod.control("lbl_cliente");
+  cliente.top = mm(14);
+  cliente.caption = empresa + " - " + unidade;
+  cliente.width = 3 * pagina.width;
+  cliente.alignment = platform::kAlignRight;
+  cliente.left = pagina.left - 2 * pagina.width;
+}
+
+void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, int d) {
+  passo_relatorio([&] {
+    platform::ReportControl& c = s.control(r.nome);
+    c.width = mm(largura_janela_mm(r.medido.empty() ? r.legenda : r.medido) + (r.margem ? 2 : 0));
+    c.top = mm(r.y1 + relatorio::YCentro(r.y1, r.y2, "T"));
+    c.left = mm(r.esquerda - d);
+    c.caption = r.legenda;
+    c.alignment = r.alinhamento;
+    c.visible = true;
+    if (c.font) c.font->italic = false;
+  });
 }

@@ -50,3 +50,22 @@ const QImage& logo_tov();
 platform::ReportControl& rotulo(platform::ReportSection& s, const std::string& nome, double altura = 240,
                                 std::optional<platform::ReportFont> fonte = std::nullopt);
 platform::ReportControl& linha(platform::ReportSection& s, const std::string& nome);
+
+// The title, logo and footer the project, process and steel reports share: the title (text
+// `titulo`) from 17 - d mm between 15 and 25 mm, the logo at 9 - d, the page label in the footer
+// ending 2 mm before 277 mm (260,8 on Letter) on a whole millimetre, the revision under it and the
+// company line ending where the page label ends.
+void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titulo, int d, const std::string& revisao,
+                              const std::string& empresa, const std::string& unidade, int deslocamento_idioma);
+
+// One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
+struct RotuloPosicionado {
+  const char* nome;
+  std::string legenda;
+  double esquerda;  // mm, before the paper offset
+  float y1, y2;     // the text line it is centred in
+  std::string medido;  // the text its width is measured on ("" for the caption)
+  int alinhamento;
+  bool margem = true;  // 2 mm added to the width
+};
+void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, int d);

@@ -1,10 +1,12 @@
 #include "reports/modo_relatorios.h"
 
+#include "app/configuracao.h"
 #include "app/estado.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "reports/relatorio_equipamento.h"
 #include "reports/relatorio_notas.h"
+#include "reports/relatorio_processo.h"
 #include "reports/relatorio_projeto.h"
 
 std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const platform::ReportDesign> relatorio,
@@ -15,6 +17,13 @@ std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const
   v->raise();
   v->activateWindow();
   return v;
+}
+
+std::unique_ptr<platform::ReportPreview> abre_relatorio_aco(QWidget* pai, const Projeto& prj,
+                                                            const ParametrosRelatorioAco& parametros,
+                                                            const Cliente& cliente) {
+  const int d = correcao_papel(le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini()), TipoRelatorio::Projeto);
+  return abre_visualizacao(cria_relatorio_aco(prj, parametros, d, cliente.empresa, cliente.local), pai, true);
 }
 
 ModoRelatorios::ModoRelatorios(JanelaModos& janela) : janela_(janela) {}
@@ -43,7 +52,13 @@ void ModoRelatorios::relatorio_equipamento(int correcao) {
   }
 }
 
-void ModoRelatorios::relatorio_processo(int) {}
+void ModoRelatorios::relatorio_processo(int correcao) {
+  const Cliente& c = janela_.estado().cliente;
+  try {
+    mostra(cria_relatorio_processo(janela_.projeto(), correcao, c.empresa, c.local), true);
+  } catch (const std::exception&) {
+  }
+}
 
 void ModoRelatorios::relatorio_notas(int correcao) {
   try {

@@ -17,6 +17,17 @@ class QWidget;
 std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const platform::ReportDesign> relatorio,
                                                            QWidget* pai, bool retrato_ao_desativar);
 
+struct Cliente;
+struct Projeto;
+struct ParametrosRelatorioAco;
+
+// The steel structure report for the parameters typed in its window, built on the paper of
+// Preferencias/folhapadrao and shown in its preview over `pai`; the window that asks for the
+// parameters calls it.
+std::unique_ptr<platform::ReportPreview> abre_relatorio_aco(QWidget* pai, const Projeto& prj,
+                                                            const ParametrosRelatorioAco& parametros,
+                                                            const Cliente& cliente);
+
 class ModoRelatorios : public Modo {
  public:
   explicit ModoRelatorios(JanelaModos& janela);

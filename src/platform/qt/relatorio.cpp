@@ -80,6 +80,10 @@ const ReportSection& ReportDesign::section(const std::string& n) const {
 
 ReportControl& ReportDesign::control(const std::string& s, const std::string& c) { return section(s).control(c); }
 
+const ReportControl& ReportDesign::control(const std::string& s, const std::string& c) const {
+  return section(s).control(c);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Text measuring: fonts sized in twips (one twip per unit), so widths come out in twips.
 

@@ -112,6 +112,7 @@ class ReportDesign {
   ReportSection& section(const std::string& name);
   const ReportSection& section(const std::string& name) const;
   ReportControl& control(const std::string& section_name, const std::string& control_name);
+  const ReportControl& control(const std::string& section_name, const std::string& control_name) const;
 };
 
 // --- Text measuring -----------------------------------------------------------------------------
