@@ -16,6 +16,9 @@
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 #include "support/laminador_relatorios.h"
+#include "support/projeto_50_passes.h"
+#include "calc/calculo.h"
+#include "model/constantes.h"
 
 using platform::ReportDesign;
 
@@ -131,4 +134,34 @@ TEST(RelatorioProjeto, PdfOfTheExampleMills) {
     if (QRegularExpression(QStringLiteral("^(D|C)\\d$")).match(primeira).hasMatch()) gaiolas << primeira;
   }
   EXPECT_EQ(gaiolas.join(QLatin1Char(',')), QStringLiteral("D1,D1,D1,D2,D2,C1,C3,C4,C5,C6"));
+}
+
+TEST(RelatorioProjeto, FiftyPassesOverSeveralPages) {
+  PastaTemporaria pasta;
+  Projeto prj;
+  monta_laminador_50_passes(prj);
+  inicializa_tabelas_constantes(prj.constantes);
+  calcula_laminador(prj);
+  const auto r = cria_relatorio_projeto(prj, 9, "", "");
+  ASSERT_EQ(r->data->row_count(), 50u);
+  const auto paginas = platform::lay_out(*r);
+  ASSERT_GT(paginas.size(), 1u);
+  const std::string total = std::to_string(paginas.size());
+  // Every page: header, footer with its page label, bands inside the page.
+  for (std::size_t p = 0; p < paginas.size(); ++p) {
+    int rotulos = 0;
+    for (const auto& it : paginas[p].items) {
+      EXPECT_LE(it.rect.bottom(), r->page.page_height() + 1) << it.control;
+      EXPECT_LE(it.rect.left() + std::max(0.0, it.rect.width()), r->page.page_width() + 1) << it.control;
+      if (it.control == "Label104") {
+        ++rotulos;
+        EXPECT_EQ(it.text, "Página " + std::to_string(p + 1) + " de " + total);
+      }
+    }
+    EXPECT_EQ(rotulos, 1);
+  }
+  EXPECT_EQ(r->page.paper, platform::PaperSize::A4);  // TOV.ini without folhapadrao
+  const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_projeto_50.pdf"));
+  EXPECT_EQ(pdf.paginas, static_cast<int>(paginas.size()));
+  EXPECT_TRUE(pdf.texto.contains(QString::fromStdString("Página " + total + " de " + total)));
 }

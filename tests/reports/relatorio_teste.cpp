@@ -30,7 +30,7 @@ PdfLido grava_e_le_pdf(const platform::ReportDesign& r, const std::string& camin
   if (const char* pasta = std::getenv("TOV_PNG_DIR"))
     executa(QStringLiteral("pdftoppm"),
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), QStringLiteral("1"),
-             QStringLiteral("-l"), QStringLiteral("1"), pdf,
+             QStringLiteral("-l"), QStringLiteral("2"), pdf,
              QString::fromUtf8(pasta) + QStringLiteral("/") + QFileInfo(pdf).baseName()});
   return l;
 }

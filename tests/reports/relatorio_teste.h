@@ -15,7 +15,7 @@ struct PdfLido {
   int paginas = 0;
 };
 
-// Writes the report to `caminho` and reads it back. When TOV_PNG_DIR is set, the first page is also
+// Writes the report to `caminho` and reads it back. When TOV_PNG_DIR is set, the first two pages are also
 // converted to a PNG there (pdftoppm), to be looked at.
 PdfLido grava_e_le_pdf(const platform::ReportDesign& r, const std::string& caminho);
 
