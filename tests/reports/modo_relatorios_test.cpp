@@ -41,6 +41,11 @@ TEST(ModoRelatorios, CommandsShowTheirPreviews) {
   EXPECT_EQ(modo->visualizacao()->windowTitle(), QStringLiteral("TOV - Notas"));
   EXPECT_EQ(modo->visualizacao()->page_count(), 1);
 
+  // Exit: the program's orientation back to portrait.
+  altera_config_impressora(1, 2);
+  modo->encerrando();
+  EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
+
   usuario->respostas.assign(5, true);
   janela->hide();
 }
