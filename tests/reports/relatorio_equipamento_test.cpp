@@ -48,6 +48,7 @@ TEST(RelatorioEquipamento, PlacementByPaperAndPdf) {
   auto r = cria_relatorio_equipamento(*prj, 0, "Empresa", "Usina");
   EXPECT_EQ(r->caption, "TOV - Dados de Equipamento");
   EXPECT_EQ(r->page.orientation, platform::PageOrientation::Landscape);
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
   const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_equipamento.pdf"));
   EXPECT_EQ(pdf.paginas, 1);
   EXPECT_TRUE(pdf.info.contains(QStringLiteral("842 x 595")));

@@ -50,6 +50,7 @@ TEST(RelatorioNotas, NewestFirstWithTheNewestRevisionInTheFooter) {
   // The long text makes its band taller; the others keep the design height.
   EXPECT_GT(platform::band_height(*r, r->detail, 0), 1335);
   EXPECT_DOUBLE_EQ(platform::band_height(*r, r->detail, 1), 1335);
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
   const PdfLido pdf = grava_e_le_pdf(*r, p.pasta.arquivo("relatorio_notas.pdf"));
   EXPECT_EQ(pdf.paginas, 1);
   for (const char* t : {"TOV - Notas", "notas.tov", "Laminador 2 - Barras", "Página 1 de 1", "Revisão 2", "segunda",

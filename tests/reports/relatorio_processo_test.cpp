@@ -61,6 +61,7 @@ TEST(RelatorioProcesso, PlacementByPaperAndPdf) {
   EXPECT_EQ(r->control("cabecalho", "label82").caption, "Aço SAE 1045");
   EXPECT_EQ(r->control("cabecalho", "label8").caption, "Largura");
   EXPECT_EQ(r->page.orientation, platform::PageOrientation::Landscape);
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
   const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_processo.pdf"));
   EXPECT_EQ(pdf.paginas, 1);
   EXPECT_TRUE(pdf.info.contains(QStringLiteral("842 x 595")));
@@ -116,6 +117,7 @@ TEST(RelatorioAco, PlacementValuesAndPdf) {
   EXPECT_EQ(cab.control("label6").caption, "Aço: SAE 1045");
   EXPECT_EQ(r->caption, "TOV - Relatório Estrutura Interna do Aço");
   EXPECT_EQ(r->data->row_count(), 11u);
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
   const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_aco.pdf"));
   EXPECT_EQ(pdf.paginas, 1);
   EXPECT_TRUE(pdf.info.contains(QStringLiteral("842 x 595")));

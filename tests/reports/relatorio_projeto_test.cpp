@@ -117,6 +117,7 @@ TEST(RelatorioProjeto, PdfOfTheExampleMills) {
   prj->nome_laminador = "Laminador 2";
   prj->descricao_projeto = "Barras";
   const auto r = cria_relatorio_projeto(*prj, -3, "Siderúrgica", "Usina 1");
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
   const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_projeto.pdf"));
   ASSERT_EQ(pdf.paginas, 1) << pdf.info.toStdString();
   EXPECT_TRUE(pdf.info.contains(QStringLiteral("842 x 595"))) << pdf.info.toStdString();
@@ -161,6 +162,7 @@ TEST(RelatorioProjeto, FiftyPassesOverSeveralPages) {
     EXPECT_EQ(rotulos, 1);
   }
   EXPECT_EQ(r->page.paper, platform::PaperSize::A4);  // TOV.ini without folhapadrao
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
   const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_projeto_50.pdf"));
   EXPECT_EQ(pdf.paginas, static_cast<int>(paginas.size()));
   EXPECT_TRUE(pdf.texto.contains(QString::fromStdString("Página " + total + " de " + total)));

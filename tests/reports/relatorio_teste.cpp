@@ -44,3 +44,24 @@ std::vector<platform::PlacedItem> itens_de(const std::vector<platform::ReportPag
 }
 
 double em_mm(double twips) { return std::round(platform::twips_to_mm(twips) * 100) / 100; }
+
+std::vector<std::string> fora_da_pagina(const platform::ReportDesign& r) {
+  std::vector<std::string> fora;
+  const double w = r.page.page_width(), h = r.page.page_height();
+  for (const auto& p : platform::lay_out(r))
+    for (const auto& it : p.items) {
+      double direita = it.rect.left() + std::max(0.0, it.rect.width());
+      if (!it.wrap && (it.kind == platform::ReportControlKind::Label || it.kind == platform::ReportControlKind::TextBox)) {
+        // The printed text, which may be wider than its box.
+        const double texto = platform::text_width_twips(it.text, it.font);
+        const double x = it.alignment == platform::kAlignLeft    ? it.rect.left()
+                         : it.alignment == platform::kAlignRight ? it.rect.right() - texto
+                                                                  : it.rect.center().x() - texto / 2;
+        if (!it.text.empty()) direita = std::max(direita, x + texto);
+        if (!it.text.empty() && x < 0) fora.push_back(it.control);
+      }
+      if (it.rect.left() < 0 || it.rect.top() < 0 || direita > w || it.rect.top() + it.rect.height() > h)
+        fora.push_back(it.control);
+    }
+  return fora;
+}

@@ -24,3 +24,6 @@ std::vector<platform::PlacedItem> itens_de(const std::vector<platform::ReportPag
 
 // The millimetres of a twip value, rounded to 0.01 mm.
 double em_mm(double twips);
+
+// The names of the printed items that reach past the page's edges (none when everything fits).
+std::vector<std::string> fora_da_pagina(const platform::ReportDesign& r);
