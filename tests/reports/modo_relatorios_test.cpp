@@ -49,3 +49,25 @@ TEST(ModoRelatorios, CommandsShowTheirPreviews) {
   usuario->respostas.assign(5, true);
   janela->hide();
 }
+
+// The preview window shows the report's pages (a picture of it is written when TOV_PNG_DIR is set).
+TEST(ModoRelatorios, PreviewShowsThePages) {
+  auto r = std::make_shared<platform::ReportDesign>();
+  r->caption = "Visualização";
+  r->page.orientation = platform::PageOrientation::Landscape;
+  r->page_header.height = 600;
+  r->page_header.add(platform::ReportControlKind::Label, "titulo", 500, 500, 6000, 400).caption = "Relatório visto";
+  auto v = abre_visualizacao(r, nullptr, false);
+  v->resize(900, 650);
+  QApplication::processEvents();
+  const QImage img = v->grab().toImage();
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Visualização"));
+  EXPECT_EQ(v->page_count(), 1);
+  if (const char* pasta = std::getenv("TOV_PNG_DIR")) img.save(QString::fromUtf8(pasta) + QStringLiteral("/visualizacao.png"));
+  // Something is painted beside the grey background: the white page.
+  int brancos = 0;
+  for (int y = 0; y < img.height(); y += 4)
+    for (int x = 0; x < img.width(); x += 4)
+      if (img.pixelColor(x, y) == QColor(Qt::white)) ++brancos;
+  EXPECT_GT(brancos, 1000);
+}
