@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/online.h"
@@ -62,6 +63,11 @@ enum class AreaPainel {
   FiguraTecnica,  // picture55: the technical picture
   TrensTecnico,   // pic33: the technical train diagram
   GraficoMotor,   // graf_motorMT: the motor graph beside the technical picture
+  BarraContato,   // Picture3: the control strip of the contact panel xangulo
+  FiguraContato,  // pic5_angulo: the contact picture
+  TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of xs3
+  ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of xs3
+  UmPasse,        // Picture11: the one-pass view, the right-hand pane of xs3
 };
 
 // What a mode may ask of the main window.
@@ -97,6 +103,37 @@ class JanelaModos {
 
   // The technical grid's column widths (twips) kept in the settings.
   virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
+  // Runs a menu or toolbar command as its item would; false when no mode answers it.
+  virtual bool executa_comando(Comando c) = 0;
+  // Ticks or clears the menu item of a command.
+  virtual void marca_comando(Comando c, bool marcado) = 0;
+
+  // --- Panels of the analysis modes ---
+  // Shows the working panel of an area, the others hidden: FiguraContato or BarraContato the contact
+  // panel xangulo (the simulator's pass kept in passe_guardado when its panel is hidden);
+  // TodosPasses, ModoMotor or UmPasse the technical splitter xs3 with that area as its right-hand
+  // pane; FiguraTecnica xs3 with the technical pane.
+  virtual void mostra_painel(AreaPainel) {}
+  // Whether the panel of an area is shown.
+  virtual bool painel_visivel(AreaPainel) const { return false; }
+  // Ticks the mode item of a command (contact, motor, one-pass, all-passes) and unticks the other
+  // mode items; the groove drawing item keeps its tick when `mantem_desenho`.
+  virtual void marca_comando_modo(Comando, bool /*mantem_desenho*/ = false) {}
+  // The window caption.
+  virtual void define_titulo(const QString&) {}
+  // Shows or hides the pass label and stepper, and the train steppers with their labels; nullopt
+  // leaves them as they are.
+  virtual void mostra_navegacao(std::optional<bool> /*passes*/, std::optional<bool> /*trens*/) {}
+  // The train (1..) whose tab the technical train tabs ts22 show.
+  virtual int trem_selecionado() const { return 1; }
+  // The thumbnails and chart copies of the grid views unloaded.
+  virtual void descarrega_imagens_vistas() {}
+  // Fills the technical grid for the current pass.
+  virtual void preenche_grade_tecnica() {}
+  // Draws the technical view's motor chart of pass p (the modes' desenha_graf_motor).
+  virtual void desenha_graf_motor(int /*p*/) {}
+  // The first train tab of the motor mode selected (its grid built again).
+  virtual void seleciona_primeira_aba_motor() {}
 
  protected:
   ~JanelaModos() = default;
@@ -142,4 +179,8 @@ class Modo {
   // the train; `lamina` false for a stand that does not roll): the simulator sets its slider
   // ranges and enables or disables its rows.
   virtual void gaiola_escolhida_simulador(int /*trem*/, int /*gaiola*/, bool /*lamina*/) {}
+  // The technical view's motor chart of pass p (technical refresh, pass steps, train diagram).
+  virtual void desenha_graf_motor(int /*p*/) {}
+  // The first train tab of the motor mode selected.
+  virtual void seleciona_primeira_aba_motor() {}
 };

@@ -41,12 +41,21 @@
 #include "app/interacao.h"
 #include "app/irpara.h"
 #include "app/online.h"
+#include "tools/frm_canal_usinado.h"
+#include "tools/frm_graficos.h"
+#include "tools/frm_modo_tensoes.h"
+#include "tools/frm_reducao_media.h"
+#include "tools/frm_modo_velocidade.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
 #include "app/sobre.h"
 #include "app/textos.h"
 #include "calc/calculo.h"
 #include "editor/modo_editor_dados.h"
+#include "views/modo_contato.h"
+#include "views/modo_motor.h"
+#include "views/todos_passes.h"
+#include "views/um_passe.h"
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -55,6 +64,7 @@
 #include "platform/ini.h"
 #include "platform/vbnum.h"
 #include "reports/modo_relatorios.h"
+#include "views/grade_tecnica_painel.h"
 #include "views/modo_tecnico.h"
 
 namespace {
@@ -370,7 +380,14 @@ void novo_calibra::cria_paineis() {
   static_cast<QVBoxLayout*>(canal->layout())->setStretch(1, 1);
   connect(tab_motorMT, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
   xs3->addWidget(fg1);
-  xs3->addWidget(xsplit4);
+  direita_xs3 = new QStackedWidget(xs3);
+  direita_xs3->setObjectName(QStringLiteral("direita_xs3"));
+  direita_xs3->addWidget(xsplit4);
+  tab_todos = area_figura(direita_xs3, "tab_todos", false);
+  tab_motor = area_figura(direita_xs3, "tab_motor", false);
+  Picture11 = area_figura(direita_xs3, "Picture11");
+  for (QWidget* w : {tab_todos, tab_motor, Picture11}) direita_xs3->addWidget(w);
+  xs3->addWidget(direita_xs3);
   xsplit4->addWidget(trens);
   xsplit4->addWidget(canal);
   xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
@@ -492,21 +509,7 @@ void novo_calibra::cria_paineis() {
 
   // --- Contact-analysis panel.
   xangulo = divisor(Qt::Vertical, central, "xangulo");
-  Picture3 = new QWidget(xangulo);
-  Picture3->setObjectName(QStringLiteral("Picture3"));
-  auto* barra_angulo = new QHBoxLayout(Picture3);
-  Label13 = new QLabel(Picture3);
-  Label13->setObjectName(QStringLiteral("Label13"));
-  Picture16 = seta(Picture3, "Picture16");
-  Picture15 = seta(Picture3, "Picture15");
-  Label21 = new QLabel(Picture3);
-  Label21->setObjectName(QStringLiteral("Label21"));
-  cmb_varangulo = new QComboBox(Picture3);
-  cmb_varangulo->setObjectName(QStringLiteral("cmb_varangulo"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, Picture15, Label21, cmb_varangulo})
-    barra_angulo->addWidget(w);
-  barra_angulo->addStretch(1);
-  Picture3->setEnabled(false);
+  Picture3 = area_figura(xangulo, "Picture3", false);
   pic5_angulo = area_figura(xangulo, "pic5_angulo");
   xangulo->addWidget(Picture3);
   xangulo->addWidget(pic5_angulo);
@@ -650,7 +653,7 @@ void novo_calibra::conecta_sinais() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         comandos_.at(Comando::TodosPasses)();
         QApplication::restoreOverrideCursor();
-      } else if (comando_conectado(Comando::UmPasse)) {
+      } else if (mnu_umpasse->isChecked() && comando_conectado(Comando::UmPasse)) {
         comandos_.at(Comando::UmPasse)();
       }
     } catch (const std::exception& e) {
@@ -714,7 +717,7 @@ void novo_calibra::modifica_novocalibra() {
 
   const std::pair<QLabel*, int> rotulos[] = {
       {Label1, 251}, {Label2, 300}, {im_setarotacaoe, 785}, {Label4, 786}, {Label5, 287},
-      {Label13, 43}, {Label3, 824}, {Label16, 824},         {Label21, 849}, {Label10, 251},
+      {Label3, 824}, {Label16, 824}, {Label10, 251},
   };
   for (const auto& [rotulo, numero] : rotulos) rotulo->setText(tx(numero, d));
 
@@ -758,16 +761,12 @@ void novo_calibra::Form_Load() {
   marca_exibicao();
   estado_.passo_automatico = estado_.repetindo_passos = false;
   lbludluz->setText(QString::number(udluz->value()));
-  estado_.linhas_reducao_media.assign(1, std::string());
+  reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;
   estado_.cliente = sobre::carrega_cliente();
 
-  // 3. The angle steps of the contact view, written as their numbers.
-  cmb_varangulo->clear();
-  for (const char* passo : {"0,1", "0,2", "0,5", "1,0", "2,0", "5,0", "10,0"})
-    cmb_varangulo->addItem(qs(texto_convertido(passo, prj.deslocamento_idioma)));
-  cmb_varangulo->setCurrentIndex(6);
+  // 3. The angle steps of the contact view: filled by the contact mode.
 
   // 4. The tabs of the groove and motor pictures.
   tab_motorMT->setTabText(0, tx(879, prj.deslocamento_idioma));
@@ -1020,7 +1019,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     interacao_->mensagem(this, tx(707), tx(452), InteracaoUsuario::Icone::Informacao);
     xSplit1->hide();
     xs3->hide();
-    xsplit4->show();
+    direita_xs3->setCurrentWidget(xsplit4);
     sspasses1->show();
     estado_.projeto_aberto = 0;
     esconde_menu();
@@ -1188,8 +1187,8 @@ void novo_calibra::marca_exibicao() {
   mnu_barra_saida->setChecked(estado_.mostra_barra_saida);
 }
 
-void novo_calibra::executa_comando(Comando c) {
-  if (!comando_conectado(c)) return;
+bool novo_calibra::executa_comando(Comando c) {
+  if (!comando_conectado(c)) return false;
   const auto acao = comandos_.at(c);  // a copy: the command may connect others
   switch (c) {
     case Comando::DesenhoCanal: {
@@ -1206,12 +1205,13 @@ void novo_calibra::executa_comando(Comando c) {
       mnu_graf_reduc_media->setChecked(true);
       break;
     case Comando::ImprimeMotor:
-      if (!interacao_->pergunta(this, tx(956), tx(946))) return;
+      if (!interacao_->pergunta(this, tx(956), tx(946))) return true;
       break;
     default:
       break;
   }
   acao();
+  return true;
 }
 
 int novo_calibra::correcao_do_comando(Comando c) {
@@ -1456,8 +1456,7 @@ void novo_calibra::Timer2_Timer() {
 void novo_calibra::redimensiona_controles_tecnico(int) {
   if (!mnu_modo_tecnico->isChecked()) return;
   xs3->show();
-  xsplit4->show();
-  if (xs3->indexOf(xsplit4) < 0) xs3->addWidget(xsplit4);
+  direita_xs3->setCurrentWidget(xsplit4);
   tab_motorMT->setCurrentIndex(0);
   ud1->hide();
   sspasses1->show();
@@ -1486,9 +1485,9 @@ void novo_calibra::esconde_menu() {
 void novo_calibra::faz_transparencia() {
   const QPixmap esquerda = seta_deslizante(true);
   const QPixmap direita = seta_deslizante(false);
-  for (QLabel* l : {seta_luz_esquerda, seta_temp_esquerda, seta_esquerda_rotacao, seta_diametro_esquerda, Picture16, Picture9})
+  for (QLabel* l : {seta_luz_esquerda, seta_temp_esquerda, seta_esquerda_rotacao, seta_diametro_esquerda, Picture9})
     l->setPixmap(esquerda);
-  for (QLabel* l : {seta_luz_direita, seta_temp_direita, seta_rotacao_direita, seta_diametro_direita, Picture15, Picture10})
+  for (QLabel* l : {seta_luz_direita, seta_temp_direita, seta_rotacao_direita, seta_diametro_direita, Picture10})
     l->setPixmap(direita);
 }
 
@@ -1573,6 +1572,15 @@ void novo_calibra::vai_para_passe(int p) {
 void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
+  registra_modo(std::make_unique<ModoCanalUsinado>(*this));
+  registra_modo(std::make_unique<ModoGraficos>(*this));
+  registra_modo(std::make_unique<ModoVelocidade>(*this));
+  registra_modo(std::make_unique<ModoTensoes>(*this));
+  registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
+  registra_modo(std::make_unique<ModoContato>(*this));
+  registra_modo(std::make_unique<ModoMotor>(*this));
+  registra_modo(std::make_unique<VistaTodosPasses>(*this));
+  registra_modo(std::make_unique<VistaUmPasse>(*this));
   auto& relatorios = static_cast<ModoRelatorios&>(registra_modo(std::make_unique<ModoRelatorios>(*this)));
   conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
   conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
@@ -1607,8 +1615,22 @@ QWidget* novo_calibra::area(AreaPainel a) {
       return pic33;
     case AreaPainel::GraficoMotor:
       return graf_motorMT;
+    case AreaPainel::BarraContato:
+      return Picture3;
+    case AreaPainel::FiguraContato:
+      return pic5_angulo;
+    case AreaPainel::TodosPasses:
+      return tab_todos;
+    case AreaPainel::ModoMotor:
+      return tab_motor;
+    case AreaPainel::UmPasse:
+      return Picture11;
   }
   return nullptr;
+}
+
+void novo_calibra::marca_comando(Comando c, bool marcado) {
+  if (const auto it = itens_comando_.find(c); it != itens_comando_.end()) it->second->setChecked(marcado);
 }
 
 bool novo_calibra::comando_marcado(Comando c) const {
@@ -1688,3 +1710,83 @@ void novo_calibra::abre_propriedades() {
 }
 
 void novo_calibra::mostra_status(const QString& texto) { statusBar()->showMessage(texto, 15000); }
+
+// =================================================================================================
+// Panels of the analysis modes
+
+void novo_calibra::mostra_painel(AreaPainel a) {
+  switch (a) {
+    case AreaPainel::BarraContato:
+    case AreaPainel::FiguraContato:
+      if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
+      for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xs3, udtrens, sstrens, udtrens_s, sstrens_s})
+        w->hide();
+      redimensiona_controles_angulo();
+      xangulo->show();
+      return;
+    case AreaPainel::TodosPasses:
+    case AreaPainel::ModoMotor:
+    case AreaPainel::UmPasse:
+    case AreaPainel::GradeTecnica:
+    case AreaPainel::FiguraTecnica:
+    case AreaPainel::TrensTecnico:
+    case AreaPainel::GraficoMotor:
+      break;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xangulo}) w->hide();
+  QWidget* direita = a == AreaPainel::TodosPasses ? tab_todos
+                     : a == AreaPainel::ModoMotor ? tab_motor
+                     : a == AreaPainel::UmPasse   ? Picture11
+                                                  : static_cast<QWidget*>(xsplit4);
+  direita_xs3->setCurrentWidget(direita);
+  xs3->show();
+  // The pane gets its size now: the views lay their pictures out by it.
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  if (direita->layout()) direita->layout()->activate();
+}
+
+bool novo_calibra::painel_visivel(AreaPainel a) const {
+  switch (a) {
+    case AreaPainel::BarraContato:
+    case AreaPainel::FiguraContato:
+      return !xangulo->isHidden();
+    case AreaPainel::TodosPasses:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == tab_todos;
+    case AreaPainel::ModoMotor:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == tab_motor;
+    case AreaPainel::UmPasse:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == Picture11;
+    default:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == xsplit4;
+  }
+}
+
+void novo_calibra::marca_comando_modo(Comando c, bool mantem_desenho) {
+  const bool desenho = mnu_desenho->isChecked();
+  const auto it = itens_comando_.find(c);
+  marca_modo(it != itens_comando_.end() ? it->second : nullptr);
+  if (mantem_desenho) mnu_desenho->setChecked(desenho);
+}
+
+void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }
+
+void novo_calibra::mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) {
+  if (passes) {
+    sspasses1->setVisible(*passes);
+    ud1->setVisible(*passes);
+  }
+  if (trens)
+    for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->setVisible(*trens);
+}
+
+int novo_calibra::trem_selecionado() const { return ts22->currentIndex() >= 0 ? ts22->currentIndex() + 1 : 1; }
+
+void novo_calibra::descarrega_imagens_vistas() { cada_modo(&Modo::descarrega_imagens); }
+
+void novo_calibra::preenche_grade_tecnica() {
+  if (auto* t = modo<ModoTecnico>()) t->painel().preenche_grade_tecnica();
+}
+
+void novo_calibra::desenha_graf_motor(int p) { cada_modo(&Modo::desenha_graf_motor, p); }
+
+void novo_calibra::seleciona_primeira_aba_motor() { cada_modo(&Modo::seleciona_primeira_aba_motor); }

@@ -27,6 +27,7 @@ class QMenu;
 class QSlider;
 class QSpinBox;
 class QSplitter;
+class QStackedWidget;
 class QTabBar;
 class QTimer;
 class QToolBar;
@@ -146,6 +147,18 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
 
+  // Panels, ticks and steps of the analysis modes.
+  void mostra_painel(AreaPainel a) override;
+  bool painel_visivel(AreaPainel a) const override;
+  void marca_comando_modo(Comando c, bool mantem_desenho = false) override;
+  void define_titulo(const QString& titulo) override;
+  void mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) override;
+  int trem_selecionado() const override;
+  void descarrega_imagens_vistas() override;
+  void preenche_grade_tecnica() override;
+  void desenha_graf_motor(int p) override;
+  void seleciona_primeira_aba_motor() override;
+
   // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
   QAction* botao_toolbar(int numero) const;
   QAction* botao_toolbar(const QString& chave) const;
@@ -225,6 +238,11 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   QTabBar* tab_motorMT = nullptr;
   QWidget* picture55 = nullptr;
   QWidget* graf_motorMT = nullptr;
+  // xs3's right-hand pane: xsplit4, tab_todos, tab_motor or Picture11.
+  QStackedWidget* direita_xs3 = nullptr;
+  QWidget* tab_todos = nullptr;
+  QWidget* tab_motor = nullptr;
+  QWidget* Picture11 = nullptr;
   // Simulator: xSplit1 (xSplit2 | Picture5), xSplit2 (pic1 | ts2 over pic3).
   QSplitter* xSplit1 = nullptr;
   QSplitter* xSplit2 = nullptr;
@@ -271,11 +289,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // Contact analysis: xangulo (Picture3 | pic5_angulo).
   QSplitter* xangulo = nullptr;
   QWidget* Picture3 = nullptr;
-  QLabel* Label13 = nullptr;
-  QLabel* Label21 = nullptr;
-  QLabel* Picture16 = nullptr;
-  QLabel* Picture15 = nullptr;
-  QComboBox* cmb_varangulo = nullptr;
   QWidget* pic5_angulo = nullptr;
   // Shared: pass stepper (never shown) and labels, train steppers and labels.
   QSpinBox* ud1 = nullptr;
@@ -295,7 +308,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void cria_paineis();
   void conecta_sinais();
   void ativa_comando(Comando c, bool ativo);
-  void executa_comando(Comando c);
+  bool executa_comando(Comando c) override;  // runs the item's own steps, then the command
+  void marca_comando(Comando c, bool marcado) override;
   void executa_botao(const QString& chave);
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);

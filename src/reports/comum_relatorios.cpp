@@ -133,3 +133,10 @@ void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, in
     if (c.font) c.font->italic = false;
   });
 }
+
+platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largura) {
+  auto& c = s.add(platform::ReportControlKind::Image, "tov_logo", 0, 0, largura, 240);
+  c.picture = logo_tov();
+  c.stretch_picture = false;
+  return c;
+}

@@ -50,6 +50,8 @@ const QImage& logo_tov();
 platform::ReportControl& rotulo(platform::ReportSection& s, const std::string& nome, double altura = 240,
                                 std::optional<platform::ReportFont> fonte = std::nullopt);
 platform::ReportControl& linha(platform::ReportSection& s, const std::string& nome);
+// The logo image tov_logo, `largura` twips wide and 240 high; the picture prints at its own size.
+platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largura);
 
 // The title, logo and footer the project, process and steel reports share: the title (text
 // `titulo`) from 17 - d mm between 15 and 25 mm, the logo at 9 - d, the page label in the footer

@@ -30,7 +30,7 @@ std::shared_ptr<ReportDesign> desenho_relat_equip() {
   auto& titulo = rotulo(cab, "lbl_titulo", 300, ReportFont{"Arial", 12, false, false});
   titulo.width = 5055;
   titulo.caption = "TOV - Cálculo de Laminação";
-  cab.add(ReportControlKind::Image, "tov_logo", 0, 0, 570, 240).picture = logo_tov();
+  logo_relatorio(cab, 570);
   rotulo(cab, "label_arquivo", 285);
   auto& pagina = rotulo(cab, "Label104");
   pagina.width = 1545;

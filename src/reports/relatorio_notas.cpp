@@ -44,7 +44,7 @@ std::shared_ptr<ReportDesign> desenho_relat_notas() {
   r->page.margin_bottom = 900;
   auto& cab = r->page_header;
   cab.height = 990;
-  cab.add(ReportControlKind::Image, "tov_logo", 0, 0, 390, 240).picture = logo_tov();
+  logo_relatorio(cab, 390);
   texto_fixo(cab, "lbl_titulo", 375, 0, 4365, 330, platform::kAlignLeft, ReportFont{"Arial", 12, false, false});
   texto_fixo(cab, "lbl_nome_arquivo", 6030, 0, 6450, 270, platform::kAlignRight);
   cab.add(ReportControlKind::Line, "Line3", 0, 420, 12510, 0);

@@ -26,7 +26,7 @@ std::shared_ptr<ReportDesign> desenho_base(int ultima_linha) {
   r->page.orientation = platform::PageOrientation::Landscape;
   auto& cab = r->page_header;
   cab.height = 1140;
-  cab.add(ReportControlKind::Image, "tov_logo", 0, 0, 570, 240).picture = logo_tov();
+  logo_relatorio(cab, 570);
   auto& titulo = rotulo(cab, "lbl_titulo", 300, ReportFont{"Arial", 11.25, false, false});
   titulo.width = 6855;
   for (int i = 1; i <= ultima_linha; ++i) linha(cab, "line" + std::to_string(i)).visible = false;

@@ -31,8 +31,7 @@ std::shared_ptr<ReportDesign> desenho_relatorio_projeto() {
   r->page.orientation = platform::PageOrientation::Landscape;
   auto& cab = r->page_header;
   cab.height = 1140;
-  auto& logo = cab.add(ReportControlKind::Image, "tov_logo", 0, 0, 570, 240);
-  logo.picture = logo_tov();
+  logo_relatorio(cab, 570);
   auto& titulo = rotulo(cab, "lbl_titulo", 300, ReportFont{"Arial", 11.25, false, false});
   titulo.width = 6855;
   titulo.caption = "TOV - Cálculo de Laminação";

@@ -206,9 +206,11 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
       case ReportControlKind::Image:
         if (c.picture.isNull()) continue;
         it.picture = &c.picture;
-        // A picture prints at its own size (pixels at 96 per inch), clipped to its box.
-        it.rect.setWidth(std::min(c.width, c.picture.width() * 15.0));
-        it.rect.setHeight(std::min(c.height, c.picture.height() * 15.0));
+        if (!c.stretch_picture) {
+          // At its own size (pixels at 96 per inch), clipped to its box.
+          it.rect.setWidth(std::min(c.width, c.picture.width() * 15.0));
+          it.rect.setHeight(std::min(c.height, c.picture.height() * 15.0));
+        }
         break;
     }
     saida.items.push_back(std::move(it));

@@ -66,7 +66,8 @@ struct ReportControl {
   std::optional<ReportFont> font;  // none: the report's font
   VbColor color = 0;               // text and line colour
   bool can_grow = false;           // text boxes: wrap and grow downwards
-  QImage picture;                  // images: printed at 96 pixels per inch, clipped to the box
+  QImage picture;                  // images
+  bool stretch_picture = true;     // images: stretched to the box, or printed at 96 pixels per inch, clipped to it
 };
 
 struct ReportSection {

@@ -192,3 +192,19 @@ TEST(RelatorioRuntime, ProgramPrinterSettingsOnlyForLaterJobs) {
   EXPECT_TRUE(altera_config_impressora(2, 9));
   EXPECT_EQ(printer_defaults().paper, PaperSize::A4);
 }
+
+TEST(RelatorioRuntime, PicturesStretchedOrAtTheirOwnSize) {
+  auto d = relatorio_teste(0);
+  QImage img(14, 15, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  for (bool esticada : {true, false}) {
+    auto& c = d->page_header.add(ReportControlKind::Image, esticada ? "esticada" : "propria", 100, 100, 2000, 1000);
+    c.picture = img;
+    c.stretch_picture = esticada;
+  }
+  d->page_header.add(ReportControlKind::Image, "vazia", 0, 0, 500, 500);  // no picture: nothing printed
+  const auto p = lay_out(*d);
+  EXPECT_EQ(itens(p[0], "esticada")[0]->rect.size(), QSizeF(2000, 1000));
+  EXPECT_EQ(itens(p[0], "propria")[0]->rect.size(), QSizeF(14 * 15, 15 * 15));  // 96 pixels per inch
+  EXPECT_TRUE(itens(p[0], "vazia").empty());
+}
