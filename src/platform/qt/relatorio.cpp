@@ -100,10 +100,11 @@ QFont qt_font(const ReportFont& f) {
 
 const QFontMetricsF& metrics(const ReportFont& f) {
   using Key = std::tuple<std::string, int, bool, bool>;
-  static std::map<Key, QFontMetricsF> cache;
+  // Kept for the whole run and never destroyed: fonts must not outlive the application object.
+  static auto* cache = new std::map<Key, QFontMetricsF>;
   const Key k{f.name, static_cast<int>(f.size * 100.0 + 0.5), f.bold, f.italic};
-  auto it = cache.find(k);
-  if (it == cache.end()) it = cache.emplace(k, QFontMetricsF(qt_font(f))).first;
+  auto it = cache->find(k);
+  if (it == cache->end()) it = cache->emplace(k, QFontMetricsF(qt_font(f))).first;
   return it->second;
 }
 
