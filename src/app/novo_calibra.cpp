@@ -67,6 +67,7 @@
 #include "platform/ini.h"
 #include "platform/qt/chart_view.h"
 #include "platform/vbnum.h"
+#include "reports/modo_relatorios.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/modo_ajuste_luz.h"
 #include "views/modo_simulador.h"
@@ -1489,6 +1490,11 @@ void novo_calibra::cria_modos() {
   };
   registra_modo(std::make_unique<ModoDesenho>(*this));
   conecta_comando(Comando::ImprimeMotor, [this] { imprime_pagina_motor_atual(); });
+  auto& relatorios = static_cast<ModoRelatorios&>(registra_modo(std::make_unique<ModoRelatorios>(*this)));
+  conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
+  conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
+  conecta_relatorio(Comando::RelatorioEquipamento, [&relatorios](int c) { relatorios.relatorio_equipamento(c); });
+  conecta_relatorio(Comando::RelatorioProcesso, [&relatorios](int c) { relatorios.relatorio_processo(c); });
 }
 
 void novo_calibra::imprime_pagina_motor_atual() {

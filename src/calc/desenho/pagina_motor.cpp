@@ -1,5 +1,7 @@
 #include "calc/desenho/pagina_motor.h"
 
+#include "calc/relatorios/textos_relatorio.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -31,33 +33,6 @@ int peganpasse(const Projeto& prj, const std::string& nome_gaiola) {
     }
   }
   return 1;
-}
-
-std::string abreviatura_tipo_canal(const std::string& tipo, int deslocamento_idioma) {
-  const auto t = identifica_tipo_canal(tipo, deslocamento_idioma);
-  if (!t) return {};
-  int numero = 0;
-  switch (*t) {
-    case TipoCanal::Quadrado: numero = 685; break;
-    case TipoCanal::Oval: numero = 686; break;
-    case TipoCanal::Redondo:
-    case TipoCanal::RedondoTorce: numero = 687; break;
-    case TipoCanal::DiamanteTorce: numero = 688; break;
-    case TipoCanal::DiamanteHorizontal: numero = 689; break;
-    case TipoCanal::CaixaHV: numero = 690; break;
-    case TipoCanal::CaixaH: numero = 691; break;
-    case TipoCanal::OvalSueco: numero = 692; break;
-    case TipoCanal::MesaLisaHV:
-    case TipoCanal::Retangulo: numero = 693; break;
-    case TipoCanal::MesaLisaH:
-    case TipoCanal::RetanguloHorizontal: numero = 694; break;
-    case TipoCanal::PasseCanteador: numero = 695; break;
-    case TipoCanal::QuadradoAutoCentrante: numero = 696; break;
-    case TipoCanal::Dogbone: numero = 697; break;
-    case TipoCanal::Slit: numero = 698; break;
-    default: return {};
-  }
-  return texto(numero, deslocamento_idioma);
 }
 
 std::string numero_impresso(double v) {
@@ -98,7 +73,7 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
       L{80, tx(950), "", "", 8, true},
       L{85, tx(15), numero_impresso(peganpasse(prj, nome_gaiola) - 1), "", 8, false},
       L{90, tx(65), numero_desenho, "", 8, false},
-      L{95, tx(656), abreviatura_tipo_canal(e[col_equip::tipo_canal], idioma), "", 8, false},
+      L{95, tx(656), abreviatura_canal(e[col_equip::tipo_canal], idioma), "", 8, false},
       L{105, tx(951), "", "", 8, true},
       L{110, tx(246), platform::format_mask(r[slot::largura_alargamento_livre], "###,##0.00"), "mm", 8, false},
       L{115, tx(247), platform::format_mask(r[slot::altura_saida], "###,##0.00"), "mm", 8, false},

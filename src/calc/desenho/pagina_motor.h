@@ -28,8 +28,6 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
 // exactly, counting the rolling stands of every train in order; 1 when none does.
 int peganpasse(const Projeto& prj, const std::string& nome_gaiola);
 
-// The two-letter abbreviation of a groove type (code or display name), "" for a type without one.
-std::string abreviatura_tipo_canal(const std::string& tipo, int deslocamento_idioma);
 
 // A number as the old runtime printed it: one blank before a value that is not negative, one
 // after, the decimal comma.

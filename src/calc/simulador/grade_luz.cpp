@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
@@ -11,28 +12,6 @@
 CorLinhaLuz cor_ajuste_luz(double razao, double limite) {
   if (razao < limite) return {kCorPretaLuz, false};
   return {kCorVermelhaLuz, razao > 100};
-}
-
-std::string abreviatura_canal(const std::string& tipo, int d) {
-  struct Codigo {
-    const char* abreviatura;
-    std::initializer_list<int> textos;
-    std::initializer_list<const char*> codigos;
-  };
-  static const Codigo tabela[] = {
-      {"QD", {372}, {"QUAD"}},      {"OV", {353}, {"OVAL"}},       {"RD", {364, 365}, {"REDO"}},
-      {"DT", {358}, {"DIAM"}},      {"DH", {359}, {}},             {"CT", {360}, {"CAIX"}},
-      {"CH", {361}, {"CAIH"}},      {"OS", {354}, {"SUEC"}},       {"LT", {362, 366}, {"LISO"}},
-      {"LH", {363, 367}, {"LISH"}}, {"CG", {369}, {"CAPE"}},       {"QC", {368}, {"QUAC"}},
-      {"DB", {370}, {"DOGB"}},      {"SL", {371}, {"SLIT"}},
-  };
-  for (const Codigo& c : tabela) {
-    for (int t : c.textos)
-      if (tipo == texto(t, d)) return c.abreviatura;
-    for (const char* codigo : c.codigos)
-      if (tipo == codigo) return c.abreviatura;
-  }
-  return {};
 }
 
 GradeAjusteLuz conf_grid_ajusteluz(const Projeto& prj, double limite) {

@@ -38,8 +38,5 @@ struct GradeAjusteLuz {
 // Black below the limit; red from the limit on; red and bold above 100 %.
 CorLinhaLuz cor_ajuste_luz(double razao, double limite);
 
-// The two-letter code of a groove type (display name or code); "" for a type without one.
-std::string abreviatura_canal(const std::string& tipo, int deslocamento_idioma);
-
 // The grid for the current pass with the fill limit `limite` (percent).
 GradeAjusteLuz conf_grid_ajusteluz(const Projeto& prj, double limite);

@@ -80,6 +80,10 @@ const ReportSection& ReportDesign::section(const std::string& n) const {
 
 ReportControl& ReportDesign::control(const std::string& s, const std::string& c) { return section(s).control(c); }
 
+const ReportControl& ReportDesign::control(const std::string& s, const std::string& c) const {
+  return section(s).control(c);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Text measuring: fonts sized in twips (one twip per unit), so widths come out in twips.
 
@@ -96,10 +100,11 @@ QFont qt_font(const ReportFont& f) {
 
 const QFontMetricsF& metrics(const ReportFont& f) {
   using Key = std::tuple<std::string, int, bool, bool>;
-  static std::map<Key, QFontMetricsF> cache;
+  // Kept for the whole run and never destroyed: fonts must not outlive the application object.
+  static auto* cache = new std::map<Key, QFontMetricsF>;
   const Key k{f.name, static_cast<int>(f.size * 100.0 + 0.5), f.bold, f.italic};
-  auto it = cache.find(k);
-  if (it == cache.end()) it = cache.emplace(k, QFontMetricsF(qt_font(f))).first;
+  auto it = cache->find(k);
+  if (it == cache->end()) it = cache->emplace(k, QFontMetricsF(qt_font(f))).first;
   return it->second;
 }
 
@@ -146,6 +151,24 @@ double altura_controle(const ReportDesign& d, const ReportControl& c, std::optio
   return std::max(c.height, r.height());
 }
 
+// How far each control moves down because a text box above it grew: controls that start at or
+// below the bottom of a growing box move with it. The second value is the total growth.
+std::pair<std::vector<double>, double> deslocamentos(const ReportDesign& d, const ReportSection& s,
+                                                     std::optional<std::size_t> linha) {
+  std::vector<double> desl(s.controls.size(), 0.0);
+  double total = 0;
+  for (std::size_t i = 0; i < s.controls.size(); ++i) {
+    const ReportControl& c = s.controls[i];
+    if (!c.visible || !c.can_grow) continue;
+    const double cresce = altura_controle(d, c, linha) - c.height;
+    if (cresce <= 0) continue;
+    total += cresce;
+    for (std::size_t j = 0; j < s.controls.size(); ++j)
+      if (j != i && s.controls[j].top >= c.top + c.height) desl[j] += cresce;
+  }
+  return {desl, total};
+}
+
 std::string com_paginas(std::string s, int pagina, int paginas) {
   for (const auto& [marca, valor] : {std::pair<std::string, int>{"%p", pagina}, {"%P", paginas}}) {
     for (std::size_t pos = s.find(marca); pos != std::string::npos; pos = s.find(marca, pos)) {
@@ -159,7 +182,9 @@ std::string com_paginas(std::string s, int pagina, int paginas) {
 
 void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<std::size_t> linha, double x0, double y0,
                   int pagina, int paginas, ReportPage& saida) {
-  for (const ReportControl& c : s.controls) {
+  const auto desl = deslocamentos(d, s, linha).first;
+  for (std::size_t i = 0; i < s.controls.size(); ++i) {
+    const ReportControl& c = s.controls[i];
     if (!c.visible) continue;
     PlacedItem it;
     it.kind = c.kind;
@@ -168,7 +193,7 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
     it.alignment = c.alignment;
     it.font = fonte_de(d, c);
     it.color = c.color;
-    it.rect = QRectF(x0 + c.left, y0 + c.top, c.width, altura_controle(d, c, linha));
+    it.rect = QRectF(x0 + c.left, y0 + c.top + desl[i], c.width, altura_controle(d, c, linha));
     switch (c.kind) {
       case ReportControlKind::Label:
         it.text = com_paginas(c.caption, pagina, paginas);
@@ -182,6 +207,11 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
       case ReportControlKind::Image:
         if (c.picture.isNull()) continue;
         it.picture = &c.picture;
+        if (!c.stretch_picture) {
+          // At its own size (pixels at 96 per inch), clipped to its box.
+          it.rect.setWidth(std::min(c.width, c.picture.width() * 15.0));
+          it.rect.setHeight(std::min(c.height, c.picture.height() * 15.0));
+        }
         break;
     }
     saida.items.push_back(std::move(it));
@@ -191,9 +221,12 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
 }  // namespace
 
 double band_height(const ReportDesign& d, const ReportSection& s, std::optional<std::size_t> linha) {
-  double h = s.height;
-  for (const ReportControl& c : s.controls)
-    if (c.visible) h = std::max(h, c.top + altura_controle(d, c, linha));
+  const auto [desl, cresce] = deslocamentos(d, s, linha);
+  double h = s.height + cresce;
+  for (std::size_t i = 0; i < s.controls.size(); ++i) {
+    const ReportControl& c = s.controls[i];
+    if (c.visible) h = std::max(h, c.top + desl[i] + altura_controle(d, c, linha));
+  }
   return h;
 }
 

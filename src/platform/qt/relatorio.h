@@ -5,7 +5,8 @@
 //
 // Lengths are twips (1440 per inch), from the top-left corner of the control's band. A band is as
 // tall as its design height or as the lowest visible control placed in it, whichever is more; a text
-// box that may grow takes the height its wrapped text needs. Every page prints the page header at
+// box that may grow takes the height its wrapped text needs, and the controls below it move down
+// with it. Every page prints the page header at
 // its top margin and the page footer at its bottom margin, with as many detail bands as fit between
 // them; a report without data, or with no rows, still prints one page with header and footer. In a
 // label "%p" stands for the page number and "%P" for the number of pages.
@@ -66,6 +67,7 @@ struct ReportControl {
   VbColor color = 0;               // text and line colour
   bool can_grow = false;           // text boxes: wrap and grow downwards
   QImage picture;                  // images
+  bool stretch_picture = true;     // images: stretched to the box, or printed at 96 pixels per inch, clipped to it
 };
 
 struct ReportSection {
@@ -111,6 +113,7 @@ class ReportDesign {
   ReportSection& section(const std::string& name);
   const ReportSection& section(const std::string& name) const;
   ReportControl& control(const std::string& section_name, const std::string& control_name);
+  const ReportControl& control(const std::string& section_name, const std::string& control_name) const;
 };
 
 // --- Text measuring -----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "calc/desenho/pagina_motor.h"
+#include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "support/fixture_projeto.h"
@@ -70,7 +71,7 @@ TEST(PaginaMotor, StandPositionAmongRollingStandsAndAbbreviations) {
   for (const Caso& c : {Caso{"Quadrado", "QD"}, Caso{"REDO", "RD"}, Caso{"Redondo Torce na Saída", "RD"},
                         Caso{"Retângulo", "LT"}, Caso{"Oval Caixa HV", ""}, Caso{"Oval Horizontal", ""},
                         Caso{"Oval de Raio Duplo", ""}, Caso{"", ""}})
-    EXPECT_EQ(abreviatura_tipo_canal(c.tipo, 0), c.abrev) << c.tipo;
+    EXPECT_EQ(abreviatura_canal(c.tipo, 0), c.abrev) << c.tipo;
   EXPECT_EQ(numero_impresso(-2.5), "-2,5 ");
 }
 

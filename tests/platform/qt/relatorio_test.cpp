@@ -101,6 +101,7 @@ TEST(RelatorioRuntime, BandsGrowToHoldWhatIsPlacedBelowThem) {
   auto& nota = d->detail.add(ReportControlKind::TextBox, "texto", 4000, 0, 1000, 240);
   nota.data_field = "valor";
   nota.can_grow = true;
+  d->detail.add(ReportControlKind::Line, "regra", 0, 300, 5000, 0);  // below the box: moves with it
   auto dados = std::make_shared<ReportData>(*d->data);
   dados->add_row();
   dados->set("valor", std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z'));
@@ -114,6 +115,10 @@ TEST(RelatorioRuntime, BandsGrowToHoldWhatIsPlacedBelowThem) {
   EXPECT_DOUBLE_EQ(nomes[0]->rect.top(), 567 + 2000);
   EXPECT_DOUBLE_EQ(nomes[2]->rect.top(), 567 + 2000 + 800);
   EXPECT_TRUE(itens(p[0], "texto")[2]->wrap);
+  const double cresce = itens(p[0], "texto")[2]->rect.height() - 240;
+  EXPECT_DOUBLE_EQ(alta, 400 + cresce);
+  EXPECT_DOUBLE_EQ(itens(p[0], "regra")[2]->rect.top() - nomes[2]->rect.top(), 300 + cresce);
+  EXPECT_DOUBLE_EQ(itens(p[0], "regra")[1]->rect.top() - nomes[1]->rect.top(), 300);
 }
 
 TEST(RelatorioRuntime, HiddenControlsAndUnboundReports) {
@@ -186,4 +191,20 @@ TEST(RelatorioRuntime, ProgramPrinterSettingsOnlyForLaterJobs) {
   for (auto [campo, valor] : {std::pair<long, long>{1, 3}, {2, 5}, {4, 100}, {512, 1}}) EXPECT_FALSE(altera_config_impressora(campo, valor));
   EXPECT_TRUE(altera_config_impressora(2, 9));
   EXPECT_EQ(printer_defaults().paper, PaperSize::A4);
+}
+
+TEST(RelatorioRuntime, PicturesStretchedOrAtTheirOwnSize) {
+  auto d = relatorio_teste(0);
+  QImage img(14, 15, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  for (bool esticada : {true, false}) {
+    auto& c = d->page_header.add(ReportControlKind::Image, esticada ? "esticada" : "propria", 100, 100, 2000, 1000);
+    c.picture = img;
+    c.stretch_picture = esticada;
+  }
+  d->page_header.add(ReportControlKind::Image, "vazia", 0, 0, 500, 500);  // no picture: nothing printed
+  const auto p = lay_out(*d);
+  EXPECT_EQ(itens(p[0], "esticada")[0]->rect.size(), QSizeF(2000, 1000));
+  EXPECT_EQ(itens(p[0], "propria")[0]->rect.size(), QSizeF(14 * 15, 15 * 15));  // 96 pixels per inch
+  EXPECT_TRUE(itens(p[0], "vazia").empty());
 }

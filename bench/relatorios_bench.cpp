@@ -1,0 +1,56 @@
+// Time of the project report of the 50-row project: the whole report built (layout, data set of 50
+// rows, the revision and drawing numbers read from the project file) and written to a PDF file.
+// The figure to beat is 300 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/constantes.h"
+#include "model/projeto.h"
+#include "platform/qt/relatorio.h"
+#include "reports/relatorio_projeto.h"
+#include "support/arquivo_projeto.h"
+#include "support/projeto_50_passes.h"
+
+namespace {
+
+void inicia_qt_relatorios() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nome[] = "tov_bench";
+  static char* argv[] = {nome, nullptr};
+  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+  (void)app;
+}
+
+void BM_RelatorioProjeto50PassesEmPdf(benchmark::State& state) {
+  inicia_qt_relatorios();
+  PastaTemporaria pasta;
+  if (!qEnvironmentVariableIsSet("TOV_HOME")) qputenv("TOV_HOME", QByteArray::fromStdString(pasta.caminho()));
+  auto prj = std::make_unique<Projeto>();
+  const std::string caminho = pasta.arquivo("laminador50.tov");
+  cria_arquivo_projeto(caminho);
+  monta_laminador_50_passes(*prj);
+  completa_acionamento_50_passes(*prj);
+  prj->caminho_projeto = caminho;
+  abre_banco_projeto(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  grava_projeto(*prj);
+  calcula_laminador(*prj);
+  const std::string pdf = pasta.arquivo("relatorio.pdf");
+  int paginas = 0;
+  for (auto _ : state) {
+    auto r = cria_relatorio_projeto(*prj, -3, "Empresa", "Usina");
+    if (!platform::write_report_pdf(*r, pdf)) state.SkipWithError("PDF not written");
+    paginas = static_cast<int>(platform::lay_out(*r).size());
+  }
+  state.counters["paginas"] = paginas;
+}
+BENCHMARK(BM_RelatorioProjeto50PassesEmPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

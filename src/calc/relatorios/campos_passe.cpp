@@ -1,0 +1,166 @@
+#include "calc/relatorios/campos_passe.h"
+
+#include "calc/relatorios/linhas_passes.h"
+#include "calc/relatorios/textos_relatorio.h"
+#include "model/campos.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+using platform::format_mask;
+
+void passo_campo(platform::ReportData& dados, const std::string& campo,
+                 const std::function<std::optional<std::string>()>& f) {
+  try {
+    if (auto v = f()) dados.set(campo, std::move(v));
+  } catch (const std::exception&) {
+  }
+}
+
+std::optional<double> valor_escrito(const platform::ReportData& dados, const std::string& campo) {
+  const auto v = dados.value(dados.row_count() - 1, campo);
+  if (!v) return std::nullopt;
+  return platform::parse_number_pt(*v);
+}
+
+std::optional<double> diametro_efetivo(double rotacao, double velocidade_saida) {
+  const auto n = platform::parse_number_pt(format_mask(rotacao, "###,##0.00000"));
+  const auto v = platform::parse_number_pt(format_mask(velocidade_saida, "###,##0.000000"));
+  double d = 0.01;
+  if (n && v) {
+    if (3.14 * *n == 0) return std::nullopt;
+    d = 60000 * *v / (3.14 * *n);
+  }
+  return platform::parse_number_pt(format_mask(d, "###.00")).value_or(0);
+}
+
+std::pair<int, int> colunas_secao_inicial(const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  const std::string& s = prj.dados_equip[1][col_equip::tipo_canal];
+  if (s == "QUAD" || s == "REDO" || s == texto(231, d) || s == texto(232, d) || s == texto(364, d))
+    return {col_passe::secao_inicial::lado, col_passe::secao_inicial::lado};
+  if (s == "LISO" || s == "LISH" || s == texto(367, d) || s == texto(366, d))
+    return {col_passe::secao_inicial::largura, col_passe::secao_inicial::altura};
+  return {0, 0};
+}
+
+void escreve_campos_passe(const Projeto& prj, const LinhaPasse& linha,
+                          const std::map<std::string, std::string>& desenhos, const RegrasCamposPasse& regras,
+                          LegendaCanais& legenda, platform::ReportData& dados) {
+  const int d = prj.deslocamento_idioma;
+  const int r = linha.indice;
+  const auto& e = prj.dados_equip[r];
+  const auto& p = prj.dados_passe[r];
+  const ResultadoPasse& R = prj.resultados_passe[r];
+  const bool passe = r >= 2;
+  auto campo = [&](const std::string& nome, const std::function<std::optional<std::string>()>& f) {
+    passo_campo(dados, nome, f);
+  };
+  auto resultado = [&](const std::string& nome, int s, const char* mascara, bool todas = false) {
+    if (passe || todas) campo(nome, [&] { return format_mask(R[s], mascara); });
+  };
+
+  if (passe) {
+    campo("passes_gaiola", [&] { return linha.gaiola; });
+    campo("passes_passe", [&]() -> std::optional<std::string> {
+      const auto primeiro = numero_de(prj.dados_gerais[campo_geral::primeiro_passe_projeto], d);
+      if (!primeiro) return std::nullopt;
+      return texto_numero((r - 2) + *primeiro, d);
+    });
+  }
+  if (passe || regras.forma_linha1)
+    campo("passes_forma", [&] { return abreviatura_canal(e[col_equip::tipo_canal], d); });
+  legenda.registra(e[col_equip::tipo_canal], d);
+  if (passe)
+    campo("numcanal", [&]() -> std::optional<std::string> {
+      const auto it = desenhos.find(e[col_equip::chave_passe]);
+      if (it == desenhos.end()) return std::nullopt;
+      return it->second;
+    });
+  if (passe) {
+    campo("dimensoes_canal_teorico_1", [&] {
+      const std::string a = abreviatura_canal(e[col_equip::tipo_canal], d);
+      const bool redondo_quadrado = a == texto(687, d) || a == texto(685, d);
+      return format_mask(R[redondo_quadrado ? slot::altura_saida : slot::copia_largura_canal_teorico], "0.0");
+    });
+    resultado("dimensoes_canal_teorico_2", slot::altura_saida, "0.0");
+  }
+  resultado("dimensoes_rluz", slot::raio_luz, "0.0", true);
+  resultado("dimensoes_rfundo", slot::raio_fundo, "0.0", true);
+  if (passe) campo("dimensoes_luz", [&] { return mascara_texto(p[col_passe::luz], "0.00", d); });
+  resultado("dimensoes_fa", slot::fator_alargamento, "0.00");
+  resultado("deformacoes_area", slot::area_saida, "######.0", regras.area_comprimento_linha1);
+  resultado("deformacoes_red", slot::reducao_area, "0.0");
+  resultado("deformacoes_comp", slot::comprimento_barra, "0.0", regras.area_comprimento_linha1);
+  resultado("deformacoes_along", slot::alongamento, "0.00");
+  if (!passe) return;
+
+  resultado("diametro_nominal", slot::diametro_nominal, regras.mascara_diametro_nominal);
+  resultado("diametro_fundo", slot::diametro_fundo_canal, "0.0");
+  resultado("diametro_pescoco", slot::diametro_pescoco, "0.0");
+  resultado("diametro_trabalho", slot::copia_diametro_trabalho, "0.0");
+  campo("contato_teorico", [&] {
+    return format_mask(converte_radianos_graus(static_cast<float>(R[slot::angulo_contato])), "###,##0.0");
+  });
+  campo("contato_fundo", [&] {
+    return format_mask(converte_radianos_graus(static_cast<float>(R[slot::angulo_contato_fundo])), "###,##0.0");
+  });
+  resultado("rpm_cilindro", slot::rotacao_cilindro, "0.0");
+  campo("rpm_motor", [&]() -> std::optional<std::string> {
+    const auto i = numero_de(e[col_equip::relacao_transmissao], d);
+    if (!i) return std::nullopt;
+    return format_mask(*i * R[slot::rotacao_cilindro], "0");
+  });
+  resultado("vel_pontoN", slot::velocidade_ponto_neutro, "0.00");
+  resultado("vel_saida", slot::velocidade_saida, "0.00");
+  campo("processo_avanco", [&] {
+    const double n = R[slot::velocidade_ponto_neutro];
+    return format_mask(n > 0 ? (R[slot::velocidade_saida] / n - 1) * 100 : 0.0, "0.00");
+  });
+  resultado("processoTLamin", slot::tempo_laminacao, "0.0");
+  campo("processoFcanal", [&]() -> std::optional<std::string> {
+    const auto nominal = valor_escrito(dados, "diametro_nominal"), trabalho = valor_escrito(dados, "diametro_trabalho");
+    if (!nominal || !trabalho) return std::nullopt;
+    return format_mask(*nominal - *trabalho, "0.0");
+  });
+  campo("temp_passe", [&] { return mascara_texto(e[col_equip::temperatura_barra], "0", d); });
+  campo("temp_perda", [&] { return format_mask(R[slot::queda_temperatura] * -1, "0"); });
+  resultado("esforcos_forca", slot::forca_laminacao, "0");
+  campo("esforcos_ft", [&] { return mascara_texto(e[col_equip::fator_de_torque], "0", d); });
+  resultado("torques_lamin", slot::torque_laminacao, "0.0");
+  resultado("torques_total", slot::torque_total, "0.0");
+  resultado("torques_atrito", slot::torque_atrito, "0.0");
+  resultado("torques_vazio", slot::torque_vazio, "0.0");
+  resultado("potencias_lamin", slot::potencia_laminacao, "0");
+  resultado("potencias_total", slot::potencia_total, "0");
+  campo("potencias_atrito", [&] {
+    return format_mask(R[slot::potencia_total] - R[slot::potencia_laminacao] - R[slot::potencia_vazio], "0");
+  });
+  resultado("potencias_vazio", slot::potencia_vazio, "0");
+  resultado("prod_vazao", slot::producao, "0.0");
+  campo("prod_veios", [&] { return mascara_texto(e[col_equip::numero_de_veios], "0", d); });
+  campo("prod_conGap", [&]() -> std::optional<std::string> {
+    const auto g = numero_de(prj.dados_gerais[campo_geral::gap_entre_tarugos], d);
+    const auto prod = valor_escrito(dados, "prod_vazao"), t = valor_escrito(dados, "processoTLamin");
+    double v = 0;
+    if (g && (*g > 0 || t.value_or(0) != 0)) {
+      if (!prod || !t || *t + *g == 0) return std::nullopt;
+      v = *prod * *t / (*t + *g);
+    }
+    return format_mask(v, "0.0");
+  });
+  campo("dados_cilindro", [&]() -> std::optional<std::string> {
+    const std::string& c = e[col_equip::material_cilindros];
+    for (int i = 1; i <= 5; ++i)
+      if (c == std::to_string(i)) return texto(698 + i, d);
+    return std::nullopt;
+  });
+  campo("dados_mancal", [&]() -> std::optional<std::string> {
+    const std::string& c = e[col_equip::tipo_de_mancal];
+    if (c == "1") return texto(462, d);
+    if (c == "2") return texto(704, d);
+    if (c == "3") return texto(705, d);
+    return std::nullopt;
+  });
+}

@@ -1,0 +1,142 @@
+#include "reports/comum_relatorios.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/configuracao.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+using platform::arial8;
+using platform::text_height_twips;
+using platform::text_width_twips;
+using platform::twips_to_mm;
+
+namespace relatorio {
+namespace {
+double w(const std::string& t) { return twips_to_mm(text_width_twips(t, arial8())); }
+double h() { return twips_to_mm(text_height_twips(arial8())); }
+}  // namespace
+
+float XCentro(float xi, float xf, const std::string& t) { return static_cast<float>(((xf - xi) - w(t)) / 2); }
+float YCentro(float yi, float yf, const std::string&) { return static_cast<float>(((yf - yi) - h()) / 2); }
+float XDireita(float xi, float xf, const std::string& t) { return static_cast<float>((xf - xi) - w(t) - 2); }
+float XDireitaF(float, float xf, const std::string& t) { return static_cast<float>(xf - w(t) - 2); }
+float YAbaixo(float yi, float yf, const std::string&) { return static_cast<float>((yf - yi) - 3.5); }
+float YAcima(float yi, float yf, const std::string&) { return static_cast<float>((yf - yi) - h() - 1.6); }
+
+std::string pega_nome_arquivo(const std::string& nomef) {
+  const auto i = nomef.find_last_of("\\/");
+  return i == std::string::npos ? nomef : nomef.substr(i + 1);
+}
+
+}  // namespace relatorio
+
+float largura_janela_mm(const std::string& texto) {
+  return static_cast<float>(twips_to_mm(text_width_twips(texto, platform::main_window_font())));
+}
+
+void passo_relatorio(const std::function<void()>& passo) {
+  try {
+    passo();
+  } catch (const std::exception&) {
+  }
+}
+
+void fixa_pagina_relatorio(platform::ReportDesign& desenho) {
+  altera_config_impressora(1, 2);
+  const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
+  const auto n = folha.empty() ? std::optional<double>(0) : platform::parse_number_pt(folha);
+  if (!n || *n == 0) altera_config_impressora(2, 9);
+  else if (*n == 1) altera_config_impressora(2, 1);
+  platform::apply_printer_defaults(desenho.page);
+}
+
+void grava_temp_dat(const std::vector<std::string>& campos) {
+  const QString caminho = QString::fromStdString(arquivo_da_pasta_programa("temp.dat"));
+  QFile::remove(caminho);
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  for (const auto& c : campos) f.write((c + "\tvarchar(100)\n").c_str());
+}
+
+const QImage& logo_tov() {
+  static const QImage logo = [] {
+    QImage img(14, 15, QImage::Format_RGB32);
+    img.fill(QColor(0, 51, 128));
+    QPainter p(&img);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(3, 3, 10, 3);
+    p.drawLine(3, 4, 10, 4);
+    p.drawLine(6, 5, 6, 12);
+    p.drawLine(7, 5, 7, 12);
+    return img;
+  }();
+  return logo;
+}
+
+platform::ReportControl& rotulo(platform::ReportSection& s, const std::string& nome, double altura,
+                                std::optional<platform::ReportFont> fonte) {
+  auto& c = s.add(platform::ReportControlKind::Label, nome, 0, 0, 1000, altura);
+  c.font = std::move(fonte);
+  return c;
+}
+
+platform::ReportControl& linha(platform::ReportSection& s, const std::string& nome) {
+  return s.add(platform::ReportControlKind::Line, nome, 0, 0, 0, 0);
+}
+
+void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titulo, int d, const std::string& revisao,
+                              const std::string& empresa, const std::string& unidade, int idi) {
+  r.caption = titulo;
+  auto& cab = r.section("cabecalho");
+  auto& rod = r.section("rodape");
+  platform::ReportControl& t = cab.control("lbl_titulo");
+  t.left = mm(17 - d);
+  t.top = mm(relatorio::YCentro(15, 25, "TOV") + 15);
+  t.caption = titulo;
+  platform::ReportControl& pagina = rod.control("label104");
+  pagina.caption = texto(797, idi) + " %p" + texto(466, idi) + "%P";
+  platform::ReportControl& rev = rod.control("lbl_revisao");
+  rev.top = mm(10);
+  rev.caption = texto(733, idi) + " " + revisao;
+  rev.width = pagina.width;
+  platform::ReportControl& logo = cab.control("tov_logo");
+  logo.left = mm(9 - d);
+  logo.top = t.top;
+  pagina.left = mm(std::floor(relatorio::XDireitaF(217, static_cast<float>(277 - 1.8 * std::max(d, 0)), "Pagina X de X")));
+  pagina.top = mm(5);
+  pagina.alignment = platform::kAlignCenter;
+  rev.alignment = platform::kAlignCenter;
+  rev.left = pagina.left;
+  platform::ReportControl& cliente = rod.control("lbl_cliente");
+  cliente.top = mm(14);
+  cliente.caption = empresa + " - " + unidade;
+  cliente.width = 3 * pagina.width;
+  cliente.alignment = platform::kAlignRight;
+  cliente.left = pagina.left - 2 * pagina.width;
+}
+
+void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, int d) {
+  passo_relatorio([&] {
+    platform::ReportControl& c = s.control(r.nome);
+    c.width = mm(largura_janela_mm(r.medido.empty() ? r.legenda : r.medido) + (r.margem ? 2 : 0));
+    c.top = mm(r.y1 + relatorio::YCentro(r.y1, r.y2, "T"));
+    c.left = mm(r.esquerda - d);
+    c.caption = r.legenda;
+    c.alignment = r.alinhamento;
+    c.visible = true;
+    if (c.font) c.font->italic = false;
+  });
+}
+
+platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largura) {
+  auto& c = s.add(platform::ReportControlKind::Image, "tov_logo", 0, 0, largura, 240);
+  c.picture = logo_tov();
+  c.stretch_picture = false;
+  return c;
+}

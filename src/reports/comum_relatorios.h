@@ -1,0 +1,73 @@
+// What the printed reports share: the placement of texts in the cells of a layout (measured in
+// Arial 8), widths in the main window's font, millimetres to twips, the page set-up each report
+// fixes when it is built, the logo, the scratch file and the guard of a layout step.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/relatorio.h"
+
+namespace relatorio {
+
+// Offsets in mm (Arial 8): centred between x or y positions, right-set 2 mm before xfinal (an offset
+// from xinit, or the absolute x for XDireitaF), a fixed 3.5 mm above yfinal, bottom 1.6 mm above it.
+float XCentro(float xinit, float xfinal, const std::string& texto);
+float YCentro(float yinit, float yfinal, const std::string& texto);
+float XDireita(float xinit, float xfinal, const std::string& texto);
+float XDireitaF(float xinit, float xfinal, const std::string& texto);
+float YAbaixo(float yinit, float yfinal, const std::string& texto);
+float YAcima(float yinit, float yfinal, const std::string& texto);
+
+// The part of a path after its last backslash (or slash); the whole text when it has none.
+std::string pega_nome_arquivo(const std::string& nomef);
+
+}  // namespace relatorio
+
+// Width of a text in the main window's font, in mm (TW of the layouts).
+float largura_janela_mm(const std::string& texto);
+// Millimetres to twips (the main window's ScaleX / ScaleY).
+inline float mm(double valor) { return platform::mm_to_twips(valor); }
+
+// Lands a layout step: a step that fails is skipped and the report goes on with the next.
+void passo_relatorio(const std::function<void()>& passo);
+
+// The page set-up of a report built now: landscape, and the paper of Preferencias/folhapadrao (A4
+// for "0", empty or not a number, Letter for "1", unchanged for another number), stored as the
+// program's printer settings and fixed on the report.
+void fixa_pagina_relatorio(platform::ReportDesign& desenho);
+
+// Writes the empty structure of a report's data set to temp.dat in the program folder.
+void grava_temp_dat(const std::vector<std::string>& campos);
+
+// The product's logo, a small picture.
+const QImage& logo_tov();
+
+// Adds the labels, text boxes and lines of a design, by name, with a height and font.
+platform::ReportControl& rotulo(platform::ReportSection& s, const std::string& nome, double altura = 240,
+                                std::optional<platform::ReportFont> fonte = std::nullopt);
+platform::ReportControl& linha(platform::ReportSection& s, const std::string& nome);
+// The logo image tov_logo, `largura` twips wide and 240 high; the picture prints at its own size.
+platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largura);
+
+// The title, logo and footer the project, process and steel reports share: the title (text
+// `titulo`) from 17 - d mm between 15 and 25 mm, the logo at 9 - d, the page label in the footer
+// ending 2 mm before 277 mm (260,8 on Letter) on a whole millimetre, the revision under it and the
+// company line ending where the page label ends.
+void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titulo, int d, const std::string& revisao,
+                              const std::string& empresa, const std::string& unidade, int deslocamento_idioma);
+
+// One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
+struct RotuloPosicionado {
+  const char* nome;
+  std::string legenda;
+  double esquerda;  // mm, before the paper offset
+  float y1, y2;     // the text line it is centred in
+  std::string medido;  // the text its width is measured on ("" for the caption)
+  int alinhamento;
+  bool margem = true;  // 2 mm added to the width
+};
+void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, int d);

@@ -1,0 +1,70 @@
+#include "reports/modo_relatorios.h"
+
+#include "app/configuracao.h"
+#include "app/estado.h"
+#include "model/projeto.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "reports/relatorio_equipamento.h"
+#include "reports/relatorio_notas.h"
+#include "reports/relatorio_processo.h"
+#include "reports/relatorio_projeto.h"
+
+std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const platform::ReportDesign> relatorio,
+                                                           QWidget* pai, bool retrato_ao_desativar) {
+  auto v = std::make_unique<platform::ReportPreview>(std::move(relatorio), pai);
+  if (retrato_ao_desativar) v->ao_desativar = [] { altera_config_impressora(1, 1); };
+  v->show();
+  v->raise();
+  v->activateWindow();
+  return v;
+}
+
+std::unique_ptr<platform::ReportPreview> abre_relatorio_aco(QWidget* pai, const Projeto& prj,
+                                                            const ParametrosRelatorioAco& parametros,
+                                                            const Cliente& cliente) {
+  const int d = correcao_papel(le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini()), TipoRelatorio::Projeto);
+  return abre_visualizacao(cria_relatorio_aco(prj, parametros, d, cliente.empresa, cliente.local), pai, true);
+}
+
+ModoRelatorios::ModoRelatorios(JanelaModos& janela) : janela_(janela) {}
+
+ModoRelatorios::~ModoRelatorios() = default;
+
+void ModoRelatorios::mostra(std::shared_ptr<platform::ReportDesign> relatorio, bool retrato_ao_desativar) {
+  if (!relatorio) return;
+  visualizacao_.reset();
+  visualizacao_ = abre_visualizacao(std::move(relatorio), janela_.janela_principal(), retrato_ao_desativar);
+}
+
+void ModoRelatorios::relatorio_projeto(int correcao) {
+  const Cliente& c = janela_.estado().cliente;
+  try {
+    mostra(cria_relatorio_projeto(janela_.projeto(), correcao, c.empresa, c.local), true);
+  } catch (const std::exception&) {
+  }
+}
+
+void ModoRelatorios::relatorio_equipamento(int correcao) {
+  const Cliente& c = janela_.estado().cliente;
+  try {
+    mostra(cria_relatorio_equipamento(janela_.projeto(), correcao, c.empresa, c.local), false);
+  } catch (const std::exception&) {
+  }
+}
+
+void ModoRelatorios::relatorio_processo(int correcao) {
+  const Cliente& c = janela_.estado().cliente;
+  try {
+    mostra(cria_relatorio_processo(janela_.projeto(), correcao, c.empresa, c.local), true);
+  } catch (const std::exception&) {
+  }
+}
+
+void ModoRelatorios::relatorio_notas(int correcao) {
+  try {
+    mostra(cria_relatorio_notas(janela_.projeto(), correcao), false);
+  } catch (const std::exception&) {
+  }
+}
+
+void ModoRelatorios::encerrando() { altera_config_impressora(1, 1); }

@@ -1,0 +1,135 @@
+#include "reports/relatorio_notas.h"
+
+#include "calc/relatorios/textos_relatorio.h"
+#include "model/conversao.h"
+#include "model/notas.h"
+#include "model/projeto.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "platform/strings.h"
+#include "reports/comum_relatorios.h"
+
+using platform::ReportControl;
+using platform::ReportControlKind;
+using platform::ReportDesign;
+using platform::ReportFont;
+
+namespace {
+
+const ReportFont kNegritoItalico{"Arial", 8.25, true, true};
+
+ReportControl& caixa(platform::ReportSection& s, const char* nome, double l, double t, double w, double h,
+                     const char* campo, int alinhamento = platform::kAlignLeft) {
+  auto& c = s.add(ReportControlKind::TextBox, nome, l, t, w, h);
+  c.data_field = campo;
+  c.alignment = alinhamento;
+  return c;
+}
+
+ReportControl& texto_fixo(platform::ReportSection& s, const char* nome, double l, double t, double w, double h,
+                          int alinhamento = platform::kAlignLeft, std::optional<ReportFont> fonte = std::nullopt) {
+  auto& c = s.add(ReportControlKind::Label, nome, l, t, w, h);
+  c.alignment = alinhamento;
+  c.font = std::move(fonte);
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<ReportDesign> desenho_relat_notas() {
+  auto r = std::make_shared<ReportDesign>();
+  r->font = ReportFont{"Arial", 8.25, false, false};
+  r->page.margin_left = 1440;
+  r->page.margin_right = 1200;
+  r->page.margin_top = 900;
+  r->page.margin_bottom = 900;
+  auto& cab = r->page_header;
+  cab.height = 990;
+  logo_relatorio(cab, 390);
+  texto_fixo(cab, "lbl_titulo", 375, 0, 4365, 330, platform::kAlignLeft, ReportFont{"Arial", 12, false, false});
+  texto_fixo(cab, "lbl_nome_arquivo", 6030, 0, 6450, 270, platform::kAlignRight);
+  cab.add(ReportControlKind::Line, "Line3", 0, 420, 12510, 0);
+  texto_fixo(cab, "Label1", 30, 540, 1260, 240, platform::kAlignCenter, kNegritoItalico).caption = "Laminador:";
+  texto_fixo(cab, "lbl_laminador", 1320, 540, 9270, 270);
+  cab.add(ReportControlKind::Line, "Line1", 0, 870, 12510, 0).color = platform::rgb(128, 128, 128);
+
+  auto& det = r->detail;
+  det.name = "Section1";
+  det.height = 1335;
+  texto_fixo(det, "lbl_data", 30, 90, 660, 240, platform::kAlignCenter, kNegritoItalico);
+  caixa(det, "txt_data", 705, 90, 870, 240, "datarev");
+  texto_fixo(det, "lbl_revisao", 1800, 90, 1155, 240, platform::kAlignRight, kNegritoItalico);
+  caixa(det, "txt_area_final", 3030, 105, 900, 240, "numrev", platform::kAlignCenter);
+  texto_fixo(det, "lbl_autor", 4365, 90, 825, 240, platform::kAlignRight, kNegritoItalico);
+  caixa(det, "txt_area_inicial", 5280, 90, 1725, 240, "autorrev");
+  caixa(det, "txt_numero_passes", 270, 480, 12195, 630, "textorev").can_grow = true;
+  det.add(ReportControlKind::Line, "Line2", 0, 1215, 12510, 0).color = platform::rgb(128, 128, 128);
+
+  auto& rod = r->page_footer;
+  rod.height = 1200;
+  texto_fixo(rod, "Label104", 11085, 210, 1545, 240).caption = "Página %p de %P";
+  texto_fixo(rod, "Label2", 11055, 570, 1545, 240);
+  return r;
+}
+
+void preenche_cabecalho_relat_notas(ReportDesign& r, const Projeto& prj, int d) {
+  const int idi = prj.deslocamento_idioma;
+  r.control("cabecalho", "lbl_laminador").caption =
+      prj.nome_laminador + " - " + texto_do_valor(prj.descricao_projeto, idi);
+  r.caption = "TOV - " + texto(920, idi);
+  ReportControl& pagina = r.control("rodape", "Label104");
+  pagina.left = mm(17 - d);
+  pagina.top = mm(15 + relatorio::YCentro(15, 25, "TOV"));
+  pagina.caption = texto(797, idi) + " %p" + texto(466, idi) + "%P";
+  const std::string revisao = pega_numero_revisao(prj.caminho_projeto);
+  ReportControl& rev = r.control("rodape", "Label2");
+  rev.left = mm(17 - d);
+  rev.top = mm(25 + relatorio::YCentro(25, 35, "TOV"));
+  rev.caption = texto(733, idi) + " " + revisao;
+  r.control("cabecalho", "Label1").caption = texto(24, idi);
+  r.control("Section1", "lbl_data").caption = texto(876, idi);
+  r.control("Section1", "lbl_revisao").caption = texto(733, idi);
+  r.control("Section1", "lbl_autor").caption = texto(921, idi);
+}
+
+void preenche_titulo_relat_notas(ReportDesign& r, const Projeto& prj, int) {
+  r.control("cabecalho", "lbl_titulo").caption = "TOV - " + texto(920, prj.deslocamento_idioma);
+  r.control("cabecalho", "lbl_nome_arquivo").caption = relatorio::pega_nome_arquivo(prj.caminho_projeto);
+}
+
+void monta_dados_relat_notas(ReportDesign& r, const Projeto& prj, int) {
+  std::vector<Nota> notas;
+  try {
+    notas = le_notas(prj.caminho_projeto);
+  } catch (const std::exception&) {
+    // Notes that cannot be read: the report shows its header and footer only.
+  }
+  if (notas.empty()) {
+    platform::apply_printer_defaults(r.page);
+    return;
+  }
+  auto dados = std::make_shared<platform::ReportData>();
+  dados->add_field("idcount");
+  dados->add_field("datarev");
+  dados->add_field("numrev", 10);
+  dados->add_field("autorrev", 150);
+  dados->add_field("textorev", 1 << 20);
+  for (const Nota& n : notas) {
+    dados->add_row();
+    passo_relatorio([&] { dados->set("idcount", std::to_string(n.idcount)); });
+    passo_relatorio([&] { dados->set("datarev", data_nota_exibida(n.datarev)); });
+    passo_relatorio([&] { dados->set("numrev", n.numrev); });
+    passo_relatorio([&] { dados->set("autorrev", n.autorrev); });
+    passo_relatorio([&] { dados->set("textorev", n.textorev); });
+  }
+  fixa_pagina_relatorio(r);
+  r.data = dados;
+}
+
+std::shared_ptr<ReportDesign> cria_relatorio_notas(const Projeto& prj, int d) {
+  auto r = desenho_relat_notas();
+  passo_relatorio([&] { preenche_cabecalho_relat_notas(*r, prj, d); });
+  passo_relatorio([&] { preenche_titulo_relat_notas(*r, prj, d); });
+  passo_relatorio([&] { monta_dados_relat_notas(*r, prj, d); });
+  r->caption = "TOV - " + texto(920, prj.deslocamento_idioma);
+  return r;
+}

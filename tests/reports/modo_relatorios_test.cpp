@@ -1,0 +1,73 @@
+#include "reports/modo_relatorios.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "app/janela_principal_teste.h"
+#include "app/novo_calibra.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "support/arquivo_projeto.h"
+
+// The report commands of the main window build their report and show it without blocking; the
+// project report's preview sets the program's orientation back to portrait when it is left, while
+// the report it shows keeps its landscape page.
+TEST(ModoRelatorios, CommandsShowTheirPreviews) {
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  janela->cria_modos();
+  const std::string caminho = projetos.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  janela->mnu_abrir_Click();
+  auto* modo = janela->modo<ModoRelatorios>();
+  ASSERT_NE(modo, nullptr);
+  ASSERT_TRUE(janela->comando_conectado(Comando::RelatorioProjeto));
+
+  janela->findChild<QAction*>(QStringLiteral("mnu_imp_ficha_calibracao"))->trigger();
+  ASSERT_NE(modo->visualizacao(), nullptr);
+  EXPECT_EQ(modo->visualizacao()->windowTitle(), QStringLiteral("TOV - Relatório de Projeto"));
+  EXPECT_FALSE(modo->visualizacao()->isModal());
+  EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Landscape);
+  EXPECT_EQ(modo->visualizacao()->design().data->row_count(), 11u);
+  modo->visualizacao()->close();
+  EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
+  EXPECT_EQ(modo->visualizacao()->design().page.orientation, platform::PageOrientation::Landscape);
+
+  janela->findChild<QAction*>(QStringLiteral("mnu_notas"))->trigger();
+  EXPECT_EQ(modo->visualizacao()->windowTitle(), QStringLiteral("TOV - Notas"));
+  EXPECT_EQ(modo->visualizacao()->page_count(), 1);
+
+  // Exit: the program's orientation back to portrait.
+  altera_config_impressora(1, 2);
+  modo->encerrando();
+  EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
+
+  usuario->respostas.assign(5, true);
+  janela->hide();
+}
+
+// The preview window shows the report's pages (a picture of it is written when TOV_PNG_DIR is set).
+TEST(ModoRelatorios, PreviewShowsThePages) {
+  auto r = std::make_shared<platform::ReportDesign>();
+  r->caption = "Visualização";
+  r->page.orientation = platform::PageOrientation::Landscape;
+  r->page_header.height = 600;
+  r->page_header.add(platform::ReportControlKind::Label, "titulo", 500, 500, 6000, 400).caption = "Relatório visto";
+  auto v = abre_visualizacao(r, nullptr, false);
+  v->resize(900, 650);
+  QApplication::processEvents();
+  const QImage img = v->grab().toImage();
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Visualização"));
+  EXPECT_EQ(v->page_count(), 1);
+  if (const char* pasta = std::getenv("TOV_PNG_DIR")) img.save(QString::fromUtf8(pasta) + QStringLiteral("/visualizacao.png"));
+  // Something is painted beside the grey background: the white page.
+  int brancos = 0;
+  for (int y = 0; y < img.height(); y += 4)
+    for (int x = 0; x < img.width(); x += 4)
+      if (img.pixelColor(x, y) == QColor(Qt::white)) ++brancos;
+  EXPECT_GT(brancos, 1000);
+}
