@@ -77,12 +77,13 @@ TEST(RelatorioAcoDados, StructureTransformationAndChecks) {
   prj->resultados_passe[4][slot::reducao_area] = 25.01;
   const auto d = monta_dados_aco(*prj, par, {});
   ASSERT_EQ(d.dados->fields().size(), 59u);
+  const std::string raio_luz = platform::format_mask(prj->resultados_passe[1][slot::raio_luz], "0.0");
   struct Caso {
     int linha;
     const char* campo;
     const char* valor;
   } casos[] = {
-      {1, "passes_forma", "<nulo>"}, {1, "dimensoes_rluz", platform::format_mask(prj->resultados_passe[1][slot::raio_luz], "0.0").c_str()},
+      {1, "passes_forma", "<nulo>"}, {1, "dimensoes_rluz", raio_luz.c_str()},
       {1, "deformacoes_area", "<nulo>"},
       {2, "cilrotacao", "1,50"},     {2, "fte", "63"},          {2, "fap", "37"},  {2, "reducao_rec", "22"},
       {2, "fap_ok", "Não"},          {3, "cilrotacao", "3,00"}, {3, "fte", "25"},  {3, "fap", "75"},
