@@ -45,6 +45,7 @@
 #include "tools/frm_blocos.h"
 #include "tools/frm_canal_usinado.h"
 #include "tools/frm_graficos.h"
+#include "tools/frm_modo_aco.h"
 #include "tools/frm_modo_tensoes.h"
 #include "tools/frm_reducao_media.h"
 #include "tools/frm_modo_velocidade.h"
@@ -1477,6 +1478,7 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTensoes>(*this));
   registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
   registra_modo(std::make_unique<ModoBlocos>(*this));
+  registra_modo(std::make_unique<ModoAco>(*this));
   registra_modo(std::make_unique<ModoContato>(*this));
   registra_modo(std::make_unique<ModoMotor>(*this));
   registra_modo(std::make_unique<VistaTodosPasses>(*this));

@@ -1,0 +1,68 @@
+// "Estrutura Interna do Aço": the three design factors of the steel structure report (the
+// transformation factor from the cast to the rolled structure, the factor acceptable for products,
+// whether the steel is special); "Calcular" checks them, stores them and shows the report's preview.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "app/modo.h"
+#include "calc/relatorios/relatorio_processo.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+namespace platform {
+class ReportPreview;
+}
+
+class frm_modo_aco : public QDialog {
+  Q_OBJECT
+ public:
+  // `mostra_relatorio` builds and shows the report for the stored factors.
+  frm_modo_aco(int deslocamento_idioma, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
+               QWidget* pai = nullptr);
+  void modifica_aco();
+  // "Calcular": false, with the refused box red and focused and nothing stored, for a box that does
+  // not hold a number.
+  bool Command1_Click();
+  const ParametrosRelatorioAco& parametros() const { return parametros_; }
+
+  QLineEdit* txt_passei = nullptr;
+  QLineEdit* txt_passef = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QPlainTextEdit* Text1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+
+ private:
+  int d_;
+  std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio_;
+  ParametrosRelatorioAco parametros_;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+};
+
+// The toolbar's steel structure command; keeps the last report's preview open.
+class ModoAco : public Modo {
+ public:
+  explicit ModoAco(JanelaModos& janela);
+  ~ModoAco() override;
+  std::vector<Comando> comandos() const override { return {Comando::ModoAco}; }
+  void executa(Comando c) override;
+  // The factors of the last successful "Calcular", kept for the report.
+  const ParametrosRelatorioAco& parametros() const { return parametros_; }
+
+ private:
+  JanelaModos& janela_;
+  ParametrosRelatorioAco parametros_;
+  std::unique_ptr<platform::ReportPreview> visualizacao_;
+};
