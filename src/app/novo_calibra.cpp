@@ -48,6 +48,7 @@
 #include "tools/frm_modo_aco.h"
 #include "tools/frm_modo_tensoes.h"
 #include "tools/frm_reducao_media.h"
+#include "tools/relat_reducao.h"
 #include "tools/frm_modo_velocidade.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
@@ -1479,6 +1480,7 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
   registra_modo(std::make_unique<ModoBlocos>(*this));
   registra_modo(std::make_unique<ModoAco>(*this));
+  registra_modo(std::make_unique<ModoRelatorioReducao>(*this));
   registra_modo(std::make_unique<ModoContato>(*this));
   registra_modo(std::make_unique<ModoMotor>(*this));
   registra_modo(std::make_unique<VistaTodosPasses>(*this));
