@@ -226,6 +226,7 @@ void build_categories(QChart* chart, const ChartDescription& d, Built& b) {
                                   : static_cast<QAbstractBarSeries*>(new QBarSeries);
         }
         auto* set = new QBarSet(QString::fromStdString(s.name));
+        set->setObjectName(QString::number(i));  // the series' place in the description
         set->setColor(colour);
         set->setBorderColor(colour.darker(130));
         auto& sums = bar_sum_pos[key];
@@ -411,8 +412,72 @@ void ChartView::install(QChart* chart) {
   delete old;
 }
 
+namespace {
+
+// Two category bar charts that differ only in their values and manual value ranges: the chart on
+// the control can take the new values in place instead of being built again (a chart is built in
+// milliseconds; the tool windows redraw theirs at every step).
+bool same_bars(const ChartDescription& a, const ChartDescription& b) {
+  if (a.type != ChartType::Categories || b.type != ChartType::Categories || a.insufficient_data ||
+      b.insufficient_data || a.series.empty())
+    return false;
+  auto sem_faixa = [](Axis x) {
+    x.min.reset();
+    x.max.reset();
+    return x;
+  };
+  if (!b.y_axis.min || !b.y_axis.max || sem_faixa(a.y_axis) != sem_faixa(b.y_axis) ||
+      sem_faixa(a.y2_axis) != sem_faixa(b.y2_axis) || a.x_axis != b.x_axis)
+    return false;
+  if (a.title != b.title || a.title_font_size != b.title_font_size || a.title_word_wrap != b.title_word_wrap ||
+      a.categories != b.categories || a.legend != b.legend || a.legend_position != b.legend_position ||
+      a.plot_background != b.plot_background || a.background != b.background ||
+      a.secondary_axis_shown != b.secondary_axis_shown || a.series.size() != b.series.size())
+    return false;
+  for (std::size_t i = 0; i < a.series.size(); ++i) {
+    Series x = a.series[i], y = b.series[i];
+    if (x.style != SeriesStyle::Bars || x.values.size() != y.values.size()) return false;
+    if (y.secondary_axis && (!b.y2_axis.min || !b.y2_axis.max)) return false;
+    x.values.clear();
+    y.values.clear();
+    if (!(x == y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ChartView::update_in_place(const ChartDescription& d) {
+  QChart* chart = view_->chart();
+  if (!chart || !has_chart_ || !same_bars(shown_, d)) return false;
+  std::vector<QBarSet*> sets(d.series.size(), nullptr);
+  for (QAbstractSeries* s : chart->series())
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+      for (QBarSet* set : bars->barSets()) {
+        bool ok = false;
+        const int i = set->objectName().toInt(&ok);
+        if (ok && i >= 0 && static_cast<std::size_t>(i) < sets.size()) sets[static_cast<std::size_t>(i)] = set;
+      }
+  if (std::find(sets.begin(), sets.end(), nullptr) != sets.end()) return false;
+  const std::size_t n = d.categories.size();
+  for (std::size_t i = 0; i < d.series.size(); ++i)
+    for (std::size_t r = 0; r < n && static_cast<int>(r) < sets[i]->count(); ++r)
+      sets[i]->replace(static_cast<int>(r), r < d.series[i].values.size() ? d.series[i].values[r].value_or(0) : 0);
+  for (QAbstractAxis* a : chart->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) {
+      const Axis& x = a->alignment() == Qt::AlignRight ? d.y2_axis : d.y_axis;
+      if (x.min && x.max) v->setRange(*x.min, *x.max > *x.min ? *x.max : *x.min + 1);
+    }
+  return true;
+}
+
 void ChartView::show_chart(const ChartDescription& d) {
-  shown_ = apply_kept_grid(d, grid_of(shown_));
+  const ChartDescription novo = apply_kept_grid(d, grid_of(shown_));
+  if (update_in_place(novo)) {
+    shown_ = novo;
+    return;
+  }
+  shown_ = novo;
   has_chart_ = true;
   install(build_chart(shown_));
 }

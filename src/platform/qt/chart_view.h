@@ -59,6 +59,8 @@ class ChartView : public QWidget {
 
  private:
   void install(QChart* chart);
+  // Takes the values and value ranges of a chart of the same shape into the chart shown.
+  bool update_in_place(const ChartDescription& d);
 
   QChartView* view_ = nullptr;
   ChartDescription shown_;

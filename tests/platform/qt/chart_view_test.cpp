@@ -179,3 +179,30 @@ TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+// A chart of the same shape shown over another takes its values in place: what is drawn is what a
+// chart built anew from the description draws.
+TEST(ChartViewNoLugar, MesmoDesenhoQueUmGraficoNovo) {
+  auto barras = [](double a, double b, double topo) {
+    platform::ChartDescription d;
+    d.title = "T";
+    d.categories = {"G1", "G1", "G2"};
+    platform::Series s;
+    s.style = platform::SeriesStyle::Bars;
+    s.color = platform::Rgb{65, 105, 225};
+    s.values = {a, b, std::nullopt};
+    d.series = {s};
+    d.y_axis.min = 0;
+    d.y_axis.max = topo;
+    return d;
+  };
+  platform::ChartView reaproveitado, novo;
+  for (platform::ChartView* v : {&reaproveitado, &novo}) v->resize(320, 240);
+  reaproveitado.show_chart(barras(1, 2, 5));
+  reaproveitado.show_chart(barras(4, 3, 10));
+  novo.show_chart(barras(4, 3, 10));
+  EXPECT_EQ(reaproveitado.shown(), novo.shown());
+  EXPECT_EQ(reaproveitado.grab().toImage(), novo.grab().toImage());
+}
+}  // namespace
