@@ -90,11 +90,14 @@ ConversaoUsinado calcula_caixa(const EntradaCaixa& e, int d) {
   double alfa = 0;
   if (Wb) {
     if (platform::leading_number(e.txt_larg_fundo_2) > 0) {
-      // A bottom width takes precedence over a typed angle; with no depth there is no angle.
-      if (*p == 0) return recusa("txt_profundidade_2");
+      // A bottom width takes precedence over a typed angle; with no depth there is no angle, and a
+      // bottom wider than the groove at the roll surface would close the groove towards the gap.
+      if (!(*p > 0)) return recusa("txt_profundidade_2");
+      if (*Wb > *W) return recusa("txt_larg_fundo_2");
       alfa = std::atan(((*W - *Wb) / 2) / *p) * 180 / kPi;
     }
   } else {
+    if (*angulo < 0) return recusa("txt_ang_lat_2");
     alfa = *angulo;
   }
   const double largura = *W + *g * std::tan(alfa * kPi / 180);
@@ -106,7 +109,7 @@ ConversaoUsinado calcula_caixa(const EntradaCaixa& e, int d) {
 
 ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, int d) {
   const auto alfa = numero(e.Text5, d);
-  if (!alfa) return recusa("Text5");
+  if (!alfa || *alfa < 0) return recusa("Text5");
   const auto W = numero(e.Text4, d);
   if (!W) return recusa("Text4");
   const auto g = numero(e.Text3, d);
@@ -147,11 +150,13 @@ ConversaoUsinado calcula_diamante(const EntradaDiamante& e, int d) {
   if (!p) return recusa("Text10");
   const auto r = numero(e.Text12, d);
   if (!r) return recusa("Text12");
+  // A bottom angle outside 0..180° opens no diamond.
+  if (!(*teta > 0 && *teta < 180)) return recusa("Text8");
   const double seno = std::sin(*teta / 2 * kPi / 180);
-  if (seno == 0) return recusa("Text8");
   const double ex = *r / seno - *r;
   const double h = *g + 2 * (*p + ex);
-  if (h == 0 || *g / h == 1) return recusa("Text10");
+  // The short diagonal must exceed the gap: the groove has depth.
+  if (!(h > *g) || h == 0) return recusa("Text10");
   const double w = *B / (1 - *g / h);
   if (!std::isfinite(h) || !std::isfinite(w)) return recusa("Text8");
   return ConversaoUsinado{{}, {{4, duas_casas(h)}, {3, duas_casas(w)}, {2, texto_numero(*g, d)}, {5, texto_numero(*r, d)}}};
