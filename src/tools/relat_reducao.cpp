@@ -49,8 +49,9 @@ std::shared_ptr<platform::ReportDesign> imprime_relatorio_reducoes_medias(const 
   cab.name = "cabecalho";
   cab.height = mm(28.31);
   passo_relatorio([&] {
-    platform::ReportControl& logo = coloca(cab, ReportControlKind::Image, "tov_logo", 0, 3.18, 6.88, 4.23, platform::kAlignLeft);
-    logo.picture = logo_tov();
+    platform::ReportControl& logo = logo_relatorio(cab, mm(6.88));
+    logo.top = mm(3.18);
+    logo.height = mm(4.23);
   });
   platform::ReportControl& titulo = coloca(cab, ReportControlKind::Label, "lbl_titulo", 6.35, 2.65, 76.99, 5.82, platform::kAlignLeft);
   titulo.caption = texto(847, d);
