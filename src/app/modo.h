@@ -97,6 +97,8 @@ class JanelaModos {
 
   // The technical grid's column widths (twips) kept in the settings.
   virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
+  // Runs a menu or toolbar command as its item would; false when no mode answers it.
+  virtual bool executa_comando(Comando c) = 0;
 
  protected:
   ~JanelaModos() = default;

@@ -1187,8 +1187,8 @@ void novo_calibra::marca_exibicao() {
   mnu_barra_saida->setChecked(estado_.mostra_barra_saida);
 }
 
-void novo_calibra::executa_comando(Comando c) {
-  if (!comando_conectado(c)) return;
+bool novo_calibra::executa_comando(Comando c) {
+  if (!comando_conectado(c)) return false;
   const auto acao = comandos_.at(c);  // a copy: the command may connect others
   switch (c) {
     case Comando::DesenhoCanal: {
@@ -1205,12 +1205,13 @@ void novo_calibra::executa_comando(Comando c) {
       mnu_graf_reduc_media->setChecked(true);
       break;
     case Comando::ImprimeMotor:
-      if (!interacao_->pergunta(this, tx(956), tx(946))) return;
+      if (!interacao_->pergunta(this, tx(956), tx(946))) return true;
       break;
     default:
       break;
   }
   acao();
+  return true;
 }
 
 int novo_calibra::correcao_do_comando(Comando c) {

@@ -295,7 +295,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void cria_paineis();
   void conecta_sinais();
   void ativa_comando(Comando c, bool ativo);
-  void executa_comando(Comando c);
+  bool executa_comando(Comando c) override;  // runs the item's own steps, then the command
   void executa_botao(const QString& chave);
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);

@@ -1,0 +1,74 @@
+// The machined-groove conversions: a groove given as it is cut into the rolls (width at the roll
+// surface, depth into each roll, radii, angles) plus the roll gap becomes the groove columns the
+// project stores for the pass.
+//
+// Each conversion checks its boxes in its own order; the first box without a number (or whose
+// value puts a formula outside its domain) is refused: the window empties it and gives it the
+// focus, and nothing is written. Otherwise it returns the columns to write, in order.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Projeto;
+
+enum class FamiliaUsinado { Nenhuma, Oval, Redondo, Caixa, Dogbone, Diamante, OvalCaixa };
+
+// The conversion for a groove type display name (first match of the table's order); Nenhuma for a
+// type without one ("Oval de Raio Duplo", flat rolls, edging, slit, ...).
+FamiliaUsinado familia_usinado(const std::string& tipo_canal, int deslocamento_idioma);
+
+struct ConversaoUsinado {
+  // The control name of the refused box ("" when the conversion passed its checks).
+  std::string caixa_recusada;
+  // (pass column 1..20, text), in the order they are written.
+  std::vector<std::pair<int, std::string>> colunas;
+  bool aceita() const { return caixa_recusada.empty(); }
+};
+
+// Boxes of the oval and round frame.
+struct EntradaOvalRedondo {
+  std::string txt_raiof, txt_profu, txt_luz;
+};
+// Boxes of the box frame ("Caixa H", "Caixa HV", "Oval Sueco").
+struct EntradaCaixa {
+  std::string txt_largura_2, txt_profundidade_2, txt_luz_2, txt_larg_fundo_2, txt_ang_lat_2;
+};
+// Boxes of the dogbone frame: Text4 width, Text3 gap, Text5 side angle, Text1 centre width,
+// Text6 centre angle, Text2 centre height.
+struct EntradaDogbone {
+  std::string Text1, Text2, Text3, Text4, Text5, Text6;
+};
+// Boxes of the diamond frame: Text7 gap, Text8 bottom angle, Text9 width, Text10 depth, Text12
+// bottom radius.
+struct EntradaDiamante {
+  std::string Text7, Text8, Text9, Text10, Text12;
+};
+// Boxes of the oval-box frame: Text11 depth, Text13 bottom width, Text14 width, Text15 gap,
+// Text17 width between the side-radius centres, Text18 bottom radius, Text19 side-wall depth,
+// Text20 side radius, Text21 fillet radius.
+struct EntradaOvalCaixa {
+  std::string Text11, Text13, Text14, Text15, Text17, Text18, Text19, Text20, Text21;
+};
+
+ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, int deslocamento_idioma);
+ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, int deslocamento_idioma);
+ConversaoUsinado calcula_caixa(const EntradaCaixa& e, int deslocamento_idioma);
+ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, int deslocamento_idioma);
+ConversaoUsinado calcula_diamante(const EntradaDiamante& e, int deslocamento_idioma);
+ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, int deslocamento_idioma);
+
+// Writes the columns into row passe_atual of dados_passe (nothing for a refused conversion or a
+// current pass outside the table).
+void aplica_canal_usinado(Projeto& prj, const ConversaoUsinado& c);
+
+// Which of the dogbone centre boxes are enabled: the centre width and angle are one way of giving
+// the centre, the centre height the other. Texts trimmed of blanks; when the height and one of the
+// others are both filled, the state stays as it was (`anterior`).
+struct CentroDogbone {
+  bool largura_angulo = true;  // Text1 and Text6
+  bool altura = true;          // Text2
+};
+CentroDogbone verifica_dogbone(const std::string& largura, const std::string& angulo, const std::string& altura,
+                               CentroDogbone anterior);

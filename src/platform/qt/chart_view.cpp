@@ -1,0 +1,416 @@
+#include "platform/qt/chart_view.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// Default colours of the series by their place, as a chart control's first series colours.
+const Rgb kDefaultColours[] = {{0, 0, 255},   {255, 0, 0},   {0, 160, 0},   {255, 160, 0},
+                               {128, 0, 128}, {0, 160, 160}, {128, 64, 0},  {255, 0, 255},
+                               {0, 0, 128},   {128, 128, 0}, {64, 64, 64},  {0, 255, 0}};
+
+QColor to_qcolor(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+
+QColor series_colour(const Series& s, std::size_t index) {
+  if (s.color) return to_qcolor(*s.color);
+  return to_qcolor(kDefaultColours[index % std::size(kDefaultColours)]);
+}
+
+Qt::PenStyle to_pen_style(PenStyle p) {
+  switch (p) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::None: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+QString title_html(const std::string& text) {
+  QString t = QString::fromStdString(text).toHtmlEscaped();
+  t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  return t;
+}
+
+// The data range of an axis, and its shown range (manual ends win).
+struct Range {
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -std::numeric_limits<double>::infinity();
+  void add(double v) {
+    if (!std::isfinite(v)) return;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  bool empty() const { return lo > hi; }
+};
+
+QValueAxis* value_axis(const Axis& a, Range data, bool nice) {
+  auto* axis = new QValueAxis;
+  if (data.empty()) data = {0, 1};
+  if (data.lo == data.hi) {
+    data.lo = std::min(0.0, data.lo);
+    data.hi = data.hi == 0 ? 1 : std::max(0.0, data.hi);
+  }
+  const double lo = a.min.value_or(data.lo);
+  const double hi = a.max.value_or(data.hi);
+  axis->setRange(lo, hi > lo ? hi : lo + 1);
+  if (nice && !a.min && !a.max) axis->applyNiceNumbers();
+  axis->setVisible(a.visible);
+  axis->setGridLineVisible(a.grid);
+  axis->setMinorGridLineVisible(a.minor_grid);
+  if (a.minor_grid) axis->setMinorTickCount(1);
+  if (a.tick_count >= 2) axis->setTickCount(a.tick_count);
+  if (!a.label_format.empty()) axis->setLabelFormat(QString::fromStdString(a.label_format));
+  if (!a.title.empty()) {
+    axis->setTitleText(QString::fromStdString(a.title));
+    QFont f = axis->titleFont();
+    f.setPointSizeF(a.title_font_size);
+    axis->setTitleFont(f);
+  }
+  return axis;
+}
+
+void hide_from_legend(QChart* chart, QAbstractSeries* s) {
+  for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
+}
+
+QBrush marker_brush(const Marker& m, const QColor& series_colour) {
+  const QColor fill = m.fill ? to_qcolor(*m.fill) : series_colour;
+  if (m.style != MarkerStyle::Ball) return QBrush(fill);
+  QRadialGradient g(0.35, 0.35, 0.7);
+  g.setCoordinateMode(QGradient::ObjectMode);
+  g.setColorAt(0, fill.lighter(180));
+  g.setColorAt(1, fill.darker(130));
+  return QBrush(g);
+}
+
+// What each series was made of, for the axes to attach.
+struct Built {
+  std::vector<QAbstractSeries*> primary;
+  std::vector<QAbstractSeries*> secondary;
+  Range x, y, y2;
+};
+
+void add(QChart* chart, Built& b, QAbstractSeries* s, bool secondary, bool in_legend) {
+  chart->addSeries(s);
+  (secondary ? b.secondary : b.primary).push_back(s);
+  if (!in_legend) hide_from_legend(chart, s);
+}
+
+// Lines through the points; an empty cell breaks the line into separate pieces. Returns whether
+// the series' legend entry has been given.
+bool add_lines(QChart* chart, Built& b, const Series& s, const QColor& colour,
+               const std::vector<std::pair<std::optional<double>, std::optional<double>>>& pts) {
+  bool legend_given = false;
+  QLineSeries* piece = nullptr;
+  for (const auto& [x, y] : pts) {
+    if (!x || !y) {
+      piece = nullptr;
+      continue;
+    }
+    if (!piece) {
+      piece = new QLineSeries;
+      piece->setName(QString::fromStdString(s.name));
+      QPen pen(colour);
+      pen.setWidthF(s.pen_width);
+      pen.setStyle(to_pen_style(s.pen));
+      piece->setPen(pen);
+      add(chart, b, piece, s.secondary_axis, !legend_given && !s.name.empty());
+      legend_given = legend_given || !s.name.empty();
+    }
+    piece->append(*x, *y);
+  }
+  return legend_given;
+}
+
+// Markers, one scatter series per distinct marker.
+void add_markers(QChart* chart, Built& b, const Series& s, const QColor& colour,
+                 const std::vector<std::pair<QPointF, Marker>>& pts, bool in_legend) {
+  std::vector<std::pair<Marker, QScatterSeries*>> groups;
+  for (const auto& [p, m] : pts) {
+    if (m.style == MarkerStyle::None) continue;
+    QScatterSeries* target = nullptr;
+    for (auto& [gm, gs] : groups)
+      if (gm == m) target = gs;
+    if (!target) {
+      target = new QScatterSeries;
+      target->setName(QString::fromStdString(s.name));
+      target->setMarkerShape(m.style == MarkerStyle::Square ? QScatterSeries::MarkerShapeRectangle
+                                                            : QScatterSeries::MarkerShapeCircle);
+      target->setMarkerSize(m.size);
+      target->setBrush(marker_brush(m, colour));
+      target->setPen(QPen(m.fill ? to_qcolor(*m.fill).darker(150) : colour.darker(150), 0.8));
+      groups.emplace_back(m, target);
+      add(chart, b, target, s.secondary_axis, in_legend && groups.size() == 1);
+    }
+    target->append(p);
+  }
+}
+
+void build_xy(QChart* chart, const ChartDescription& d, Built& b) {
+  for (std::size_t i = 0; i < d.series.size(); ++i) {
+    const Series& s = d.series[i];
+    const QColor colour = series_colour(s, i);
+    std::vector<std::pair<std::optional<double>, std::optional<double>>> pts;
+    std::vector<std::pair<QPointF, Marker>> marks;
+    for (const XYPoint& p : s.points) {
+      pts.emplace_back(p.x, p.y);
+      if (p.x && p.y) {
+        b.x.add(*p.x);
+        (s.secondary_axis ? b.y2 : b.y).add(*p.y);
+        marks.emplace_back(QPointF(*p.x, *p.y), p.marker.value_or(s.marker));
+      }
+    }
+    bool legend_given = false;
+    if (s.style != SeriesStyle::Points) legend_given = add_lines(chart, b, s, colour, pts);
+    add_markers(chart, b, s, colour, marks, !legend_given && !s.name.empty());
+  }
+}
+
+void build_categories(QChart* chart, const ChartDescription& d, Built& b) {
+  const std::size_t n = d.categories.size();
+  auto value = [&](const Series& s, std::size_t r) -> std::optional<double> {
+    return r < s.values.size() ? s.values[r] : std::nullopt;
+  };
+  // Bars: the unstacked ones side by side in one bar series per axis, each stack group in its own.
+  std::map<std::pair<bool, int>, QAbstractBarSeries*> bar_series;
+  // Areas: running sums per stack group.
+  std::map<std::pair<bool, int>, std::vector<double>> area_base;
+  std::map<std::pair<bool, int>, std::vector<double>> bar_sum_pos;
+  for (std::size_t i = 0; i < d.series.size(); ++i) {
+    const Series& s = d.series[i];
+    const QColor colour = series_colour(s, i);
+    Range& yr = s.secondary_axis ? b.y2 : b.y;
+    switch (s.style) {
+      case SeriesStyle::Bars: {
+        const auto key = std::make_pair(s.secondary_axis, s.stack_group);
+        auto& bs = bar_series[key];
+        if (!bs) {
+          bs = s.stack_group != 0 ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                  : static_cast<QAbstractBarSeries*>(new QBarSeries);
+        }
+        auto* set = new QBarSet(QString::fromStdString(s.name));
+        set->setColor(colour);
+        set->setBorderColor(colour.darker(130));
+        auto& sums = bar_sum_pos[key];
+        sums.resize(n, 0);
+        for (std::size_t r = 0; r < n; ++r) {
+          const double v = value(s, r).value_or(0);
+          set->append(v);
+          if (s.stack_group != 0) {
+            sums[r] += v;
+            yr.add(sums[r]);
+          } else {
+            yr.add(v);
+          }
+          yr.add(0);
+        }
+        bs->append(set);
+        break;
+      }
+      case SeriesStyle::Area: {
+        const auto key = std::make_pair(s.secondary_axis, s.stack_group);
+        std::vector<double> base(n, 0);
+        if (s.stack_group != 0) {
+          auto& acc = area_base[key];
+          acc.resize(n, 0);
+          base = acc;
+          for (std::size_t r = 0; r < n; ++r) acc[r] += value(s, r).value_or(0);
+        }
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        for (std::size_t r = 0; r < n; ++r) {
+          const double top = base[r] + value(s, r).value_or(0);
+          upper->append(static_cast<double>(r), top);
+          lower->append(static_cast<double>(r), base[r]);
+          yr.add(top);
+          yr.add(base[r]);
+        }
+        auto* area = new QAreaSeries(upper, lower);
+        area->setName(QString::fromStdString(s.name));
+        area->setColor(colour);
+        QPen pen(colour.darker(130));
+        pen.setStyle(to_pen_style(s.pen));
+        area->setPen(pen);
+        add(chart, b, area, s.secondary_axis, !s.name.empty());
+        break;
+      }
+      case SeriesStyle::Line:
+      case SeriesStyle::Points: {
+        std::vector<std::pair<std::optional<double>, std::optional<double>>> pts;
+        std::vector<std::pair<QPointF, Marker>> marks;
+        for (std::size_t r = 0; r < n; ++r) {
+          const auto v = value(s, r);
+          pts.emplace_back(static_cast<double>(r), v);
+          if (v) {
+            yr.add(*v);
+            marks.emplace_back(QPointF(static_cast<double>(r), *v), s.marker);
+          }
+        }
+        bool legend_given = false;
+        if (s.style == SeriesStyle::Line) legend_given = add_lines(chart, b, s, colour, pts);
+        add_markers(chart, b, s, colour, marks, !legend_given && !s.name.empty());
+        break;
+      }
+    }
+  }
+  for (auto& [key, bs] : bar_series) add(chart, b, bs, key.first, true);
+}
+
+}  // namespace
+
+QChart* build_chart(const ChartDescription& d) {
+  auto* chart = new QChart;
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->setBackgroundRoundness(0);
+  if (d.background) {
+    chart->setBackgroundBrush(to_qcolor(*d.background));
+  } else {
+    chart->setBackgroundBrush(Qt::white);
+  }
+  QFont tf = chart->titleFont();
+  tf.setPointSizeF(d.insufficient_data ? std::max(10.0, d.title_font_size) : d.title_font_size);
+  chart->setTitleFont(tf);
+  chart->setTitle(title_html(shown_title(d)));
+  chart->legend()->setVisible(d.legend && !d.insufficient_data);
+  switch (d.legend_position) {
+    case LegendPosition::Top: chart->legend()->setAlignment(Qt::AlignTop); break;
+    case LegendPosition::Bottom: chart->legend()->setAlignment(Qt::AlignBottom); break;
+    case LegendPosition::Left: chart->legend()->setAlignment(Qt::AlignLeft); break;
+    case LegendPosition::Right: chart->legend()->setAlignment(Qt::AlignRight); break;
+  }
+  if (d.plot_background) {
+    chart->setPlotAreaBackgroundBrush(to_qcolor(*d.plot_background));
+    chart->setPlotAreaBackgroundVisible(true);
+  }
+  if (d.insufficient_data) return chart;
+
+  Built b;
+  QAbstractAxis* x_axis = nullptr;
+  if (d.type == ChartType::XY) {
+    build_xy(chart, d, b);
+    x_axis = value_axis(d.x_axis, b.x, true);
+  } else {
+    build_categories(chart, d, b);
+    auto* cat = new QBarCategoryAxis;
+    for (const auto& c : d.categories) cat->append(QString::fromStdString(c));
+    cat->setVisible(d.x_axis.visible);
+    cat->setGridLineVisible(d.x_axis.grid);
+    if (!d.x_axis.title.empty()) {
+      cat->setTitleText(QString::fromStdString(d.x_axis.title));
+      QFont f = cat->titleFont();
+      f.setPointSizeF(d.x_axis.title_font_size);
+      cat->setTitleFont(f);
+    }
+    if (!d.categories.empty()) cat->setRange(QString::fromStdString(d.categories.front()),
+                                             QString::fromStdString(d.categories.back()));
+    x_axis = cat;
+  }
+  chart->addAxis(x_axis, Qt::AlignBottom);
+  QValueAxis* y = value_axis(d.y_axis, b.y, true);
+  chart->addAxis(y, Qt::AlignLeft);
+  QValueAxis* y2 = nullptr;
+  if (!b.secondary.empty() || d.secondary_axis_shown) {
+    y2 = value_axis(d.y2_axis, b.y2, true);
+    y2->setGridLineVisible(false);
+    chart->addAxis(y2, Qt::AlignRight);
+  }
+  for (QAbstractSeries* s : b.primary) {
+    s->attachAxis(x_axis);
+    s->attachAxis(y);
+  }
+  for (QAbstractSeries* s : b.secondary) {
+    s->attachAxis(x_axis);
+    s->attachAxis(y2);
+  }
+  return chart;
+}
+
+void draw_chart(QPainter& painter, const QRectF& target, const ChartDescription& d, QSizeF layout_size) {
+  if (target.isEmpty()) return;
+  if (layout_size.isEmpty()) layout_size = target.size();
+  QGraphicsScene scene;
+  QChart* chart = build_chart(d);
+  scene.addItem(chart);  // the scene owns it
+  const QRectF area(QPointF(0, 0), layout_size);
+  chart->setGeometry(area);
+  if (chart->layout()) chart->layout()->activate();
+  scene.setSceneRect(area);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  scene.render(&painter, target, area, Qt::IgnoreAspectRatio);
+  painter.restore();
+}
+
+QImage chart_image(const ChartDescription& d, QSize size) {
+  QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  draw_chart(p, QRectF(QPointF(0, 0), QSizeF(size)), d);
+  p.end();
+  return img;
+}
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  view_ = new QChartView(this);
+  view_->setRenderHint(QPainter::Antialiasing);
+  lay->addWidget(view_);
+  install(build_chart(ChartDescription{}));
+}
+
+ChartView::~ChartView() = default;
+
+void ChartView::install(QChart* chart) {
+  QChart* old = view_->chart();
+  view_->setChart(chart);  // the view takes the new chart; the old one is ours to delete
+  delete old;
+}
+
+void ChartView::show_chart(const ChartDescription& d) {
+  shown_ = apply_kept_grid(d, grid_of(shown_));
+  has_chart_ = true;
+  install(build_chart(shown_));
+}
+
+void ChartView::clear() {
+  shown_ = ChartDescription{};
+  has_chart_ = false;
+  install(build_chart(shown_));
+}
+
+QImage ChartView::image(QSize size) const {
+  if (size.isEmpty()) size = this->size();
+  return chart_image(shown_, size);
+}
+
+void ChartView::copy_to_clipboard() const {
+  if (auto* cb = QApplication::clipboard()) cb->setImage(image());
+}
+
+}  // namespace platform

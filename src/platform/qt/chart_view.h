@@ -1,0 +1,68 @@
+// The Qt renderer of a chart description (platform/chart.h), drawn with Qt Charts: a widget that
+// shows a description as a chart control did, and functions that draw one into a QPainter
+// rectangle or a QImage (for printed pages and pictures).
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QWidget>
+
+#include "platform/chart.h"
+
+class QPainter;
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+QT_END_NAMESPACE
+
+namespace platform {
+
+// A new Qt chart showing the description (the caller owns it).
+QChart* build_chart(const ChartDescription& d);
+
+// Draws the description into `target` of the painter. The chart is laid out at `layout_size`
+// (pixels, as on a screen: fonts and markers keep their size there) and scaled into the target;
+// an empty layout size lays it out at the target's own size.
+void draw_chart(QPainter& painter, const QRectF& target, const ChartDescription& d,
+                QSizeF layout_size = {});
+
+// The description drawn into a new image of that size (white background under the chart).
+QImage chart_image(const ChartDescription& d, QSize size);
+
+// The chart control: shows one description at a time and keeps the data grid of the one shown,
+// which a next description with keep_grid builds on.
+class ChartView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ChartView(QWidget* parent = nullptr);
+  ~ChartView() override;
+
+  // Shows the description (merged with the kept grid when it asks for it).
+  void show_chart(const ChartDescription& d);
+  // Empties the control: no title, no series, an empty grid.
+  void clear();
+  // The description as shown (after the merge) and its data grid.
+  const ChartDescription& shown() const { return shown_; }
+  ChartGrid grid() const { return grid_of(shown_); }
+  // Whether a description has been shown since the control was made or cleared.
+  bool has_chart() const { return has_chart_; }
+
+  // The chart as an image of the widget's size (or the given one).
+  QImage image(QSize size = {}) const;
+  // The chart as a picture on the clipboard.
+  void copy_to_clipboard() const;
+
+  QSize sizeHint() const override { return {320, 240}; }
+
+ private:
+  void install(QChart* chart);
+
+  QChartView* view_ = nullptr;
+  ChartDescription shown_;
+  bool has_chart_ = false;
+};
+
+}  // namespace platform

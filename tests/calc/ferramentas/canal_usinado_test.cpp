@@ -1,0 +1,113 @@
+#include "calc/ferramentas/canal_usinado.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "model/projeto.h"
+
+namespace {
+
+using Colunas = std::map<int, std::string>;
+
+Colunas colunas(const ConversaoUsinado& c) {
+  Colunas m;
+  for (const auto& [col, txt] : c.colunas) m[col] = txt;
+  return m;
+}
+
+struct Caso {
+  const char* nome;
+  ConversaoUsinado c;
+  const char* recusada;  // "" when accepted
+  Colunas esperadas;
+};
+
+// The worked values of the conversions, and the refusals: a box without a number, and values that
+// put a formula outside its domain, are refused with nothing to write.
+TEST(CanalUsinado, Conversoes) {
+  const Caso casos[] = {
+      {"oval", calcula_oval({"20", "8", "4"}, 0), "", {{3, "34,64"}, {4, "20,00"}, {1, "4"}}},
+      {"oval altura acima de 4R", calcula_oval({"4", "8", "4"}, 0), "txt_raiof", {}},
+      {"oval caixa vazia", calcula_oval({"20", "  ", "4"}, 0), "txt_profu", {}},
+      {"oval texto 12a", calcula_oval({"20", "8", "12a"}, 0), "txt_luz", {}},
+      {"redondo cheio", calcula_redondo({"10", "8", "4"}, 0), "", {{3, "20"}, {4, ""}, {1, "4"}}},
+      {"redondo", calcula_redondo({"10,5", "8", "4"}, 0), "", {{3, "21"}, {4, "20,00"}, {1, "4"}}},
+      {"caixa fundo 0", calcula_caixa({"40", "10", "6", "0", "7"}, 0), "", {{6, ",00"}, {3, "40,00"}, {4, "26,00"}, {2, "6"}}},
+      {"caixa só ângulo", calcula_caixa({"40", "10", "6", "", "5"}, 0), "", {{6, "5,00"}, {3, "40,52"}, {4, "26,00"}, {2, "6"}}},
+      // A bottom width takes precedence: atan(((40 − 30)/2)/10) = 26,57°.
+      {"caixa fundo e ângulo", calcula_caixa({"40", "10", "6", "30", "5"}, 0), "", {{6, "26,57"}, {3, "43,00"}, {4, "26,00"}, {2, "6"}}},
+      // "0,5" is half a millimetre of bottom width, not 0.
+      {"caixa fundo 0,5", calcula_caixa({"40", "10", "6", "0,5", ""}, 0), "", {{6, "63,15"}, {3, "51,85"}, {4, "26,00"}, {2, "6"}}},
+      {"caixa sem fundo nem ângulo", calcula_caixa({"40", "10", "6", "", ""}, 0), "txt_larg_fundo_2", {}},
+      {"caixa profundidade 0", calcula_caixa({"40", "0", "6", "30", ""}, 0), "txt_profundidade_2", {}},
+      {"caixa ângulo 90", calcula_caixa({"40", "10", "6", "", "90"}, 0), "txt_ang_lat_2", {}},
+      {"diamante", calcula_diamante({"5", "90", "40", "15", "5"}, 0), "", {{4, "39,14"}, {3, "45,86"}, {2, "5"}, {5, "5"}}},
+      {"diamante ângulo 0", calcula_diamante({"5", "0", "40", "15", "5"}, 0), "Text8", {}},
+      {"diamante h igual à luz", calcula_diamante({"5", "180", "40", "0", "0"}, 0), "Text10", {}},
+      {"dogbone altura", calcula_dogbone({"", "12", "4", "100", "0", ""}, 0), "",
+       {{10, "12"}, {11, "0"}, {2, "4"}, {3, "100,00"}, {6, "0"}, {5, "0"}}},
+      {"dogbone largura e ângulo", calcula_dogbone({"30", "", "4", "100", "0", "120"}, 0), "",
+       {{2, "4"}, {3, "100,00"}, {6, "0"}, {11, "30"}, {5, "120"}, {10, "0"}}},
+      {"dogbone só ângulo", calcula_dogbone({"", "", "4", "100", "0", "120"}, 0), "Text1", {}},
+      {"dogbone só largura", calcula_dogbone({"30", "", "4", "100", "0", ""}, 0), "Text6", {}},
+      {"dogbone ângulo lateral 90", calcula_dogbone({"", "12", "4", "100", "90", ""}, 0), "Text5", {}},
+      {"dogbone sem centro", calcula_dogbone({"", "", "4", "100", "0", ""}, 0), "Text1", {}},
+      {"oval caixa", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "25", "3"}, 0), "",
+       {{3, "60"}, {4, "20"}, {1, "5"}, {5, "30"}, {7, "10"}, {8, "6"}, {9, "40"}, {10, "25"}, {11, "3"}, {6, "25"}}},
+      {"oval caixa sem raio", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "", "3"}, 0), "Text20", {}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    EXPECT_EQ(k.c.caixa_recusada, k.recusada);
+    EXPECT_EQ(colunas(k.c), k.esperadas);
+  }
+}
+
+// When both centre descriptions are given the centre height is written last and stands.
+TEST(CanalUsinado, DogboneComAsDuasFormasGuardaAAltura) {
+  const ConversaoUsinado c = calcula_dogbone({"30", "12", "4", "100", "0", "120"}, 0);
+  EXPECT_EQ(colunas(c), (Colunas{{10, "12"}, {11, "0"}, {2, "4"}, {3, "100,00"}, {6, "0"}, {5, "0"}}));
+}
+
+TEST(CanalUsinado, FamiliaPeloNomeDoCanal) {
+  const std::pair<const char*, FamiliaUsinado> casos[] = {
+      {"Oval", FamiliaUsinado::Oval},          {"Redondo", FamiliaUsinado::Redondo},
+      {"Redondo Torce na Saída", FamiliaUsinado::Redondo}, {"Caixa H", FamiliaUsinado::Caixa},
+      {"Oval Sueco", FamiliaUsinado::Caixa},   {"Dogbone", FamiliaUsinado::Dogbone},
+      {"Diamante Horizontal", FamiliaUsinado::Diamante}, {"Oval Caixa HV", FamiliaUsinado::OvalCaixa},
+      {"Oval de Raio Duplo", FamiliaUsinado::Nenhuma}, {"Passe Canteador", FamiliaUsinado::Nenhuma},
+      {"", FamiliaUsinado::Nenhuma}};
+  for (const auto& [nome, f] : casos) EXPECT_EQ(familia_usinado(nome, 0), f) << nome;
+}
+
+TEST(CanalUsinado, GravaSoAsColunasDaConversaoNoPasseAtual) {
+  auto p = std::make_unique<Projeto>();
+  p->passe_atual = 3;
+  p->dados_passe[3][2] = "7";
+  p->dados_passe[4][1] = "9";
+  aplica_canal_usinado(*p, calcula_oval({"20", "8", "4"}, 0));
+  EXPECT_EQ(p->dados_passe[3][1], "4");
+  EXPECT_EQ(p->dados_passe[3][3], "34,64");
+  EXPECT_EQ(p->dados_passe[3][2], "7");
+  EXPECT_EQ(p->dados_passe[4][1], "9");
+  aplica_canal_usinado(*p, calcula_oval({"", "8", "4"}, 0));
+  EXPECT_EQ(p->dados_passe[3][1], "4");
+}
+
+TEST(CanalUsinado, CaixasDoCentroDoDogbone) {
+  const CentroDogbone antes{true, false};
+  struct {
+    const char *l, *a, *h;
+    bool la, al;
+  } casos[] = {{"", " ", "", true, true},  {"30", "", "", true, false}, {"", "120", "", true, false},
+               {"", "", "12", false, true}, {"30", "", "12", true, false}};
+  for (const auto& k : casos) {
+    const CentroDogbone c = verifica_dogbone(k.l, k.a, k.h, antes);
+    EXPECT_EQ(c.largura_angulo, k.la) << k.l << "|" << k.a << "|" << k.h;
+    EXPECT_EQ(c.altura, k.al) << k.l << "|" << k.a << "|" << k.h;
+  }
+}
+
+}  // namespace

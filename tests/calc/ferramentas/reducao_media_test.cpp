@@ -1,0 +1,138 @@
+#include "calc/ferramentas/reducao_media.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "model/campos.h"
+#include "model/projeto.h"
+
+namespace {
+
+// A mill of trains with the given pass counts per stand ("" in `roda` = rolling); result row r
+// holds the area areas[r - 1].
+struct Trem {
+  std::vector<int> passes;
+  std::vector<const char*> lamina;
+};
+
+std::unique_ptr<Projeto> moinho(const std::vector<Trem>& trens, const std::vector<double>& areas) {
+  auto p = std::make_unique<Projeto>();
+  p->total_trens = static_cast<std::int16_t>(trens.size());
+  for (std::size_t t = 0; t < trens.size(); ++t) {
+    RegistroTrem& r = p->trens_laminador[t + 1];
+    r.nome_do_trem = "T" + std::to_string(t + 1);
+    r.numero_de_gaiolas = static_cast<std::int16_t>(trens[t].passes.size());
+    for (std::size_t g = 0; g < trens[t].passes.size(); ++g) {
+      r.gaiolas.numero_passes[g + 1] = std::to_string(trens[t].passes[g]);
+      r.gaiolas.laminagaiola[g + 1] = g < trens[t].lamina.size() ? trens[t].lamina[g] : "Sim";
+    }
+  }
+  for (std::size_t i = 0; i < areas.size(); ++i) p->resultados_passe[i + 1][slot::area_saida] = areas[i];
+  return p;
+}
+
+double num(const std::string& s) {
+  std::string t = s;
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return std::stod(t);
+}
+
+TEST(ReducaoMedia, ExemploDeTresPasses) {
+  const auto m = reducao_media(14400, 7000, 3);
+  ASSERT_TRUE(m);
+  EXPECT_NEAR(m->alongamento, 1.2718, 5e-5);
+  EXPECT_NEAR(m->reducao, 21.37, 5e-3);
+}
+
+TEST(ReducaoMedia, ValoresQueNaoSeCalculam) {
+  for (auto [a_in, a_out, n] : std::vector<std::tuple<double, double, int>>{
+           {100, 50, 0}, {100, 0, 2}, {0, 50, 2}, {100, -1, 2}, {NAN, 50, 1}})
+    EXPECT_FALSE(reducao_media(a_in, a_out, n)) << a_in << " " << a_out << " " << n;
+}
+
+// Two trains of 4 and 6 rolled passes: chained at result row 5, first positions 1 and 5.
+TEST(ReducaoMedia, TrensEncadeados) {
+  std::vector<double> areas;
+  for (int i = 0; i < 11; ++i) areas.push_back(10000.0 / std::pow(1.25, i));
+  auto p = moinho({{{2, 2}, {}}, {{1, 1, 1, 3}, {}}}, areas);
+  std::vector<RegistroReducaoMedia> lista(1);
+  calcula_reducoes_medias(*p, lista);
+  ASSERT_EQ(lista.size(), 2u);
+  EXPECT_EQ(lista[0].trem, "T1");
+  EXPECT_EQ(lista[0].numero_passes, "4");
+  EXPECT_EQ(lista[0].passe_inicial, "1");
+  EXPECT_NEAR(num(lista[0].area_final), areas[4], 1e-9);
+  EXPECT_EQ(lista[1].numero_passes, "6");
+  EXPECT_EQ(lista[1].passe_inicial, "5");
+  EXPECT_NEAR(num(lista[1].area_inicial), areas[4], 1e-9);
+  EXPECT_NEAR(num(lista[1].area_final), areas[10], 1e-9);
+  EXPECT_NEAR(num(lista[1].alongamento_medio), 1.25, 1e-12);
+  EXPECT_NEAR(num(lista[1].reducao_media), 20.0, 1e-10);
+
+  const ReducaoLaminador l = reducao_media_laminador(*p);
+  EXPECT_EQ(l.numero_passes, 10);
+  EXPECT_NEAR(l.alongamento, 1.25, 1e-12);
+}
+
+// A stand that does not roll adds nothing; the next train starts where the rolled passes end.
+TEST(ReducaoMedia, GaiolaParadaNaoConta) {
+  auto p = moinho({{{2, 3, 1}, {"Sim", "Não", ""}}, {{2}, {}}}, std::vector<double>(8, 100.0));
+  std::vector<RegistroReducaoMedia> lista(1);
+  calcula_reducoes_medias(*p, lista);
+  EXPECT_EQ(lista[0].numero_passes, "3");
+  EXPECT_EQ(lista[1].passe_inicial, "4");
+  EXPECT_EQ(reducao_media_laminador(*p).numero_passes, 5);
+}
+
+// With a user row the trains take rows 1..n and row 0 stays; "nao" counts as no user row.
+TEST(ReducaoMedia, LinhaDoUsuario) {
+  auto p = moinho({{{1}, {}}, {{1}, {}}}, {400, 200, 100});
+  std::vector<RegistroReducaoMedia> lista(1);
+  lista[0].trem = "Usuário";
+  lista[0].reducao_media = "7";
+  calcula_reducoes_medias(*p, lista);
+  ASSERT_EQ(lista.size(), 3u);
+  EXPECT_EQ(lista[0].reducao_media, "7");
+  EXPECT_EQ(lista[1].trem, "T1");
+  EXPECT_EQ(lista[2].trem, "T2");
+
+  std::vector<RegistroReducaoMedia> nao(1);
+  nao[0].trem = " nao ";
+  calcula_reducoes_medias(*p, nao);
+  ASSERT_EQ(nao.size(), 2u);
+  EXPECT_EQ(nao[0].trem, "T1");
+}
+
+// Values that cannot be computed are 0 and the other trains stand: a train with no rolled pass,
+// a pass not calculated (area 0), a train that runs past the result table.
+TEST(ReducaoMedia, TremSemValoresNaoAfetaOsOutros) {
+  auto p = moinho({{{1}, {"Não"}}, {{2}, {}}, {{60}, {}}}, {400, 200, 0});
+  std::vector<RegistroReducaoMedia> lista(1);
+  calcula_reducoes_medias(*p, lista);
+  ASSERT_EQ(lista.size(), 3u);
+  EXPECT_EQ(lista[0].numero_passes, "0");
+  EXPECT_EQ(lista[0].alongamento_medio, "0");
+  EXPECT_EQ(lista[1].alongamento_medio, "0");  // exit row 3 has area 0
+  EXPECT_EQ(lista[2].area_final, "0");         // row 63 lies beyond the table
+  EXPECT_EQ(lista[2].reducao_media, "0");
+  const ReducaoLaminador l = reducao_media_laminador(*p);
+  EXPECT_EQ(l.alongamento, 0);
+  EXPECT_EQ(l.reducao, 0);
+}
+
+TEST(ReducaoMedia, SemTrensDeixaALista) {
+  Projeto p;
+  std::vector<RegistroReducaoMedia> lista(1);
+  lista[0].trem = "nao";
+  calcula_reducoes_medias(p, lista);
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0].trem, "nao");
+  reinicia_reducoes_medias(lista);
+  EXPECT_FALSE(tem_linha_usuario(lista));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "calc/ferramentas/tensoes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/campos.h"
+#include "model/projeto.h"
+
+namespace {
+
+TEST(Tensoes, TensaoEntrePassesSeguidos) {
+  auto p = std::make_unique<Projeto>();
+  struct {
+    double q1, q2;
+    int trem, gaiola;
+    double esperada;
+  } casos[] = {{100, 102, 1, 2, 2.0},   {100, 98.5, 1, 2, -1.5}, {100, 100, 2, 1, 0},
+               {100, 0, 1, 2, -100},    {0, 50, 1, 2, 0},        {100, 150, 1, 1, 0},
+               {-5, 50, 2, 3, 0},       {300, 301, 1, 2, 0.33}};
+  for (const auto& k : casos) {
+    p->resultados_passe[4][slot::producao] = k.q1;
+    p->resultados_passe[5][slot::producao] = k.q2;
+    EXPECT_DOUBLE_EQ(retorna_tensao(*p, k.trem, k.gaiola, 5), k.esperada) << k.q1 << " -> " << k.q2;
+  }
+}
+
+TEST(Tensoes, EscalaSimetrica) {
+  struct {
+    std::vector<double> t;
+    double limite, divisao;
+  } casos[] = {{{-1, 2}, 3, 3}, {{-7.4, 0.5}, 9, 9}, {{150, 0}, 153, 10}, {{0, 0}, 3, 3}, {{}, 3, 3}, {{3}, 6, 6}};
+  for (const auto& k : casos) {
+    const double b = limite_escala_tensoes(k.t);
+    EXPECT_EQ(b, k.limite);
+    EXPECT_EQ(divisao_escala_tensoes(b), k.divisao);
+  }
+}
+
+// Limits 0,5 and 0,5 on a scale of −3..3: the row "Lim" stacks 0,5, 2,5, −0,5 and −2,5; a project
+// without rolled passes still gets the −3..3 scale.
+TEST(Tensoes, LinhaDosLimitesSemPasses) {
+  auto p = std::make_unique<Projeto>();
+  p->dados_gerais[campo_geral::tensao_maxima_passes] = "0,5";
+  p->dados_gerais[campo_geral::laco_maximo_passes] = "0,5";
+  const TensoesPasses t = calcula_tensoes(*p);
+  EXPECT_TRUE(t.tensoes.empty());
+  EXPECT_EQ(t.limite, 3);
+  EXPECT_EQ(t.linha_limite, (std::array<double, 4>{0.5, 2.5, -0.5, -2.5}));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/chart.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+ChartDescription categorias(std::vector<std::string> cats, std::vector<std::vector<std::optional<double>>> cols) {
+  ChartDescription d;
+  d.categories = std::move(cats);
+  for (auto& c : cols) {
+    Series s;
+    s.style = SeriesStyle::Bars;
+    s.values = std::move(c);
+    d.series.push_back(std::move(s));
+  }
+  return d;
+}
+
+TEST(Chart, ColourFromBgrNotationHasRedInTheLowestByte) {
+  EXPECT_EQ(rgb_from_bgr(0x000000FF), (Rgb{255, 0, 0}));
+  EXPECT_EQ(rgb_from_bgr(0x00FF0000), (Rgb{0, 0, 255}));
+  EXPECT_EQ(rgb_from_bgr(0x00E8E0F0), (Rgb{240, 224, 232}));
+}
+
+TEST(Chart, GridHasOneRowPerCategoryAndOneColumnPerSeries) {
+  const auto d = categorias({"F1", "F2", "F3"}, {{1.0, 2.0, 3.0}, {4.0}});
+  const ChartGrid g = grid_of(d);
+  ASSERT_EQ(g.rows(), 3);
+  ASSERT_EQ(g.columns(), 2);
+  EXPECT_EQ(g.at(2, 0), 3.0);
+  EXPECT_EQ(g.at(0, 1), 4.0);
+  EXPECT_FALSE(g.at(1, 1));  // not written: an empty cell
+  EXPECT_FALSE(g.at(5, 0));  // outside the grid
+  ChartDescription xy;
+  xy.type = ChartType::XY;
+  xy.series.push_back(Series{});
+  xy.series[0].points = {{1.0, 2.0, {}}};
+  EXPECT_EQ(grid_of(xy).rows(), 0);
+}
+
+TEST(Chart, KeptGridFillsOnlyTheCellsTheNextChartLeavesEmptyAndOnlyWhenAsked) {
+  const ChartGrid anterior = grid_of(categorias({"a", "b", "c"}, {{1.0, 2.0, 3.0}, {7.0, 8.0, 9.0}}));
+  auto proximo = categorias({"a", "b", "c", "d"}, {{10.0, std::nullopt}, {std::nullopt, 20.0, 30.0, 40.0}});
+
+  // Without the choice the new chart stands as it is.
+  EXPECT_EQ(apply_kept_grid(proximo, anterior), proximo);
+
+  proximo.keep_grid = true;
+  const ChartGrid g = grid_of(apply_kept_grid(proximo, anterior));
+  struct Caso { int linha, coluna; std::optional<double> valor; };
+  const Caso casos[] = {
+      {0, 0, 10.0},          // written: the new value
+      {1, 0, 2.0},           // left empty: the kept value
+      {2, 0, 3.0},           // beyond the written values: kept
+      {3, 0, std::nullopt},  // a row the former chart did not have stays empty
+      {0, 1, 7.0},
+      {1, 1, 20.0},
+      {3, 1, 40.0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(g.at(c.linha, c.coluna), c.valor) << c.linha << "," << c.coluna;
+}
+
+TEST(Chart, ShownTitleTurnsCarriageReturnsIntoLineBreaksAndSaysWhenDataAreMissing) {
+  ChartDescription d;
+  d.title = "Gaiola 1\rDimensões\r\nRedução";
+  EXPECT_EQ(shown_title(d), "Gaiola 1\nDimensões\nRedução");
+  d.insufficient_data = true;
+  EXPECT_EQ(shown_title(d), "Dados insuficientes");
+  d.keep_grid = true;
+  d.categories = {"a"};
+  d.series.push_back(Series{});
+  EXPECT_EQ(grid_of(d).rows(), 0);
+}
+
+}  // namespace
+}  // namespace platform

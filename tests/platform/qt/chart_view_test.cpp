@@ -1,0 +1,176 @@
+#include "platform/qt/chart_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QBarSet>
+#include <QChart>
+#include <QDir>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <memory>
+
+namespace platform {
+namespace {
+
+template <class T>
+std::vector<T*> series_of(QChart* c) {
+  std::vector<T*> out;
+  for (QAbstractSeries* s : c->series())
+    if (auto* t = qobject_cast<T*>(s)) out.push_back(t);
+  return out;
+}
+
+QValueAxis* eixo(QChart* c, Qt::Alignment a) {
+  const auto axes = c->axes(a == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
+  for (QAbstractAxis* ax : axes)
+    if (ax->alignment() == a) return qobject_cast<QValueAxis*>(ax);
+  return nullptr;
+}
+
+// A chart like the motor chart: an envelope, a line with empty cells and a point with markers.
+ChartDescription grafico_xy() {
+  ChartDescription d;
+  d.type = ChartType::XY;
+  d.title = "Motor CC\rPasse";
+  d.plot_background = Rgb{240, 224, 232};
+  d.x_axis.min = 0;
+  d.x_axis.max = 1725;
+  d.y_axis.min = 0;
+  d.y_axis.max = 575;
+  Series envelope;
+  envelope.points = {{0.0, 0.0, {}}, {750.0, 500.0, {}}, {1500.0, 500.0, {}}, {1500.0, 0.0, {}}};
+  Series limite;
+  limite.color = Rgb{0, 0, 205};
+  limite.points = {{1425.0, 500.0, {}}, {1425.0, 0.0, {}}, {std::nullopt, std::nullopt, {}}, {}};
+  Series ponto;
+  ponto.color = Rgb{0, 0, 0};
+  const Marker bola{MarkerStyle::Ball, 14, Rgb{255, 0, 0}};
+  ponto.points = {{1000.0, 400.0, bola}, {1000.0, 401.0, bola}, {}, {}};
+  d.series = {envelope, limite, ponto};
+  return d;
+}
+
+TEST(ChartView, XYSeriesDrawEveryPointWithItsMarkerAndTheManualRanges) {
+  std::unique_ptr<QChart> c(build_chart(grafico_xy()));
+  const auto lines = series_of<QLineSeries>(c.get());
+  ASSERT_EQ(lines.size(), 3u);  // empty cells draw no point: no extra pieces
+  EXPECT_EQ(lines[0]->count(), 4);
+  EXPECT_EQ(lines[1]->count(), 2);
+  EXPECT_EQ(lines[1]->pen().color(), QColor(0, 0, 205));
+  const auto marks = series_of<QScatterSeries>(c.get());
+  ASSERT_EQ(marks.size(), 1u);  // both points share one marker
+  EXPECT_EQ(marks[0]->count(), 2);
+  EXPECT_EQ(marks[0]->markerSize(), 14);
+  QValueAxis* x = eixo(c.get(), Qt::AlignBottom);
+  QValueAxis* y = eixo(c.get(), Qt::AlignLeft);
+  ASSERT_TRUE(x && y);
+  EXPECT_DOUBLE_EQ(x->max(), 1725);
+  EXPECT_DOUBLE_EQ(y->max(), 575);
+  EXPECT_FALSE(c->legend()->isVisible());
+  EXPECT_TRUE(c->title().contains("Motor CC<br>Passe"));
+}
+
+TEST(ChartView, AnEmptyCellBreaksTheLineAndPointsKeepTheirOwnMarkers) {
+  ChartDescription d;
+  d.type = ChartType::XY;
+  Series s;
+  const Marker azul{MarkerStyle::Circle, 6, Rgb{0, 0, 255}};
+  const Marker verm{MarkerStyle::Square, 9, Rgb{255, 0, 0}};
+  s.points = {{0.0, 1.0, azul}, {1.0, 2.0, verm}, {2.0, std::nullopt, {}}, {3.0, 1.0, azul}, {4.0, 0.0, azul}};
+  d.series = {s};
+  std::unique_ptr<QChart> c(build_chart(d));
+  const auto lines = series_of<QLineSeries>(c.get());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->count(), 2);
+  EXPECT_EQ(lines[1]->count(), 2);
+  const auto marks = series_of<QScatterSeries>(c.get());
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0]->count() + marks[1]->count(), 4);
+}
+
+TEST(ChartView, StackedBarsAndASecondaryAxisGetTheirOwnScales) {
+  ChartDescription d;
+  d.categories = {"F1", "F2"};
+  d.legend = true;
+  Series a, b, linha;
+  a.style = b.style = SeriesStyle::Bars;
+  a.stack_group = b.stack_group = 1;
+  a.values = {10.0, 20.0};
+  b.values = {5.0, 50.0};
+  linha.values = {1000.0, std::nullopt};
+  linha.secondary_axis = true;
+  linha.name = "rpm";
+  d.series = {a, b, linha};
+  std::unique_ptr<QChart> c(build_chart(d));
+  const auto stacks = series_of<QStackedBarSeries>(c.get());
+  ASSERT_EQ(stacks.size(), 1u);
+  EXPECT_EQ(stacks[0]->count(), 2);
+  QValueAxis* y = eixo(c.get(), Qt::AlignLeft);
+  QValueAxis* y2 = eixo(c.get(), Qt::AlignRight);
+  ASSERT_TRUE(y && y2);
+  EXPECT_GE(y->max(), 70);  // the stack's height, not one bar's
+  EXPECT_GE(y2->max(), 1000);
+  const auto lines = series_of<QLineSeries>(c.get());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0]->attachedAxes().contains(y2));
+}
+
+TEST(ChartView, InsufficientDataShowsOnlyItsText) {
+  ChartDescription d = grafico_xy();
+  d.insufficient_data = true;
+  std::unique_ptr<QChart> c(build_chart(d));
+  EXPECT_TRUE(c->series().isEmpty());
+  EXPECT_TRUE(c->axes().isEmpty());
+  EXPECT_EQ(c->title(), "Dados insuficientes");
+}
+
+TEST(ChartView, TheControlKeepsItsGridForADescriptionThatAsksForIt) {
+  ChartView v;
+  ChartDescription primeiro;
+  primeiro.categories = {"a", "b"};
+  Series s;
+  s.values = {1.0, 2.0};
+  primeiro.series = {s};
+  v.show_chart(primeiro);
+  ChartDescription segundo = primeiro;
+  segundo.series[0].values = {5.0};
+  v.show_chart(segundo);
+  EXPECT_FALSE(v.grid().at(1, 0));  // not asked: the cell is empty
+  v.show_chart(primeiro);
+  segundo.keep_grid = true;
+  v.show_chart(segundo);
+  EXPECT_EQ(v.grid().at(0, 0), 5.0);
+  EXPECT_EQ(v.grid().at(1, 0), 2.0);
+  v.clear();
+  EXPECT_FALSE(v.has_chart());
+  EXPECT_EQ(v.grid().rows(), 0);
+}
+
+TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
+  const QImage img = chart_image(grafico_xy(), QSize(400, 300));
+  int fundo = 0, vermelho = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c == QColor(240, 224, 232)) ++fundo;
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++vermelho;
+    }
+  EXPECT_GT(fundo, 400 * 300 / 4);  // the plot area with its background
+  EXPECT_GT(vermelho, 10);          // the red ball
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) img.save(QDir(dir).filePath("chart_xy.png"));
+
+  // Into a part of a larger page, laid out at screen size and scaled: outside stays untouched.
+  QImage page(800, 600, QImage::Format_ARGB32);
+  page.fill(Qt::yellow);
+  QPainter p(&page);
+  draw_chart(p, QRectF(400, 300, 400, 300), grafico_xy(), QSizeF(200, 150));
+  p.end();
+  EXPECT_EQ(page.pixelColor(100, 100), QColor(Qt::yellow));
+  EXPECT_NE(page.pixelColor(600, 450), QColor(Qt::yellow));
+}
+
+}  // namespace
+}  // namespace platform
