@@ -11,9 +11,7 @@
 
 namespace {
 
-MovimentoGaiola move_primeiro_passe(Projeto& prj) {
-  const int t = DevolveTremAtual(prj, prj.passe_atual);
-  const int g = DevolveGaiolaAtual(prj, prj.passe_atual, t);
+MovimentoGaiola move_primeiro_passe(Projeto& prj, int t, int g) {
   if (t < 1 || t > kMaxTrens || g < 1 || g > kMaxGaiolas) return MovimentoGaiola::Nenhum;
   const RegistroGaiolas& gaiolas = prj.trens_laminador[t].gaiolas;
   const std::string k1 = gaiolas.id_passes[g][1];
@@ -38,7 +36,12 @@ MovimentoGaiola move_primeiro_passe(Projeto& prj) {
 }  // namespace
 
 MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj) {
-  const MovimentoGaiola m = move_primeiro_passe(prj);
+  const int t = DevolveTremAtual(prj, prj.passe_atual);
+  return alterna_laminacao_gaiola(prj, t, DevolveGaiolaAtual(prj, prj.passe_atual, t));
+}
+
+MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola) {
+  const MovimentoGaiola m = move_primeiro_passe(prj, trem, gaiola);
   adiciona_idpasses(prj);
   grava_projeto(prj);
   carrega_projeto(prj);

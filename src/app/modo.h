@@ -18,6 +18,11 @@
 #include "app/online.h"
 #include "app/vista.h"
 
+class QLabel;
+class QMenu;
+class QPoint;
+class QSpinBox;
+class QTabBar;
 class QWidget;
 class InteracaoUsuario;
 struct EstadoPrograma;
@@ -99,6 +104,25 @@ class JanelaModos {
   virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
   // Runs a menu or toolbar command as its item would; false when no mode answers it.
   virtual bool executa_comando(Comando c) = 0;
+
+  // --- Train panels ---
+  // The controls of a train panel (technical: ts22, pic33, udtrens, sstrens; simulator: ts2,
+  // pic3, udtrens_s, sstrens_s) that the train diagrams fill.
+  struct ControlesTrens {
+    QTabBar* abas = nullptr;
+    QWidget* figura = nullptr;
+    QSpinBox* paginas = nullptr;
+    QLabel* legenda_paginas = nullptr;
+  };
+  virtual ControlesTrens controles_trens(bool simulador) = 0;
+  // The menu of the train items (mnu_trem), one item per train.
+  virtual QMenu* menu_trens() = 0;
+  // Makes pass index p current: the pass up-down and caption, the modes told, the view refreshed.
+  virtual void vai_para_passe(int p) = 0;
+  // The simulator's strip picked a stand: every mode hears of it (Modo::gaiola_escolhida_simulador).
+  virtual void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) = 0;
+  // The stand pop-up menu at a global position; its command switches that stand's rolling.
+  virtual void menu_gaiola(int trem, int gaiola, const QPoint& posicao) = 0;
 
  protected:
   ~JanelaModos() = default;
