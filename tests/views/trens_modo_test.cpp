@@ -245,6 +245,7 @@ TEST_F(TrensJanela, TrioDe50PassesDePontaAPonta) {
   };
   std::vector<int> ida{passe()};
   confere();
+  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_trio50_inicio.png");
   for (std::size_t i = 1; i < laminados.size() + 2; ++i) {
     comando("mnu_proximo_passe");
     if (passe() != ida.back()) ida.push_back(passe());
