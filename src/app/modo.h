@@ -123,6 +123,9 @@ class JanelaModos {
   virtual void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) = 0;
   // The stand pop-up menu at a global position; its command switches that stand's rolling.
   virtual void menu_gaiola(int trem, int gaiola, const QPoint& posicao) = 0;
+  // The caption of the current pass over the technical train diagram written again
+  // (Modo::escreve_dados_passe_trem of every mode).
+  virtual void escreve_dados_passe_trem() = 0;
 
  protected:
   ~JanelaModos() = default;
@@ -168,4 +171,7 @@ class Modo {
   // the train; `lamina` false for a stand that does not roll): the simulator sets its slider
   // ranges and enables or disables its rows.
   virtual void gaiola_escolhida_simulador(int /*trem*/, int /*gaiola*/, bool /*lamina*/) {}
+  // The data of the current pass changed (grid filled, value committed): the caption over the
+  // technical train diagram is written again.
+  virtual void escreve_dados_passe_trem() {}
 };

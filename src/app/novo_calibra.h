@@ -148,6 +148,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   QMenu* menu_trens() override { return mnu_trem_menu; }
   void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
   void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
+  void escreve_dados_passe_trem() override { cada_modo(&Modo::escreve_dados_passe_trem); }
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);

@@ -260,3 +260,7 @@ bool ModoTrens::passe_alterado(int) {
   }
   return false;
 }
+
+void ModoTrens::escreve_dados_passe_trem() {
+  if (painel(Painel::Tecnico).estado.trem != 0) redesenha(Painel::Tecnico);
+}

@@ -47,6 +47,7 @@ class ModoTrens : public QObject, public Modo {
   void seleciona_primeira_aba_trem() override;
   void seleciona_aba_e_gaiola() override;
   bool passe_alterado(int p) override;
+  void escreve_dados_passe_trem() override;
 
  private:
   struct PainelTrens {
