@@ -6,6 +6,7 @@
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
+#include "model/navegacao/local_passe.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 
@@ -36,8 +37,10 @@ MovimentoGaiola move_primeiro_passe(Projeto& prj, int t, int g) {
 }  // namespace
 
 MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj) {
-  const int t = DevolveTremAtual(prj, prj.passe_atual);
-  return alterna_laminacao_gaiola(prj, t, DevolveGaiolaAtual(prj, prj.passe_atual, t));
+  // A current pass that no stand holds names no stand: nothing is moved, saved or reloaded.
+  const auto local = localiza_passe(prj, prj.passe_atual);
+  if (!local) return MovimentoGaiola::Nenhum;
+  return alterna_laminacao_gaiola(prj, local->trem, local->gaiola);
 }
 
 MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola) {

@@ -199,6 +199,17 @@ TEST_F(TrensJanela, CliquesNosIconesEMenuDaGaiolaClicada) {
   EXPECT_EQ(passe(), 3);
 }
 
+TEST_F(TrensJanela, MenuDaGaiolaSemGaiolaDoPasseAtualNaoMudaNada) {
+  abre_exemplo();
+  Projeto& prj = janela->projeto();
+  const auto antes = prj.dados_equip;
+  const auto estacionados = prj.dados_equip1;
+  prj.passe_atual = 20;  // a row that no stand holds: not train 1, stand 1
+  filho<QAction>(*janela, "mnu_dummy_menu")->trigger();
+  EXPECT_EQ(janela->projeto().dados_equip, antes);
+  EXPECT_EQ(janela->projeto().dados_equip1, estacionados);
+}
+
 TEST_F(TrensJanela, EscolhaNaFaixaDoSimuladorAvisaOsModos) {
   abre_exemplo();
   auto& sim = faixa(ModoTrens::Painel::Simulador);
