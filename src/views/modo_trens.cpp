@@ -57,7 +57,7 @@ ModoTrens::ModoTrens(JanelaModos& janela) : janela_(janela) {
             [this, p](int i, Qt::MouseButton b, QPoint g) { clica_icone(p, i, b, g); });
     connect(pt.faixa, &FaixaTrens::redimensionada, this, [this, p] {
       if (atualizando_ || painel(p).estado.trem == 0) return;
-      sincroniza(p);
+      sincroniza(p, false);
       redesenha(p);
     });
     connect(pt.controles.abas, &QTabBar::currentChanged, this, [this, p](int i) {
@@ -179,16 +179,20 @@ void ModoTrens::reconstroi_abas(Painel p) {
   }
 }
 
-void ModoTrens::sincroniza(Painel p) {
+void ModoTrens::sincroniza(Painel p, bool segue_trem) {
   const Projeto& prj = janela_.projeto();
   PainelTrens& pt = painel(p);
   const auto l = localiza_passe(prj, prj.passe_atual);
   const int n = trens_do_laminador(prj);
-  const bool trem_valido = pt.estado.trem >= 1 && pt.estado.trem <= n;
-  if (l && (!trem_valido || l->trem == pt.estado.trem || !pt.estado.gaiola_nao_laminada))
+  if (pt.estado.trem < 1 || pt.estado.trem > n) {
+    if (l) acompanha_passe(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual);
+    else pt.estado = EstadoFaixaGaiolas{n >= 1 ? 1 : 0, 1, {}};
+    return;
+  }
+  // A picked stand that does not roll stays shown until the pass changes.
+  if (pt.estado.gaiola_nao_laminada && !segue_trem) return;
+  if (l && (segue_trem || l->trem == pt.estado.trem))
     acompanha_passe(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual);
-  else if (!trem_valido)
-    pt.estado = EstadoFaixaGaiolas{n >= 1 ? 1 : 0, 1, {}};
 }
 
 void ModoTrens::redesenha(Painel p) {
@@ -228,7 +232,7 @@ bool ModoTrens::desenha_trens() {
       return true;
     }
   }
-  sincroniza(Painel::Tecnico);
+  sincroniza(Painel::Tecnico, false);
   redesenha(Painel::Tecnico);
   janela_.atualiza_vista_atual();
   return true;
@@ -236,7 +240,7 @@ bool ModoTrens::desenha_trens() {
 
 bool ModoTrens::desenha_trens_simulador() {
   reconstroi_abas(Painel::Simulador);
-  sincroniza(Painel::Simulador);
+  sincroniza(Painel::Simulador, false);
   redesenha(Painel::Simulador);
   return true;
 }
@@ -248,14 +252,14 @@ void ModoTrens::seleciona_primeira_aba_trem() {
 void ModoTrens::seleciona_aba_e_gaiola() {
   PainelTrens& pt = painel(Painel::Tecnico);
   pt.estado.gaiola_nao_laminada.reset();
-  sincroniza(Painel::Tecnico);
+  sincroniza(Painel::Tecnico, true);
   redesenha(Painel::Tecnico);
 }
 
 bool ModoTrens::passe_alterado(int) {
   for (Painel p : {Painel::Tecnico, Painel::Simulador}) {
     painel(p).estado.gaiola_nao_laminada.reset();
-    sincroniza(p);
+    sincroniza(p, true);
     redesenha(p);
   }
   return false;

@@ -61,8 +61,10 @@ class ModoTrens : public QObject, public Modo {
 
   // The tabs (and, for the technical panel, the train menu items) rebuilt from the trains.
   void reconstroi_abas(Painel p);
-  // The strip brought to the train and page of the current pass (a train without it is kept).
-  void sincroniza(Painel p);
+  // The strip brought to the page of the current pass; to its train too when `segue_trem` (a pass
+  // change) or when the strip shows no valid train. Otherwise a train picked that does not hold
+  // the pass, and a stand picked that does not roll, stay shown.
+  void sincroniza(Painel p, bool segue_trem);
   // The strip's page, tab, page stepper and caption shown from the model.
   void redesenha(Painel p);
   // Makes a pass current (none: the strip is only repainted).

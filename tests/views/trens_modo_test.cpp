@@ -122,6 +122,7 @@ TEST_F(TrensJanela, PassosDoPrimeiroAoUltimoPasseEDeVolta) {
     comando("mnu_proximo_passe");
     confere(paradas[i]);
     grava_figura(faixa(), QString("tecnico_passe_%1.png").arg(passe(), 2, 10, QChar('0')));
+    if (passe() == 9) grava_figura(*janela, "janela_tecnica.png");
   }
   comando("mnu_proximo_passe");  // the last pass of the last train: nothing changes
   confere(paradas.back());
@@ -164,6 +165,24 @@ TEST_F(TrensJanela, AbasDosTrensEComandosDeTrem) {
   EXPECT_EQ(passe(), 2);
 }
 
+TEST_F(TrensJanela, AbasReconstruidasDosTrensDoProjeto) {
+  abre_exemplo();
+  Projeto& prj = janela->projeto();
+  const QMenu* trens = filho<QAction>(*janela, "mnu_trem")->menu();
+  prj.total_trens = 0;
+  modo->desenha_trens();
+  ASSERT_EQ(ts22().count(), 1);  // never without a tab
+  EXPECT_EQ(ts22().tabText(0), "");
+  EXPECT_TRUE(trens->actions().isEmpty());
+  EXPECT_TRUE(faixa().faixa().icones.empty());
+  prj.total_trens = 2;
+  modo->desenha_trens();
+  modo->desenha_trens();
+  ASSERT_EQ(ts22().count(), 2);
+  EXPECT_EQ(ts22().tabText(1), "Intermediário");
+  EXPECT_EQ(trens->actions().size(), 2);
+}
+
 TEST_F(TrensJanela, CliquesNosIconesEMenuDaGaiolaClicada) {
   abre_exemplo();
   ts22().setCurrentIndex(1);
@@ -177,6 +196,12 @@ TEST_F(TrensJanela, CliquesNosIconesEMenuDaGaiolaClicada) {
   EXPECT_EQ(passe(), 8);
   EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
   EXPECT_EQ(faixa().faixa().icone_selecionado, 2);
+  // A redraw of the diagrams (a resize) keeps it shown.
+  janela->resize(1200, 760);
+  QApplication::processEvents();
+  janela->Timer1_Timer();
+  EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
+  EXPECT_EQ(passe(), 8);
   grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_gaiola_nao_lamina.png");
   // The right button's pop-up acts on the clicked stand (C2), not on the stand of the current pass.
   Projeto& prj = janela->projeto();
