@@ -24,6 +24,7 @@
 #include "support/laminador_navegacao.h"
 #include "support/projeto_50_passes.h"
 #include "platform/ini.h"
+#include "views/modo_trens.h"
 #include "views/trens_faixa.h"
 
 namespace {
@@ -94,7 +95,8 @@ class UsuarioAutomatico : public InteracaoUsuario {
 };
 
 // The whole command in the main window with the 50-row mill open in the technical mode: the step,
-// the strip, and the technical refresh of the new pass (grid and picture).
+// the strip, and the technical refresh of the new pass (grid and picture). With argument 1, only
+// the train panels' part of it: both strips brought to a new pass and repainted.
 void BM_PassoNaJanela50(benchmark::State& st) {
   aplicacao();
   char modelo[] = "/tmp/tov-navegacao-XXXXXX";
@@ -125,17 +127,24 @@ void BM_PassoNaJanela50(benchmark::State& st) {
     if (janela.estado().projeto_aberto != 1) st.SkipWithError("the project did not open");
     QAction* proximo = janela.findChild<QAction*>(QStringLiteral("mnu_proximo_passe"));
     QAction* anterior = janela.findChild<QAction*>(QStringLiteral("mnu_passe_anterior"));
+    ModoTrens* trens = janela.modo<ModoTrens>();
     bool frente = true;
     for (auto _ : st) {
-      const int antes = janela.projeto().passe_atual;
-      (frente ? proximo : anterior)->trigger();
+      Projeto& prj = janela.projeto();
+      const int antes = prj.passe_atual;
+      if (st.range(0) == 0) {
+        (frente ? proximo : anterior)->trigger();
+      } else if (const auto p = passe_vizinho(prj, antes, frente ? Sentido::Proximo : Sentido::Anterior)) {
+        prj.passe_atual = static_cast<std::int16_t>(p->linha);
+        trens->passe_alterado(p->linha);
+      }
       QApplication::processEvents();
-      if (janela.projeto().passe_atual == antes) frente = !frente;
+      if (prj.passe_atual == antes) frente = !frente;
     }
     janela.hide();
   }
   std::filesystem::remove_all(pasta);
 }
-BENCHMARK(BM_PassoNaJanela50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassoNaJanela50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
