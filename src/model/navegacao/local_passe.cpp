@@ -117,8 +117,20 @@ std::optional<PasseLaminado> ultimo_passe_laminado_do_trem(const Projeto& prj, i
   return std::nullopt;
 }
 
-std::string nome_gaiola_do_passe(const Projeto& prj, int passe) {
-  const auto l = localiza_passe(prj, passe);
+std::string nome_gaiola_do_passe_atual(const Projeto& prj) {
+  const auto l = localiza_passe(prj, prj.passe_atual);
   if (!l) return {};
   return prj.trens_laminador[l->trem].gaiolas.nome_da_gaiola[l->gaiola];
+}
+
+int conta_passes_laminador(const Projeto& prj) {
+  int n = 0;
+  for (int t = 1; t <= trens_do_laminador(prj); ++t) {
+    const bool continuo = tipo_do_trem(prj, t) == TipoTrem::Continuo;
+    for (int g = 1; g <= gaiolas_do_trem(prj, t); ++g) {
+      if (!continuo) n += passes_da_gaiola(prj, t, g);
+      else if (gaiola_lamina(prj, t, g)) ++n;
+    }
+  }
+  return n;
 }

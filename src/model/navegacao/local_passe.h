@@ -59,6 +59,10 @@ std::vector<PasseLaminado> passes_laminados(const Projeto& prj);
 std::optional<PasseLaminado> primeiro_passe_laminado_do_trem(const Projeto& prj, int trem);
 std::optional<PasseLaminado> ultimo_passe_laminado_do_trem(const Projeto& prj, int trem);
 
-// The name of the stand that rolls pass row `passe` (through its key); "" when no stand holds it.
-// Read from the project in memory.
-std::string nome_gaiola_do_passe(const Projeto& prj, int passe);
+// The name of the stand that rolls the current pass (through its key), read from the project in
+// memory; "" when no stand holds it.
+std::string nome_gaiola_do_passe_atual(const Projeto& prj);
+
+// The passes of the mill layout: every pass of a stand of an open train (rolling or not), one for
+// each stand that rolls of a continuous train.
+int conta_passes_laminador(const Projeto& prj);

@@ -77,11 +77,28 @@ TEST(LocalPasse, PassesDeGaiolaQueNaoLaminaNuncaSaoLaminados) {
 
 TEST(LocalPasse, NomeDaGaiolaVemDoProjetoEmMemoria) {
   auto prj = mill();
-  EXPECT_EQ(nome_gaiola_do_passe(*prj, 3), "A3");
-  EXPECT_EQ(nome_gaiola_do_passe(*prj, 7), "B2");
+  struct Caso {
+    int passe;
+    const char* nome;
+  } casos[] = {{3, "A3"}, {7, "B2"}, {8, "B2"}, {10, ""}, {1, ""}};
+  for (const auto& c : casos) {
+    prj->passe_atual = static_cast<std::int16_t>(c.passe);
+    EXPECT_EQ(nome_gaiola_do_passe_atual(*prj), c.nome) << c.passe;
+  }
+  // A name changed in memory is the name shown, before any save.
   prj->trens_laminador[2].gaiolas.nome_da_gaiola[2] = "B2 novo";
-  EXPECT_EQ(nome_gaiola_do_passe(*prj, 7), "B2 novo");
-  EXPECT_EQ(nome_gaiola_do_passe(*prj, 10), "");
+  prj->passe_atual = 7;
+  EXPECT_EQ(nome_gaiola_do_passe_atual(*prj), "B2 novo");
+}
+
+TEST(LocalPasse, PassesDoLaminador) {
+  // A continuous train of six one-pass stands, one not rolling, and an open train of 3 and 4 passes.
+  auto prj = monta_laminador_navegacao({
+      {"C", "Contínuo", {{"C1", 1}, {"C2", 1}, {"C3", 1, false}, {"C4", 1}, {"C5", 1}, {"C6", 1}}},
+      {"D", "Aberto Duo", {{"D1", 3}, {"D2", 4, false}}},
+  });
+  EXPECT_EQ(conta_passes_laminador(*prj), 12);
+  EXPECT_EQ(conta_passes_laminador(*monta_laminador_navegacao({})), 0);
 }
 
 TEST(LocalPasse, TipoDoTrem) {
