@@ -9,6 +9,7 @@
 #include "app/online.h"
 #include "app/sobre.h"
 #include "model/navegacao/estado_navegacao.h"
+#include "calc/ferramentas/reducao_media.h"
 
 struct EstadoPrograma {
   std::string caminho_a_abrir;  // a path the next Open takes without its dialog
@@ -48,7 +49,8 @@ struct EstadoPrograma {
 
   // Views.
   bool sliders_sem_redesenho = false;  // the simulator's sliders do not redraw
-  std::vector<std::string> linhas_reducao_media{std::string()};  // mean-reduction rows
+  // The mean reductions by train, with the user's range of passes in row 0 when one was given.
+  std::vector<RegistroReducaoMedia> reducoes_medias = std::vector<RegistroReducaoMedia>(1);
 
   // The online exchange: the values read at the last tick (six empty texts before the first).
   ValoresOnline valores_online;

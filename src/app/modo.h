@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/online.h"
@@ -25,6 +26,9 @@ class QSpinBox;
 class QTabBar;
 class QWidget;
 class InteracaoUsuario;
+namespace platform {
+class DrawingSurface;
+}
 struct EstadoPrograma;
 struct Projeto;
 
@@ -67,6 +71,15 @@ enum class AreaPainel {
   FiguraTecnica,  // picture55: the technical picture
   TrensTecnico,   // pic33: the technical train diagram
   GraficoMotor,   // graf_motorMT: the motor graph beside the technical picture
+  BarraContato,   // Picture3: the control strip of the contact panel xangulo
+  FiguraContato,  // pic5_angulo: the contact picture
+  TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of xs3
+  ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of xs3
+  UmPasse,        // Picture11: the one-pass view, the right-hand pane of xs3
+  ValoresSimulador,  // pic1: the simulator's value panel
+  FiguraSimulador,   // Picture5: the simulator's picture of the current pass
+  BarraAjusteLuz,    // Picture1: the gap-adjustment mode's control strip
+  VistaAjusteLuz,    // the gap-adjustment mode's picture and grid, below its strip
 };
 
 // What a mode may ask of the main window.
@@ -104,6 +117,49 @@ class JanelaModos {
   virtual std::array<int, 4>& colunas_grade_tecnica() = 0;
   // Runs a menu or toolbar command as its item would; false when no mode answers it.
   virtual bool executa_comando(Comando c) = 0;
+  // Ticks or clears the menu item of a command.
+  virtual void marca_comando(Comando c, bool marcado) = 0;
+
+  // --- Panels of the analysis modes ---
+  // Shows the working panel of an area, the others hidden: FiguraContato or BarraContato the contact
+  // panel xangulo (the simulator's pass kept in passe_guardado when its panel is hidden);
+  // TodosPasses, ModoMotor or UmPasse the technical splitter xs3 with that area as its right-hand
+  // pane; FiguraTecnica xs3 with the technical pane.
+  virtual void mostra_painel(AreaPainel) {}
+  // Whether the panel of an area is shown.
+  virtual bool painel_visivel(AreaPainel) const { return false; }
+  // Ticks the mode item of a command (contact, motor, one-pass, all-passes) and unticks the other
+  // mode items; the groove drawing item keeps its tick when `mantem_desenho`.
+  virtual void marca_comando_modo(Comando, bool /*mantem_desenho*/ = false) {}
+  // The window caption.
+  virtual void define_titulo(const QString&) {}
+  // Shows or hides the pass label and stepper, and the train steppers with their labels; nullopt
+  // leaves them as they are.
+  virtual void mostra_navegacao(std::optional<bool> /*passes*/, std::optional<bool> /*trens*/) {}
+  // The train (1..) whose tab the technical train tabs ts22 show.
+  virtual int trem_selecionado() const { return 1; }
+  // The thumbnails and chart copies of the grid views unloaded.
+  virtual void descarrega_imagens_vistas() {}
+  // Fills the technical grid for the current pass.
+  virtual void preenche_grade_tecnica() {}
+  // Draws the technical view's motor chart of pass p (the modes' desenha_graf_motor).
+  virtual void desenha_graf_motor(int /*p*/) {}
+  // The first train tab of the motor mode selected (its grid built again).
+  virtual void seleciona_primeira_aba_motor() {}
+  // --- Mode panels (simulator, gap adjustment, contact analysis) ---
+  // Whether the panel of a mode command is shown.
+  virtual bool painel_visivel(Comando modo) const = 0;
+  // The shell's part of entering a mode: only its menu item ticked, the groove drawing commands
+  // enabled, its panel shown and the other panels hidden (the simulator's pass kept in
+  // passe_guardado when the simulator's panel goes), the steppers and labels it uses shown.
+  virtual void entra_modo(Comando modo) = 0;
+  // The window caption of a mode: text `texto`, the project's file name, then " - " and the
+  // company and " - " and the site.
+  virtual void define_titulo_modo(int texto) = 0;
+  // The one-line caption of the current pass in a mode's picture (by the mode that writes captions).
+  virtual void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) = 0;
+  // The simulator's train tab and the stand icon of the current pass selected (continuous trains).
+  virtual void seleciona_gaiola_simulador() = 0;
 
   // --- Train panels ---
   // The controls of a train panel (technical: ts22, pic33, udtrens, sstrens; simulator: ts2,
@@ -174,4 +230,15 @@ class Modo {
   // The data of the current pass changed (grid filled, value committed): the caption over the
   // technical train diagram is written again.
   virtual void escreve_dados_passe_trem() {}
+  // The technical view's motor chart of pass p (technical refresh, pass steps, train diagram).
+  virtual void desenha_graf_motor(int /*p*/) {}
+  // The first train tab of the motor mode selected.
+  virtual void seleciona_primeira_aba_motor() {}
+  // The caption of the current pass in the picture of `vista`; true when this mode wrote it.
+  virtual bool escreve_legenda_passe(VistaAtualizada /*vista*/, platform::DrawingSurface& /*figura*/) {
+    return false;
+  }
+  // Entering the simulator on a pass of a continuous train: the tab of its train and its stand's
+  // icon selected in the simulator's strip.
+  virtual void seleciona_aba_e_gaiola_simulador() {}
 };

@@ -41,12 +41,21 @@
 #include "app/interacao.h"
 #include "app/irpara.h"
 #include "app/online.h"
+#include "tools/frm_canal_usinado.h"
+#include "tools/frm_graficos.h"
+#include "tools/frm_modo_tensoes.h"
+#include "tools/frm_reducao_media.h"
+#include "tools/frm_modo_velocidade.h"
 #include "app/preferencias.h"
 #include "app/propriedades.h"
 #include "app/sobre.h"
 #include "app/textos.h"
 #include "calc/calculo.h"
 #include "editor/modo_editor_dados.h"
+#include "views/modo_contato.h"
+#include "views/modo_motor.h"
+#include "views/todos_passes.h"
+#include "views/um_passe.h"
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -54,6 +63,9 @@
 #include "platform/database.h"
 #include "platform/ini.h"
 #include "platform/vbnum.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/modo_ajuste_luz.h"
+#include "views/modo_simulador.h"
 #include "views/modo_tecnico.h"
 #include "views/modo_trens.h"
 
@@ -370,83 +382,24 @@ void novo_calibra::cria_paineis() {
   static_cast<QVBoxLayout*>(canal->layout())->setStretch(1, 1);
   connect(tab_motorMT, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
   xs3->addWidget(fg1);
-  xs3->addWidget(xsplit4);
+  direita_xs3 = new QStackedWidget(xs3);
+  direita_xs3->setObjectName(QStringLiteral("direita_xs3"));
+  direita_xs3->addWidget(xsplit4);
+  tab_todos = area_figura(direita_xs3, "tab_todos", false);
+  tab_motor = area_figura(direita_xs3, "tab_motor", false);
+  Picture11 = area_figura(direita_xs3, "Picture11");
+  for (QWidget* w : {tab_todos, tab_motor, Picture11}) direita_xs3->addWidget(w);
+  xs3->addWidget(direita_xs3);
   xsplit4->addWidget(trens);
   xsplit4->addWidget(canal);
   xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
   xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
 
-  // --- Simulator panel.
+  // --- Simulator panel: the value panel and the picture are filled by the simulator mode.
   xSplit1 = divisor(Qt::Vertical, central, "xSplit1");
   xSplit1->setHandleWidth(7);
   xSplit2 = divisor(Qt::Horizontal, xSplit1, "xSplit2");
-  pic1 = new QWidget(xSplit2);
-  pic1->setObjectName(QStringLiteral("pic1"));
-  auto* linhas = new QGridLayout(pic1);
-  struct Linha {
-    QLabel** rotulo;
-    const char* nome_rotulo;
-    QLabel** esquerda;
-    const char* nome_esquerda;
-    QSlider** deslizante;
-    const char* nome_deslizante;
-    QLabel** direita;
-    const char* nome_direita;
-    QLineEdit** caixa;
-    const char* nome_caixa;
-    const char* unidade;
-  };
-  const Linha linhas_simulador[] = {
-      {&Label1, "Label1", &seta_luz_esquerda, "seta_luz_esquerda", &sl1, "sl1", &seta_luz_direita, "seta_luz_direita",
-       &txt_luz_simulador, "txt_luz_simulador", "mm"},
-      {&Label2, "Label2", &seta_temp_esquerda, "seta_temp_esquerda", &sl2, "sl2", &seta_temp_direita,
-       "seta_temp_direita", &txt_temperatura_simulador, "txt_temperatura_simulador", "°C"},
-      {&im_setarotacaoe, "im_setarotacaoe", &seta_esquerda_rotacao, "seta_esquerda_rotacao", &slider_rotacao,
-       "slider_rotacao", &seta_rotacao_direita, "seta_rotacao_direita", &txt_rotacao_simulador,
-       "txt_rotacao_simulador", "rpm"},
-      {&Label4, "Label4", &seta_diametro_esquerda, "seta_diametro_esquerda", &slider_diametro, "slider_diametro",
-       &seta_diametro_direita, "seta_diametro_direita", &txt_diametro_simulador, "txt_diametro_simulador", "mm"},
-  };
-  int r = 0;
-  for (const Linha& l : linhas_simulador) {
-    *l.rotulo = new QLabel(pic1);
-    (*l.rotulo)->setObjectName(QString::fromLatin1(l.nome_rotulo));
-    *l.esquerda = seta(pic1, l.nome_esquerda);
-    *l.deslizante = new QSlider(Qt::Horizontal, pic1);
-    (*l.deslizante)->setObjectName(QString::fromLatin1(l.nome_deslizante));
-    *l.direita = seta(pic1, l.nome_direita);
-    *l.caixa = new QLineEdit(pic1);
-    (*l.caixa)->setObjectName(QString::fromLatin1(l.nome_caixa));
-    (*l.caixa)->setMaximumWidth(80);
-    auto* unidade = new QLabel(QString::fromUtf8(l.unidade), pic1);
-    if (r == 3) {
-      Label17 = unidade;
-      Label17->setObjectName(QStringLiteral("Label17"));
-    }
-    linhas->addWidget(*l.rotulo, r, 0);
-    linhas->addWidget(*l.esquerda, r, 1);
-    linhas->addWidget(*l.deslizante, r, 2);
-    linhas->addWidget(*l.direita, r, 3);
-    linhas->addWidget(*l.caixa, r, 4);
-    linhas->addWidget(unidade, r, 5);
-    ++r;
-  }
-  Label5 = new QLabel(pic1);
-  Label5->setObjectName(QStringLiteral("Label5"));
-  cmb_aco_simulador = new QComboBox(pic1);
-  cmb_aco_simulador->setObjectName(QStringLiteral("cmb_aco_simulador"));
-  linhas->addWidget(Label5, r, 0);
-  linhas->addWidget(cmb_aco_simulador, r, 1, 1, 4);
-  ++r;
-  Label3 = new QLabel(pic1);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  lbl_luz_sem_cedagem = new QLabel(pic1);
-  lbl_luz_sem_cedagem->setObjectName(QStringLiteral("lbl_luz_sem_cedagem"));
-  linhas->addWidget(Label3, r, 0, 1, 3);
-  linhas->addWidget(lbl_luz_sem_cedagem, r, 4);
-  linhas->setRowStretch(r + 1, 1);
-  linhas->setColumnStretch(2, 1);
-  pic1->setEnabled(false);  // the simulator's controls work once the simulator is plugged in
+  pic1 = area_figura(xSplit2, "pic1", false);
   auto* trens_s = area_figura(xSplit2, "painel_trens_s", false);
   ts2 = new QTabBar(trens_s);
   ts2->setObjectName(QStringLiteral("ts2"));
@@ -461,52 +414,17 @@ void novo_calibra::cria_paineis() {
   xSplit1->addWidget(xSplit2);
   xSplit1->addWidget(Picture5);
 
-  // --- Gap-adjustment panel.
+  // --- Gap-adjustment panel: the strip and the picture with its grid are filled by the gap mode.
   xluz = divisor(Qt::Vertical, central, "xluz");
-  Picture1 = new QWidget(xluz);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  auto* barra_luz = new QHBoxLayout(Picture1);
-  Label16 = new QLabel(Picture1);
-  Label16->setObjectName(QStringLiteral("Label16"));
-  Label10 = new QLabel(Picture1);
-  Label10->setObjectName(QStringLiteral("Label10"));
-  Picture9 = seta(Picture1, "Picture9");
-  udluz = new QSpinBox(Picture1);
-  udluz->setObjectName(QStringLiteral("udluz"));
-  Picture10 = seta(Picture1, "Picture10");
-  lbludluz = new QLabel(Picture1);
-  lbludluz->setObjectName(QStringLiteral("lbludluz"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Label10, Picture9, udluz, Picture10, lbludluz, Label16})
-    barra_luz->addWidget(w);
-  barra_luz->addStretch(1);
-  Picture1->setEnabled(false);
-  auto* vista_luz = new QWidget(xluz);
-  auto* lado_a_lado = new QHBoxLayout(vista_luz);
-  lado_a_lado->setContentsMargins(0, 0, 0, 0);
-  pic5_luz = area_figura(vista_luz, "pic5_luz");
-  fg_luz = area_figura(vista_luz, "fg_luz");
-  lado_a_lado->addWidget(pic5_luz, 1);
-  lado_a_lado->addWidget(fg_luz, 1);
+  Picture1 = area_figura(xluz, "Picture1", false);
+  vista_luz = area_figura(xluz, "vista_luz", false);
   xluz->addWidget(Picture1);
   xluz->addWidget(vista_luz);
+  xluz->setStretchFactor(1, 1);
 
   // --- Contact-analysis panel.
   xangulo = divisor(Qt::Vertical, central, "xangulo");
-  Picture3 = new QWidget(xangulo);
-  Picture3->setObjectName(QStringLiteral("Picture3"));
-  auto* barra_angulo = new QHBoxLayout(Picture3);
-  Label13 = new QLabel(Picture3);
-  Label13->setObjectName(QStringLiteral("Label13"));
-  Picture16 = seta(Picture3, "Picture16");
-  Picture15 = seta(Picture3, "Picture15");
-  Label21 = new QLabel(Picture3);
-  Label21->setObjectName(QStringLiteral("Label21"));
-  cmb_varangulo = new QComboBox(Picture3);
-  cmb_varangulo->setObjectName(QStringLiteral("cmb_varangulo"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, Picture15, Label21, cmb_varangulo})
-    barra_angulo->addWidget(w);
-  barra_angulo->addStretch(1);
-  Picture3->setEnabled(false);
+  Picture3 = area_figura(xangulo, "Picture3", false);
   pic5_angulo = area_figura(xangulo, "pic5_angulo");
   xangulo->addWidget(Picture3);
   xangulo->addWidget(pic5_angulo);
@@ -650,7 +568,7 @@ void novo_calibra::conecta_sinais() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         comandos_.at(Comando::TodosPasses)();
         QApplication::restoreOverrideCursor();
-      } else if (comando_conectado(Comando::UmPasse)) {
+      } else if (mnu_umpasse->isChecked() && comando_conectado(Comando::UmPasse)) {
         comandos_.at(Comando::UmPasse)();
       }
     } catch (const std::exception& e) {
@@ -676,7 +594,6 @@ void novo_calibra::conecta_sinais() {
     Timer1->start();
   });
   connect(xluz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
-  connect(udluz, &QSpinBox::valueChanged, lbludluz, [this](int v) { lbludluz->setText(QString::number(v)); });
 }
 
 // =================================================================================================
@@ -711,12 +628,6 @@ void novo_calibra::modifica_novocalibra() {
   mnu_duplicar->setText(tx(755, d) + QStringLiteral("..."));
   mnu_modo_blocos->setText(QStringLiteral("Modo Blocos"));
   mnu_ferramentas->setText(QStringLiteral("&Ferramentas"));
-
-  const std::pair<QLabel*, int> rotulos[] = {
-      {Label1, 251}, {Label2, 300}, {im_setarotacaoe, 785}, {Label4, 786}, {Label5, 287},
-      {Label13, 43}, {Label3, 824}, {Label16, 824},         {Label21, 849}, {Label10, 251},
-  };
-  for (const auto& [rotulo, numero] : rotulos) rotulo->setText(tx(numero, d));
 
   for (int n = 1; n <= 28; ++n)
     if (QAction* a = numeros_botoes_[n]) {
@@ -757,17 +668,12 @@ void novo_calibra::Form_Load() {
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
   marca_exibicao();
   estado_.passo_automatico = estado_.repetindo_passos = false;
-  lbludluz->setText(QString::number(udluz->value()));
-  estado_.linhas_reducao_media.assign(1, std::string());
+  reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;
   estado_.cliente = sobre::carrega_cliente();
 
-  // 3. The angle steps of the contact view, written as their numbers.
-  cmb_varangulo->clear();
-  for (const char* passo : {"0,1", "0,2", "0,5", "1,0", "2,0", "5,0", "10,0"})
-    cmb_varangulo->addItem(qs(texto_convertido(passo, prj.deslocamento_idioma)));
-  cmb_varangulo->setCurrentIndex(6);
+  // 3. The angle steps of the contact view: filled by the contact mode.
 
   // 4. The tabs of the groove and motor pictures.
   tab_motorMT->setTabText(0, tx(879, prj.deslocamento_idioma));
@@ -780,8 +686,7 @@ void novo_calibra::Form_Load() {
   estado_.selecao_tira_gaiolas_s = false;
   estado_.passe_guardado = 2;
 
-  // 7. Arrow pictures.
-  faz_transparencia();
+  // 7. Arrow pictures: each mode puts its own into its arrows.
 
   // 8. Colour scheme.
   estado_.esquema_cores = le_esquema_cores(ini);
@@ -1020,7 +925,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     interacao_->mensagem(this, tx(707), tx(452), InteracaoUsuario::Icone::Informacao);
     xSplit1->hide();
     xs3->hide();
-    xsplit4->show();
+    direita_xs3->setCurrentWidget(xsplit4);
     sspasses1->show();
     estado_.projeto_aberto = 0;
     esconde_menu();
@@ -1046,7 +951,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   estado_.projeto_aberto = 1;
   ud1->setValue(prj.passe_atual);
   escreve_legenda_passe();
-  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
   centralWidget()->update();
   mostra_menu();
   estado_.icone_gaiola_anterior = 1;
@@ -1061,11 +965,13 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   if (!trens_desenhados) atualiza_vista_atual();
 }
 
-void novo_calibra::define_titulo_tecnico() {
+void novo_calibra::define_titulo_tecnico() { define_titulo_modo(394); }
+
+void novo_calibra::define_titulo_modo(int texto) {
   const Projeto& prj = *projeto_;
   // "Sistema TOV - Modo Técnico - " + file name, then " - " + company and " - " + site, each only
   // when it is configured.
-  QString titulo = tx(394, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto));
+  QString titulo = tx(texto, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto));
   for (const std::string& parte : {estado_.cliente.empresa, estado_.cliente.local})
     if (!qs(parte).trimmed().isEmpty()) titulo += QStringLiteral(" - ") + qs(parte);
   setWindowTitle(titulo);
@@ -1412,7 +1318,6 @@ void novo_calibra::mnu_dummy_menu_Click() {
   udtrens->show();
   sstrens->show();
   marca_modo(mnu_modo_tecnico);
-  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
   mostra_menu();
   redimensiona_controles_tecnico(4000);
   desenha_trens();
@@ -1459,8 +1364,7 @@ void novo_calibra::Timer2_Timer() {
 void novo_calibra::redimensiona_controles_tecnico(int) {
   if (!mnu_modo_tecnico->isChecked()) return;
   xs3->show();
-  xsplit4->show();
-  if (xs3->indexOf(xsplit4) < 0) xs3->addWidget(xsplit4);
+  direita_xs3->setCurrentWidget(xsplit4);
   tab_motorMT->setCurrentIndex(0);
   ud1->hide();
   sspasses1->show();
@@ -1484,15 +1388,6 @@ void novo_calibra::mostra_menu() {
 void novo_calibra::esconde_menu() {
   for (QAction* a : {mnu_imprimir, barra10, mnu_exibir, mnu_laminador, mnu_ferramentas, mnu_ajuda_contexto, mnu_propriedades})
     a->setVisible(false);
-}
-
-void novo_calibra::faz_transparencia() {
-  const QPixmap esquerda = seta_deslizante(true);
-  const QPixmap direita = seta_deslizante(false);
-  for (QLabel* l : {seta_luz_esquerda, seta_temp_esquerda, seta_esquerda_rotacao, seta_diametro_esquerda, Picture16, Picture9})
-    l->setPixmap(esquerda);
-  for (QLabel* l : {seta_luz_direita, seta_temp_direita, seta_rotacao_direita, seta_diametro_direita, Picture15, Picture10})
-    l->setPixmap(direita);
 }
 
 void novo_calibra::resizeEvent(QResizeEvent* e) {
@@ -1522,9 +1417,7 @@ void novo_calibra::Timer1_Timer() {
     atualiza_vista_atual();
     cada_modo(&Modo::apos_redimensionar);
   }
-  faz_transparencia();
   Timer1->stop();
-  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
   estado_.restaura_passe_guardado = false;
 }
 
@@ -1577,6 +1470,17 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
   registra_modo(std::make_unique<ModoTrens>(*this));
+  registra_modo(std::make_unique<ModoCanalUsinado>(*this));
+  registra_modo(std::make_unique<ModoGraficos>(*this));
+  registra_modo(std::make_unique<ModoVelocidade>(*this));
+  registra_modo(std::make_unique<ModoTensoes>(*this));
+  registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
+  registra_modo(std::make_unique<ModoContato>(*this));
+  registra_modo(std::make_unique<ModoMotor>(*this));
+  registra_modo(std::make_unique<VistaTodosPasses>(*this));
+  registra_modo(std::make_unique<VistaUmPasse>(*this));
+  registra_modo(std::make_unique<ModoSimulador>(*this));
+  registra_modo(std::make_unique<ModoAjusteLuz>(*this));
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
@@ -1606,8 +1510,30 @@ QWidget* novo_calibra::area(AreaPainel a) {
       return pic33;
     case AreaPainel::GraficoMotor:
       return graf_motorMT;
+    case AreaPainel::BarraContato:
+      return Picture3;
+    case AreaPainel::FiguraContato:
+      return pic5_angulo;
+    case AreaPainel::TodosPasses:
+      return tab_todos;
+    case AreaPainel::ModoMotor:
+      return tab_motor;
+    case AreaPainel::UmPasse:
+      return Picture11;
+    case AreaPainel::ValoresSimulador:
+      return pic1;
+    case AreaPainel::FiguraSimulador:
+      return Picture5;
+    case AreaPainel::BarraAjusteLuz:
+      return Picture1;
+    case AreaPainel::VistaAjusteLuz:
+      return vista_luz;
   }
   return nullptr;
+}
+
+void novo_calibra::marca_comando(Comando c, bool marcado) {
+  if (const auto it = itens_comando_.find(c); it != itens_comando_.end()) it->second->setChecked(marcado);
 }
 
 bool novo_calibra::comando_marcado(Comando c) const {
@@ -1628,6 +1554,60 @@ void novo_calibra::habilita_botao(Comando c, bool ativo) {
 
 void novo_calibra::escreve_status(const QString& texto) { statusBar()->showMessage(texto); }
 
+bool novo_calibra::painel_visivel(Comando modo) const {
+  switch (modo) {
+    case Comando::ModoSimulador:
+      return !xSplit1->isHidden();
+    case Comando::ModoAjusteLuz:
+      return !xluz->isHidden();
+    case Comando::ModoContato:
+      return !xangulo->isHidden();
+    default:
+      return false;
+  }
+}
+
+void novo_calibra::entra_modo(Comando modo) {
+  QWidget* painel = nullptr;
+  QAction* item = nullptr;
+  switch (modo) {
+    case Comando::ModoSimulador:
+      painel = xSplit1, item = mnu_modo_simulador;
+      break;
+    case Comando::ModoAjusteLuz:
+      painel = xluz, item = mnu_modo_ajuste_luz;
+      break;
+    case Comando::ModoContato:
+      painel = xangulo, item = mnu_modo_contato;
+      break;
+    default:
+      return;
+  }
+  marca_modo(item);
+  ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
+  // The simulator comes back to the pass it showed.
+  if (modo != Comando::ModoSimulador && !xSplit1->isHidden()) estado_.passe_guardado = projeto().passe_atual;
+  for (QWidget* w : std::initializer_list<QWidget*>{xs3, xSplit1, xluz, xangulo}) w->setVisible(w == painel);
+  for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->hide();
+  sspasses1->show();
+  if (modo == Comando::ModoSimulador) {
+    sstrens_s->show();
+    Timer1->stop();
+    redimensiona_controles(0);
+  } else if (modo == Comando::ModoAjusteLuz) {
+    redimensiona_controles_luz();
+  } else {
+    redimensiona_controles_angulo();
+  }
+}
+
+void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) {
+  for (const auto& m : modos_)
+    if (m->escreve_legenda_passe(vista, figura)) return;
+}
+
+void novo_calibra::seleciona_gaiola_simulador() { cada_modo(&Modo::seleciona_aba_e_gaiola_simulador); }
+
 bool novo_calibra::vista_projeto_visivel() const {
   for (const QWidget* w : {static_cast<const QWidget*>(xangulo), static_cast<const QWidget*>(xSplit1),
                            static_cast<const QWidget*>(xs3), static_cast<const QWidget*>(xluz)})
@@ -1647,7 +1627,6 @@ void novo_calibra::volta_modo_tecnico() {
   mnu_modo_tecnico->setChecked(true);
   for (QAction* a : {mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses, mnu_desenho})
     a->setChecked(false);
-  for (QSlider* s : {sl1, sl2, slider_rotacao, slider_diametro}) s->update();
   mostra_menu();
   redimensiona_controles_tecnico(4000);
   // The train diagram ends by refreshing the view of its pass; without one the view is refreshed here.
@@ -1701,3 +1680,83 @@ void novo_calibra::abre_propriedades() {
 }
 
 void novo_calibra::mostra_status(const QString& texto) { statusBar()->showMessage(texto, 15000); }
+
+// =================================================================================================
+// Panels of the analysis modes
+
+void novo_calibra::mostra_painel(AreaPainel a) {
+  switch (a) {
+    case AreaPainel::BarraContato:
+    case AreaPainel::FiguraContato:
+      if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
+      for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xs3, udtrens, sstrens, udtrens_s, sstrens_s})
+        w->hide();
+      redimensiona_controles_angulo();
+      xangulo->show();
+      return;
+    case AreaPainel::TodosPasses:
+    case AreaPainel::ModoMotor:
+    case AreaPainel::UmPasse:
+    case AreaPainel::GradeTecnica:
+    case AreaPainel::FiguraTecnica:
+    case AreaPainel::TrensTecnico:
+    case AreaPainel::GraficoMotor:
+      break;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xangulo}) w->hide();
+  QWidget* direita = a == AreaPainel::TodosPasses ? tab_todos
+                     : a == AreaPainel::ModoMotor ? tab_motor
+                     : a == AreaPainel::UmPasse   ? Picture11
+                                                  : static_cast<QWidget*>(xsplit4);
+  direita_xs3->setCurrentWidget(direita);
+  xs3->show();
+  // The pane gets its size now: the views lay their pictures out by it.
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  if (direita->layout()) direita->layout()->activate();
+}
+
+bool novo_calibra::painel_visivel(AreaPainel a) const {
+  switch (a) {
+    case AreaPainel::BarraContato:
+    case AreaPainel::FiguraContato:
+      return !xangulo->isHidden();
+    case AreaPainel::TodosPasses:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == tab_todos;
+    case AreaPainel::ModoMotor:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == tab_motor;
+    case AreaPainel::UmPasse:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == Picture11;
+    default:
+      return !xs3->isHidden() && direita_xs3->currentWidget() == xsplit4;
+  }
+}
+
+void novo_calibra::marca_comando_modo(Comando c, bool mantem_desenho) {
+  const bool desenho = mnu_desenho->isChecked();
+  const auto it = itens_comando_.find(c);
+  marca_modo(it != itens_comando_.end() ? it->second : nullptr);
+  if (mantem_desenho) mnu_desenho->setChecked(desenho);
+}
+
+void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }
+
+void novo_calibra::mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) {
+  if (passes) {
+    sspasses1->setVisible(*passes);
+    ud1->setVisible(*passes);
+  }
+  if (trens)
+    for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->setVisible(*trens);
+}
+
+int novo_calibra::trem_selecionado() const { return ts22->currentIndex() >= 0 ? ts22->currentIndex() + 1 : 1; }
+
+void novo_calibra::descarrega_imagens_vistas() { cada_modo(&Modo::descarrega_imagens); }
+
+void novo_calibra::preenche_grade_tecnica() {
+  if (auto* t = modo<ModoTecnico>()) t->painel().preenche_grade_tecnica();
+}
+
+void novo_calibra::desenha_graf_motor(int p) { cada_modo(&Modo::desenha_graf_motor, p); }
+
+void novo_calibra::seleciona_primeira_aba_motor() { cada_modo(&Modo::seleciona_primeira_aba_motor); }

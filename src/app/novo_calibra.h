@@ -29,6 +29,7 @@ class QMenu;
 class QSlider;
 class QSpinBox;
 class QSplitter;
+class QStackedWidget;
 class QTabBar;
 class QTimer;
 class QToolBar;
@@ -113,7 +114,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void redimensiona_controles_angulo();
   void mostra_menu();
   void esconde_menu();
-  void faz_transparencia();
   void modifica_novocalibra();
   // Redraws the view of the ticked mode (the dispatcher with the modes' view refreshes).
   void atualiza_vista_atual() override;
@@ -150,8 +150,25 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
   void escreve_dados_passe_trem() override { cada_modo(&Modo::escreve_dados_passe_trem); }
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
+  bool painel_visivel(Comando modo) const override;
+  void entra_modo(Comando modo) override;
+  void define_titulo_modo(int texto) override;
+  void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
+  void seleciona_gaiola_simulador() override;
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
+
+  // Panels, ticks and steps of the analysis modes.
+  void mostra_painel(AreaPainel a) override;
+  bool painel_visivel(AreaPainel a) const override;
+  void marca_comando_modo(Comando c, bool mantem_desenho = false) override;
+  void define_titulo(const QString& titulo) override;
+  void mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) override;
+  int trem_selecionado() const override;
+  void descarrega_imagens_vistas() override;
+  void preenche_grade_tecnica() override;
+  void desenha_graf_motor(int p) override;
+  void seleciona_primeira_aba_motor() override;
 
   // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
   QAction* botao_toolbar(int numero) const;
@@ -232,6 +249,11 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   QTabBar* tab_motorMT = nullptr;
   QWidget* picture55 = nullptr;
   QWidget* graf_motorMT = nullptr;
+  // xs3's right-hand pane: xsplit4, tab_todos, tab_motor or Picture11.
+  QStackedWidget* direita_xs3 = nullptr;
+  QWidget* tab_todos = nullptr;
+  QWidget* tab_motor = nullptr;
+  QWidget* Picture11 = nullptr;
   // Simulator: xSplit1 (xSplit2 | Picture5), xSplit2 (pic1 | ts2 over pic3).
   QSplitter* xSplit1 = nullptr;
   QSplitter* xSplit2 = nullptr;
@@ -239,50 +261,13 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   QTabBar* ts2 = nullptr;
   QWidget* pic3 = nullptr;
   QWidget* Picture5 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* im_setarotacaoe = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label17 = nullptr;
-  QSlider* sl1 = nullptr;
-  QSlider* sl2 = nullptr;
-  QSlider* slider_rotacao = nullptr;
-  QSlider* slider_diametro = nullptr;
-  QLineEdit* txt_luz_simulador = nullptr;
-  QLineEdit* txt_temperatura_simulador = nullptr;
-  QLineEdit* txt_rotacao_simulador = nullptr;
-  QLineEdit* txt_diametro_simulador = nullptr;
-  QComboBox* cmb_aco_simulador = nullptr;
-  QLabel* lbl_luz_sem_cedagem = nullptr;
-  QLabel* seta_luz_esquerda = nullptr;
-  QLabel* seta_temp_esquerda = nullptr;
-  QLabel* seta_esquerda_rotacao = nullptr;
-  QLabel* seta_diametro_esquerda = nullptr;
-  QLabel* seta_luz_direita = nullptr;
-  QLabel* seta_temp_direita = nullptr;
-  QLabel* seta_rotacao_direita = nullptr;
-  QLabel* seta_diametro_direita = nullptr;
-  // Gap adjustment: xluz (Picture1 | pic5_luz beside fg_luz).
+  // Gap adjustment: xluz (Picture1 | the picture beside the grid).
   QSplitter* xluz = nullptr;
   QWidget* Picture1 = nullptr;
-  QLabel* Label16 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Picture9 = nullptr;
-  QLabel* Picture10 = nullptr;
-  QSpinBox* udluz = nullptr;
-  QLabel* lbludluz = nullptr;
-  QWidget* pic5_luz = nullptr;
-  QWidget* fg_luz = nullptr;
+  QWidget* vista_luz = nullptr;
   // Contact analysis: xangulo (Picture3 | pic5_angulo).
   QSplitter* xangulo = nullptr;
   QWidget* Picture3 = nullptr;
-  QLabel* Label13 = nullptr;
-  QLabel* Label21 = nullptr;
-  QLabel* Picture16 = nullptr;
-  QLabel* Picture15 = nullptr;
-  QComboBox* cmb_varangulo = nullptr;
   QWidget* pic5_angulo = nullptr;
   // Shared: pass stepper (never shown) and labels, train steppers and labels.
   QSpinBox* ud1 = nullptr;
@@ -303,6 +288,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void conecta_sinais();
   void ativa_comando(Comando c, bool ativo);
   bool executa_comando(Comando c) override;  // runs the item's own steps, then the command
+  void marca_comando(Comando c, bool marcado) override;
   void executa_botao(const QString& chave);
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);

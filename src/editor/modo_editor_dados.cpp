@@ -5,7 +5,11 @@
 entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
   entrada_de_dados::Ganchos g;
   g.vista_projeto_visivel = [this] { return janela_.vista_projeto_visivel(); };
-  g.volta_modo_tecnico = [this] { janela_.volta_modo_tecnico(); };
+  g.volta_modo_tecnico = [this] {
+    janela_.volta_modo_tecnico();
+    // The motor mode's grid is built again from the first train.
+    if (janela_.comando_marcado(Comando::ModoMotor)) janela_.seleciona_primeira_aba_motor();
+  };
   g.abre_notas = [this] { janela_.abre_notas(); };
   g.abre_lista_acos = [this](std::function<void()> ao_fechar) { janela_.abre_lista_acos(std::move(ao_fechar)); };
   return g;

@@ -38,3 +38,8 @@ int motor_da_gaiola(const Projeto& prj, int trem, int gaiola) {
   return indice_motor(prj, texto_do_valor(prj.trens_laminador[trem].gaiolas.motor_de_acionamento[gaiola],
                                           prj.deslocamento_idioma));
 }
+
+std::optional<float> calcula_torque(float rotacao, float potencia) {
+  if (rotacao == 0) return std::nullopt;
+  return static_cast<float>(9.55 * static_cast<double>(potencia) / static_cast<double>(rotacao));
+}

@@ -1,6 +1,7 @@
 // Which motor drives a stand: the one lookup the calculation, the technical grid and the editor share.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct Projeto;
@@ -16,3 +17,7 @@ int indice_motor(const Projeto& prj, const std::string& nome);
 // The motor of stand `gaiola` of train `trem` (its motor_de_acionamento looked up as above); 0 when
 // the stand is out of range or names no motor of the project.
 int motor_da_gaiola(const Projeto& prj, int trem, int gaiola);
+
+// The nominal torque of a motor, kNm: 9.55 x power (kW) / speed (rpm), worked out in double
+// precision and kept in single precision. No value for a speed of 0.
+std::optional<float> calcula_torque(float rotacao, float potencia);

@@ -459,10 +459,9 @@ void preenche_secao_esforcos_grade(const Projeto& prj, const EstadoGradeTecnica&
     const auto potencia = num(motor.potencia_nominal, d);
     const auto rotacao_base = num(motor.rotacao_base_nominal, d);
     if (!relacao || !potencia || !rotacao_base) return std::nullopt;
-    const float pf = static_cast<float>(*potencia), rf = static_cast<float>(*rotacao_base);
-    if (rf == 0) return std::nullopt;
-    const float torque_motor_un = static_cast<float>(9.55 * static_cast<double>(pf) / static_cast<double>(rf));
-    const double torque_motor = *relacao * static_cast<double>(torque_motor_un);
+    const auto torque_motor_un = calcula_torque(static_cast<float>(*rotacao_base), static_cast<float>(*potencia));
+    if (!torque_motor_un) return std::nullopt;
+    const double torque_motor = *relacao * static_cast<double>(*torque_motor_un);
     const std::string tipo = maiusculas(motor.tipo_do_motor);
     const double torque_total = r[slot::torque_total], potencia_total = r[slot::potencia_total];
     if (tipo == maiusculas(tx(483, d))) {

@@ -72,6 +72,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   l.modo_simulador_habilitado = [this] { return janela_.comando_habilitado(Comando::ModoSimulador); };
   l.um_passe_marcado = [this] { return janela_.comando_marcado(Comando::UmPasse); };
   l.todos_passes_marcado = [this] { return janela_.comando_marcado(Comando::TodosPasses); };
+  l.mnu_umpasse_Click = [this] { janela_.executa_comando(Comando::UmPasse); };
   l.desenha_todos_passes = [this] { janela_.desenha_todos_passes(); };
   l.habilita_canal_usinado = [this](bool sim) { janela_.habilita_botao(Comando::CanalUsinado, sim); };
   l.escreve_dados_passe_trem = [this](int) { janela_.escreve_dados_passe_trem(); };
@@ -95,6 +96,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
     };
     d.atualiza_figuras = [this] { picture55_->refresh(); };
     d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
+    d.desenha_graf_motor = [this](int p) { janela_.desenha_graf_motor(p); };
     return d;
   };
 

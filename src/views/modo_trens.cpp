@@ -60,6 +60,13 @@ ModoTrens::ModoTrens(JanelaModos& janela) : janela_(janela) {
       sincroniza(p, false);
       redesenha(p);
     });
+    // A panel that appears shows the current pass.
+    connect(pt.faixa, &FaixaTrens::mostrada, this, [this, p] {
+      if (atualizando_ || painel(p).estado.trem == 0) return;
+      painel(p).estado.gaiola_nao_laminada.reset();
+      sincroniza(p, true);
+      redesenha(p);
+    });
     connect(pt.controles.abas, &QTabBar::currentChanged, this, [this, p](int i) {
       if (!atualizando_ && i >= 0) seleciona_aba(p, i + 1);
     });
@@ -109,7 +116,17 @@ void ModoTrens::passo(Sentido sentido) {
     PainelTrens& pt = painel(p);
     aplica(p, passo_faixa(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual, sentido, estado.repetindo_passos));
   } else if (m.modo_ajuste_luz || m.modo_contato || janela_.comando_marcado(Comando::UmPasse)) {
-    if (const auto novo = passo_vista_analise(prj, prj.passe_atual, sentido)) janela_.vai_para_passe(*novo);
+    // The views of one pass: the neighbouring row of the rolling stands, then the motor chart;
+    // at the first pass the gap and one-pass views redraw the chart only, the contact view nothing.
+    if (const auto novo = passo_vista_analise(prj, prj.passe_atual, sentido)) {
+      janela_.vai_para_passe(*novo);
+      janela_.desenha_graf_motor(janela_.projeto().passe_atual);
+    } else if (sentido == Sentido::Anterior && !m.modo_contato) {
+      janela_.desenha_graf_motor(prj.passe_atual);
+    }
+  } else {
+    // Any other view (the motor mode): no pass changes, the motor chart is drawn again.
+    janela_.desenha_graf_motor(prj.passe_atual);
   }
 }
 
@@ -254,6 +271,13 @@ void ModoTrens::seleciona_aba_e_gaiola() {
   pt.estado.gaiola_nao_laminada.reset();
   sincroniza(Painel::Tecnico, true);
   redesenha(Painel::Tecnico);
+}
+
+void ModoTrens::seleciona_aba_e_gaiola_simulador() {
+  PainelTrens& pt = painel(Painel::Simulador);
+  pt.estado.gaiola_nao_laminada.reset();
+  sincroniza(Painel::Simulador, true);
+  redesenha(Painel::Simulador);
 }
 
 bool ModoTrens::passe_alterado(int) {

@@ -46,6 +46,7 @@ class ModoTrens : public QObject, public Modo {
   bool desenha_trens_simulador() override;
   void seleciona_primeira_aba_trem() override;
   void seleciona_aba_e_gaiola() override;
+  void seleciona_aba_e_gaiola_simulador() override;
   bool passe_alterado(int p) override;
   void escreve_dados_passe_trem() override;
 

@@ -114,3 +114,8 @@ void FaixaTrens::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   emit redimensionada();
 }
+
+void FaixaTrens::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  emit mostrada();
+}

@@ -31,11 +31,14 @@ class FaixaTrens : public QWidget {
   void icone_clicado(int icone, Qt::MouseButton botao, QPoint global);
   // The picture changed its size: the page layout may change.
   void redimensionada();
+  // The picture is shown (its panel appears).
+  void mostrada();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   double escala() const;

@@ -100,13 +100,8 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(10), nullptr);
-  EXPECT_EQ(filho<QLabel>(*janela, "Label3")->text(), "Luz de Ajuste sem Cedagem");
   EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->count(), 2);
   EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->tabText(1), "Motor");
-  ASSERT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->count(), 7);
-  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->itemText(0), "0,1");
-  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->itemText(3), "1");
-  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_varangulo")->currentText(), "10");
   EXPECT_FALSE(std::filesystem::exists(pasta.ini()));
 
   EXPECT_TRUE(janela->close());

@@ -84,3 +84,13 @@ TEST(MotorDaGaiola, GaiolaForaDosLimitesOuSemMotor) {
 }
 
 }  // namespace
+
+TEST(CalculaTorque, NominalTorqueAndNoValueForASpeedOfZero) {
+  // 2500 kW at 600 rpm: 39.79 kNm, kept in single precision.
+  ASSERT_TRUE(calcula_torque(600, 2500).has_value());
+  EXPECT_EQ(*calcula_torque(600, 2500), static_cast<float>(9.55 * 2500.0 / 600.0));
+  EXPECT_FLOAT_EQ(*calcula_torque(1000, 1500), 14.325f);
+  EXPECT_FLOAT_EQ(*calcula_torque(-1000, 1500), -14.325f);
+  EXPECT_FALSE(calcula_torque(0, 1500).has_value());
+  EXPECT_FALSE(calcula_torque(-0.0f, 0).has_value());
+}

@@ -6,6 +6,8 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
 
 namespace {
 
@@ -82,3 +84,117 @@ ReducaoLaminador reducao_media_laminador(const Projeto& prj) {
 }
 
 void reinicia_reducoes_medias(std::vector<RegistroReducaoMedia>& lista) { lista.assign(1, RegistroReducaoMedia{}); }
+
+namespace {
+
+std::string mascara(double v, const char* m) { return platform::format_mask(v, m); }
+
+LinhaRelatorioReducao linha_resumo(const RegistroReducaoMedia& r, int d) {
+  auto formata = [d](const std::string& t, const char* m) {
+    const auto v = numero_de(t, d);
+    return v ? mascara(*v, m) : t;
+  };
+  LinhaRelatorioReducao l;
+  l.trem = r.trem;
+  l.area_inicial = formata(r.area_inicial, "###.0");
+  l.area_final = formata(r.area_final, "###.0");
+  l.numero_passes = r.numero_passes;
+  l.alongamento_medio = formata(r.alongamento_medio, "###.00");
+  l.reducao_media = formata(r.reducao_media, "###.0");
+  l.passe_inicial = r.passe_inicial;
+  return l;
+}
+
+}  // namespace
+
+std::vector<LinhaRelatorioReducao> dados_relatorio_reducoes(const Projeto& prj, std::vector<RegistroReducaoMedia>& lista) {
+  const int d = prj.deslocamento_idioma;
+  if (lista.empty()) reinicia_reducoes_medias(lista);
+  calcula_reducoes_medias(prj, lista);
+  const int primeiro = static_cast<int>(numero_de(prj.dados_gerais[campo_geral::primeiro_passe_projeto], d).value_or(0));
+  std::vector<LinhaRelatorioReducao> linhas;
+  const LinhaRelatorioReducao branco;
+  for (const RegistroReducaoMedia& r : lista) {
+    linhas.push_back(linha_resumo(r, d));
+    linhas.push_back(branco);
+    const int n = static_cast<int>(numero_de(r.numero_passes, d).value_or(0));
+    const int inicio = static_cast<int>(numero_de(r.passe_inicial, d).value_or(0));
+    for (int k = 1; k <= n; ++k) {
+      const int linha = inicio + k;
+      LinhaRelatorioReducao p;
+      p.trem = texto(265, d) + texto_numero(linha - 2 + primeiro, d);
+      if (linha >= 1 && linha <= kMaxPasses) {
+        const ResultadoPasse& res = prj.resultados_passe[static_cast<std::size_t>(linha)];
+        p.area_final = mascara(res[slot::area_saida], "##.0");
+        p.reducao_passe = mascara(res[slot::reducao_area], "##.0");
+        p.along_passe = mascara(res[slot::alongamento], "###,##0.00");
+      }
+      linhas.push_back(p);
+      if (k == n) linhas.push_back(branco);
+    }
+  }
+  linhas.push_back(branco);
+  // The mill over the train rows (the user row not counted).
+  const ReducaoLaminador m = reducao_media_laminador(prj);
+  LinhaRelatorioReducao l;
+  l.trem = texto(24, d);
+  l.area_inicial = mascara(m.area_inicial, "###.0");
+  l.area_final = mascara(m.area_final, "###.0");
+  l.numero_passes = texto_numero(m.numero_passes, d);
+  l.alongamento_medio = mascara(m.alongamento, "###.00");
+  l.reducao_media = mascara(m.reducao, "###.0");
+  l.passe_inicial = "1";
+  linhas.push_back(l);
+  reinicia_reducoes_medias(lista);
+  return linhas;
+}
+
+ReducaoEntrePasses calcula_reducao_entre_passes(const Projeto& prj, const std::string& inicial, const std::string& final_) {
+  const int d = prj.deslocamento_idioma;
+  ReducaoEntrePasses r;
+  const auto i = numero_de(apara(inicial), d);
+  if (!i || !(*i > 0)) {
+    r.recusa = ReducaoEntrePasses::Recusa::Inicial;
+    return r;
+  }
+  const auto f = numero_de(apara(final_), d);
+  if (!f) {
+    r.recusa = ReducaoEntrePasses::Recusa::Final;
+    return r;
+  }
+  if (!(*f > *i)) {
+    r.recusa = ReducaoEntrePasses::Recusa::Ordem;
+    return r;
+  }
+  r.linha_inicial = static_cast<int>(platform::round_half_even(*i));
+  r.linha_final = static_cast<int>(platform::round_half_even(*f + 1));
+  r.numero_passes = static_cast<int>(*f - *i + 1);
+  r.area_inicial = area_da_linha(prj, r.linha_inicial);
+  r.area_final = area_da_linha(prj, r.linha_final);
+  const auto m = r.linha_final <= kMaxPasses ? reducao_media(r.area_inicial, r.area_final, r.numero_passes)
+                                             : std::nullopt;
+  if (!m) {
+    r.recusa = ReducaoEntrePasses::Recusa::SemCalculo;
+    return r;
+  }
+  r.alongamento = mascara(m->alongamento, "###.00");
+  r.reducao = mascara(m->reducao, "###.00");
+  return r;
+}
+
+void grava_linha_usuario(const Projeto& prj, std::vector<RegistroReducaoMedia>& lista, const ReducaoEntrePasses* r) {
+  if (lista.empty()) lista.resize(1);
+  RegistroReducaoMedia& u = lista[0];
+  if (!r || r->recusa != ReducaoEntrePasses::Recusa::Nenhuma) {
+    u.trem = "nao";
+    return;
+  }
+  const int d = prj.deslocamento_idioma;
+  u.trem = texto(594, d);
+  u.area_inicial = texto_numero(r->area_inicial, d);
+  u.area_final = texto_numero(r->area_final, d);
+  u.numero_passes = texto_numero(r->numero_passes, d);
+  u.alongamento_medio = r->alongamento;
+  u.reducao_media = r->reducao;
+  u.passe_inicial = texto_numero(r->linha_inicial, d);
+}

@@ -55,3 +55,31 @@ ReducaoLaminador reducao_media_laminador(const Projeto& prj);
 // The list as the start-up leaves it and as a report or chart leaves it after reading it: the
 // single row 0 with an empty train.
 void reinicia_reducoes_medias(std::vector<RegistroReducaoMedia>& lista);
+
+// --- The mean reduction report's data set ----------------------------------------------------------
+// Nine text fields, already formatted: trem, area_inicial, area_final, numero_passes,
+// alongamento_medio, reducao_media, passe_inicial, reducao_passe, along_passe.
+struct LinhaRelatorioReducao {
+  std::string trem, area_inicial, area_final, numero_passes, alongamento_medio, reducao_media, passe_inicial,
+      reducao_passe, along_passe;
+};
+// Every row of the list (user row first when there is one, then the trains) with a blank row and its
+// passes, then a blank row and the mill. Consumes the user row: the list is left with its single
+// empty row 0.
+std::vector<LinhaRelatorioReducao> dados_relatorio_reducoes(const Projeto& prj, std::vector<RegistroReducaoMedia>& lista);
+
+// --- The window for a range of passes --------------------------------------------------------------
+struct ReducaoEntrePasses {
+  enum class Recusa { Nenhuma, Inicial, Final, Ordem, SemCalculo };
+  Recusa recusa = Recusa::Nenhuma;
+  int linha_inicial = 0, linha_final = 0;  // result rows of the entering and leaving areas
+  int numero_passes = 0;
+  double area_inicial = 0, area_final = 0;
+  std::string alongamento, reducao;  // "###.00"
+};
+// From the typed positions of the first and last pass: refuses an initial position that is not a
+// number above 0, a final one that is not a number, a final not above the initial, and a range that
+// cannot be computed (beyond the result rows, or an area of 0: a pass not calculated).
+ReducaoEntrePasses calcula_reducao_entre_passes(const Projeto& prj, const std::string& inicial, const std::string& final_);
+// The user row the window leaves in row 0 of the list ("nao" without a calculation).
+void grava_linha_usuario(const Projeto& prj, std::vector<RegistroReducaoMedia>& lista, const ReducaoEntrePasses* r);

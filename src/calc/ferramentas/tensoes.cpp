@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/relatorios/linhas_passes.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -55,4 +56,44 @@ TensoesPasses calcula_tensoes(const Projeto& prj) {
   const double laco = numero_de(prj.dados_gerais[campo_geral::laco_maximo_passes], d).value_or(0);
   r.linha_limite = {tracao, r.limite - tracao, -laco, -(r.limite - laco)};
   return r;
+}
+
+namespace {
+// The divisions drawn: the scale's own up to 12; beyond that (labels would run into one another) the
+// largest even count up to 12 that divides −B..B into whole steps, so 0 stays on a tick.
+int divisoes_visiveis(double limite) {
+  const int n = static_cast<int>(divisao_escala_tensoes(limite));
+  if (n <= 12) return std::max(n, 1);
+  const long vao = std::lround(2 * limite);
+  for (int k = 12; k >= 2; k -= 2)
+    if (vao % k == 0) return k;
+  return 2;
+}
+}  // namespace
+
+platform::ChartDescription grafico_tensoes(const Projeto& prj) {
+  const TensoesPasses t = calcula_tensoes(prj);
+  platform::ChartDescription d;
+  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  for (std::size_t i = 1; i < linhas.size() && i <= t.tensoes.size(); ++i) d.categories.push_back(linhas[i].gaiola);
+  d.categories.resize(t.tensoes.size());
+  d.categories.push_back("Lim");
+  const platform::Rgb cores[] = {{255, 0, 0}, {255, 220, 0}, {0, 0, 255}, {255, 220, 0}};
+  for (int c = 0; c < 4; ++c) {
+    platform::Series s;
+    s.style = platform::SeriesStyle::Bars;
+    s.color = cores[c];
+    s.stack_group = 1;
+    for (double v : t.tensoes) s.values.emplace_back(c == 0 ? (v >= 0 ? v : 0) : c == 2 ? (v < 0 ? v : 0) : 0);
+    s.values.emplace_back(t.linha_limite[static_cast<std::size_t>(c)]);
+    d.series.push_back(std::move(s));
+  }
+  d.legend = false;
+  for (platform::Axis* a : {&d.y_axis, &d.y2_axis}) {
+    a->min = -t.limite;
+    a->max = t.limite;
+    a->tick_count = divisoes_visiveis(t.limite) + 1;
+    a->label_format = "%.0f";
+  }
+  return d;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/chart.h"
+
 struct Projeto;
 
 // Tension of rolling row `passe` (2 = first rolled pass) of stand `gaiola` of train `trem`: 0 for
@@ -28,3 +30,7 @@ struct TensoesPasses {
   std::array<double, 4> linha_limite{};
 };
 TensoesPasses calcula_tensoes(const Projeto& prj);
+
+// The chart: four stacked series (tension red, out-of-band yellow, loop blue, out-of-band yellow),
+// one point per rolled pass labelled with its stand, then the point "Lim"; both value axes −B..B.
+platform::ChartDescription grafico_tensoes(const Projeto& prj);

@@ -50,9 +50,21 @@ Qt::PenStyle to_pen_style(PenStyle p) {
   return Qt::SolidLine;
 }
 
+// The title as the chart's rich text: line breaks kept, and blanks after a blank kept too (rich
+// text would fold a run of blanks into one).
 QString title_html(const std::string& text) {
-  QString t = QString::fromStdString(text).toHtmlEscaped();
-  t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  const QString escaped = QString::fromStdString(text).toHtmlEscaped();
+  QString t;
+  QChar before;
+  for (const QChar c : escaped) {
+    if (c == QLatin1Char('\n'))
+      t += QStringLiteral("<br>");
+    else if (c == QLatin1Char(' ') && before == QLatin1Char(' '))
+      t += QStringLiteral("&nbsp;");
+    else
+      t += c;
+    before = c;
+  }
   return t;
 }
 
@@ -121,28 +133,28 @@ void add(QChart* chart, Built& b, QAbstractSeries* s, bool secondary, bool in_le
   if (!in_legend) hide_from_legend(chart, s);
 }
 
-// Lines through the points; an empty cell breaks the line into separate pieces. Returns whether
+// Lines through the points; an empty cell breaks the line into separate segments. Returns whether
 // the series' legend entry has been given.
 bool add_lines(QChart* chart, Built& b, const Series& s, const QColor& colour,
                const std::vector<std::pair<std::optional<double>, std::optional<double>>>& pts) {
   bool legend_given = false;
-  QLineSeries* piece = nullptr;
+  QLineSeries* segment = nullptr;
   for (const auto& [x, y] : pts) {
     if (!x || !y) {
-      piece = nullptr;
+      segment = nullptr;
       continue;
     }
-    if (!piece) {
-      piece = new QLineSeries;
-      piece->setName(QString::fromStdString(s.name));
+    if (!segment) {
+      segment = new QLineSeries;
+      segment->setName(QString::fromStdString(s.name));
       QPen pen(colour);
       pen.setWidthF(s.pen_width);
       pen.setStyle(to_pen_style(s.pen));
-      piece->setPen(pen);
-      add(chart, b, piece, s.secondary_axis, !legend_given && !s.name.empty());
+      segment->setPen(pen);
+      add(chart, b, segment, s.secondary_axis, !legend_given && !s.name.empty());
       legend_given = legend_given || !s.name.empty();
     }
-    piece->append(*x, *y);
+    segment->append(*x, *y);
   }
   return legend_given;
 }
@@ -317,7 +329,15 @@ QChart* build_chart(const ChartDescription& d) {
   } else {
     build_categories(chart, d, b);
     auto* cat = new QBarCategoryAxis;
-    for (const auto& c : d.categories) cat->append(QString::fromStdString(c));
+    // The axis keeps one of equal labels only: a label repeated (a stand rolling several passes)
+    // gets zero-width spaces appended, so every category keeps its own place.
+    QStringList rotulos;
+    for (const auto& c : d.categories) {
+      QString r = QString::fromStdString(c);
+      while (rotulos.contains(r)) r += QChar(0x200B);
+      rotulos.append(r);
+    }
+    cat->append(rotulos);
     cat->setVisible(d.x_axis.visible);
     cat->setGridLineVisible(d.x_axis.grid);
     if (!d.x_axis.title.empty()) {
@@ -326,8 +346,7 @@ QChart* build_chart(const ChartDescription& d) {
       f.setPointSizeF(d.x_axis.title_font_size);
       cat->setTitleFont(f);
     }
-    if (!d.categories.empty()) cat->setRange(QString::fromStdString(d.categories.front()),
-                                             QString::fromStdString(d.categories.back()));
+    if (!rotulos.empty()) cat->setRange(rotulos.front(), rotulos.back());
     x_axis = cat;
   }
   chart->addAxis(x_axis, Qt::AlignBottom);

@@ -136,3 +136,72 @@ TEST(ReducaoMedia, SemTrensDeixaALista) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two trains of 4 and 6 rolled passes: train, blank, its passes, blank; then blank and the mill.
+TEST(RelatorioReducao, LinhasDoRelatorio) {
+  std::vector<double> areas;
+  for (int i = 0; i < 11; ++i) areas.push_back(10000.0 / std::pow(1.25, i));
+  auto p = moinho({{{2, 2}, {}}, {{1, 1, 1, 3}, {}}}, areas);
+  p->dados_gerais[campo_geral::primeiro_passe_projeto] = "3";
+  std::vector<RegistroReducaoMedia> lista(1);
+  const std::vector<LinhaRelatorioReducao> l = dados_relatorio_reducoes(*p, lista);
+  ASSERT_EQ(l.size(), 1u + 1 + 4 + 1 + 1 + 1 + 6 + 1 + 1 + 1);
+  EXPECT_EQ(l[0].trem, "T1");
+  EXPECT_EQ(l[0].passe_inicial, "1");
+  EXPECT_EQ(l[0].area_inicial, "10000,0");
+  EXPECT_EQ(l[0].alongamento_medio, "1,25");
+  EXPECT_EQ(l[1].trem, "");
+  EXPECT_EQ(l[2].trem, "Passe 3");
+  EXPECT_EQ(l[5].trem, "Passe 6");
+  EXPECT_EQ(l[6].trem, "");
+  EXPECT_EQ(l[7].trem, "T2");
+  EXPECT_EQ(l[7].passe_inicial, "5");
+  EXPECT_EQ(l[9].trem, "Passe 7");
+  EXPECT_EQ(l[14].trem, "Passe 12");
+  EXPECT_EQ(l.back().trem, "Laminador");
+  EXPECT_EQ(l.back().numero_passes, "10");
+  EXPECT_EQ(l.back().reducao_media, "20,0");
+  EXPECT_EQ(lista.size(), 1u);
+}
+
+// A user range first; a train without passes gets one blank row only; the user row is consumed.
+TEST(RelatorioReducao, LinhaDoUsuarioETremSemPasses) {
+  auto p = moinho({{{1}, {"Não"}}, {{2}, {}}}, {400, 200, 100});
+  std::vector<RegistroReducaoMedia> lista(1);
+  const ReducaoEntrePasses r = calcula_reducao_entre_passes(*p, "1", "2");
+  ASSERT_EQ(r.recusa, ReducaoEntrePasses::Recusa::Nenhuma);
+  grava_linha_usuario(*p, lista, &r);
+  const std::vector<LinhaRelatorioReducao> l = dados_relatorio_reducoes(*p, lista);
+  EXPECT_EQ(l[0].trem, "Usuário");
+  EXPECT_EQ(l[0].numero_passes, "2");
+  EXPECT_EQ(l[0].reducao_media, "50,0");
+  EXPECT_EQ(l[5].trem, "T1");
+  EXPECT_EQ(l[6].trem, "");
+  EXPECT_EQ(l[7].trem, "T2");
+  EXPECT_TRUE(dados_relatorio_reducoes(*p, lista)[0].trem == "T1");
+}
+
+TEST(RelatorioReducao, JanelaEntreDoisPasses) {
+  auto p = moinho({{{3}, {}}}, {14400, 10000, 8500, 7000});
+  const ReducaoEntrePasses ok = calcula_reducao_entre_passes(*p, " 1 ", "3");
+  EXPECT_EQ(ok.recusa, ReducaoEntrePasses::Recusa::Nenhuma);
+  EXPECT_EQ(ok.alongamento, "1,27");
+  EXPECT_EQ(ok.reducao, "21,37");
+  using R = ReducaoEntrePasses::Recusa;
+  const std::tuple<const char*, const char*, R> casos[] = {
+      {"3", "3", R::Ordem},      {"0", "3", R::Inicial}, {"-1", "3", R::Inicial}, {"abc", "3", R::Inicial},
+      {"1", "abc", R::Final},    {"2", "5", R::SemCalculo},  // row 6 holds no area: pass not calculated
+      {"1", "60", R::SemCalculo}};
+  for (const auto& [i, f, recusa] : casos) EXPECT_EQ(calcula_reducao_entre_passes(*p, i, f).recusa, recusa) << i << "-" << f;
+  std::vector<RegistroReducaoMedia> lista(1);
+  grava_linha_usuario(*p, lista, &ok);
+  EXPECT_EQ(lista[0].trem, "Usuário");
+  EXPECT_EQ(lista[0].area_final, "7000");
+  EXPECT_EQ(lista[0].passe_inicial, "1");
+  grava_linha_usuario(*p, lista, nullptr);
+  EXPECT_EQ(lista[0].trem, "nao");
+}
+
+}  // namespace

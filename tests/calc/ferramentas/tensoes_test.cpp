@@ -6,6 +6,7 @@
 
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "support/fixture_projeto.h"
 
 namespace {
 
@@ -49,4 +50,25 @@ TEST(Tensoes, LinhaDosLimitesSemPasses) {
   EXPECT_EQ(t.linha_limite, (std::array<double, 4>{0.5, 2.5, -0.5, -2.5}));
 }
 
+}  // namespace
+
+namespace {
+TEST(Tensoes, GraficoNoExemplo) {
+  auto p = exemplo_calculado(2);
+  p->dados_gerais[campo_geral::tensao_maxima_passes] = "1";
+  p->dados_gerais[campo_geral::laco_maximo_passes] = "2";
+  p->resultados_passe[7][slot::producao] = 100;
+  p->resultados_passe[8][slot::producao] = 102;
+  p->resultados_passe[9][slot::producao] = 98.5;
+  const platform::ChartDescription g = grafico_tensoes(*p);
+  ASSERT_EQ(g.categories.size(), 11u);
+  EXPECT_EQ(g.categories.back(), "Lim");
+  EXPECT_EQ(g.categories[6], "C3");
+  EXPECT_DOUBLE_EQ(*g.series[0].values[6], 2.0);  // pass 8: tension, red
+  EXPECT_DOUBLE_EQ(*g.series[2].values[6], 0);
+  EXPECT_NEAR(*g.series[2].values[7], -3.43, 1e-9);  // pass 9: loop, blue
+  EXPECT_DOUBLE_EQ(*g.series[0].values[10], 1);     // the band: tension limit, B − limit, −loop, −(B − loop)
+  EXPECT_DOUBLE_EQ(*g.series[2].values[10], -2);
+  EXPECT_DOUBLE_EQ(*g.y_axis.max, -*g.y_axis.min);
+}
 }  // namespace

@@ -56,7 +56,7 @@ ChartDescription grafico_xy() {
 TEST(ChartView, XYSeriesDrawEveryPointWithItsMarkerAndTheManualRanges) {
   std::unique_ptr<QChart> c(build_chart(grafico_xy()));
   const auto lines = series_of<QLineSeries>(c.get());
-  ASSERT_EQ(lines.size(), 3u);  // empty cells draw no point: no extra pieces
+  ASSERT_EQ(lines.size(), 3u);  // empty cells draw no point: no extra segments
   EXPECT_EQ(lines[0]->count(), 4);
   EXPECT_EQ(lines[1]->count(), 2);
   EXPECT_EQ(lines[1]->pen().color(), QColor(0, 0, 205));
@@ -71,6 +71,11 @@ TEST(ChartView, XYSeriesDrawEveryPointWithItsMarkerAndTheManualRanges) {
   EXPECT_DOUBLE_EQ(y->max(), 575);
   EXPECT_FALSE(c->legend()->isVisible());
   EXPECT_TRUE(c->title().contains("Motor CC<br>Passe"));
+  // A run of blanks is shown as it is.
+  ChartDescription d = grafico_xy();
+  d.title = "Passe  245,37";
+  std::unique_ptr<QChart> c2(build_chart(d));
+  EXPECT_EQ(c2->title(), "Passe &nbsp;245,37");
 }
 
 TEST(ChartView, AnEmptyCellBreaksTheLineAndPointsKeepTheirOwnMarkers) {
@@ -162,7 +167,7 @@ TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
   EXPECT_GT(vermelho, 10);          // the red ball
   if (const char* dir = std::getenv("TOV_PNG_DIR")) img.save(QDir(dir).filePath("chart_xy.png"));
 
-  // Into a part of a larger page, laid out at screen size and scaled: outside stays untouched.
+  // Into a corner of a larger page, laid out at screen size and scaled: outside stays untouched.
   QImage page(800, 600, QImage::Format_ARGB32);
   page.fill(Qt::yellow);
   QPainter p(&page);

@@ -1,0 +1,216 @@
+#include "calc/ferramentas/modo_velocidade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/calculo.h"
+#include "calc/relatorios/linhas_passes.h"
+#include "model/campos.h"
+#include "model/conversao.h"
+#include "model/motores.h"
+#include "model/projeto.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+double resultado(const Projeto& prj, int passe, int s) {
+  if (passe < 1 || passe > kMaxPasses) return 0;
+  return prj.resultados_passe[static_cast<std::size_t>(passe)][static_cast<std::size_t>(s)];
+}
+
+const std::string& equip(const Projeto& prj, int passe, int coluna) {
+  static const std::string vazio;
+  if (passe < 1 || passe > kMaxPasses) return vazio;
+  return prj.dados_equip[static_cast<std::size_t>(passe)][static_cast<std::size_t>(coluna)];
+}
+
+std::string apara(const std::string& s) {
+  const auto i = s.find_first_not_of(' ');
+  if (i == std::string::npos) return {};
+  return s.substr(i, s.find_last_not_of(' ') - i + 1);
+}
+
+const RegistroMotor* motor(const Projeto& prj, int trem, int gaiola) {
+  const int k = motor_da_gaiola(prj, trem, gaiola);
+  return k > 0 ? &prj.motores_laminador[static_cast<std::size_t>(k)] : nullptr;
+}
+
+double producao_com_gap(double p, double t, std::optional<double> gap, bool abertura) {
+  if (!gap) return 0;
+  if (abertura && !(*gap > 0)) return 0;
+  if (!abertura && !(*gap > 0) && platform::round_half_even(p) == 0) return 0;
+  if (t + *gap == 0) return 0;
+  return p * t / (t + *gap);
+}
+
+int inteiro(double v) {
+  const double f = std::floor(v);
+  return f > 1e9 ? 1000000000 : f < -1e9 ? -1000000000 : static_cast<int>(f);
+}
+
+platform::ChartDescription grafico(const Projeto& prj, const std::vector<double>& valores, int passo, bool abs_minimo) {
+  platform::ChartDescription d;
+  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  for (std::size_t i = 1; i < linhas.size(); ++i) d.categories.push_back(linhas[i].gaiola);
+  platform::Series s;
+  s.style = platform::SeriesStyle::Bars;
+  s.color = platform::Rgb{65, 105, 225};
+  double maior = 0, menor = 9999999;
+  for (double v : valores) {
+    s.values.emplace_back(v);
+    maior = std::max(maior, v);
+    menor = std::min(menor, v);
+  }
+  d.series.push_back(std::move(s));
+  int baixo = 0, alto = passo;
+  if (!valores.empty()) {
+    const int m = abs_minimo ? std::abs(inteiro(menor)) : inteiro(menor);
+    baixo = m - ((m % passo) + passo) % passo;
+    const int M = inteiro(maior);
+    alto = M + passo - ((M % passo) + passo) % passo;
+  }
+  // No pass rolled, or a lower bound not below the upper one: the scale starts at 0.
+  if (baixo >= alto) baixo = 0;
+  for (platform::Axis* a : {&d.y_axis, &d.y2_axis}) {
+    a->min = baixo;
+    a->max = alto;
+    a->tick_count = 6;
+    a->label_format = "%.0f";
+  }
+  return d;
+}
+
+}  // namespace
+
+double retorna_rpm(const Projeto& prj, int trem, int gaiola, int passe) {
+  const int d = prj.deslocamento_idioma;
+  const std::string nome = apara(trem >= 1 && trem <= kMaxTrens && gaiola >= 1 && gaiola <= kMaxGaiolas
+                                     ? prj.trens_laminador[static_cast<std::size_t>(trem)]
+                                           .gaiolas.motor_de_acionamento[static_cast<std::size_t>(gaiola)]
+                                           .to_text()
+                                     : std::string());
+  const std::string& relacao = equip(prj, passe, col_equip::relacao_transmissao);
+  if (nome.empty()) {
+    if (relacao.empty()) return 0;
+  } else if (const RegistroMotor* m = motor(prj, trem, gaiola)) {
+    if (m->tipo_do_motor == texto(483, d) && numero_de(m->rotacao_maxima, d)) return 0;
+  }
+  const auto rpm = numero_de(equip(prj, passe, col_equip::rotacao_passe), d);
+  const auto i = numero_de(relacao, d);
+  if (!rpm || !i) return 0;
+  return platform::parse_number_pt(platform::format_mask(*rpm * *i, "##.00")).value_or(0);
+}
+
+int passe_acabador(const Projeto& prj) { return std::clamp<int>(prj.passes_analisados, 1, kMaxPasses); }
+
+PassoVelocidade passo_velocidade(Projeto& prj, std::optional<double> nova) {
+  const int p = passe_acabador(prj);
+  const double v = resultado(prj, p, slot::velocidade_saida);
+  if (!(v > 0) || !nova || !std::isfinite(*nova)) return PassoVelocidade::Nenhum;
+  const int d = prj.deslocamento_idioma;
+  const std::string fator = texto_numero(*nova / v, d);
+  if (numero_de(prj.dados_gerais[campo_geral::producao_continua], d).value_or(0) > 0) {
+    prj.dados_gerais[campo_geral::producao_continua] = "0";
+    prj.dados_gerais[campo_geral::fator_velocidade] = fator;
+    return PassoVelocidade::SoModo;
+  }
+  prj.dados_gerais[campo_geral::fator_velocidade] = fator;
+  calcula_laminador(prj, OpcoesCalculo{true});
+  return PassoVelocidade::Recalculado;
+}
+
+ValoresAcabador valores_abertura(const Projeto& prj) {
+  const int p = passe_acabador(prj), d = prj.deslocamento_idioma;
+  const std::string& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
+  ValoresAcabador v;
+  v.gap = texto_convertido(gap, d);
+  v.producao = platform::format_mask(resultado(prj, p, slot::producao), "##.00");
+  v.velocidade = platform::format_mask(resultado(prj, p, slot::velocidade_saida), "##.00");
+  v.producao_com_gap = platform::format_mask(
+      producao_com_gap(resultado(prj, p, slot::producao), resultado(prj, p, slot::tempo_laminacao), numero_de(gap, d), true),
+      "0.0");
+  return v;
+}
+
+ValoresAcabador valores_nova_velocidade(Projeto& prj) {
+  const int p = passe_acabador(prj), d = prj.deslocamento_idioma;
+  std::string& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
+  ValoresAcabador v;
+  v.gap = texto_convertido(gap, d);
+  if (gap.empty()) gap = "0";
+  v.producao = platform::format_mask(resultado(prj, p, slot::producao), "##.00");
+  v.velocidade = platform::format_mask(resultado(prj, p, slot::velocidade_saida), "##.00");
+  v.producao_com_gap = platform::format_mask(
+      producao_com_gap(resultado(prj, p, slot::producao), resultado(prj, p, slot::tempo_laminacao), numero_de(gap, d), false),
+      "0.0");
+  return v;
+}
+
+EstadoVelocidade guarda_estado_velocidade(const Projeto& prj) {
+  EstadoVelocidade e;
+  e.producao_continua = prj.dados_gerais[campo_geral::producao_continua];
+  e.gap_entre_tarugos = prj.dados_gerais[campo_geral::gap_entre_tarugos];
+  e.fator_velocidade = prj.dados_gerais[campo_geral::fator_velocidade];
+  for (int p = 0; p <= kMaxPasses; ++p) e.rotacoes.push_back(equip(prj, p, col_equip::rotacao_passe));
+  return e;
+}
+
+void restaura_estado_velocidade(Projeto& prj, const EstadoVelocidade& e) {
+  prj.dados_gerais[campo_geral::producao_continua] = e.producao_continua;
+  prj.dados_gerais[campo_geral::gap_entre_tarugos] = e.gap_entre_tarugos;
+  prj.dados_gerais[campo_geral::fator_velocidade] = e.fator_velocidade;
+  for (int p = 0; p <= kMaxPasses && p < static_cast<int>(e.rotacoes.size()); ++p)
+    prj.dados_equip[static_cast<std::size_t>(p)][col_equip::rotacao_passe] = e.rotacoes[static_cast<std::size_t>(p)];
+  calcula_laminador(prj, OpcoesCalculo{false});
+}
+
+platform::ChartDescription grafico_potencia_velocidade(const Projeto& prj) {
+  std::vector<double> v;
+  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  for (std::size_t i = 1; i < linhas.size(); ++i) v.push_back(resultado(prj, linhas[i].indice, slot::potencia_total));
+  return grafico(prj, v, 5, true);
+}
+
+platform::ChartDescription grafico_rotacao_velocidade(const Projeto& prj) {
+  std::vector<double> v;
+  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  for (std::size_t i = 1; i < linhas.size(); ++i)
+    v.push_back(retorna_rpm(prj, linhas[i].trem, linhas[i].posicao, linhas[i].indice));
+  return grafico(prj, v, 25, false);
+}
+
+std::vector<PosicaoQuadro> quadro_alarmes(const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  std::vector<PosicaoQuadro> quadro;
+  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  for (std::size_t i = 1; i < linhas.size(); ++i) {
+    const LinhaPasse& l = linhas[i];
+    PosicaoQuadro q;
+    q.gaiola = l.gaiola;
+    // A stand whose motor is not found is judged against no motor: every shape white.
+    const RegistroMotor* m = motor(prj, l.trem, l.posicao);
+    const double R = retorna_rpm(prj, l.trem, l.posicao, l.indice);
+    const double P = resultado(prj, l.indice, slot::potencia_total);
+    const double Q = resultado(prj, l.indice, slot::torque_total);
+    if (m) {
+      if (const auto rmax = numero_de(m->rotacao_maxima, d); rmax && R != 0) {
+        const double limite = *rmax * (1 - numero_de(m->fatorregulagem, d).value_or(0) / 100);
+        q.rpm = R > limite ? Alarme::Acima : Alarme::Dentro;
+      }
+      if (P != 0) q.kw = P > numero_de(m->potencia_nominal, d).value_or(0) ? Alarme::Acima : Alarme::Dentro;
+      double T = 0;
+      const std::string& relacao = equip(prj, l.indice, col_equip::relacao_transmissao);
+      if (platform::leading_number(relacao) > 0) {
+        const auto i_ = numero_de(relacao, d);
+        const auto torque = calcula_torque(static_cast<float>(numero_de(m->rotacao_base_nominal, d).value_or(0)),
+                                           static_cast<float>(numero_de(m->potencia_nominal, d).value_or(0)));
+        if (i_ && torque)
+          T = platform::parse_number_pt(platform::format_mask(*i_ * *torque, "###")).value_or(0);
+      }
+      if (T != 0) q.nm = Q <= T ? Alarme::Dentro : Alarme::Acima;
+    }
+    quadro.push_back(q);
+  }
+  return quadro;
+}

@@ -1,0 +1,266 @@
+#include "calc/simulador/controlador_simulador.h"
+
+#include "model/campos.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+std::optional<double> numero(const Projeto& prj, const std::string& texto) {
+  return numero_de(texto, prj.deslocamento_idioma);
+}
+
+std::string texto(const Projeto& prj, double v) { return texto_numero(v, prj.deslocamento_idioma); }
+
+void executa(const std::function<void()>& passo) {
+  if (passo) passo();
+}
+
+// The gear ratio of the pass, when a motor speed can be turned into a roll speed with it.
+std::optional<double> relacao_transmissao(const Projeto& prj, int p) {
+  const auto r = numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]);
+  if (!r || *r == 0) return std::nullopt;
+  return r;
+}
+
+// The arrows: save, reload from the file keeping the current pass, recalculate, redraw, panel values.
+void ciclo_seta(Projeto& prj, const PassosCiclo& passos) {
+  const std::int16_t passe_antes_recarga = prj.passe_atual;
+  executa(passos.grava);
+  executa(passos.carrega);
+  prj.passe_atual = passe_antes_recarga;
+  executa(passos.calcula);
+  executa(passos.redesenha);
+  executa(passos.escreve_valores);
+}
+
+// The value boxes other than the gap: recalculate, save, redraw.
+void ciclo_caixa(const PassosCiclo& passos) {
+  executa(passos.calcula);
+  executa(passos.grava);
+  executa(passos.redesenha);
+}
+
+void posiciona(Deslizante& s, int v) {
+  s.mostra(v);
+  s.define_posicao(v);
+}
+
+int passe(const Projeto& prj) { return prj.passe_atual >= 1 && prj.passe_atual <= kMaxPasses ? prj.passe_atual : 0; }
+
+}  // namespace
+
+void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos) {
+  const int p = passe(prj);
+  if (p == 0) return;
+  auto pode = [direita](const Deslizante& s) { return direita ? s.posicao < s.maximo : s.posicao > s.minimo; };
+  switch (linha) {
+    case LinhaValor::Luz: {
+      const auto n = numero(prj, painel.luz.caixa);
+      if (!pode(painel.luz.deslizante) || !n) return;
+      const double v = *n + (direita ? 0.1 : -0.1);
+      if (v <= 0) return;  // no gap at or below 0
+      prj.dados_passe[p][col_passe::luz] = texto(prj, v);
+      painel.luz.caixa = platform::format_mask(v, "###.0");
+      posiciona(painel.luz.deslizante, inteiro(v * 5));
+      painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
+      break;
+    }
+    case LinhaValor::Temperatura: {
+      const auto n = numero(prj, painel.temperatura.caixa);
+      Deslizante& s = painel.temperatura.deslizante;
+      if (!pode(s) || !n) return;
+      const double v = *n + (direita ? 10 : -10);
+      if (p == 2) prj.dados_gerais[campo_geral::temperatura_inicial_projeto] = texto(prj, v);
+      else if (p > 2) prj.dados_equip[p][col_equip::temperatura_barra] = texto(prj, v);
+      painel.temperatura.caixa = platform::format_mask(v, "####");
+      if (direita) s.define_maximo(v > s.maximo ? inteiro(v) : 1250);
+      else s.define_minimo(v < s.minimo ? inteiro(v) : 700);
+      posiciona(s, inteiro(v));
+      break;
+    }
+    case LinhaValor::Rotacao: {
+      const auto n = numero(prj, painel.rotacao.caixa);
+      const auto r = relacao_transmissao(prj, p);
+      if (pode(painel.rotacao.deslizante) && n && r) {
+        const double v = *n + (direita ? 10 : -10);
+        prj.dados_equip[p][col_equip::rotacao_passe] = texto(prj, v / *r);
+        painel.rotacao.caixa = direita ? platform::format_mask(v, "#") : texto(prj, v);
+        posiciona(painel.rotacao.deslizante, inteiro(v));
+        painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
+        ciclo_seta(prj, passos);
+      }
+      // The right arrow confirms the box whether it stepped or not.
+      if (direita) confirma_caixa_simulador(prj, painel, LinhaValor::Rotacao, passos);
+      return;
+    }
+    case LinhaValor::Diametro: {
+      const auto n = numero(prj, painel.diametro.caixa);
+      if (!pode(painel.diametro.deslizante) || !n) return;
+      const double v = *n + (direita ? 1 : -1);
+      prj.dados_equip[p][col_equip::diametro_cilindros] = texto(prj, v);
+      prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
+      painel.diametro.caixa = platform::format_mask(v, "####");
+      posiciona(painel.diametro.deslizante, inteiro(v));
+      break;
+    }
+  }
+  ciclo_seta(prj, passos);
+}
+
+void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,
+                       const PassosCiclo& passos) {
+  const int p = passe(prj);
+  if (p == 0) return;
+  auto redesenha = [&] {
+    if (!painel.preenchendo) executa(passos.redesenha);
+  };
+  switch (linha) {
+    case LinhaValor::Luz: {
+      if (posicao <= 0) return;  // no gap at or below 0
+      const double luz = posicao / 5.0;
+      painel.dica_luz = texto(prj, luz);
+      prj.dados_passe[p][col_passe::luz] = texto(prj, luz);
+      painel.luz.caixa = platform::format_mask(luz, "###.0");
+      painel.luz.deslizante.define_posicao(posicao);
+      painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
+      executa(passos.grava);
+      executa(passos.calcula);
+      redesenha();
+      return;
+    }
+    case LinhaValor::Temperatura:
+      if (prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty())
+        prj.dados_equip[p][col_equip::temperatura_barra] = texto(prj, posicao);
+      painel.temperatura.caixa = platform::format_mask(static_cast<double>(posicao), "####");
+      painel.temperatura.deslizante.define_posicao(posicao);
+      executa(passos.calcula);
+      executa(passos.grava);
+      redesenha();
+      return;
+    case LinhaValor::Rotacao: {
+      const auto r = relacao_transmissao(prj, p);
+      if (!r) return;  // no roll speed follows from the motor speed
+      prj.dados_equip[p][col_equip::rotacao_passe] = texto(prj, posicao / *r);
+      painel.rotacao.caixa = std::to_string(posicao);
+      painel.rotacao.deslizante.define_posicao(posicao);
+      executa(passos.calcula);
+      executa(passos.grava);
+      executa(passos.redesenha);
+      redesenha();
+      confirma_caixa_simulador(prj, painel, LinhaValor::Rotacao, passos);
+      return;
+    }
+    case LinhaValor::Diametro:
+      prj.dados_equip[p][col_equip::diametro_cilindros] = texto(prj, posicao);
+      prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
+      painel.diametro.caixa = platform::format_mask(static_cast<double>(posicao), "####");
+      painel.diametro.deslizante.define_posicao(posicao);
+      executa(passos.grava);
+      executa(passos.calcula);
+      redesenha();
+      return;
+  }
+}
+
+void confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, const PassosCiclo& passos) {
+  const int p = passe(prj);
+  if (p == 0) return;
+  const int d = prj.deslocamento_idioma;
+  switch (linha) {
+    case LinhaValor::Luz: {
+      const auto n = numero(prj, painel.luz.caixa);
+      if (!n || *n <= 0) return;  // no gap at or below 0
+      Deslizante& s = painel.luz.deslizante;
+      const int posicao = inteiro(*n * 5);
+      const bool mesa_lisa =
+          e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH}, d);
+      if (posicao > s.maximo || !mesa_lisa) s.define_maximo(300);
+      prj.dados_passe[p][col_passe::luz] = texto_convertido(painel.luz.caixa, d);
+      painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
+      posiciona(s, posicao);
+      const std::int16_t passe_antes_recarga = prj.passe_atual;
+      executa(passos.grava);
+      executa(passos.carrega);
+      prj.passe_atual = passe_antes_recarga;
+      executa(passos.calcula);
+      executa(passos.redesenha);
+      return;
+    }
+    case LinhaValor::Rotacao: {
+      const auto r = relacao_transmissao(prj, p);
+      if (!r) return;  // no roll speed follows from the motor speed
+      if (painel.rotacao.caixa.empty() || painel.rotacao.caixa == "0") {
+        const double rpm = numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]).value_or(0) * *r;
+        painel.rotacao.caixa = platform::format_mask(rpm, "#");
+      }
+      const auto n = numero(prj, painel.rotacao.caixa);
+      if (!n) return;
+      prj.dados_equip[p][col_equip::rotacao_passe] = texto(prj, *n / *r);
+      posiciona(painel.rotacao.deslizante, inteiro(*n));
+      ciclo_caixa(passos);
+      return;
+    }
+    case LinhaValor::Temperatura: {
+      if (painel.temperatura.caixa_cinza) return;
+      const auto n = numero(prj, painel.temperatura.caixa);
+      if (!n) return;
+      Deslizante& s = painel.temperatura.deslizante;
+      s.define_maximo(*n > s.maximo ? inteiro(*n) : 1250);
+      s.define_minimo(*n < s.minimo ? inteiro(*n) : 700);
+      if (prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty())
+        prj.dados_equip[p][col_equip::temperatura_barra] = texto(prj, *n);
+      posiciona(s, inteiro(*n));
+      ciclo_caixa(passos);
+      return;
+    }
+    case LinhaValor::Diametro: {
+      const auto n = numero(prj, painel.diametro.caixa);
+      if (!n) return;
+      prj.dados_equip[p][col_equip::diametro_cilindros] = texto_convertido(painel.diametro.caixa, d);
+      prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
+      posiciona(painel.diametro.deslizante, inteiro(*n));
+      ciclo_caixa(passos);
+      return;
+    }
+  }
+}
+
+void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
+                           const std::optional<std::string>& fator, const PassosCiclo& passos) {
+  prj.aco_laminado_projeto = nome;
+  painel.aco = nome;
+  const auto f = fator ? numero(prj, *fator) : std::nullopt;
+  if (f) {
+    prj.dados_gerais[campo_geral::fator_endurecimento] = texto(prj, *f);
+    painel.fator = prj.dados_gerais[campo_geral::fator_endurecimento];
+  }
+  executa(passos.grava);
+  if (!f) return;  // the name alone changes no result
+  executa(passos.calcula);
+  executa(passos.redesenha);
+}
+
+void confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos) {
+  const auto n = numero(prj, painel.fator);
+  if (painel.fator.empty() || !n) return;
+  prj.dados_gerais[campo_geral::fator_endurecimento] = texto(prj, *n);
+  ciclo_caixa(passos);
+}
+
+void aplica_valores_online_simulador(Projeto& prj, PainelSimulador& painel, const std::string& rotacao,
+                                     const std::string& luz, const std::string& temperatura,
+                                     const EditandoCaixas& editando, const PassosCiclo& passos) {
+  auto aplica = [&](LinhaSimulador& l, const std::string& valor, bool editada, LinhaValor linha) {
+    const auto n = numero(prj, valor);
+    if (editada || !n || *n <= 0) return;
+    if (l.caixa_cinza && linha == LinhaValor::Temperatura) return;  // the grey box takes nothing
+    l.caixa = valor;
+    confirma_caixa_simulador(prj, painel, linha, passos);
+  };
+  aplica(painel.luz, luz, editando.luz, LinhaValor::Luz);
+  aplica(painel.rotacao, rotacao, editando.rotacao, LinhaValor::Rotacao);
+  aplica(painel.temperatura, temperatura, editando.temperatura, LinhaValor::Temperatura);
+}

@@ -1,0 +1,58 @@
+// What each control of the simulator panel does to the project: the arrows, the sliders, the value
+// boxes (Enter), the steel choice and the hardening factor, and the online exchange's values.
+//
+// Each handler writes the current pass's value into the project and then runs the steps of the
+// edit cycle in its own order (save, reload keeping the current pass, recalculate, redraw, the
+// panel's values again). The steps are given by the caller, so that a test can list them.
+//
+// Refused, changing nothing: a value box that does not read as a number; a gap at or below 0;
+// a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it);
+// every key of the temperature box while it is grey (the project has an initial temperature).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calc/simulador/painel_simulador.h"
+
+struct Projeto;
+
+// The steps of the edit cycle.
+struct PassosCiclo {
+  std::function<void()> grava;      // save the whole project
+  std::function<void()> carrega;    // reload it from its file (the handler keeps the current pass)
+  std::function<void()> calcula;    // recalculate the mill
+  std::function<void()> redesenha;  // redraw the view of the ticked mode
+  std::function<void()> escreve_valores;  // the pass caption and the panel's values once more
+};
+
+enum class LinhaValor { Luz, Temperatura, Rotacao, Diametro };
+
+// Arrows: `direita` true for the right arrow (a step up).
+void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos);
+// A slider moved by the user to `posicao`.
+void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,
+                       const PassosCiclo& passos);
+// Enter in a value box (the box's text is in the panel).
+void confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, const PassosCiclo& passos);
+
+// The steel chosen in the list: its name and, when its row was found, its factor as stored. The
+// factor acts at once: the project is saved, recalculated and redrawn.
+void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
+                           const std::optional<std::string>& fator, const PassosCiclo& passos);
+// Enter in the factor box: the typed factor is stored, the mill recalculated, saved and redrawn.
+void confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
+
+// Values of the online exchange: Speed, Gap and Temp as read. Each that reads as a number above 0
+// goes into its box and is applied as if typed and confirmed with Enter, in the order gap, motor
+// speed, temperature, all to the same pass; a box the user is typing in (`editando_*`) is left
+// alone, and so is its quantity on this tick.
+struct EditandoCaixas {
+  bool luz = false;
+  bool rotacao = false;
+  bool temperatura = false;
+};
+void aplica_valores_online_simulador(Projeto& prj, PainelSimulador& painel, const std::string& rotacao,
+                                     const std::string& luz, const std::string& temperatura,
+                                     const EditandoCaixas& editando, const PassosCiclo& passos);

@@ -1,0 +1,77 @@
+#include "calc/simulador/grade_luz.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "model/campos.h"
+#include "model/projeto.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+CorLinhaLuz cor_ajuste_luz(double razao, double limite) {
+  if (razao < limite) return {kCorPretaLuz, false};
+  return {kCorVermelhaLuz, razao > 100};
+}
+
+std::string abreviatura_canal(const std::string& tipo, int d) {
+  struct Codigo {
+    const char* abreviatura;
+    std::initializer_list<int> textos;
+    std::initializer_list<const char*> codigos;
+  };
+  static const Codigo tabela[] = {
+      {"QD", {372}, {"QUAD"}},      {"OV", {353}, {"OVAL"}},       {"RD", {364, 365}, {"REDO"}},
+      {"DT", {358}, {"DIAM"}},      {"DH", {359}, {}},             {"CT", {360}, {"CAIX"}},
+      {"CH", {361}, {"CAIH"}},      {"OS", {354}, {"SUEC"}},       {"LT", {362, 366}, {"LISO"}},
+      {"LH", {363, 367}, {"LISH"}}, {"CG", {369}, {"CAPE"}},       {"QC", {368}, {"QUAC"}},
+      {"DB", {370}, {"DOGB"}},      {"SL", {371}, {"SLIT"}},
+  };
+  for (const Codigo& c : tabela) {
+    for (int t : c.textos)
+      if (tipo == texto(t, d)) return c.abreviatura;
+    for (const char* codigo : c.codigos)
+      if (tipo == codigo) return c.abreviatura;
+  }
+  return {};
+}
+
+GradeAjusteLuz conf_grid_ajusteluz(const Projeto& prj, double limite) {
+  const int d = prj.deslocamento_idioma;
+  GradeAjusteLuz g;
+  g.cabecalho = {texto(265, d), texto(656, d), texto(832, d), texto(833, d)};
+  g.rotulo_limite = texto(834, d);
+
+  const int atual = prj.passe_atual;
+  const int analisados = std::min<int>(prj.passes_analisados, kMaxPasses);
+  const int primeiro = static_cast<int>(platform::leading_number(prj.dados_gerais[campo_geral::primeiro_passe_projeto]));
+  if (atual >= analisados || atual < 1) {
+    // The last analysed pass, or one beyond it: the header and one empty row.
+    g.linhas.resize(1);
+  } else {
+    std::vector<std::string> listados{std::string()};  // a type left empty gets no entry
+    int entradas = 0;
+    for (int i = atual + 1; i <= analisados; ++i) {
+      LinhaGradeLuz l;
+      const std::string& tipo = prj.dados_equip[i][col_equip::tipo_canal];
+      const double largura_saida = prj.resultados_passe[i][slot::largura_saida];
+      const double largura_canal = prj.resultados_passe[i][slot::largura_canal];
+      l.textos[0] = std::to_string(i + primeiro - 2);
+      l.textos[1] = abreviatura_canal(tipo, d);
+      l.textos[2] = platform::format_mask(largura_saida, "###.00");
+      if (largura_saida != 0 && largura_canal != 0) {
+        const double razao = 100 * largura_saida / largura_canal;
+        l.cor = cor_ajuste_luz(razao, limite);
+        l.textos[3] = platform::format_mask(razao, "###");
+      }
+      if (std::find(listados.begin(), listados.end(), tipo) == listados.end()) {
+        listados.push_back(tipo);
+        g.legenda += l.textos[1] + " = " + tipo + " ";
+        if (++entradas % 10 == 0) g.legenda += "\r\n";
+      }
+      g.linhas.push_back(std::move(l));
+    }
+  }
+  if (!g.legenda.empty()) g.status = StatusLegendaLuz::Escreve;
+  else if (g.linhas.size() == 1) g.status = StatusLegendaLuz::Limpa;
+  return g;
+}

@@ -1,0 +1,85 @@
+// The simulator's value panel as data: the four rows (gap, temperature, motor speed, roll diameter)
+// with their slider and value box, the steel row and the gap without mill spring, and the rules
+// that fill it from the current pass and set the sliders' ranges from the current stand.
+//
+// The widgets only show this state; every decision is here so that it can be tested without a
+// screen. Slider ranges only ever widen to show the value of the project: a range rule never moves
+// a slider away from the value it stands for.
+#pragma once
+
+#include <string>
+
+struct Projeto;
+
+// A slider: its range, its position and whether it takes input. A position set outside the range
+// stands at the nearer end.
+struct Deslizante {
+  int minimo = 0;
+  int maximo = 10;
+  int posicao = 0;
+  bool habilitado = true;
+
+  void define_posicao(int p);
+  // A new end; the position is held inside the range.
+  void define_minimo(int m);
+  void define_maximo(int m);
+  // Widens the range, where needed, so that `valor` lies inside it.
+  void mostra(int valor);
+};
+
+struct LinhaSimulador {
+  Deslizante deslizante;
+  std::string caixa;          // the value box's text
+  bool caixa_habilitada = true;
+  bool caixa_cinza = false;   // read-only grey (&H00C8D0D8&) instead of white
+  bool setas_habilitadas = true;
+};
+
+struct PainelSimulador {
+  PainelSimulador();
+
+  LinhaSimulador luz;          // sl1, 0.2 mm a position
+  LinhaSimulador temperatura;  // sl2, 1 °C
+  LinhaSimulador rotacao;      // slider_rotacao, 1 motor rpm
+  LinhaSimulador diametro;     // slider_diametro, 1 mm
+  std::string aco;             // the steel combo's text
+  bool aco_habilitado = true;
+  std::string fator;           // txt_fator_simulador
+  bool fator_habilitado = true;
+  std::string luz_sem_cedagem;  // Label14
+  std::string dica_luz;         // sl1's text while dragged
+  // True while the panel is being filled from the project: the sliders' handlers skip their redraw.
+  bool preenchendo = false;
+};
+
+// Colours of the value boxes.
+constexpr int kCorCaixaCinza = 13160664;  // &H00C8D0D8&
+constexpr int kCorCaixaBranca = 16777215;
+constexpr int kCorLuzSemCedagem = 0x800000;  // Label14's dark blue
+
+// A whole number as the program rounds one (halves to the even neighbour), held in the int range.
+int inteiro(double v);
+// The gap minus the mill spring of pass p, "##.0"; "-" when either does not read as a number.
+std::string luz_sem_cedagem(const Projeto& prj, int p);
+// The motor speed of pass p: roll speed (slot 29) × gear ratio (e15).
+double rotacao_motor(const Projeto& prj, int p);
+
+// First values of the panel when the simulator is entered (the refresh writes them again).
+void valores_entrada_simulador(const Projeto& prj, PainelSimulador& painel);
+
+// The current pass's values into the sliders and boxes (after the pass caption of the picture):
+// temperature (the project's initial temperature on the first rolling pass when it has one, the
+// box grey whenever it has one), gap, roll diameter, motor speed while its slider takes input,
+// the gap without mill spring, the factor. Each slider's range widens to show its value.
+void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel);
+
+// Ranges of the sliders and state of the motor-speed row for stand `gaiola` (number in its train)
+// of train `trem`: gap up to the room the groove leaves, temperature 700 to 1300, roll diameter
+// from the stand's limits, motor speed from its motor.
+void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, int gaiola);
+
+// A stand that does not roll: rows emptied and disabled ("-" for the gap without spring); the
+// arrows stay enabled. Rolling again: the rows take input once more (the motor-speed slider waits
+// for the ranges).
+void desabilita_controles_simulador(PainelSimulador& painel);
+void habilita_controles_simulador(PainelSimulador& painel);

@@ -1,0 +1,74 @@
+// The machined-groove calculator of the current pass ("Canal usinado"): one input frame chosen by
+// the pass's groove type, in which the designer types the groove as it is cut into the rolls and
+// the roll gap. "Calcular" converts it into the pass's groove columns, commits the project (save,
+// recalculate, redraw) and closes; a refused box is emptied and focused and nothing is written.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+#include "app/modo.h"
+#include "calc/ferramentas/canal_usinado.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frm_canal_usinado : public QDialog {
+  Q_OBJECT
+ public:
+  // `confirma` runs the commit of the converted columns (save, recalculate, redraw).
+  frm_canal_usinado(Projeto& prj, std::function<void()> confirma, QWidget* pai = nullptr);
+
+  void modifica_canal_usinado();
+  FamiliaUsinado familia() const { return familia_; }
+  // "&Calcular": the conversion of the frame shown; true when it committed.
+  bool Command1_Click();
+  void tb1_Click();
+  void tb2_Click();
+  // Enter in the box-frame's side angle or bottom width.
+  void txt_ang_lat_2_Enter();
+  void txt_larg_fundo_2_Enter();
+  void verifica_dogbone();
+
+  // The input boxes by control name ("txt_raiof", "Text5", ...).
+  QLineEdit* caixa(const QString& nome) const;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QGroupBox* Frame5 = nullptr;
+  QCheckBox* tb1 = nullptr;
+  QCheckBox* tb2 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Image2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+
+ private:
+  QGroupBox* quadro(const char* nome, const std::vector<std::pair<const char*, QString>>& linhas);
+  QString t(const char* nome) const;
+  ConversaoUsinado converte() const;
+  void aplica_altura(int twips);
+
+  Projeto& prj_;
+  std::function<void()> confirma_;
+  FamiliaUsinado familia_ = FamiliaUsinado::Nenhuma;
+  std::map<QString, QLineEdit*> caixas_;
+  std::vector<std::pair<QLabel*, std::pair<int, const char*>>> rotulos_;  // label, (text, unit)
+  CentroDogbone centro_;
+};
+
+// The command "Canal Usinado" of the main window.
+class ModoCanalUsinado : public Modo {
+ public:
+  explicit ModoCanalUsinado(JanelaModos& janela) : janela_(janela) {}
+  std::vector<Comando> comandos() const override { return {Comando::CanalUsinado}; }
+  void executa(Comando c) override;
+
+ private:
+  JanelaModos& janela_;
+};

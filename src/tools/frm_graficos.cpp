@@ -1,0 +1,226 @@
+#include "tools/frm_graficos.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/icones.h"
+#include "app/interacao.h"
+#include "app/estado.h"
+#include "app/textos.h"
+#include "model/campos.h"
+#include "model/consultas.h"
+#include "model/projeto.h"
+#include "platform/qt/chart_view.h"
+#include "platform/qt/relatorio.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "platform/qt/relatorio_visualizacao.h"
+
+namespace {
+constexpr double kTwipsPorPixel = 15.0;
+int px(int twips) { return static_cast<int>(twips / kTwipsPorPixel + 0.5); }
+
+QString maiusculas(const QString& s) { return s.toUpper(); }
+}  // namespace
+
+frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, bool inicia_reducao_media,
+                           QWidget* pai)
+    : QDialog(pai), prj_(prj), reducoes_(reducoes), inicia_reducao_media_(inicia_reducao_media) {
+  setObjectName(QStringLiteral("frm_graficos"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(px(9720), px(8205));
+  QPalette branco = palette();
+  branco.setColor(QPalette::Window, Qt::white);
+  setPalette(branco);
+  setAutoFillBackground(true);
+
+  auto* raiz = new QVBoxLayout(this);
+  graf1 = new platform::ChartView(this);
+  graf1->setObjectName(QStringLiteral("graf1"));
+  raiz->addWidget(graf1, 1);
+  auto* linha = new QFrame(this);
+  linha->setFrameShape(QFrame::HLine);
+  raiz->addWidget(linha);
+
+  auto* baixo = new QHBoxLayout;
+  auto* opcoes = new QVBoxLayout;
+  opcoes->setSpacing(0);
+  opt_deformacao = new QRadioButton(this);
+  opt_producao = new QRadioButton(this);
+  opt_esforcos = new QRadioButton(this);
+  opt_parametros = new QRadioButton(this);
+  for (auto [b, n] : {std::pair{opt_deformacao, "opt_deformacao"}, std::pair{opt_producao, "opt_producao"},
+                      std::pair{opt_esforcos, "opt_esforcos"}, std::pair{opt_parametros, "opt_parametros"}}) {
+    b->setObjectName(QString::fromLatin1(n));
+    opcoes->addWidget(b);
+  }
+  opt_deformacao->setChecked(true);
+  baixo->addLayout(opcoes);
+  Label1 = new QLabel(this);
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setFixedWidth(px(2655));
+  Command1 = new QPushButton(this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  cmd_fechar = new QPushButton(this);
+  cmd_fechar->setObjectName(QStringLiteral("cmd_fechar"));
+  for (QPushButton* b : {Command1, cmd_fechar}) {
+    b->setFixedSize(px(1335), px(375));
+    b->setAutoDefault(false);
+  }
+  auto* mostrar = new QHBoxLayout;
+  mostrar->addWidget(Label1);
+  mostrar->addWidget(Combo1);
+  auto* coluna = new QVBoxLayout;
+  coluna->addLayout(mostrar);
+  coluna->addStretch(1);
+  baixo->addLayout(coluna);
+  baixo->addStretch(1);
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(Command1, 0, Qt::AlignTop);
+  botoes->addWidget(cmd_fechar, 0, Qt::AlignTop);
+  baixo->addLayout(botoes);
+  raiz->addLayout(baixo);
+
+  limpa_combo();
+  modifica_graficos();
+
+  connect(opt_deformacao, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Deformacao); });
+  connect(opt_producao, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Producao); });
+  connect(opt_esforcos, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Esforcos); });
+  connect(opt_parametros, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Parametros); });
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(cmd_fechar, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+frm_graficos::~frm_graficos() = default;
+
+void frm_graficos::modifica_graficos() {
+  const int d = prj_.deslocamento_idioma;
+  setWindowTitle(tx(751, d));
+  opt_deformacao->setText(tx(176, d).trimmed());
+  opt_producao->setText(tx(293, d));
+  opt_esforcos->setText(tx(652, d));
+  opt_parametros->setText(tx(927, d));
+  Label1->setText(tx(743, d) + QStringLiteral(":"));
+  Command1->setText(tx(7, d) + QStringLiteral("..."));
+  cmd_fechar->setText(tx(744, d));
+}
+
+void frm_graficos::limpa_combo() { Combo1->clear(); }
+
+void frm_graficos::seleciona_grupo(GrupoGraficos g) {
+  {
+    const QSignalBlocker b(Combo1);
+    limpa_combo();
+    for (int n : entradas_grupo(g)) Combo1->addItem(tx(n, prj_.deslocamento_idioma));
+    Combo1->setCurrentIndex(0);
+  }
+  Combo1_Click();
+  Combo1->setFocus();
+}
+
+void frm_graficos::Combo1_Click() {
+  const ConstrutorGrafico f = construtor_do_texto(ss(Combo1->currentText()), prj_.deslocamento_idioma);
+  if (!f) return;
+  try {
+    const platform::ChartDescription d = f(prj_, reducoes_);
+    nome_grafico_ = d.title;
+    graf1->show_chart(d);
+  } catch (const std::exception&) {
+    // A chart that cannot be built leaves the one shown.
+  }
+}
+
+void frm_graficos::Form_Activate() {
+  seleciona_grupo(GrupoGraficos::Deformacao);
+  const QSignalBlocker b(Combo1);
+  Combo1->setCurrentIndex(inicia_reducao_media_ ? 4 : 0);
+  inicia_reducao_media_ = false;
+  Combo1_Click();
+}
+
+void frm_graficos::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const {
+  using platform::mm_to_twips;
+  using platform::ReportControlKind;
+  const int d = prj_.deslocamento_idioma;
+  auto r = std::make_shared<platform::ReportDesign>();
+  r->caption = ss(tx(751, d));
+  r->page.orientation = platform::PageOrientation::Landscape;
+  r->page.paper = platform::PaperSize::A4;
+  r->page.margin_left = r->page.margin_top = r->page.margin_right = r->page.margin_bottom = 1440;
+  platform::ReportSection& cab = r->page_header;
+  cab.name = "cabecalho";
+  cab.height = 5745;
+  platform::ReportControl& logo = cab.add(ReportControlKind::Image, "tov_logo", 0, 0, 240, 240);
+  logo.picture = icone_programa().pixmap(64, 64).toImage();
+  platform::ReportControl& lin = cab.add(ReportControlKind::Line, "Line1", 0, mm_to_twips(8), mm_to_twips(240), 0);
+  (void)lin;
+  platform::ReportControl& titulo = cab.add(ReportControlKind::Label, "lbl_titulo", mm_to_twips(10), 0, 5500, 240);
+  titulo.caption = texto(566, d) + nome_grafico_;
+  titulo.font = platform::ReportFont{"Arial", 11.25, false, false};
+  platform::ReportControl& arquivo = cab.add(ReportControlKind::Label, "lbl_arquivo", 8500, 0, 5000, 240);
+  arquivo.caption = nome_arquivo_do_caminho(prj_.caminho_projeto);
+  arquivo.alignment = platform::kAlignRight;
+  platform::ReportControl& l1 = cab.add(ReportControlKind::Label, "Label1", 360, mm_to_twips(12), 3825, 240);
+  platform::ReportControl& l2 = cab.add(ReportControlKind::Label, "Label2", 4335, mm_to_twips(12), 3825, 240);
+  const bool aco = maiusculas(Combo1->currentText()) == maiusculas(tx(560, d)) || opt_esforcos->isChecked();
+  if (aco) {
+    l1.caption = texto(840, d) + " : " + prj_.aco_laminado_projeto.to_text();
+    std::string fator = prj_.dados_gerais[campo_geral::fator_endurecimento];
+    for (char& c : fator)
+      if (c == '.') c = ',';
+    l2.caption = texto(319, d) + " = " + fator;
+  }
+  platform::ReportControl& imagem = cab.add(ReportControlKind::Image, "Image1", 360, 840, 9615, 4800);
+  // The chart laid out at the control's size on the window, fitted into the picture's box.
+  imagem.picture = graf1->image(QSize(px(9255), px(6255)));
+  r->detail.name = "Section1";
+  r->detail.height = 285;
+  platform::ReportControl& t = r->detail.add(ReportControlKind::TextBox, "Text1", 810, 90, 1890, 195);
+  t.data_field = "TOV";
+  r->page_footer.name = "Section3";
+  r->page_footer.height = 360;
+  auto dados = std::make_shared<platform::ReportData>();
+  dados->add_field("TOV", 100);
+  dados->add_row();
+  dados->set("TOV", std::string("TOV"));
+  r->data = dados;
+  return r;
+}
+
+void frm_graficos::Command1_Click() {
+  altera_config_impressora(1, 2);
+  altera_config_impressora(2, 9);
+  graf1->copy_to_clipboard();
+  auto* previa = new platform::ReportPreview(relatorio_grafico(), this);
+  previa->setWindowFlag(Qt::Window);
+  previa->setWindowModality(Qt::ApplicationModal);
+  previa->setAttribute(Qt::WA_DeleteOnClose, true);
+  // Modal: the chart window waits until the preview is closed.
+  QEventLoop laco;
+  connect(previa, &QObject::destroyed, &laco, &QEventLoop::quit);
+  previa->show();
+  laco.exec();
+}
+
+void ModoGraficos::executa(Comando c) {
+  const bool reducao = c == Comando::GraficoReducaoMedia || janela_.comando_marcado(Comando::GraficoReducaoMedia);
+  frm_graficos janela(janela_.projeto(), janela_.estado().reducoes_medias, reducao, janela_.janela_principal());
+  if (reducao) janela_.marca_comando(Comando::GraficoReducaoMedia, false);
+  janela_.interacao().executa(janela);
+}

@@ -1,0 +1,75 @@
+// The chart window ("TOV - Gráficos"): one chart at a time of a quantity along the mill. Four option
+// buttons choose a group of charts, the list the chart of the group; "Imprimir..." prints the chart
+// shown on a landscape A4 page with its title, the project's file name and, for the resistance
+// chart and the "Esforços" group, the steel.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "app/modo.h"
+#include "calc/ferramentas/reducao_media.h"
+#include "calc/graficos/lista_graficos.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+namespace platform {
+class ChartView;
+class ReportDesign;
+}  // namespace platform
+
+class frm_graficos : public QDialog {
+  Q_OBJECT
+ public:
+  // `reducoes` is the program's mean-reduction list (its user row is consumed by the mean
+  // reduction chart); `inicia_reducao_media` makes the first activation start on that chart.
+  frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, bool inicia_reducao_media,
+               QWidget* pai = nullptr);
+  ~frm_graficos() override;
+
+  void modifica_graficos();
+  void limpa_combo();
+  // The option handlers: the group's entries into the list, the first one selected and drawn.
+  void seleciona_grupo(GrupoGraficos g);
+  // The chart of the list's entry; nothing for a text without a builder.
+  void Combo1_Click();
+  // What the window does each time it becomes active.
+  void Form_Activate();
+  // The print page of the chart shown (title, file name, steel lines, chart picture).
+  std::shared_ptr<platform::ReportDesign> relatorio_grafico() const;
+  void Command1_Click();
+
+  const std::string& nome_grafico() const { return nome_grafico_; }
+  platform::ChartView* graf1 = nullptr;
+  QRadioButton* opt_deformacao = nullptr;
+  QRadioButton* opt_producao = nullptr;
+  QRadioButton* opt_esforcos = nullptr;
+  QRadioButton* opt_parametros = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* cmd_fechar = nullptr;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  const Projeto& prj_;
+  std::vector<RegistroReducaoMedia>& reducoes_;
+  bool inicia_reducao_media_;
+  std::string nome_grafico_;
+};
+
+// The commands "Gráficos" and "Gráfico" of the mean reduction.
+class ModoGraficos : public Modo {
+ public:
+  explicit ModoGraficos(JanelaModos& janela) : janela_(janela) {}
+  std::vector<Comando> comandos() const override { return {Comando::Graficos, Comando::GraficoReducaoMedia}; }
+  void executa(Comando c) override;
+
+ private:
+  JanelaModos& janela_;
+};

@@ -1,0 +1,273 @@
+#include "tools/frm_modo_velocidade.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "app/estado.h"
+#include "app/interacao.h"
+#include "app/textos.h"
+#include "model/campos.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/qt/chart_view.h"
+#include "platform/vbnum.h"
+
+namespace {
+
+int posicao_slider(double v) {
+  return static_cast<int>(std::clamp(platform::round_half_even(v), 1.0, 140.0));
+}
+
+QColor cor(Alarme a, bool borda) {
+  switch (a) {
+    case Alarme::Acima:
+      return borda ? QColor(192, 0, 0) : QColor(255, 0, 0);
+    case Alarme::Dentro:
+      return borda ? QColor(0, 128, 0) : QColor(65, 105, 222);
+    case Alarme::SemValor:
+      break;
+  }
+  return borda ? QColor(128, 128, 128) : QColor(255, 255, 255);
+}
+
+}  // namespace
+
+QuadroAlarmes::QuadroAlarmes(QWidget* pai) : QWidget(pai) { setMinimumHeight(110); }
+
+void QuadroAlarmes::define(std::vector<PosicaoQuadro> posicoes) {
+  posicoes_ = std::move(posicoes);
+  update();
+}
+
+void QuadroAlarmes::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const double esquerda = 46, largura = width() - esquerda - 8;
+  const double passo = largura / (static_cast<double>(posicoes_.size()) + 1);
+  const double w = std::min(33.0, passo * 0.8), h = 17;
+  QFont negrito = font();
+  negrito.setBold(true);
+  p.setFont(negrito);
+  const char* linhas[] = {"rpm", "kW", "Nm"};
+  for (int r = 0; r < 3; ++r) p.drawText(QRectF(0, 6 + r * 21, esquerda - 4, h), Qt::AlignRight | Qt::AlignVCenter, linhas[r]);
+  p.setPen(QColor(128, 128, 128));
+  p.drawLine(QPointF(33, 72), QPointF(width() - 8, 72));
+  p.setFont(font());
+  for (std::size_t k = 0; k < posicoes_.size(); ++k) {
+    const PosicaoQuadro& q = posicoes_[k];
+    const double x = esquerda + k * passo;
+    const Alarme a[] = {q.rpm, q.kw, q.nm};
+    for (int r = 0; r < 3; ++r) {
+      p.setBrush(cor(a[r], false));
+      p.setPen(QPen(cor(a[r], true), 1));
+      p.drawRect(QRectF(x, 6 + r * 21, w, h));
+    }
+    p.setPen(Qt::black);
+    p.drawText(QRectF(x - passo / 2 + w / 2, 76, passo, 16), Qt::AlignCenter, QString::fromStdString(q.gaiola));
+  }
+}
+
+frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)> ativa_modo, QWidget* pai)
+    : QDialog(pai), prj_(prj), ativa_modo_(std::move(ativa_modo)) {
+  setObjectName(QStringLiteral("frm_modo_velocidade"));
+  // No control box: the window closes through its two buttons only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QPalette fundo = palette();
+  fundo.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xE0));
+  setPalette(fundo);
+  resize(900, 700);
+
+  auto* raiz = new QVBoxLayout(this);
+  auto* topo = new QHBoxLayout;
+  Label14 = new QLabel(this);
+  QFont negrito = Label14->font();
+  negrito.setBold(true);
+  Label14->setFont(negrito);
+  seta_luz_esquerda = new QToolButton(this);
+  seta_luz_esquerda->setArrowType(Qt::LeftArrow);
+  seta_luz_direita = new QToolButton(this);
+  seta_luz_direita->setArrowType(Qt::RightArrow);
+  sl1 = new QSlider(Qt::Horizontal, this);
+  sl1->setObjectName(QStringLiteral("sl1"));
+  sl1->setRange(1, 140);
+  txt_prod_gap = new QLineEdit(this);
+  txt_prod_gap->setObjectName(QStringLiteral("txt_prod_gap"));
+  txt_prod_gap->setFixedWidth(70);
+  auto* ms = new QLabel(QStringLiteral("m/s"), this);
+  ms->setFont(negrito);
+  Command3 = new QPushButton(this);
+  Command2 = new QPushButton(this);
+  for (QPushButton* b : {Command3, Command2}) b->setAutoDefault(false);
+  topo->addWidget(Label14);
+  topo->addWidget(seta_luz_esquerda);
+  topo->addWidget(sl1, 1);
+  topo->addWidget(seta_luz_direita);
+  topo->addWidget(txt_prod_gap);
+  topo->addWidget(ms);
+  topo->addSpacing(12);
+  topo->addWidget(Command3);
+  topo->addWidget(Command2);
+  raiz->addLayout(topo);
+
+  auto quadro_valores = [&](QGroupBox*& f, std::array<QLabel**, 4> valores, bool azul) {
+    f = new QGroupBox(this);
+    auto* g = new QGridLayout(f);
+    const int textos[] = {818, 896, 816, 897};
+    const char* unidades[] = {"(t/h):", "(m/s):", "(s):", "(t/h):"};
+    for (int r = 0; r < 4; ++r) {
+      auto* l = new QLabel(f);
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      legendas_.push_back({l, textos[r]});
+      l->setProperty("unidade", QString::fromUtf8(unidades[r]));
+      *valores[static_cast<std::size_t>(r)] = new QLabel(azul ? QStringLiteral("-") : QString(), f);
+      QLabel* v = *valores[static_cast<std::size_t>(r)];
+      v->setFont(negrito);
+      v->setMinimumWidth(80);
+      if (azul) v->setStyleSheet(QStringLiteral("color: #000080"));
+      g->addWidget(l, r, 0);
+      g->addWidget(v, r, 1);
+    }
+    g->setColumnStretch(0, 1);
+  };
+  auto* valores = new QHBoxLayout;
+  quadro_valores(Frame3, {&lbl_prod_continua, &lbl_vel_lamin, &lbl_gap_tarugos, &Label11}, false);
+  quadro_valores(Frame1, {&Label3, &Label2, &Label1, &Label8}, true);
+  valores->addWidget(Frame3);
+  valores->addWidget(Frame1);
+  raiz->addLayout(valores);
+
+  auto* graficos = new QHBoxLayout;
+  Frame4 = new QGroupBox(this);
+  graf2 = new platform::ChartView(Frame4);
+  (new QVBoxLayout(Frame4))->addWidget(graf2);
+  Frame2 = new QGroupBox(this);
+  graf1 = new platform::ChartView(Frame2);
+  (new QVBoxLayout(Frame2))->addWidget(graf1);
+  graficos->addWidget(Frame4);
+  graficos->addWidget(Frame2);
+  raiz->addLayout(graficos, 1);
+
+  Frame5 = new QGroupBox(this);
+  quadro = new QuadroAlarmes(Frame5);
+  (new QVBoxLayout(Frame5))->addWidget(quadro);
+  raiz->addWidget(Frame5);
+
+  modifica_modo_velocidade();
+  quadro->define(quadro_alarmes(prj_));
+  inicial_ = guarda_estado_velocidade(prj_);
+  if (ativa_modo_) ativa_modo_(true);
+
+  const ValoresAcabador v = valores_abertura(prj_);
+  lbl_gap_tarugos->setText(qs(v.gap));
+  lbl_prod_continua->setText(qs(v.producao));
+  lbl_vel_lamin->setText(qs(v.velocidade));
+  Label11->setText(qs(v.producao_com_gap));
+  double inicio = numero_de(v.velocidade, prj_.deslocamento_idioma).value_or(0);
+  if (std::trunc(inicio) == 0) inicio = 1;
+  sl1->setValue(posicao_slider(inicio));
+  txt_prod_gap->setText(lbl_vel_lamin->text());
+  graf1->show_chart(grafico_potencia_velocidade(prj_));
+  graf2->show_chart(grafico_rotacao_velocidade(prj_));
+
+  connect(sl1, &QSlider::sliderReleased, this, [this] { sl1_MouseUp(); });
+  connect(seta_luz_direita, &QToolButton::clicked, this, [this] { seta_luz_direita_Click(); });
+  connect(seta_luz_esquerda, &QToolButton::clicked, this, [this] { seta_luz_esquerda_Click(); });
+  connect(txt_prod_gap, &QLineEdit::returnPressed, this, [this] { txt_prod_gap_Enter(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void frm_modo_velocidade::modifica_modo_velocidade() {
+  const int d = prj_.deslocamento_idioma;
+  setWindowTitle(QStringLiteral("TOV - ") + tx(893, d));
+  Label14->setText(tx(894, d));
+  Command2->setText(tx(27, d));
+  Command3->setText(tx(940, d));
+  Frame3->setTitle(tx(895, d));
+  Frame1->setTitle(tx(898, d));
+  Frame4->setTitle(tx(785, d));
+  Frame2->setTitle(tx(311, d));
+  Frame5->setTitle(tx(907, d));
+  for (auto& [l, n] : legendas_) l->setText(tx(n, d) + QStringLiteral(" ") + l->property("unidade").toString());
+}
+
+void frm_modo_velocidade::keyPressEvent(QKeyEvent* e) {
+  // Enter belongs to the speed box; Escape does not close a window without a control box.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(e);
+}
+
+void frm_modo_velocidade::calcula_vel(std::optional<double> nova, bool mostra) {
+  if (passo_velocidade(prj_, nova) == PassoVelocidade::Recalculado && mostra) {
+    const ValoresAcabador v = valores_nova_velocidade(prj_);
+    Label1->setText(qs(v.gap));
+    Label3->setText(qs(v.producao));
+    Label2->setText(qs(v.velocidade));
+    Label8->setText(qs(v.producao_com_gap));
+  }
+}
+
+void frm_modo_velocidade::redesenha() {
+  graf1->show_chart(grafico_potencia_velocidade(prj_));
+  graf2->show_chart(grafico_rotacao_velocidade(prj_));
+  quadro->define(quadro_alarmes(prj_));
+}
+
+void frm_modo_velocidade::sl1_MouseUp() {
+  // As the window always did: the step twice, so that a first step that only switched a
+  // continuous production to rpm-driven speeds is followed by the real one.
+  calcula_vel(sl1->value(), true);
+  calcula_vel(sl1->value(), true);
+  redesenha();
+  txt_prod_gap->setText(QString::number(sl1->value()));
+}
+
+void frm_modo_velocidade::seta_luz_direita_Click() {
+  sl1->setValue(std::min(140, sl1->value() + 1));
+  sl1_MouseUp();
+  sl1_MouseUp();
+}
+
+void frm_modo_velocidade::seta_luz_esquerda_Click() {
+  sl1->setValue(std::max(1, sl1->value() - 1));
+  sl1_MouseUp();
+  sl1_MouseUp();
+}
+
+void frm_modo_velocidade::txt_prod_gap_Enter() {
+  const auto v = numero_de(ss(txt_prod_gap->text()), prj_.deslocamento_idioma);
+  if (!v || !(*v > 0)) return;
+  sl1->setValue(posicao_slider(*v));
+  calcula_vel(*v, true);
+  redesenha();
+}
+
+void frm_modo_velocidade::Command3_Click() {
+  if (ativa_modo_) ativa_modo_(false);
+  accept();
+}
+
+void frm_modo_velocidade::Command2_Click() {
+  // Everything the steps changed goes back as it was found, and the mill is recalculated once.
+  if (ativa_modo_) ativa_modo_(false);
+  restaura_estado_velocidade(prj_, inicial_);
+  reject();
+}
+
+void ModoVelocidade::executa(Comando) {
+  frm_modo_velocidade janela(
+      janela_.projeto(), [this](bool ativo) { janela_.estado().modo_velocidade_ativo = ativo; },
+      janela_.janela_principal());
+  janela_.interacao().executa(janela);
+  janela_.estado().modo_velocidade_ativo = false;
+}

@@ -1,0 +1,99 @@
+// The speed mode window ("TOV - Modo Velocidade"): a new rolling speed for the finishing pass, by the
+// slider (whole m/s, 1 to 140), its arrows or the box; the finishing pass before and after, the
+// power and motor-speed charts and the alarm board. "Confirmar" keeps the new speeds; "Cancelar" puts
+// back what the window found.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "app/modo.h"
+#include "calc/ferramentas/modo_velocidade.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QToolButton;
+namespace platform {
+class ChartView;
+}
+
+// The alarm board: one column per rolled pass, rows rpm, kW and Nm, the stand names under them.
+class QuadroAlarmes : public QWidget {
+ public:
+  explicit QuadroAlarmes(QWidget* pai = nullptr);
+  void define(std::vector<PosicaoQuadro> posicoes);
+  const std::vector<PosicaoQuadro>& posicoes() const { return posicoes_; }
+  QSize sizeHint() const override { return {630, 110}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::vector<PosicaoQuadro> posicoes_;
+};
+
+class frm_modo_velocidade : public QDialog {
+  Q_OBJECT
+ public:
+  // `ativa_modo` switches the program's speed mode on or off.
+  frm_modo_velocidade(Projeto& prj, std::function<void(bool)> ativa_modo, QWidget* pai = nullptr);
+
+  void modifica_modo_velocidade();
+  // The slider released (also what each arrow does twice), and Enter in the box.
+  void sl1_MouseUp();
+  void seta_luz_direita_Click();
+  void seta_luz_esquerda_Click();
+  void txt_prod_gap_Enter();
+  void Command3_Click();  // Confirmar
+  void Command2_Click();  // Cancelar
+  // The charts and the board from the results as they stand.
+  void redesenha();
+
+  QSlider* sl1 = nullptr;
+  QLineEdit* txt_prod_gap = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QToolButton* seta_luz_esquerda = nullptr;
+  QToolButton* seta_luz_direita = nullptr;
+  // Frame3 (at opening) and Frame1 (with the new speed): production, speed, gap, production with gap.
+  QLabel* lbl_prod_continua = nullptr;
+  QLabel* lbl_vel_lamin = nullptr;
+  QLabel* lbl_gap_tarugos = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label8 = nullptr;
+  platform::ChartView* graf1 = nullptr;  // total power
+  platform::ChartView* graf2 = nullptr;  // motor speed
+  QuadroAlarmes* quadro = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void calcula_vel(std::optional<double> nova, bool mostra);
+  std::vector<std::pair<QLabel*, int>> legendas_;
+  QLabel* Label14 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QGroupBox* Frame5 = nullptr;
+  Projeto& prj_;
+  std::function<void(bool)> ativa_modo_;
+  EstadoVelocidade inicial_;
+};
+
+class ModoVelocidade : public Modo {
+ public:
+  explicit ModoVelocidade(JanelaModos& janela) : janela_(janela) {}
+  std::vector<Comando> comandos() const override { return {Comando::ModoVelocidade}; }
+  void executa(Comando c) override;
+
+ private:
+  JanelaModos& janela_;
+};

@@ -1,0 +1,105 @@
+#include "tools/frm_reducao_media.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/estado.h"
+#include "app/interacao.h"
+#include "app/textos.h"
+#include "model/projeto.h"
+
+namespace {
+void cor_texto(QLineEdit* e, bool vermelho) {
+  QPalette p = e->palette();
+  p.setColor(QPalette::Text, vermelho ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  e->setPalette(p);
+}
+}  // namespace
+
+frm_reducao_media::frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai)
+    : QDialog(pai), prj_(prj), reducoes_(reducoes) {
+  setObjectName(QStringLiteral("frm_reducao_media"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* raiz = new QVBoxLayout(this);
+  auto* Frame1 = new QGroupBox(this);
+  raiz->addWidget(Frame1);
+  auto* g = new QGridLayout(Frame1);
+  auto rotulo = [&](int n) {
+    auto* l = new QLabel(Frame1);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    legendas_.push_back({l, n});
+    return l;
+  };
+  txt_passei = new QLineEdit(Frame1);
+  txt_passei->setObjectName(QStringLiteral("txt_passei"));
+  txt_passef = new QLineEdit(Frame1);
+  txt_passef->setObjectName(QStringLiteral("txt_passef"));
+  for (QLineEdit* e : {txt_passei, txt_passef}) e->setFixedWidth(65);
+  Command1 = new QPushButton(Frame1);
+  Command2 = new QPushButton(Frame1);
+  for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
+  lbl_along_medio = new QLabel(QStringLiteral("-"), Frame1);
+  lbl_reduc_media = new QLabel(QStringLiteral("-"), Frame1);
+  QFont negrito = lbl_along_medio->font();
+  negrito.setBold(true);
+  lbl_along_medio->setFont(negrito);
+  lbl_reduc_media->setFont(negrito);
+  g->addWidget(rotulo(800), 0, 0);
+  g->addWidget(txt_passei, 0, 1);
+  g->addWidget(Command1, 0, 2);
+  g->addWidget(rotulo(801), 1, 0);
+  g->addWidget(txt_passef, 1, 1);
+  g->addWidget(Command2, 1, 2);
+  g->addWidget(rotulo(802), 2, 0);
+  g->addWidget(lbl_along_medio, 2, 1);
+  g->addWidget(rotulo(803), 3, 0);
+  g->addWidget(lbl_reduc_media, 3, 1);
+  legendas_.push_back({Frame1, 799});
+  modifica_reducao();
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void frm_reducao_media::modifica_reducao() {
+  const int d = prj_.deslocamento_idioma;
+  setWindowTitle(tx(798, d));
+  for (auto& [w, n] : legendas_) {
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(tx(n, d));
+    if (auto* f = qobject_cast<QGroupBox*>(w)) f->setTitle(tx(n, d));
+  }
+  Command1->setText(tx(804, d));
+  Command2->setText(tx(744, d));
+}
+
+void frm_reducao_media::Command1_Click() {
+  const ReducaoEntrePasses r = calcula_reducao_entre_passes(prj_, ss(txt_passei->text()), ss(txt_passef->text()));
+  using R = ReducaoEntrePasses::Recusa;
+  if (r.recusa != R::Nenhuma) {
+    // Refused: the box red and focused; "Fechar" then stores no range.
+    calculo_.reset();
+    QLineEdit* foco = r.recusa == R::Final ? txt_passef : txt_passei;
+    if (r.recusa == R::Inicial || r.recusa == R::Ordem || r.recusa == R::SemCalculo) cor_texto(txt_passei, true);
+    if (r.recusa == R::Final || r.recusa == R::Ordem || r.recusa == R::SemCalculo) cor_texto(txt_passef, true);
+    foco->setFocus();
+    return;
+  }
+  lbl_along_medio->setText(qs(r.alongamento));
+  lbl_reduc_media->setText(qs(r.reducao));
+  cor_texto(txt_passei, false);
+  cor_texto(txt_passef, false);
+  calculo_ = r;
+}
+
+void frm_reducao_media::Command2_Click() {
+  grava_linha_usuario(prj_, reducoes_, calculo_ ? &*calculo_ : nullptr);
+  accept();
+}
+
+void ModoReducaoMediaPasses::executa(Comando) {
+  frm_reducao_media janela(janela_.projeto(), janela_.estado().reducoes_medias, janela_.janela_principal());
+  janela_.interacao().executa(janela);
+}

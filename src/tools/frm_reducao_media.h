@@ -1,0 +1,47 @@
+// "Dados para Redução Média": the mean elongation and reduction of a range of rolled passes given by
+// the positions of its first and last pass. Closed after a successful calculation, the range becomes
+// the user row that the next mean reduction report or chart shows first.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "app/modo.h"
+#include "calc/ferramentas/reducao_media.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frm_reducao_media : public QDialog {
+  Q_OBJECT
+ public:
+  frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai = nullptr);
+  void modifica_reducao();
+  void Command1_Click();  // Calcular
+  void Command2_Click();  // Fechar
+  bool reducao_calculada() const { return calculo_.has_value(); }
+
+  QLineEdit* txt_passei = nullptr;
+  QLineEdit* txt_passef = nullptr;
+  QLabel* lbl_along_medio = nullptr;
+  QLabel* lbl_reduc_media = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+
+ private:
+  const Projeto& prj_;
+  std::vector<RegistroReducaoMedia>& reducoes_;
+  std::optional<ReducaoEntrePasses> calculo_;  // the last successful calculation
+  std::vector<std::pair<QWidget*, int>> legendas_;
+};
+
+class ModoReducaoMediaPasses : public Modo {
+ public:
+  explicit ModoReducaoMediaPasses(JanelaModos& janela) : janela_(janela) {}
+  std::vector<Comando> comandos() const override { return {Comando::ReducaoMediaPasses}; }
+  void executa(Comando c) override;
+
+ private:
+  JanelaModos& janela_;
+};

@@ -1,0 +1,282 @@
+#include "views/modo_ajuste_luz.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/estado.h"
+#include "calc/calculo.h"
+#include "calc/simulador/grade_luz.h"
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "platform/qt/grade.h"
+#include "platform/qt/picture_box.h"
+#include "platform/strings.h"
+#include "views/simulador_desenho.h"
+#include "views/simulador_seta.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QVBoxLayout* layout_de(QWidget* area) {
+  if (auto* l = qobject_cast<QVBoxLayout*>(area->layout())) return l;
+  auto* l = new QVBoxLayout(area);
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(QString::fromLatin1(nome));
+  return l;
+}
+
+}  // namespace
+
+ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
+  setObjectName(QStringLiteral("modo_ajuste_luz"));
+  const int d = janela.projeto().deslocamento_idioma;
+
+  // The control strip Picture1.
+  QWidget* barra = janela.area(AreaPainel::BarraAjusteLuz);
+  auto* faixa = new QWidget(barra);
+  faixa->setObjectName(QStringLiteral("Picture1_controles"));
+  faixa->setAutoFillBackground(true);
+  QPalette pal = faixa->palette();
+  pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xE0));  // &H00E0F0F0&
+  faixa->setPalette(pal);
+  layout_de(barra)->addWidget(faixa);
+  auto* l = new QHBoxLayout(faixa);
+  l->addWidget(rotulo(faixa, "Label10", qs(texto(251, d))));
+  Picture9 = new SetaClicavel(true, "Picture9", faixa);
+  slider_luz = new QSlider(Qt::Horizontal, faixa);
+  slider_luz->setObjectName(QStringLiteral("slider_luz"));
+  slider_luz->setSingleStep(1);
+  slider_luz->setPageStep(5);
+  slider_luz->setTickPosition(QSlider::NoTicks);
+  slider_luz->setMinimumWidth(160);
+  Picture10 = new SetaClicavel(false, "Picture10", faixa);
+  txt_luz = new QLineEdit(faixa);
+  txt_luz->setObjectName(QStringLiteral("txt_luz"));
+  txt_luz->setMaximumWidth(64);
+  Label15 = rotulo(faixa, "Label15", QString());
+  Label15->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
+  Label15->setMinimumWidth(48);
+  for (QWidget* w : std::initializer_list<QWidget*>{Picture9, slider_luz, Picture10, txt_luz}) l->addWidget(w);
+  l->addWidget(rotulo(faixa, "Label11", QStringLiteral("mm")));
+  l->addSpacing(24);
+  l->addWidget(rotulo(faixa, "Label16", qs(texto(824, d))));
+  l->addWidget(Label15);
+  l->addWidget(rotulo(faixa, "Label18", QStringLiteral("mm")));
+  l->addStretch(1);
+
+  // The picture beside the limit and the grid.
+  QWidget* vista = janela.area(AreaPainel::VistaAjusteLuz);
+  sp_ajusteluz = new QSplitter(Qt::Horizontal, vista);
+  sp_ajusteluz->setObjectName(QStringLiteral("sp_ajusteluz"));
+  sp_ajusteluz->setChildrenCollapsible(false);
+  layout_de(vista)->addWidget(sp_ajusteluz);
+  pic5_luz_ = new platform::PictureBox(sp_ajusteluz);
+  pic5_luz_->setObjectName(QStringLiteral("pic5_luz"));
+  spt_gridluz = new QSplitter(Qt::Vertical, sp_ajusteluz);
+  spt_gridluz->setObjectName(QStringLiteral("spt_gridluz"));
+  spt_gridluz->setChildrenCollapsible(false);
+  auto* frm = new QWidget(spt_gridluz);
+  frm->setObjectName(QStringLiteral("frm_controlegridluz"));
+  auto* lf = new QHBoxLayout(frm);
+  Label19 = rotulo(frm, "Label19", qs(texto(834, d)));
+  udluz = new QSpinBox(frm);
+  udluz->setObjectName(QStringLiteral("udluz"));
+  udluz->setRange(1, 100);
+  udluz->setValue(kLimiteLuzPadrao);
+  udluz->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  lbludluz = rotulo(frm, "lbludluz", QString::number(kLimiteLuzPadrao));
+  lbludluz->setFrameShape(QFrame::Box);
+  lbludluz->setAlignment(Qt::AlignCenter);
+  lbludluz->setMinimumWidth(36);
+  lbludluz->setFixedHeight(udluz->sizeHint().height());
+  lf->addWidget(Label19);
+  lf->addWidget(lbludluz);
+  lf->addWidget(udluz);
+  lf->addWidget(rotulo(frm, "Label20", QStringLiteral("%")));
+  lf->addStretch(1);
+  fgajusteluz_ = new platform::GridControl(spt_gridluz);
+  fgajusteluz_->setObjectName(QStringLiteral("fgajusteluz"));
+  spt_gridluz->addWidget(frm);
+  spt_gridluz->addWidget(fgajusteluz_);
+  spt_gridluz->setStretchFactor(1, 1);
+  sp_ajusteluz->addWidget(pic5_luz_);
+  sp_ajusteluz->addWidget(spt_gridluz);
+  ctx_.superficies.pic5_luz = &pic5_luz_->surface();
+
+  passos_.ciclo.grava = [this] { grava_projeto(janela_.projeto()); };
+  passos_.ciclo.carrega = [this] { carrega_projeto(janela_.projeto()); };
+  passos_.ciclo.calcula = [this] {
+    calcula_laminador(janela_.projeto(), {.modo_velocidade = janela_.estado().modo_velocidade_ativo});
+  };
+  passos_.ciclo.redesenha = [this] { janela_.atualiza_vista_atual(); };
+  passos_.preenche_grade = [this] { conf_grid_ajusteluz(); };
+
+  connect(Picture9, &SetaClicavel::clicked, this,
+          [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, false, passos_); }); });
+  connect(Picture10, &SetaClicavel::clicked, this,
+          [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, true, passos_); }); });
+  connect(txt_luz, &QLineEdit::returnPressed, this,
+          [this] { controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); }); });
+  connect(udluz, &QSpinBox::valueChanged, this, [this](int v) {
+    lbludluz->setText(QString::number(v));
+    if (!atualizando_) controle([&] { muda_limite_luz(janela_.projeto(), painel_, v, passos_); });
+  });
+  // The divider between the picture and the grid redraws the picture.
+  connect(sp_ajusteluz, &QSplitter::splitterMoved, this, [this] { janela_.atualiza_vista_atual(); });
+  slider_luz->installEventFilter(this);
+  txt_luz->installEventFilter(this);
+  mostra_painel();
+}
+
+bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
+  // The slider acts when the mouse is released over it; a move by keyboard changes nothing.
+  if (objeto == slider_luz && e->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (slider_luz->rect().contains(m->position().toPoint())) {
+      const int posicao = slider_luz->sliderPosition();
+      QMetaObject::invokeMethod(
+          this,
+          [this, posicao] {
+            painel_.slider_luz.define_posicao(posicao);
+            controle([&] { solta_slider_luz(janela_.projeto(), painel_, passos_); });
+          },
+          Qt::QueuedConnection);
+    }
+  }
+  // The gap box keeps digits, "-", ",", Enter and Backspace.
+  if (objeto == txt_luz && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const QString t = k->text();
+    if (!t.isEmpty() && t.at(0).isPrint() && !tecla_aceita_luz(t.at(0).unicode())) return true;
+  }
+  return QObject::eventFilter(objeto, e);
+}
+
+template <class F>
+void ModoAjusteLuz::controle(F&& f) {
+  painel_.txt_luz = txt_luz->text().toStdString();
+  painel_.slider_luz.define_posicao(slider_luz->sliderPosition());
+  try {
+    f();
+  } catch (const std::exception& e) {
+    janela_.escreve_status(QString::fromUtf8(e.what()));
+  }
+  mostra_painel();
+}
+
+void ModoAjusteLuz::mostra_painel() {
+  atualizando_ = true;
+  slider_luz->setRange(painel_.slider_luz.minimo, painel_.slider_luz.maximo);
+  slider_luz->setValue(painel_.slider_luz.posicao);
+  txt_luz->setText(qs(painel_.txt_luz));
+  txt_luz->setModified(false);
+  Label15->setText(qs(painel_.Label15));
+  udluz->setValue(painel_.udluz);
+  lbludluz->setText(QString::number(udluz->value()));
+  atualizando_ = false;
+}
+
+void ModoAjusteLuz::executa(Comando c) {
+  if (c == Comando::ModoAjusteLuz) mnu_modo_ajuste_luz_Click();
+}
+
+void ModoAjusteLuz::mnu_modo_ajuste_luz_Click() {
+  if (janela_.painel_visivel(Comando::ModoAjusteLuz)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    janela_.entra_modo(Comando::ModoAjusteLuz);
+    const int largura = std::max(100, sp_ajusteluz->width());
+    sp_ajusteluz->setSizes({largura * 65 / 100, largura * 35 / 100});
+    const int altura = std::max(100, spt_gridluz->height());
+    spt_gridluz->setSizes({altura * 10 / 100, altura * 90 / 100});
+    entra_ajuste_luz(janela_.projeto(), painel_);
+    mostra_painel();
+    conf_grid_ajusteluz();
+    janela_.atualiza_vista_atual();
+    janela_.define_titulo_modo(396);
+  } catch (const std::exception& e) {
+    janela_.escreve_status(QString::fromUtf8(e.what()));
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void ModoAjusteLuz::atualiza_modo_ajuste_luz() {
+  sincroniza_contexto_modo(janela_, ctx_, VistaDesenhada::AjusteLuz);
+  Projeto& prj = janela_.projeto();
+  if (prj.passe_atual < 2) prj.passe_atual = 2;
+  // The exit bar is always drawn here; the user's switch stays as it is.
+  desenha_figura_passe(janela_, ctx_, *pic5_luz_, VistaAtualizada::AjusteLuz, 2, true);
+}
+
+void ModoAjusteLuz::conf_grid_ajusteluz() {
+  Projeto& prj = janela_.projeto();
+  const int p = prj.passe_atual;
+  if (p >= 1 && p <= kMaxPasses) {
+    // The limit of the pass: a value the pass did not hold yet is stored and saved.
+    const std::string antes = prj.dados_equip[p][18];
+    painel_.udluz = limite_do_passe(prj, p);
+    if (prj.dados_equip[p][18] != antes) {
+      try {
+        grava_projeto(prj);
+      } catch (const std::exception& e) {
+        janela_.escreve_status(QString::fromUtf8(e.what()));
+      }
+    }
+    atualizando_ = true;
+    udluz->setValue(painel_.udluz);
+    lbludluz->setText(QString::number(painel_.udluz));
+    atualizando_ = false;
+  }
+  const GradeAjusteLuz g = ::conf_grid_ajusteluz(prj, painel_.udluz);
+  platform::GridControl& fg = *fgajusteluz_;
+  fg.setRedraw(false);
+  fg.setCols(4);
+  fg.setFixedRows(1);
+  fg.setRows(static_cast<int>(g.linhas.size()) + 1);
+  Label19->setText(qs(g.rotulo_limite));
+  for (int c = 0; c < 4; ++c) {
+    fg.setTextMatrix(0, c, qs(g.cabecalho[c]));
+    fg.setColWidth(c, g.larguras[c]);
+    fg.setColAlignment(c, Qt::AlignHCenter | Qt::AlignBottom);
+  }
+  for (int r = 1; r <= static_cast<int>(g.linhas.size()); ++r) {
+    const LinhaGradeLuz& l = g.linhas[r - 1];
+    for (int c = 0; c < 4; ++c) {
+      fg.clearCell(r, c);
+      fg.setTextMatrix(r, c, qs(l.textos[c]));
+      fg.setForeColor(r, c, l.cor.cor);
+      if (QTableWidgetItem* it = fg.item(r - 1, c)) {
+        QFont f = it->font();
+        f.setBold(l.cor.negrito);
+        it->setFont(f);
+      }
+    }
+  }
+  fg.setRedraw(true);
+  if (g.status == StatusLegendaLuz::Escreve) janela_.escreve_status(qs(g.legenda));
+  else if (g.status == StatusLegendaLuz::Limpa) janela_.escreve_status(QString());
+}
+
+bool ModoAjusteLuz::passe_alterado(int) {
+  if (!janela_.modos().modo_ajuste_luz) return false;
+  mostra_passe_ajuste_luz(janela_.projeto(), painel_);
+  mostra_painel();
+  janela_.atualiza_vista_atual();
+  conf_grid_ajusteluz();
+  return true;
+}

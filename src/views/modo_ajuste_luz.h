@@ -1,0 +1,73 @@
+// The gap-adjustment mode: the control strip (gap slider between its arrows, gap box, gap without
+// mill spring), the picture of the current pass beside the grid of the following passes with its
+// fill limit, and the mode's entry and refresh.
+//
+// The controls hand their events to calc/simulador/ajuste_luz.h with the real steps of the edit
+// cycle; the grid shows calc/simulador/grade_luz.h.
+#pragma once
+
+#include <QObject>
+
+#include "app/modo.h"
+#include "calc/simulador/ajuste_luz.h"
+#include "views/plotagem.h"
+
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QSpinBox;
+class QSplitter;
+class SetaClicavel;
+namespace platform {
+class GridControl;
+class PictureBox;
+}
+
+class ModoAjusteLuz : public QObject, public Modo {
+  Q_OBJECT
+ public:
+  explicit ModoAjusteLuz(JanelaModos& janela);
+
+  PainelAjusteLuz& painel() { return painel_; }
+  platform::PictureBox& pic5_luz() { return *pic5_luz_; }
+  platform::GridControl& fgajusteluz() { return *fgajusteluz_; }
+  PassosAjusteLuz& passos() { return passos_; }
+
+  void mnu_modo_ajuste_luz_Click();
+  void atualiza_modo_ajuste_luz();
+  // Fills the grid for the current pass (its limit brought in line with the pass first).
+  void conf_grid_ajusteluz();
+  void mostra_painel();
+
+  // --- Modo ---
+  std::vector<Comando> comandos() const override { return {Comando::ModoAjusteLuz}; }
+  void executa(Comando c) override;
+  VistaAtualizada vista() const override { return VistaAtualizada::AjusteLuz; }
+  void atualiza_vista() override { atualiza_modo_ajuste_luz(); }
+  bool passe_alterado(int p) override;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  template <class F>
+  void controle(F&& f);
+
+  JanelaModos& janela_;
+  PainelAjusteLuz painel_;
+  PassosAjusteLuz passos_;
+  ContextoDesenho ctx_;
+  SetaClicavel* Picture9 = nullptr;
+  SetaClicavel* Picture10 = nullptr;
+  QSlider* slider_luz = nullptr;
+  QLineEdit* txt_luz = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label19 = nullptr;
+  QSpinBox* udluz = nullptr;
+  QLabel* lbludluz = nullptr;
+  QSplitter* sp_ajusteluz = nullptr;
+  QSplitter* spt_gridluz = nullptr;
+  platform::PictureBox* pic5_luz_ = nullptr;
+  platform::GridControl* fgajusteluz_ = nullptr;
+  bool atualizando_ = false;
+};

@@ -1,0 +1,316 @@
+#include "views/modo_contato.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSlider>
+#include <QToolButton>
+#include <cmath>
+
+#include "app/estado.h"
+#include "calc/analise/grade_passes.h"
+#include "calc/analise/motor.h"
+#include "model/campos.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/qt/picture_box.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+#include "views/cores.h"
+#include "views/plotagem_contorno.h"
+#include "views/todos_passes_grade.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const std::string& tipo_do_passe(const Projeto& prj, int p) {
+  static const std::string vazio;
+  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal] : vazio;
+}
+
+QString texto_angulo(double angulo) { return qs(platform::plain_number(platform::round_half_even(angulo, 10))); }
+
+}  // namespace
+
+ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
+  setObjectName(QStringLiteral("modo_contato"));
+  const int d = janela.projeto().deslocamento_idioma;
+  QWidget* barra = janela.area(AreaPainel::BarraContato);
+  barra->setStyleSheet(QStringLiteral("#Picture3 { background: #F0F0E0; }"));
+  auto* linha = new QHBoxLayout;
+  layout_area(barra)->addLayout(linha);
+  linha->setContentsMargins(6, 2, 6, 2);
+  Label13 = new QLabel(qs(texto(43, d)), barra);
+  Label13->setObjectName(QStringLiteral("Label13"));
+  Picture16 = new QToolButton(barra);
+  Picture16->setObjectName(QStringLiteral("Picture16"));
+  Picture16->setArrowType(Qt::LeftArrow);
+  slider_angulo_ = new QSlider(Qt::Horizontal, barra);
+  slider_angulo_->setObjectName(QStringLiteral("slider_angulo"));
+  slider_angulo_->setRange(0, 350);
+  slider_angulo_->setSingleStep(1);
+  slider_angulo_->setPageStep(5);
+  slider_angulo_->setTickPosition(QSlider::NoTicks);
+  slider_angulo_->setMinimumWidth(200);
+  Picture15 = new QToolButton(barra);
+  Picture15->setObjectName(QStringLiteral("Picture15"));
+  Picture15->setArrowType(Qt::RightArrow);
+  txt_angulo_ = new QLineEdit(QStringLiteral("0"), barra);
+  txt_angulo_->setObjectName(QStringLiteral("txt_angulo"));
+  txt_angulo_->setMaximumWidth(60);
+  auto* Label12 = new QLabel(QStringLiteral("°"), barra);
+  Label21 = new QLabel(qs(texto(849, d)), barra);
+  Label21->setObjectName(QStringLiteral("Label21"));
+  cmb_varangulo_ = new QComboBox(barra);
+  cmb_varangulo_->setObjectName(QStringLiteral("cmb_varangulo"));
+  cmb_varangulo_->setEditable(true);
+  for (const char* passo : {"0,1", "0,2", "0,5", "1,0", "2,0", "5,0", "10,0"})
+    cmb_varangulo_->addItem(qs(texto_convertido(passo, d)));
+  cmb_varangulo_->setCurrentIndex(6);
+  auto* Label22 = new QLabel(QStringLiteral("°"), barra);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, slider_angulo_, Picture15, txt_angulo_, Label12,
+                                                   Label21, cmb_varangulo_, Label22})
+    linha->addWidget(w);
+  linha->addStretch(1);
+
+  QWidget* area = janela.area(AreaPainel::FiguraContato);
+  pic5_angulo_ = new platform::PictureBox(area);
+  pic5_angulo_->setObjectName(QStringLiteral("pic5_angulo_desenho"));
+  layout_area(area)->addWidget(pic5_angulo_);
+  pic5_angulo_->installEventFilter(this);
+  ctx_.superficies.pic5_angulo = &pic5_angulo_->surface();
+
+  connect(slider_angulo_, &QSlider::valueChanged, this, [this] { protege([this] { slider_angulo_Change(); }); });
+  connect(Picture15, &QToolButton::clicked, this, [this] { protege([this] { Picture15_Click(); }); });
+  connect(Picture16, &QToolButton::clicked, this, [this] { protege([this] { Picture16_Click(); }); });
+  connect(txt_angulo_, &QLineEdit::returnPressed, this, [this] { protege([this] { txt_angulo_Enter(); }); });
+}
+
+void ModoContato::executa(Comando c) {
+  switch (c) {
+    case Comando::ModoContato:
+      return mnu_modo_contato_Click();
+    case Comando::ZoomMais:
+      return mnu_zoommais_Click();
+    case Comando::ZoomMenos:
+      return mnu_zoommenos_Click();
+    case Comando::Mover: {
+      // The move mode: on, the picture shows the hand pointer and follows a drag; off, the view is
+      // refreshed.
+      EstadoPrograma& e = janela_.estado();
+      e.modo_mover = !e.modo_mover;
+      pic5_angulo_->setCursor(e.modo_mover ? Qt::OpenHandCursor : Qt::ArrowCursor);
+      if (!e.modo_mover) janela_.atualiza_vista_atual();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool ModoContato::marcado() const { return janela_.comando_marcado(Comando::ModoContato); }
+
+void ModoContato::sincroniza_contexto() {
+  const EstadoPrograma& e = janela_.estado();
+  ctx_.entrada.esquema_cores = e.esquema_cores;
+  ctx_.entrada.mostra_canal = e.mostra_canal;
+  ctx_.entrada.mostra_barra_entrada = e.mostra_barra_entrada;
+  ctx_.entrada.mostra_barra_saida = e.mostra_barra_saida;
+  ctx_.entrada.vista = VistaDesenhada::Contato;
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    ctx_.entrada.tela_largura_px = tela->size().width();
+    ctx_.entrada.tela_altura_px = tela->size().height();
+  }
+}
+
+void ModoContato::mostra_angulo(const ControleAngulo& c) {
+  const bool b = slider_angulo_->blockSignals(true);
+  slider_angulo_->setMaximum(c.maximo);
+  slider_angulo_->setValue(c.posicao);
+  slider_angulo_->blockSignals(b);
+  txt_angulo_->setText(texto_angulo(c.texto));
+  angulo_ = c;
+  ctx_.entrada.angulo_rotacao_desenho = c.angulo;
+}
+
+void ModoContato::mnu_modo_contato_Click() {
+  if (janela_.painel_visivel(AreaPainel::FiguraContato)) return;
+  CursorEspera espera;
+  janela_.mostra_painel(AreaPainel::FiguraContato);
+  janela_.marca_comando_modo(Comando::ModoContato);
+  mostra_angulo(ControleAngulo{});
+  ctx_.entrada.zoom_contato = zoom_de_entrada(ctx_.entrada.zoom_contato);
+  ctx_.entrada.deslocamento_vista_x = 0;
+  ctx_.entrada.deslocamento_vista_y = 0;
+  janela_.atualiza_vista_atual();
+  const Projeto& prj = janela_.projeto();
+  const EstadoPrograma& e = janela_.estado();
+  janela_.define_titulo(qs(texto(397, prj.deslocamento_idioma) + nome_arquivo_do_caminho(prj.caminho_projeto) + " - " +
+                           e.cliente.empresa + " - " + e.cliente.local));
+  pic5_angulo_->surface().set_fore_color(0);
+}
+
+void ModoContato::atualiza_modo_contato() {
+  Projeto& prj = janela_.projeto();
+  if (prj.passe_atual < 2) prj.passe_atual = 2;
+  sincroniza_contexto();
+  platform::DrawingSurface& s = pic5_angulo_->surface();
+  if (const auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) s.set_back_color(*cor);
+  const int p = prj.passe_atual;
+  ctx_.entrada.destino_desenho = kDestinoModo;
+  if (p <= prj.passes_analisados) {
+    auto passe = static_cast<std::int16_t>(p);
+    redesenha_vista(prj, ctx_, passe);
+  }
+  escala_[0] = s.scale_left();
+  escala_[1] = s.scale_top();
+  escala_[2] = s.scale_width();
+  escala_[3] = s.scale_height();
+  // The refresh draws at the plot target of the mode: the groove at 0°.
+  if (ctx_.entrada.mostra_barra_entrada) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p - 1), p - 1, 3); });
+  pic5_angulo_->refresh();
+  if (ctx_.entrada.mostra_canal) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p), p, 1); });
+  ctx_.entrada.angulo_rotacao_desenho = 0;
+  pic5_angulo_->refresh();
+  protege([&] { desenha_eixos_vista(prj, ctx_); });
+  escreve_dados_passe_contato();
+  pic5_angulo_->refresh();
+}
+
+void ModoContato::redesenha_analise_contato() {
+  Projeto& prj = janela_.projeto();
+  if (prj.passe_atual <= 0) prj.passe_atual = 2;
+  if (!marcado()) return;
+  sincroniza_contexto();
+  const int destino = ctx_.entrada.destino_desenho;
+  ctx_.entrada.destino_desenho = kDestinoContato;
+  auto passe = prj.passe_atual;
+  prepara_vista_contato(prj, ctx_, passe, ctx_.entrada.zoom_contato);
+  platform::DrawingSurface& s = pic5_angulo_->surface();
+  escala_[0] = s.scale_left();
+  escala_[1] = s.scale_top();
+  escala_[2] = s.scale_width();
+  escala_[3] = s.scale_height();
+  const int p = prj.passe_atual;
+  ctx_.entrada.angulo_rotacao_desenho = angulo_.angulo;
+  protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p - 1), p - 1, 3); });
+  ctx_.entrada.angulo_rotacao_desenho = angulo_.angulo;
+  protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p), p, 1); });
+  protege([&] { desenha_eixos_vista(prj, ctx_); });
+  ctx_.entrada.destino_desenho = destino;
+  ctx_.entrada.angulo_rotacao_desenho = angulo_.angulo;
+  pic5_angulo_->refresh();
+}
+
+void ModoContato::slider_angulo_Change() {
+  angulo_.posicao = slider_angulo_->value();
+  angulo_.angulo = angulo_.posicao / 10.0;
+  angulo_.texto = angulo_.angulo;
+  ctx_.entrada.angulo_rotacao_desenho = angulo_.angulo;
+  redesenha_analise_contato();
+  txt_angulo_->setText(texto_angulo(angulo_.texto));
+  escreve_dados_passe_contato();
+}
+
+void ModoContato::Picture15_Click() {
+  angulo_.texto = numero_de(txt_angulo_->text().toStdString(), 0).value_or(0);
+  mostra_angulo(seta_angulo(angulo_, passo_angulo(cmb_varangulo_->currentText().toStdString()), true));
+  redesenha_analise_contato();
+  escreve_dados_passe_contato();
+}
+
+void ModoContato::Picture16_Click() {
+  angulo_.texto = numero_de(txt_angulo_->text().toStdString(), 0).value_or(0);
+  mostra_angulo(seta_angulo(angulo_, passo_angulo(cmb_varangulo_->currentText().toStdString()), false));
+  redesenha_analise_contato();
+  escreve_dados_passe_contato();
+}
+
+void ModoContato::txt_angulo_Enter() {
+  const std::string texto_digitado = txt_angulo_->text().toStdString();
+  if (texto_digitado.empty()) return;
+  const auto c = angulo_digitado(angulo_, texto_digitado);
+  if (!c) return;  // not a number: nothing happens
+  const bool mudou = c->posicao != angulo_.posicao;
+  const QString digitado = txt_angulo_->text();
+  mostra_angulo(*c);
+  if (!mudou) txt_angulo_->setText(digitado);
+  redesenha_analise_contato();
+  if (mudou) escreve_dados_passe_contato();
+}
+
+void ModoContato::mnu_zoommais_Click() {
+  if (!marcado()) return;
+  ctx_.entrada.zoom_contato = zoom_mais(ctx_.entrada.zoom_contato);
+  redesenha_analise_contato();
+}
+
+void ModoContato::mnu_zoommenos_Click() {
+  if (!marcado()) return;
+  ctx_.entrada.zoom_contato = zoom_menos(ctx_.entrada.zoom_contato);
+  redesenha_analise_contato();
+}
+
+QPointF ModoContato::em_mm(QPointF pixel) const {
+  const double w = std::max(1, pic5_angulo_->width());
+  const double h = std::max(1, pic5_angulo_->height());
+  return {escala_[0] + escala_[2] * pixel.x() / w, escala_[1] + escala_[3] * pixel.y() / h};
+}
+
+void ModoContato::pic5_angulo_MouseDown(QPointF pixel) {
+  if (!janela_.estado().modo_mover) return;
+  inicio_arrasto_ = em_mm(pixel);
+}
+
+void ModoContato::pic5_angulo_MouseUp(QPointF pixel) {
+  if (!janela_.estado().modo_mover) return;
+  const QPointF fim = em_mm(pixel);
+  const DeslocamentoVista d = arrasta_vista({ctx_.entrada.deslocamento_vista_x, ctx_.entrada.deslocamento_vista_y},
+                                            inicio_arrasto_.x(), inicio_arrasto_.y(), fim.x(), fim.y());
+  ctx_.entrada.deslocamento_vista_x = d.x;
+  ctx_.entrada.deslocamento_vista_y = d.y;
+  redesenha_analise_contato();
+}
+
+bool ModoContato::passe_alterado(int) {
+  if (!marcado()) return false;
+  mostra_angulo(ControleAngulo{});
+  ctx_.entrada.zoom_contato = zoom_de_entrada(ctx_.entrada.zoom_contato);
+  ctx_.entrada.deslocamento_vista_x = 0;
+  ctx_.entrada.deslocamento_vista_y = 0;
+  janela_.atualiza_vista_atual();
+  pic5_angulo_->surface().set_fore_color(0);
+  return true;
+}
+
+void ModoContato::escreve_dados_passe_contato() {
+  platform::DrawingSurface& s = pic5_angulo_->surface();
+  const Projeto& prj = janela_.projeto();
+  const int p = prj.passe_atual;
+  if (p < 1 || p > kMaxPasses) return;
+  // The picture's scale becomes its own size with the origin kept, as the caption writers leave it.
+  s.set_scale_mode(platform::ScaleMode::Twip);
+  s.set_current_x(0);
+  s.set_current_y(300);
+  s.set_fore_color(0);
+  const std::string numero = pega_numero_desenho(prj, p);
+  s.print(tipo_do_passe(prj, p) + "   " + legenda_grafico_motor(prj, p, 1, numero) + "   " +
+          legenda_grafico_motor(prj, p, 2, numero));
+  pic5_angulo_->refresh();
+}
+
+bool ModoContato::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == pic5_angulo_) {
+    if (e->type() == QEvent::MouseButtonPress)
+      protege([&] { pic5_angulo_MouseDown(static_cast<QMouseEvent*>(e)->position()); });
+    else if (e->type() == QEvent::MouseButtonRelease)
+      protege([&] { pic5_angulo_MouseUp(static_cast<QMouseEvent*>(e)->position()); });
+  }
+  return QObject::eventFilter(objeto, e);
+}

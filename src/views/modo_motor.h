@@ -1,0 +1,54 @@
+// The motor mode: a tab per train over a grid of motor charts, one per pass of the selected train,
+// beside the technical grid; and the technical view's motor chart of the current pass.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "app/modo.h"
+
+class QTabBar;
+class QWidget;
+namespace platform {
+class ChartView;
+}
+
+class ModoMotor : public QObject, public Modo {
+  Q_OBJECT
+ public:
+  explicit ModoMotor(JanelaModos& janela);
+
+  std::vector<Comando> comandos() const override { return {Comando::ModoMotor}; }
+  void executa(Comando c) override;
+
+  // The mode's command (mnu_modo_motor).
+  void mnu_modo_motor_Click();
+  // The train tabs rebuilt from the trains.
+  void Monta_Trens_Modo_Motor();
+  // The chart grid of the selected tab's train.
+  void tab_motor_Click();
+  // The charts of the selected train's passes drawn into the copies.
+  void desenha_todos_graficos_motor();
+
+  QTabBar& abas() { return *tab_motor_; }
+  QWidget& Frame1() { return *frame_; }
+  // The chart copies of the grid (copy k at index k - 1) and the technical chart.
+  const std::vector<platform::ChartView*>& copias() const { return graf_motor_; }
+  platform::ChartView& graf_motorMT() { return *graf_motorMT_; }
+  int passes_trem_visualizacao() const { return passes_trem_; }
+
+  // --- Steps of the main window ---
+  void descarrega_imagens() override;
+  void desenha_graf_motor(int p) override;
+  void seleciona_primeira_aba_motor() override;
+
+ private:
+  JanelaModos& janela_;
+  QTabBar* tab_motor_ = nullptr;
+  QWidget* frame_ = nullptr;
+  platform::ChartView* graf_motorMT_ = nullptr;
+  std::vector<platform::ChartView*> graf_motor_;
+  int passes_trem_ = 0;
+  int primeiro_passe_ = 0;
+  bool montando_ = false;
+};

@@ -1,0 +1,284 @@
+#include "views/modo_simulador.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/estado.h"
+#include "calc/calculo.h"
+#include "calc/simulador/acos_simulador.h"
+#include "model/banco_projeto.h"
+#include "model/consultas.h"
+#include "model/projeto.h"
+#include "platform/qt/picture_box.h"
+#include "platform/strings.h"
+#include "views/simulador_desenho.h"
+#include "views/simulador_seta.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QVBoxLayout* layout_de(QWidget* area) {
+  if (auto* l = qobject_cast<QVBoxLayout*>(area->layout())) return l;
+  auto* l = new QVBoxLayout(area);
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(QString::fromLatin1(nome));
+  return l;
+}
+
+// The grey of a read-only box, or the white of one that takes a value.
+void pinta_caixa(QLineEdit* caixa, bool cinza) {
+  caixa->setStyleSheet(cinza ? QStringLiteral("QLineEdit { background-color: rgb(216, 208, 200); }") : QString());
+}
+
+
+
+}  // namespace
+
+ModoSimulador::ModoSimulador(JanelaModos& janela) : janela_(janela) {
+  setObjectName(QStringLiteral("modo_simulador"));
+  cria_painel(janela.area(AreaPainel::ValoresSimulador));
+  QWidget* area_figura = janela.area(AreaPainel::FiguraSimulador);
+  Picture5_ = new platform::PictureBox(area_figura);
+  Picture5_->setObjectName(QStringLiteral("Picture5_desenho"));
+  layout_de(area_figura)->addWidget(Picture5_);
+  ctx_.superficies.Picture5 = &Picture5_->surface();
+
+  passos_.grava = [this] { grava_projeto(janela_.projeto()); };
+  passos_.carrega = [this] { carrega_projeto(janela_.projeto()); };
+  passos_.calcula = [this] {
+    calcula_laminador(janela_.projeto(), {.modo_velocidade = janela_.estado().modo_velocidade_ativo});
+  };
+  passos_.redesenha = [this] { janela_.atualiza_vista_atual(); };
+  passos_.escreve_valores = [this] { escreve_dados_passe_simulador(); };
+  mostra_painel();
+}
+
+void ModoSimulador::cria_painel(QWidget* area) {
+  auto* pic1 = new QWidget(area);
+  pic1->setObjectName(QStringLiteral("pic1_valores"));
+  layout_de(area)->addWidget(pic1);
+  auto* grade = new QGridLayout(pic1);
+  grade->setVerticalSpacing(6);
+  const int d = janela_.projeto().deslocamento_idioma;
+  struct Def {
+    LinhaSimulador* modelo;
+    LinhaValor valor;
+    const char *rotulo, *esquerda, *slider, *direita, *caixa, *unidade;
+    int texto;
+  };
+  const Def defs[] = {
+      {&painel_.luz, LinhaValor::Luz, "Label1", "seta_luz_esquerda", "sl1", "seta_luz_direita", "txt_luz_simulador",
+       "mm", 251},
+      {&painel_.temperatura, LinhaValor::Temperatura, "Label2", "seta_temp_esquerda", "sl2", "seta_temp_direita",
+       "txt_temperatura_simulador", "°C", 300},
+      {&painel_.rotacao, LinhaValor::Rotacao, "im_setarotacaoe", "seta_esquerda_rotacao", "slider_rotacao",
+       "seta_rotacao_direita", "txt_rotacao_simulador", "rpm", 785},
+      {&painel_.diametro, LinhaValor::Diametro, "Label4", "seta_diametro_esquerda", "slider_diametro",
+       "seta_diametro_direita", "txt_diametro_simulador", "mm", 786},
+  };
+  int r = 0;
+  for (const Def& def : defs) {
+    Linha l{def.modelo, def.valor, new QSlider(Qt::Horizontal, pic1), new QLineEdit(pic1),
+            new SetaClicavel(true, def.esquerda, pic1), new SetaClicavel(false, def.direita, pic1)};
+    l.slider->setObjectName(QString::fromLatin1(def.slider));
+    l.slider->setMinimumWidth(105);
+    l.caixa->setObjectName(QString::fromLatin1(def.caixa));
+    l.caixa->setMaximumWidth(64);
+    grade->addWidget(rotulo(pic1, def.rotulo, qs(texto(def.texto, d))), r, 0);
+    grade->addWidget(l.esquerda, r, 1);
+    grade->addWidget(l.slider, r, 2);
+    grade->addWidget(l.direita, r, 3);
+    grade->addWidget(l.caixa, r, 4);
+    grade->addWidget(new QLabel(QString::fromUtf8(def.unidade), pic1), r, 5);
+    linhas_.push_back(l);
+    ++r;
+  }
+  grade->addWidget(rotulo(pic1, "Label5", qs(texto(287, d))), r, 0);
+  cmb_aco_laminado = new QComboBox(pic1);
+  cmb_aco_laminado->setObjectName(QStringLiteral("cmb_aco_laminado"));
+  cmb_aco_laminado->setEditable(true);
+  cmb_aco_laminado->setInsertPolicy(QComboBox::NoInsert);
+  grade->addWidget(cmb_aco_laminado, r, 1, 1, 3);
+  txt_fator_simulador = new QLineEdit(pic1);
+  txt_fator_simulador->setObjectName(QStringLiteral("txt_fator_simulador"));
+  txt_fator_simulador->setMaximumWidth(64);
+  grade->addWidget(txt_fator_simulador, r, 4);
+  ++r;
+  grade->addWidget(rotulo(pic1, "Label3", qs(texto(824, d))), r, 0, 1, 4);
+  Label14 = rotulo(pic1, "Label14", QString());
+  Label14->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
+  grade->addWidget(Label14, r, 4);
+  grade->addWidget(new QLabel(QStringLiteral("mm"), pic1), r, 5);
+  grade->setRowStretch(r + 1, 1);
+  grade->setColumnStretch(2, 1);
+
+  for (Linha& l : linhas_) {
+    const LinhaValor v = l.valor;
+    QLineEdit* caixa = l.caixa;
+    connect(l.esquerda, &SetaClicavel::clicked, this, [this, v, caixa] {
+      controle(caixa, [&] { seta_simulador(janela_.projeto(), painel_, v, false, passos_); });
+    });
+    connect(l.direita, &SetaClicavel::clicked, this, [this, v, caixa] {
+      controle(caixa, [&] { seta_simulador(janela_.projeto(), painel_, v, true, passos_); });
+    });
+    // Every move by the user (drag, track, keys); the program's own settings are not events.
+    connect(l.slider, &QSlider::valueChanged, this, [this, v, caixa](int posicao) {
+      if (atualizando_) return;
+      controle(caixa, [&] { desliza_simulador(janela_.projeto(), painel_, v, posicao, passos_); });
+    });
+    connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
+      controle(caixa, [&] { confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_); });
+    });
+  }
+  connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {
+    controle(txt_fator_simulador, [&] { confirma_fator_simulador(janela_.projeto(), painel_, passos_); });
+  });
+  // A steel chosen from the list; a name typed into the combo changes nothing until then.
+  connect(cmb_aco_laminado, &QComboBox::activated, this, [this](int i) {
+    if (i < 0) return;
+    const std::string nome = cmb_aco_laminado->itemText(i).toStdString();
+    const int id = cmb_aco_laminado->itemData(i).toInt();
+    controle(nullptr, [&] {
+      escolhe_aco_simulador(janela_.projeto(), painel_, nome, fator_do_aco(janela_.projeto(), id), passos_);
+    });
+  });
+}
+
+ModoSimulador::Linha& ModoSimulador::linha(LinhaValor v) {
+  for (Linha& l : linhas_)
+    if (l.valor == v) return l;
+  return linhas_.front();
+}
+
+bool ModoSimulador::editando(const QLineEdit* caixa) const { return caixa->hasFocus() && caixa->isModified(); }
+
+void ModoSimulador::le_caixas() {
+  for (Linha& l : linhas_) l.modelo->caixa = l.caixa->text().toStdString();
+  painel_.fator = txt_fator_simulador->text().toStdString();
+}
+
+template <class F>
+void ModoSimulador::controle(QLineEdit* caixa, F&& f) {
+  le_caixas();
+  try {
+    f();
+  } catch (const std::exception& e) {
+    janela_.escreve_status(QString::fromUtf8(e.what()));
+  }
+  if (caixa) caixa->setModified(false);
+  mostra_painel();
+}
+
+void ModoSimulador::mostra_painel() {
+  atualizando_ = true;
+  for (Linha& l : linhas_) {
+    const Deslizante& s = l.modelo->deslizante;
+    l.slider->setRange(s.minimo, s.maximo);
+    l.slider->setValue(s.posicao);
+    l.slider->setEnabled(s.habilitado);
+    if (!editando(l.caixa)) l.caixa->setText(qs(l.modelo->caixa));
+    l.caixa->setEnabled(l.modelo->caixa_habilitada);
+    pinta_caixa(l.caixa, l.modelo->caixa_cinza);
+    l.esquerda->setEnabled(l.modelo->setas_habilitadas);
+    l.direita->setEnabled(l.modelo->setas_habilitadas);
+  }
+  linha(LinhaValor::Luz).slider->setToolTip(qs(painel_.dica_luz));
+  if (!editando(txt_fator_simulador)) txt_fator_simulador->setText(qs(painel_.fator));
+  txt_fator_simulador->setEnabled(painel_.fator_habilitado);
+  cmb_aco_laminado->setEnabled(painel_.aco_habilitado);
+  if (!cmb_aco_laminado->hasFocus()) cmb_aco_laminado->setEditText(qs(painel_.aco));
+  Label14->setText(qs(painel_.luz_sem_cedagem));
+  atualizando_ = false;
+}
+
+void ModoSimulador::executa(Comando c) {
+  if (c == Comando::ModoSimulador) mnu_modo_simulador_Click();
+}
+
+void ModoSimulador::mnu_modo_simulador_Click() {
+  if (janela_.painel_visivel(Comando::ModoSimulador)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    Projeto& prj = janela_.projeto();
+    EstadoPrograma& e = janela_.estado();
+    janela_.entra_modo(Comando::ModoSimulador);
+    carrega_combo_acos_simulador();
+    valores_entrada_simulador(prj, painel_);
+    // Back on the pass the simulator showed when it was left.
+    if (ja_mostrado_ && e.passe_guardado >= 2 && e.passe_guardado <= std::max<int>(2, prj.passes_analisados))
+      prj.passe_atual = static_cast<std::int16_t>(e.passe_guardado);
+    ja_mostrado_ = true;
+    const int t = DevolveTremAtual(prj, prj.passe_atual);
+    const int g = DevolveGaiolaAtual(prj, prj.passe_atual, t);
+    if (t >= 1 && t <= kMaxTrens && prj.trens_laminador[t].tipo_do_trem == texto(398, prj.deslocamento_idioma))
+      janela_.seleciona_gaiola_simulador();
+    conf_min_max_slider(prj, painel_, t, g);
+    mostra_painel();
+    janela_.atualiza_vista_atual();
+    janela_.define_titulo_modo(596);
+  } catch (const std::exception& e) {
+    janela_.escreve_status(QString::fromUtf8(e.what()));
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void ModoSimulador::atualiza_modo_simulador() {
+  sincroniza_contexto_modo(janela_, ctx_, VistaDesenhada::Simulador);
+  desenha_figura_passe(janela_, ctx_, *Picture5_, VistaAtualizada::Simulador, 2, false);
+  escreve_valores_simulador(janela_.projeto(), painel_);
+  mostra_painel();
+}
+
+void ModoSimulador::escreve_dados_passe_simulador() {
+  janela_.escreve_legenda_passe(VistaAtualizada::Simulador, Picture5_->surface());
+  Picture5_->refresh();
+  escreve_valores_simulador(janela_.projeto(), painel_);
+  mostra_painel();
+}
+
+void ModoSimulador::carrega_combo_acos_simulador() {
+  cmb_aco_laminado->clear();
+  for (const AcoLista& a : lista_acos_simulador(janela_.projeto())) cmb_aco_laminado->addItem(qs(a.nome), a.id);
+  cmb_aco_laminado->setEditText(qs(painel_.aco));
+}
+
+void ModoSimulador::reinicia_para_projeto_novo() {
+  painel_ = PainelSimulador();
+  ja_mostrado_ = false;
+  cmb_aco_laminado->clear();
+  mostra_painel();
+}
+
+void ModoSimulador::aplica_valores_online(const ValoresOnline& v) {
+  const EditandoCaixas editando_caixas{editando(linha(LinhaValor::Luz).caixa), editando(linha(LinhaValor::Rotacao).caixa),
+                                       editando(linha(LinhaValor::Temperatura).caixa)};
+  controle(nullptr, [&] {
+    aplica_valores_online_simulador(janela_.projeto(), painel_, v[kOnlineSpeed], v[kOnlineGap], v[kOnlineTemp],
+                                    editando_caixas, passos_);
+  });
+}
+
+void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {
+  if (lamina) {
+    // The stand's icon pressed: the motor-speed row takes input until its ranges say otherwise.
+    painel_.rotacao.deslizante.habilitado = true;
+    painel_.rotacao.caixa_habilitada = true;
+    habilita_controles_simulador(painel_);
+    conf_min_max_slider(janela_.projeto(), painel_, trem, gaiola);
+  } else {
+    desabilita_controles_simulador(painel_);
+  }
+  mostra_painel();
+}

@@ -1,0 +1,88 @@
+// The simulator mode: the value panel (gap, temperature, motor speed and roll diameter rows, the
+// steel and its hardening factor, the gap without mill spring) in the window's simulator panel,
+// and the picture of the current pass below it.
+//
+// The panel shows a PainelSimulador (calc/simulador/painel_simulador.h); each control hands its
+// event to the plain handlers of calc/simulador/controlador_simulador.h with the real steps of the
+// edit cycle, and shows the panel again. A value box the user is typing in is never overwritten
+// by a refresh or by the online exchange.
+#pragma once
+
+#include <QObject>
+
+#include "app/modo.h"
+#include "calc/simulador/controlador_simulador.h"
+#include "calc/simulador/painel_simulador.h"
+#include "views/plotagem.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class SetaClicavel;
+namespace platform {
+class PictureBox;
+}
+
+class ModoSimulador : public QObject, public Modo {
+  Q_OBJECT
+ public:
+  explicit ModoSimulador(JanelaModos& janela);
+
+  PainelSimulador& painel() { return painel_; }
+  platform::PictureBox& Picture5() { return *Picture5_; }
+  // The steps of the edit cycle the controls run; tests may replace them.
+  PassosCiclo& passos() { return passos_; }
+
+  // Entering the mode (menu item, toolbar button).
+  void mnu_modo_simulador_Click();
+  // The refresh of the view while the simulator is ticked.
+  void atualiza_modo_simulador();
+  // The pass caption and the current pass's values in the panel.
+  void escreve_dados_passe_simulador();
+  // Fills the steel list from the project file.
+  void carrega_combo_acos_simulador();
+  // The panel's state into the widgets.
+  void mostra_painel();
+
+  // --- Modo ---
+  std::vector<Comando> comandos() const override { return {Comando::ModoSimulador}; }
+  void executa(Comando c) override;
+  VistaAtualizada vista() const override { return VistaAtualizada::Simulador; }
+  void atualiza_vista() override { atualiza_modo_simulador(); }
+  void reinicia_para_projeto_novo() override;
+  void projeto_carregado() override { carrega_combo_acos_simulador(); }
+  void aplica_valores_online(const ValoresOnline& v) override;
+  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
+
+ private:
+  struct Linha {
+    LinhaSimulador* modelo;
+    LinhaValor valor;
+    QSlider* slider;
+    QLineEdit* caixa;
+    SetaClicavel* esquerda;
+    SetaClicavel* direita;
+  };
+  void cria_painel(QWidget* area);
+  Linha& linha(LinhaValor v);
+  // Box texts as typed into the panel, before a handler reads them.
+  void le_caixas();
+  // Runs a control's handler: typed texts read, the handler run (an error goes to the status
+  // bar), the row's box given up for the new value, the panel shown.
+  template <class F>
+  void controle(QLineEdit* caixa, F&& f);
+  bool editando(const QLineEdit* caixa) const;
+
+  JanelaModos& janela_;
+  PainelSimulador painel_;
+  PassosCiclo passos_;
+  ContextoDesenho ctx_;
+  std::vector<Linha> linhas_;
+  platform::PictureBox* Picture5_ = nullptr;
+  QComboBox* cmb_aco_laminado = nullptr;
+  QLineEdit* txt_fator_simulador = nullptr;
+  QLabel* Label14 = nullptr;
+  bool ja_mostrado_ = false;
+  bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's  // the simulator was shown since the project was opened
+};

@@ -1,0 +1,40 @@
+// What the grid views (all passes, motor mode) and the other analysis views share: the train tabs,
+// the pictures' rectangles in the frame, the hourglass and the guard of their event handlers.
+#pragma once
+
+#include <QRect>
+#include <exception>
+#include <vector>
+
+class QTabBar;
+class QVBoxLayout;
+class QWidget;
+struct Projeto;
+
+// The layout of a panel area (made when it has none).
+QVBoxLayout* layout_area(QWidget* area);
+
+// The tabs of a tab strip rebuilt from the trains: one per train captioned with its name; a single
+// tab with an empty caption when there is no train. The strip's signals are blocked meanwhile.
+void monta_abas_trens(QTabBar& abas, const Projeto& prj);
+
+// The rectangles (pixels) of the pictures of a grid of n passes in the frame: n outside 1..20 none.
+std::vector<QRect> retangulos_grade(const QWidget& frame, int n);
+
+// The hourglass pointer while it lives.
+class CursorEspera {
+ public:
+  CursorEspera();
+  ~CursorEspera();
+  CursorEspera(const CursorEspera&) = delete;
+  CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+// Runs an event handler's work; a failure ends the step and never reaches the event loop.
+template <class F>
+void protege(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}

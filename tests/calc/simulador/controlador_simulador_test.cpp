@@ -1,0 +1,330 @@
+// The simulator's controls: what each writes into the current pass and the order of the edit
+// cycle's steps it runs, checked with a spy in place of the save, reload, calculation and redraw.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/simulador/controlador_simulador.h"
+#include "model/projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+using Passos = std::vector<std::string>;
+
+// Lists the steps; the reload puts the current pass back to 2, as loading a project does.
+struct Espiao {
+  Projeto& prj;
+  Passos passos;
+  PassosCiclo ciclo() {
+    return {[this] { passos.push_back("grava"); },
+            [this] {
+              passos.push_back("carrega");
+              prj.passe_atual = 2;
+            },
+            [this] { passos.push_back("calcula"); }, [this] { passos.push_back("redesenha"); },
+            [this] { passos.push_back("valores"); }};
+  }
+};
+
+// Pass 5 of the example ("Passe Canteador" of stand D2: gap 10, roll speed 75, gear ratio 9,8,
+// roll diameter 600), its panel filled as the simulator shows it.
+struct Simulador {
+  std::unique_ptr<Projeto> prj = exemplo_calculado(5);
+  PainelSimulador painel;
+  Simulador() {
+    conf_min_max_slider(*prj, painel, 1, 2);
+    escreve_valores_simulador(*prj, painel);
+  }
+};
+
+const Passos kSeta = {"grava", "carrega", "calcula", "redesenha", "valores"};
+const Passos kCaixa = {"calcula", "grava", "redesenha"};
+
+TEST(ControladorSimulador, CadaControleExecutaOsPassosDoCicloNaSuaOrdem) {
+  using Acao = std::function<void(Projeto&, PainelSimulador&, const PassosCiclo&)>;
+  auto seta = [](LinhaValor l, bool d) -> Acao {
+    return [l, d](Projeto& p, PainelSimulador& s, const PassosCiclo& c) { seta_simulador(p, s, l, d, c); };
+  };
+  auto desliza = [](LinhaValor l, int delta) -> Acao {
+    return [l, delta](Projeto& p, PainelSimulador& s, const PassosCiclo& c) {
+      const Deslizante& d = l == LinhaValor::Luz ? s.luz.deslizante
+                            : l == LinhaValor::Temperatura ? s.temperatura.deslizante
+                            : l == LinhaValor::Rotacao ? s.rotacao.deslizante
+                                                       : s.diametro.deslizante;
+      desliza_simulador(p, s, l, d.posicao + delta, c);
+    };
+  };
+  auto caixa = [](LinhaValor l) -> Acao {
+    return [l](Projeto& p, PainelSimulador& s, const PassosCiclo& c) { confirma_caixa_simulador(p, s, l, c); };
+  };
+  Passos seta_rotacao_direita = kSeta;
+  seta_rotacao_direita.insert(seta_rotacao_direita.end(), kCaixa.begin(), kCaixa.end());
+  const Passos slider_rotacao = {"calcula", "grava", "redesenha", "redesenha", "calcula", "grava", "redesenha"};
+  struct Caso {
+    const char* controle;
+    bool sem_temperatura_inicial;
+    Acao acao;
+    Passos esperado;
+  };
+  const Caso casos[] = {
+      {"seta_luz_esquerda", false, seta(LinhaValor::Luz, false), kSeta},
+      {"seta_luz_direita", false, seta(LinhaValor::Luz, true), kSeta},
+      {"seta_temp_esquerda", false, seta(LinhaValor::Temperatura, false), kSeta},
+      {"seta_temp_direita", false, seta(LinhaValor::Temperatura, true), kSeta},
+      {"seta_esquerda_rotacao", false, seta(LinhaValor::Rotacao, false), kSeta},
+      {"seta_rotacao_direita", false, seta(LinhaValor::Rotacao, true), seta_rotacao_direita},
+      {"seta_diametro_esquerda", false, seta(LinhaValor::Diametro, false), kSeta},
+      {"seta_diametro_direita", false,
+       [](Projeto& p, PainelSimulador& s, const PassosCiclo& c) {
+         s.diametro.deslizante.define_maximo(700);  // the stand's roll stands at its maximum 600
+         seta_simulador(p, s, LinhaValor::Diametro, true, c);
+       },
+       kSeta},
+      {"sl1", false, desliza(LinhaValor::Luz, 1), {"grava", "calcula", "redesenha"}},
+      {"sl2", true, desliza(LinhaValor::Temperatura, 5), {"calcula", "grava", "redesenha"}},
+      {"slider_rotacao", false, desliza(LinhaValor::Rotacao, -10), slider_rotacao},
+      {"slider_diametro", false, desliza(LinhaValor::Diametro, -2), {"grava", "calcula", "redesenha"}},
+      {"txt_luz_simulador", false, caixa(LinhaValor::Luz), {"grava", "carrega", "calcula", "redesenha"}},
+      {"txt_temperatura_simulador", true, caixa(LinhaValor::Temperatura), kCaixa},
+      {"txt_rotacao_simulador", false, caixa(LinhaValor::Rotacao), kCaixa},
+      {"txt_diametro_simulador", false, caixa(LinhaValor::Diametro), kCaixa},
+      {"cmb_aco_laminado", false,
+       [](Projeto& p, PainelSimulador& s, const PassosCiclo& c) { escolhe_aco_simulador(p, s, "1015 a 1020", "1.1", c); },
+       {"grava", "calcula", "redesenha"}},
+      {"txt_fator_simulador", false,
+       [](Projeto& p, PainelSimulador& s, const PassosCiclo& c) { confirma_fator_simulador(p, s, c); }, kCaixa},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.controle);
+    Simulador sim;
+    if (c.sem_temperatura_inicial) {
+      sim.prj->dados_gerais[16].clear();
+      escreve_valores_simulador(*sim.prj, sim.painel);
+    }
+    Espiao espiao{*sim.prj, {}};
+    c.acao(*sim.prj, sim.painel, espiao.ciclo());
+    EXPECT_EQ(espiao.passos, c.esperado);
+    // A reload never loses the pass the user is on.
+    EXPECT_EQ(sim.prj->passe_atual, 5);
+  }
+}
+
+TEST(ControladorSimulador, SliderPreenchidoPeloProgramaNaoRedesenha) {
+  Simulador sim;
+  Espiao espiao{*sim.prj, {}};
+  sim.painel.preenchendo = true;
+  desliza_simulador(*sim.prj, sim.painel, LinhaValor::Luz, 63, espiao.ciclo());
+  EXPECT_EQ(espiao.passos, (Passos{"grava", "calcula"}));
+}
+
+TEST(ControladorSimulador, SetaDaLuzPassaUmDecimoEPosicionaOSlider) {
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  prj.dados_passe[5][1] = "12,5";
+  escreve_valores_simulador(prj, sim.painel);
+  Espiao espiao{prj, {}};
+  seta_simulador(prj, sim.painel, LinhaValor::Luz, true, espiao.ciclo());
+  EXPECT_EQ(prj.dados_passe[5][1], "12,6");
+  EXPECT_EQ(sim.painel.luz.caixa, "12,6");
+  EXPECT_EQ(sim.painel.luz.deslizante.posicao, 63);
+  // Gap 12,6 less the stand's spring 1,5.
+  EXPECT_EQ(sim.painel.luz_sem_cedagem, "11,1");
+
+  Simulador s2;
+  desliza_simulador(*s2.prj, s2.painel, LinhaValor::Luz, 63, {});
+  EXPECT_EQ(s2.prj->dados_passe[5][1], "12,6");
+  EXPECT_EQ(s2.painel.luz.caixa, "12,6");
+  EXPECT_EQ(s2.painel.dica_luz, "12,6");
+
+  Simulador s3;
+  s3.painel.luz.caixa = "14";
+  confirma_caixa_simulador(*s3.prj, s3.painel, LinhaValor::Luz, {});
+  EXPECT_EQ(s3.prj->dados_passe[5][1], "14");
+  EXPECT_EQ(s3.painel.luz.deslizante.posicao, 70);
+  EXPECT_EQ(s3.painel.luz.deslizante.maximo, 300);  // not a flat-roll pass
+}
+
+TEST(ControladorSimulador, TemperaturaDasSetasVaiParaOPasseOuParaAInicialDoProjeto) {
+  {
+    auto prj = exemplo_calculado(2);
+    PainelSimulador painel;
+    escreve_valores_simulador(*prj, painel);
+    seta_simulador(*prj, painel, LinhaValor::Temperatura, true, {});
+    EXPECT_EQ(prj->dados_gerais[16], "1110");
+  }
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  sim.painel.temperatura.caixa = "1245";
+  sim.painel.temperatura.deslizante = {700, 1250, 1245};
+  seta_simulador(prj, sim.painel, LinhaValor::Temperatura, true, {});
+  EXPECT_EQ(prj.dados_equip[5][12], "1255");
+  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1255);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1255);
+  // Not above the maximum: back to 1250, but never below the value it shows.
+  sim.painel.temperatura.caixa = "1270";
+  sim.painel.temperatura.deslizante = {700, 1300, 1270};
+  seta_simulador(prj, sim.painel, LinhaValor::Temperatura, true, {});
+  EXPECT_EQ(prj.dados_equip[5][12], "1280");
+  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1280);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1280);
+}
+
+TEST(ControladorSimulador, CaixaDeTemperatura) {
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  // Grey while the project has an initial temperature: Enter applies nothing.
+  ASSERT_TRUE(sim.painel.temperatura.caixa_cinza);
+  sim.painel.temperatura.caixa = "1350";
+  const std::string antes = prj.dados_equip[5][12];
+  Espiao espiao{prj, {}};
+  confirma_caixa_simulador(prj, sim.painel, LinhaValor::Temperatura, espiao.ciclo());
+  EXPECT_TRUE(espiao.passos.empty());
+  EXPECT_EQ(prj.dados_equip[5][12], antes);
+
+  prj.dados_gerais[16].clear();
+  escreve_valores_simulador(prj, sim.painel);
+  sim.painel.temperatura.caixa = "1350";
+  confirma_caixa_simulador(prj, sim.painel, LinhaValor::Temperatura, {});
+  EXPECT_EQ(prj.dados_equip[5][12], "1350");
+  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1350);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.minimo, 700);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1350);
+}
+
+TEST(ControladorSimulador, RotacaoDoMotorPelaRelacaoDeTransmissao) {
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  prj.dados_equip[5][11] = "100";
+  prj.dados_equip[5][15] = "12,5";
+  sim.painel.rotacao.caixa = "0";
+  confirma_caixa_simulador(prj, sim.painel, LinhaValor::Rotacao, {});
+  EXPECT_EQ(sim.painel.rotacao.caixa, "1250");
+  EXPECT_EQ(prj.dados_equip[5][11], "100");
+  EXPECT_EQ(sim.painel.rotacao.deslizante.posicao, 1250);
+
+  // At its maximum the right arrow makes no step, but still confirms the box.
+  sim.painel.rotacao.deslizante.define_maximo(1250);
+  Espiao espiao{prj, {}};
+  seta_simulador(prj, sim.painel, LinhaValor::Rotacao, true, espiao.ciclo());
+  EXPECT_EQ(espiao.passos, kCaixa);
+  EXPECT_EQ(prj.dados_equip[5][11], "100");
+}
+
+// A gear ratio of 0 (or none) gives no roll speed, and a gap at or below 0 is no gap: every
+// control that would need one leaves the project and the steps alone.
+TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Simulador&, const PassosCiclo&)> acao;
+  };
+  const Caso casos[] = {
+      {"slider_rotacao relação 0",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_equip[5][15] = "0";
+         desliza_simulador(*s.prj, s.painel, LinhaValor::Rotacao, 600, c);
+       }},
+      {"caixa rotação relação vazia",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_equip[5][15] = "";
+         s.painel.rotacao.caixa = "700";
+         confirma_caixa_simulador(*s.prj, s.painel, LinhaValor::Rotacao, c);
+       }},
+      {"seta rotação relação 0",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_equip[5][15] = "0";
+         seta_simulador(*s.prj, s.painel, LinhaValor::Rotacao, true, c);
+       }},
+      {"caixa luz 0",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.painel.luz.caixa = "0";
+         confirma_caixa_simulador(*s.prj, s.painel, LinhaValor::Luz, c);
+       }},
+      {"caixa luz negativa",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.painel.luz.caixa = "-2";
+         confirma_caixa_simulador(*s.prj, s.painel, LinhaValor::Luz, c);
+       }},
+      {"seta luz até 0",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.painel.luz.caixa = "0,1";
+         s.painel.luz.deslizante = {0, 50, 1};
+         seta_simulador(*s.prj, s.painel, LinhaValor::Luz, false, c);
+       }},
+      {"caixa luz não numérica",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.painel.luz.caixa = "abc";
+         confirma_caixa_simulador(*s.prj, s.painel, LinhaValor::Luz, c);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Simulador sim;
+    const TabelaEquip equip = sim.prj->dados_equip;
+    Espiao espiao{*sim.prj, {}};
+    const std::string rotacao = sim.prj->dados_equip[5][11];
+    const std::string luz = sim.prj->dados_passe[5][1];
+    c.acao(sim, espiao.ciclo());
+    EXPECT_TRUE(espiao.passos.empty());
+    EXPECT_EQ(sim.prj->dados_equip[5][11], rotacao);
+    EXPECT_EQ(sim.prj->dados_passe[5][1], luz);
+  }
+}
+
+TEST(ControladorSimulador, DiametroDefinePorPasse) {
+  Simulador sim;
+  sim.painel.diametro.caixa = "650";
+  sim.painel.diametro.deslizante = {540, 700, 650};
+  seta_simulador(*sim.prj, sim.painel, LinhaValor::Diametro, true, {});
+  EXPECT_EQ(sim.prj->dados_equip[5][6], "651");
+  EXPECT_EQ(sim.prj->dados_gerais[26], "3");
+  EXPECT_EQ(sim.painel.diametro.deslizante.posicao, 651);
+}
+
+TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
+  Simulador sim;
+  escolhe_aco_simulador(*sim.prj, sim.painel, "1015 a 1020", std::string("1.1"), {});
+  EXPECT_EQ(sim.prj->aco_laminado_projeto.to_text(), "1015 a 1020");
+  EXPECT_EQ(sim.prj->dados_gerais[5], "1,1");
+  EXPECT_EQ(sim.painel.fator, "1,1");
+
+  // A steel whose row is gone changes the name only, and is saved.
+  Espiao espiao{*sim.prj, {}};
+  escolhe_aco_simulador(*sim.prj, sim.painel, "Meu aço", std::nullopt, espiao.ciclo());
+  EXPECT_EQ(sim.prj->dados_gerais[5], "1,1");
+  EXPECT_EQ(espiao.passos, (Passos{"grava"}));
+
+  sim.painel.fator = "1,25";
+  confirma_fator_simulador(*sim.prj, sim.painel, {});
+  EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
+  sim.painel.fator = "x";
+  confirma_fator_simulador(*sim.prj, sim.painel, {});
+  EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
+}
+
+TEST(ControladorSimulador, ValoresOnlineAplicadosNaOrdemSemTocarCaixaEmEdicao) {
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  prj.dados_gerais[16].clear();
+  escreve_valores_simulador(prj, sim.painel);
+  Espiao espiao{prj, {}};
+  aplica_valores_online_simulador(prj, sim.painel, "735", "8,5", "1040", {}, espiao.ciclo());
+  EXPECT_EQ(prj.dados_passe[5][1], "8,5");
+  EXPECT_EQ(prj.dados_equip[5][11], "75");  // 735 / 9,8
+  EXPECT_EQ(prj.dados_equip[5][12], "1040");
+  EXPECT_EQ(espiao.passos, (Passos{"grava", "carrega", "calcula", "redesenha", "calcula", "grava", "redesenha",
+                                   "calcula", "grava", "redesenha"}));
+  EXPECT_EQ(prj.passe_atual, 5);
+
+  // The user is typing a gap: that box and its quantity wait for the next tick.
+  sim.painel.luz.caixa = "9,";
+  aplica_valores_online_simulador(prj, sim.painel, "735", "7", "1030", {.luz = true}, {});
+  EXPECT_EQ(sim.painel.luz.caixa, "9,");
+  EXPECT_EQ(prj.dados_passe[5][1], "8,5");
+  EXPECT_EQ(prj.dados_equip[5][12], "1030");
+}
+
+}  // namespace

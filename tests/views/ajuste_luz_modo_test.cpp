@@ -1,0 +1,139 @@
+// The gap-adjustment mode in the main window, offscreen: entering it on the example project, its
+// strip, picture and grid, an arrow step, the limit and a pass step.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/janela_principal_teste.h"
+#include "app/novo_calibra.h"
+#include "model/projeto.h"
+#include "platform/qt/grade.h"
+#include "platform/qt/picture_box.h"
+#include "support/arquivo_projeto.h"
+#include "views/modo_ajuste_luz.h"
+#include "views/simulador_seta.h"
+
+namespace {
+
+void grava_png(QWidget& w, const char* nome) {
+  const char* pasta = std::getenv("TOV_PNG");
+  if (!pasta) return;
+  QDir().mkpath(QString::fromLocal8Bit(pasta));
+  w.grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/") + QString::fromLatin1(nome));
+}
+
+class AjusteLuzNaJanela : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usuario = std::make_shared<InteracaoTeste>();
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    janela->cria_modos();
+    janela->resize(1280, 860);
+    janela->show();
+    const std::string caminho = projetos.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    ajuste = janela->modo<ModoAjusteLuz>();
+    ASSERT_NE(ajuste, nullptr);
+    janela->projeto().passe_atual = 3;
+    filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
+  }
+  void TearDown() override {
+    usuario->respostas.assign(5, true);
+    janela->hide();
+    janela.reset();
+  }
+
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  std::shared_ptr<InteracaoTeste> usuario;
+  std::unique_ptr<novo_calibra> janela;
+  ModoAjusteLuz* ajuste = nullptr;
+};
+
+TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
+  Projeto& prj = janela->projeto();
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_ajuste_luz")->isChecked());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "xluz")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Ajuste de Luz -exemplo.tov"));
+  EXPECT_EQ(prj.passe_atual, 3);
+  // Pass 3 ("Caixa H", gap 18 on stand D1 with spring 1,5).
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text(), "18");
+  EXPECT_EQ(filho<QSlider>(*janela, "slider_luz")->value(), 18);
+  EXPECT_EQ(filho<QSlider>(*janela, "slider_luz")->maximum(), 50);
+  EXPECT_EQ(filho<QLabel>(*janela, "Label15")->text(), "16,5");
+  EXPECT_EQ(filho<QSpinBox>(*janela, "udluz")->value(), 95);
+  EXPECT_EQ(filho<QLabel>(*janela, "lbludluz")->text(), "95");
+  // Rows 4 to 11 after the header.
+  platform::GridControl& fg = ajuste->fgajusteluz();
+  ASSERT_EQ(fg.Rows(), 9);
+  EXPECT_EQ(fg.TextMatrix(0, 0), "Passe ");
+  EXPECT_EQ(fg.TextMatrix(1, 0), "3");
+  EXPECT_EQ(fg.TextMatrix(1, 1), "LT");
+  EXPECT_EQ(fg.TextMatrix(8, 0), "10");
+  EXPECT_TRUE(janela->statusBar()->currentMessage().startsWith("LT = Mesa Lisa HV CG = Passe Canteador "));
+  grava_png(*janela, "ajuste_luz.png");
+}
+
+TEST_F(AjusteLuzNaJanela, SetaDireitaGravaRecarregaEMantemOPasse) {
+  Projeto& prj = janela->projeto();
+  filho<SetaClicavel>(*janela, "Picture10")->clicked();
+  EXPECT_EQ(prj.passe_atual, 3);
+  EXPECT_EQ(prj.dados_passe[3][1], "18,1");
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text(), "18,1");
+  EXPECT_EQ(filho<QLabel>(*janela, "Label15")->text(), "16,6");
+}
+
+TEST_F(AjusteLuzNaJanela, LimiteMarcaALinhasEFicaNoPasse) {
+  Projeto& prj = janela->projeto();
+  platform::GridControl& fg = ajuste->fgajusteluz();
+  filho<QSpinBox>(*janela, "udluz")->setValue(1);
+  EXPECT_EQ(prj.dados_equip[3][18], "1");
+  EXPECT_EQ(filho<QLabel>(*janela, "lbludluz")->text(), "1");
+  // Every calculated pass fills its groove by more than 1 %.
+  for (int r = 1; r < fg.Rows(); ++r) EXPECT_EQ(fg.foreColor(r, 0), 255) << r;
+  // Another pass keeps its own limit.
+  janela->vai_para_passe(6);
+  EXPECT_EQ(filho<QSpinBox>(*janela, "udluz")->value(), 95);
+  EXPECT_EQ(fg.Rows(), 6);
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text().toStdString(), prj.dados_passe[6][1]);
+}
+
+TEST_F(AjusteLuzNaJanela, CaixaDaLuzSoAceitaDigitosMenosEVirgula) {
+  QLineEdit* txt = filho<QLineEdit>(*janela, "txt_luz");
+  txt->clear();
+  txt->setFocus();
+  for (QChar c : QStringLiteral("7.5a,2")) {
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(txt, &e);
+  }
+  EXPECT_EQ(txt->text(), "75,2");
+}
+
+// The exit bar is always drawn in this mode, without turning the user's switch on for the others.
+TEST_F(AjusteLuzNaJanela, BarraDeSaidaSempreDesenhadaSemMudarAChave) {
+  janela->estado().mostra_barra_saida = false;
+  const QImage com_chave_desligada = (janela->atualiza_vista_atual(), ajuste->pic5_luz().surface().image().copy());
+  EXPECT_FALSE(janela->estado().mostra_barra_saida);
+  janela->estado().mostra_barra_saida = true;
+  janela->atualiza_vista_atual();
+  EXPECT_EQ(ajuste->pic5_luz().surface().image(), com_chave_desligada);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The simulator mode in the main window, offscreen: entering it on the example project, the panel
+// it shows, and one slider move that saves, recalculates and redraws.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSplitter>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/novo_calibra.h"
+#include "model/banco_projeto.h"
+#include "platform/database.h"
+#include "model/projeto.h"
+#include "platform/qt/picture_box.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+#include "app/janela_principal_teste.h"
+#include "views/modo_ajuste_luz.h"
+#include "views/modo_simulador.h"
+
+namespace {
+
+// Writes a picture of a widget where TOV_PNG names a folder (for looking at it).
+void grava_png(QWidget& w, const char* nome) {
+  const char* pasta = std::getenv("TOV_PNG");
+  if (!pasta) return;
+  QDir().mkpath(QString::fromLocal8Bit(pasta));
+  w.grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/") + QString::fromLatin1(nome));
+}
+
+class SimuladorNaJanela : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usuario = std::make_shared<InteracaoTeste>();
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    janela->cria_modos();
+    janela->resize(1280, 860);
+    janela->show();
+    const std::string caminho = projetos.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    simulador = janela->modo<ModoSimulador>();
+    ASSERT_NE(simulador, nullptr);
+  }
+  void TearDown() override {
+    usuario->respostas.assign(5, true);
+    janela->hide();
+    janela.reset();
+  }
+  void entra() { filho<QAction>(*janela, "mnu_modo_simulador")->trigger(); }
+
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  std::shared_ptr<InteracaoTeste> usuario;
+  std::unique_ptr<novo_calibra> janela;
+  ModoSimulador* simulador = nullptr;
+};
+
+TEST_F(SimuladorNaJanela, EntrarMostraOPainelDoPasseAtual) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_simulador")->isEnabled());
+  entra();
+  EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
+  EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "xSplit1")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Simulador - exemplo.tov"));
+  EXPECT_EQ(prj.passe_atual, 5);
+
+  // Pass 5: gap 10 on stand D2 (rolls 600 to 540 mm, motor M1 "CC" up to 1200 rpm).
+  EXPECT_EQ(filho<QLabel>(*janela, "Label3")->text(), "Luz de Ajuste sem Cedagem");
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text(), "10");
+  EXPECT_EQ(filho<QSlider>(*janela, "sl1")->value(), 50);
+  EXPECT_EQ(filho<QLabel>(*janela, "Label14")->text(), "8,5");
+  EXPECT_EQ(filho<QSlider>(*janela, "slider_diametro")->minimum(), 540);
+  EXPECT_EQ(filho<QSlider>(*janela, "slider_diametro")->maximum(), 600);
+  EXPECT_EQ(filho<QSlider>(*janela, "slider_rotacao")->maximum(), 1200);
+  EXPECT_EQ(filho<QSlider>(*janela, "sl2")->maximum(), 1300);
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 16);
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->currentText(), "1045 a 1070");
+  grava_png(*janela, "simulador.png");
+
+  // Entering again while the panel is shown changes nothing.
+  janela->setWindowTitle("x");
+  entra();
+  EXPECT_EQ(janela->windowTitle(), "x");
+}
+
+TEST_F(SimuladorNaJanela, VoltaAoPasseQueGuardou) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 4;
+  entra();
+  // Leaving for the gap mode keeps pass 4; the user steps on to pass 6 there.
+  filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
+  EXPECT_EQ(janela->estado().passe_guardado, 4);
+  prj.passe_atual = 6;
+  entra();
+  EXPECT_EQ(prj.passe_atual, 4);
+}
+
+TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  const QImage antes = simulador->Picture5().surface().image().copy();
+  const double altura_antes = prj.resultados_passe[5][17];
+  QSlider* sl1 = filho<QSlider>(*janela, "sl1");
+  sl1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  const int posicao = sl1->value();
+  ASSERT_GT(posicao, 50);
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[5][1]);
+  EXPECT_DOUBLE_EQ(std::stod(prj.dados_passe[5][1]) * 5, posicao);
+  // Recalculated: the exit height follows the wider gap.
+  EXPECT_GT(prj.resultados_passe[5][17], altura_antes);
+  // Redrawn.
+  EXPECT_NE(simulador->Picture5().surface().image().copy(), antes);
+  // Saved: the file holds the new gap.
+  Projeto lido;
+  lido.caminho_projeto = prj.caminho_projeto;
+  abre_banco_projeto(lido);
+  carrega_projeto(lido);
+  EXPECT_EQ(lido.dados_passe[5][1], prj.dados_passe[5][1]);
+  grava_png(*janela, "simulador_sl1.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The online exchange's values reach the project on the tick, but a box the user is typing in
+// keeps what is typed, and its quantity waits.
+TEST_F(SimuladorNaJanela, ValoresOnlineNaoSobrescrevemCaixaEmEdicao) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  janela->activateWindow();
+  QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
+  luz->setFocus();
+  QApplication::processEvents();
+  if (!luz->hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+  luz->selectAll();
+  luz->insert("9,");
+  ValoresOnline v;
+  v[kOnlineSpeed] = "784";
+  v[kOnlineGap] = "8,5";
+  v[kOnlineTemp] = "1040";
+  simulador->aplica_valores_online(v);
+  EXPECT_EQ(luz->text(), "9,");
+  EXPECT_EQ(prj.dados_passe[5][1], "10");
+  EXPECT_EQ(prj.dados_equip[5][11], "80");  // 784 rpm of the motor / 9,8
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_rotacao_simulador")->text(), "784");
+  EXPECT_EQ(prj.passe_atual, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A pass that does not reduce the bar's height shows no exit bar, and the user's exit-bar switch
+// stays as it was for the other views.
+TEST_F(SimuladorNaJanela, RefrescoNaoMudaAsChavesDeExibicao) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  ASSERT_TRUE(janela->estado().mostra_barra_saida);
+  prj.resultados_passe[5][66] = 0;
+  janela->atualiza_vista_atual();
+  EXPECT_TRUE(janela->estado().mostra_barra_saida);
+}
+
+// Opening a project fills the steel list from its file again.
+TEST_F(SimuladorNaJanela, ListaDeAcosRelidaAoAbrir) {
+  entra();
+  ASSERT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 16);
+  {
+    platform::DbConnection db;
+    db.open(janela->projeto().caminho_projeto);
+    db.execute("update acolaminados set estalistado = 2 where idacolaminados > 10");
+  }
+  usuario->arquivos.push_back(QString::fromStdString(janela->projeto().caminho_projeto));
+  janela->mnu_abrir_Click();
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 10);
+}
+
+}  // namespace
