@@ -134,6 +134,58 @@ TEST_F(TrensJanela, PassosDoPrimeiroAoUltimoPasseEDeVolta) {
   confere(paradas[0]);
 }
 
+TEST_F(TrensJanela, PassosNasVistasDeUmPasseEntreOsPassesLaminados) {
+  abre_exemplo();
+  // Rows 2..11 are the rolled passes: the gap, contact and one-pass views step within them.
+  struct Caso {
+    Comando modo;
+    int de;
+    const char* comando;
+    int para;
+  } casos[] = {
+      {Comando::ModoAjusteLuz, 10, "mnu_proximo_passe", 11}, {Comando::ModoAjusteLuz, 11, "mnu_proximo_passe", 11},
+      {Comando::ModoAjusteLuz, 2, "mnu_passe_anterior", 2},  {Comando::ModoContato, 5, "mnu_passe_anterior", 4},
+      {Comando::ModoContato, 11, "mnu_proximo_passe", 11},   {Comando::UmPasse, 3, "mnu_proximo_passe", 4},
+      {Comando::UmPasse, 2, "mnu_passe_anterior", 2},        {Comando::ModoMotor, 5, "mnu_proximo_passe", 5},
+  };
+  for (const auto& c : casos) {
+    ASSERT_TRUE(static_cast<JanelaModos&>(*janela).executa_comando(c.modo)) << static_cast<int>(c.modo);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->comando_marcado(c.modo));
+    janela->vai_para_passe(c.de);
+    comando(c.comando);
+    EXPECT_EQ(passe(), c.para) << static_cast<int>(c.modo) << " " << c.de << " " << c.comando;
+    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), c.para);
+    EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
+    janela->mnu_modo_tecnico_Click();
+  }
+}
+
+TEST_F(TrensJanela, PassosNoSimuladorSeguemSuaFaixa) {
+  abre_exemplo();
+  janela->vai_para_passe(5);
+  ASSERT_TRUE(static_cast<JanelaModos&>(*janela).executa_comando(Comando::ModoSimulador));
+  QApplication::processEvents();
+  ASSERT_TRUE(janela->modos().modo_simulador);
+  const auto sim = ModoTrens::Painel::Simulador;
+  auto& ts2 = *filho<QTabBar>(*janela, "ts2");
+  EXPECT_EQ(ts2.currentIndex(), 0);
+  EXPECT_EQ(gaiola_selecionada(sim), 2);  // D2
+  comando("mnu_proximo_passe");
+  comando("mnu_proximo_passe");
+  EXPECT_EQ(passe(), 7);
+  EXPECT_EQ(ts2.currentIndex(), 1);
+  EXPECT_EQ(gaiola_selecionada(sim), 1);  // C1
+  comando("mnu_proximo_passe");
+  EXPECT_EQ(passe(), 8);                  // C3: C2 does not roll
+  EXPECT_EQ(gaiola_selecionada(sim), 3);
+  grava_figura(*janela, "janela_simulador.png");
+  comando("mnu_passe_anterior");
+  comando("mnu_passe_anterior");
+  EXPECT_EQ(passe(), 6);
+  EXPECT_EQ(ts2.currentIndex(), 0);
+}
+
 TEST_F(TrensJanela, AbasDosTrensEComandosDeTrem) {
   abre_exemplo();
   ASSERT_EQ(ts22().count(), 2);
