@@ -9,7 +9,9 @@
 
 #include "app/estado.h"
 #include "model/navegacao/faixas.h"
+#include "calc/analise/grade_passes.h"
 #include "model/projeto.h"
+#include "platform/qt/superficie_desenho.h"
 #include "platform/strings.h"
 #include "views/trens_faixa.h"
 
@@ -232,7 +234,8 @@ void ModoTrens::redesenha(Painel p) {
   }
   QString legenda;
   if (f.gaiola_nao_lamina) legenda = qs(texto(810, prj.deslocamento_idioma));
-  else if (p == Painel::Tecnico && f.icone_selecionado > 0) legenda = qs(legenda_passe_trem(prj, ""));
+  else if (p == Painel::Tecnico && f.icone_selecionado > 0)
+    legenda = qs(legenda_dados_passe(prj, FiguraLegenda::Trem, pega_numero_desenho(prj, prj.passe_atual)));
   pt.faixa->mostra(std::move(f), legenda);
 }
 
@@ -291,4 +294,30 @@ bool ModoTrens::passe_alterado(int) {
 
 void ModoTrens::escreve_dados_passe_trem() {
   if (painel(Painel::Tecnico).estado.trem != 0) redesenha(Painel::Tecnico);
+}
+
+bool ModoTrens::escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) {
+  FiguraLegenda f;
+  switch (vista) {
+    case VistaAtualizada::Simulador: f = FiguraLegenda::Simulador; break;
+    case VistaAtualizada::AjusteLuz: f = FiguraLegenda::AjusteLuz; break;
+    case VistaAtualizada::Contato: f = FiguraLegenda::Contato; break;
+    default: return false;
+  }
+  Projeto& prj = janela_.projeto();
+  const std::string legenda = legenda_dados_passe(prj, f, pega_numero_desenho(prj, prj.passe_atual));
+  // One line at 0, 300 twips of the picture, in its own font; the picture's scale and colour are
+  // given back afterwards.
+  const platform::ScaleMode modo = figura.scale_mode();
+  const double l = figura.scale_left(), t = figura.scale_top(), w = figura.scale_width(), h = figura.scale_height();
+  const platform::VbColor cor = figura.fore_color();
+  figura.set_scale_mode(platform::ScaleMode::Twip);
+  if (f != FiguraLegenda::Simulador) figura.set_fore_color(platform::kBlack);
+  figura.set_current_x(0);
+  figura.set_current_y(300);
+  figura.print(legenda);
+  figura.set_fore_color(cor);
+  if (modo == platform::ScaleMode::User) figura.scale(l, t, l + w, t + h);
+  else figura.set_scale_mode(modo);
+  return true;
 }

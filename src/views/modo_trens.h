@@ -49,6 +49,8 @@ class ModoTrens : public QObject, public Modo {
   void seleciona_aba_e_gaiola_simulador() override;
   bool passe_alterado(int p) override;
   void escreve_dados_passe_trem() override;
+  // The caption of the current pass in the simulator, gap-adjustment and contact pictures.
+  bool escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
 
  private:
   struct PainelTrens {

@@ -157,6 +157,7 @@ TEST_F(TrensJanela, PassosNasVistasDeUmPasseEntreOsPassesLaminados) {
     EXPECT_EQ(passe(), c.para) << static_cast<int>(c.modo) << " " << c.de << " " << c.comando;
     EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), c.para);
     EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
+    grava_figura(*janela, QString("janela_modo_%1.png").arg(static_cast<int>(c.modo)));
     janela->mnu_modo_tecnico_Click();
   }
 }

@@ -108,7 +108,7 @@ std::string legenda_passe(const Projeto& prj, int passe) {
          std::to_string(ultimo_passe_gaiolas_ativas(prj));
 }
 
-std::string legenda_passe_trem(Projeto& prj, const std::string& numero_desenho) {
+std::string legenda_dados_passe(Projeto& prj, FiguraLegenda figura, const std::string& numero_desenho) {
   const int p = prj.passe_atual;
   if (p < 1 || p > kMaxPasses) return {};
   const int d = prj.deslocamento_idioma;
@@ -116,13 +116,27 @@ std::string legenda_passe_trem(Projeto& prj, const std::string& numero_desenho) 
   lista_dimensoes_canal(prj, tipo, p);
   const auto mm = [&](double v) { return platform::format_mask(v, "###,##0.00") + " " + texto(507, d); };
   std::string secao;
-  if (e_tipo_canal(tipo, TipoCanal::Redondo, d))
+  if (figura != FiguraLegenda::Trem && e_tipo_canal(tipo, TipoCanal::Quadrado, d))
+    secao = mm(prj.dimensoes_canal.valor[1]);
+  else if (e_tipo_canal(tipo, TipoCanal::Redondo, d))
     secao = mm(prj.resultados_passe[p][4]) + " x " + mm(prj.resultados_passe[p][17]);
   else
     secao = mm(prj.dimensoes_canal.valor[1]) + " x " + mm(prj.dimensoes_canal.valor[2]);
-  const double primeiro = platform::leading_number(prj.dados_gerais[19]);
-  std::string s = texto(15, d) + platform::format_mask(primeiro + p - 2, "0") + "/ ";
-  if (numero_desenho.find_first_not_of(' ') != std::string::npos) s += texto(65, d) + " " + numero_desenho + "/ ";
+
+  std::string s;
+  if (figura == FiguraLegenda::Contato || figura == FiguraLegenda::AjusteLuz || figura == FiguraLegenda::UmPasse) {
+    // The stand that rolls the pass, through its key; by counting passes only when no stand holds it.
+    std::string nome = nome_gaiola_do_passe_atual(prj);
+    if (nome.find_first_not_of(' ') == std::string::npos) nome = nome_gaiola_do_numero_passe(prj, p);
+    const auto a = nome.find_first_not_of(' ');
+    nome = a == std::string::npos ? std::string() : nome.substr(a, nome.find_last_not_of(' ') - a + 1);
+    s = texto(569, d) + " " + nome + "/ ";
+  }
+  const std::string& primeiro = prj.dados_gerais[19];
+  s += texto(15, d) + platform::format_mask(platform::leading_number(primeiro) + p - 2, "0") + "/ ";
+  bool com_desenho = numero_desenho.find_first_not_of(' ') != std::string::npos;
+  if (figura == FiguraLegenda::Simulador) com_desenho = com_desenho && platform::is_numeric_pt(primeiro);
+  if (com_desenho) s += texto(65, d) + " " + numero_desenho + "/ ";
   s += texto(554, d) + " " + secao + "/ " + texto(283, d) + ": " +
        platform::format_mask(prj.resultados_passe[p][19], "00.00") + texto(518, d);
   return s;

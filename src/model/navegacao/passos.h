@@ -56,7 +56,17 @@ std::optional<LocalPasse> gaiola_do_icone(const Projeto& prj, const EstadoFaixaG
 // The pass caption "Passe <n> de <last>" (texts 15 and 466).
 std::string legenda_passe(const Projeto& prj, int passe);
 
-// The caption of the current pass over the technical train diagram: pass number, drawing number
-// when one is given, the section leaving the pass and the area reduction. Fills the project's
-// dimension list of the pass.
-std::string legenda_passe_trem(Projeto& prj, const std::string& numero_desenho);
+// The pictures that carry a one-line caption of the current pass.
+enum class FiguraLegenda {
+  Trem,       // pic33, over the technical train diagram
+  Simulador,  // Picture5
+  Contato,    // pic5_angulo
+  AjusteLuz,  // pic5_luz
+  UmPasse,    // Picture11
+};
+
+// The caption of the current pass in a picture: the stand (contact, gap and one-pass pictures),
+// the pass number, the drawing number when one is given, the section leaving the pass and the area
+// reduction, e.g. "Gaiola M4/ Passe 7/ Canal  D-21/ Dimensões 31,20 x 30,85 mm/ Redução: 18,40%".
+// Fills the project's dimension list of the pass.
+std::string legenda_dados_passe(Projeto& prj, FiguraLegenda figura, const std::string& numero_desenho);

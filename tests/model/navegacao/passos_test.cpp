@@ -208,14 +208,54 @@ namespace {
 
 TEST(Passos, LegendaDoPasseSobreODiagramaDoTrem) {
   auto prj = exemplo_calculado(2);
-  const std::string s = legenda_passe_trem(*prj, "");
+  const std::string s = legenda_dados_passe(*prj, FiguraLegenda::Trem, "");
   EXPECT_EQ(s.rfind("Passe 1/ Dimensões ", 0), 0u) << s;
   EXPECT_NE(s.find(" mm x "), std::string::npos) << s;
   EXPECT_NE(s.find("/ Redução: "), std::string::npos) << s;
   EXPECT_EQ(s.back(), '%');
   // A drawing number of blanks is none; another is shown as it stands, after "Canal ".
-  EXPECT_EQ(legenda_passe_trem(*prj, "   "), s);
-  EXPECT_EQ(legenda_passe_trem(*prj, " D-21").rfind("Passe 1/ Canal   D-21/ Dimensões ", 0), 0u);
+  EXPECT_EQ(legenda_dados_passe(*prj, FiguraLegenda::Trem, "   "), s);
+  EXPECT_EQ(legenda_dados_passe(*prj, FiguraLegenda::Trem, " D-21").rfind("Passe 1/ Canal   D-21/ Dimensões ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Passos, LegendasDasFigurasDeUmPasse) {
+  auto prj = exemplo_calculado(2);
+  auto legenda = [&](int passe, FiguraLegenda f, const char* desenho = "") {
+    prj->passe_atual = static_cast<std::int16_t>(passe);
+    return legenda_dados_passe(*prj, f, desenho);
+  };
+  auto conta = [](const std::string& s, const std::string& parte) {
+    int n = 0;
+    for (auto i = s.find(parte); i != std::string::npos; i = s.find(parte, i + 1)) ++n;
+    return n;
+  };
+  // The stand prefix: the stand that rolls the pass, also after the parked stand C2 and on the
+  // second pass of an open stand.
+  struct Caso {
+    int passe;
+    FiguraLegenda figura;
+    const char* inicio;
+  } casos[] = {
+      {8, FiguraLegenda::Contato, "Gaiola C3/ Passe 7/ Dimensões "},
+      {3, FiguraLegenda::AjusteLuz, "Gaiola D1/ Passe 2/ Dimensões "},
+      {5, FiguraLegenda::UmPasse, "Gaiola D2/ Passe 4/ Dimensões "},
+      {8, FiguraLegenda::Simulador, "Passe 7/ Dimensões "},
+      {8, FiguraLegenda::Trem, "Passe 7/ Dimensões "},
+  };
+  for (const auto& c : casos) EXPECT_EQ(legenda(c.passe, c.figura).rfind(c.inicio, 0), 0u) << legenda(c.passe, c.figura);
+  // A square pass (row 7): one dimension in the pictures of one pass, two over the train diagram.
+  EXPECT_EQ(conta(legenda(7, FiguraLegenda::Simulador), " mm"), 1);
+  EXPECT_EQ(conta(legenda(7, FiguraLegenda::Contato), " mm"), 1);
+  EXPECT_EQ(conta(legenda(7, FiguraLegenda::Trem), " mm"), 2);
+  // The drawing number: in the simulator only while the first pass number reads as a number.
+  EXPECT_NE(legenda(8, FiguraLegenda::Simulador, "D-21").find("/ Canal  D-21/ "), std::string::npos);
+  prj->dados_gerais[19] = "x";
+  EXPECT_EQ(legenda(8, FiguraLegenda::Simulador, "D-21").find("Canal"), std::string::npos);
+  EXPECT_EQ(legenda(8, FiguraLegenda::Contato, "D-21").rfind("Gaiola C3/ Passe 6/ Canal  D-21/ ", 0), 0u);
 }
 
 }  // namespace
