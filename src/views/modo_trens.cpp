@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/estado.h"
-#include "model/navegacao/faixas.h"
 #include "calc/analise/grade_passes.h"
+#include "model/navegacao/faixas.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
 #include "platform/strings.h"
