@@ -52,6 +52,9 @@ struct EstadoPrograma {
   // The mean reductions by train, with the user's range of passes in row 0 when one was given.
   std::vector<RegistroReducaoMedia> reducoes_medias = std::vector<RegistroReducaoMedia>(1);
 
+  // Print scale mode of the last groove sheet or motor page: 0 automatic, 1 scale 1:1, 2 free scale.
+  int modo_escala_impressao = 0;
+
   // The online exchange: the values read at the last tick (six empty texts before the first).
   ValoresOnline valores_online;
 };

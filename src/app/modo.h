@@ -161,6 +161,10 @@ class JanelaModos {
   // The simulator's train tab and the stand icon of the current pass selected (continuous trains).
   virtual void seleciona_gaiola_simulador() = 0;
 
+  // The groove drawing window closed: its mode unticked, the mode kept in projeto_aberto (1
+  // technical, 2 simulator, 3 gap adjustment, 4 contact) ticked again, the view redrawn.
+  virtual void encerra_modo_desenho() = 0;
+
   // --- Train panels ---
   // The controls of a train panel (technical: ts22, pic33, udtrens, sstrens; simulator: ts2,
   // pic3, udtrens_s, sstrens_s) that the train diagrams fill.

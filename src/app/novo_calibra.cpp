@@ -38,9 +38,11 @@
 #include "app/frm_notas.h"
 #include "app/gaiola_laminacao.h"
 #include "app/icones.h"
+#include "app/imprime_graficos_motor.h"
 #include "app/interacao.h"
 #include "app/irpara.h"
 #include "app/online.h"
+#include "tools/frm_blocos.h"
 #include "tools/frm_canal_usinado.h"
 #include "tools/frm_graficos.h"
 #include "tools/frm_modo_tensoes.h"
@@ -51,6 +53,7 @@
 #include "app/sobre.h"
 #include "app/textos.h"
 #include "calc/calculo.h"
+#include "drawing/modo_desenho.h"
 #include "editor/modo_editor_dados.h"
 #include "views/modo_contato.h"
 #include "views/modo_motor.h"
@@ -62,6 +65,7 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/ini.h"
+#include "platform/qt/chart_view.h"
 #include "platform/vbnum.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/modo_ajuste_luz.h"
@@ -1475,12 +1479,48 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoVelocidade>(*this));
   registra_modo(std::make_unique<ModoTensoes>(*this));
   registra_modo(std::make_unique<ModoReducaoMediaPasses>(*this));
+  registra_modo(std::make_unique<ModoBlocos>(*this));
   registra_modo(std::make_unique<ModoContato>(*this));
   registra_modo(std::make_unique<ModoMotor>(*this));
   registra_modo(std::make_unique<VistaTodosPasses>(*this));
   registra_modo(std::make_unique<VistaUmPasse>(*this));
   registra_modo(std::make_unique<ModoSimulador>(*this));
   registra_modo(std::make_unique<ModoAjusteLuz>(*this));
+  abre_trabalho_impressao = [this](const platform::PrintJobOptions& o) {
+    return platform::PrintJob::to_default_printer(o, [this] {
+      return ss(interacao_->arquivo_salvar(this, tx(7), QStringLiteral("motor.pdf"), QStringLiteral("PDF (*.pdf)"), true));
+    });
+  };
+  registra_modo(std::make_unique<ModoDesenho>(*this));
+  conecta_comando(Comando::ImprimeMotor, [this] { imprime_pagina_motor_atual(); });
+}
+
+void novo_calibra::imprime_pagina_motor_atual() {
+  // The motor chart as the technical view shows it, when its control shows one.
+  const platform::ChartDescription* grafico = nullptr;
+  if (QWidget* a = area(AreaPainel::GraficoMotor))
+    if (auto* v = a->findChild<platform::ChartView*>(); v && v->has_chart()) grafico = &v->shown();
+  try {
+    const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
+    imprime_graficos_motor(projeto(), estado_, folha, abre_trabalho_impressao, grafico);
+  } catch (const std::exception& e) {
+    interacao_->mensagem(this, QStringLiteral("Erro toolbar: ") + QString::fromUtf8(e.what()), titulo_padrao(),
+                         InteracaoUsuario::Icone::Critico);
+  }
+  atualiza_vista_atual();
+}
+
+void novo_calibra::encerra_modo_desenho() {
+  for (QAction* a : {mnu_modo_tecnico, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_simulador, mnu_desenho})
+    a->setChecked(false);
+  switch (estado_.projeto_aberto) {
+    case 1: mnu_modo_tecnico->setChecked(true); break;
+    case 2: mnu_modo_simulador->setChecked(true); break;
+    case 3: mnu_modo_ajuste_luz->setChecked(true); break;
+    case 4: mnu_modo_contato->setChecked(true); break;
+    default: break;
+  }
+  atualiza_vista_atual();
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {

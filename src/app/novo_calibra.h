@@ -20,6 +20,7 @@
 #include "app/estado.h"
 #include "app/modo.h"
 #include "app/vista.h"
+#include "drawing/impressao_desenho.h"
 
 class QAction;
 class QComboBox;
@@ -86,6 +87,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void abre_lista_acos(std::function<void()> ao_fechar = {}) override;  // frm_aco (the editor's steel list)
   void abre_ir_para();                                // irpara (the pass and train labels)
   void abre_propriedades();                           // propriedades (no command opens it)
+  void imprime_pagina_motor_atual();                  // impmotor, after "Desejas imprimir?"
 
   // --- Plugging in ---------------------------------------------------------------------------------
   // Creates and registers the program's modes and windows.
@@ -106,6 +108,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool comando_conectado(Comando c) const;
   // Whether the steel-structure button may be enabled (a first pass number of at most 1).
   void permite_modo_aco(bool permite);
+  // How the direct prints open their job (the default printer, else a PDF file chosen in a dialog).
+  AbreTrabalhoImpressao abre_trabalho_impressao;
 
   // --- Layout, menus, captions ----------------------------------------------------------------------
   void redimensiona_controles_tecnico(int nao_usado = 0);
@@ -155,6 +159,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void define_titulo_modo(int texto) override;
   void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
   void seleciona_gaiola_simulador() override;
+  void encerra_modo_desenho() override;
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
 

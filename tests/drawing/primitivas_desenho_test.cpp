@@ -216,8 +216,11 @@ TEST(AjudantesCotas, NothingWhileCotarIsClearedAndBadItemsAreSkipped) {
   linha_cota(b.c, 1, 2, 3, 4);
   texto(b.c, "10,0", 5, 5);
   texto_girado(b.c, "R", 900, 5, 5);
-  eixos_hv(b.c);
   EXPECT_TRUE(b.s.log().empty());
+  // The centre lines are drawn whether or not the dimensions are asked for.
+  eixos_hv(b.c);
+  EXPECT_EQ(b.s.of_kind(Primitive::Kind::Line).size(), 2u);
+  b.s.clear_log();
   b.c.cotar = true;
   EXPECT_FALSE(item(b.c, [&] { linha(b.c, 0, 0, NAN, 1); }));
   EXPECT_TRUE(item(b.c, [&] { linha(b.c, 0, 0, 1, 1); }));

@@ -81,24 +81,6 @@ FaixaPassesTrem faixa_passes_trem(const Projeto& prj, int trem) {
   return f;
 }
 
-std::string pega_numero_desenho(const Projeto& prj, int p) {
-  if (p < 1 || p > kMaxPasses || !prj.conexao_projeto || !prj.conexao_projeto->is_open()) return {};
-  const int trem = DevolveTremAtual(prj, p);
-  const int gaiola = DevolveGaiolaAtual(prj, p, trem);
-  const int posicao = DevolvePasseAtualdaGaiola(prj, p, trem);
-  if (gaiola < 1 || gaiola > kMaxGaiolas || posicao < 1 || posicao > kMaxPasses) return {};
-  const std::string& chave =
-      prj.trens_laminador[trem].gaiolas.id_passes[static_cast<std::size_t>(gaiola)][static_cast<std::size_t>(posicao)];
-  try {
-    auto rs = prj.conexao_projeto->open_rowset("select numero_desenho from dados_impressao where idpasse = ?",
-                                               {platform::DbValue(chave)});
-    if (rs.eof()) return {};
-    return rs.field("numero_desenho").to_text();
-  } catch (const std::exception&) {
-    return {};  // a file without the table has no drawing numbers
-  }
-}
-
 std::vector<std::string> legenda_miniatura_passe(const Projeto& prj, int p, const std::string& numero_desenho) {
   std::vector<std::string> linhas;
   for (int n = 1; n <= 3; ++n) linhas.push_back(legenda_grafico_motor(prj, p, n, numero_desenho));

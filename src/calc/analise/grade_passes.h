@@ -3,6 +3,8 @@
 // caption of a pass's thumbnail.
 #pragma once
 
+#include "model/dados_impressao.h"  // pega_numero_desenho
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +40,6 @@ struct FaixaPassesTrem {
 // current pass.
 FaixaPassesTrem faixa_passes_trem(const Projeto& prj, int trem);
 
-// The drawing number of pass p in the project file's table dados_impressao, found by the key of
-// the stand position holding the pass; "" when there is none (or no file is open).
-std::string pega_numero_desenho(const Projeto& prj, int p);
 
 // The four caption lines of pass p's thumbnail: stand, pass and drawing number; dimensions; area
 // reduction; gap.

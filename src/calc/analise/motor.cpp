@@ -28,9 +28,11 @@ std::string apara_texto(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+}  // namespace
+
 // The chart settings both kinds share: an XY chart, no legend, the plot area's background, the
 // title size.
-platform::ChartDescription base_grafico(double fonte_titulo) {
+platform::ChartDescription base_grafico_motor(double fonte_titulo) {
   platform::ChartDescription d;
   d.type = platform::ChartType::XY;
   d.title_font_size = fonte_titulo;
@@ -48,7 +50,7 @@ platform::ChartDescription base_grafico(double fonte_titulo) {
 
 // Series 1 to 3 with their points and looks, and the axis ranges. The regulation limit and the
 // operating point leave rows 3 and 4 of their columns empty.
-void escreve_series(platform::ChartDescription& d, const PontoMotor& m) {
+void series_grafico_motor(platform::ChartDescription& d, const PontoMotor& m) {
   d.x_axis.min = 0;
   d.x_axis.max = m.x_maximo;
   d.y_axis.min = 0;
@@ -73,7 +75,6 @@ void escreve_series(platform::ChartDescription& d, const PontoMotor& m) {
   d.series = {envelope, limite, ponto};
 }
 
-}  // namespace
 
 std::string pega_cor_bola(double x, double y, double rotbase, double potnominal, double rpmax) {
   if (x >= rotbase && y > potnominal) return "vermelho";
@@ -85,7 +86,9 @@ std::string pega_cor_bola(double x, double y, double rotbase, double potnominal,
   return potnominal / rotbase >= y / x ? "azul" : "vermelho";
 }
 
-PontoMotor ponto_motor(const Projeto& prj, int p) {
+PontoMotor ponto_motor(const Projeto& prj, int p) { return ponto_motor(prj, p, std::nullopt); }
+
+PontoMotor ponto_motor(const Projeto& prj, int p, std::optional<double> potencia) {
   PontoMotor m;
   if (!linha_valida(p)) return m;
   m.trem = DevolveTremAtual(prj, p);
@@ -100,7 +103,7 @@ PontoMotor ponto_motor(const Projeto& prj, int p) {
     m.texto_rotacao = platform::format_mask(*rotacao_cilindro * *rel, "#####");
     if (!m.texto_rotacao.empty()) m.rotacao = numero_inicial(m.texto_rotacao);
   }
-  m.potencia = prj.resultados_passe[p][slot::potencia_total];
+  m.potencia = potencia ? *potencia : prj.resultados_passe[p][slot::potencia_total];
   if (m.motor == 0) return m;
 
   const RegistroMotor& r = prj.motores_laminador[m.motor];
@@ -158,7 +161,7 @@ std::string titulo_copia_motor(const Projeto& prj, int p, const std::string& num
 }
 
 platform::ChartDescription grafico_motor_tecnico(const Projeto& prj, int p) {
-  platform::ChartDescription d = base_grafico(10);
+  platform::ChartDescription d = base_grafico_motor(10);
   const PontoMotor m = ponto_motor(prj, p);
   if (m.motor == 0 || !m.dados_suficientes) {
     d.insufficient_data = true;
@@ -169,12 +172,12 @@ platform::ChartDescription grafico_motor_tecnico(const Projeto& prj, int p) {
   d.title = texto(615, o) + " " + r.tipo_do_motor + " " + r.potencia_nominal + " " + "kW, 0 - " +
             r.rotacao_base_nominal + " " + "/" + " " + r.rotacao_maxima + " " + "rpm" + "\r" + texto(265, o) + " " +
             platform::format_mask(m.potencia, "##.00") + " " + "kW a " + m.texto_rotacao + " " + "rpm";
-  escreve_series(d, m);
+  series_grafico_motor(d, m);
   return d;
 }
 
 platform::ChartDescription grafico_motor_copia(const Projeto& prj, int p, const std::string& legenda) {
-  platform::ChartDescription d = base_grafico(7);
+  platform::ChartDescription d = base_grafico_motor(7);
   d.title = legenda;
   const PontoMotor m = ponto_motor(prj, p);
   if (!m.rotacao || m.motor == 0 || !m.rotacao_maxima_numerica) return d;
@@ -182,6 +185,6 @@ platform::ChartDescription grafico_motor_copia(const Projeto& prj, int p, const 
     d.insufficient_data = true;
     return d;
   }
-  escreve_series(d, m);
+  series_grafico_motor(d, m);
   return d;
 }

@@ -53,6 +53,13 @@ struct PontoMotor {
 
 // The motor chart's arithmetic for pass index p (2..50; other rows give a pass with no motor).
 PontoMotor ponto_motor(const Projeto& prj, int p);
+// The same with the power of the operating point given (a finishing block's total power).
+PontoMotor ponto_motor(const Projeto& prj, int p, std::optional<double> potencia);
+
+// The settings every motor chart shares (XY, no legend, the plot's background, the title size) and
+// its three series (envelope, regulation limit, operating point) with the axis ranges.
+platform::ChartDescription base_grafico_motor(double fonte_titulo);
+void series_grafico_motor(platform::ChartDescription& d, const PontoMotor& m);
 
 // Caption line n (1, 2, 3) of pass p as the motor-mode grid titles its charts: stand, pass and
 // drawing number; dimensions; area reduction. Any other n: "". `numero_desenho` is the pass's

@@ -34,14 +34,18 @@ void preenche_painel_canal(PainelCanal& painel, const Projeto& prj, const std::s
   painel.raio_do_fundo = raio_do_fundo;
   painel.mostra_lado = lado.has_value();
   painel.lado = lado ? platform::format_mask(*lado, "###.00") : std::string();
+  identifica_passe_painel(painel, prj);
+  if (le_como_zero(largura)) painel.laminador_plano = true;
+  painel.preenchido = true;
+}
+
+void identifica_passe_painel(PainelCanal& painel, const Projeto& prj) {
   const int p = prj.passe_atual;
   const bool linha_valida = p >= 0 && p <= kMaxPasses;
   painel.tipo_canal = linha_valida ? prj.dados_equip[p][1] : std::string();
   std::string nome = linha_valida ? nome_gaiola_do_id_passe(prj, prj.dados_equip[p][20]) : std::string();
   if (apara(nome).empty()) nome = nome_gaiola_do_numero_passe(prj, p);
   painel.gaiola = texto(569, prj.deslocamento_idioma) + " " + nome;
-  if (le_como_zero(largura)) painel.laminador_plano = true;
-  painel.preenchido = true;
 }
 
 void preenche_painel_canal(PainelCanal& painel, const Projeto& prj, double largura, double profundidade,

@@ -35,6 +35,11 @@ void preenche_painel_canal(PainelCanal& painel, const Projeto& prj, const std::s
                            const std::string& profundidade, const std::string& raio_do_fundo, const std::string& luz,
                            std::optional<double> lado = std::nullopt);
 
+// Only the groove type and the stand of the current pass (steps the routines' fill also takes): the
+// window writes them before every view, so that a pass whose type has no dimension routine is still
+// named on the panel and the printed title block.
+void identifica_passe_painel(PainelCanal& painel, const Projeto& prj);
+
 // The same with numbers, shown in their plain decimal form.
 void preenche_painel_canal(PainelCanal& painel, const Projeto& prj, double largura, double profundidade,
                            double raio_do_fundo, double luz, std::optional<double> lado = std::nullopt);

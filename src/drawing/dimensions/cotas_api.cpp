@@ -95,7 +95,6 @@ double tamanho_fonte(ContextoCotas& c, double pontos) {
 }
 
 void eixos_hv(ContextoCotas& c) {
-  if (!c.cotar) return;
   if (c.tela())
     EixosHV(c.superficie, c.geometria);
   else
@@ -103,7 +102,6 @@ void eixos_hv(ContextoCotas& c) {
 }
 
 void eixos_hv_especial(ContextoCotas& c, float yinic, float yfim) {
-  if (!c.cotar) return;
   exige_coordenadas({yinic, yfim});
   if (c.tela())
     EixosHVEspecial(c.superficie, c.geometria, yinic, yfim);
@@ -116,25 +114,21 @@ void eixo_v_perfil(ContextoCotas& c) {
 }
 
 void eixo_v_especial(ContextoCotas& c, float yinic, float yfim) {
-  if (!c.cotar) return;
   exige_coordenadas({yinic, yfim});
   EixosVEspecial(c.superficie, yinic, yfim);
 }
 
 void eixo_v_chapelona_impressora(ContextoCotas& c, float yinic, float yfim) {
-  if (!c.cotar) return;
   exige_coordenadas({yinic, yfim});
   EixosVChapelonaPrinter(c.superficie, c.geometria, yinic, yfim);
 }
 
 void eixo_v_perfil_impressora(ContextoCotas& c, float yinic, float yfim) {
-  if (!c.cotar) return;
   exige_coordenadas({yinic, yfim});
   EixosVPerfilPrinter(c.superficie, c.geometria, yinic, yfim);
 }
 
 void eixo_v_dogbone_impressora(ContextoCotas& c, float yinic, float yfim) {
-  if (!c.cotar) return;
   exige_coordenadas({yinic, yfim});
   EixosVPrinterDogbone(c.superficie, c.geometria, yinic, yfim);
 }

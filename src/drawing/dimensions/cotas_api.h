@@ -37,7 +37,10 @@ struct ContextoCotas {
   VistaCotas vista = VistaCotas::Canal;
   int passe = 2;                         // the pass drawn (passe_atual)
   const TabelaContorno& contorno;        // its laid-out contour points
-  const OpcoesContorno& opcoes;          // crowned bottom (fundo_abaulado, raio/flecha, ...), template flag
+  // Crowned bottom (fundo_abaulado, raio/flecha, ultimo_dado_abaulado, the concave / convex choice),
+  // the template flag, and the window's four input boxes, into which a routine writes the value it
+  // works out from the one confirmed last.
+  OpcoesContorno& opcoes;
   GeometriaEixos geometria;              // screen window, print scale, drawing width and height
   bool cotar = true;                     // draw the lines and texts
   PainelCanal& painel;                   // the drawing window's description panel
@@ -89,7 +92,7 @@ void texto_girado(ContextoCotas& c, const std::string& t, int angulo, float x, f
 // The picture's font size, snapped as the old picture did (screen); on paper the size as given.
 double tamanho_fonte(ContextoCotas& c, double pontos);
 
-// --- centre lines (drawn under `cotar` like every other line) ------------------------------------
+// --- centre lines (drawn whether or not the dimensions are asked for) ------------------------------
 void eixos_hv(ContextoCotas& c);                                  // EixosHV / EixosHVPrinter
 void eixos_hv_especial(ContextoCotas& c, float yinic, float yfim);  // EixosHVEspecial / EixosHVPrinterEspecial
 void eixo_v_perfil(ContextoCotas& c);                             // EixosVPerfil (screen)

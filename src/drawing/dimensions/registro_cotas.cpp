@@ -19,9 +19,9 @@ void registra_cotas(TabelaCotas& t) {
 
   registra_cotas_mesa_lisa(t);
 
-  // registra_cotas_caixa(t);
+  registra_cotas_caixa(t);
 
-  // registra_cotas_caixa_abaulado(t);
+  registra_cotas_caixa_abaulado(t);
 
   registra_cotas_canteador(t);
 
@@ -31,11 +31,11 @@ void registra_cotas(TabelaCotas& t) {
 
   registra_cotas_oval(t);
 
-  // registra_cotas_slit(t);
+  registra_cotas_slit(t);
 
-  // registra_cotas_dogbone(t);
+  registra_cotas_dogbone(t);
 
-  // registra_cotas_oval_caixa(t);
+  registra_cotas_oval_caixa(t);
 }
 
 const TabelaCotas& tabela_cotas() {

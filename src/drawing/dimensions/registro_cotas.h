@@ -19,7 +19,13 @@ void registra_cotas(TabelaCotas& t);
 // The program's table, filled on first use.
 const TabelaCotas& tabela_cotas();
 
-// One registration function per family (defined with that family's routines).
+// One registration function per family, defined with that family's routines, e.g.
+//   void registra_cotas_oval(TabelaCotas& t) {
+//     registra(t, FamiliaCotas::Oval, VistaCotas::Canal, SaidaCotas::Tela, desenha_chamadas_oval);
+//     registra(t, FamiliaCotas::Oval, VistaCotas::Canal, SaidaCotas::Papel, desenha_cotas_canal_oval);
+//     ...
+//   }
+// and called from registra_cotas (its line there uncommented).
 void registra_cotas_diamante(TabelaCotas& t);
 void registra_cotas_redondo(TabelaCotas& t);
 void registra_cotas_redondo_angulo(TabelaCotas& t);

@@ -1,0 +1,86 @@
+#include "calc/ferramentas/blocos.h"
+
+#include <algorithm>
+
+#include "calc/analise/motor.h"
+#include "calc/relatorios/linhas_passes.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "model/motores.h"
+#include "model/projeto.h"
+#include "platform/strings.h"
+#include "platform/vbnum.h"
+
+PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm) {
+  PlanoBloco p;
+  const auto v = numero_de(rpm, prj.deslocamento_idioma);
+  if (!v || !(*v > 0)) {
+    p.recusa = RecusaBloco::Velocidade;
+    return p;
+  }
+  p.rpm = *v;
+  if (bloco < 1 || bloco > std::min<int>(prj.quantidade_blocos, kMaxBlocos)) {
+    p.recusa = RecusaBloco::SemBloco;
+    return p;
+  }
+  const RegistroBloco& b = prj.blocos_laminador[static_cast<std::size_t>(bloco)];
+  // The stands of the mill in layout order, and where the block's first stand (a rolling stand of
+  // that name) lies among them.
+  std::vector<std::pair<int, int>> gaiolas;
+  int inicio = -1;
+  for (int t = 1; t <= std::min<int>(prj.total_trens, kMaxTrens); ++t) {
+    const RegistroTrem& tr = prj.trens_laminador[static_cast<std::size_t>(t)];
+    for (int g = 1; g <= std::min<int>(tr.numero_de_gaiolas, kMaxGaiolas); ++g) {
+      if (inicio < 0 && !gaiola_inativa(prj, t, g) && tr.gaiolas.nome_da_gaiola[static_cast<std::size_t>(g)] == b.primeiragaiola)
+        inicio = static_cast<int>(gaiolas.size());
+      gaiolas.emplace_back(t, g);
+    }
+  }
+  if (inicio < 0 || b.ngaiolas < 1) {
+    p.recusa = RecusaBloco::PrimeiraGaiola;
+    return p;
+  }
+  for (int k = 0; k < b.ngaiolas; ++k) {
+    const std::size_t i = static_cast<std::size_t>(inicio + k);
+    if (i >= gaiolas.size() || gaiola_inativa(prj, gaiolas[i].first, gaiolas[i].second)) {
+      p.recusa = RecusaBloco::GaiolaSemPasse;
+      p.linhas.clear();
+      return p;
+    }
+    const LinhaGaiola l = linha_da_gaiola(prj, gaiolas[i].first, gaiolas[i].second);
+    if (l.tabela != LinhaGaiola::Tabela::Rolada) {
+      p.recusa = RecusaBloco::GaiolaSemPasse;
+      p.linhas.clear();
+      return p;
+    }
+    p.linhas.push_back(l.indice);
+  }
+  return p;
+}
+
+platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referencia, double potencia, double torque,
+                                               double producao) {
+  platform::ChartDescription d = base_grafico_motor(10);
+  d.x_axis.title_font_size = 12;
+  const PontoMotor m = ponto_motor(prj, referencia, potencia);
+  if (m.motor == 0) {
+    d.insufficient_data = true;
+    return d;
+  }
+  const RegistroMotor& r = prj.motores_laminador[static_cast<std::size_t>(m.motor)];
+  // A base speed of 0 leaves the envelope without its rising part: nothing to set the point against.
+  if (!m.dados_suficientes || !(m.rotacao_base > 0)) {
+    d.insufficient_data = true;
+    return d;
+  }
+  const int o = prj.deslocamento_idioma;
+  d.title = texto(615, o) + " " + r.tipo_do_motor + " " + r.potencia_nominal + " " + "kW, 0 - " + r.rotacao_base_nominal +
+            " " + "/" + " " + r.rotacao_maxima + " " + "rpm" + "\r" + texto(265, o) + " " + " " +
+            platform::format_mask(potencia, "##.00") + " " + "kW a " + m.texto_rotacao + " " + "rpm" + "\r" +
+            texto(307, o) + " " + platform::format_mask(torque, "##.00") + " " + "kNm" + " " + texto(990, o) + " " +
+            platform::format_mask(producao, "##.00") + " " + "t/h";
+  PontoMotor bloco = m;
+  bloco.x_maximo = 1.15 * m.rotacao_maxima;
+  series_grafico_motor(d, bloco);
+  return d;
+}

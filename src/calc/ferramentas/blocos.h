@@ -1,0 +1,34 @@
+// The finishing-block motor speed: one motor drives every stand of a block; a motor speed typed for
+// it becomes each stand's roll speed through the stand's gear ratio, and the block's total power is
+// set against the motor's power limits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/chart.h"
+
+struct Projeto;
+
+enum class RecusaBloco {
+  Nenhuma,
+  Velocidade,           // the motor speed is not a number above 0
+  SemBloco,             // no block of that number
+  PrimeiraGaiola,       // the block's first stand is not a rolling stand of the mill
+  GaiolaSemPasse,       // a stand of the block does not roll or its first pass is not among the rolled passes
+};
+
+// The passes of a block, found stand by stand from its first stand by each stand's first pass key.
+struct PlanoBloco {
+  RecusaBloco recusa = RecusaBloco::Nenhuma;
+  double rpm = 0;
+  std::vector<int> linhas;  // the pass row of each stand of the block, in order
+};
+PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm);
+
+// The chart of the block's motor: the motor of the stand of pass `referencia` (the block's last
+// stand), its power envelope and regulation limit, and the block's working point (the motor speed of
+// that pass, the total power). "Dados insuficientes" without a base speed, nominal power or maximum
+// speed, or with a base speed of 0.
+platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referencia, double potencia, double torque,
+                                               double producao);

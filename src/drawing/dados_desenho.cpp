@@ -1,0 +1,136 @@
+#include "drawing/dados_desenho.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/textos.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+
+namespace {
+
+int px(int twips) { return twips / 15; }
+
+QLabel* rotulo(const QString& t, QWidget* pai, int x, int y, bool direita = false, bool negrito = false) {
+  auto* l = new QLabel(t, pai);
+  l->adjustSize();
+  if (direita) {
+    // Right-aligned labels end where their design width ended: at the box after them.
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (negrito) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->adjustSize();
+  }
+  l->move(px(x), px(y));
+  return l;
+}
+
+QLineEdit* caixa(QWidget* pai, int x, int y, int w, const char* coluna) {
+  auto* e = new QLineEdit(pai);
+  e->setGeometry(px(x), px(y), px(w), px(285));
+  // A box takes no more than its column holds, so that a row can always be stored.
+  e->setMaxLength(largura_coluna_dados_impressao(coluna));
+  return e;
+}
+
+QDateEdit* seletor_data(QWidget* pai, int x, int y) {
+  auto* d = new QDateEdit(QDate::currentDate(), pai);
+  d->setGeometry(px(x), px(y), px(1935), px(255 + 45));
+  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  d->setCalendarPopup(true);
+  return d;
+}
+
+}  // namespace
+
+std::string dados_desenho::texto_data(const QDate& d) { return ss(d.toString(QStringLiteral("dd/MM/yyyy"))); }
+
+dados_desenho::dados_desenho(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(px(5475), px(4980));
+  setWindowTitle(tx(722));
+  rotulo(tx(723), this, 240, 120);
+  txt_empresa = caixa(this, 1080, 120, 4215, "empresa");
+  auto* Frame1 = new QGroupBox(tx(724), this);
+  Frame1->setGeometry(px(120), px(600), px(5175), px(1935));
+  rotulo(tx(729), Frame1, 1080, 360, false, true);
+  rotulo(tx(728), Frame1, 3720, 360, false, true);
+  rotulo(tx(725), Frame1, 240, 600, true);
+  txt_desenho = caixa(Frame1, 960, 600, 1455, "desenho");
+  txt_data_desenho = seletor_data(Frame1, 3120, 600);
+  rotulo(tx(726), Frame1, 480, 960, true);
+  txt_visto = caixa(Frame1, 960, 960, 1455, "visto");
+  txt_data_visto = seletor_data(Frame1, 3120, 960);
+  rotulo(tx(727), Frame1, 120, 1320, true);
+  txt_aprovacao = caixa(Frame1, 960, 1320, 1455, "aprovacao");
+  txt_data_aprovacao = seletor_data(Frame1, 3120, 1320);
+  auto* Frame2 = new QGroupBox(tx(730), this);
+  Frame2->setGeometry(px(120), px(2760), px(5175), px(1455));
+  rotulo(tx(731), Frame2, 240, 360, true);
+  txt_numero_desenho = caixa(Frame2, 1800, 360, 2535, "numero_desenho");
+  rotulo(tx(732), Frame2, 840, 720, true);
+  txt_vinculado = caixa(Frame2, 1800, 720, 2535, "vinculado");
+  rotulo(tx(733), Frame2, 1080, 1080, true);
+  txt_revisao = caixa(Frame2, 1800, 1080, 2535, "revisao");
+  auto* ok_btn = new QPushButton(QStringLiteral("OK"), this);
+  ok_btn->setGeometry(px(360), px(4440), px(1215), px(375));
+  auto* cancel_btn = new QPushButton(tx(27), this);
+  cancel_btn->setGeometry(px(1920), px(4440), px(1335), px(375));
+  auto* help_btn = new QPushButton(tx(734), this);
+  help_btn->setGeometry(px(3600), px(4440), px(1335), px(375));
+  connect(ok_btn, &QPushButton::clicked, this, &dados_desenho::ok_btn_Click);
+  connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+  // The revision belongs to a drawing number: without one it is emptied and cannot be typed.
+  connect(txt_numero_desenho, &QLineEdit::textChanged, this, [this](const QString& t) {
+    txt_revisao->setEnabled(!t.isEmpty());
+    if (t.isEmpty()) txt_revisao->clear();
+  });
+  carrega_dados_impressao();
+}
+
+void dados_desenho::carrega_dados_impressao() {
+  const DadosDesenho d = le_dados_desenho(prj_, prj_.passe_atual);
+  txt_empresa->setText(qs(d.empresa));
+  txt_desenho->setText(qs(d.desenho));
+  txt_visto->setText(qs(d.visto));
+  txt_aprovacao->setText(qs(d.aprovacao));
+  txt_numero_desenho->setText(qs(d.numero_desenho));
+  txt_vinculado->setText(qs(d.vinculado));
+  txt_revisao->setText(qs(d.revisao));
+  auto data_lida = [](QDateEdit* e, const std::string& t) {
+    if (!le_como_data(t)) return;
+    QDate q = QDate::fromString(qs(t), QStringLiteral("d/M/yyyy"));
+    if (!q.isValid()) q = QDate::fromString(qs(t), QStringLiteral("d/M/yy")).addYears(100);
+    if (q.isValid()) e->setDate(q);
+  };
+  data_lida(txt_data_desenho, d.data_desenho);
+  data_lida(txt_data_visto, d.data_visto);
+  data_lida(txt_data_aprovacao, d.aprovacao_data);
+}
+
+void dados_desenho::ok_btn_Click() {
+  DadosDesenho d;
+  d.empresa = ss(txt_empresa->text());
+  d.desenho = ss(txt_desenho->text());
+  d.visto = ss(txt_visto->text());
+  d.aprovacao = ss(txt_aprovacao->text());
+  d.aprovacao_data = texto_data(txt_data_aprovacao->date());
+  d.data_visto = texto_data(txt_data_visto->date());
+  d.data_desenho = texto_data(txt_data_desenho->date());
+  d.numero_desenho = ss(txt_numero_desenho->text());
+  d.vinculado = ss(txt_vinculado->text());
+  d.revisao = ss(txt_revisao->text());
+  try {
+    if (grava_dados_desenho(prj_, d)) gravados_ = d;
+  } catch (const std::exception&) {
+    // The row could not be stored: the pass keeps its previous row and the dialog stays open.
+    return;
+  }
+  accept();
+}

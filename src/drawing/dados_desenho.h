@@ -1,0 +1,35 @@
+// The title-block editor "Dados para o desenho do canal": company, who drew, reviewed and approved
+// the drawing and when, drawing number, linked-to and revision of the current pass. OK stores them
+// (one transaction); "Cancelar" and the close box store nothing.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "model/dados_impressao.h"
+
+class QDateEdit;
+class QLineEdit;
+struct Projeto;
+
+class dados_desenho : public QDialog {
+  Q_OBJECT
+ public:
+  dados_desenho(Projeto& prj, QWidget* pai = nullptr);
+
+  // The values stored by OK (nothing when the dialog was cancelled or the pass stores nothing).
+  const std::optional<DadosDesenho>& gravados() const { return gravados_; }
+  // The date text of a picker, in the short form dd/mm/yyyy.
+  static std::string texto_data(const QDate& d);
+
+  void ok_btn_Click();
+
+  QLineEdit *txt_empresa = nullptr, *txt_desenho = nullptr, *txt_visto = nullptr, *txt_aprovacao = nullptr;
+  QLineEdit *txt_numero_desenho = nullptr, *txt_vinculado = nullptr, *txt_revisao = nullptr;
+  QDateEdit *txt_data_desenho = nullptr, *txt_data_visto = nullptr, *txt_data_aprovacao = nullptr;
+
+ private:
+  void carrega_dados_impressao();
+  Projeto& prj_;
+  std::optional<DadosDesenho> gravados_;
+};

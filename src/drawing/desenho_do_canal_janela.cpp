@@ -1,0 +1,275 @@
+#include "drawing/desenho_do_canal_janela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/textos.h"
+#include "model/projeto.h"
+#include "platform/qt/picture_box.h"
+
+namespace {
+
+// Twips of the old window as pixels (15 twips to a pixel at 96 dpi).
+int px(int twips) { return twips / 15; }
+
+QLabel* rotulo(QWidget* pai, int x, int y) {
+  auto* l = new QLabel(pai);
+  l->move(px(x), px(y));
+  l->resize(px(1900), px(300));
+  return l;
+}
+
+}  // namespace
+
+DesenhoDoCanalJanela::DesenhoDoCanalJanela(Projeto& prj, QWidget* pai) : QDialog(pai) {
+  monta();
+  desenho_ = std::make_unique<DesenhoDoCanal>(prj, desenho_canal->surface());
+  desenho_->mostra_desenho = [this] { desenho_canal->refresh(); };
+}
+
+DesenhoDoCanalJanela::~DesenhoDoCanalJanela() = default;
+
+void DesenhoDoCanalJanela::monta() {
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(px(12165), px(7455));
+  setModal(true);
+
+  desenho_canal = new platform::PictureBox(this);
+  desenho_canal->setGeometry(px(3360), 0, px(8655), px(6615));
+
+  descricao_canal = new QWidget(this);
+  descricao_canal->setGeometry(0, 0, px(3255), px(6615));
+  Label3 = rotulo(descricao_canal, 0, 120);
+  Label3->resize(px(3200), px(300));
+  QFont negrito = Label3->font();
+  negrito.setBold(true);
+  Label3->setFont(negrito);
+  Label3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+  Label14 = rotulo(descricao_canal, 0, 480);
+  Label5 = rotulo(descricao_canal, 0, 840);
+  lbl_tipocanal = rotulo(descricao_canal, 720, 840);
+  lbl_tipocanal->resize(px(2500), px(300));
+  lbl_gaiola = rotulo(descricao_canal, 0, 1200);
+  lbl_gaiola->resize(px(3200), px(300));
+  Label8 = rotulo(descricao_canal, 0, 1680);
+  Label9 = rotulo(descricao_canal, 0, 2040);
+  lbl_largura = rotulo(descricao_canal, 1920, 2040);
+  Label10 = rotulo(descricao_canal, 0, 2400);
+  lbl_profundidade = rotulo(descricao_canal, 1920, 2400);
+  Label7 = rotulo(descricao_canal, 0, 2760);
+  lbl_raio_do_fundo = rotulo(descricao_canal, 1920, 2760);
+  Label11 = rotulo(descricao_canal, 0, 3120);
+  lbl_luz = rotulo(descricao_canal, 1920, 3120);
+  Label17 = rotulo(descricao_canal, 0, 3480);
+  lbl_lado = rotulo(descricao_canal, 1920, 3480);
+
+  chk_abaulado = new QCheckBox(this);
+  chk_abaulado->setGeometry(px(120), px(3960), px(1575), px(255));
+  frm_caixa = new QGroupBox(this);
+  frm_caixa->setGeometry(px(120), px(4320), px(2175), px(1215));
+  Label2 = rotulo(frm_caixa, 120, 360);
+  Label4 = rotulo(frm_caixa, 1080, 360);
+  txt_raio_caixa = new QLineEdit(frm_caixa);
+  txt_raio_caixa->setGeometry(px(120), px(600), px(735), px(285));
+  txt_flecha_caixa = new QLineEdit(frm_caixa);
+  txt_flecha_caixa->setGeometry(px(1080), px(600), px(735), px(285));
+  frm_cape = new QGroupBox(this);
+  frm_cape->setGeometry(px(120), px(4320), px(2895), px(1935));
+  opt_concavo = new QRadioButton(frm_cape);
+  opt_concavo->setGeometry(px(120), px(360), px(2500), px(255));
+  opt_convexo = new QRadioButton(frm_cape);
+  opt_convexo->setGeometry(px(120), px(720), px(2500), px(255));
+  Label6 = rotulo(frm_cape, 240, 1200);
+  Label12 = rotulo(frm_cape, 1440, 1200);
+  txt_raio_cape = new QLineEdit(frm_cape);
+  txt_raio_cape->setGeometry(px(240), px(1440), px(855), px(285));
+  txt_flecha_cape = new QLineEdit(frm_cape);
+  txt_flecha_cape->setGeometry(px(1440), px(1440), px(855), px(285));
+
+  Label1 = rotulo(this, 240, 6840);
+  Combo1 = new QComboBox(this);
+  Combo1->setGeometry(px(1080), px(6840), px(1935), px(315));
+  cmd_dados = new QPushButton(this);
+  cmd_dados->setGeometry(px(3360), px(6840), px(1455), px(375));
+  cmd_imprimir = new QPushButton(this);
+  cmd_imprimir->setGeometry(px(4920), px(6840), px(1335), px(375));
+  imp_cotas = new QCheckBox(this);
+  imp_cotas->setGeometry(px(6600), px(6840), px(1695), px(375));
+  cmd_fechar = new QPushButton(this);
+  cmd_fechar->setGeometry(px(10680), px(6840), px(1335), px(375));
+
+  for (QLineEdit* e : {txt_raio_caixa, txt_flecha_caixa, txt_raio_cape, txt_flecha_cape}) {
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+      for (CaixaAbaulado c : {CaixaAbaulado::RaioCaixa, CaixaAbaulado::FlechaCaixa, CaixaAbaulado::RaioCape,
+                              CaixaAbaulado::FlechaCape})
+        if (caixa(c) == e) {
+          desenho_->texto_caixa(c) = ss(t);
+          desenho_->tecla_caixa(c);
+        }
+      mostra_estado();
+    });
+  }
+  connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    if (atualizando_) return;
+    desenho_->escolhe_vista(static_cast<VistaLista>(i));
+    mostra_estado();
+  });
+  connect(imp_cotas, &QCheckBox::clicked, this, [this](bool v) {
+    desenho_->marca_imp_cotas(v);
+    mostra_estado();
+  });
+  connect(chk_abaulado, &QCheckBox::clicked, this, [this](bool v) {
+    desenho_->marca_abaulado(v);
+    mostra_estado();
+    if (v) (desenho_->mostra_frm_caixa() ? txt_raio_caixa : txt_raio_cape)->setFocus();
+  });
+  connect(opt_concavo, &QRadioButton::clicked, this, [this] {
+    desenho_->escolhe_concavo();
+    txt_raio_cape->setFocus();
+  });
+  connect(opt_convexo, &QRadioButton::clicked, this, [this] {
+    desenho_->escolhe_convexo();
+    txt_raio_cape->setFocus();
+  });
+  connect(cmd_imprimir, &QPushButton::clicked, this, [this] {
+    if (abre_impressao) abre_impressao();
+    ativa();
+  });
+  connect(cmd_dados, &QPushButton::clicked, this, [this] {
+    if (abre_dados) abre_dados();
+    ativa();
+  });
+  connect(cmd_fechar, &QPushButton::clicked, this, [this] {
+    hide();
+    reject();
+  });
+}
+
+QLineEdit* DesenhoDoCanalJanela::caixa(CaixaAbaulado c) {
+  switch (c) {
+    case CaixaAbaulado::RaioCaixa: return txt_raio_caixa;
+    case CaixaAbaulado::FlechaCaixa: return txt_flecha_caixa;
+    case CaixaAbaulado::RaioCape: return txt_raio_cape;
+    case CaixaAbaulado::FlechaCape: break;
+  }
+  return txt_flecha_cape;
+}
+
+void DesenhoDoCanalJanela::carrega() {
+  const int i = 0;
+  setWindowTitle(tx(735, i));
+  atualizando_ = true;
+  Combo1->clear();
+  Combo1->addItems({tx(455, i), tx(453, i), tx(454, i)});
+  Combo1->setCurrentIndex(0);
+  atualizando_ = false;
+  Label5->setText(tx(656, i) + ":");
+  Label8->setText(tx(554, i) + "(" + tx(507, i) + "):");
+  Label9->setText(tx(246, i));
+  Label10->setText(tx(736, i));
+  Label7->setText(tx(239, i));
+  Label11->setText(tx(251, i));
+  Label17->setText(tx(243, i));
+  chk_abaulado->setText(tx(737, i));
+  frm_caixa->setTitle(tx(738, i));
+  frm_cape->setTitle(tx(738, i));
+  Label2->setText(tx(407, i) + " (" + tx(507, i) + "):");
+  Label4->setText(tx(741, i) + " (" + tx(507, i) + "):");
+  Label6->setText(Label2->text());
+  Label12->setText(Label4->text());
+  opt_concavo->setText(tx(739, i));
+  opt_convexo->setText(tx(740, i));
+  Label1->setText(tx(743, i) + ":");
+  cmd_dados->setText(tx(492, i) + "...");
+  cmd_imprimir->setText(tx(7, i) + "...");
+  imp_cotas->setText(tx(939, i));
+  cmd_fechar->setText(tx(744, i));
+  desenho_->carrega();
+  // The designed layout of the panel, which a flat roll changes.
+  Label9->setVisible(true);
+  Label10->setVisible(true);
+  Label7->setVisible(true);
+  Label11->move(px(0), px(3120));
+  lbl_luz->move(px(1920), px(3120));
+  mostra_estado();
+}
+
+void DesenhoDoCanalJanela::mostra_estado() {
+  const DesenhoDoCanal& d = *desenho_;
+  Label3->setText(qs(d.titulo_canal()));
+  Label14->setText(qs(d.titulo_revisao()));
+  const PainelCanal& p = d.painel();
+  lbl_tipocanal->setText(qs(p.tipo_canal));
+  lbl_gaiola->setText(qs(p.gaiola));
+  lbl_largura->setText(qs(p.largura));
+  lbl_profundidade->setText(qs(p.profundidade));
+  lbl_raio_do_fundo->setText(qs(p.raio_do_fundo));
+  lbl_luz->setText(qs(p.luz));
+  lbl_lado->setText(qs(p.lado));
+  lbl_lado->setVisible(p.mostra_lado_visivel());
+  Label17->setVisible(p.mostra_lado_visivel());
+  for (QWidget* w : {static_cast<QWidget*>(lbl_largura), static_cast<QWidget*>(lbl_profundidade),
+                     static_cast<QWidget*>(lbl_raio_do_fundo), static_cast<QWidget*>(Label7),
+                     static_cast<QWidget*>(Label9), static_cast<QWidget*>(Label10)})
+    w->setVisible(p.mostra_largura());
+  if (p.laminador_plano) {
+    lbl_luz->move(lbl_largura->pos());
+    Label11->move(Label9->pos());
+  }
+  atualizando_ = true;
+  Combo1->setCurrentIndex(static_cast<int>(d.vista()));
+  atualizando_ = false;
+  imp_cotas->setChecked(d.imp_cotas());
+  chk_abaulado->setVisible(d.abaulado_visivel());
+  chk_abaulado->setChecked(d.abaulado_marcado());
+  frm_caixa->setVisible(d.mostra_frm_caixa());
+  frm_cape->setVisible(d.mostra_frm_cape());
+  opt_concavo->setChecked(d.concavo());
+  opt_convexo->setChecked(!d.concavo());
+  for (CaixaAbaulado c :
+       {CaixaAbaulado::RaioCaixa, CaixaAbaulado::FlechaCaixa, CaixaAbaulado::RaioCape, CaixaAbaulado::FlechaCape}) {
+    QLineEdit* e = caixa(c);
+    const QString t = qs(desenho_->texto_caixa(c));
+    if (e->text() != t) e->setText(t);
+    e->setStyleSheet(d.caixa_vermelha(c) ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
+  }
+}
+
+void DesenhoDoCanalJanela::ativa() {
+  desenho_->selecao_vista();
+  mostra_estado();
+}
+
+void DesenhoDoCanalJanela::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  ativa();
+}
+
+bool DesenhoDoCanalJanela::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      for (CaixaAbaulado c : {CaixaAbaulado::RaioCaixa, CaixaAbaulado::FlechaCaixa, CaixaAbaulado::RaioCape,
+                              CaixaAbaulado::FlechaCape}) {
+        QLineEdit* caixa_c = caixa(c);
+        if (caixa_c != o) continue;
+        desenho_->texto_caixa(c) = ss(caixa_c->text());
+        const bool seleciona = desenho_->confirma_caixa(c);
+        mostra_estado();
+        if (seleciona) caixa_c->selectAll();
+        return true;
+      }
+    }
+  } else if (e->type() == QEvent::MouseButtonRelease) {
+    if (auto* l = qobject_cast<QLineEdit*>(o)) l->selectAll();
+  }
+  return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,89 @@
+#include "drawing/dimensions/traco_cotas.h"
+
+#include "platform/vbnum.h"
+
+namespace traco {
+
+Medidas::Medidas(const ContextoCotas& c) {
+  const double pi = c.pi();
+  if (c.tela()) {
+    L = kComprimentoSetaTela;
+    hb = calcula_meia_base_seta_tela(pi);
+    c70 = calcula_seta_cos70_tela(pi), s70 = calcula_seta2_sen70_tela(pi);
+    c55 = calcula_seta_cos55_tela(pi), s55 = calcula_seta_sen55_tela(pi);
+    c85 = calcula_seta_cos85_tela(pi), s85 = calcula_seta_sen85_tela(pi);
+  } else {
+    L = kComprimentoSetaImpressora;
+    hb = calcula_meia_base_seta_impressora(pi);
+    c70 = calcula_seta_cos70_impressora(pi), s70 = calcula_seta2_sen70_impressora(pi);
+    c55 = calcula_seta_cos55_impressora(pi), s55 = calcula_seta_sen55_impressora(pi);
+    c85 = calcula_seta_cos85_impressora(pi), s85 = calcula_seta_sen85_impressora(pi);
+  }
+}
+
+namespace {
+void reta(ContextoCotas& c, double x1, double y1, double x2, double y2, std::optional<platform::VbColor> cor) {
+  exige_coordenadas({x1, y1, x2, y2});
+  if (!c.cotar) return;
+  c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                    cor);
+}
+}  // namespace
+
+void extensao(ContextoCotas& c, double x1, double y1, double x2, double y2) { reta(c, x1, y1, x2, y2, platform::kBlack); }
+
+void cota(ContextoCotas& c, double x1, double y1, double x2, double y2) {
+  reta(c, x1, y1, x2, y2, c.tela() ? std::optional<platform::VbColor>(platform::kBlack) : std::nullopt);
+}
+
+void perna(ContextoCotas& c, double xt, double yt, double x2, double y2) { reta(c, xt, yt, x2, y2, std::nullopt); }
+
+void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro) {
+  exige_coordenadas({xt, yt});
+  const double h = menos_primeiro ? -m.hb : m.hb;
+  perna(c, xt, yt, xt + h, yt + m.L * s);
+  perna(c, xt, yt, xt - h, yt + m.L * s);
+}
+
+void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro) {
+  exige_coordenadas({xt, yt});
+  const double h = menos_primeiro ? -m.hb : m.hb;
+  perna(c, xt, yt, xt + m.L * s, yt + h);
+  perna(c, xt, yt, xt + m.L * s, yt - h);
+}
+
+void guia(ContextoCotas& c, const Medidas& m, double px, double py, int sx, int sy) {
+  cota(c, px + sx * m.c70, py + sy * m.s70, px, py);
+}
+
+void farpas(ContextoCotas& c, const Medidas& m, double px, double py, int sx, int sy) {
+  cota(c, px + sx * m.c55, py + sy * m.s55, px, py);
+  cota(c, px + sx * m.c85, py + sy * m.s85, px, py);
+}
+
+void escreve(ContextoCotas& c, const std::string& t, double x, double y) {
+  exige_coordenadas({x, y});
+  c.superficie.set_current_x(static_cast<float>(x));
+  c.superficie.set_current_y(static_cast<float>(y));
+  if (c.cotar) c.superficie.print(t);
+}
+
+void escreve_girado(ContextoCotas& c, const std::string& t, int angulo, double x, double y) {
+  exige_coordenadas({x, y});
+  texto_girado(c, t, angulo, static_cast<float>(x), static_cast<float>(y));
+}
+
+double tw(const ContextoCotas& c, const std::string& t) { return c.superficie.text_width(t); }
+double th(const ContextoCotas& c, const std::string& t) { return c.superficie.text_height(t); }
+
+std::string mascara(double valor, const char* m) { return platform::format_mask(valor, m); }
+std::string numero_simples(double valor) { return platform::plain_number(valor); }
+
+void cor(ContextoCotas& c, platform::VbColor cor) { c.superficie.set_fore_color(cor); }
+
+void linha_cor_atual(ContextoCotas& c, double x1, double y1, double x2, double y2) {
+  exige_coordenadas({x1, y1, x2, y2});
+  c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+}
+
+}  // namespace traco

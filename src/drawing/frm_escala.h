@@ -1,0 +1,38 @@
+// The print options dialog "Define Impressão": automatic scale, scale 1:1 or a free ratio, and
+// "Cotar" (print the dimension lines). "Imprimir" hands the options to the print; the dialog stays
+// open until "Fechar".
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "drawing/desenho_do_canal.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frm_escala : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frm_escala(QWidget* pai = nullptr);
+
+  // The print (set by the owner); its result decides which ratio box is emptied and focused.
+  std::function<ResultadoImpressao(const OpcoesImpressaoDesenho&)> imprime;
+
+  OpcoesImpressaoDesenho opcoes() const;
+  // The "Imprimir" button.
+  void Command1_Click();
+
+  QRadioButton* Option1 = nullptr;
+  QRadioButton* Option2 = nullptr;
+  QRadioButton* Option3 = nullptr;
+  QLineEdit* txt_esc1 = nullptr;
+  QLineEdit* txt_esc2 = nullptr;
+  QCheckBox* imp_cotas = nullptr;
+
+ private:
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+};

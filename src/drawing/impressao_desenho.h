@@ -1,0 +1,20 @@
+// The print command of the groove sheet: printer set-up from TOV.ini's paper choice, one job, the
+// page, and the end of the job (or its abort when the page fails).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "drawing/desenho_do_canal.h"
+#include "platform/qt/impressao.h"
+
+using AbreTrabalhoImpressao =
+    std::function<std::unique_ptr<platform::PrintJob>(const platform::PrintJobOptions&)>;
+
+// Sets the printer up for `folhapadrao` ("" or "0" A4, "1" Letter with a 20 mm margin, any other
+// value the paper left as it is) and, when the options and the view allow a page, prints it on a
+// job from `abre_trabalho` (no job: nothing printed). A failure while the page is drawn aborts the
+// job and is raised to the caller.
+ResultadoImpressao imprime_folha_desenho(DesenhoDoCanal& d, const OpcoesImpressaoDesenho& o,
+                                         const std::string& folhapadrao, const AbreTrabalhoImpressao& abre_trabalho);

@@ -1,0 +1,127 @@
+#include "tools/frm_blocos.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/interacao.h"
+#include "app/textos.h"
+#include "calc/edicao_grade.h"
+#include "calc/ferramentas/blocos.h"
+#include "model/campos.h"
+#include "model/projeto.h"
+#include "platform/qt/chart_view.h"
+
+frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
+    : QDialog(pai), prj_(prj), confirma_passe_(std::move(confirma_passe)) {
+  setObjectName(QStringLiteral("frm_blocos"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  resize(595, 483);
+  auto* raiz = new QHBoxLayout(this);
+  auto* esquerda = new QVBoxLayout;
+  Frame2 = new QGroupBox(this);
+  auto* g = new QGridLayout(Frame2);
+  QFont negrito = font();
+  negrito.setBold(true);
+  rotulo_blocos_ = new QLabel(Frame2);
+  rotulo_velocidade_ = new QLabel(Frame2);
+  auto* rpm = new QLabel(QStringLiteral("rpm"), Frame2);
+  for (QLabel* l : {rotulo_blocos_, rotulo_velocidade_, rpm}) l->setFont(negrito);
+  rotulo_velocidade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  rotulo_blocos_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cmb_blocos = new QComboBox(Frame2);
+  cmb_blocos->setObjectName(QStringLiteral("cmb_blocos"));
+  txt_rpm = new QLineEdit(Frame2);
+  txt_rpm->setObjectName(QStringLiteral("txt_rpm"));
+  txt_rpm->setFixedWidth(60);
+  g->addWidget(rotulo_blocos_, 0, 0);
+  g->addWidget(cmb_blocos, 0, 1);
+  g->addWidget(rotulo_velocidade_, 1, 0);
+  g->addWidget(txt_rpm, 1, 1);
+  g->addWidget(rpm, 1, 2);
+  g->setColumnStretch(3, 1);
+  esquerda->addWidget(Frame2);
+  Frame1 = new QGroupBox(this);
+  graf_motorMT = new platform::ChartView(Frame1);
+  graf_motorMT->setObjectName(QStringLiteral("graf_motorMT"));
+  graf_motorMT->hide();  // until the first speed is confirmed
+  (new QVBoxLayout(Frame1))->addWidget(graf_motorMT);
+  esquerda->addWidget(Frame1, 1);
+  raiz->addLayout(esquerda, 1);
+  auto* botoes = new QVBoxLayout;
+  Command1 = new QPushButton(this);
+  Command2 = new QPushButton(this);
+  for (QPushButton* b : {Command1, Command2}) {
+    b->setAutoDefault(false);
+    botoes->addWidget(b);
+  }
+  botoes->addStretch(1);
+  raiz->addLayout(botoes);
+
+  modifica_blocos();
+  for (int b = 1; b <= std::min<int>(prj_.quantidade_blocos, kMaxBlocos); ++b)
+    cmb_blocos->addItem(qs(prj_.blocos_laminador[static_cast<std::size_t>(b)].nomebloco));
+  if (cmb_blocos->count() > 0) cmb_blocos->setCurrentIndex(0);
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { accept(); });
+  connect(txt_rpm, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+}
+
+void frm_blocos::modifica_blocos() {
+  const int d = prj_.deslocamento_idioma;
+  setWindowTitle(tx(941, d));
+  rotulo_blocos_->setText(tx(985, d));
+  Frame2->setTitle(tx(943, d));
+  Frame1->setTitle(tx(851, d));
+  rotulo_velocidade_->setText(tx(944, d));
+  Command1->setText(tx(940, d));
+  Command2->setText(tx(873, d));
+}
+
+bool frm_blocos::Command1_Click() {
+  const PlanoBloco plano = plano_bloco(prj_, cmb_blocos->currentIndex() + 1, ss(txt_rpm->text()));
+  if (plano.recusa != RecusaBloco::Nenhuma) {
+    // Nothing is changed: the speed box emptied for a speed that is not a number above 0, the
+    // block list focused for a block whose passes cannot be found.
+    if (plano.recusa == RecusaBloco::Velocidade) {
+      txt_rpm->clear();
+      txt_rpm->setFocus();
+    } else {
+      cmb_blocos->setFocus();
+    }
+    return false;
+  }
+  prj_.dados_gerais[campo_geral::producao_continua] = "0";
+  double torque = 0, potencia = 0;
+  const std::string rpm = ss(txt_rpm->text());
+  // As the window always did: the project saved and recalculated once per stand of the block.
+  for (int linha : plano.linhas) {
+    if (confirma_passe_) confirma_passe_(rpm, linha);
+    torque += prj_.resultados_passe[static_cast<std::size_t>(linha)][slot::torque_total];
+    potencia += prj_.resultados_passe[static_cast<std::size_t>(linha)][slot::potencia_total];
+  }
+  const int referencia = plano.linhas.back();
+  graf_motorMT->show_chart(grafico_motor_bloco(prj_, referencia, potencia, torque,
+                                               prj_.resultados_passe[static_cast<std::size_t>(referencia)][slot::producao]));
+  graf_motorMT->show();
+  return true;
+}
+
+void ModoBlocos::executa(Comando) {
+  Projeto& prj = janela_.projeto();
+  frm_blocos janela(
+      prj,
+      [this, &prj](const std::string& rpm, int passe) {
+        CicloEdicao ciclo;
+        if (janela_.comando_marcado(Comando::UmPasse)) ciclo.um_passe = [this] { janela_.executa_comando(Comando::UmPasse); };
+        ciclo.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(qs(e.what())); };
+        return EditaCelulaRotacaoPorPasse(prj, rpm, passe, ciclo);
+      },
+      janela_.janela_principal());
+  janela_.interacao().executa(janela);
+}

@@ -1,0 +1,53 @@
+// "Velocidade do Motor de Blocos": the motor speed of a finishing block typed once becomes the roll
+// speed of each of its stands through the stand's gear ratio; the block's load is then set against
+// the motor's power limits in a chart.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "app/modo.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace platform {
+class ChartView;
+}
+
+class frm_blocos : public QDialog {
+  Q_OBJECT
+ public:
+  // `confirma_passe(p)` commits roll speed `rpm` for pass row p (save and recalculate).
+  using ConfirmaPasse = std::function<bool(const std::string& rpm, int passe)>;
+  frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai = nullptr);
+  void modifica_blocos();
+  // "Confirmar": false, with nothing changed, when the speed or the block is refused.
+  bool Command1_Click();
+
+  QComboBox* cmb_blocos = nullptr;
+  QLineEdit* txt_rpm = nullptr;
+  platform::ChartView* graf_motorMT = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+
+ private:
+  Projeto& prj_;
+  ConfirmaPasse confirma_passe_;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QLabel* rotulo_blocos_ = nullptr;
+  QLabel* rotulo_velocidade_ = nullptr;
+};
+
+class ModoBlocos : public Modo {
+ public:
+  explicit ModoBlocos(JanelaModos& janela) : janela_(janela) {}
+  std::vector<Comando> comandos() const override { return {Comando::ModoBlocos}; }
+  void executa(Comando c) override;
+
+ private:
+  JanelaModos& janela_;
+};

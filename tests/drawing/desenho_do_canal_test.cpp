@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cstdlib>
+#include <QProcess>
+#include <cmath>
+#include <memory>
+
+#include "calc/calculo.h"
+#include "drawing/desenho_do_canal.h"
+#include "drawing/folha_desenho.h"
+#include "drawing/impressao_desenho.h"
+#include "model/campos.h"
+#include "model/projeto.h"
+#include "platform/qt/relatorio_impressora.h"
+#include "platform/qt/superficie_desenho.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+
+using platform::Primitive;
+using platform::RecordingSurface;
+
+namespace {
+
+// What a routine saw when it ran.
+struct Chamada {
+  FamiliaCotas familia;
+  VistaCotas vista;
+  SaidaCotas saida;
+  int passe;
+  bool cotar;
+  double ponto_23_x;  // a contour point, to see the table is the pass's own
+  float fator;
+  int modo;
+};
+std::vector<Chamada> chamadas;
+
+template <FamiliaCotas F>
+void registra_chamada(ContextoCotas& c) {
+  chamadas.push_back({F, c.vista, c.saida, c.passe, c.cotar, c.contorno.contorno_x[23], c.geometria.escala.fator,
+                      c.geometria.escala.modo});
+  linha(c, 1, 1, 2, 2);
+  texto(c, "cota", 3, 3);
+}
+
+void falha(ContextoCotas& c) {
+  linha(c, 1, 1, 2, 2);
+  throw std::runtime_error("falha");
+}
+
+TabelaCotas tabela_de_teste() {
+  TabelaCotas t{};
+  for (VistaCotas v : {VistaCotas::Canal, VistaCotas::Perfil, VistaCotas::Chapelona})
+    for (SaidaCotas s : {SaidaCotas::Tela, SaidaCotas::Papel}) {
+      registra(t, FamiliaCotas::Caixa, v, s, registra_chamada<FamiliaCotas::Caixa>);
+      registra(t, FamiliaCotas::CaixaAbaulado, v, s, registra_chamada<FamiliaCotas::CaixaAbaulado>);
+      registra(t, FamiliaCotas::Canteador, v, s, registra_chamada<FamiliaCotas::Canteador>);
+      registra(t, FamiliaCotas::CanteadorConvexo, v, s, registra_chamada<FamiliaCotas::CanteadorConvexo>);
+      registra(t, FamiliaCotas::Quadrado, v, s, registra_chamada<FamiliaCotas::Quadrado>);
+      registra(t, FamiliaCotas::Oval, v, s, falha);
+    }
+  return t;
+}
+
+struct Picture : RecordingSurface {
+  Picture() : RecordingSurface(577, 441) {}
+};
+struct Pagina : RecordingSurface {
+  Pagina() : RecordingSurface(1123, 794) { set_scale_mode(platform::ScaleMode::Millimeter); }
+  bool tem_texto(const std::string& t) const {
+    for (const auto& p : of_kind(Primitive::Kind::Text))
+      if (p.text == t) return true;
+    return false;
+  }
+};
+
+// The example mill, calculated: rows 2 "Caixa HV", 3 "Caixa H", 5 "Passe Canteador", 7 "Quadrado",
+// 8 "Oval".
+struct Bancada {
+  std::unique_ptr<Projeto> prj;
+  Picture picture;
+  TabelaCotas tabela = tabela_de_teste();
+  std::unique_ptr<DesenhoDoCanal> d;
+  explicit Bancada(int passe) : prj(exemplo_calculado(passe)) {
+    d = std::make_unique<DesenhoDoCanal>(*prj, picture);
+    d->tabela = &tabela;
+    d->carrega();
+    chamadas.clear();
+  }
+};
+
+TEST(DesenhoDoCanal, TheInitialSectionMovesToTheFirstPassBeforeTheOutline) {
+  Bancada b(1);
+  b.d->selecao_vista();
+  EXPECT_EQ(b.prj->passe_atual, 2);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].familia, FamiliaCotas::Caixa);  // row 2's groove type
+  EXPECT_EQ(chamadas[0].passe, 2);
+  EXPECT_EQ(chamadas[0].saida, SaidaCotas::Tela);
+  EXPECT_TRUE(b.d->contorno_tracado());
+  EXPECT_GT(b.picture.of_kind(Primitive::Kind::Line).size(), 10u);
+  // The picture is left in picture units for the routines.
+  EXPECT_DOUBLE_EQ(b.picture.scale_width(), 1000);
+  EXPECT_DOUBLE_EQ(b.picture.scale_height(), 1000);
+}
+
+TEST(DesenhoDoCanal, EachViewReachesItsRoutineWithThePassOwnPoints) {
+  Bancada b(7);
+  struct Caso { VistaLista lista; VistaCotas vista; };
+  for (const Caso& c : {Caso{VistaLista::Canal, VistaCotas::Canal}, Caso{VistaLista::Perfil, VistaCotas::Perfil},
+                        Caso{VistaLista::Chapelona, VistaCotas::Chapelona}}) {
+    chamadas.clear();
+    b.d->escolhe_vista(c.lista);
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].vista, c.vista);
+    EXPECT_EQ(chamadas[0].familia, FamiliaCotas::Quadrado);
+    EXPECT_NE(chamadas[0].ponto_23_x, 0);
+    EXPECT_EQ(b.d->contexto().entrada.quadrante_oculto[3], 0);  // switches back after the view
+    EXPECT_FALSE(b.d->opcoes().desenhando_chapelona);
+  }
+  // "Imprimir cotas" cleared: the routine still runs, told not to draw.
+  chamadas.clear();
+  b.d->marca_imp_cotas(false);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_FALSE(chamadas[0].cotar);
+}
+
+TEST(DesenhoDoCanal, NoDimensionsForAPassWhoseOutlineWasNotLaidOut) {
+  Bancada b(7);
+  b.prj->passes_analisados = 6;  // pass 7 beyond the passes analysed
+  b.d->selecao_vista();
+  EXPECT_FALSE(b.d->contorno_tracado());
+  EXPECT_TRUE(chamadas.empty());
+}
+
+TEST(DesenhoDoCanal, NeitherOutlineNorDimensionsForAPassNotCalculated) {
+  Bancada b(7);
+  b.prj->situacao_calculo_passe[7] = false;
+  b.d->selecao_vista();
+  EXPECT_FALSE(b.d->contorno_tracado());
+  EXPECT_TRUE(chamadas.empty());
+}
+
+TEST(DesenhoDoCanal, AFailingRoutineLeavesTheOutline) {
+  Bancada b(8);  // "Oval": its routine fails after one line
+  b.d->selecao_vista();
+  EXPECT_TRUE(b.d->contorno_tracado());
+  EXPECT_GT(b.picture.of_kind(Primitive::Kind::Line).size(), 10u);
+}
+
+TEST(DesenhoDoCanal, TemplateViewOfAPassNotCalculatedIs35High) {
+  Bancada b(7);
+  b.prj->resultados_passe[7] = {};
+  b.d->escolhe_vista(VistaLista::Chapelona);
+  // The view was fitted to a drawing 0.1 wide (for 0) and 25 + 10 high, at the fill fraction 0.42.
+  EXPECT_NEAR(b.d->contexto().entrada.janela_tela_y[1] * 2 * 0.42, 35, 1e-3);
+}
+
+TEST(DesenhoDoCanal, CrownedBottomOfABoxGrooveNeedsAConfirmedValue) {
+  Bancada b(2);  // "Caixa HV"
+  b.d->selecao_vista();
+  EXPECT_TRUE(b.d->abaulado_visivel());
+  b.d->marca_abaulado(true);
+  EXPECT_TRUE(b.d->mostra_frm_caixa());
+  EXPECT_FALSE(b.d->mostra_frm_cape());
+  // A view change without a confirmed value gives the crowned bottom up.
+  b.d->escolhe_vista(VistaLista::Perfil);
+  EXPECT_FALSE(b.d->abaulado_marcado());
+  EXPECT_FALSE(b.d->mostra_frm_caixa());
+
+  // "0,5" confirmed as the sagitta is one half, and stays through a view change.
+  b.d->marca_abaulado(true);
+  b.d->texto_caixa(CaixaAbaulado::FlechaCaixa) = "0,5";
+  chamadas.clear();
+  EXPECT_FALSE(b.d->confirma_caixa(CaixaAbaulado::FlechaCaixa));
+  EXPECT_DOUBLE_EQ(b.d->opcoes().flecha_abaulado, 0.5);
+  EXPECT_EQ(b.d->opcoes().ultimo_dado_abaulado, "flecha");
+  EXPECT_FALSE(b.d->caixa_vermelha(CaixaAbaulado::FlechaCaixa));
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].familia, FamiliaCotas::CaixaAbaulado);
+  chamadas.clear();
+  b.d->escolhe_vista(VistaLista::Canal);
+  EXPECT_TRUE(b.d->abaulado_marcado());
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].familia, FamiliaCotas::CaixaAbaulado);
+  // The outline wrote the radius the sagitta gives into the other box.
+  EXPECT_FALSE(b.d->texto_caixa(CaixaAbaulado::RaioCaixa).empty());
+}
+
+TEST(DesenhoDoCanal, CrownedBottomBoxesRefuseWhatIsNoValue) {
+  Bancada b(2);
+  b.d->selecao_vista();
+  b.d->marca_abaulado(true);
+  b.d->texto_caixa(CaixaAbaulado::RaioCaixa) = "40";
+  b.d->confirma_caixa(CaixaAbaulado::RaioCaixa);
+  chamadas.clear();
+  struct Caso { const char* texto; bool seleciona; double guardado; };
+  for (const Caso& c : {Caso{"0", true, 0}, Caso{"-3", true, -3}, Caso{"abc", false, -3}, Caso{"", false, -3}}) {
+    b.d->texto_caixa(CaixaAbaulado::FlechaCaixa) = c.texto;
+    EXPECT_EQ(b.d->confirma_caixa(CaixaAbaulado::FlechaCaixa), c.seleciona) << c.texto;
+    EXPECT_TRUE(b.d->caixa_vermelha(CaixaAbaulado::FlechaCaixa)) << c.texto;
+    EXPECT_DOUBLE_EQ(b.d->opcoes().flecha_abaulado, c.guardado) << c.texto;
+    EXPECT_EQ(b.d->opcoes().ultimo_dado_abaulado, "raio") << c.texto;
+  }
+  EXPECT_TRUE(chamadas.empty());  // nothing redrawn
+}
+
+TEST(DesenhoDoCanal, TheEdgingPassKeepsItsTickAndPicksConvex) {
+  Bancada b(5);  // "Passe Canteador"
+  b.d->selecao_vista();
+  b.d->marca_abaulado(true);
+  EXPECT_TRUE(b.d->mostra_frm_cape());
+  b.d->escolhe_vista(VistaLista::Perfil);
+  EXPECT_TRUE(b.d->abaulado_marcado());
+  EXPECT_TRUE(b.d->mostra_frm_cape());
+  b.d->escolhe_convexo();
+  b.d->texto_caixa(CaixaAbaulado::RaioCape) = "80";
+  chamadas.clear();
+  b.d->confirma_caixa(CaixaAbaulado::RaioCape);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].familia, FamiliaCotas::CanteadorConvexo);
+  // Closing switches the crowned bottom off for the other views.
+  b.d->descarrega();
+  EXPECT_FALSE(b.d->opcoes().fundo_abaulado);
+}
+
+// --- printing ------------------------------------------------------------------------------------
+
+TEST(ImpressaoDesenho, AutomaticSheetInItsOrder) {
+  Bancada b(7);
+  b.d->selecao_vista();
+  chamadas.clear();
+  Pagina p;
+  OpcoesImpressaoDesenho o;
+  o.opcao = 0;
+  ASSERT_EQ(b.d->imprime(p, o, 0), ResultadoImpressao::Impresso);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].saida, SaidaCotas::Papel);
+  EXPECT_EQ(chamadas[0].modo, 0);
+  EXPECT_TRUE(chamadas[0].cotar);
+  EXPECT_TRUE(p.tem_texto("TOV - Desenho Canal"));
+  EXPECT_TRUE(p.tem_texto("Quadrado"));
+  // The outline around the origin at (120, 110) at the automatic scale.
+  const auto l = p.of_kind(Primitive::Kind::Line);
+  ASSERT_GT(l.size(), 20u);
+  double xmin = 1e9, xmax = -1e9;
+  for (size_t i = 11; i < l.size() - 1; ++i) xmin = std::min(xmin, l[i].x1), xmax = std::max(xmax, l[i].x1);
+  EXPECT_NEAR((xmin + xmax) / 2, 120, 1.0);
+  const std::string razao = texto_razao_escala(chamadas[0].fator / 2);
+  ASSERT_FALSE(razao.empty());  // the automatic scale is always one of the labelled ones
+  EXPECT_TRUE(p.tem_texto("Escala " + razao));
+  // Left as it was: the picture target, the whole outline, no template.
+  EXPECT_EQ(b.d->contexto().entrada.destino_desenho, kDestinoModo);
+  EXPECT_EQ(b.d->contexto().entrada.quadrante_oculto[4], 0);
+}
+
+TEST(ImpressaoDesenho, FreeScaleAtTheTrueRatio) {
+  Bancada b(7);
+  b.d->escolhe_vista(VistaLista::Canal);
+  struct Caso { const char* e1; const char* e2; ResultadoImpressao r; float fator; };
+  const Caso casos[] = {
+      {"1", "3", ResultadoImpressao::Impresso, 2.0f / 3.0f},
+      {"2,5", "1", ResultadoImpressao::Impresso, 5.0f},
+      {"1", "8", ResultadoImpressao::Impresso, 0.25f},
+      {"0", "2", ResultadoImpressao::Escala1Recusada, 0},
+      {"-1", "2", ResultadoImpressao::Escala1Recusada, 0},
+      {"um", "2", ResultadoImpressao::Escala1Recusada, 0},
+      {"1", "0", ResultadoImpressao::Escala2Recusada, 0},
+      {"1", "", ResultadoImpressao::Escala2Recusada, 0},
+  };
+  for (const Caso& c : casos) {
+    chamadas.clear();
+    Pagina p;
+    OpcoesImpressaoDesenho o{2, c.e1, c.e2, true};
+    EXPECT_EQ(b.d->imprime(p, o, 0), c.r) << c.e1 << ":" << c.e2;
+    if (c.r != ResultadoImpressao::Impresso) {
+      EXPECT_TRUE(p.log().empty());
+      continue;
+    }
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_FLOAT_EQ(chamadas[0].fator, c.fator) << c.e1 << ":" << c.e2;
+    EXPECT_EQ(chamadas[0].modo, 2);
+    EXPECT_TRUE(p.tem_texto("Escala  " + std::string(c.e1) + ":" + c.e2));
+  }
+  Pagina p;
+  EXPECT_EQ(b.d->imprime(p, OpcoesImpressaoDesenho{}, 0), ResultadoImpressao::NadaEscolhido);
+  EXPECT_TRUE(p.log().empty());
+}
+
+TEST(ImpressaoDesenho, OneToOneTemplateWithoutDimensionLines) {
+  Bancada b(7);
+  b.d->escolhe_vista(VistaLista::Chapelona);
+  chamadas.clear();
+  Pagina p;
+  OpcoesImpressaoDesenho o{1, "", "", false};
+  ASSERT_EQ(b.d->imprime(p, o, 20), ResultadoImpressao::Impresso);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_FALSE(chamadas[0].cotar);
+  EXPECT_FLOAT_EQ(chamadas[0].fator, 2);
+  EXPECT_FALSE(p.tem_texto("cota"));
+  EXPECT_TRUE(p.tem_texto("TOV - Desenho Chapelona"));
+  EXPECT_TRUE(p.tem_texto("Escala  1 : 1"));
+  const auto l = p.of_kind(Primitive::Kind::Line);
+  EXPECT_DOUBLE_EQ(l[3].x1, 259);  // the plain frame's right edge on Letter
+}
+
+TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
+  PastaTemporaria pasta;
+  Bancada b(7);
+  grava_exemplo_em_arquivo(*b.prj, pasta.arquivo("exemplo.tov"));
+  calcula_laminador(*b.prj);
+  b.prj->passe_atual = 7;
+  DadosDesenho dados;
+  dados.empresa = "Siderúrgica Exemplo";
+  dados.numero_desenho = "D-0007";
+  dados.revisao = "B";
+  dados.desenho = "Ana";
+  dados.data_desenho = "03/02/2025";
+  ASSERT_TRUE(grava_dados_desenho(*b.prj, dados));
+  b.d->selecao_vista();
+  const char* ver = std::getenv("TOV_RENDER_DIR");
+  const std::string pdf = ver ? std::string(ver) + "/folha_com_dados.pdf" : pasta.arquivo("folha.pdf");
+  auto abre = [&](const platform::PrintJobOptions& o) { return platform::PrintJob::to_pdf(pdf, o); };
+  ASSERT_EQ(imprime_folha_desenho(*b.d, OpcoesImpressaoDesenho{0, "", "", true}, "", abre),
+            ResultadoImpressao::Impresso);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+  if (texto.waitForFinished(10000) && texto.exitCode() == 0) {
+    const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(t.contains(QStringLiteral("TOV - Desenho Canal")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quadrado")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Siderúrgica Exemplo")));
+    EXPECT_TRUE(t.contains(QStringLiteral("D-0007")));
+    EXPECT_TRUE(t.contains(QStringLiteral("exemplo.tov")));
+  }
+  // A page that fails half-way is not sent: the file goes.
+  const std::string falho = pasta.arquivo("falho.pdf");
+  auto job = platform::PrintJob::to_pdf(falho, {});
+  EXPECT_THROW(platform::print_one_page(*job,
+                                        [](platform::DrawingSurface& p) {
+                                          p.line(0, 0, 10, 10);
+                                          throw std::runtime_error("impressora");
+                                        }),
+               std::runtime_error);
+  EXPECT_FALSE(job->open());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(falho)));
+}
+
+TEST(ImpressaoDesenho, PaperChoice) {
+  struct Caso { const char* folha; int margem; platform::PaperSize papel; };
+  platform::printer_defaults().paper = platform::PaperSize::A4;
+  for (const Caso& c : {Caso{"", 0, platform::PaperSize::A4}, Caso{"0", 0, platform::PaperSize::A4},
+                        Caso{"1", 20, platform::PaperSize::Letter}, Caso{"2", 0, platform::PaperSize::Letter}}) {
+    const auto s = platform::direct_print_setup(c.folha);
+    EXPECT_EQ(s.margin, c.margem) << c.folha;
+    EXPECT_EQ(s.options.paper, c.papel) << c.folha;
+    EXPECT_EQ(s.options.orientation, platform::PageOrientation::Landscape);
+  }
+  platform::printer_defaults().paper = platform::PaperSize::A4;
+}
+
+}  // namespace

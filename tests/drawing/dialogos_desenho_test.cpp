@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+
+#include "app/janela_principal_teste.h"
+#include "app/novo_calibra.h"
+#include "drawing/dados_desenho.h"
+#include "drawing/frm_escala.h"
+#include "model/dados_impressao.h"
+#include "model/projeto.h"
+#include "platform/qt/impressao.h"
+#include "support/arquivo_projeto.h"
+#include "support/fixture_projeto.h"
+
+namespace {
+
+TEST(DadosDesenhoJanela, LoadsTheRowStoresOneAndKeepsTheRevisionWithItsNumber) {
+  PastaTemporaria pasta;
+  auto prj = std::make_unique<Projeto>();
+  grava_exemplo_em_arquivo(*prj, pasta.arquivo("exemplo.tov"));
+  prj->passe_atual = 4;
+  DadosDesenho d;
+  d.empresa = "Empresa";
+  d.numero_desenho = "N-4";
+  d.revisao = "C";
+  d.data_visto = "10/11/2024";
+  ASSERT_TRUE(grava_dados_desenho(*prj, d));
+
+  dados_desenho w(*prj);
+  EXPECT_EQ(w.txt_empresa->text(), "Empresa");
+  EXPECT_EQ(w.txt_revisao->text(), "C");
+  EXPECT_EQ(w.txt_data_visto->date(), QDate(2024, 11, 10));
+  EXPECT_EQ(w.txt_data_desenho->date(), QDate::currentDate());  // no date stored: today
+  EXPECT_EQ(w.txt_numero_desenho->maxLength(), 10);
+  EXPECT_EQ(w.txt_visto->maxLength(), 20);
+  // Emptying the number empties and disables the revision.
+  w.txt_numero_desenho->clear();
+  EXPECT_FALSE(w.txt_revisao->isEnabled());
+  EXPECT_EQ(w.txt_revisao->text(), "");
+  w.txt_numero_desenho->setText("N-4b");
+  w.txt_desenho->setText("D'Ávila");
+  w.ok_btn_Click();
+  ASSERT_TRUE(w.gravados());
+  const DadosDesenho lido = carrega_dados_desenho(*prj);
+  EXPECT_EQ(lido.numero_desenho, "N-4b");
+  EXPECT_EQ(lido.revisao, "");
+  EXPECT_EQ(lido.desenho, "D'Ávila");
+  EXPECT_EQ(lido.data_desenho, dados_desenho::texto_data(QDate::currentDate()));
+  EXPECT_EQ(lido.data_visto, "10/11/2024");
+}
+
+TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {
+  frm_escala f;
+  EXPECT_FALSE(f.Option1->isChecked() || f.Option2->isChecked() || f.Option3->isChecked());
+  EXPECT_TRUE(f.imp_cotas->isChecked());
+  std::vector<OpcoesImpressaoDesenho> pedidos;
+  f.imprime = [&](const OpcoesImpressaoDesenho& o) {
+    pedidos.push_back(o);
+    const RazaoLivre r = le_razao_livre(o.esc1, o.esc2);
+    return r.recusada == 1   ? ResultadoImpressao::Escala1Recusada
+           : r.recusada == 2 ? ResultadoImpressao::Escala2Recusada
+                             : ResultadoImpressao::Impresso;
+  };
+  f.Option3->setChecked(true);
+  f.txt_esc1->setText("0");
+  f.txt_esc2->setText("3");
+  f.Command1_Click();
+  EXPECT_EQ(f.txt_esc1->text(), "");
+  EXPECT_EQ(f.txt_esc2->text(), "3");
+  f.txt_esc1->setText("1");
+  f.Command1_Click();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[1].opcao, 2);
+  EXPECT_EQ(pedidos[1].esc1, "1");
+  EXPECT_EQ(f.txt_esc1->text(), "1");
+}
+
+TEST(ImprimeMotor, TheToolbarCommandPrintsThePageToAChosenPdf) {
+  // With a printer the page would go to it: only a machine without one shows the PDF road.
+  if (platform::has_default_printer()) GTEST_SKIP() << "a default printer is installed";
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  janela->cria_modos();
+  const std::string caminho = projetos.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  janela->mnu_abrir_Click();
+  janela->estado().modo_escala_impressao = 2;
+  const std::string pdf = projetos.arquivo("motor.pdf");
+  usuario->arquivos.push_back(QString::fromStdString(pdf));
+  usuario->respostas = {true};
+  janela->Toolbar1_ButtonClick(QStringLiteral("impmotor"));
+  ASSERT_FALSE(usuario->perguntas.empty());
+  EXPECT_EQ(usuario->perguntas.back(), "Desejas imprimir?");
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  EXPECT_EQ(janela->estado().modo_escala_impressao, 0);
+  EXPECT_TRUE(usuario->mensagens.empty());
+  usuario->respostas.assign(5, true);
+  janela->hide();
+}
+
+}  // namespace
