@@ -63,7 +63,7 @@ void passo(benchmark::State& st, Projeto& prj, bool repinta) {
     if (novo) prj.passe_atual = static_cast<std::int16_t>(*novo);
     FaixaGaiolas f = monta_faixa(prj, e, faixa.largura_twips(), prj.passe_atual);
     if (repinta) {
-      faixa.mostra(std::move(f), QString::fromStdString(legenda_dados_passe(prj, FiguraLegenda::Trem, "")));
+      faixa.mostra(std::move(f), [&prj] { return QString::fromStdString(legenda_dados_passe(prj, FiguraLegenda::Trem, "")); });
       QPainter p(&imagem);
       faixa.render(&p);
     }

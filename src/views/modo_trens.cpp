@@ -232,11 +232,19 @@ void ModoTrens::redesenha(Painel p) {
     pt.controles.paginas->setVisible(visivel);
     pt.controles.legenda_paginas->setVisible(visivel);
   }
-  QString legenda;
-  if (f.gaiola_nao_lamina) legenda = qs(texto(810, prj.deslocamento_idioma));
-  else if (p == Painel::Tecnico && f.icone_selecionado > 0)
-    legenda = qs(legenda_dados_passe(prj, FiguraLegenda::Trem, pega_numero_desenho(prj, prj.passe_atual)));
-  pt.faixa->mostra(std::move(f), legenda);
+  // The band reads "Gaiola não lamina" for a picked stand that does not roll; in the technical
+  // panel it carries the caption of the current pass, written when the picture is painted.
+  std::function<QString()> legenda;
+  if (f.gaiola_nao_lamina) {
+    legenda = [t = qs(texto(810, prj.deslocamento_idioma))] { return t; };
+  } else if (p == Painel::Tecnico) {
+    legenda = [this, selecionado = f.icone_selecionado > 0] {
+      if (!selecionado) return QString();
+      Projeto& atual = janela_.projeto();
+      return qs(legenda_dados_passe(atual, FiguraLegenda::Trem, pega_numero_desenho(atual, atual.passe_atual)));
+    };
+  }
+  pt.faixa->mostra(std::move(f), std::move(legenda));
 }
 
 bool ModoTrens::desenha_trens() {

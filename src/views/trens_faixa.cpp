@@ -36,13 +36,21 @@ FaixaTrens::FaixaTrens(QWidget* pai) : QWidget(pai) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void FaixaTrens::mostra(FaixaGaiolas faixa, QString legenda) {
+void FaixaTrens::mostra(FaixaGaiolas faixa, std::function<QString()> legenda) {
   faixa_ = std::move(faixa);
-  legenda_ = std::move(legenda);
+  escreve_legenda_ = std::move(legenda);
+  legenda_.reset();
   update();
 }
 
-double FaixaTrens::topo_faixa() const { return legenda_.isEmpty() ? 2 : kFaixaLegenda + 2; }
+QString FaixaTrens::legenda() const {
+  if (!legenda_) legenda_ = escreve_legenda_ ? escreve_legenda_() : QString();
+  return *legenda_;
+}
+
+// The band of the caption is kept whether or not a caption is written, so that the icons do not
+// move as the selection changes.
+double FaixaTrens::topo_faixa() const { return escreve_legenda_ ? kFaixaLegenda + 2 : 2; }
 
 // The icons shrink with a picture lower than an icon with its name, never grow.
 double FaixaTrens::escala() const {
@@ -96,12 +104,12 @@ void FaixaTrens::paintEvent(QPaintEvent*) {
     const double x = primeiro.left() + r.centro * primeiro.width() - fm.horizontalAdvance(t) / 2;
     p.drawText(QPointF(x, primeiro.top() - 3), t);
   }
-  if (!legenda_.isEmpty()) {
+  if (const QString legenda_atual = legenda(); !legenda_atual.isEmpty()) {
     p.fillRect(QRectF(0, 0, width(), kFaixaLegenda), Qt::white);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(8);
     p.setFont(f);
-    p.drawText(QPointF(50 / kTwipsPorPixel, 50 / kTwipsPorPixel + QFontMetricsF(f).ascent()), legenda_);
+    p.drawText(QPointF(50 / kTwipsPorPixel, 50 / kTwipsPorPixel + QFontMetricsF(f).ascent()), legenda_atual);
   }
 }
 

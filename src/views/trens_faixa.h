@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "model/navegacao/faixas.h"
 
@@ -14,10 +16,11 @@ class FaixaTrens : public QWidget {
  public:
   explicit FaixaTrens(QWidget* pai = nullptr);
 
-  // The page to show and the caption of the band at the top ("" none).
-  void mostra(FaixaGaiolas faixa, QString legenda);
+  // The page to show and the caption of the band at the top ("" none). The caption is written
+  // when the picture is painted, once for all the changes an event brings.
+  void mostra(FaixaGaiolas faixa, std::function<QString()> legenda);
   const FaixaGaiolas& faixa() const { return faixa_; }
-  const QString& legenda() const { return legenda_; }
+  QString legenda() const;
 
   // The width of the strip in twips at the scale the icons are drawn at: what the layout of a
   // page is measured against.
@@ -45,5 +48,6 @@ class FaixaTrens : public QWidget {
   double topo_faixa() const;
 
   FaixaGaiolas faixa_;
-  QString legenda_;
+  std::function<QString()> escreve_legenda_;
+  mutable std::optional<QString> legenda_;
 };
