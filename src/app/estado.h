@@ -8,6 +8,7 @@
 
 #include "app/online.h"
 #include "app/sobre.h"
+#include "model/navegacao/estado_navegacao.h"
 #include "calc/ferramentas/reducao_media.h"
 
 struct EstadoPrograma {
@@ -31,6 +32,7 @@ struct EstadoPrograma {
   std::string pasta_padrao;            // default project folder
 
   // Navigation and train diagrams.
+  EstadoNavegacao navegacao;
   int icone_gaiola_selecionado = 0;
   int icone_gaiola_anterior = 0;
   int sentido_gaiolas = 1;

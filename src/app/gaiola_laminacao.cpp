@@ -6,14 +6,13 @@
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
+#include "model/navegacao/local_passe.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 
 namespace {
 
-MovimentoGaiola move_primeiro_passe(Projeto& prj) {
-  const int t = DevolveTremAtual(prj, prj.passe_atual);
-  const int g = DevolveGaiolaAtual(prj, prj.passe_atual, t);
+MovimentoGaiola move_primeiro_passe(Projeto& prj, int t, int g) {
   if (t < 1 || t > kMaxTrens || g < 1 || g > kMaxGaiolas) return MovimentoGaiola::Nenhum;
   const RegistroGaiolas& gaiolas = prj.trens_laminador[t].gaiolas;
   const std::string k1 = gaiolas.id_passes[g][1];
@@ -38,7 +37,14 @@ MovimentoGaiola move_primeiro_passe(Projeto& prj) {
 }  // namespace
 
 MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj) {
-  const MovimentoGaiola m = move_primeiro_passe(prj);
+  // A current pass that no stand holds names no stand: nothing is moved, saved or reloaded.
+  const auto local = localiza_passe(prj, prj.passe_atual);
+  if (!local) return MovimentoGaiola::Nenhum;
+  return alterna_laminacao_gaiola(prj, local->trem, local->gaiola);
+}
+
+MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola) {
+  const MovimentoGaiola m = move_primeiro_passe(prj, trem, gaiola);
   adiciona_idpasses(prj);
   grava_projeto(prj);
   carrega_projeto(prj);

@@ -13,4 +13,8 @@ enum class MovimentoGaiola {
 
 // Steps 1 to 6 of the command: the move, the keys, the save and the reload (which clears the
 // results; nothing is calculated). The stand's flag is not changed. A failing save or load raises.
+// A current pass that no stand holds changes nothing at all.
 MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj);
+// The same for stand `gaiola` of train `trem` (the stand picked in a strip, which need not hold the
+// current pass: a stand that does not roll never does).
+MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola);

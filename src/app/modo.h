@@ -19,6 +19,11 @@
 #include "app/online.h"
 #include "app/vista.h"
 
+class QLabel;
+class QMenu;
+class QPoint;
+class QSpinBox;
+class QTabBar;
 class QWidget;
 class InteracaoUsuario;
 namespace platform {
@@ -160,6 +165,28 @@ class JanelaModos {
   // technical, 2 simulator, 3 gap adjustment, 4 contact) ticked again, the view redrawn.
   virtual void encerra_modo_desenho() = 0;
 
+  // --- Train panels ---
+  // The controls of a train panel (technical: ts22, pic33, udtrens, sstrens; simulator: ts2,
+  // pic3, udtrens_s, sstrens_s) that the train diagrams fill.
+  struct ControlesTrens {
+    QTabBar* abas = nullptr;
+    QWidget* figura = nullptr;
+    QSpinBox* paginas = nullptr;
+    QLabel* legenda_paginas = nullptr;
+  };
+  virtual ControlesTrens controles_trens(bool simulador) = 0;
+  // The menu of the train items (mnu_trem), one item per train.
+  virtual QMenu* menu_trens() = 0;
+  // Makes pass index p current: the pass up-down and caption, the modes told, the view refreshed.
+  virtual void vai_para_passe(int p) = 0;
+  // The simulator's strip picked a stand: every mode hears of it (Modo::gaiola_escolhida_simulador).
+  virtual void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) = 0;
+  // The stand pop-up menu at a global position; its command switches that stand's rolling.
+  virtual void menu_gaiola(int trem, int gaiola, const QPoint& posicao) = 0;
+  // The caption of the current pass over the technical train diagram written again
+  // (Modo::escreve_dados_passe_trem of every mode).
+  virtual void escreve_dados_passe_trem() = 0;
+
  protected:
   ~JanelaModos() = default;
 };
@@ -204,6 +231,9 @@ class Modo {
   // the train; `lamina` false for a stand that does not roll): the simulator sets its slider
   // ranges and enables or disables its rows.
   virtual void gaiola_escolhida_simulador(int /*trem*/, int /*gaiola*/, bool /*lamina*/) {}
+  // The data of the current pass changed (grid filled, value committed): the caption over the
+  // technical train diagram is written again.
+  virtual void escreve_dados_passe_trem() {}
   // The technical view's motor chart of pass p (technical refresh, pass steps, train diagram).
   virtual void desenha_graf_motor(int /*p*/) {}
   // The first train tab of the motor mode selected.

@@ -74,6 +74,7 @@
 #include "views/modo_ajuste_luz.h"
 #include "views/modo_simulador.h"
 #include "views/modo_tecnico.h"
+#include "views/modo_trens.h"
 
 namespace {
 
@@ -1309,8 +1310,10 @@ void novo_calibra::mnu_barra_saida_Click() {
 // Stand rolling switch
 
 void novo_calibra::mnu_dummy_menu_Click() {
+  const auto gaiola = std::exchange(gaiola_do_menu_, std::nullopt);
   if (!conexao_aberta(projeto())) return;
-  alterna_laminacao_gaiola(projeto());
+  if (gaiola) alterna_laminacao_gaiola(projeto(), gaiola->first, gaiola->second);
+  else alterna_laminacao_gaiola(projeto());
   cada_modo(&Modo::descarrega_imagens);
   xSplit1->hide();
   xluz->hide();
@@ -1473,6 +1476,7 @@ void novo_calibra::vai_para_passe(int p) {
 void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoTecnico>(*this));
   registra_modo(std::make_unique<ModoEditorDados>(*this));
+  registra_modo(std::make_unique<ModoTrens>(*this));
   registra_modo(std::make_unique<ModoCanalUsinado>(*this));
   registra_modo(std::make_unique<ModoGraficos>(*this));
   registra_modo(std::make_unique<ModoVelocidade>(*this));
@@ -1684,6 +1688,20 @@ void novo_calibra::volta_modo_tecnico() {
   udtrens->setValue(1);
   estado_.passe_a_restaurar = 0;
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
+}
+
+JanelaModos::ControlesTrens novo_calibra::controles_trens(bool simulador) {
+  if (simulador) return {ts2, pic3, udtrens_s, sstrens_s};
+  return {ts22, pic33, udtrens, sstrens};
+}
+
+void novo_calibra::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {
+  cada_modo(&Modo::gaiola_escolhida_simulador, trem, gaiola, lamina);
+}
+
+void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
+  gaiola_do_menu_ = std::make_pair(trem, gaiola);
+  mnu_dummy->popup(posicao);
 }
 
 void novo_calibra::abre_ir_para() {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/estado.h"
@@ -122,7 +124,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // The pass caption: "Passe " + shown number + " de " + last pass of the rolling stands.
   void escreve_legenda_passe();
   // Makes pass index p current and refreshes.
-  void vai_para_passe(int p);
+  void vai_para_passe(int p) override;
   void mostra_status(const QString& texto);
 
   // --- State ----------------------------------------------------------------------------------------
@@ -146,6 +148,11 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // pass number.
   void volta_modo_tecnico() override;
   bool vista_projeto_visivel() const override;
+  ControlesTrens controles_trens(bool simulador) override;
+  QMenu* menu_trens() override { return mnu_trem_menu; }
+  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
+  void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
+  void escreve_dados_passe_trem() override { cada_modo(&Modo::escreve_dados_passe_trem); }
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
   bool painel_visivel(Comando modo) const override;
   void entra_modo(Comando modo) override;
@@ -329,6 +336,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   std::array<QAction*, 32> numeros_botoes_{};
   bool permite_modo_aco_ = true;
   bool saindo_ = false;
+  // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
+  std::optional<std::pair<int, int>> gaiola_do_menu_;
   QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next
   // Splitter bars: technical in ten-thousandths of their panel, simulator in twips.
   int pos_xs3_ = 5000;

@@ -75,6 +75,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   l.mnu_umpasse_Click = [this] { janela_.executa_comando(Comando::UmPasse); };
   l.desenha_todos_passes = [this] { janela_.desenha_todos_passes(); };
   l.habilita_canal_usinado = [this](bool sim) { janela_.habilita_botao(Comando::CanalUsinado, sim); };
+  l.escreve_dados_passe_trem = [this](int) { janela_.escreve_dados_passe_trem(); };
   l.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); };
   l.desenho = [this] {
     DesenhoModoTecnico d;

@@ -1,0 +1,23 @@
+// The navigation state of the main window: the flag of a running pass step, and the strip state of
+// each train panel (which train it shows, which page, and a stand that does not roll when one was
+// picked). The current pass itself is the project's passe_atual; the strips, pages and selections
+// are derived from it (model/navegacao/faixas.h), never kept as counters that could drift from it.
+#pragma once
+
+#include <optional>
+
+// The flags of a running pass step. (The replay of steps by the simulator mode command is the
+// program state's repetindo_passos: a step then only shows the current pass again.)
+struct EstadoNavegacao {
+  // True from the start to the end of a pass step; cleared at the end of every step.
+  bool passo_em_andamento = false;
+};
+
+// What one train panel shows.
+struct EstadoFaixaGaiolas {
+  int trem = 0;    // the selected tab's train; 0 before a diagram is drawn
+  int pagina = 1;  // the page of the strip shown, from 1
+  // A stand that does not roll, picked in the strip: it is shown selected ("Gaiola não lamina")
+  // while the current pass stays the rolled pass it was.
+  std::optional<int> gaiola_nao_laminada;
+};

@@ -1,0 +1,354 @@
+// The train panels in the main window with the example project: the pass steppers, the train tabs
+// and commands, the icon clicks and the stand pop-up, and pictures of the strips.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "app/arquivos_projeto.h"
+#include "app/estado.h"
+#include "app/janela_principal_teste.h"
+#include "app/novo_calibra.h"
+#include "model/banco_projeto.h"
+#include "model/navegacao/faixas.h"
+#include "model/navegacao/local_passe.h"
+#include "model/projeto.h"
+#include "support/fixture_projeto.h"
+#include "support/laminador_navegacao.h"
+#include "views/modo_trens.h"
+#include "views/trens_faixa.h"
+
+namespace {
+
+struct Escolha {
+  int trem, gaiola;
+  bool lamina;
+  bool operator==(const Escolha&) const = default;
+};
+
+// Records the stands the simulator's strip reports.
+struct OuveSimulador : Modo {
+  std::vector<Escolha> escolhas;
+  void gaiola_escolhida_simulador(int t, int g, bool l) override { escolhas.push_back({t, g, l}); }
+};
+
+class TrensJanela : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usuario = std::make_shared<InteracaoTeste>();
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [] {};
+    janela->resize(1280, 800);
+    janela->show();
+    janela->cria_modos();
+    modo = janela->modo<ModoTrens>();
+    ouvinte = static_cast<OuveSimulador*>(&janela->registra_modo(std::make_unique<OuveSimulador>()));
+  }
+  void TearDown() override {
+    usuario->respostas.assign(5, true);
+    janela->hide();
+    janela.reset();
+  }
+
+  void abre(const std::string& caminho) {
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    QApplication::processEvents();
+  }
+  void abre_exemplo() {
+    const std::string caminho = projetos.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    abre(caminho);
+  }
+
+  void comando(const char* nome) {
+    filho<QAction>(*janela, nome)->trigger();
+    QApplication::processEvents();
+  }
+  int passe() const { return janela->projeto().passe_atual; }
+  FaixaTrens& faixa(ModoTrens::Painel p = ModoTrens::Painel::Tecnico) { return modo->faixa(p); }
+  QTabBar& ts22() { return *filho<QTabBar>(*janela, "ts22"); }
+
+  // The stand of the selected icon of the technical strip; 0 none.
+  int gaiola_selecionada(ModoTrens::Painel p = ModoTrens::Painel::Tecnico) {
+    const FaixaGaiolas& f = faixa(p).faixa();
+    return f.icone_selecionado ? f.icones[f.icone_selecionado - 1].gaiola : 0;
+  }
+  void clica(ModoTrens::Painel p, int icone, Qt::MouseButton b = Qt::LeftButton) {
+    const QPointF ponto = faixa(p).retangulo_icone(icone).center();
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, faixa(p).mapToGlobal(ponto), b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&faixa(p), &solta);
+    QApplication::processEvents();
+  }
+  static void grava_figura(QWidget& w, const QString& nome) {
+    if (const char* pasta = std::getenv("TOV_RENDER_DIR")) w.grab().save(QDir(pasta).filePath(nome));
+  }
+
+  PastaPrograma pasta;
+  PastaTemporaria projetos;
+  std::shared_ptr<InteracaoTeste> usuario;
+  std::unique_ptr<novo_calibra> janela;
+  ModoTrens* modo = nullptr;
+  OuveSimulador* ouvinte = nullptr;
+};
+
+TEST_F(TrensJanela, PassosDoPrimeiroAoUltimoPasseEDeVolta) {
+  abre_exemplo();
+  ASSERT_NE(modo, nullptr);
+  ASSERT_EQ(passe(), 2);
+  // Rows 2..6 in the two-high train (D1 three passes, D2 two), 7..11 in the continuous one (C2
+  // parked between C1 and C3).
+  struct Parada {
+    int passe, trem, gaiola;
+  };
+  const std::vector<Parada> paradas = {{2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 1, 2}, {6, 1, 2},
+                                       {7, 2, 1}, {8, 2, 3}, {9, 2, 4}, {10, 2, 5}, {11, 2, 6}};
+  auto confere = [&](const Parada& e) {
+    EXPECT_EQ(passe(), e.passe);
+    EXPECT_EQ(ts22().currentIndex() + 1, e.trem) << e.passe;
+    EXPECT_EQ(gaiola_selecionada(), e.gaiola) << e.passe;
+    EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), QString("Passe %1 de 10").arg(e.passe - 1));
+    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), e.passe);
+    EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
+    EXPECT_TRUE(faixa().legenda().startsWith(QString("Passe %1/ ").arg(e.passe - 1))) << faixa().legenda().toStdString();
+  };
+  confere(paradas[0]);
+  for (std::size_t i = 1; i < paradas.size(); ++i) {
+    comando("mnu_proximo_passe");
+    confere(paradas[i]);
+    grava_figura(faixa(), QString("tecnico_passe_%1.png").arg(passe(), 2, 10, QChar('0')));
+    if (passe() == 9) grava_figura(*janela, "janela_tecnica.png");
+  }
+  comando("mnu_proximo_passe");  // the last pass of the last train: nothing changes
+  confere(paradas.back());
+  for (std::size_t i = paradas.size() - 1; i > 0; --i) {
+    comando("mnu_passe_anterior");
+    confere(paradas[i - 1]);
+  }
+  comando("mnu_passe_anterior");
+  confere(paradas[0]);
+}
+
+TEST_F(TrensJanela, PassosNasVistasDeUmPasseEntreOsPassesLaminados) {
+  abre_exemplo();
+  // Rows 2..11 are the rolled passes: the gap, contact and one-pass views step within them.
+  struct Caso {
+    Comando modo;
+    int de;
+    const char* comando;
+    int para;
+  } casos[] = {
+      {Comando::ModoAjusteLuz, 10, "mnu_proximo_passe", 11}, {Comando::ModoAjusteLuz, 11, "mnu_proximo_passe", 11},
+      {Comando::ModoAjusteLuz, 2, "mnu_passe_anterior", 2},  {Comando::ModoContato, 5, "mnu_passe_anterior", 4},
+      {Comando::ModoContato, 11, "mnu_proximo_passe", 11},   {Comando::UmPasse, 3, "mnu_proximo_passe", 4},
+      {Comando::UmPasse, 2, "mnu_passe_anterior", 2},        {Comando::ModoMotor, 5, "mnu_proximo_passe", 5},
+  };
+  for (const auto& c : casos) {
+    ASSERT_TRUE(static_cast<JanelaModos&>(*janela).executa_comando(c.modo)) << static_cast<int>(c.modo);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->comando_marcado(c.modo));
+    janela->vai_para_passe(c.de);
+    comando(c.comando);
+    EXPECT_EQ(passe(), c.para) << static_cast<int>(c.modo) << " " << c.de << " " << c.comando;
+    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), c.para);
+    EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
+    grava_figura(*janela, QString("janela_modo_%1.png").arg(static_cast<int>(c.modo)));
+    janela->mnu_modo_tecnico_Click();
+  }
+}
+
+TEST_F(TrensJanela, PassosNoSimuladorSeguemSuaFaixa) {
+  abre_exemplo();
+  janela->vai_para_passe(5);
+  ASSERT_TRUE(static_cast<JanelaModos&>(*janela).executa_comando(Comando::ModoSimulador));
+  QApplication::processEvents();
+  ASSERT_TRUE(janela->modos().modo_simulador);
+  const auto sim = ModoTrens::Painel::Simulador;
+  auto& ts2 = *filho<QTabBar>(*janela, "ts2");
+  EXPECT_EQ(ts2.currentIndex(), 0);
+  EXPECT_EQ(gaiola_selecionada(sim), 2);  // D2
+  comando("mnu_proximo_passe");
+  comando("mnu_proximo_passe");
+  EXPECT_EQ(passe(), 7);
+  EXPECT_EQ(ts2.currentIndex(), 1);
+  EXPECT_EQ(gaiola_selecionada(sim), 1);  // C1
+  comando("mnu_proximo_passe");
+  EXPECT_EQ(passe(), 8);                  // C3: C2 does not roll
+  EXPECT_EQ(gaiola_selecionada(sim), 3);
+  grava_figura(*janela, "janela_simulador.png");
+  comando("mnu_passe_anterior");
+  comando("mnu_passe_anterior");
+  EXPECT_EQ(passe(), 6);
+  EXPECT_EQ(ts2.currentIndex(), 0);
+}
+
+TEST_F(TrensJanela, AbasDosTrensEComandosDeTrem) {
+  abre_exemplo();
+  ASSERT_EQ(ts22().count(), 2);
+  EXPECT_EQ(ts22().tabText(0), "Desbaste");
+  EXPECT_EQ(filho<QTabBar>(*janela, "ts2")->count(), 2);
+  const QMenu* trens = filho<QAction>(*janela, "mnu_trem")->menu();
+  ASSERT_NE(trens, nullptr);
+  EXPECT_EQ(trens->actions().size(), 2);
+  for (int t : {2, 1}) {
+    ts22().setCurrentIndex(t - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(passe(), t == 1 ? 2 : 7);
+    EXPECT_EQ(gaiola_selecionada(), 1);
+    grava_figura(*filho<QWidget>(*janela, "pic33"), QString("tecnico_trem_%1.png").arg(t));
+    faixa(ModoTrens::Painel::Simulador).resize(8175 / 15, 170);
+    QApplication::processEvents();
+    EXPECT_EQ(modo->estado_faixa(ModoTrens::Painel::Simulador).trem, t);
+    grava_figura(faixa(ModoTrens::Painel::Simulador), QString("simulador_trem_%1.png").arg(t));
+  }
+  comando("mnu_trem_anterior");  // on the first train: nothing
+  EXPECT_EQ(passe(), 2);
+  comando("mnu_proximo_trem");
+  EXPECT_EQ(ts22().currentIndex(), 1);
+  EXPECT_EQ(passe(), 7);
+  comando("mnu_proximo_trem");  // on the last train: nothing
+  EXPECT_EQ(passe(), 7);
+  trens->actions()[0]->trigger();
+  EXPECT_EQ(ts22().currentIndex(), 0);
+  EXPECT_EQ(passe(), 2);
+}
+
+TEST_F(TrensJanela, AbasReconstruidasDosTrensDoProjeto) {
+  abre_exemplo();
+  Projeto& prj = janela->projeto();
+  const QMenu* trens = filho<QAction>(*janela, "mnu_trem")->menu();
+  prj.total_trens = 0;
+  modo->desenha_trens();
+  ASSERT_EQ(ts22().count(), 1);  // never without a tab
+  EXPECT_EQ(ts22().tabText(0), "");
+  EXPECT_TRUE(trens->actions().isEmpty());
+  EXPECT_TRUE(faixa().faixa().icones.empty());
+  prj.total_trens = 2;
+  modo->desenha_trens();
+  modo->desenha_trens();
+  ASSERT_EQ(ts22().count(), 2);
+  EXPECT_EQ(ts22().tabText(1), "Intermediário");
+  EXPECT_EQ(trens->actions().size(), 2);
+}
+
+TEST_F(TrensJanela, CliquesNosIconesEMenuDaGaiolaClicada) {
+  abre_exemplo();
+  ts22().setCurrentIndex(1);
+  QApplication::processEvents();
+  ASSERT_EQ(faixa().faixa().tipo, TipoTrem::Continuo);
+  ASSERT_GE(faixa().faixa().icones.size(), 3u);
+  clica(ModoTrens::Painel::Tecnico, 3);  // C3
+  EXPECT_EQ(passe(), 8);
+  // C2 does not roll: it is shown picked, the current pass stays a rolled pass.
+  clica(ModoTrens::Painel::Tecnico, 2);
+  EXPECT_EQ(passe(), 8);
+  EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
+  EXPECT_EQ(faixa().faixa().icone_selecionado, 2);
+  // A redraw of the diagrams (a resize) keeps it shown.
+  janela->resize(1200, 760);
+  QApplication::processEvents();
+  janela->Timer1_Timer();
+  EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
+  EXPECT_EQ(passe(), 8);
+  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_gaiola_nao_lamina.png");
+  // The right button's pop-up acts on the clicked stand (C2), not on the stand of the current pass.
+  Projeto& prj = janela->projeto();
+  const std::string c2 = chave_exemplo(2, 2);
+  ASSERT_EQ(prj.dados_equip1[kLinhaEstacionadaExemplo][20], c2);
+  clica(ModoTrens::Painel::Tecnico, 2, Qt::RightButton);
+  auto* menu = filho<QMenu>(*janela, "mnu_dummy");
+  EXPECT_TRUE(menu->isVisible());
+  filho<QAction>(*janela, "mnu_dummy_menu")->trigger();
+  menu->hide();
+  QApplication::processEvents();
+  EXPECT_TRUE(janela->projeto().dados_equip1[kLinhaEstacionadaExemplo][20].size() <= 1);
+  EXPECT_EQ(janela->projeto().dados_equip[8][20], c2);
+  // A two-high strip: a pass icon selects its pass, an entry icon nothing.
+  ts22().setCurrentIndex(0);
+  QApplication::processEvents();
+  clica(ModoTrens::Painel::Tecnico, 4);
+  EXPECT_EQ(passe(), 3);
+  clica(ModoTrens::Painel::Tecnico, 1);
+  EXPECT_EQ(passe(), 3);
+}
+
+TEST_F(TrensJanela, MenuDaGaiolaSemGaiolaDoPasseAtualNaoMudaNada) {
+  abre_exemplo();
+  Projeto& prj = janela->projeto();
+  const auto antes = prj.dados_equip;
+  const auto estacionados = prj.dados_equip1;
+  prj.passe_atual = 20;  // a row that no stand holds: not train 1, stand 1
+  filho<QAction>(*janela, "mnu_dummy_menu")->trigger();
+  EXPECT_EQ(janela->projeto().dados_equip, antes);
+  EXPECT_EQ(janela->projeto().dados_equip1, estacionados);
+}
+
+TEST_F(TrensJanela, EscolhaNaFaixaDoSimuladorAvisaOsModos) {
+  abre_exemplo();
+  auto& sim = faixa(ModoTrens::Painel::Simulador);
+  sim.resize(8175 / 15, 170);
+  filho<QTabBar>(*janela, "ts2")->setCurrentIndex(1);
+  QApplication::processEvents();
+  ASSERT_EQ(sim.faixa().trem, 2);
+  ouvinte->escolhas.clear();
+  clica(ModoTrens::Painel::Simulador, 4);  // C4
+  clica(ModoTrens::Painel::Simulador, 2);  // C2, which does not roll
+  EXPECT_EQ(ouvinte->escolhas, (std::vector<Escolha>{{2, 4, true}, {2, 2, false}}));
+  EXPECT_EQ(passe(), 9);
+}
+
+// A mill of 49 passes in open three-high trains, some stands not rolling, opened from its file and
+// stepped end to end both ways in the technical panel.
+TEST_F(TrensJanela, TrioDe50PassesDePontaAPonta) {
+  auto modelo = laminador_trio_50_passes();
+  const std::string caminho = projetos.arquivo("trio50.tov");
+  auto prj = std::make_unique<Projeto>();
+  cria_arquivo_projeto_novo(*prj, caminho);
+  std::swap(prj->trens_laminador, modelo->trens_laminador);
+  std::swap(prj->dados_equip, modelo->dados_equip);
+  std::swap(prj->dados_equip1, modelo->dados_equip1);
+  std::swap(prj->dados_gerais, modelo->dados_gerais);
+  prj->total_trens = modelo->total_trens;
+  prj->total_passes = modelo->total_passes;
+  prj->primeiro_passe_laminador = modelo->primeiro_passe_laminador;
+  grava_projeto(*prj);
+  prj->conexao_projeto->close();
+  std::vector<int> laminados;
+  for (const auto& p : passes_laminados(*prj)) laminados.push_back(p.linha);
+  ASSERT_GT(laminados.size(), 30u);
+  abre(caminho);
+  ASSERT_EQ(janela->projeto().caminho_projeto, caminho);
+  ASSERT_EQ(passe(), laminados.front());
+  auto confere = [&] {
+    const auto l = localiza_passe(janela->projeto(), passe());
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(gaiola_lamina(janela->projeto(), l->trem, l->gaiola));
+    EXPECT_EQ(ts22().currentIndex() + 1, l->trem);
+    EXPECT_EQ(gaiola_selecionada(), l->gaiola) << passe();
+    EXPECT_FALSE(faixa().faixa().icones.empty());
+  };
+  std::vector<int> ida{passe()};
+  confere();
+  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_trio50_inicio.png");
+  for (std::size_t i = 1; i < laminados.size() + 2; ++i) {
+    comando("mnu_proximo_passe");
+    if (passe() != ida.back()) ida.push_back(passe());
+    confere();
+  }
+  EXPECT_EQ(ida, laminados);
+  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_trio50_fim.png");
+  std::vector<int> volta{passe()};
+  for (std::size_t i = 1; i < laminados.size() + 2; ++i) {
+    comando("mnu_passe_anterior");
+    if (passe() != volta.back()) volta.push_back(passe());
+    confere();
+  }
+  EXPECT_EQ(std::vector<int>(volta.rbegin(), volta.rend()), laminados);
+}
+
+}  // namespace
