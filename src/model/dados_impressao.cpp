@@ -59,13 +59,15 @@ bool le_como_data(const std::string& texto) {
 
 namespace {
 
-// Rows of the key, read through a connection of its own; none when the file cannot be read.
+// Rows of the key, read through the project's open connection (a connection of its own when none is
+// open: opening one per lookup cost milliseconds at every repaint); none when the file cannot be read.
 std::vector<DadosDesenho> linhas_da_chave(const Projeto& prj, const std::string& chave) {
   std::vector<DadosDesenho> linhas;
   try {
-    DbConnection db;
-    db.open(prj.caminho_projeto);
-    DbRowSet rs = db.open_rowset("select * from dados_impressao where idpasse = ?", {chave});
+    DbConnection propria;
+    DbConnection* db = prj.conexao_projeto && prj.conexao_projeto->is_open() ? prj.conexao_projeto.get() : &propria;
+    if (db == &propria) propria.open(prj.caminho_projeto);
+    DbRowSet rs = db->open_rowset("select * from dados_impressao where idpasse = ?", {chave});
     for (rs.move_first(); !rs.eof(); rs.move_next()) {
       DadosDesenho d;
       d.empresa = rs.field("empresa").to_text();
