@@ -37,8 +37,9 @@ double radia(double theta, double fator) {
 }
 
 // n radiation steps. Each step waits for the one before: the loop keeps the temperature in a
-// register and does nothing else.
-double radia_passos(double theta, int n, double fator) {
+// register and does nothing else. Kept out of line: inlined into its caller, the compiler kept the
+// temperature on the stack, adding a store and a load to every step's chain.
+[[gnu::noinline]] double radia_passos(double theta, int n, double fator) {
   for (int i = 0; i < n; ++i) theta = radia(theta, fator);
   return theta;
 }
