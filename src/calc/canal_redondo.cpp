@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
@@ -98,9 +99,9 @@ void preenche_redondo(Projeto& prj, int p) {
     pc.largura_comum = b0;
     pc.area_comum_barra = A0;
   };
-  if (e_tipo_canal(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
+  if (e_tipo(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     // A diamond turned by 90 degrees: its former gap corners at top and bottom, its former
     // groove-bottom corners at the sides. The groove is taken as the square at 45 degrees
     // through its theoretical width.
@@ -119,7 +120,7 @@ void preenche_redondo(Projeto& prj, int p) {
     const double Bc = divide(2 * (Wd / 2 - (Wt / 2) * q), 1 - q);
     pc.largura_comum = Bc;
     pc.area_comum_barra = area_barra_losango(Bc, b0, h0, A0, rho0, ct, k0, r0, ks, Wd, std::tan(gama));
-  } else if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
     // An oval standing on its long axis; the groove arc is taken at the position of a round
     // whose height equals its diameter.
     fator_padrao(0.85);
@@ -150,24 +151,24 @@ void preenche_redondo(Projeto& prj, int p) {
       pc.largura_comum = Bc;
     }
     pc.area_comum_barra = A0 - 2 * segmento_flecha(r0, u);
-  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::Quadrado, prj.deslocamento_idioma) || e_tipo(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::CaixaHV, prj.deslocamento_idioma)) {
-    fator_padrao(1.0);
-    barra_inteira();
-  } else if (e_tipo_canal(T0, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
-    fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma) || e_tipo(T0, TipoCanal::CaixaHV, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
     barra_inteira();
-  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo},
-                          prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::OvalCaixaHV,
+  } else if (e_tipo(T0, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
+    fator_padrao(1.0);
+    barra_inteira();
+  } else if (e_tipo(T0, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+    fator_padrao(1.0);
+  } else if (e_tipo(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo},
+                          prj.deslocamento_idioma) || e_tipo(T0, TipoCanal::OvalCaixaHV,
                           prj.deslocamento_idioma)) {
     fator_padrao(1.0);
     barra_inteira();
-  } else if (e_tipo_canal(T0, TipoCanal::OvalRaioDuplo, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::OvalRaioDuplo, prj.deslocamento_idioma)) {
     fator_padrao(1.0);
   }
 
@@ -273,7 +274,7 @@ void preenche_redondo(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: turned after "Redondo Torce na Saída".
-  entrega_barra(pc, b1, H1, e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::RedondoTorce, prj.deslocamento_idioma));
+  entrega_barra(pc, b1, H1, e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::RedondoTorce, prj.deslocamento_idioma));
 }
 
 }  // namespace
