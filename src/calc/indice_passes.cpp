@@ -83,6 +83,16 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
   for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
     posicoes_.emplace_back(chaves_linhas_[i], static_cast<int>(i) + 1);
   std::sort(posicoes_.begin(), posicoes_.end());
+  // Each row's key is looked up once, for its own pass and for the pass before.
+  std::array<int, kMaxPasses + 1> posicao_linha{};
+  std::array<bool, kMaxPasses + 1> sem_chave{};
+  for (int p = 0; p <= kMaxPasses; ++p) {
+    const std::string_view k = texto_da_chave(prj.dados_equip[p][col_equip::chave_passe]);
+    sem_chave[p] = k.empty() || k == "0";
+    posicao_linha[p] = posicao_na_tabela(k);
+  }
+  for (int p = 0; p <= kMaxPasses; ++p)
+    posicao_seguinte_[p] = p == kMaxPasses || sem_chave[p + 1] ? 1 : posicao_linha[p + 1] - posicao_linha[p];
 }
 
 int IndicePasses::posicao_na_tabela(std::string_view chave) const {

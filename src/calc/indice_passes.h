@@ -28,6 +28,10 @@ class IndicePasses {
   // The difference of the table positions of two keys, as posicao_do_id_passe answers on `linhas`.
   int posicao(const std::string& chave1, const std::string& chave2) const;
 
+  // posicao of row p's key and the next row's key (of "0" after the last row), found when the
+  // index is built: the keys of the rows do not change during a calculation.
+  int posicao_seguinte(int p) const { return posicao_seguinte_[p]; }
+
   const std::vector<LinhaIdPasse>& linhas() const { return linhas_; }
 
  private:
@@ -43,4 +47,5 @@ class IndicePasses {
   std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
   // Those keys with their positions (from 1), sorted by key and then position, for a binary search.
   std::vector<std::pair<std::string_view, int>> posicoes_;
+  std::array<int, kMaxPasses + 1> posicao_seguinte_{};
 };

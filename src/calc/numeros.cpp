@@ -95,8 +95,8 @@ std::optional<double> numero_opcional(const std::string& texto) {
 
 std::optional<double> numero_do_valor(const Valor& v) {
   if (v.is_integer() || v.is_real()) return v.to_double();
-  if (v.is_text()) {
-    const std::string texto = v.to_text();
+  if (const std::string* t = v.text_if()) {
+    const std::string& texto = *t;
     double simples;
     if (decimal_simples(texto, true, false, simples)) return simples;
     const auto n = platform::parse_number_pt(texto);

@@ -63,6 +63,11 @@ TEST(EngineIndicePasses, ConcordaComAsConsultasDoModelo) {
   for (const std::string& a : chaves)
     for (const std::string& b : chaves)
       EXPECT_EQ(indice.posicao(a, b), posicao_do_id_passe(linhas, a, b)) << '"' << a << "\" \"" << b << '"';
+  // Each row against the next one (the last row against "0"), as the temperature model asks.
+  for (int p = 0; p <= kMaxPasses; ++p) {
+    const std::string seguinte = p < kMaxPasses ? prj->dados_equip[p + 1][20] : "0";
+    EXPECT_EQ(indice.posicao_seguinte(p), posicao_do_id_passe(linhas, prj->dados_equip[p][20], seguinte)) << p;
+  }
 }
 
 }  // namespace
