@@ -189,8 +189,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][slot::largura_entrada_seguinte];
   grava_resultado_passe(prj, p);
-  for (double v : prj.resultados_passe[p])
-    if (!std::isfinite(v)) interrompe("resultado não finito");
+  bool finitos = true;
+  for (double v : prj.resultados_passe[p]) finitos &= std::isfinite(v);
+  if (!finitos) interrompe("resultado não finito");
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ double numero_ou_zero(const std::string& texto) {
 }
 
 double numero_inicial(const std::string& texto) {
+  if (texto.empty()) return 0.0;  // as the full reading gives, without its work
   double simples;
   if (decimal_simples(texto, false, true, simples)) return simples;
   return numero_lido(texto);
