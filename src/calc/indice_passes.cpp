@@ -68,14 +68,15 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
         if (const auto c = chave_numerica_inicial(trem.gaiolas.id_passes[s][k])) posicoes.push_back({*c, t, s});
     }
   }
+  // The first position in scan order holding a key: sorted by key, the scan order kept among equal
+  // keys, it is the first of its key.
+  std::stable_sort(posicoes.begin(), posicoes.end(), [](const Posicao& a, const Posicao& b) { return a.chave < b.chave; });
   for (int p = 0; p <= kMaxPasses; ++p) {
     const auto chave = chave_numerica_inteira(prj.dados_equip[p][col_equip::chave_passe]);
     if (!chave) continue;
-    for (const Posicao& q : posicoes)
-      if (q.chave == *chave) {
-        local_[p] = {q.trem, q.gaiola};
-        break;
-      }
+    const auto q = std::lower_bound(posicoes.begin(), posicoes.end(), *chave,
+                                    [](const Posicao& a, long long c) { return a.chave < c; });
+    if (q != posicoes.end() && q->chave == *chave) local_[p] = {q->trem, q->gaiola};
   }
   chaves_linhas_.reserve(linhas.size());
   for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
