@@ -322,39 +322,39 @@ void preenche_oval(Projeto& prj, int p) {
   // The incoming bar by the groove type of the previous pass.
   ov.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const std::string& T0 = ov.T0;
+  const TiposDoTexto tipos_T0(T0, prj.deslocamento_idioma);
   auto fator_padrao = [&pc] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (e_tipo(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
+  if (tipos_T0.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) {
     fator_padrao();
-  } else if (e_tipo(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) {
     fator_padrao();
     secao_comum_oval(prj, ov);
-  } else if (e_tipo(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::Quadrado)) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (e_tipo(T0, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) {
     fator_padrao();
     secao_comum_redondo(prj, ov);
-  } else if (e_tipo(T0, TipoCanal::Slit, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::Slit)) {
     fator_padrao();
     secao_comum_slit(prj, ov);
-  } else if (e_tipo(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::OvalSueco)) {
     // A Swedish oval enters turned.
     fator_padrao();
     pc.largura_entrada = ov.h0;
     ov.h0 = ov.b0;
     pc.largura_comum = pc.largura_entrada;
     pc.area_comum_barra = ov.A0;
-  } else if (e_tipo(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
-                          prj.deslocamento_idioma) ||
-             e_tipo(T0, {TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
-                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador}) ||
+             tipos_T0.e({TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                               TipoCanal::RetanguloHorizontal})) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (e_tipo(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo})) {
     fator_padrao();
   }
 

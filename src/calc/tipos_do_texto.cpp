@@ -71,3 +71,8 @@ bool e_familia(const std::string& tipo, FamiliaCanal f, int deslocamento_idioma)
 bool e_nome_tipo(const std::string& tipo, TipoCanal t, int deslocamento_idioma) {
   return (tipos_do_texto(tipo, deslocamento_idioma).nome & bit(t)) != 0;
 }
+
+TiposDoTexto::TiposDoTexto(const std::string& tipo, int deslocamento_idioma)
+    : codigo_ou_nome_(tipos_do_texto(tipo, deslocamento_idioma).codigo_ou_nome) {}
+
+bool TiposDoTexto::familia(FamiliaCanal f) const { return (codigo_ou_nome_ & mascara_familia(f)) != 0; }
