@@ -40,9 +40,9 @@ const std::vector<Exigencia>& exigencias() {
   return tabela;
 }
 
-bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e) {
+bool corresponde(const std::string& tipo, const TiposDoTexto& tipos, const Exigencia& e) {
   for (TipoCanal t : e.tipos)
-    if (e_tipo(tipo, t, prj.deslocamento_idioma)) return true;
+    if (tipos.e(t)) return true;
   return e.nome_portugues && e_nome_tipo(tipo, *e.nome_portugues, 0);
 }
 
@@ -105,9 +105,10 @@ int conta_passes_calculaveis(Projeto& prj) {
   for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
     const std::string tipo = apara(prj.dados_equip[i][col_equip::tipo_canal]);
     if (tipo.empty()) return contagem;
+    const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
     const Exigencia* exigencia = nullptr;
     for (const Exigencia& e : exigencias())
-      if (corresponde(prj, tipo, e)) {
+      if (corresponde(tipo, tipos, e)) {
         exigencia = &e;
         break;
       }
