@@ -1,5 +1,6 @@
 #include "calc/numeros.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -139,10 +140,30 @@ bool e_texto_do_numero(const std::string& t, double valor) {
   return true;
 }
 
+// The texts of the numbers written lately, kept per thread in the slot the value's bits choose:
+// a recalculation writes mostly the values it wrote before, and a value with all 15 digits cannot
+// be recognised in its text without building the text again.
+struct TextoGuardado {
+  bool ocupado = false;
+  std::uint64_t bits = 0;
+  std::string texto;
+};
+
 }  // namespace
 
 void escreve_numero(std::string& destino, double valor) {
+  static thread_local std::array<TextoGuardado, 512> guardados;
+  std::uint64_t bits;
+  std::memcpy(&bits, &valor, sizeof bits);
+  TextoGuardado& g = guardados[(bits * 0x9E3779B97F4A7C15ull) >> 55];
+  if (g.ocupado && g.bits == bits) {
+    if (destino != g.texto) destino = g.texto;
+    return;
+  }
   if (!e_texto_do_numero(destino, valor)) destino = texto_do_numero(valor);
+  g.ocupado = true;
+  g.bits = bits;
+  g.texto = destino;
 }
 
 void falha_calculo(const char* motivo) { throw ErroCalculo(motivo); }
