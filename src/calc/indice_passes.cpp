@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -69,11 +70,11 @@ double passes_da_gaiola(const Projeto& prj, int t, int s) {
 
 IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& linhas) : linhas_(linhas) {
   // Every stand position with a numeric key, in the order the lookup scans them.
-  struct Posicao {
+  struct PosicaoGaiola {
     long long chave;
     int trem, gaiola;
   };
-  std::vector<Posicao> posicoes;
+  std::vector<PosicaoGaiola> posicoes;
   const int trens = std::clamp<int>(prj.total_trens, 0, kMaxTrens);
   for (int t = 1; t <= trens; ++t) {
     const RegistroTrem& trem = prj.trens_laminador[t];
@@ -86,20 +87,20 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
   }
   // The first position in scan order holding a key: sorted by key, the scan order kept among equal
   // keys, it is the first of its key.
-  std::stable_sort(posicoes.begin(), posicoes.end(), [](const Posicao& a, const Posicao& b) { return a.chave < b.chave; });
+  std::stable_sort(posicoes.begin(), posicoes.end(), [](const PosicaoGaiola& a, const PosicaoGaiola& b) { return a.chave < b.chave; });
   for (int p = 0; p <= kMaxPasses; ++p) {
     const auto chave = chave_numerica_inteira(prj.dados_equip[p][col_equip::chave_passe]);
     if (!chave) continue;
     const auto q = std::lower_bound(posicoes.begin(), posicoes.end(), *chave,
-                                    [](const Posicao& a, long long c) { return a.chave < c; });
+                                    [](const PosicaoGaiola& a, long long c) { return a.chave < c; });
     if (q != posicoes.end() && q->chave == *chave) local_[p] = {q->trem, q->gaiola};
   }
   chaves_linhas_.reserve(linhas.size());
   for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
   posicoes_.reserve(chaves_linhas_.size());
   for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
-    posicoes_.emplace_back(chaves_linhas_[i], static_cast<int>(i) + 1);
-  std::sort(posicoes_.begin(), posicoes_.end());
+    posicoes_.push_back(posicao_da_chave(chaves_linhas_[i], static_cast<int>(i) + 1));
+  std::sort(posicoes_.begin(), posicoes_.end(), antes);
   // Each row's key is looked up once, for its own pass and for the pass before.
   std::array<int, kMaxPasses + 1> posicao_linha{};
   std::array<bool, kMaxPasses + 1> sem_chave{};
@@ -114,8 +115,28 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
 
 int IndicePasses::posicao_na_tabela(std::string_view chave) const {
   // The first entry of the key is its first position in the table.
-  const auto it = std::lower_bound(posicoes_.begin(), posicoes_.end(), std::pair<std::string_view, int>(chave, 0));
-  return it != posicoes_.end() && it->first == chave ? it->second : 0;
+  const Posicao procurada = posicao_da_chave(chave, 0);
+  const auto it = std::lower_bound(posicoes_.begin(), posicoes_.end(), procurada, antes);
+  return it != posicoes_.end() && it->tamanho == procurada.tamanho && it->prefixo == procurada.prefixo &&
+                 it->chave == chave
+             ? it->posicao
+             : 0;
+}
+
+IndicePasses::Posicao IndicePasses::posicao_da_chave(std::string_view chave, int posicao) {
+  std::uint64_t prefixo = 0;
+  if (!chave.empty()) std::memcpy(&prefixo, chave.data(), std::min<std::size_t>(chave.size(), sizeof prefixo));
+  return {chave.size(), prefixo, chave, posicao};
+}
+
+bool IndicePasses::antes(const Posicao& a, const Posicao& b) {
+  if (a.tamanho != b.tamanho) return a.tamanho < b.tamanho;
+  if (a.prefixo != b.prefixo) return a.prefixo < b.prefixo;
+  if (a.tamanho > sizeof a.prefixo) {
+    const int c = a.chave.compare(b.chave);
+    if (c != 0) return c < 0;
+  }
+  return a.posicao < b.posicao;
 }
 
 int IndicePasses::posicao(const std::string& chave1, const std::string& chave2) const {

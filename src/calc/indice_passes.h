@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,7 +46,16 @@ class IndicePasses {
   const std::vector<LinhaIdPasse>& linhas_;
   std::array<Local, kMaxPasses + 1> local_{};
   std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
-  // Those keys with their positions (from 1), sorted by key and then position, for a binary search.
-  std::vector<std::pair<std::string_view, int>> posicoes_;
+  // Those keys with their positions (from 1), for a binary search: sorted by a cheap order of the
+  // keys (length, then the first eight letters as a number, then the text) and then by position.
+  struct Posicao {
+    std::size_t tamanho;
+    std::uint64_t prefixo;
+    std::string_view chave;
+    int posicao;
+  };
+  static Posicao posicao_da_chave(std::string_view chave, int posicao);
+  static bool antes(const Posicao& a, const Posicao& b);
+  std::vector<Posicao> posicoes_;
   std::array<int, kMaxPasses + 1> posicao_seguinte_{};
 };
