@@ -170,7 +170,7 @@ void preenche_caixa(Projeto& prj, int p) {
     pc.raio_barra_entrada = be / 2;
     regra_redondo();
   } else if (e_tipo(tipo_anterior, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
-                          prj.deslocamento_idioma)) {
+                    prj.deslocamento_idioma)) {
     padrao_fator();
   } else if (e_tipo(tipo_anterior, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     padrao_fator();
@@ -253,9 +253,9 @@ void preenche_caixa(Projeto& prj, int p) {
   } else if (e_tipo(tipo_anterior, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
     regra_redondo();
   } else if (e_tipo(tipo_anterior, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
-                                          TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH,
-                                          TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal},
-                          prj.deslocamento_idioma)) {
+                                    TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH,
+                                    TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal},
+                    prj.deslocamento_idioma)) {
     padrao_fator();
     wc = be;
     Ab = pc.area_entrada;

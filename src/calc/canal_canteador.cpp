@@ -143,8 +143,8 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
   if (e_tipo(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval,
-                              TipoCanal::Quadrado, TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV,
-                              TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
+                        TipoCanal::Quadrado, TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV,
+                        TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
     fator_padrao();
   } else if (e_tipo(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
@@ -180,7 +180,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
       pc.area_comum_barra = wc * (H - 2 * (rho_l - raiz(rho_l * rho_l - (wc / 2) * (wc / 2)))) + 2 * segc(rho_l, wc);
     }
   } else if (e_tipo(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
-                                     TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+                               TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = area_comum_do_canal(c, pc.largura_comum);

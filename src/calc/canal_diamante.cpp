@@ -209,8 +209,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
   } else if (e_tipo(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     fator_padrao();
     return;
-  } else if (e_tipo(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
     // A box bar taken as the square of equal area standing on its corner.
     fator_padrao();
     quadrado_no_canto();
@@ -219,7 +218,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     W = a * std::sqrt(2.0);
     caixa = true;
   } else if (e_tipo(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo, TipoCanal::MesaLisaH,
-                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma) ||
+                         TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma) ||
              e_tipo(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
     return;

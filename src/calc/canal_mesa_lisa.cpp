@@ -219,12 +219,11 @@ void mesa_lisa(Projeto& prj, int p) {
     fator_padrao();
     comum(quadrado(e, g));
   } else if (e_tipo(tipo_ant, TipoCanal::Redondo,
-                          prj.deslocamento_idioma) || e_tipo(tipo_ant, {TipoCanal::Slit, TipoCanal::RedondoTorce},
-                          prj.deslocamento_idioma)) {
+                    prj.deslocamento_idioma) || e_tipo(tipo_ant, {TipoCanal::Slit, TipoCanal::RedondoTorce},
+                    prj.deslocamento_idioma)) {
     fator_padrao();
     comum(redondo(e, g));
-  } else if (e_tipo(tipo_ant, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum({e.b0, e.A0});
   } else if (e_tipo(tipo_ant, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {

@@ -184,9 +184,9 @@ void verifica_fator_alargamento(Projeto& prj, int p) {
   const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const bool conhecido =
       e_tipo(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval, TipoCanal::Quadrado,
-                        TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
-                        TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
-                        TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo},
+                  TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
+                  TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                  TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo},
                    prj.deslocamento_idioma);
   if (conhecido && pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
 }

@@ -144,10 +144,10 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
     w = b0;
     Ab = A0;
   } else if (e_tipo(tipo_anterior, {TipoCanal::DiamanteHorizontal, TipoCanal::Quadrado, TipoCanal::Redondo,
-                                          TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador,
-                                          TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
-                                          TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
-                                          TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+                                    TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador,
+                                    TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                                    TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                                    TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
   }
@@ -224,9 +224,8 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // The bar handed on: a diamond groove takes the bar as it leaves, any other the square.
   // The last row of the tables has no next pass.
   const bool diamante_seguinte =
-      p < kMaxPasses && e_tipo(prj.dados_equip[p + 1][col_equip::tipo_canal], {TipoCanal::DiamanteTorce,
-                                                                 TipoCanal::DiamanteHorizontal},
-                                     prj.deslocamento_idioma);
+      p < kMaxPasses && e_tipo(prj.dados_equip[p + 1][col_equip::tipo_canal],
+                               {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma);
   if (diamante_seguinte) {
     pc.largura_entrada_seguinte = pc.largura_saida;
     pc.altura_entrada_seguinte = pc.altura_saida;

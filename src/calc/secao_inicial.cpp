@@ -106,7 +106,7 @@ bool calcula_secao_inicial(Projeto& prj) {
     else if (e_tipo(forma, TipoCanal::Redondo, prj.deslocamento_idioma))
       calculada = secao_redonda(prj);
     else if (e_tipo(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
-                                  TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
+                            TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
       calculada = secao_retangular(prj);
     if (calculada) {
       grava_resultado_passe(prj, 1);
