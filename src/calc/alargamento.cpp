@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/numeros.h"
+#include "calc/tipos_do_texto.h"
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/projeto.h"
@@ -121,7 +122,7 @@ void calcula_alargamento(Projeto& prj, int p) {
 
     // 17. Overfill: the groove width limits the spread, except on flat rolls.
     pc.largura_alargamento_livre = pc.largura_saida;
-    if (!e_familia_canal(equip[col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma) && pc.largura_saida >= pc.largura_canal_teorico) {
+    if (!e_familia(equip[col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma) && pc.largura_saida >= pc.largura_canal_teorico) {
       pc.largura_com_friso = pc.largura_saida;
       pc.largura_saida = pc.largura_canal_teorico;
     }

@@ -9,6 +9,7 @@
 #include "calc/canal.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
+#include "calc/tipos_do_texto.h"
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/consultas.h"
@@ -90,7 +91,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
 
   // 7., 8. Entry and exit areas (after a slitting pass each strand carries half).
   pc.area_entrada = prj.resultados_passe[p - 1][slot::area_saida];
-  if (e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) pc.area_entrada /= 2;
+  if (e_tipo(prj.dados_equip[p - 1][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) pc.area_entrada /= 2;
   if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][slot::area_saida];
   // A pass that leaves no exit section (the filling stopped before it and no earlier calculation
   // left one) cannot be calculated.
@@ -114,7 +115,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 13., 14. Strands; after slitting the weight is per strand.
   if (apara(equip[col_equip::numero_de_veios]).empty()) equip[col_equip::numero_de_veios] = "0";
   const double veios = numero_estrito(equip[col_equip::numero_de_veios]);
-  if (e_tipo_canal(equip[col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) && veios > 0) peso /= veios;
+  if (e_tipo(equip[col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) && veios > 0) peso /= veios;
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
@@ -188,8 +189,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][slot::largura_entrada_seguinte];
   grava_resultado_passe(prj, p);
-  for (double v : prj.resultados_passe[p])
-    if (!std::isfinite(v)) interrompe("resultado não finito");
+  bool finitos = true;
+  for (double v : prj.resultados_passe[p]) finitos &= std::isfinite(v);
+  if (!finitos) interrompe("resultado não finito");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "calc/canal.h"
+#include "calc/tipos_do_texto.h"
 
 #include "model/campos.h"
 #include "model/tipo_canal.h"
@@ -6,31 +7,30 @@
 
 void calcula_canal(Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return;
-  const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal];
-  if (e_tipo_canal(tipo, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
+  const TiposDoTexto tipo(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma);
+  if (tipo.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) {
     calcula_canal_diamante(prj, p);
-  } else if (e_tipo_canal(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (tipo.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) {
     calcula_canal_oval(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::Quadrado)) {
     calcula_canal_quadrado(prj, p);
-  } else if (e_tipo_canal(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
+  } else if (tipo.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) {
     calcula_canal_redondo(prj, p);
-  } else if (e_tipo_canal(tipo, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco},
-                          prj.deslocamento_idioma)) {
+  } else if (tipo.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco})) {
     calcula_canal_caixa(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::PasseCanteador)) {
     calcula_canal_canteador(prj, p);
-  } else if (e_familia_canal(tipo, FamiliaCanal::MesaLisa, prj.deslocamento_idioma)) {
+  } else if (tipo.familia(FamiliaCanal::MesaLisa)) {
     calcula_canal_mesa_lisa(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::OvalCaixaHV, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::OvalCaixaHV)) {
     calcula_canal_oval_caixa(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::OvalRaioDuplo, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::OvalRaioDuplo)) {
     verifica_fator_alargamento(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::QuadradoAutoCentrante)) {
     calcula_canal_quadrado_autocentrante(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::Dogbone, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::Dogbone)) {
     calcula_canal_dogbone(prj, p);
-  } else if (e_tipo_canal(tipo, TipoCanal::Slit, prj.deslocamento_idioma)) {
+  } else if (tipo.e(TipoCanal::Slit)) {
     calcula_canal_slit(prj, p);
   }
 }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
@@ -113,9 +114,9 @@ void preenche_caixa(Projeto& prj, int p) {
   pc.raio_fundo = r;
   double alfa = platform::parse_number_pt(colunas[col_passe::caixa::angulo_lateral]).value_or(0.0) * kPi / 180;
   if (alfa == 0) {
-    if (e_tipo_canal(tipo, TipoCanal::OvalSueco, prj.deslocamento_idioma))
+    if (e_tipo(tipo, TipoCanal::OvalSueco, prj.deslocamento_idioma))
       alfa = kPi / 4;
-    else if (e_tipo_canal(tipo, {TipoCanal::CaixaHV, TipoCanal::CaixaH}, prj.deslocamento_idioma))
+    else if (e_tipo(tipo, {TipoCanal::CaixaHV, TipoCanal::CaixaH}, prj.deslocamento_idioma))
       alfa = std::atan(0.15);
   }
   pc.angulo_flanco_canal = alfa;
@@ -163,21 +164,21 @@ void preenche_caixa(Projeto& prj, int p) {
     Ab = kPi * H * H / 4 - 4 * (kPi * R * R / 4 - phi * R * R / 2 - (wc / 2) * (h / 2) / 2);
   };
 
-  if (e_tipo_canal(tipo_anterior, TipoCanal::Slit, prj.deslocamento_idioma)) {
+  if (e_tipo(tipo_anterior, TipoCanal::Slit, prj.deslocamento_idioma)) {
     padrao_fator();
     pc.area_entrada = pc.area_entrada / 2;
     pc.raio_barra_entrada = be / 2;
     regra_redondo();
-  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+                    prj.deslocamento_idioma)) {
     padrao_fator();
-  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     padrao_fator();
     const double A0 = pc.area_entrada;
     double rho_l = ent.rho_l;
     double rho_b = ent.rho_b;
     double G;
-    if (e_nome_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
+    if (e_nome_tipo(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
       rho_l = anterior[slot::copia_raio_fundo];
       pc.raio_barra_entrada = rho_l;
       rho_b = anterior[slot::raio_luz];
@@ -199,7 +200,7 @@ void preenche_caixa(Projeto& prj, int p) {
         Ab = Ao;
       }
     }
-  } else if (e_tipo_canal(tipo_anterior, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     // A square bar lying flat, its corners rounded with the two radii of the previous pass.
     padrao_fator();
     const double A0 = pc.area_entrada;
@@ -249,16 +250,16 @@ void preenche_caixa(Projeto& prj, int p) {
       wc = be - mb - ml;
       Ab = A0 - (mb * (H - 2 * rb) + seg_s(rb, mb)) - (ml * (H - 2 * rl) + seg_s(rl, ml));
     }
-  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
     regra_redondo();
-  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
-                                          TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH,
-                                          TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
+                                    TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH,
+                                    TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal},
+                    prj.deslocamento_idioma)) {
     padrao_fator();
     wc = be;
     Ab = pc.area_entrada;
-  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     padrao_fator();
   }
 
@@ -363,10 +364,10 @@ void preenche_caixa(Projeto& prj, int p) {
   grava_flecha(s);
 
   // The bar handed on: a box H groove keeps it upright, the others turn it.
-  if (e_tipo_canal(tipo, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
+  if (e_tipo(tipo, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = b;
     pc.altura_entrada_seguinte = hs;
-  } else if (e_tipo_canal(tipo, {TipoCanal::CaixaHV, TipoCanal::OvalSueco}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo, {TipoCanal::CaixaHV, TipoCanal::OvalSueco}, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = hs;
     pc.altura_entrada_seguinte = b;
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_comum.h"
@@ -141,11 +142,11 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   auto fator_padrao = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (e_tipo_canal(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval,
-                              TipoCanal::Quadrado, TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV,
-                              TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
+  if (e_tipo(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval,
+                        TipoCanal::Quadrado, TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV,
+                        TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
     // Its top and bottom faces are arcs of radius rho_l rising s_ant above its core.
     const double ce = H - 2 * s_ant;
@@ -178,8 +179,8 @@ void calcula_canal_canteador(Projeto& prj, int p) {
     } else {
       pc.area_comum_barra = wc * (H - 2 * (rho_l - raiz(rho_l * rho_l - (wc / 2) * (wc / 2)))) + 2 * segc(rho_l, wc);
     }
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
-                                     TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                               TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = area_comum_do_canal(c, pc.largura_comum);

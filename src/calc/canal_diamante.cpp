@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
@@ -101,7 +102,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fh = k0;
   };
 
-  if (e_tipo_canal(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
+  if (e_tipo(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     // The bar was turned by 90 degrees: its former bulges are now its upper and lower corners.
     fator_padrao();
     const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_maior]), numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_menor])));
@@ -114,7 +115,7 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fh = r0 * (1 - std::sin(a0));
     W = cv + (H0 - 2 * fv) * std::tan(teta);
     pc.auxiliar_canal_1 = 2 * r0 * std::cos(a0);
-  } else if (e_tipo_canal(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
     fator_padrao();
     const double a0 = std::atan(divide(numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_maior]), numero_ou_zero(prj.dados_passe[p - 1][col_passe::diamante::diagonal_menor])));
     rv = r0;
@@ -125,9 +126,9 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fh = k0;
     W = cv + (H0 - 2 * fv) * std::tan(teta);
     pc.auxiliar_canal_1 = 2 * raiz(rho0 * rho0 - (rho0 - k0) * (rho0 - k0));
-  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-    if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
+    if (e_tipo(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
       // Turned oval: the former free sides are now its upper and lower faces.
       rh = r0;
       pc.raio_barra_entrada = r0;
@@ -186,14 +187,14 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
       Ab = A0;
     pc.area_comum_barra = Ab;
     return;
-  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     // A square standing on its corner.
     fator_padrao();
     quadrado_no_canto();
     a = (H0 + 2 * (rv * std::sqrt(2.0) - rv)) / std::sqrt(2.0);
     pc.lado = a;
     W = a * std::sqrt(2.0);
-  } else if (e_tipo_canal(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
     // A round taken as a square of equal area with fully rounded corners.
     fator_padrao();
     a = raiz(4 * A0 / pi);
@@ -205,11 +206,10 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     fv = rv * (1 - std::sin(pi / 4));
     fh = k0;
     W = a * std::sqrt(2.0);
-  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     fator_padrao();
     return;
-  } else if (e_tipo_canal(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador}, prj.deslocamento_idioma)) {
     // A box bar taken as the square of equal area standing on its corner.
     fator_padrao();
     quadrado_no_canto();
@@ -217,9 +217,9 @@ void calcula_barra_entrada_diamante(Projeto& prj, int p, Diamante& dm) {
     pc.lado = a;
     W = a * std::sqrt(2.0);
     caixa = true;
-  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo, TipoCanal::MesaLisaH,
-                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma) ||
-             e_tipo_canal(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo, TipoCanal::MesaLisaH,
+                         TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma) ||
+             e_tipo(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
     return;
   } else {
@@ -298,7 +298,7 @@ void preenche_diamante(Projeto& prj, int p) {
   // whose bottom radius is not smaller than this one.
   dm.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   if (H1 > dm.H0) {
-    const bool oval_ou_redondo = e_tipo_canal(dm.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma) || e_tipo_canal(dm.T0, TipoCanal::Redondo, prj.deslocamento_idioma);
+    const bool oval_ou_redondo = e_tipo(dm.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma) || e_tipo(dm.T0, TipoCanal::Redondo, prj.deslocamento_idioma);
     if (!(oval_ou_redondo && R <= dm.r0)) return;
   }
 
@@ -392,7 +392,7 @@ void preenche_diamante(Projeto& prj, int p) {
   pc.lado = std::sqrt((H1 / 2) * (H1 / 2) + (b1 / 2) * (b1 / 2));
 
   // The bar for the next pass: a horizontal diamond goes on as it lies, the other is turned.
-  entrega_barra(pc, b1, H1, !e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma));
+  entrega_barra(pc, b1, H1, !e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma));
 }
 
 }  // namespace

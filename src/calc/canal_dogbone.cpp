@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_comum.h"
@@ -100,7 +101,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const double Z5 = (W5 - W4) * 2 * y4 + 2 * segs(Re, y3 - y4);
 
   // After a square bar an unset spread factor means free spread.
-  if (e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal], {TipoCanal::QuadradoAutoCentrante, TipoCanal::Quadrado},
+  if (e_tipo(prj.dados_equip[p - 1][col_equip::tipo_canal], {TipoCanal::QuadradoAutoCentrante, TipoCanal::Quadrado},
                    prj.deslocamento_idioma) && pc.fator_alargamento_canal == 0)
     pc.fator_alargamento_canal = 1.0;
 

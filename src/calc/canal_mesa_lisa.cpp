@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_comum.h"
@@ -209,33 +210,32 @@ void mesa_lisa(Projeto& prj, int p) {
     pc.largura_comum = s.w;
     pc.area_comum_barra = s.Ab;
   };
-  if (e_tipo_canal(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
+  if (e_tipo(tipo_ant, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
-    comum(oval(prj, p, e_tipo_canal(tipo_ant, TipoCanal::Oval, prj.deslocamento_idioma), e, g));
-  } else if (e_tipo_canal(tipo_ant, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
+    comum(oval(prj, p, e_tipo(tipo_ant, TipoCanal::Oval, prj.deslocamento_idioma), e, g));
+  } else if (e_tipo(tipo_ant, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(quadrado(e, g));
-  } else if (e_tipo_canal(tipo_ant, TipoCanal::Redondo,
-                          prj.deslocamento_idioma) || e_tipo_canal(tipo_ant, {TipoCanal::Slit, TipoCanal::RedondoTorce},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, TipoCanal::Redondo,
+                    prj.deslocamento_idioma) || e_tipo(tipo_ant, {TipoCanal::Slit, TipoCanal::RedondoTorce},
+                    prj.deslocamento_idioma)) {
     fator_padrao();
     comum(redondo(e, g));
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH},
-                          prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum({e.b0, e.A0});
-  } else if (e_tipo_canal(tipo_ant, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(barra_canteador(prj, p, e, g));
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(plano_virado(e, g));
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
     fator_padrao();
     comum(plano(e, g));
-  } else if (e_tipo_canal(tipo_ant, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_ant, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     fator_padrao();
   }
   pc.area_comum_canal = g * pc.largura_comum;
@@ -264,7 +264,7 @@ void mesa_lisa(Projeto& prj, int p) {
   }
 
   // The bar handed on: turned by the "HV" types.
-  if (e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
+  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::MesaLisaHV, TipoCanal::Retangulo}, prj.deslocamento_idioma)) {
     pc.largura_entrada_seguinte = g;
     pc.altura_entrada_seguinte = b1;
   } else {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
@@ -106,9 +107,9 @@ std::optional<Cruzamento> cruzamento_flanco_ou_nada(const Oval& ov, double Wd, d
 void secao_comum_oval(Projeto& prj, const Oval& ov) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const double b0 = ov.b0, A0 = ov.A0;
-  const bool horizontal = e_tipo_canal(ov.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma);
+  const bool horizontal = e_tipo(ov.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma);
   double rho, r, k;
-  if (e_tipo_canal(ov.T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
+  if (e_tipo(ov.T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides. Sc is the chord of the former free side.
     rho = ov.r0;
@@ -165,7 +166,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   const auto& anterior = prj.dados_passe[ov.p - 1];
   double alfa = angulo_lateral_redondo(anterior[col_passe::redondo::diametro], anterior[col_passe::redondo::altura], anterior[col_passe::redondo::angulo_lateral]);
   double rho, r, k;
-  const bool girada = e_tipo_canal(ov.T0, TipoCanal::RedondoTorce, prj.deslocamento_idioma);
+  const bool girada = e_tipo(ov.T0, TipoCanal::RedondoTorce, prj.deslocamento_idioma);
   if (girada) {
     // The bar was turned by 90 degrees: its former free sides are its upper and lower faces, its
     // former grooved faces its sides.
@@ -321,39 +322,39 @@ void preenche_oval(Projeto& prj, int p) {
   // The incoming bar by the groove type of the previous pass.
   ov.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const std::string& T0 = ov.T0;
+  const TiposDoTexto tipos_T0(T0, prj.deslocamento_idioma);
   auto fator_padrao = [&pc] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };
-  if (e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
+  if (tipos_T0.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) {
     fator_padrao();
-  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) {
     fator_padrao();
     secao_comum_oval(prj, ov);
-  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::Quadrado)) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (e_tipo_canal(T0, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) {
     fator_padrao();
     secao_comum_redondo(prj, ov);
-  } else if (e_tipo_canal(T0, TipoCanal::Slit, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::Slit)) {
     fator_padrao();
     secao_comum_slit(prj, ov);
-  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::OvalSueco)) {
     // A Swedish oval enters turned.
     fator_padrao();
     pc.largura_entrada = ov.h0;
     ov.h0 = ov.b0;
     pc.largura_comum = pc.largura_entrada;
     pc.area_comum_barra = ov.A0;
-  } else if (e_tipo_canal(T0, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador},
-                          prj.deslocamento_idioma) ||
-             e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
-                               TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador}) ||
+             tipos_T0.e({TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                               TipoCanal::RetanguloHorizontal})) {
     fator_padrao();
     pc.largura_comum = ov.b0;
     pc.area_comum_barra = ov.A0;
-  } else if (e_tipo_canal(T0, {TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo})) {
     fator_padrao();
   }
 
@@ -409,7 +410,7 @@ void preenche_oval(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: a horizontal oval goes on as it lies, the other is turned.
-  entrega_barra(pc, b1, H1, !e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::OvalHorizontal, prj.deslocamento_idioma));
+  entrega_barra(pc, b1, H1, !e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::OvalHorizontal, prj.deslocamento_idioma));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
@@ -39,11 +40,11 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
   pc.altura_saida = H;
 
   const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
-  if (e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
+  if (e_tipo(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     if (fator == 0) fator = 1.0;
-  } else if (e_tipo_canal(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
     if (fator == 0) fator = 1.0;
-    if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
+    if (e_tipo(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
       // A turned oval: its sides are the former grooved faces.
       pc.raio_barra_entrada = anterior[slot::copia_raio_fundo];
       pc.auxiliar_canal_1 = anterior[slot::geometria_canal_54];
@@ -182,10 +183,10 @@ void verifica_fator_alargamento(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const bool conhecido =
-      e_tipo_canal(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval, TipoCanal::Quadrado,
-                        TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
-                        TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
-                        TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo},
+      e_tipo(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval, TipoCanal::Quadrado,
+                  TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,
+                  TipoCanal::PasseCanteador, TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                  TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV, TipoCanal::OvalRaioDuplo},
                    prj.deslocamento_idioma);
   if (conhecido && pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
 }

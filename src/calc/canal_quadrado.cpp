@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
@@ -123,7 +124,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // Common width and common bar area, by the shape of the incoming bar.
   double w = 0;
   double Ab = 0;
-  if (e_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
+  if (e_tipo(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -133,20 +134,20 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     Ab = A0 - 2 * seg(r0, e);
-  } else if (e_tipo_canal(tipo_anterior, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     barra_girada(prj, p, ent, B, w, Ab);
-  } else if (e_tipo_canal(tipo_anterior, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, TipoCanal::OvalSueco, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     w = b0;
     Ab = A0;
-  } else if (e_tipo_canal(tipo_anterior, {TipoCanal::DiamanteHorizontal, TipoCanal::Quadrado, TipoCanal::Redondo,
-                                          TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador,
-                                          TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
-                                          TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
-                                          TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, {TipoCanal::DiamanteHorizontal, TipoCanal::Quadrado, TipoCanal::Redondo,
+                                    TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::PasseCanteador,
+                                    TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH, TipoCanal::Retangulo,
+                                    TipoCanal::RetanguloHorizontal, TipoCanal::OvalCaixaHV,
+                                    TipoCanal::OvalRaioDuplo}, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
   }
@@ -223,9 +224,8 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   // The bar handed on: a diamond groove takes the bar as it leaves, any other the square.
   // The last row of the tables has no next pass.
   const bool diamante_seguinte =
-      p < kMaxPasses && e_tipo_canal(prj.dados_equip[p + 1][col_equip::tipo_canal], {TipoCanal::DiamanteTorce,
-                                                                 TipoCanal::DiamanteHorizontal},
-                                     prj.deslocamento_idioma);
+      p < kMaxPasses && e_tipo(prj.dados_equip[p + 1][col_equip::tipo_canal],
+                               {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma);
   if (diamante_seguinte) {
     pc.largura_entrada_seguinte = pc.largura_saida;
     pc.altura_entrada_seguinte = pc.altura_saida;
@@ -314,7 +314,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
 
   double w = 0;
   double Ab = 0;
-  if (e_tipo_canal(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
+  if (e_tipo(tipo_anterior, TipoCanal::Oval, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
@@ -323,7 +323,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;
     if (r0 > 0) Ab = A0 - 2 * seg(r0, e);
-  } else if (e_tipo_canal(tipo_anterior, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
+  } else if (e_tipo(tipo_anterior, TipoCanal::QuadradoAutoCentrante, prj.deslocamento_idioma)) {
     if (k == 0) k = 1.0;
     pc.fator_alargamento_canal = k;
     barra_girada(prj, p, ent, B, w, Ab);

@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_oval_comum.h"
@@ -91,6 +92,7 @@ void preenche_redondo(Projeto& prj, int p) {
 
   // The incoming bar by the groove type of the previous pass.
   const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const TiposDoTexto tipos_T0(T0, prj.deslocamento_idioma);
   auto fator_padrao = [&pc](double valor) {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = valor;
   };
@@ -98,9 +100,9 @@ void preenche_redondo(Projeto& prj, int p) {
     pc.largura_comum = b0;
     pc.area_comum_barra = A0;
   };
-  if (e_tipo_canal(T0, TipoCanal::DiamanteHorizontal, prj.deslocamento_idioma)) {
+  if (tipos_T0.e(TipoCanal::DiamanteHorizontal)) {
     fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, TipoCanal::DiamanteTorce, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::DiamanteTorce)) {
     // A diamond turned by 90 degrees: its former gap corners at top and bottom, its former
     // groove-bottom corners at the sides. The groove is taken as the square at 45 degrees
     // through its theoretical width.
@@ -119,7 +121,7 @@ void preenche_redondo(Projeto& prj, int p) {
     const double Bc = divide(2 * (Wd / 2 - (Wt / 2) * q), 1 - q);
     pc.largura_comum = Bc;
     pc.area_comum_barra = area_barra_losango(Bc, b0, h0, A0, rho0, ct, k0, r0, ks, Wd, std::tan(gama));
-  } else if (e_tipo_canal(T0, TipoCanal::Oval, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::Oval)) {
     // An oval standing on its long axis; the groove arc is taken at the position of a round
     // whose height equals its diameter.
     fator_padrao(0.85);
@@ -150,24 +152,22 @@ void preenche_redondo(Projeto& prj, int p) {
       pc.largura_comum = Bc;
     }
     pc.area_comum_barra = A0 - 2 * segmento_flecha(r0, u);
-  } else if (e_tipo_canal(T0, TipoCanal::Quadrado, prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::Redondo, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::Quadrado) || tipos_T0.e(TipoCanal::Redondo)) {
     fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, TipoCanal::OvalSueco, prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::CaixaHV, prj.deslocamento_idioma)) {
-    fator_padrao(1.0);
-    barra_inteira();
-  } else if (e_tipo_canal(T0, TipoCanal::CaixaH, prj.deslocamento_idioma)) {
-    fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, TipoCanal::PasseCanteador, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::OvalSueco) || tipos_T0.e(TipoCanal::CaixaHV)) {
     fator_padrao(1.0);
     barra_inteira();
-  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal}, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::CaixaH)) {
     fator_padrao(1.0);
-  } else if (e_tipo_canal(T0, {TipoCanal::MesaLisaHV, TipoCanal::Retangulo},
-                          prj.deslocamento_idioma) || e_tipo_canal(T0, TipoCanal::OvalCaixaHV,
-                          prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e(TipoCanal::PasseCanteador)) {
     fator_padrao(1.0);
     barra_inteira();
-  } else if (e_tipo_canal(T0, TipoCanal::OvalRaioDuplo, prj.deslocamento_idioma)) {
+  } else if (tipos_T0.e({TipoCanal::MesaLisaH, TipoCanal::RetanguloHorizontal})) {
+    fator_padrao(1.0);
+  } else if (tipos_T0.e({TipoCanal::MesaLisaHV, TipoCanal::Retangulo}) || tipos_T0.e(TipoCanal::OvalCaixaHV)) {
+    fator_padrao(1.0);
+    barra_inteira();
+  } else if (tipos_T0.e(TipoCanal::OvalRaioDuplo)) {
     fator_padrao(1.0);
   }
 
@@ -273,7 +273,7 @@ void preenche_redondo(Projeto& prj, int p) {
   }
 
   // The bar for the next pass: turned after "Redondo Torce na Saída".
-  entrega_barra(pc, b1, H1, e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::RedondoTorce, prj.deslocamento_idioma));
+  entrega_barra(pc, b1, H1, e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::RedondoTorce, prj.deslocamento_idioma));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -49,46 +50,93 @@ std::string_view texto_da_chave(const std::string& chave) {
   return t;
 }
 
+// numero_passes_da_gaiola, read directly when the count is a whole number or a text of digits
+// only (the common case), where the leading-number reading gives that same number.
+double passes_da_gaiola(const Projeto& prj, int t, int s) {
+  const Valor& v = prj.trens_laminador[t].gaiolas.numero_passes[s];
+  if (v.is_integer()) return v.to_double();
+  if (const std::string* texto = v.text_if()) {
+    if (!texto->empty() && texto->size() <= 15 &&
+        std::all_of(texto->begin(), texto->end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      long long n = 0;
+      for (char c : *texto) n = n * 10 + (c - '0');
+      return static_cast<double>(n);
+    }
+  }
+  return numero_passes_da_gaiola(prj, t, s);
+}
+
 }  // namespace
 
 IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& linhas) : linhas_(linhas) {
   // Every stand position with a numeric key, in the order the lookup scans them.
-  struct Posicao {
+  struct PosicaoGaiola {
     long long chave;
     int trem, gaiola;
   };
-  std::vector<Posicao> posicoes;
+  std::vector<PosicaoGaiola> posicoes;
   const int trens = std::clamp<int>(prj.total_trens, 0, kMaxTrens);
   for (int t = 1; t <= trens; ++t) {
     const RegistroTrem& trem = prj.trens_laminador[t];
     const int gaiolas = std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas);
     for (int s = 1; s <= gaiolas; ++s) {
-      const double passes = numero_passes_da_gaiola(prj, t, s);
+      const double passes = passes_da_gaiola(prj, t, s);
       for (int k = 1; k <= passes && k <= kMaxPasses; ++k)
         if (const auto c = chave_numerica_inicial(trem.gaiolas.id_passes[s][k])) posicoes.push_back({*c, t, s});
     }
   }
+  // The first position in scan order holding a key: sorted by key, the scan order kept among equal
+  // keys, it is the first of its key.
+  std::stable_sort(posicoes.begin(), posicoes.end(), [](const PosicaoGaiola& a, const PosicaoGaiola& b) { return a.chave < b.chave; });
   for (int p = 0; p <= kMaxPasses; ++p) {
     const auto chave = chave_numerica_inteira(prj.dados_equip[p][col_equip::chave_passe]);
     if (!chave) continue;
-    for (const Posicao& q : posicoes)
-      if (q.chave == *chave) {
-        local_[p] = {q.trem, q.gaiola};
-        break;
-      }
+    const auto q = std::lower_bound(posicoes.begin(), posicoes.end(), *chave,
+                                    [](const PosicaoGaiola& a, long long c) { return a.chave < c; });
+    if (q != posicoes.end() && q->chave == *chave) local_[p] = {q->trem, q->gaiola};
   }
   chaves_linhas_.reserve(linhas.size());
   for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
   posicoes_.reserve(chaves_linhas_.size());
   for (std::size_t i = 0; i < chaves_linhas_.size(); ++i)
-    posicoes_.emplace_back(chaves_linhas_[i], static_cast<int>(i) + 1);
-  std::sort(posicoes_.begin(), posicoes_.end());
+    posicoes_.push_back(posicao_da_chave(chaves_linhas_[i], static_cast<int>(i) + 1));
+  std::sort(posicoes_.begin(), posicoes_.end(), antes);
+  // Each row's key is looked up once, for its own pass and for the pass before.
+  std::array<int, kMaxPasses + 1> posicao_linha{};
+  std::array<bool, kMaxPasses + 1> sem_chave{};
+  for (int p = 0; p <= kMaxPasses; ++p) {
+    const std::string_view k = texto_da_chave(prj.dados_equip[p][col_equip::chave_passe]);
+    sem_chave[p] = k.empty() || k == "0";
+    posicao_linha[p] = posicao_na_tabela(k);
+  }
+  for (int p = 0; p <= kMaxPasses; ++p)
+    posicao_seguinte_[p] = p == kMaxPasses || sem_chave[p + 1] ? 1 : posicao_linha[p + 1] - posicao_linha[p];
 }
 
 int IndicePasses::posicao_na_tabela(std::string_view chave) const {
   // The first entry of the key is its first position in the table.
-  const auto it = std::lower_bound(posicoes_.begin(), posicoes_.end(), std::pair<std::string_view, int>(chave, 0));
-  return it != posicoes_.end() && it->first == chave ? it->second : 0;
+  const Posicao procurada = posicao_da_chave(chave, 0);
+  const auto it = std::lower_bound(posicoes_.begin(), posicoes_.end(), procurada, antes);
+  return it != posicoes_.end() && it->tamanho == procurada.tamanho && it->prefixo == procurada.prefixo &&
+                 it->chave == chave
+             ? it->posicao
+             : 0;
+}
+
+IndicePasses::Posicao IndicePasses::posicao_da_chave(std::string_view chave, int posicao) {
+  std::uint64_t prefixo = 0;
+  if (!chave.empty()) std::memcpy(&prefixo, chave.data(), std::min<std::size_t>(chave.size(), sizeof prefixo));
+  return {chave.size(), prefixo, chave, posicao};
+}
+
+bool IndicePasses::antes(const Posicao& a, const Posicao& b) {
+  if (a.tamanho != b.tamanho) return a.tamanho < b.tamanho;
+  if (a.prefixo != b.prefixo) return a.prefixo < b.prefixo;
+  if (a.tamanho > sizeof a.prefixo) {
+    const int c = a.chave.compare(b.chave);
+    if (c != 0) return c < 0;
+  }
+  return a.posicao < b.posicao;
 }
 
 int IndicePasses::posicao(const std::string& chave1, const std::string& chave2) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,10 @@ class IndicePasses {
   // The difference of the table positions of two keys, as posicao_do_id_passe answers on `linhas`.
   int posicao(const std::string& chave1, const std::string& chave2) const;
 
+  // posicao of row p's key and the next row's key (of "0" after the last row), found when the
+  // index is built: the keys of the rows do not change during a calculation.
+  int posicao_seguinte(int p) const { return posicao_seguinte_[p]; }
+
   const std::vector<LinhaIdPasse>& linhas() const { return linhas_; }
 
  private:
@@ -41,6 +46,16 @@ class IndicePasses {
   const std::vector<LinhaIdPasse>& linhas_;
   std::array<Local, kMaxPasses + 1> local_{};
   std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
-  // Those keys with their positions (from 1), sorted by key and then position, for a binary search.
-  std::vector<std::pair<std::string_view, int>> posicoes_;
+  // Those keys with their positions (from 1), for a binary search: sorted by a cheap order of the
+  // keys (length, then the first eight letters as a number, then the text) and then by position.
+  struct Posicao {
+    std::size_t tamanho;
+    std::uint64_t prefixo;
+    std::string_view chave;
+    int posicao;
+  };
+  static Posicao posicao_da_chave(std::string_view chave, int posicao);
+  static bool antes(const Posicao& a, const Posicao& b);
+  std::vector<Posicao> posicoes_;
+  std::array<int, kMaxPasses + 1> posicao_seguinte_{};
 };

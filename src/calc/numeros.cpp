@@ -1,5 +1,6 @@
 #include "calc/numeros.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -73,6 +74,7 @@ double numero_ou_zero(const std::string& texto) {
 }
 
 double numero_inicial(const std::string& texto) {
+  if (texto.empty()) return 0.0;  // as the full reading gives, without its work
   double simples;
   if (decimal_simples(texto, false, true, simples)) return simples;
   return numero_lido(texto);
@@ -95,8 +97,8 @@ std::optional<double> numero_opcional(const std::string& texto) {
 
 std::optional<double> numero_do_valor(const Valor& v) {
   if (v.is_integer() || v.is_real()) return v.to_double();
-  if (v.is_text()) {
-    const std::string texto = v.to_text();
+  if (const std::string* t = v.text_if()) {
+    const std::string& texto = *t;
     double simples;
     if (decimal_simples(texto, true, false, simples)) return simples;
     const auto n = platform::parse_number_pt(texto);
@@ -138,10 +140,30 @@ bool e_texto_do_numero(const std::string& t, double valor) {
   return true;
 }
 
+// The texts of the numbers written lately, kept per thread in the slot the value's bits choose:
+// a recalculation writes mostly the values it wrote before, and a value with all 15 digits cannot
+// be recognised in its text without building the text again.
+struct TextoGuardado {
+  bool ocupado = false;
+  std::uint64_t bits = 0;
+  std::string texto;
+};
+
 }  // namespace
 
 void escreve_numero(std::string& destino, double valor) {
+  static thread_local std::array<TextoGuardado, 512> guardados;
+  std::uint64_t bits;
+  std::memcpy(&bits, &valor, sizeof bits);
+  TextoGuardado& g = guardados[(bits * 0x9E3779B97F4A7C15ull) >> 55];
+  if (g.ocupado && g.bits == bits) {
+    if (destino != g.texto) destino = g.texto;
+    return;
+  }
   if (!e_texto_do_numero(destino, valor)) destino = texto_do_numero(valor);
+  g.ocupado = true;
+  g.bits = bits;
+  g.texto = destino;
 }
 
 void falha_calculo(const char* motivo) { throw ErroCalculo(motivo); }

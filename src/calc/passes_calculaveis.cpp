@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/calculo.h"
 #include "calc/numeros.h"
 #include "model/campos.h"
@@ -39,10 +40,10 @@ const std::vector<Exigencia>& exigencias() {
   return tabela;
 }
 
-bool corresponde(const Projeto& prj, const std::string& tipo, const Exigencia& e) {
+bool corresponde(const std::string& tipo, const TiposDoTexto& tipos, const Exigencia& e) {
   for (TipoCanal t : e.tipos)
-    if (e_tipo_canal(tipo, t, prj.deslocamento_idioma)) return true;
-  return e.nome_portugues && e_nome_tipo_canal(tipo, *e.nome_portugues, 0);
+    if (tipos.e(t)) return true;
+  return e.nome_portugues && e_nome_tipo(tipo, *e.nome_portugues, 0);
 }
 
 bool positivo(const std::string& texto) {
@@ -86,7 +87,7 @@ void calcula_peso_apos_perdas(Projeto& prj) {
   const double rho = densidade_quente(n);
   if (apara(prj.dados_equip[2][col_equip::numero_de_veios]).empty()) prj.dados_equip[2][col_equip::numero_de_veios] = "0";
   try {
-    if (e_tipo_canal(prj.dados_equip[2][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso = divide(peso, numero_inicial(prj.dados_equip[2][col_equip::numero_de_veios]));
+    if (e_tipo(prj.dados_equip[2][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso = divide(peso, numero_inicial(prj.dados_equip[2][col_equip::numero_de_veios]));
   } catch (const ErroCalculo&) {
     // no strands: the weight stays the billet's
   }
@@ -104,9 +105,10 @@ int conta_passes_calculaveis(Projeto& prj) {
   for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
     const std::string tipo = apara(prj.dados_equip[i][col_equip::tipo_canal]);
     if (tipo.empty()) return contagem;
+    const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
     const Exigencia* exigencia = nullptr;
     for (const Exigencia& e : exigencias())
-      if (corresponde(prj, tipo, e)) {
+      if (corresponde(tipo, tipos, e)) {
         exigencia = &e;
         break;
       }

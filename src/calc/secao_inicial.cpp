@@ -1,6 +1,7 @@
 // The initial section (row 1): the square, round or rectangular bar that enters the first pass.
 #include <cmath>
 
+#include "calc/tipos_do_texto.h"
 #include "calc/calculo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
@@ -17,7 +18,7 @@ bool secao_quadrada(Projeto& prj) {
   auto& linha1 = prj.dados_passe[1];
   const double a = numero_estrito(linha1[col_passe::secao_inicial::lado]);
   const double r = numero_estrito(linha1[col_passe::secao_inicial::raio_canto]);
-  if (e_tipo_canal(prj.dados_equip[2][col_equip::tipo_canal], {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+  if (e_tipo(prj.dados_equip[2][col_equip::tipo_canal], {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
                    prj.deslocamento_idioma)) {
     // Before a diamond the bar enters on its diagonal (corners rounded to r).
     const double diagonal = 2 * (a / kRaiz2 - r * (kRaiz2 - 1));
@@ -100,12 +101,12 @@ bool calcula_secao_inicial(Projeto& prj) {
   const std::string& forma = prj.dados_equip[1][col_equip::tipo_canal];
   bool calculada = false;
   try {
-    if (e_tipo_canal(forma, TipoCanal::Quadrado, prj.deslocamento_idioma))
+    if (e_tipo(forma, TipoCanal::Quadrado, prj.deslocamento_idioma))
       calculada = secao_quadrada(prj);
-    else if (e_tipo_canal(forma, TipoCanal::Redondo, prj.deslocamento_idioma))
+    else if (e_tipo(forma, TipoCanal::Redondo, prj.deslocamento_idioma))
       calculada = secao_redonda(prj);
-    else if (e_tipo_canal(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
-                                  TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
+    else if (e_tipo(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
+                            TipoCanal::MesaLisaH}, prj.deslocamento_idioma))
       calculada = secao_retangular(prj);
     if (calculada) {
       grava_resultado_passe(prj, 1);

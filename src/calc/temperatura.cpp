@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/calculo.h"
 #include "calc/numeros.h"
@@ -37,10 +38,23 @@ double radia(double theta, double fator) {
 }
 
 // n radiation steps. Each step waits for the one before: the loop keeps the temperature in a
-// register and does nothing else.
-double radia_passos(double theta, int n, double fator) {
+// register and does nothing else. Kept out of line: inlined into its caller, the compiler kept the
+// temperature on the stack, adding a store and a load to every step's chain.
+[[gnu::noinline]] double radia_passos(double theta, int n, double fator) {
   for (int i = 0; i < n; ++i) theta = radia(theta, fator);
   return theta;
+}
+
+// True when the stand's water-box field says it has none: blank (or Null), or "Não". A number
+// there is no such text.
+bool sem_caixa_dagua(const Valor& v) {
+  if (v.is_null()) return true;
+  const std::string* texto = v.text_if();
+  if (!texto) return false;
+  std::string_view t = *texto;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t.empty() || t == "Não";
 }
 
 }  // namespace
@@ -86,8 +100,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
     const RegistroGaiolas& gaiolas = trem.gaiolas;
     const double v = pc.velocidade_saida;
     const double t_col = numero_ou_zero(equip[col_equip::tempo_passe_seguinte]);
-    const std::string chave = equip[col_equip::chave_passe];
-    const std::string chave_seguinte = ha_seguinte ? prj.dados_equip[p + 1][col_equip::chave_passe] : std::string("0");
+    const std::string& chave = equip[col_equip::chave_passe];
     const auto distancia_gaiola = numero_do_valor(gaiolas.distancia_gaiola_seguinte[s]);
     const auto passes_gaiola = numero_do_valor(gaiolas.numero_passes[s]);
     const bool gaiola_de_um_passe = passes_gaiola && *passes_gaiola == 1;
@@ -98,7 +111,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
     if (trem.tipo_do_trem == "Contínuo") {
       t_n = t_col;
       if (t_n == 0) {
-        const int q = indice.posicao(chave, chave_seguinte);
+        const int q = indice.posicao_seguinte(p);
         if (std::abs(q) > 1) {
           // Stands that do not roll lie between the two passes: add up their distances.
           std::string k = chave;
@@ -147,9 +160,8 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
       if (massa_metro > 0) theta = radia_passos(theta, n, fator);
       return finito(theta);
     };
-    const std::string caixa = apara(gaiolas.caixadagua[s].to_text());
     double theta = t2;
-    if (caixa.empty() || caixa == "Não") {
+    if (sem_caixa_dagua(gaiolas.caixadagua[s])) {
       theta = irradia(theta, t_n);
     } else {
       const double ate_agua = numero_estrito(gaiolas.distanciaateagua[s]);

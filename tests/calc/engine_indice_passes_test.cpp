@@ -63,6 +63,34 @@ TEST(EngineIndicePasses, ConcordaComAsConsultasDoModelo) {
   for (const std::string& a : chaves)
     for (const std::string& b : chaves)
       EXPECT_EQ(indice.posicao(a, b), posicao_do_id_passe(linhas, a, b)) << '"' << a << "\" \"" << b << '"';
+  // Each row against the next one (the last row against "0"), as the temperature model asks.
+  for (int p = 0; p <= kMaxPasses; ++p) {
+    const std::string seguinte = p < kMaxPasses ? prj->dados_equip[p + 1][20] : "0";
+    EXPECT_EQ(indice.posicao_seguinte(p), posicao_do_id_passe(linhas, prj->dados_equip[p][20], seguinte)) << p;
+  }
+}
+
+// Keys longer than eight letters that share their first eight, and a key held twice.
+TEST(EngineIndicePasses, ChavesLongasComOMesmoComeco) {
+  auto prj = std::make_unique<Projeto>();
+  prj->total_trens = 1;
+  prj->trens_laminador[1].numero_de_gaiolas = 1;
+  auto& gs = prj->trens_laminador[1].gaiolas;
+  gs.numero_passes[1] = "4";
+  const std::vector<std::string> chaves = {"PASSE-0001-B", "PASSE-0001-A", "PASSE-0001-B", "PASSE-0001"};
+  for (std::size_t k = 0; k < chaves.size(); ++k) gs.id_passes[1][k + 1] = chaves[k];
+  const char* chaves_passes[] = {"PASSE-0001-A", "PASSE-0001-B", "PASSE-0001", "PASSE-0001-C", "PASSE-0001-B"};
+  int p = 2;
+  for (const char* c : chaves_passes) prj->dados_equip[p++][20] = c;
+  const std::vector<LinhaIdPasse> linhas = linhas_idpasse(*prj);
+  const IndicePasses indice(*prj, linhas);
+  for (const char* a : chaves_passes)
+    for (const char* b : chaves_passes) EXPECT_EQ(indice.posicao(a, b), posicao_do_id_passe(linhas, a, b)) << a << ' ' << b;
+  for (int q = 0; q <= kMaxPasses; ++q) {
+    const std::string seguinte = q < kMaxPasses ? prj->dados_equip[q + 1][20] : "0";
+    EXPECT_EQ(indice.posicao_seguinte(q), posicao_do_id_passe(linhas, prj->dados_equip[q][20], seguinte)) << q;
+  }
+  EXPECT_EQ(indice.posicao("PASSE-0001-A", "PASSE-0001-B"), -1);  // the first of the two "B" counts
 }
 
 }  // namespace
