@@ -3,11 +3,11 @@
 // The figure to beat is 300 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <memory>
 #include <string>
 
+#include "aplicacao_bench.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
@@ -19,17 +19,8 @@
 
 namespace {
 
-void inicia_qt_relatorios() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-  (void)app;
-}
-
 void BM_RelatorioProjeto50PassesEmPdf(benchmark::State& state) {
-  inicia_qt_relatorios();
+  aplicacao_bench();
   PastaTemporaria pasta;
   if (!qEnvironmentVariableIsSet("TOV_HOME")) qputenv("TOV_HOME", QByteArray::fromStdString(pasta.caminho()));
   auto prj = std::make_unique<Projeto>();

@@ -5,7 +5,6 @@
 
 #include <QAbstractSlider>
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QSlider>
 
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "aplicacao_bench.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
@@ -40,17 +40,8 @@ class UsuarioSimulador : public InteracaoUsuario {
   std::string arquivo_;
 };
 
-void aplicacao() {
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  new QApplication(argc, argv);
-}
-
 void BM_PassoLuzSimulador50Passes(benchmark::State& state) {
-  aplicacao();
+  aplicacao_bench();
   PastaTemporaria pasta;
   ::setenv("TOV_HOME", pasta.caminho().c_str(), 1);
   const std::string caminho = pasta.arquivo("laminador50.tov");
