@@ -64,6 +64,18 @@ void grava_temp_dat(const std::vector<std::string>& campos) {
   for (const auto& c : campos) f.write((c + "\tvarchar(100)\n").c_str());
 }
 
+void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string>& (*campos)(),
+                        const std::function<void()>& posiciona_caixas,
+                        const std::function<DadosRelatorioProjeto()>& linhas) {
+  passo_relatorio([&] { grava_temp_dat(campos()); });
+  passo_relatorio(posiciona_caixas);
+  DadosRelatorioProjeto dados;
+  passo_relatorio([&] { dados = linhas(); });
+  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
+  fixa_pagina_relatorio(r);
+  r.data = dados.dados;
+}
+
 const QImage& logo_tov() {
   static const QImage logo = [] {
     QImage img(14, 15, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/relatorios/relatorio_projeto.h"
 #include "platform/qt/relatorio.h"
 
 namespace relatorio {
@@ -42,6 +43,13 @@ void fixa_pagina_relatorio(platform::ReportDesign& desenho);
 
 // Writes the empty structure of a report's data set to temp.dat in the program folder.
 void grava_temp_dat(const std::vector<std::string>& campos);
+
+// The data steps of a report over the passes, each guarded: the empty data set of the fields
+// `campos` in temp.dat, the text boxes, the rows and their groove legend in the footer (label103);
+// then the page set-up, and the rows go on the report.
+void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string>& (*campos)(),
+                        const std::function<void()>& posiciona_caixas,
+                        const std::function<DadosRelatorioProjeto()>& linhas);
 
 // The product's logo, a small picture.
 const QImage& logo_tov();

@@ -175,13 +175,8 @@ void posiciona_campos_dados_processo(ReportDesign& r, int d) {
 }
 
 void monta_dados_processo(ReportDesign& r, const Projeto& prj, int d) {
-  passo_relatorio([&] { grava_temp_dat(campos_relatorio_processo()); });
-  passo_relatorio([&] { posiciona_campos_dados_processo(r, d); });
-  DadosRelatorioProjeto dados;
-  passo_relatorio([&] { dados = monta_dados_processo(prj, numeros_desenho(prj.caminho_projeto)); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
-  fixa_pagina_relatorio(r);
-  r.data = dados.dados;
+  monta_dados_passes(r, campos_relatorio_processo, [&] { posiciona_campos_dados_processo(r, d); },
+                     [&] { return monta_dados_processo(prj, numeros_desenho(prj.caminho_projeto)); });
 }
 
 std::shared_ptr<ReportDesign> cria_relatorio_processo(const Projeto& prj, int d, const std::string& empresa,
@@ -296,13 +291,8 @@ void posiciona_campos_dados_aco(ReportDesign& r, int d) {
 }
 
 void monta_dados_aco(ReportDesign& r, const Projeto& prj, const ParametrosRelatorioAco& par, int d) {
-  passo_relatorio([&] { grava_temp_dat(campos_relatorio_aco()); });
-  passo_relatorio([&] { posiciona_campos_dados_aco(r, d); });
-  DadosRelatorioProjeto dados;
-  passo_relatorio([&] { dados = monta_dados_aco(prj, par, numeros_desenho(prj.caminho_projeto)); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
-  fixa_pagina_relatorio(r);
-  r.data = dados.dados;
+  monta_dados_passes(r, campos_relatorio_aco, [&] { posiciona_campos_dados_aco(r, d); },
+                     [&] { return monta_dados_aco(prj, par, numeros_desenho(prj.caminho_projeto)); });
 }
 
 std::shared_ptr<ReportDesign> cria_relatorio_aco(const Projeto& prj, const ParametrosRelatorioAco& par, int d,

@@ -435,13 +435,8 @@ void posiciona_campos_dados_relatorio(ReportDesign& r, int d) {
 }
 
 void monta_dados_relatorio(ReportDesign& r, const Projeto& prj, int d) {
-  passo_relatorio([&] { grava_temp_dat(campos_relatorio_projeto()); });
-  passo_relatorio([&] { posiciona_campos_dados_relatorio(r, d); });
-  DadosRelatorioProjeto dados;
-  passo_relatorio([&] { dados = monta_dados_relatorio(prj, numeros_desenho(prj.caminho_projeto)); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
-  fixa_pagina_relatorio(r);
-  r.data = dados.dados;
+  monta_dados_passes(r, campos_relatorio_projeto, [&] { posiciona_campos_dados_relatorio(r, d); },
+                     [&] { return monta_dados_relatorio(prj, numeros_desenho(prj.caminho_projeto)); });
 }
 
 std::shared_ptr<ReportDesign> cria_relatorio_projeto(const Projeto& prj, int d, const std::string& empresa,
