@@ -1,5 +1,7 @@
 #include "cena_cotas_20.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -174,3 +176,22 @@ std::vector<platform::Primitive> sem_eixos(const std::vector<platform::Primitive
 }
 
 int eixos(const std::vector<platform::Primitive>& log) { return static_cast<int>(log.size() - sem_eixos(log).size()); }
+
+void confere_linha(const platform::Primitive& p, double x1, double y1, double x2, double y2) {
+  EXPECT_EQ(p.kind, platform::Primitive::Kind::Line);
+  EXPECT_NEAR(p.x1, x1, 0.01);
+  EXPECT_NEAR(p.y1, y1, 0.01);
+  EXPECT_NEAR(p.x2, x2, 0.01);
+  EXPECT_NEAR(p.y2, y2, 0.01);
+}
+
+std::array<RotinaDaVista, 6> rotinas_das_vistas(RotinaCotas canal_tela, RotinaCotas canal_papel,
+                                                RotinaCotas perfil_tela, RotinaCotas perfil_papel,
+                                                RotinaCotas chapelona_tela, RotinaCotas chapelona_papel) {
+  return {{{"canal tela", VistaCotas::Canal, SaidaCotas::Tela, canal_tela},
+           {"canal papel", VistaCotas::Canal, SaidaCotas::Papel, canal_papel},
+           {"perfil tela", VistaCotas::Perfil, SaidaCotas::Tela, perfil_tela},
+           {"perfil papel", VistaCotas::Perfil, SaidaCotas::Papel, perfil_papel},
+           {"chapelona tela", VistaCotas::Chapelona, SaidaCotas::Tela, chapelona_tela},
+           {"chapelona papel", VistaCotas::Chapelona, SaidaCotas::Papel, chapelona_papel}}};
+}
