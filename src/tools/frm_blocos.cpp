@@ -16,7 +16,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
-#include "tools/coluna_botoes.h"
+#include "tools/comum_ferramentas.h"
 
 frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
     : QDialog(pai), prj_(prj), confirma_passe_(std::move(confirma_passe)) {

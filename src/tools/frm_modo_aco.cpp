@@ -18,15 +18,7 @@
 #include "platform/qt/relatorio_visualizacao.h"
 #include "platform/vbnum.h"
 #include "reports/modo_relatorios.h"
-#include "tools/coluna_botoes.h"
-
-namespace {
-void cor_texto(QLineEdit* e, bool vermelho) {
-  QPalette p = e->palette();
-  p.setColor(QPalette::Text, vermelho ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  e->setPalette(p);
-}
-}  // namespace
+#include "tools/comum_ferramentas.h"
 
 frm_modo_aco::frm_modo_aco(int deslocamento_idioma, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
                            QWidget* pai)
