@@ -11,6 +11,7 @@
 
 #include "aplicacao_bench.h"
 #include "calc/calculo.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -28,14 +29,7 @@ struct Laminador {
   PastaTemporaria pasta;
   std::unique_ptr<Projeto> prj = std::make_unique<Projeto>();
   Laminador() {
-    const std::string caminho = pasta.arquivo("laminador50.tov");
-    cria_arquivo_projeto(caminho);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    prj->caminho_projeto = caminho;
-    abre_banco_projeto(*prj);
-    inicializa_tabelas_constantes(prj->constantes);
-    grava_projeto(*prj);
+    grava_laminador_50_passes(*prj, pasta.arquivo("laminador50.tov"));
     calcula_laminador(*prj);
   }
 };

@@ -9,6 +9,7 @@
 
 #include "aplicacao_bench.h"
 #include "calc/calculo.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -24,14 +25,7 @@ void BM_RelatorioProjeto50PassesEmPdf(benchmark::State& state) {
   PastaTemporaria pasta;
   if (!qEnvironmentVariableIsSet("TOV_HOME")) qputenv("TOV_HOME", QByteArray::fromStdString(pasta.caminho()));
   auto prj = std::make_unique<Projeto>();
-  const std::string caminho = pasta.arquivo("laminador50.tov");
-  cria_arquivo_projeto(caminho);
-  monta_laminador_50_passes(*prj);
-  completa_acionamento_50_passes(*prj);
-  prj->caminho_projeto = caminho;
-  abre_banco_projeto(*prj);
-  inicializa_tabelas_constantes(prj->constantes);
-  grava_projeto(*prj);
+  grava_laminador_50_passes(*prj, pasta.arquivo("laminador50.tov"));
   calcula_laminador(*prj);
   const std::string pdf = pasta.arquivo("relatorio.pdf");
   int paginas = 0;

@@ -15,6 +15,7 @@
 #include "aplicacao_bench.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -47,13 +48,7 @@ void BM_PassoLuzSimulador50Passes(benchmark::State& state) {
   const std::string caminho = pasta.arquivo("laminador50.tov");
   {
     auto prj = std::make_unique<Projeto>();
-    cria_arquivo_projeto(caminho);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    prj->caminho_projeto = caminho;
-    abre_banco_projeto(*prj);
-    inicializa_tabelas_constantes(prj->constantes);
-    grava_projeto(*prj);
+    grava_laminador_50_passes(*prj, caminho);
     prj->conexao_projeto->close();
   }
   auto usuario = std::make_shared<UsuarioSimulador>(caminho);
