@@ -184,14 +184,3 @@ void confere_linha(const platform::Primitive& p, double x1, double y1, double x2
   EXPECT_NEAR(p.x2, x2, 0.01);
   EXPECT_NEAR(p.y2, y2, 0.01);
 }
-
-std::array<RotinaDaVista, 6> rotinas_das_vistas(RotinaCotas canal_tela, RotinaCotas canal_papel,
-                                                RotinaCotas perfil_tela, RotinaCotas perfil_papel,
-                                                RotinaCotas chapelona_tela, RotinaCotas chapelona_papel) {
-  return {{{"canal tela", VistaCotas::Canal, SaidaCotas::Tela, canal_tela},
-           {"canal papel", VistaCotas::Canal, SaidaCotas::Papel, canal_papel},
-           {"perfil tela", VistaCotas::Perfil, SaidaCotas::Tela, perfil_tela},
-           {"perfil papel", VistaCotas::Perfil, SaidaCotas::Papel, perfil_papel},
-           {"chapelona tela", VistaCotas::Chapelona, SaidaCotas::Tela, chapelona_tela},
-           {"chapelona papel", VistaCotas::Chapelona, SaidaCotas::Papel, chapelona_papel}}};
-}

@@ -4,7 +4,6 @@
 // sheet (mm), with everything a dimension routine receives.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "drawing/dimensions/cotas_api.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
+#include "rotinas_das_vistas.h"
 
 struct CenaCotas {
   std::unique_ptr<Projeto> prj = std::make_unique<Projeto>();
@@ -68,15 +68,3 @@ const platform::Primitive* acha_linha(const std::vector<platform::Primitive>& lo
 
 // Expects the primitive to be a line from (x1, y1) to (x2, y2), to 0,01.
 void confere_linha(const platform::Primitive& p, double x1, double y1, double x2, double y2);
-
-// A dimension routine with the view and output it draws for, named for the traces of a test.
-struct RotinaDaVista {
-  const char* nome;
-  VistaCotas vista;
-  SaidaCotas saida;
-  RotinaCotas desenha;
-};
-// The six routines of a groove type: groove, profile and template views, each on screen then on paper.
-std::array<RotinaDaVista, 6> rotinas_das_vistas(RotinaCotas canal_tela, RotinaCotas canal_papel,
-                                                RotinaCotas perfil_tela, RotinaCotas perfil_papel,
-                                                RotinaCotas chapelona_tela, RotinaCotas chapelona_papel);
