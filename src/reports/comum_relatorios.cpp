@@ -64,6 +64,16 @@ void grava_temp_dat(const std::vector<std::string>& campos) {
   for (const auto& c : campos) f.write((c + "\tvarchar(100)\n").c_str());
 }
 
+platform::ReportControl& posiciona_caixa(platform::ReportSection& dados, const CaixaDados& c, double topo, int d) {
+  platform::ReportControl& t = dados.control(c.nome);
+  t.data_field = c.campo;
+  t.width = mm(c.largura);
+  t.top = topo;
+  t.left = mm(c.x - d);
+  t.alignment = platform::kAlignCenter;
+  return t;
+}
+
 void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string>& (*campos)(),
                         const std::function<void()>& posiciona_caixas,
                         const std::function<DadosRelatorioProjeto()>& linhas) {

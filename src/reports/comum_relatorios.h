@@ -44,6 +44,16 @@ void fixa_pagina_relatorio(platform::ReportDesign& desenho);
 // Writes the empty structure of a report's data set to temp.dat in the program folder.
 void grava_temp_dat(const std::vector<std::string>& campos);
 
+// A text box of a report's data section: its name, its field, and its left edge and width in mm
+// (before the paper offset).
+struct CaixaDados {
+  const char* nome;
+  const char* campo;
+  double x, largura;
+};
+// Binds the box `c` of section `dados` to its field, `topo` twips down, placed and centred.
+platform::ReportControl& posiciona_caixa(platform::ReportSection& dados, const CaixaDados& c, double topo, int d);
+
 // The data steps of a report over the passes, each guarded: the empty data set of the fields
 // `campos` in temp.dat, the text boxes, the rows and their groove legend in the footer (label103);
 // then the page set-up, and the rows go on the report.

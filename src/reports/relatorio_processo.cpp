@@ -78,21 +78,10 @@ void legenda_no_rodape(ReportDesign& r, int d) {
   legenda.width = mm(266);
 }
 
-struct Caixa {
-  const char* nome;
-  const char* campo;
-  double x, largura;
-};
-
-void posiciona_caixas(ReportDesign& r, int d, std::initializer_list<Caixa> caixas) {
+void posiciona_caixas(ReportDesign& r, int d, std::initializer_list<CaixaDados> caixas) {
   auto& det = r.section("dados");
-  for (const Caixa& c : caixas) {
-    ReportControl& t = det.control(c.nome);
-    t.data_field = c.campo;
-    t.width = mm(c.largura);
-    t.top = 70;
-    t.left = mm(c.x - d);
-    t.alignment = platform::kAlignCenter;
+  for (const CaixaDados& c : caixas) {
+    ReportControl& t = posiciona_caixa(det, c, 70, d);
     t.visible = true;
     t.font.reset();
   }

@@ -420,14 +420,7 @@ void posiciona_campos_dados_relatorio(ReportDesign& r, int d) {
       {"text42", "prod_veios", true, 267, 13},
   };
   auto& dados = r.section("dados");
-  for (const Caixa& c : caixas) {
-    ReportControl& t = dados.control(c.nome);
-    t.data_field = c.campo;
-    t.width = mm(c.largura);
-    t.top = c.baixo ? 250 : 70;
-    t.left = mm(c.x - d);
-    t.alignment = platform::kAlignCenter;
-  }
+  for (const Caixa& c : caixas) posiciona_caixa(dados, {c.nome, c.campo, c.x, c.largura}, c.baixo ? 250 : 70, d);
   ReportControl& regra = dados.control("line34");
   regra.top = 510;
   regra.left = mm(12 - d);
