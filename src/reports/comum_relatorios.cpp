@@ -135,7 +135,12 @@ void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titu
   pagina.alignment = platform::kAlignCenter;
   rev.alignment = platform::kAlignCenter;
   rev.left = pagina.left;
-  platform::ReportControl& cliente = rod.control("lbl_cliente");
+  linha_empresa(rod, pagina, empresa, unidade);
+}
+
+void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
+                   const std::string& unidade) {
+  platform::ReportControl& cliente = rodape.control("lbl_cliente");
   cliente.top = mm(14);
   cliente.caption = empresa + " - " + unidade;
   cliente.width = 3 * pagina.width;

@@ -78,6 +78,11 @@ platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largu
 void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titulo, int d, const std::string& revisao,
                               const std::string& empresa, const std::string& unidade, int deslocamento_idioma);
 
+// The company line lbl_cliente of the footer, 14 mm down: "empresa - unidade", three page labels
+// wide, set right so that it ends where the page label `pagina` ends.
+void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
+                   const std::string& unidade);
+
 // One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
 struct RotuloPosicionado {
   const char* nome;

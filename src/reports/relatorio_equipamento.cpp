@@ -193,12 +193,7 @@ void preenche_cabecalho_relat_equip(ReportDesign& r, const Projeto& prj, int d, 
   ReportControl& rev = r.control("rodape", "lbl_revisao");
   rev.left = mm(17 - d);
   rev.caption = tx(733) + " " + revisao;
-  ReportControl& cliente = r.control("rodape", "lbl_cliente");
-  cliente.top = mm(14);
-  cliente.caption = empresa + " - " + unidade;
-  cliente.width = 3 * pagina.width;
-  cliente.alignment = platform::kAlignRight;
-  cliente.left = pagina.left - 2 * pagina.width;
+  linha_empresa(r.section("rodape"), pagina, empresa, unidade);
 }
 
 void monta_dados_relat_equip(ReportDesign& r, const Projeto& prj, int d) {
