@@ -4,27 +4,17 @@
 // mill: 3 a round groove with a side angle, 8 a diamond, 9 a square, 11 an oval, 12 a round groove.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
+#include "aplicacao_bench.h"
 #include "calc/calculo.h"
 #include "calc/contorno/contorno.h"
 #include "drawing/dimensions/registro_cotas.h"
 #include "model/projeto.h"
 #include "support/projeto_todos_canais.h"
 
-static void aplicacao_cotas() {
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-  }
-}
-
 static void BM_CotasVistaCanalTela(benchmark::State& state) {
-  aplicacao_cotas();
+  aplicacao_bench();
   auto prj = std::make_unique<Projeto>();
   monta_redondos(*prj);
   calcula_laminador(*prj);

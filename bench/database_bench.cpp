@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/calculo.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -104,13 +105,7 @@ void BM_OpenProjectFile50Passes(benchmark::State& state) {
   const std::string caminho = pasta.arquivo("laminador50.tov");
   {
     Projeto prj;
-    cria_arquivo_projeto(caminho);
-    monta_laminador_50_passes(prj);
-    completa_acionamento_50_passes(prj);
-    prj.caminho_projeto = caminho;
-    abre_banco_projeto(prj);
-    inicializa_tabelas_constantes(prj.constantes);
-    grava_projeto(prj);
+    grava_laminador_50_passes(prj, caminho);
     calcula_laminador(prj);
     grava_projeto(prj);
     prj.conexao_projeto->close();

@@ -2,10 +2,10 @@
 // sheet printed to a PDF file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <memory>
 
+#include "aplicacao_bench.h"
 #include "drawing/desenho_do_canal.h"
 #include "drawing/impressao_desenho.h"
 #include "model/projeto.h"
@@ -14,18 +14,8 @@
 
 namespace {
 
-// Text measuring and PDF output need a Qt application (offscreen).
-void inicia_qt() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-  (void)app;
-}
-
 void BM_VistaDesenhoCanal(benchmark::State& state) {
-  inicia_qt();
+  aplicacao_bench();
   auto prj = exemplo_calculado(7);
   platform::RasterSurface picture(577, 441);
   DesenhoDoCanal d(*prj, picture);
@@ -38,7 +28,7 @@ void BM_VistaDesenhoCanal(benchmark::State& state) {
 BENCHMARK(BM_VistaDesenhoCanal)->Unit(benchmark::kMillisecond);
 
 void BM_FolhaDesenhoPdf(benchmark::State& state) {
-  inicia_qt();
+  aplicacao_bench();
   auto prj = exemplo_calculado(7);
   platform::RasterSurface picture(577, 441);
   DesenhoDoCanal d(*prj, picture);

@@ -2,10 +2,10 @@
 // speed mode on, both charts drawn into their controls and the alarm board.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <memory>
 
+#include "aplicacao_bench.h"
 #include "calc/calculo.h"
 #include "calc/ferramentas/modo_velocidade.h"
 #include "model/campos.h"
@@ -14,19 +14,8 @@
 #include "platform/qt/chart_view.h"
 #include "support/projeto_50_passes.h"
 
-static bool aplicacao_com_janelas() {
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  if (!QCoreApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-  }
-  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 static void BM_PassoModoVelocidade50Passes(benchmark::State& state) {
-  if (!aplicacao_com_janelas()) {
+  if (!aplicacao_bench()) {
     state.SkipWithError("needs a QApplication (run this benchmark alone)");
     return;
   }

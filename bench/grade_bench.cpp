@@ -3,14 +3,15 @@
 // open (no drawing). The figure to beat is one screen frame, 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "aplicacao_bench.h"
 #include "calc/calculo.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -28,14 +29,7 @@ struct Laminador {
   PastaTemporaria pasta;
   std::unique_ptr<Projeto> prj = std::make_unique<Projeto>();
   Laminador() {
-    const std::string caminho = pasta.arquivo("laminador50.tov");
-    cria_arquivo_projeto(caminho);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    prj->caminho_projeto = caminho;
-    abre_banco_projeto(*prj);
-    inicializa_tabelas_constantes(prj->constantes);
-    grava_projeto(*prj);
+    grava_laminador_50_passes(*prj, pasta.arquivo("laminador50.tov"));
     calcula_laminador(*prj);
   }
 };
@@ -69,17 +63,8 @@ void BM_CommitLuzComRecalculo50Passes(benchmark::State& state) {
 BENCHMARK(BM_CommitLuzComRecalculo50Passes)->Unit(benchmark::kMillisecond);
 
 // The same through the grid widget (offscreen, not shown): the rows go into the table cells.
-void inicia_qt() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-  (void)app;
-}
-
 void BM_CommitLuzNaGrade50Passes(benchmark::State& state) {
-  inicia_qt();
+  aplicacao_bench();
   Laminador l;
   PainelGradeTecnica painel;
   painel.estado() = tudo_aberto();
@@ -104,7 +89,7 @@ BENCHMARK(BM_CommitLuzNaGrade50Passes)->Unit(benchmark::kMillisecond);
 
 // The parts of the cycle: the refill of the grid widget, the save, the rows of the grid.
 void BM_MostraGradeTecnica50Passes(benchmark::State& state) {
-  inicia_qt();
+  aplicacao_bench();
   Laminador l;
   PainelGradeTecnica painel;
   painel.estado() = tudo_aberto();

@@ -4,25 +4,15 @@
 // to Qt stroking the two-pixel bar outlines (short lines with round joins).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
+#include "aplicacao_bench.h"
 #include "calc/calculo.h"
 #include "support/fixture_projeto.h"
 #include "views/plotagem_contorno.h"
 
-static void aplicacao() {
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-  }
-}
-
 static void BM_DesenhaPasse(benchmark::State& state) {
-  aplicacao();
+  aplicacao_bench();
   auto prj = std::make_unique<Projeto>();
   monta_projeto_exemplo(*prj);
   calcula_laminador(*prj);
@@ -41,7 +31,7 @@ BENCHMARK(BM_DesenhaPasse)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The contact view of one pass: the entry bar, filled, then the groove with the contact test on.
 static void BM_DesenhaContato(benchmark::State& state) {
-  aplicacao();
+  aplicacao_bench();
   auto prj = std::make_unique<Projeto>();
   monta_projeto_exemplo(*prj);
   calcula_laminador(*prj);

@@ -3,12 +3,13 @@
 // The figure to beat is 300 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <memory>
 #include <string>
 
+#include "aplicacao_bench.h"
 #include "calc/calculo.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -19,28 +20,12 @@
 
 namespace {
 
-void inicia_qt_relatorios() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-  (void)app;
-}
-
 void BM_RelatorioProjeto50PassesEmPdf(benchmark::State& state) {
-  inicia_qt_relatorios();
+  aplicacao_bench();
   PastaTemporaria pasta;
   if (!qEnvironmentVariableIsSet("TOV_HOME")) qputenv("TOV_HOME", QByteArray::fromStdString(pasta.caminho()));
   auto prj = std::make_unique<Projeto>();
-  const std::string caminho = pasta.arquivo("laminador50.tov");
-  cria_arquivo_projeto(caminho);
-  monta_laminador_50_passes(*prj);
-  completa_acionamento_50_passes(*prj);
-  prj->caminho_projeto = caminho;
-  abre_banco_projeto(*prj);
-  inicializa_tabelas_constantes(prj->constantes);
-  grava_projeto(*prj);
+  grava_laminador_50_passes(*prj, pasta.arquivo("laminador50.tov"));
   calcula_laminador(*prj);
   const std::string pdf = pasta.arquivo("relatorio.pdf");
   int paginas = 0;

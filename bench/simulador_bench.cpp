@@ -5,7 +5,6 @@
 
 #include <QAbstractSlider>
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QSlider>
 
@@ -13,8 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "aplicacao_bench.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
+#include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -40,29 +41,14 @@ class UsuarioSimulador : public InteracaoUsuario {
   std::string arquivo_;
 };
 
-void aplicacao() {
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  new QApplication(argc, argv);
-}
-
 void BM_PassoLuzSimulador50Passes(benchmark::State& state) {
-  aplicacao();
+  aplicacao_bench();
   PastaTemporaria pasta;
   ::setenv("TOV_HOME", pasta.caminho().c_str(), 1);
   const std::string caminho = pasta.arquivo("laminador50.tov");
   {
     auto prj = std::make_unique<Projeto>();
-    cria_arquivo_projeto(caminho);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    prj->caminho_projeto = caminho;
-    abre_banco_projeto(*prj);
-    inicializa_tabelas_constantes(prj->constantes);
-    grava_projeto(*prj);
+    grava_laminador_50_passes(*prj, caminho);
     prj->conexao_projeto->close();
   }
   auto usuario = std::make_shared<UsuarioSimulador>(caminho);

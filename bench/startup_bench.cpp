@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "aplicacao_bench.h"
 #include "app/arquivos_projeto.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
@@ -34,17 +35,6 @@ class UsuarioAutomatico : public InteracaoUsuario {
   bool abre_arquivo_externo(const QString&) override { return false; }
 };
 
-// The one application object of the run, shared with the other benchmarks. It is never destroyed:
-// a static one would be destroyed at exit after Qt's own statics, and the program would crash there.
-void aplicacao() {
-  static int argc = 1;
-  static char nome[] = "tov_bench";
-  static char* argv[] = {nome, nullptr};
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  new QApplication(argc, argv);
-}
-
 // A program folder whose settings open `projeto` at start-up ("" for no start action).
 std::string pasta_programa(const std::string& projeto) {
   char modelo[] = "/tmp/tov-inicio-XXXXXX";
@@ -61,7 +51,7 @@ std::string pasta_programa(const std::string& projeto) {
 }
 
 void inicia_e_sai(benchmark::State& state, bool com_projeto) {
-  aplicacao();
+  aplicacao_bench();
   std::string pasta = pasta_programa("");
   std::string arquivo;
   if (com_projeto) {
@@ -90,7 +80,7 @@ void inicia_e_sai(benchmark::State& state, bool com_projeto) {
 // runs on the example file. Only the first open of a process pays for the memory and caches it
 // touches first: run this benchmark alone (--benchmark_filter) to time that.
 void BM_PrimeiraAberturaNaJanela(benchmark::State& state) {
-  aplicacao();
+  aplicacao_bench();
   const std::string pasta = pasta_programa("");
   const std::string arquivo = pasta + "/exemplo.tov";
   {

@@ -64,6 +64,28 @@ void grava_temp_dat(const std::vector<std::string>& campos) {
   for (const auto& c : campos) f.write((c + "\tvarchar(100)\n").c_str());
 }
 
+platform::ReportControl& posiciona_caixa(platform::ReportSection& dados, const CaixaDados& c, double topo, int d) {
+  platform::ReportControl& t = dados.control(c.nome);
+  t.data_field = c.campo;
+  t.width = mm(c.largura);
+  t.top = topo;
+  t.left = mm(c.x - d);
+  t.alignment = platform::kAlignCenter;
+  return t;
+}
+
+void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string>& (*campos)(),
+                        const std::function<void()>& posiciona_caixas,
+                        const std::function<DadosRelatorioProjeto()>& linhas) {
+  passo_relatorio([&] { grava_temp_dat(campos()); });
+  passo_relatorio(posiciona_caixas);
+  DadosRelatorioProjeto dados;
+  passo_relatorio([&] { dados = linhas(); });
+  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
+  fixa_pagina_relatorio(r);
+  r.data = dados.dados;
+}
+
 const QImage& logo_tov() {
   static const QImage logo = [] {
     QImage img(14, 15, QImage::Format_RGB32);
@@ -113,7 +135,12 @@ void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titu
   pagina.alignment = platform::kAlignCenter;
   rev.alignment = platform::kAlignCenter;
   rev.left = pagina.left;
-  platform::ReportControl& cliente = rod.control("lbl_cliente");
+  linha_empresa(rod, pagina, empresa, unidade);
+}
+
+void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
+                   const std::string& unidade) {
+  platform::ReportControl& cliente = rodape.control("lbl_cliente");
   cliente.top = mm(14);
   cliente.caption = empresa + " - " + unidade;
   cliente.width = 3 * pagina.width;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/relatorios/relatorio_projeto.h"
 #include "platform/qt/relatorio.h"
 
 namespace relatorio {
@@ -43,6 +44,23 @@ void fixa_pagina_relatorio(platform::ReportDesign& desenho);
 // Writes the empty structure of a report's data set to temp.dat in the program folder.
 void grava_temp_dat(const std::vector<std::string>& campos);
 
+// A text box of a report's data section: its name, its field, and its left edge and width in mm
+// (before the paper offset).
+struct CaixaDados {
+  const char* nome;
+  const char* campo;
+  double x, largura;
+};
+// Binds the box `c` of section `dados` to its field, `topo` twips down, placed and centred.
+platform::ReportControl& posiciona_caixa(platform::ReportSection& dados, const CaixaDados& c, double topo, int d);
+
+// The data steps of a report over the passes, each guarded: the empty data set of the fields
+// `campos` in temp.dat, the text boxes, the rows and their groove legend in the footer (label103);
+// then the page set-up, and the rows go on the report.
+void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string>& (*campos)(),
+                        const std::function<void()>& posiciona_caixas,
+                        const std::function<DadosRelatorioProjeto()>& linhas);
+
 // The product's logo, a small picture.
 const QImage& logo_tov();
 
@@ -59,6 +77,11 @@ platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largu
 // company line ending where the page label ends.
 void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titulo, int d, const std::string& revisao,
                               const std::string& empresa, const std::string& unidade, int deslocamento_idioma);
+
+// The company line lbl_cliente of the footer, 14 mm down: "empresa - unidade", three page labels
+// wide, set right so that it ends where the page label `pagina` ends.
+void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
+                   const std::string& unidade);
 
 // One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
 struct RotuloPosicionado {

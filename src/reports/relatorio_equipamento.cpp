@@ -80,38 +80,28 @@ void posiciona_linhas_relat_equip(ReportDesign& r, int d) {
 }
 
 void posiciona_campos_relat_equip(ReportDesign& r, int d) {
-  struct C {
-    const char* nome;
-    const char* campo;
-    double x, largura;
-  } campos[] = {{"text1", "gaiola_trem", 15, 18},
-                {"text2", "gaiola_nome", 33, 13},
-                {"text3", "gaiola_tipo", 46, 21},
-                {"text4", "gaiola_distancia", 68, 15},
-                {"text5", "cilindros_diametros_maximo", 83, 12},
-                {"text6", "cilindros_diametros_minimo", 95, 12},
-                {"text7", "cilindros_mesa", 107, 10},
-                {"text8", "redutor_transmissao", 156, 19},
-                {"text9", "motor_nome", 175, 12},
-                {"text10", "motor_tipo", 187, 12},
-                {"text11", "motor_rotacao_nominal", 198, 14},
-                {"text12", "motor_rotacao_maxima", 214, 13},
-                {"text13", "motor_potencia_nominal", 227, 15},
-                {"text14", "motor_potencia_maxima", 242, 14},
-                {"text15", "motor_tensao_nominal", 256, 12},
-                {"text16", "torque_cilindro", 268, 12},
-                {"text17", "cilindros_material", 116, 13},
-                {"text18", "cilindros_tipo", 129, 11},
-                {"text19", "cedagem", 140, 15}};
+  const CaixaDados campos[] = {
+      {"text1", "gaiola_trem", 15, 18},
+      {"text2", "gaiola_nome", 33, 13},
+      {"text3", "gaiola_tipo", 46, 21},
+      {"text4", "gaiola_distancia", 68, 15},
+      {"text5", "cilindros_diametros_maximo", 83, 12},
+      {"text6", "cilindros_diametros_minimo", 95, 12},
+      {"text7", "cilindros_mesa", 107, 10},
+      {"text8", "redutor_transmissao", 156, 19},
+      {"text9", "motor_nome", 175, 12},
+      {"text10", "motor_tipo", 187, 12},
+      {"text11", "motor_rotacao_nominal", 198, 14},
+      {"text12", "motor_rotacao_maxima", 214, 13},
+      {"text13", "motor_potencia_nominal", 227, 15},
+      {"text14", "motor_potencia_maxima", 242, 14},
+      {"text15", "motor_tensao_nominal", 256, 12},
+      {"text16", "torque_cilindro", 268, 12},
+      {"text17", "cilindros_material", 116, 13},
+      {"text18", "cilindros_tipo", 129, 11},
+      {"text19", "cedagem", 140, 15}};
   auto& det = r.section("dados");
-  for (const C& c : campos) {
-    ReportControl& t = det.control(c.nome);
-    t.data_field = c.campo;
-    t.width = mm(c.largura);
-    t.top = 0;
-    t.left = mm(c.x - d);
-    t.alignment = platform::kAlignCenter;
-  }
+  for (const CaixaDados& c : campos) posiciona_caixa(det, c, 0, d);
   ReportControl& regra = det.control("line34");
   regra.width = mm(266);
   regra.top = 200;
@@ -203,12 +193,7 @@ void preenche_cabecalho_relat_equip(ReportDesign& r, const Projeto& prj, int d, 
   ReportControl& rev = r.control("rodape", "lbl_revisao");
   rev.left = mm(17 - d);
   rev.caption = tx(733) + " " + revisao;
-  ReportControl& cliente = r.control("rodape", "lbl_cliente");
-  cliente.top = mm(14);
-  cliente.caption = empresa + " - " + unidade;
-  cliente.width = 3 * pagina.width;
-  cliente.alignment = platform::kAlignRight;
-  cliente.left = pagina.left - 2 * pagina.width;
+  linha_empresa(r.section("rodape"), pagina, empresa, unidade);
 }
 
 void monta_dados_relat_equip(ReportDesign& r, const Projeto& prj, int d) {

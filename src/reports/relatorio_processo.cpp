@@ -78,21 +78,10 @@ void legenda_no_rodape(ReportDesign& r, int d) {
   legenda.width = mm(266);
 }
 
-struct Caixa {
-  const char* nome;
-  const char* campo;
-  double x, largura;
-};
-
-void posiciona_caixas(ReportDesign& r, int d, std::initializer_list<Caixa> caixas) {
+void posiciona_caixas(ReportDesign& r, int d, std::initializer_list<CaixaDados> caixas) {
   auto& det = r.section("dados");
-  for (const Caixa& c : caixas) {
-    ReportControl& t = det.control(c.nome);
-    t.data_field = c.campo;
-    t.width = mm(c.largura);
-    t.top = 70;
-    t.left = mm(c.x - d);
-    t.alignment = platform::kAlignCenter;
+  for (const CaixaDados& c : caixas) {
+    ReportControl& t = posiciona_caixa(det, c, 70, d);
     t.visible = true;
     t.font.reset();
   }
@@ -175,13 +164,8 @@ void posiciona_campos_dados_processo(ReportDesign& r, int d) {
 }
 
 void monta_dados_processo(ReportDesign& r, const Projeto& prj, int d) {
-  passo_relatorio([&] { grava_temp_dat(campos_relatorio_processo()); });
-  passo_relatorio([&] { posiciona_campos_dados_processo(r, d); });
-  DadosRelatorioProjeto dados;
-  passo_relatorio([&] { dados = monta_dados_processo(prj, numeros_desenho(prj.caminho_projeto)); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
-  fixa_pagina_relatorio(r);
-  r.data = dados.dados;
+  monta_dados_passes(r, campos_relatorio_processo, [&] { posiciona_campos_dados_processo(r, d); },
+                     [&] { return monta_dados_processo(prj, numeros_desenho(prj.caminho_projeto)); });
 }
 
 std::shared_ptr<ReportDesign> cria_relatorio_processo(const Projeto& prj, int d, const std::string& empresa,
@@ -296,13 +280,8 @@ void posiciona_campos_dados_aco(ReportDesign& r, int d) {
 }
 
 void monta_dados_aco(ReportDesign& r, const Projeto& prj, const ParametrosRelatorioAco& par, int d) {
-  passo_relatorio([&] { grava_temp_dat(campos_relatorio_aco()); });
-  passo_relatorio([&] { posiciona_campos_dados_aco(r, d); });
-  DadosRelatorioProjeto dados;
-  passo_relatorio([&] { dados = monta_dados_aco(prj, par, numeros_desenho(prj.caminho_projeto)); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
-  fixa_pagina_relatorio(r);
-  r.data = dados.dados;
+  monta_dados_passes(r, campos_relatorio_aco, [&] { posiciona_campos_dados_aco(r, d); },
+                     [&] { return monta_dados_aco(prj, par, numeros_desenho(prj.caminho_projeto)); });
 }
 
 std::shared_ptr<ReportDesign> cria_relatorio_aco(const Projeto& prj, const ParametrosRelatorioAco& par, int d,

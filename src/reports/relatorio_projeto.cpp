@@ -121,36 +121,12 @@ void preenche_cabecalho_relatorio(ReportDesign& r, const Projeto& prj, int d, co
   const int idi = prj.deslocamento_idioma;
   auto tx = [idi](int n) { return texto(n, idi); };
   const auto& g = prj.dados_gerais;
-  const std::string revisao = pega_numero_revisao(prj.caminho_projeto);
   auto& cab = r.section("cabecalho");
-  auto& rod = r.section("rodape");
   auto TW = [](const std::string& t) { return largura_janela_mm(t); };
 
-  // Title, page numbers, revision, logo and company line.
-  ReportControl& titulo = cab.control("lbl_titulo");
-  titulo.left = mm(17 - d);
-  titulo.top = mm(YCentro(15, 25, "TOV") + 15);
-  titulo.caption = tx(796);
-  ReportControl& pagina = rod.control("label104");
-  pagina.caption = tx(797) + " %p" + tx(466) + "%P";
-  ReportControl& rev = rod.control("lbl_revisao");
-  rev.top = mm(10);
-  rev.caption = tx(733) + " " + revisao;
-  rev.width = pagina.width;
-  ReportControl& logo = cab.control("tov_logo");
-  logo.left = mm(9 - d);
-  logo.top = titulo.top;
-  pagina.left = mm(std::floor(XDireitaF(217, static_cast<float>(277 - 1.8 * std::max(d, 0)), "Pagina X de X")));
-  pagina.top = mm(5);
-  pagina.alignment = platform::kAlignCenter;
-  rev.alignment = platform::kAlignCenter;
-  rev.left = pagina.left;
-  ReportControl& cliente = rod.control("lbl_cliente");
-  cliente.top = mm(14);
-  cliente.caption = empresa + " - " + unidade;
-  cliente.width = 3 * pagina.width;
-  cliente.alignment = platform::kAlignRight;
-  cliente.left = pagina.left - 2 * pagina.width;
+  // Title, page numbers, revision, logo and company line (the report's caption is set when the
+  // report is built).
+  preenche_titulo_e_rodape(r, tx(796), d, pega_numero_revisao(prj.caminho_projeto), empresa, unidade, idi);
 
   // The title block: width, top, left, caption and alignment of each label.
   auto bloco = [&](const char* nome, double largura, double topo, double esquerda, const std::string& legenda,
@@ -420,14 +396,7 @@ void posiciona_campos_dados_relatorio(ReportDesign& r, int d) {
       {"text42", "prod_veios", true, 267, 13},
   };
   auto& dados = r.section("dados");
-  for (const Caixa& c : caixas) {
-    ReportControl& t = dados.control(c.nome);
-    t.data_field = c.campo;
-    t.width = mm(c.largura);
-    t.top = c.baixo ? 250 : 70;
-    t.left = mm(c.x - d);
-    t.alignment = platform::kAlignCenter;
-  }
+  for (const Caixa& c : caixas) posiciona_caixa(dados, {c.nome, c.campo, c.x, c.largura}, c.baixo ? 250 : 70, d);
   ReportControl& regra = dados.control("line34");
   regra.top = 510;
   regra.left = mm(12 - d);
@@ -435,13 +404,8 @@ void posiciona_campos_dados_relatorio(ReportDesign& r, int d) {
 }
 
 void monta_dados_relatorio(ReportDesign& r, const Projeto& prj, int d) {
-  passo_relatorio([&] { grava_temp_dat(campos_relatorio_projeto()); });
-  passo_relatorio([&] { posiciona_campos_dados_relatorio(r, d); });
-  DadosRelatorioProjeto dados;
-  passo_relatorio([&] { dados = monta_dados_relatorio(prj, numeros_desenho(prj.caminho_projeto)); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
-  fixa_pagina_relatorio(r);
-  r.data = dados.dados;
+  monta_dados_passes(r, campos_relatorio_projeto, [&] { posiciona_campos_dados_relatorio(r, d); },
+                     [&] { return monta_dados_relatorio(prj, numeros_desenho(prj.caminho_projeto)); });
 }
 
 std::shared_ptr<ReportDesign> cria_relatorio_projeto(const Projeto& prj, int d, const std::string& empresa,

@@ -35,6 +35,14 @@ void rolos(QPainter& p, const QPainterPath& superior, const QPainterPath& inferi
   p.setBrush(Qt::NoBrush);
 }
 
+// The dimension texts `altura` pixels high and the dark blue pen of the dimension lines.
+void estilo_cotas(QPainter& p, double altura, double espessura) {
+  QFont f = p.font();
+  f.setPixelSize(static_cast<int>(altura));
+  p.setFont(f);
+  p.setPen(QPen(QColor(0, 0, 160), espessura));
+}
+
 }  // namespace
 
 QPixmap esboco_dogbone(QSize t) {
@@ -63,10 +71,7 @@ QPixmap esboco_dogbone(QSize t) {
     return c;
   };
   rolos(p, perfil(1), perfil(-1));
-  QFont f = p.font();
-  f.setPixelSize(static_cast<int>(h * 0.045));
-  p.setFont(f);
-  p.setPen(QPen(QColor(0, 0, 160), 1.5));
+  estilo_cotas(p, h * 0.045, 1.5);
   cota(p, {cx - larg_c / 2, cy + h * 0.2}, {cx + larg_c / 2, cy + h * 0.2}, QStringLiteral("Largura no Centro"),
        {cx - w * 0.1, cy + h * 0.27});
   cota(p, {cx + w * 0.02, cy - luz - centro}, {cx + w * 0.02, cy + luz + centro}, QStringLiteral("Altura no Centro"),
@@ -99,10 +104,7 @@ QPixmap esboco_oval_caixa(QSize t) {
     return c;
   };
   rolos(p, perfil(1), perfil(-1));
-  QFont f = p.font();
-  f.setPixelSize(static_cast<int>(h * 0.034));
-  p.setFont(f);
-  p.setPen(QPen(QColor(0, 0, 160), 1.2));
+  estilo_cotas(p, h * 0.034, 1.2);
   const double base = cy - luz - prof;
   cota(p, {cx - topo, cy - luz - h * 0.02}, {cx + topo, cy - luz - h * 0.02}, QStringLiteral("Largura do Canal"),
        {cx - w * 0.07, cy - luz - h * 0.035});

@@ -16,6 +16,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
+#include "tools/comum_ferramentas.h"
 
 frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
     : QDialog(pai), prj_(prj), confirma_passe_(std::move(confirma_passe)) {
@@ -53,15 +54,9 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   (new QVBoxLayout(Frame1))->addWidget(graf_motorMT);
   esquerda->addWidget(Frame1, 1);
   raiz->addLayout(esquerda, 1);
-  auto* botoes = new QVBoxLayout;
   Command1 = new QPushButton(this);
   Command2 = new QPushButton(this);
-  for (QPushButton* b : {Command1, Command2}) {
-    b->setAutoDefault(false);
-    botoes->addWidget(b);
-  }
-  botoes->addStretch(1);
-  raiz->addLayout(botoes);
+  raiz->addLayout(coluna_botoes({Command1, Command2}));
 
   modifica_blocos();
   for (int b = 1; b <= std::min<int>(prj_.quantidade_blocos, kMaxBlocos); ++b)

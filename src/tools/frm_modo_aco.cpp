@@ -18,14 +18,7 @@
 #include "platform/qt/relatorio_visualizacao.h"
 #include "platform/vbnum.h"
 #include "reports/modo_relatorios.h"
-
-namespace {
-void cor_texto(QLineEdit* e, bool vermelho) {
-  QPalette p = e->palette();
-  p.setColor(QPalette::Text, vermelho ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  e->setPalette(p);
-}
-}  // namespace
+#include "tools/comum_ferramentas.h"
 
 frm_modo_aco::frm_modo_aco(int deslocamento_idioma, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
                            QWidget* pai)
@@ -74,15 +67,9 @@ frm_modo_aco::frm_modo_aco(int deslocamento_idioma, std::function<void(const Par
   g->addWidget(Text1, 3, 0, 1, 2);
   esquerda->addWidget(Frame1, 1);
   raiz->addLayout(esquerda, 1);
-  auto* botoes = new QVBoxLayout;
   Command1 = new QPushButton(this);
   Command2 = new QPushButton(this);
-  for (QPushButton* b : {Command1, Command2}) {
-    b->setAutoDefault(false);
-    botoes->addWidget(b);
-  }
-  botoes->addStretch(1);
-  raiz->addLayout(botoes);
+  raiz->addLayout(coluna_botoes({Command1, Command2}));
   resize(404, 324);
 
   Combo1->addItem(tx(808, d_));

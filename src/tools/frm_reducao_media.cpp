@@ -11,14 +11,7 @@
 #include "app/interacao.h"
 #include "app/textos.h"
 #include "model/projeto.h"
-
-namespace {
-void cor_texto(QLineEdit* e, bool vermelho) {
-  QPalette p = e->palette();
-  p.setColor(QPalette::Text, vermelho ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  e->setPalette(p);
-}
-}  // namespace
+#include "tools/comum_ferramentas.h"
 
 frm_reducao_media::frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai)
     : QDialog(pai), prj_(prj), reducoes_(reducoes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/calculo.h"
 #include "calc/relatorios/linhas_passes.h"
@@ -120,31 +121,35 @@ PassoVelocidade passo_velocidade(Projeto& prj, std::optional<double> nova) {
   return PassoVelocidade::Recalculado;
 }
 
-ValoresAcabador valores_abertura(const Projeto& prj) {
+namespace {
+
+// The finishing pass's production and exit speed, and its production with the gap text `gap`
+// between billets; `abertura` as producao_com_gap takes it. The gap shown is `gap_mostrado`.
+ValoresAcabador valores_acabador(const Projeto& prj, const std::string& gap, std::string gap_mostrado, bool abertura) {
   const int p = passe_acabador(prj), d = prj.deslocamento_idioma;
-  const std::string& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
   ValoresAcabador v;
-  v.gap = texto_convertido(gap, d);
+  v.gap = std::move(gap_mostrado);
   v.producao = platform::format_mask(resultado(prj, p, slot::producao), "##.00");
   v.velocidade = platform::format_mask(resultado(prj, p, slot::velocidade_saida), "##.00");
-  v.producao_com_gap = platform::format_mask(
-      producao_com_gap(resultado(prj, p, slot::producao), resultado(prj, p, slot::tempo_laminacao), numero_de(gap, d), true),
-      "0.0");
+  v.producao_com_gap = platform::format_mask(producao_com_gap(resultado(prj, p, slot::producao),
+                                                              resultado(prj, p, slot::tempo_laminacao),
+                                                              numero_de(gap, d), abertura),
+                                             "0.0");
   return v;
 }
 
+}  // namespace
+
+ValoresAcabador valores_abertura(const Projeto& prj) {
+  const std::string& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
+  return valores_acabador(prj, gap, texto_convertido(gap, prj.deslocamento_idioma), true);
+}
+
 ValoresAcabador valores_nova_velocidade(Projeto& prj) {
-  const int p = passe_acabador(prj), d = prj.deslocamento_idioma;
   std::string& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
-  ValoresAcabador v;
-  v.gap = texto_convertido(gap, d);
+  std::string mostrado = texto_convertido(gap, prj.deslocamento_idioma);
   if (gap.empty()) gap = "0";
-  v.producao = platform::format_mask(resultado(prj, p, slot::producao), "##.00");
-  v.velocidade = platform::format_mask(resultado(prj, p, slot::velocidade_saida), "##.00");
-  v.producao_com_gap = platform::format_mask(
-      producao_com_gap(resultado(prj, p, slot::producao), resultado(prj, p, slot::tempo_laminacao), numero_de(gap, d), false),
-      "0.0");
-  return v;
+  return valores_acabador(prj, gap, std::move(mostrado), false);
 }
 
 EstadoVelocidade guarda_estado_velocidade(const Projeto& prj) {

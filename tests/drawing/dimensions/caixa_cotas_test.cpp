@@ -69,14 +69,6 @@ Desenho desenha(const Rotina& r, bool cotar = true, const char* mill_tipo = "Cai
   return d;
 }
 
-void linha(const Primitive& p, double x1, double y1, double x2, double y2) {
-  EXPECT_EQ(p.kind, Primitive::Kind::Line);
-  EXPECT_NEAR(p.x1, x1, 0.01);
-  EXPECT_NEAR(p.y1, y1, 0.01);
-  EXPECT_NEAR(p.x2, x2, 0.01);
-  EXPECT_NEAR(p.y2, y2, 0.01);
-}
-
 TEST(CotasCaixa, OrdemDosTracosEOsTextos) {
   struct Esperado {
     const char* assinatura;
@@ -118,17 +110,17 @@ TEST(CotasCaixa, TracosCaracteristicos) {
     const auto d = desenha(kRotinas[0]);
     const auto c = d.c(kRotinas[0]);
     const double XL = c.x(static_cast<float>(-d.cena->contorno.contorno_x[28])), H2 = *d.g.H / 2;
-    linha(d.log[0], XL - 20, c.y(10), XL - 70, c.y(10));
-    linha(d.log[4], c.x(static_cast<float>(-*d.g.x_luz)), c.y(10) - 20, c.x(static_cast<float>(-*d.g.x_luz)),
+    confere_linha(d.log[0], XL - 20, c.y(10), XL - 70, c.y(10));
+    confere_linha(d.log[4], c.x(static_cast<float>(-*d.g.x_luz)), c.y(10) - 20, c.x(static_cast<float>(-*d.g.x_luz)),
           c.y(static_cast<float>(H2)) - 128);
-    linha(d.log[10], XL - 100, c.y(static_cast<float>(-H2)), XL - 100, c.y(static_cast<float>(H2)));
+    confere_linha(d.log[10], XL - 100, c.y(static_cast<float>(-H2)), XL - 100, c.y(static_cast<float>(H2)));
   }
   {  // Paper groove view: the width at the roll surface 11 mm above the groove bottom.
     const auto d = desenha(kRotinas[1]);
     const auto c = d.c(kRotinas[1]);
     const double yb = c.y(static_cast<float>(*d.g.H / 2));
-    linha(d.log[16], c.x(static_cast<float>(-*d.g.x_luz)), yb - 11, c.x(static_cast<float>(*d.g.x_luz)), yb - 11);
-    linha(d.log[17], c.x(static_cast<float>(-*d.g.x_luz)), yb - 11, c.x(static_cast<float>(-*d.g.x_luz)) + 2,
+    confere_linha(d.log[16], c.x(static_cast<float>(-*d.g.x_luz)), yb - 11, c.x(static_cast<float>(*d.g.x_luz)), yb - 11);
+    confere_linha(d.log[17], c.x(static_cast<float>(-*d.g.x_luz)), yb - 11, c.x(static_cast<float>(-*d.g.x_luz)) + 2,
           yb - 11 + 1.1547);
   }
   {  // Paper template: the plate of 250 by 80 in the page's colour; the plate's width below it.
@@ -136,7 +128,7 @@ TEST(CotasCaixa, TracosCaracteristicos) {
     const auto c = d.c(kRotinas[5]);
     const double H2 = *d.g.H / 2, yf = H2 - 80;
     EXPECT_EQ(arredonda_altura_chapelona(static_cast<float>(H2 - 10 + 20)), 80);
-    linha(d.log[2], c.x(-125), c.y(static_cast<float>(yf)), c.x(125), c.y(static_cast<float>(yf)));
+    confere_linha(d.log[2], c.x(-125), c.y(static_cast<float>(yf)), c.x(125), c.y(static_cast<float>(yf)));
     EXPECT_EQ(d.log[2].width, 5);
     EXPECT_EQ(d.log[5].width, 1);
   }
@@ -147,8 +139,8 @@ TEST(CotasCaixa, TracosCaracteristicos) {
     std::size_t i = 0;
     while (i < d.log.size() && !(d.log[i].kind == Primitive::Kind::Line && std::abs(d.log[i].x1 - xs) < 0.01)) ++i;
     ASSERT_LT(i + 1, d.log.size());
-    linha(d.log[i], xs, yb, xs, yb - 5);
-    linha(d.log[i + 1], xs, ya, xs, ya + 5);
+    confere_linha(d.log[i], xs, yb, xs, yb - 5);
+    confere_linha(d.log[i + 1], xs, ya, xs, ya + 5);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "calc/contorno/contorno.h"
 #include "drawing/dimensions/cotas_bancada.h"
+#include "rotinas_das_vistas.h"
 #include "platform/vbnum.h"
 #include "support/passes_canteador_quac.h"
 
@@ -75,12 +76,7 @@ std::unique_ptr<Bancada> bancada(const Rotina& r, std::vector<std::string> colun
   return bp;
 }
 
-const Rotina& rotina(const std::string& nome) {
-  for (const auto& r : rotinas()) {
-    if (nome == r.nome) return r;
-  }
-  throw std::runtime_error(nome);
-}
+const Rotina& rotina(const std::string& nome) { return por_nome(rotinas(), nome); }
 
 // What each routine draws, in order, for the worked pass.
 TEST(CotasCanteadorRotinas, OrdemDosElementos) {

@@ -1,5 +1,7 @@
 #include "cena_cotas_20.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 
 #include "calc/calculo.h"
 #include "model/campos.h"
+#include "plotador_so_canal.h"
 
 void CenaCotas::prepara(SaidaCotas saida, int modo, float fator) {
   prj->passe_atual = static_cast<std::int16_t>(passe);
@@ -105,7 +108,7 @@ std::vector<std::string> textos(const std::vector<platform::Primitive>& log) {
 namespace {
 
 // Plots the outline's segments in the four (or the two upper) quadrants, arcs as polylines.
-class PlotadorCena : public PlotadorContorno {
+class PlotadorCena : public PlotadorSoCanal {
  public:
   PlotadorCena(CenaCotas& cena, ContextoCotas& c, bool so_superior) : cena_(cena), c_(c), so_superior_(so_superior) {}
   void desenha_segmento_canal(int a, int b, int centro, int tipo) override {
@@ -138,12 +141,6 @@ class PlotadorCena : public PlotadorContorno {
                                  platform::rgb(0, 0, 160));
       }
   }
-  void desenha_segmento_barra(int, int, int, int) override {}
-  void preenche_secao_impressora() override {}
-  void desenha_barra_entrada(const std::string&, int) override {}
-  void largura_traco(int, bool) override {}
-  void prepara_traco_canal() override {}
-  double meia_largura_vista() override { return 0; }
 
  private:
   CenaCotas& cena_;
@@ -179,3 +176,11 @@ std::vector<platform::Primitive> sem_eixos(const std::vector<platform::Primitive
 }
 
 int eixos(const std::vector<platform::Primitive>& log) { return static_cast<int>(log.size() - sem_eixos(log).size()); }
+
+void confere_linha(const platform::Primitive& p, double x1, double y1, double x2, double y2) {
+  EXPECT_EQ(p.kind, platform::Primitive::Kind::Line);
+  EXPECT_NEAR(p.x1, x1, 0.01);
+  EXPECT_NEAR(p.y1, y1, 0.01);
+  EXPECT_NEAR(p.x2, x2, 0.01);
+  EXPECT_NEAR(p.y2, y2, 0.01);
+}

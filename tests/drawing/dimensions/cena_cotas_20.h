@@ -15,6 +15,7 @@
 #include "drawing/dimensions/cotas_api.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
+#include "rotinas_das_vistas.h"
 
 struct CenaCotas {
   std::unique_ptr<Projeto> prj = std::make_unique<Projeto>();
@@ -64,3 +65,6 @@ void desenha_contorno_cena(CenaCotas& cena, ContextoCotas& c);
 // The first logged line that runs from (x1, y1) to (x2, y2), to 0,01; null when none does.
 const platform::Primitive* acha_linha(const std::vector<platform::Primitive>& log, double x1, double y1, double x2,
                                       double y2);
+
+// Expects the primitive to be a line from (x1, y1) to (x2, y2), to 0,01.
+void confere_linha(const platform::Primitive& p, double x1, double y1, double x2, double y2);

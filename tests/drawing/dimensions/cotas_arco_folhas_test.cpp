@@ -18,6 +18,7 @@
 #include "calc/desenho/chapelona.h"
 #include "drawing/dimensions/bancada_cotas_arco.h"
 #include "model/constantes.h"
+#include "plotador_so_canal.h"
 #include "support/cotas_19_passes.h"
 #include "support/projeto_todos_canais.h"
 
@@ -41,7 +42,7 @@ bool familia_deste_trabalho(FamiliaCotas f) {
 
 // Plots the groove chain of the contour routines in output coordinates, in the mirror copies of the
 // view (all four in the groove view, the upper two in the profile and template views).
-class PlotadorFolha : public PlotadorContorno {
+class PlotadorFolha : public PlotadorSoCanal {
  public:
   PlotadorFolha(ContextoCotas& c, const TabelaContorno& t, bool so_superior)
       : c_(c), t_(t), so_superior_(so_superior) {}
@@ -75,12 +76,6 @@ class PlotadorFolha : public PlotadorContorno {
       }
     }
   }
-  void desenha_segmento_barra(int, int, int, int) override {}
-  void preenche_secao_impressora() override {}
-  void desenha_barra_entrada(const std::string&, int) override {}
-  void largura_traco(int, bool) override {}
-  void prepara_traco_canal() override {}
-  double meia_largura_vista() override { return 0; }
 
  private:
   ContextoCotas& c_;

@@ -19,6 +19,7 @@
 #include "calc/contorno/contorno.h"
 #include "drawing/dimensions/cotas_bancada.h"
 #include "model/projeto.h"
+#include "plotador_so_canal.h"
 #include "support/projeto_todos_canais.h"
 
 using namespace cotas_teste;
@@ -28,7 +29,7 @@ namespace {
 
 // Draws the groove's segments through the dimension context's mapping, mirrored to the left
 // half and, in the groove view, to the lower roll.
-class PlotadorFolha : public PlotadorContorno {
+class PlotadorFolha : public PlotadorSoCanal {
  public:
   PlotadorFolha(ContextoCotas& c, const TabelaContorno& t) : c_(c), t_(t) {}
   void desenha_segmento_canal(int a, int b, int centro, int tipo) override {
@@ -61,12 +62,6 @@ class PlotadorFolha : public PlotadorContorno {
       }
     }
   }
-  void desenha_segmento_barra(int, int, int, int) override {}
-  void preenche_secao_impressora() override {}
-  void desenha_barra_entrada(const std::string&, int) override {}
-  void largura_traco(int, bool) override {}
-  void prepara_traco_canal() override {}
-  double meia_largura_vista() override { return 0; }
 
  private:
   ContextoCotas& c_;

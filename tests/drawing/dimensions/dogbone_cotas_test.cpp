@@ -20,20 +20,10 @@ using platform::Primitive;
 
 namespace {
 
-struct Rotina {
-  const char* nome;
-  VistaCotas vista;
-  SaidaCotas saida;
-  void (*desenha)(ContextoCotas&);
-};
-const Rotina kRotinas[] = {
-    {"canal tela", VistaCotas::Canal, SaidaCotas::Tela, desenha_chamadas_dogb},
-    {"canal papel", VistaCotas::Canal, SaidaCotas::Papel, desenha_cotas_canal_dogb},
-    {"perfil tela", VistaCotas::Perfil, SaidaCotas::Tela, desenha_chamadas_perfil_dogb},
-    {"perfil papel", VistaCotas::Perfil, SaidaCotas::Papel, desenha_cotas_perfil_dogb},
-    {"chapelona tela", VistaCotas::Chapelona, SaidaCotas::Tela, desenha_chamadas_chapelona_dogb},
-    {"chapelona papel", VistaCotas::Chapelona, SaidaCotas::Papel, desenha_cotas_chapelona_dogb},
-};
+using Rotina = RotinaDaVista;
+const auto kRotinas = rotinas_das_vistas(desenha_chamadas_dogb, desenha_cotas_canal_dogb, desenha_chamadas_perfil_dogb,
+                                         desenha_cotas_perfil_dogb, desenha_chamadas_chapelona_dogb,
+                                         desenha_cotas_chapelona_dogb);
 
 // The "Dogbone" pass of the "Vergalhão com corte" mill (gap 10, no angles, R 10, Ri 8, Re 8).
 std::unique_ptr<CenaCotas> cena(const Rotina& r, const char* altura_centro = nullptr, const char* R = nullptr,
@@ -46,14 +36,6 @@ std::unique_ptr<CenaCotas> cena(const Rotina& r, const char* altura_centro = nul
   if (centro) p[col_passe::dogbone::angulo_centro] = centro;
   c->prepara(r.saida);
   return c;
-}
-
-void linha(const Primitive& p, double x1, double y1, double x2, double y2) {
-  EXPECT_EQ(p.kind, Primitive::Kind::Line);
-  EXPECT_NEAR(p.x1, x1, 0.01);
-  EXPECT_NEAR(p.y1, y1, 0.01);
-  EXPECT_NEAR(p.x2, x2, 0.01);
-  EXPECT_NEAR(p.y2, y2, 0.01);
 }
 
 TEST(CotasDogbone, OrdemDosTracosEOsTextos) {
@@ -94,8 +76,8 @@ TEST(CotasDogbone, TracosCaracteristicos) {
     desenha_chamadas_dogb(c);
     const auto& log = e->superficie->log();
     const double x = c.x(static_cast<float>(-e->contorno.contorno_x[33])) - 52;
-    linha(log[19], x, c.y(-5), x, c.y(-5) + 50);
-    linha(log[20], x, c.y(-5), x - 11.547, c.y(-5) + 20);  // the head pointing up, its left leg first
+    confere_linha(log[19], x, c.y(-5), x, c.y(-5) + 50);
+    confere_linha(log[20], x, c.y(-5), x - 11.547, c.y(-5) + 20);  // the head pointing up, its left leg first
   }
   {  // Paper template: the plate 200 by 50, its height 11 mm left of it.
     auto e = cena(kRotinas[5]);
@@ -114,7 +96,7 @@ TEST(CotasDogbone, TracosCaracteristicos) {
       return std::abs(p.x1 - xd) < 0.01 && std::abs(p.x2 - xd) < 0.01 && std::abs(p.y1 - c.y(static_cast<float>(yb))) < 0.01;
     });
     ASSERT_NE(it, log.end());
-    linha(*it, xd, c.y(static_cast<float>(yb)), xd, c.y(static_cast<float>(h2)));
+    confere_linha(*it, xd, c.y(static_cast<float>(yb)), xd, c.y(static_cast<float>(h2)));
   }
 }
 

@@ -20,20 +20,10 @@ using platform::Primitive;
 
 namespace {
 
-struct Rotina {
-  const char* nome;
-  VistaCotas vista;
-  SaidaCotas saida;
-  void (*desenha)(ContextoCotas&);
-};
-const Rotina kRotinas[] = {
-    {"canal tela", VistaCotas::Canal, SaidaCotas::Tela, desenha_chamadas_ovca},
-    {"canal papel", VistaCotas::Canal, SaidaCotas::Papel, desenha_cotas_canal_ovca},
-    {"perfil tela", VistaCotas::Perfil, SaidaCotas::Tela, desenha_chamadas_perfil_ovca},
-    {"perfil papel", VistaCotas::Perfil, SaidaCotas::Papel, desenha_cotas_perfil_ovca},
-    {"chapelona tela", VistaCotas::Chapelona, SaidaCotas::Tela, desenha_chamadas_chapelona_ovca},
-    {"chapelona papel", VistaCotas::Chapelona, SaidaCotas::Papel, desenha_cotas_chapelona_ovca},
-};
+using Rotina = RotinaDaVista;
+const auto kRotinas = rotinas_das_vistas(desenha_chamadas_ovca, desenha_cotas_canal_ovca, desenha_chamadas_perfil_ovca,
+                                         desenha_cotas_perfil_ovca, desenha_chamadas_chapelona_ovca,
+                                         desenha_cotas_chapelona_ovca);
 
 // The oval-box pass of the "Redondos" mill (p1 8, p2 8, p3 123,19, p4 111,44, p5 80, p7 24, p8 7,
 // p9 110, p10 20, p11 5), drawn by the routine.
@@ -54,14 +44,6 @@ Desenho desenha(const Rotina& r, bool cotar = true) {
   d.g = geometria_oval_caixa(*d.cena->prj, d.cena->passe, d.cena->contorno.contorno_x[29], d.cena->contorno.contorno_y[29]);
   d.log = d.cena->superficie->log();
   return d;
-}
-
-void linha(const Primitive& p, double x1, double y1, double x2, double y2) {
-  EXPECT_EQ(p.kind, Primitive::Kind::Line);
-  EXPECT_NEAR(p.x1, x1, 0.01);
-  EXPECT_NEAR(p.y1, y1, 0.01);
-  EXPECT_NEAR(p.x2, x2, 0.01);
-  EXPECT_NEAR(p.y2, y2, 0.01);
 }
 
 TEST(CotasOvalCaixa, OrdemDosTracosDeCadaRotina) {
@@ -86,14 +68,14 @@ TEST(CotasOvalCaixa, OrdemDosTracosDeCadaRotina) {
 TEST(CotasOvalCaixa, VistaDoCanalNaTela) {
   const auto d = desenha(kRotinas[0]);
   const double xg = d.g.x_ponto_luz, yg = d.g.y_ponto_luz, mh = *d.g.meia_altura;
-  linha(d.log[0], d.X(-xg) - 20, d.Y(yg), d.X(-xg) - 70, d.Y(yg));
-  linha(d.log[2], d.X(*d.g.x_referencia_topo) - 20, d.Y(mh), d.X(-xg) - 70 - 48, d.Y(mh));
-  linha(d.log[10], d.X(40), d.Y(0) + 30, d.X(40), d.Y(-mh) + 70);  // p5/2
+  confere_linha(d.log[0], d.X(-xg) - 20, d.Y(yg), d.X(-xg) - 70, d.Y(yg));
+  confere_linha(d.log[2], d.X(*d.g.x_referencia_topo) - 20, d.Y(mh), d.X(-xg) - 70 - 48, d.Y(mh));
+  confere_linha(d.log[10], d.X(40), d.Y(0) + 30, d.X(40), d.Y(-mh) + 70);  // p5/2
   // p8 on the right: line 18 left of the ends of lines 13 and 14, head up then down.
   const double x8 = d.X(*d.g.meia_largura_fundo) + 200 - 18;
-  linha(d.log[14], x8, d.Y(*d.g.altura_parede), x8, d.Y(yg));
-  linha(d.log[15], x8, d.Y(*d.g.altura_parede), x8 + 11.547, d.Y(*d.g.altura_parede) + 20);
-  linha(d.log[18], x8, d.Y(yg), x8 - 11.547, d.Y(yg) - 20);
+  confere_linha(d.log[14], x8, d.Y(*d.g.altura_parede), x8, d.Y(yg));
+  confere_linha(d.log[15], x8, d.Y(*d.g.altura_parede), x8 + 11.547, d.Y(*d.g.altura_parede) + 20);
+  confere_linha(d.log[18], x8, d.Y(yg), x8 - 11.547, d.Y(yg) - 20);
   // The texts as the columns hold them, the masks, the plain height.
   EXPECT_EQ(textos(d.log), (std::vector<std::string>{"7", "80,00", "56", "111,44", "97,78", "123,19", "8", "24", "R5",
                                                      "R110", "R20,0"}));
@@ -104,7 +86,7 @@ TEST(CotasOvalCaixa, VistaDoCanalNaTela) {
   // lateral arc at the wall.
   const double px = d.X(*d.g.x_chamada_lateral), py = d.Y(*d.g.y_chamada_lateral);
   const Primitive& guia = d.log[d.log.size() - 5];  // before its two barbs and the two centre lines
-  linha(guia, px - 14.163, py + 38.914, px, py);
+  confere_linha(guia, px - 14.163, py + 38.914, px, py);
   EXPECT_EQ(d.log[d.log.size() - 6].text, "R20,0");
   EXPECT_TRUE(d.cena->painel.preenchido);
   EXPECT_EQ(d.cena->painel.largura, "123,19");
@@ -120,13 +102,13 @@ TEST(CotasOvalCaixa, VistaDoCanalNoPapel) {
   const auto d = desenha(kRotinas[1]);
   const double xg = d.g.x_ponto_luz, mh = *d.g.meia_altura;
   const double xp0 = 120 + (-xg), yp = 110 - mh;  // scale factor 2: one sheet mm per drawing mm
-  linha(d.log[0], xp0 - 2, 110 - 4, xp0 - 7, 110 - 4);
-  linha(d.log[2], 120 + *d.g.x_referencia_topo - 2, yp, xp0 - 11.8, yp);
+  confere_linha(d.log[0], xp0 - 2, 110 - 4, xp0 - 7, 110 - 4);
+  confere_linha(d.log[2], 120 + *d.g.x_referencia_topo - 2, yp, xp0 - 11.8, yp);
   // p8: 28,2 mm right of the wall's upper end.
   const double x8 = 120 + *d.g.meia_largura_fundo + 28.2;
-  linha(d.log[14], x8, 110 - *d.g.altura_parede, x8, 106);
+  confere_linha(d.log[14], x8, 110 - *d.g.altura_parede, x8, 106);
   // p5 below the lower groove, 12,2 mm under its bottom.
-  linha(d.log[20], 160, 110 + mh + 12.2, 80, 110 + mh + 12.2);
+  confere_linha(d.log[20], 160, 110 + mh + 12.2, 80, 110 + mh + 12.2);
   // The gap's text starts 4 mm below that of the height.
   const auto r = d.cena->superficie->of_kind(Primitive::Kind::RotatedText);
   ASSERT_GE(r.size(), 3u);
@@ -147,8 +129,8 @@ TEST(CotasOvalCaixa, ChapelonaComPlacaAzul) {
     const double mh = *d.g.meia_altura;
     const auto c = d.cena->contexto(kRotinas[i].saida, VistaCotas::Chapelona);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(d.log[k].color, platform::rgb(0, 0, 255));
-    linha(d.log[1], c.x(-W20 / 2), c.y(mh - T), c.x(-W20 / 2), c.y(4));
-    linha(d.log[2], c.x(-W20 / 2), c.y(mh - T), c.x(W20 / 2), c.y(mh - T));
+    confere_linha(d.log[1], c.x(-W20 / 2), c.y(mh - T), c.x(-W20 / 2), c.y(4));
+    confere_linha(d.log[2], c.x(-W20 / 2), c.y(mh - T), c.x(W20 / 2), c.y(mh - T));
     EXPECT_EQ(d.log[5].color, platform::kBlack);
   }
 }
@@ -177,7 +159,7 @@ TEST(CotasOvalCaixa, TamanhoDaPlaca) {
     const auto log = sem_eixos(cena->superficie->log());
     ASSERT_EQ(log.size(), 5u);
     const double mh = (5 + 2 * platform::to_number_pt(k.p7)) / 2;
-    linha(log[2], c.x(static_cast<float>(-k.W / 2)), c.y(static_cast<float>(mh - k.T)), c.x(static_cast<float>(k.W / 2)),
+    confere_linha(log[2], c.x(static_cast<float>(-k.W / 2)), c.y(static_cast<float>(mh - k.T)), c.x(static_cast<float>(k.W / 2)),
           c.y(static_cast<float>(mh - k.T)));
   }
 }

@@ -14,6 +14,7 @@
 
 #include "drawing/dimensions/cotas_bancada.h"
 #include "platform/vbnum.h"
+#include "rotinas_das_vistas.h"
 #include "support/passes_canteador_quac.h"
 
 using namespace cotas_teste;
@@ -21,31 +22,16 @@ using platform::Primitive;
 
 namespace {
 
-struct Rotina {
-  const char* nome;
-  RotinaCotas rotina;
-  SaidaCotas saida;
-  VistaCotas vista;
-};
+using Rotina = RotinaDaVista;
 
-const std::vector<Rotina>& rotinas() {
-  static const std::vector<Rotina> r = {
-      {"canal tela", desenha_chamadas_quac, SaidaCotas::Tela, VistaCotas::Canal},
-      {"canal papel", desenha_cotas_canal_quac, SaidaCotas::Papel, VistaCotas::Canal},
-      {"perfil tela", desenha_chamadas_perfil_quac, SaidaCotas::Tela, VistaCotas::Perfil},
-      {"perfil papel", desenha_cotas_perfil_quac, SaidaCotas::Papel, VistaCotas::Perfil},
-      {"chapelona tela", desenha_chamadas_chapelona_quac, SaidaCotas::Tela, VistaCotas::Chapelona},
-      {"chapelona papel", desenha_cotas_chapelona_quac, SaidaCotas::Papel, VistaCotas::Chapelona},
-  };
+const std::array<Rotina, 6>& rotinas() {
+  static const auto r = rotinas_das_vistas(desenha_chamadas_quac, desenha_cotas_canal_quac, desenha_chamadas_perfil_quac,
+                                           desenha_cotas_perfil_quac, desenha_chamadas_chapelona_quac,
+                                           desenha_cotas_chapelona_quac);
   return r;
 }
 
-const Rotina& rotina(const std::string& nome) {
-  for (const auto& r : rotinas()) {
-    if (nome == r.nome) return r;
-  }
-  throw std::runtime_error(nome);
-}
+const Rotina& rotina(const std::string& nome) { return por_nome(rotinas(), nome); }
 
 // The worked groove with its outline's points 30 and 31 as the drawing window lays them out.
 std::unique_ptr<Bancada> bancada(const Rotina& r,
@@ -99,7 +85,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, OrdemDosElementos) {
     const Rotina& r = rotina(caso.nome);
     auto bp = bancada(r);
     Bancada& b = *bp;
-    r.rotina(b.c);
+    r.desenha(b.c);
     EXPECT_EQ(assinatura(b.s.log()), caso.assinatura) << caso.nome;
     EXPECT_TRUE(finitos(b.s.log())) << caso.nome;
   }
@@ -123,7 +109,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, TextosDoExemplo) {
     const Rotina& r = rotina(caso.nome);
     auto bp = bancada(r);
     Bancada& b = *bp;
-    r.rotina(b.c);
+    r.desenha(b.c);
     EXPECT_EQ(textos(b.s.log()), caso.textos) << caso.nome;
   }
   auto bp = bancada(rotina("canal tela"));
@@ -157,7 +143,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, Posicoes) {
     const Rotina& r = rotina(caso.nome);
     auto bp = bancada(r);
     Bancada& b = *bp;
-    r.rotina(b.c);
+    r.desenha(b.c);
     const auto& log = b.s.log();
     bool achou = false;
     for (const auto& p : log) {
@@ -197,7 +183,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, SetasDaConcavidade) {
     const Rotina& r = rotina(k.nome);
     auto bp = bancada(r);
     Bancada& b = *bp;
-    r.rotina(b.c);
+    r.desenha(b.c);
     const auto l = b.s.of_kind(Primitive::Kind::Line);
     bool achou = false;
     for (std::size_t i = 0; i + 1 < l.size(); ++i) {
@@ -216,7 +202,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, RaioDoLadoDecide) {
   for (const auto& r : rotinas()) {
     auto bp = bancada(r, {"10", "10", "100", "10", "200", "5", "6"});
     Bancada& b = *bp;
-    r.rotina(b.c);
+    r.desenha(b.c);
     EXPECT_NE(texto(b.s.log(), "3,8"), nullptr) << r.nome;
     EXPECT_EQ(texto(b.s.log(), "5,0"), nullptr) << r.nome;
   }
@@ -227,7 +213,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, ConcavidadeNulaNaoECotada) {
   for (const auto& r : rotinas()) {
     auto bp = bancada(r, {"10", "10", "20", "10", "50", "0", "2"});
     Bancada& b = *bp;
-    r.rotina(b.c);
+    r.desenha(b.c);
     EXPECT_TRUE(finitos(b.s.log())) << r.nome;
     EXPECT_EQ(texto(b.s.log(), "0,0"), nullptr) << r.nome;
     const auto giros = b.s.of_kind(Primitive::Kind::RotatedText);
@@ -241,7 +227,7 @@ TEST(CotasQuadradoAutoCentranteRotinas, SemCotas) {
     auto bp = bancada(r);
     Bancada& b = *bp;
     b.c.cotar = false;
-    r.rotina(b.c);
+    r.desenha(b.c);
     // Centre lines; the template's plate on the picture and on the sheet.
     const std::size_t linhas = r.vista == VistaCotas::Chapelona ? 6 : r.vista == VistaCotas::Canal ? 2 : 1;
     EXPECT_EQ(b.s.log().size(), linhas) << r.nome;

@@ -21,20 +21,10 @@ using platform::Primitive;
 
 namespace {
 
-struct Rotina {
-  const char* nome;
-  VistaCotas vista;
-  SaidaCotas saida;
-  void (*desenha)(ContextoCotas&);
-};
-const Rotina kRotinas[] = {
-    {"canal tela", VistaCotas::Canal, SaidaCotas::Tela, desenha_chamadas_slit},
-    {"canal papel", VistaCotas::Canal, SaidaCotas::Papel, desenha_cotas_canal_slit},
-    {"perfil tela", VistaCotas::Perfil, SaidaCotas::Tela, desenha_chamadas_perfil_slit},
-    {"perfil papel", VistaCotas::Perfil, SaidaCotas::Papel, desenha_cotas_perfil_slit},
-    {"chapelona tela", VistaCotas::Chapelona, SaidaCotas::Tela, desenha_chamadas_chapelona_slit},
-    {"chapelona papel", VistaCotas::Chapelona, SaidaCotas::Papel, desenha_cotas_chapelona_slit},
-};
+using Rotina = RotinaDaVista;
+const auto kRotinas = rotinas_das_vistas(desenha_chamadas_slit, desenha_cotas_canal_slit, desenha_chamadas_perfil_slit,
+                                         desenha_cotas_perfil_slit, desenha_chamadas_chapelona_slit,
+                                         desenha_cotas_chapelona_slit);
 
 // The worked pass: D 20, design gap 3, gap 4, rib width 1, centre angle 60, side angle 15, rib
 // distance 2, fillet 3; exit height 21.
@@ -42,14 +32,6 @@ std::unique_ptr<CenaCotas> trabalhado(SaidaCotas saida) {
   auto cena = cena_de_colunas("Slit", {"", "4", "3", "20", "1", "60", "15", "2", "3"}, {{17, 21}});
   cena->prepara(saida);
   return cena;
-}
-
-void linha(const Primitive& p, double x1, double y1, double x2, double y2) {
-  EXPECT_EQ(p.kind, Primitive::Kind::Line);
-  EXPECT_NEAR(p.x1, x1, 0.01);
-  EXPECT_NEAR(p.y1, y1, 0.01);
-  EXPECT_NEAR(p.x2, x2, 0.01);
-  EXPECT_NEAR(p.y2, y2, 0.01);
 }
 
 TEST(CotasSlit, VistaDoCanalDoPasseTrabalhado) {
@@ -92,8 +74,8 @@ TEST(CotasSlit, TracosCaracteristicos) {
     desenha_chamadas_slit(c);
     const auto& log = cena->superficie->log();
     const double x = c.x(static_cast<float>(-cena->contorno.contorno_x[29])) - 70 + 18;
-    linha(log[14], x, c.y(-2), x, c.y(-2) + 50);
-    linha(log[17], x, c.y(2), x, c.y(static_cast<float>(*s.yP)));
+    confere_linha(log[14], x, c.y(-2), x, c.y(-2) + 50);
+    confere_linha(log[17], x, c.y(2), x, c.y(static_cast<float>(*s.yP)));
     EXPECT_EQ(assinatura(log), "L20 R L2 R L5 R L5 T L5 T L5 T L6 R L3 T2 L4 R L3 R L2 T L2");
   }
   {  // Paper: the height at the centre from outside, 1,8 mm left of E11's end, legs of 4 mm.
@@ -106,7 +88,7 @@ TEST(CotasSlit, TracosCaracteristicos) {
     std::size_t i = 0;
     while (i < log.size() && !(std::abs(log[i].x1 - x) < 0.01 && std::abs(log[i].y1 - y) < 0.01)) ++i;
     ASSERT_LT(i, log.size());
-    linha(log[i], x, y, x, y - 4);
+    confere_linha(log[i], x, y, x, y - 4);
   }
 }
 
