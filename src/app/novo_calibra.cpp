@@ -976,8 +976,10 @@ void novo_calibra::define_titulo_tecnico() { define_titulo_modo(394); }
 void novo_calibra::define_titulo_modo(int texto) {
   const Projeto& prj = *projeto_;
   // "Sistema TOV - Modo Técnico - " + file name, then " - " + company and " - " + site, each only
-  // when it is configured.
-  QString titulo = tx(texto, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto));
+  // when it is configured. A mode text that ends in its dash gets the blank before the file name.
+  QString titulo = tx(texto, prj.deslocamento_idioma);
+  if (titulo.endsWith(QLatin1Char('-'))) titulo += QLatin1Char(' ');
+  titulo += qs(nome_arquivo_do_caminho(prj.caminho_projeto));
   for (const std::string& parte : {estado_.cliente.empresa, estado_.cliente.local})
     if (!qs(parte).trimmed().isEmpty()) titulo += QStringLiteral(" - ") + qs(parte);
   setWindowTitle(titulo);

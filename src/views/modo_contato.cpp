@@ -149,10 +149,7 @@ void ModoContato::mnu_modo_contato_Click() {
   ctx_.entrada.deslocamento_vista_x = 0;
   ctx_.entrada.deslocamento_vista_y = 0;
   janela_.atualiza_vista_atual();
-  const Projeto& prj = janela_.projeto();
-  const EstadoPrograma& e = janela_.estado();
-  janela_.define_titulo(qs(texto(397, prj.deslocamento_idioma) + nome_arquivo_do_caminho(prj.caminho_projeto) + " - " +
-                           e.cliente.empresa + " - " + e.cliente.local));
+  janela_.define_titulo_modo(397);
   pic5_angulo_->surface().set_fore_color(0);
 }
 
