@@ -1491,7 +1491,8 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoAjusteLuz>(*this));
   abre_trabalho_impressao = [this](const platform::PrintJobOptions& o) {
     return platform::PrintJob::to_default_printer(o, [this] {
-      return ss(interacao_->arquivo_salvar(this, tx(7), QStringLiteral("motor.pdf"), QStringLiteral("PDF (*.pdf)"), true));
+      const std::string inicial = platform::pdf_start_path(projeto().caminho_projeto, "motor.pdf");
+      return ss(interacao_->arquivo_salvar(this, tx(7), qs(inicial), QStringLiteral("PDF (*.pdf)"), true));
     });
   };
   registra_modo(std::make_unique<ModoDesenho>(*this));

@@ -1,6 +1,7 @@
 #include "platform/qt/relatorio_visualizacao.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -47,7 +48,9 @@ void ReportPreview::imprimir() {
 }
 
 void ReportPreview::exportar_pdf() {
-  const QString caminho = QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("PDF (*.pdf)"));
+  // Started in the home folder rather than the process's working directory.
+  const QString caminho =
+      QFileDialog::getSaveFileName(this, windowTitle(), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
   if (!caminho.isEmpty()) export_pdf(caminho);
 }
 
