@@ -74,9 +74,13 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
     cmb_varangulo_->addItem(qs(texto_convertido(passo, d)));
   cmb_varangulo_->setCurrentIndex(6);
   auto* Label22 = new QLabel(QStringLiteral("°"), barra);
+  // The unit sign stays by its box; the step's caption stands apart from it and from its list.
+  linha->setSpacing(4);
   for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, slider_angulo_, Picture15, txt_angulo_, Label12,
-                                                   Label21, cmb_varangulo_, Label22})
+                                                   Label21, cmb_varangulo_, Label22}) {
+    if (w == Label21) linha->addSpacing(16);
     linha->addWidget(w);
+  }
   linha->addStretch(1);
 
   QWidget* area = janela.area(AreaPainel::FiguraContato);
