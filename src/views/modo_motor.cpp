@@ -7,12 +7,9 @@
 
 #include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
-#include "app/estado.h"
 #include "model/campos.h"
-#include "model/consultas.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
-#include "platform/strings.h"
 #include "views/todos_passes_grade.h"
 
 ModoMotor::ModoMotor(JanelaModos& janela) : janela_(janela) {
@@ -50,19 +47,6 @@ void ModoMotor::mnu_modo_motor_Click() {
   tab_motor_->setCurrentIndex(std::clamp(janela_.trem_selecionado() - 1, 0, std::max(0, tab_motor_->count() - 1)));
   montando_ = false;
   tab_motor_Click();
-  define_titulo_motor();
-}
-
-void ModoMotor::define_titulo_motor() {
-  // "Sistema TOV - Modo Motor - " + file name, then " - " + company and " - " + site when given,
-  // as the other modes title the window.
-  const Projeto& prj = janela_.projeto();
-  const EstadoPrograma& e = janela_.estado();
-  std::string titulo = "Sistema TOV - " + texto(905, prj.deslocamento_idioma) + " - " +
-                       nome_arquivo_do_caminho(prj.caminho_projeto);
-  for (const std::string& parte : {e.cliente.empresa, e.cliente.local})
-    if (parte.find_first_not_of(" \t") != std::string::npos) titulo += " - " + parte;
-  janela_.define_titulo(QString::fromStdString(titulo));
 }
 
 void ModoMotor::Monta_Trens_Modo_Motor() {

@@ -27,8 +27,6 @@ class ModoMotor : public QObject, public Modo {
   void Monta_Trens_Modo_Motor();
   // The chart grid of the selected tab's train.
   void tab_motor_Click();
-  // The window title of the mode.
-  void define_titulo_motor();
   // The charts of the selected train's passes drawn into the copies.
   void desenha_todos_graficos_motor();
 

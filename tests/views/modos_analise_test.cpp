@@ -253,6 +253,8 @@ TEST_F(ModosAnalise, EveryModeTitlesTheWindowAndTheGapLegendGoesWithItsMode) {
       {"mnu_modo_ajuste_luz", "Sistema TOV - Modo Ajuste de Luz - exemplo.tov"},
       {"mnu_modo_contato", "Sistema TOV - Modo Análise de Contato - exemplo.tov"},
       {"mnu_modo_motor", "Sistema TOV - Modo Motor - exemplo.tov"},
+      {"mnu_todospasses", "Sistema TOV - Todos os passes - exemplo.tov"},
+      {"mnu_umpasse", "Sistema TOV - Um passe - exemplo.tov"},
       {"mnu_modo_tecnico", "Sistema TOV - Modo Técnico - exemplo.tov"},
   };
   for (const auto& [empresa, local, resto] :
