@@ -3,9 +3,19 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+
+void largura_para_titulo(QMessageBox& caixa) {
+  auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
+  if (!grade) return;
+  // The title bar's own buttons and icon take about as much again as a few letters.
+  const int largura = caixa.fontMetrics().horizontalAdvance(caixa.windowTitle()) + 140;
+  grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
+                 grade->columnCount());
+}
 
 void InteracaoTela::mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) {
   QMessageBox::Icon i = QMessageBox::Information;
@@ -13,6 +23,7 @@ void InteracaoTela::mensagem(QWidget* pai, const QString& texto, const QString& 
   else if (icone == Icone::Pergunta) i = QMessageBox::Question;
   else if (icone == Icone::Critico) i = QMessageBox::Critical;
   QMessageBox caixa(i, titulo.isEmpty() ? titulo_padrao() : titulo, texto, QMessageBox::Ok, pai);
+  largura_para_titulo(caixa);
   caixa.exec();
 }
 
@@ -21,6 +32,7 @@ bool InteracaoTela::pergunta(QWidget* pai, const QString& texto, const QString& 
                     QMessageBox::Yes | QMessageBox::No, pai);
   caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
   caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+  largura_para_titulo(caixa);
   return caixa.exec() == QMessageBox::Yes;
 }
 

@@ -6,7 +6,12 @@
 #include <QString>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
+
+// Widens a message box, where its text and buttons leave it narrower, so that its window title is
+// not cut short by the title bar.
+void largura_para_titulo(QMessageBox& caixa);
 
 class InteracaoUsuario {
  public:

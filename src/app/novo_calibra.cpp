@@ -974,14 +974,22 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 
 void novo_calibra::define_titulo_tecnico() { define_titulo_modo(394); }
 
+namespace {
+
+// "Sistema TOV - Modo Técnico - " + file name, then " - " + company and " - " + site, each only
+// when it is configured. A mode text that ends in its dash gets the blank before the file name.
+QString titulo_janela(QString modo, const Projeto& prj, const EstadoPrograma& e) {
+  if (modo.endsWith(QLatin1Char('-'))) modo += QLatin1Char(' ');
+  modo += qs(nome_arquivo_do_caminho(prj.caminho_projeto));
+  for (const std::string& parte : {e.cliente.empresa, e.cliente.local})
+    if (!qs(parte).trimmed().isEmpty()) modo += QStringLiteral(" - ") + qs(parte);
+  return modo;
+}
+
+}  // namespace
+
 void novo_calibra::define_titulo_modo(int texto) {
-  const Projeto& prj = *projeto_;
-  // "Sistema TOV - Modo Técnico - " + file name, then " - " + company and " - " + site, each only
-  // when it is configured.
-  QString titulo = tx(texto, prj.deslocamento_idioma) + qs(nome_arquivo_do_caminho(prj.caminho_projeto));
-  for (const std::string& parte : {estado_.cliente.empresa, estado_.cliente.local})
-    if (!qs(parte).trimmed().isEmpty()) titulo += QStringLiteral(" - ") + qs(parte);
-  setWindowTitle(titulo);
+  define_titulo(titulo_janela(tx(texto, projeto().deslocamento_idioma), projeto(), estado_));
 }
 
 void novo_calibra::esconde_paineis() {
@@ -1493,7 +1501,8 @@ void novo_calibra::cria_modos() {
   registra_modo(std::make_unique<ModoAjusteLuz>(*this));
   abre_trabalho_impressao = [this](const platform::PrintJobOptions& o) {
     return platform::PrintJob::to_default_printer(o, [this] {
-      return ss(interacao_->arquivo_salvar(this, tx(7), QStringLiteral("motor.pdf"), QStringLiteral("PDF (*.pdf)"), true));
+      const std::string inicial = platform::pdf_start_path(projeto().caminho_projeto, "motor.pdf");
+      return ss(interacao_->arquivo_salvar(this, tx(7), qs(inicial), QStringLiteral("PDF (*.pdf)"), true));
     });
   };
   registra_modo(std::make_unique<ModoDesenho>(*this));
@@ -1786,6 +1795,10 @@ void novo_calibra::marca_comando_modo(Comando c, bool mantem_desenho) {
   const auto it = itens_comando_.find(c);
   marca_modo(it != itens_comando_.end() ? it->second : nullptr);
   if (mantem_desenho) mnu_desenho->setChecked(desenho);
+  // The views with no caption text of their own are titled by their menu texts.
+  const int d = projeto().deslocamento_idioma;
+  const int texto = c == Comando::ModoMotor ? 905 : c == Comando::TodosPasses ? 769 : c == Comando::UmPasse ? 768 : 0;
+  if (texto) define_titulo(titulo_janela("Sistema TOV - " + tx(texto, d) + " - ", projeto(), estado_));
 }
 
 void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 #include "app/textos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
@@ -47,6 +51,25 @@ QDateEdit* seletor_data(QWidget* pai, int x, int y) {
   return d;
 }
 
+// Right-aligned captions before their boxes, one group: the captions take the width of the widest
+// and end 6 pixels before the boxes, which move right where needed (never left of their design
+// place) and keep their right ends.
+void alinha_rotulos(std::initializer_list<std::pair<QLabel*, QLineEdit*>> linhas) {
+  constexpr int kMargem = 8, kVao = 6;
+  int largura = 0, x_caixa = 0;
+  for (const auto& [rotulo, caixa] : linhas) {
+    largura = std::max(largura, rotulo->sizeHint().width());
+    x_caixa = std::max(x_caixa, caixa->x());
+  }
+  x_caixa = std::max(x_caixa, kMargem + largura + kVao);
+  for (const auto& [rotulo, caixa] : linhas) {
+    const int direita = caixa->geometry().right();
+    caixa->setGeometry(x_caixa, caixa->y(), direita - x_caixa + 1, caixa->height());
+    rotulo->setGeometry(x_caixa - kVao - largura, rotulo->y(), largura, std::max(rotulo->height(), caixa->height()));
+    rotulo->move(rotulo->x(), caixa->y() + (caixa->height() - rotulo->height()) / 2);
+  }
+}
+
 }  // namespace
 
 std::string dados_desenho::texto_data(const QDate& d) { return ss(d.toString(QStringLiteral("dd/MM/yyyy"))); }
@@ -55,29 +78,34 @@ dados_desenho::dados_desenho(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(pr
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(px(5475), px(4980));
   setWindowTitle(tx(722));
-  rotulo(tx(723), this, 240, 120);
+  auto* r_empresa = rotulo(tx(723), this, 240, 120, true);
   txt_empresa = caixa(this, 1080, 120, 4215, "empresa");
   auto* Frame1 = new QGroupBox(tx(724), this);
   Frame1->setGeometry(px(120), px(600), px(5175), px(1935));
   rotulo(tx(729), Frame1, 1080, 360, false, true);
   rotulo(tx(728), Frame1, 3720, 360, false, true);
-  rotulo(tx(725), Frame1, 240, 600, true);
+  auto* r_desenho = rotulo(tx(725), Frame1, 240, 600, true);
   txt_desenho = caixa(Frame1, 960, 600, 1455, "desenho");
   txt_data_desenho = seletor_data(Frame1, 3120, 600);
-  rotulo(tx(726), Frame1, 480, 960, true);
+  auto* r_visto = rotulo(tx(726), Frame1, 480, 960, true);
   txt_visto = caixa(Frame1, 960, 960, 1455, "visto");
   txt_data_visto = seletor_data(Frame1, 3120, 960);
-  rotulo(tx(727), Frame1, 120, 1320, true);
+  auto* r_aprovacao = rotulo(tx(727), Frame1, 120, 1320, true);
   txt_aprovacao = caixa(Frame1, 960, 1320, 1455, "aprovacao");
   txt_data_aprovacao = seletor_data(Frame1, 3120, 1320);
   auto* Frame2 = new QGroupBox(tx(730), this);
   Frame2->setGeometry(px(120), px(2760), px(5175), px(1455));
-  rotulo(tx(731), Frame2, 240, 360, true);
+  auto* r_numero = rotulo(tx(731), Frame2, 240, 360, true);
   txt_numero_desenho = caixa(Frame2, 1800, 360, 2535, "numero_desenho");
-  rotulo(tx(732), Frame2, 840, 720, true);
+  auto* r_vinculado = rotulo(tx(732), Frame2, 840, 720, true);
   txt_vinculado = caixa(Frame2, 1800, 720, 2535, "vinculado");
-  rotulo(tx(733), Frame2, 1080, 1080, true);
+  auto* r_revisao = rotulo(tx(733), Frame2, 1080, 1080, true);
   txt_revisao = caixa(Frame2, 1800, 1080, 2535, "revisao");
+  // Each caption ends just before its box: where a caption is wider than the design left for it,
+  // the boxes of its group move right (keeping their right ends) so that it is shown whole.
+  alinha_rotulos({{r_empresa, txt_empresa}});
+  alinha_rotulos({{r_desenho, txt_desenho}, {r_visto, txt_visto}, {r_aprovacao, txt_aprovacao}});
+  alinha_rotulos({{r_numero, txt_numero_desenho}, {r_vinculado, txt_vinculado}, {r_revisao, txt_revisao}});
   auto* ok_btn = new QPushButton(QStringLiteral("OK"), this);
   ok_btn->setGeometry(px(360), px(4440), px(1215), px(375));
   auto* cancel_btn = new QPushButton(tx(27), this);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "calc/cotas/caixa.h"
+#include "calc/cotas/canteador.h"
+#include "calc/desenho/abaulado.h"
 #include "calc/desenho/chapelona.h"
 #include "drawing/folha_desenho.h"
 #include "model/campos.h"
@@ -240,6 +243,28 @@ void DesenhoDoCanal::escolhe_convexo() {
   ctx_.entrada.opcoes_contorno.opt_convexo = true;
 }
 
+bool DesenhoDoCanal::coroa_cabe(bool raio, double valor) const {
+  const OpcoesContorno& o = ctx_.entrada.opcoes_contorno;
+  const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
+  const std::string& tipo = prj_.dados_equip[p][col_equip::tipo_canal];
+  const std::string ultimo = raio ? "raio" : "flecha";
+  const double R = raio ? valor : o.raio_abaulado, f = raio ? o.flecha_abaulado : valor;
+  if (e_caixa(tipo, prj_.deslocamento_idioma)) {
+    const GeometriaCaixa g = geometria_caixa(prj_, p, tipo);
+    if (!g.meia_corda_abaulado || !g.R || !g.H || !g.g) return true;  // nothing to measure the crown by
+    return abaulado_cabe(calcula_abaulado_concavo(*g.meia_corda_abaulado, *g.R, ultimo, R, f), true,
+                         *g.meia_corda_abaulado, (*g.H - *g.g) / 2);
+  }
+  const auto g = cotas::geometria_canteador(prj_, p);
+  if (!g || (!o.opt_concavo && !o.opt_convexo)) return true;
+  const double profundidade = 2 * g->meia_profundidade;
+  if (o.opt_concavo)
+    return abaulado_cabe(calcula_abaulado_concavo(g->centro_raio_fundo.x, g->raio_fundo, ultimo, R, f), true,
+                         g->centro_raio_fundo.x, profundidade);
+  return abaulado_cabe(calcula_abaulado_convexo(g->largura_fundo, ultimo, R, f), false, g->largura_fundo / 2,
+                       profundidade);
+}
+
 bool DesenhoDoCanal::confirma_caixa(CaixaAbaulado c) {
   OpcoesContorno& o = ctx_.entrada.opcoes_contorno;
   bool& vermelha = vermelha_[static_cast<int>(c)];
@@ -249,6 +274,11 @@ bool DesenhoDoCanal::confirma_caixa(CaixaAbaulado c) {
     return false;
   }
   const bool raio = c == CaixaAbaulado::RaioCaixa || c == CaixaAbaulado::RaioCape;
+  // A crown that cannot be drawn in this groove is refused like a text that is no number.
+  if (*v > 0 && !coroa_cabe(raio, *v)) {
+    vermelha = true;
+    return false;
+  }
   (raio ? o.raio_abaulado : o.flecha_abaulado) = *v;
   if (!(*v > 0)) {
     vermelha = true;

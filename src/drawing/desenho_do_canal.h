@@ -90,6 +90,9 @@ class DesenhoDoCanal {
   bool caixa_vermelha(CaixaAbaulado c) const { return vermelha_[static_cast<int>(c)]; }
   // Enter in a box: true when the box's text is selected (a number not above 0).
   bool confirma_caixa(CaixaAbaulado c);
+  // Whether the crown given by `valor` (a radius when `raio`, else a sagitta) fits the groove of
+  // the current pass.
+  bool coroa_cabe(bool raio, double valor) const;
   // Any other key typed in a box turns it red.
   void tecla_caixa(CaixaAbaulado c) { vermelha_[static_cast<int>(c)] = true; }
   const OpcoesContorno& opcoes() const { return ctx_.entrada.opcoes_contorno; }

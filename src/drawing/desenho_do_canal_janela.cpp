@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "app/textos.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
@@ -192,6 +194,24 @@ void DesenhoDoCanalJanela::carrega() {
   cmd_imprimir->setText(tx(7, i) + "...");
   imp_cotas->setText(tx(939, i));
   cmd_fechar->setText(tx(744, i));
+  // The fixed texts get at least the width they need (the font may be wider than the design's).
+  for (QWidget* w : std::initializer_list<QWidget*>{chk_abaulado, opt_concavo, opt_convexo, imp_cotas, cmd_dados,
+                                                   cmd_imprimir, cmd_fechar, Label1})
+    if (w->sizeHint().width() > w->width()) w->resize(w->sizeHint().width(), w->height());
+  // The radius and sagitta columns of a crowned-bottom group: each caption whole, its box as wide as
+  // its caption, the second column clear of the first, the group around both.
+  auto colunas = [](QGroupBox* grupo, QLabel* a, QLineEdit* caixa_a, QLabel* b, QLineEdit* caixa_b) {
+    constexpr int kVao = 8;
+    a->resize(a->sizeHint().width(), a->height());
+    caixa_a->resize(std::max(caixa_a->width(), a->width()), caixa_a->height());
+    const int x = std::max(b->x(), std::max(a->x() + a->width(), caixa_a->x() + caixa_a->width()) + kVao);
+    b->setGeometry(x, b->y(), b->sizeHint().width(), b->height());
+    caixa_b->setGeometry(x, caixa_b->y(), std::max(caixa_b->width(), b->width()), caixa_b->height());
+    grupo->resize(std::max(grupo->width(), std::max(b->x() + b->width(), caixa_b->x() + caixa_b->width()) + kVao),
+                  grupo->height());
+  };
+  colunas(frm_caixa, Label2, txt_raio_caixa, Label4, txt_flecha_caixa);
+  colunas(frm_cape, Label6, txt_raio_cape, Label12, txt_flecha_cape);
   desenho_->carrega();
   // The designed layout of the panel, which a flat roll changes.
   Label9->setVisible(true);

@@ -6,12 +6,14 @@
 #include "app/textos.h"
 #include "drawing/dados_desenho.h"
 #include "drawing/frm_escala.h"
+#include "model/projeto.h"
 
 ModoDesenho::ModoDesenho(JanelaModos& janela) : j_(janela) {
   abre_trabalho = [this](const platform::PrintJobOptions& o) {
     return platform::PrintJob::to_default_printer(o, [this] {
-      return ss(j_.interacao().arquivo_salvar(j_.janela_principal(), tx(7), QStringLiteral("desenho.pdf"),
-                                              QStringLiteral("PDF (*.pdf)"), true));
+      const std::string inicial = platform::pdf_start_path(j_.projeto().caminho_projeto, "desenho.pdf");
+      return ss(j_.interacao().arquivo_salvar(j_.janela_principal(), tx(7), qs(inicial), QStringLiteral("PDF (*.pdf)"),
+                                              true));
     });
   };
 }

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -117,6 +119,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   sp_ajusteluz->addWidget(pic5_luz_);
   sp_ajusteluz->addWidget(spt_gridluz);
   ctx_.superficies.pic5_luz = &pic5_luz_->surface();
+  pic5_luz_->installEventFilter(this);
 
   passos_.ciclo.grava = [this] { grava_projeto(janela_.projeto()); };
   passos_.ciclo.carrega = [this] { carrega_projeto(janela_.projeto()); };
@@ -144,6 +147,13 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
 }
 
 bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
+  // The grid's legend of groove abbreviations belongs to this mode: it goes when the mode's view
+  // is hidden for another one (unless the status bar has been given another text meanwhile).
+  if (objeto == pic5_luz_ && e->type() == QEvent::Hide && !e->spontaneous() && !legenda_.isEmpty()) {
+    auto* principal = qobject_cast<QMainWindow*>(janela_.janela_principal());
+    if (!principal || principal->statusBar()->currentMessage() == legenda_) janela_.escreve_status(QString());
+    legenda_.clear();
+  }
   // The slider acts when the mouse is released over it; a move by keyboard changes nothing.
   if (objeto == slider_luz && e->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(e);
@@ -268,8 +278,12 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
     }
   }
   fg.setRedraw(true);
-  if (g.status == StatusLegendaLuz::Escreve) janela_.escreve_status(qs(g.legenda));
-  else if (g.status == StatusLegendaLuz::Limpa) janela_.escreve_status(QString());
+  if (g.status == StatusLegendaLuz::Escreve) {
+    legenda_ = qs(g.legenda);
+    janela_.escreve_status(legenda_);
+  } else if (g.status == StatusLegendaLuz::Limpa) {
+    janela_.escreve_status(QString());
+  }
 }
 
 bool ModoAjusteLuz::passe_alterado(int) {

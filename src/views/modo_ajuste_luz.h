@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "app/modo.h"
 #include "calc/simulador/ajuste_luz.h"
@@ -70,4 +71,5 @@ class ModoAjusteLuz : public QObject, public Modo {
   platform::PictureBox* pic5_luz_ = nullptr;
   platform::GridControl* fgajusteluz_ = nullptr;
   bool atualizando_ = false;
+  QString legenda_;  // the legend this mode last wrote into the status bar
 };

@@ -74,9 +74,13 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
     cmb_varangulo_->addItem(qs(texto_convertido(passo, d)));
   cmb_varangulo_->setCurrentIndex(6);
   auto* Label22 = new QLabel(QStringLiteral("°"), barra);
+  // The unit sign stays by its box; the step's caption stands apart from it and from its list.
+  linha->setSpacing(4);
   for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, slider_angulo_, Picture15, txt_angulo_, Label12,
-                                                   Label21, cmb_varangulo_, Label22})
+                                                   Label21, cmb_varangulo_, Label22}) {
+    if (w == Label21) linha->addSpacing(16);
     linha->addWidget(w);
+  }
   linha->addStretch(1);
 
   QWidget* area = janela.area(AreaPainel::FiguraContato);
@@ -149,10 +153,7 @@ void ModoContato::mnu_modo_contato_Click() {
   ctx_.entrada.deslocamento_vista_x = 0;
   ctx_.entrada.deslocamento_vista_y = 0;
   janela_.atualiza_vista_atual();
-  const Projeto& prj = janela_.projeto();
-  const EstadoPrograma& e = janela_.estado();
-  janela_.define_titulo(qs(texto(397, prj.deslocamento_idioma) + nome_arquivo_do_caminho(prj.caminho_projeto) + " - " +
-                           e.cliente.empresa + " - " + e.cliente.local));
+  janela_.define_titulo_modo(397);
   pic5_angulo_->surface().set_fore_color(0);
 }
 

@@ -139,7 +139,10 @@ void ModoSimulador::cria_painel(QWidget* area) {
       controle(caixa, [&] { desliza_simulador(janela_.projeto(), painel_, v, posicao, passos_); });
     });
     connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
-      controle(caixa, [&] { confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_); });
+      controle(caixa, [&] {
+        if (const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_))
+          janela_.escreve_status(qs(*motivo));
+      });
     });
   }
   connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {

@@ -191,7 +191,7 @@ TEST(DesenhoDoCanal, CrownedBottomBoxesRefuseWhatIsNoValue) {
   Bancada b(2);
   b.d->selecao_vista();
   b.d->marca_abaulado(true);
-  b.d->texto_caixa(CaixaAbaulado::RaioCaixa) = "40";
+  b.d->texto_caixa(CaixaAbaulado::RaioCaixa) = "80";
   b.d->confirma_caixa(CaixaAbaulado::RaioCaixa);
   chamadas.clear();
   struct Caso { const char* texto; bool seleciona; double guardado; };
@@ -203,6 +203,52 @@ TEST(DesenhoDoCanal, CrownedBottomBoxesRefuseWhatIsNoValue) {
     EXPECT_EQ(b.d->opcoes().ultimo_dado_abaulado, "raio") << c.texto;
   }
   EXPECT_TRUE(chamadas.empty());  // nothing redrawn
+}
+
+// A crown that cannot be drawn in the groove is refused like a text that is no number: a radius
+// below half the bottom width (the crown arc cannot span the bottom and the outline loops), a
+// sagitta deeper than the groove, or one that gives such a radius. Box groove of pass 2: half
+// bottom width 59,8, corner radius 15, depth 47,5; edging pass 5: concave half width 34,4, bottom
+// width 84, depth 50.
+TEST(DesenhoDoCanal, CrownedBottomRefusesACrownTheGrooveCannotHold) {
+  struct Caso {
+    int passe;
+    bool convexo;
+    CaixaAbaulado caixa;
+    const char* texto;
+    bool recusado;
+  };
+  const Caso casos[] = {
+      {2, false, CaixaAbaulado::RaioCaixa, "5", true},     {2, false, CaixaAbaulado::RaioCaixa, "50", true},
+      {2, false, CaixaAbaulado::RaioCaixa, "80", false},   {2, false, CaixaAbaulado::FlechaCaixa, "60", true},
+      {2, false, CaixaAbaulado::FlechaCaixa, "40", true},  {2, false, CaixaAbaulado::FlechaCaixa, "3", false},
+      {5, false, CaixaAbaulado::RaioCape, "20", true},     {5, false, CaixaAbaulado::RaioCape, "60", false},
+      {5, true, CaixaAbaulado::RaioCape, "30", true},      {5, true, CaixaAbaulado::RaioCape, "80", false},
+      {5, true, CaixaAbaulado::FlechaCape, "60", true},    {5, true, CaixaAbaulado::FlechaCape, "5", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.passe) + (c.convexo ? " convex " : " ") + c.texto);
+    Bancada b(c.passe);
+    b.d->selecao_vista();
+    b.d->marca_abaulado(true);
+    if (c.convexo) b.d->escolhe_convexo();
+    else b.d->escolhe_concavo();
+    const OpcoesContorno antes = b.d->opcoes();
+    chamadas.clear();
+    b.d->texto_caixa(c.caixa) = c.texto;
+    EXPECT_FALSE(b.d->confirma_caixa(c.caixa));
+    EXPECT_EQ(b.d->caixa_vermelha(c.caixa), c.recusado);
+    if (c.recusado) {
+      EXPECT_EQ(b.d->opcoes().raio_abaulado, antes.raio_abaulado);
+      EXPECT_EQ(b.d->opcoes().flecha_abaulado, antes.flecha_abaulado);
+      EXPECT_EQ(b.d->opcoes().ultimo_dado_abaulado, antes.ultimo_dado_abaulado);
+      EXPECT_TRUE(chamadas.empty());
+    } else {
+      const bool raio = c.caixa == CaixaAbaulado::RaioCaixa || c.caixa == CaixaAbaulado::RaioCape;
+      EXPECT_EQ(b.d->opcoes().ultimo_dado_abaulado, raio ? "raio" : "flecha");
+      EXPECT_EQ(raio ? b.d->opcoes().raio_abaulado : b.d->opcoes().flecha_abaulado, std::stod(c.texto));
+    }
+  }
 }
 
 TEST(DesenhoDoCanal, TheEdgingPassKeepsItsTickAndPicksConvex) {

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <cstdlib>
 #include <memory>
 
 #include "app/janela_principal_teste.h"
@@ -53,6 +55,26 @@ TEST(DadosDesenhoJanela, LoadsTheRowStoresOneAndKeepsTheRevisionWithItsNumber) {
   EXPECT_EQ(lido.desenho, "D'Ávila");
   EXPECT_EQ(lido.data_desenho, dados_desenho::texto_data(QDate::currentDate()));
   EXPECT_EQ(lido.data_visto, "10/11/2024");
+}
+
+// Every caption of the title-block editor is shown whole and ends before the box it names.
+TEST(DadosDesenhoJanela, CaptionsAreShownWholeBeforeTheirBoxes) {
+  PastaTemporaria pasta;
+  auto prj = std::make_unique<Projeto>();
+  grava_exemplo_em_arquivo(*prj, pasta.arquivo("exemplo.tov"));
+  dados_desenho w(*prj);
+  w.show();
+  for (QLabel* l : w.findChildren<QLabel*>()) {
+    SCOPED_TRACE(l->text().toStdString());
+    EXPECT_GE(l->width(), l->sizeHint().width());
+    const QRect r(l->mapTo(&w, QPoint(0, 0)), l->size());
+    for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+      if (e->parentWidget() != l->parentWidget()) continue;
+      EXPECT_FALSE(r.intersects(QRect(e->mapTo(&w, QPoint(0, 0)), e->size()))) << e->objectName().toStdString();
+      EXPECT_LE(e->geometry().right(), e->parentWidget()->width());
+    }
+  }
+  if (const char* dir = std::getenv("TOV_RENDER_DIR")) w.grab().save(QString::fromUtf8(dir) + "/dados_desenho.png");
 }
 
 TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {

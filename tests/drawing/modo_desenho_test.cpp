@@ -87,6 +87,16 @@ TEST_F(JanelaDesenho, EnterConfirmsACrownedBottomTypedWithAComma) {
     if (!w) return int(QDialog::Rejected);
     w->show();
     EXPECT_TRUE(w->caixa_abaulado()->isVisibleTo(w));
+    // "Fundo Abaulado" and the captions of its group are shown whole, apart, inside the group.
+    EXPECT_GE(w->caixa_abaulado()->width(), w->caixa_abaulado()->sizeHint().width());
+    QWidget* grupo = w->caixa(CaixaAbaulado::FlechaCaixa)->parentWidget();
+    QRect anterior;
+    for (QLabel* l : grupo->findChildren<QLabel*>()) {
+      EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+      EXPECT_LE(l->geometry().right(), grupo->width()) << l->text().toStdString();
+      EXPECT_FALSE(l->geometry().intersects(anterior)) << l->text().toStdString();
+      anterior = l->geometry();
+    }
     w->caixa_abaulado()->click();
     QLineEdit* flecha = w->caixa(CaixaAbaulado::FlechaCaixa);
     EXPECT_TRUE(flecha->isVisibleTo(w));
@@ -94,6 +104,8 @@ TEST_F(JanelaDesenho, EnterConfirmsACrownedBottomTypedWithAComma) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(flecha, &enter);
     EXPECT_DOUBLE_EQ(w->desenho().opcoes().flecha_abaulado, 0.5);
+    if (const char* pasta = std::getenv("TOV_RENDER_DIR"))
+      w->grab().save(QString::fromUtf8(pasta) + QStringLiteral("/janela_desenho_abaulado.png"));
     // A view change keeps the crowned bottom.
     w->lista_vistas()->setCurrentIndex(2);
     emit w->lista_vistas()->activated(2);

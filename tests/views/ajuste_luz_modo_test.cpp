@@ -71,7 +71,7 @@ TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_ajuste_luz")->isChecked());
   EXPECT_FALSE(filho<QSplitter>(*janela, "xluz")->isHidden());
   EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
-  EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Ajuste de Luz -exemplo.tov"));
+  EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Ajuste de Luz - exemplo.tov"));
   EXPECT_EQ(prj.passe_atual, 3);
   // Pass 3 ("Caixa H", gap 18 on stand D1 with spring 1,5).
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text(), "18");

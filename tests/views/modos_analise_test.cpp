@@ -11,11 +11,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #include "app/estado.h"
 #include "app/janela_principal_teste.h"
@@ -237,6 +239,42 @@ TEST_F(ModosAnalise, ContactModeAngleZoomAndDrag) {
   // Leaving for the one-pass view hides the contact panel.
   menu("mnu_umpasse");
   EXPECT_FALSE(janela->painel_visivel(AreaPainel::FiguraContato));
+}
+
+// Every mode titles the window "<mode> - <file>", then " - company" and " - site" only when they
+// are given; the gap mode's legend of groove abbreviations leaves the status bar with its mode.
+TEST_F(ModosAnalise, EveryModeTitlesTheWindowAndTheGapLegendGoesWithItsMode) {
+  struct Caso {
+    const char* menu;
+    QString titulo;
+  };
+  const Caso casos[] = {
+      {"mnu_modo_simulador", "Sistema TOV - Modo Simulador - exemplo.tov"},
+      {"mnu_modo_ajuste_luz", "Sistema TOV - Modo Ajuste de Luz - exemplo.tov"},
+      {"mnu_modo_contato", "Sistema TOV - Modo Análise de Contato - exemplo.tov"},
+      {"mnu_modo_motor", "Sistema TOV - Modo Motor - exemplo.tov"},
+      {"mnu_todospasses", "Sistema TOV - Todos os passes - exemplo.tov"},
+      {"mnu_umpasse", "Sistema TOV - Um passe - exemplo.tov"},
+      {"mnu_modo_tecnico", "Sistema TOV - Modo Técnico - exemplo.tov"},
+  };
+  for (const auto& [empresa, local, resto] :
+       {std::tuple<std::string, std::string, QString>{"", "", ""}, {"Usina Sul", " ", " - Usina Sul"},
+        {"Usina Sul", "Recife", " - Usina Sul - Recife"}}) {
+    janela->estado().cliente.empresa = empresa;
+    janela->estado().cliente.local = local;
+    for (const Caso& c : casos) {
+      menu(c.menu);
+      EXPECT_EQ(janela->windowTitle(), c.titulo + resto) << c.menu;
+    }
+  }
+  janela->projeto().passe_atual = 3;
+  menu("mnu_modo_ajuste_luz");
+  ASSERT_TRUE(janela->statusBar()->currentMessage().startsWith("LT = "));
+  for (const char* outro : {"mnu_modo_contato", "mnu_modo_motor"}) {
+    menu("mnu_modo_ajuste_luz");
+    menu(outro);
+    EXPECT_FALSE(janela->statusBar()->currentMessage().startsWith("LT = ")) << outro;
+  }
 }
 
 TEST_F(ModosAnalise, TheEditorsOkBuildsTheMotorGridOfTheFirstTrainAgain) {

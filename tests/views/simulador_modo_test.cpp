@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSplitter>
+#include <QStatusBar>
 
 #include <cstdlib>
 #include <memory>
@@ -191,6 +192,31 @@ TEST_F(SimuladorNaJanela, ListaDeAcosRelidaAoAbrir) {
   usuario->arquivos.push_back(QString::fromStdString(janela->projeto().caminho_projeto));
   janela->mnu_abrir_Click();
   EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A gap the grid refuses, typed and confirmed with Enter: the box shows the gap in force again,
+// the status bar the grid's reason, and no other box is emptied.
+TEST_F(SimuladorNaJanela, LuzRecusadaVoltaAoValorEmVigorSemEsvaziarAsOutras) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
+  const QString luz_antes = luz->text();
+  const int sl1_maximo = filho<QSlider>(*janela, "sl1")->maximum();
+  const std::string gap = prj.dados_passe[5][1];
+  luz->setText("500");
+  luz->setModified(true);
+  emit luz->returnPressed();
+  EXPECT_EQ(luz->text(), luz_antes);
+  EXPECT_EQ(prj.dados_passe[5][1], gap);
+  EXPECT_EQ(filho<QSlider>(*janela, "sl1")->maximum(), sl1_maximo);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor máximo permitido: 300");
+  for (const char* caixa : {"txt_temperatura_simulador", "txt_rotacao_simulador", "txt_diametro_simulador"})
+    EXPECT_FALSE(filho<QLineEdit>(*janela, caixa)->text().isEmpty()) << caixa;
 }
 
 }  // namespace

@@ -56,4 +56,10 @@ MedidasAbaulado calcula_abaulado_convexo(double corda, const std::string& ultimo
   return m;
 }
 
+bool abaulado_cabe(const MedidasAbaulado& m, bool concavo, double meia_largura, double profundidade) {
+  if (!m.raio || !m.flecha || (concavo && !m.angulo)) return false;
+  if (!std::isfinite(*m.raio) || !std::isfinite(*m.flecha)) return false;
+  return *m.raio >= meia_largura && *m.flecha > 0 && *m.flecha <= profundidade;
+}
+
 std::optional<double> le_valor_abaulado(const std::string& texto) { return platform::parse_number_pt(texto); }

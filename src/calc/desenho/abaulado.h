@@ -32,6 +32,12 @@ MedidasAbaulado calcula_abaulado_concavo(double c, double r, const std::string& 
 MedidasAbaulado calcula_abaulado_convexo(double corda, const std::string& ultimo, double raio_abaulado,
                                          double flecha_abaulado);
 
+// Whether a crown fits its groove: radius and sagitta both worked out, the radius at least half
+// the bottom width `meia_largura` (a smaller crown arc cannot span the bottom and the outline
+// loops), a concave crown's angle worked out, and the sagitta above 0 and not deeper than the
+// groove (`profundidade`, bottom to roll surface).
+bool abaulado_cabe(const MedidasAbaulado& m, bool concavo, double meia_largura, double profundidade);
+
 // A value typed into a crowned-bottom box, read with the comma as the decimal separator ("0,5" is
 // one half); nullopt when the text is no number.
 std::optional<double> le_valor_abaulado(const std::string& texto);

@@ -1,18 +1,21 @@
 #include "calc/simulador/controlador_simulador.h"
 
+#include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "model/tipo_canal.h"
+#include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
 
-std::optional<double> numero(const Projeto& prj, const std::string& texto) {
+std::optional<double> le_numero(const Projeto& prj, const std::string& texto) {
   return numero_de(texto, prj.deslocamento_idioma);
 }
 
-std::string texto(const Projeto& prj, double v) { return texto_numero(v, prj.deslocamento_idioma); }
+std::string texto_de(const Projeto& prj, double v) { return texto_numero(v, prj.deslocamento_idioma); }
 
 void executa(const std::function<void()>& passo) {
   if (passo) passo();
@@ -20,7 +23,7 @@ void executa(const std::function<void()>& passo) {
 
 // The gear ratio of the pass, when a motor speed can be turned into a roll speed with it.
 std::optional<double> relacao_transmissao(const Projeto& prj, int p) {
-  const auto r = numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]);
+  const auto r = le_numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]);
   if (!r || *r == 0) return std::nullopt;
   return r;
 }
@@ -58,23 +61,23 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
   auto pode = [direita](const Deslizante& s) { return direita ? s.posicao < s.maximo : s.posicao > s.minimo; };
   switch (linha) {
     case LinhaValor::Luz: {
-      const auto n = numero(prj, painel.luz.caixa);
+      const auto n = le_numero(prj, painel.luz.caixa);
       if (!pode(painel.luz.deslizante) || !n) return;
       const double v = *n + (direita ? 0.1 : -0.1);
       if (v <= 0) return;  // no gap at or below 0
-      prj.dados_passe[p][col_passe::luz] = texto(prj, v);
+      prj.dados_passe[p][col_passe::luz] = texto_de(prj, v);
       painel.luz.caixa = platform::format_mask(v, "###.0");
       posiciona(painel.luz.deslizante, inteiro(v * 5));
       painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
       break;
     }
     case LinhaValor::Temperatura: {
-      const auto n = numero(prj, painel.temperatura.caixa);
+      const auto n = le_numero(prj, painel.temperatura.caixa);
       Deslizante& s = painel.temperatura.deslizante;
       if (!pode(s) || !n) return;
       const double v = *n + (direita ? 10 : -10);
-      if (p == 2) prj.dados_gerais[campo_geral::temperatura_inicial_projeto] = texto(prj, v);
-      else if (p > 2) prj.dados_equip[p][col_equip::temperatura_barra] = texto(prj, v);
+      if (p == 2) prj.dados_gerais[campo_geral::temperatura_inicial_projeto] = texto_de(prj, v);
+      else if (p > 2) prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, v);
       painel.temperatura.caixa = platform::format_mask(v, "####");
       if (direita) s.define_maximo(v > s.maximo ? inteiro(v) : 1250);
       else s.define_minimo(v < s.minimo ? inteiro(v) : 700);
@@ -82,12 +85,12 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
       break;
     }
     case LinhaValor::Rotacao: {
-      const auto n = numero(prj, painel.rotacao.caixa);
+      const auto n = le_numero(prj, painel.rotacao.caixa);
       const auto r = relacao_transmissao(prj, p);
       if (pode(painel.rotacao.deslizante) && n && r) {
         const double v = *n + (direita ? 10 : -10);
-        prj.dados_equip[p][col_equip::rotacao_passe] = texto(prj, v / *r);
-        painel.rotacao.caixa = direita ? platform::format_mask(v, "#") : texto(prj, v);
+        prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, v / *r);
+        painel.rotacao.caixa = direita ? platform::format_mask(v, "#") : texto_de(prj, v);
         posiciona(painel.rotacao.deslizante, inteiro(v));
         painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
         ciclo_seta(prj, passos);
@@ -97,10 +100,10 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
       return;
     }
     case LinhaValor::Diametro: {
-      const auto n = numero(prj, painel.diametro.caixa);
+      const auto n = le_numero(prj, painel.diametro.caixa);
       if (!pode(painel.diametro.deslizante) || !n) return;
       const double v = *n + (direita ? 1 : -1);
-      prj.dados_equip[p][col_equip::diametro_cilindros] = texto(prj, v);
+      prj.dados_equip[p][col_equip::diametro_cilindros] = texto_de(prj, v);
       prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
       painel.diametro.caixa = platform::format_mask(v, "####");
       posiciona(painel.diametro.deslizante, inteiro(v));
@@ -121,8 +124,8 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
     case LinhaValor::Luz: {
       if (posicao <= 0) return;  // no gap at or below 0
       const double luz = posicao / 5.0;
-      painel.dica_luz = texto(prj, luz);
-      prj.dados_passe[p][col_passe::luz] = texto(prj, luz);
+      painel.dica_luz = texto_de(prj, luz);
+      prj.dados_passe[p][col_passe::luz] = texto_de(prj, luz);
       painel.luz.caixa = platform::format_mask(luz, "###.0");
       painel.luz.deslizante.define_posicao(posicao);
       painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
@@ -133,7 +136,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
     }
     case LinhaValor::Temperatura:
       if (prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty())
-        prj.dados_equip[p][col_equip::temperatura_barra] = texto(prj, posicao);
+        prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, posicao);
       painel.temperatura.caixa = platform::format_mask(static_cast<double>(posicao), "####");
       painel.temperatura.deslizante.define_posicao(posicao);
       executa(passos.calcula);
@@ -143,7 +146,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
     case LinhaValor::Rotacao: {
       const auto r = relacao_transmissao(prj, p);
       if (!r) return;  // no roll speed follows from the motor speed
-      prj.dados_equip[p][col_equip::rotacao_passe] = texto(prj, posicao / *r);
+      prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, posicao / *r);
       painel.rotacao.caixa = std::to_string(posicao);
       painel.rotacao.deslizante.define_posicao(posicao);
       executa(passos.calcula);
@@ -154,7 +157,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
       return;
     }
     case LinhaValor::Diametro:
-      prj.dados_equip[p][col_equip::diametro_cilindros] = texto(prj, posicao);
+      prj.dados_equip[p][col_equip::diametro_cilindros] = texto_de(prj, posicao);
       prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
       painel.diametro.caixa = platform::format_mask(static_cast<double>(posicao), "####");
       painel.diametro.deslizante.define_posicao(posicao);
@@ -165,20 +168,30 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
   }
 }
 
-void confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, const PassosCiclo& passos) {
+std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha,
+                                                    const PassosCiclo& passos) {
   const int p = passe(prj);
-  if (p == 0) return;
+  if (p < 2 || p != passe_grade(prj)) return std::nullopt;
   const int d = prj.deslocamento_idioma;
+  // A refused number: the box shows the value in force again.
+  auto recusa = [&](LinhaSimulador& l, std::string em_vigor, const std::string& motivo) {
+    l.caixa = std::move(em_vigor);
+    return std::optional<std::string>(motivo);
+  };
   switch (linha) {
     case LinhaValor::Luz: {
-      const auto n = numero(prj, painel.luz.caixa);
-      if (!n || *n <= 0) return;  // no gap at or below 0
+      const auto n = le_numero(prj, painel.luz.caixa);
+      if (!n) return std::nullopt;
+      const std::string em_vigor = texto_convertido(prj.dados_passe[p][col_passe::luz], d);
+      if (*n <= 0) return recusa(painel.luz, em_vigor, texto(405, d));  // no gap at or below 0
+      // The grid's own check of the gap stores the typed text when it accepts it.
+      const ResultadoEdicao r = EditaCelulaLuz(prj, painel.luz.caixa);
+      if (!r.ciclo) return recusa(painel.luz, em_vigor, r.mensagem.value_or(texto(405, d)));
       Deslizante& s = painel.luz.deslizante;
       const int posicao = inteiro(*n * 5);
       const bool mesa_lisa =
           e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::MesaLisaHV, TipoCanal::MesaLisaH}, d);
       if (posicao > s.maximo || !mesa_lisa) s.define_maximo(300);
-      prj.dados_passe[p][col_passe::luz] = texto_convertido(painel.luz.caixa, d);
       painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
       posiciona(s, posicao);
       const std::int16_t passe_antes_recarga = prj.passe_atual;
@@ -187,54 +200,68 @@ void confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor 
       prj.passe_atual = passe_antes_recarga;
       executa(passos.calcula);
       executa(passos.redesenha);
-      return;
+      return std::nullopt;
     }
     case LinhaValor::Rotacao: {
       const auto r = relacao_transmissao(prj, p);
-      if (!r) return;  // no roll speed follows from the motor speed
-      if (painel.rotacao.caixa.empty() || painel.rotacao.caixa == "0") {
-        const double rpm = numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]).value_or(0) * *r;
-        painel.rotacao.caixa = platform::format_mask(rpm, "#");
-      }
-      const auto n = numero(prj, painel.rotacao.caixa);
-      if (!n) return;
-      prj.dados_equip[p][col_equip::rotacao_passe] = texto(prj, *n / *r);
+      if (!r) return std::nullopt;  // no roll speed follows from the motor speed
+      const std::string em_vigor = platform::format_mask(
+          le_numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]).value_or(0) * *r, "#");
+      if (painel.rotacao.caixa.empty() || painel.rotacao.caixa == "0") painel.rotacao.caixa = em_vigor;
+      const auto n = le_numero(prj, painel.rotacao.caixa);
+      if (!n) return std::nullopt;
+      if (*n < 0) return recusa(painel.rotacao, em_vigor, texto(405, d));
+      // A new speed above what the stand's motor can run is refused; the speed in force stands.
+      if (const auto maximo = rotacao_maxima_motor(prj, p); maximo && *n > *maximo && painel.rotacao.caixa != em_vigor)
+        return recusa(painel.rotacao, em_vigor,
+                      texto(405, d) + ": informe um número de 0 a " + platform::plain_number(*maximo, ','));
+      prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, *n / *r);
       posiciona(painel.rotacao.deslizante, inteiro(*n));
       ciclo_caixa(passos);
-      return;
+      return std::nullopt;
     }
     case LinhaValor::Temperatura: {
-      if (painel.temperatura.caixa_cinza) return;
-      const auto n = numero(prj, painel.temperatura.caixa);
-      if (!n) return;
+      if (painel.temperatura.caixa_cinza) return std::nullopt;
+      const auto n = le_numero(prj, painel.temperatura.caixa);
+      if (!n) return std::nullopt;
+      const std::string em_vigor =
+          platform::format_mask(texto_convertido(prj.dados_equip[p][col_equip::temperatura_barra], d), "####");
+      // The grid takes no temperature at or below 0; the process page none above its maximum.
+      if (*n <= 0) return recusa(painel.temperatura, em_vigor, texto(405, d));
+      if (const RegraCampo* regra = regra_do_campo(prj, TipoNo::processo, texto(80, d)))
+        if (auto motivo = recusa_do_campo(prj, *regra, painel.temperatura.caixa))
+          return recusa(painel.temperatura, em_vigor, *motivo);
       Deslizante& s = painel.temperatura.deslizante;
       s.define_maximo(*n > s.maximo ? inteiro(*n) : 1250);
       s.define_minimo(*n < s.minimo ? inteiro(*n) : 700);
       if (prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty())
-        prj.dados_equip[p][col_equip::temperatura_barra] = texto(prj, *n);
+        prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, *n);
       posiciona(s, inteiro(*n));
       ciclo_caixa(passos);
-      return;
+      return std::nullopt;
     }
     case LinhaValor::Diametro: {
-      const auto n = numero(prj, painel.diametro.caixa);
-      if (!n) return;
-      prj.dados_equip[p][col_equip::diametro_cilindros] = texto_convertido(painel.diametro.caixa, d);
-      prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
+      const auto n = le_numero(prj, painel.diametro.caixa);
+      if (!n) return std::nullopt;
+      const std::string em_vigor = texto_convertido(prj.dados_equip[p][col_equip::diametro_cilindros], d);
+      // The grid's own check (the stand's roll diameter limits) stores the diameter and its basis.
+      const ResultadoEdicao r = EditaCelulaDiametro(prj, painel.diametro.caixa);
+      if (!r.ciclo) return recusa(painel.diametro, em_vigor, r.mensagem.value_or(texto(405, d)));
       posiciona(painel.diametro.deslizante, inteiro(*n));
       ciclo_caixa(passos);
-      return;
+      return std::nullopt;
     }
   }
+  return std::nullopt;
 }
 
 void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
                            const std::optional<std::string>& fator, const PassosCiclo& passos) {
   prj.aco_laminado_projeto = nome;
   painel.aco = nome;
-  const auto f = fator ? numero(prj, *fator) : std::nullopt;
+  const auto f = fator ? le_numero(prj, *fator) : std::nullopt;
   if (f) {
-    prj.dados_gerais[campo_geral::fator_endurecimento] = texto(prj, *f);
+    prj.dados_gerais[campo_geral::fator_endurecimento] = texto_de(prj, *f);
     painel.fator = prj.dados_gerais[campo_geral::fator_endurecimento];
   }
   executa(passos.grava);
@@ -244,9 +271,9 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
 }
 
 void confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos) {
-  const auto n = numero(prj, painel.fator);
+  const auto n = le_numero(prj, painel.fator);
   if (painel.fator.empty() || !n) return;
-  prj.dados_gerais[campo_geral::fator_endurecimento] = texto(prj, *n);
+  prj.dados_gerais[campo_geral::fator_endurecimento] = texto_de(prj, *n);
   ciclo_caixa(passos);
 }
 
@@ -254,7 +281,7 @@ void aplica_valores_online_simulador(Projeto& prj, PainelSimulador& painel, cons
                                      const std::string& luz, const std::string& temperatura,
                                      const EditandoCaixas& editando, const PassosCiclo& passos) {
   auto aplica = [&](LinhaSimulador& l, const std::string& valor, bool editada, LinhaValor linha) {
-    const auto n = numero(prj, valor);
+    const auto n = le_numero(prj, valor);
     if (editada || !n || *n <= 0) return;
     if (l.caixa_cinza && linha == LinhaValor::Temperatura) return;  // the grey box takes nothing
     l.caixa = valor;

@@ -8,6 +8,10 @@
 // Refused, changing nothing: a value box that does not read as a number; a gap at or below 0;
 // a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it);
 // every key of the temperature box while it is grey (the project has an initial temperature).
+// A number the technical grid would refuse for the same quantity is refused as well (gap above
+// 300 mm, temperature at or below 0 or above 2000 °C, a roll diameter outside the stand's limits,
+// a negative motor speed), and so is a motor speed above the maximum of the stand's motor; the box
+// then shows the value in force again.
 #pragma once
 
 #include <functional>
@@ -34,8 +38,9 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
 // A slider moved by the user to `posicao`.
 void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,
                        const PassosCiclo& passos);
-// Enter in a value box (the box's text is in the panel).
-void confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, const PassosCiclo& passos);
+// Enter in a value box (the box's text is in the panel). Returns the reason for refusing a number
+// outside its limits, for the status bar; nullopt otherwise.
+std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, const PassosCiclo& passos);
 
 // The steel chosen in the list: its name and, when its row was found, its factor as stored. The
 // factor acts at once: the project is saved, recalculated and redrawn.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
@@ -32,20 +33,22 @@ std::string trim(const std::string& s) {
 void Deslizante::define_posicao(int p) { posicao = std::clamp(p, minimo, std::max(minimo, maximo)); }
 
 void Deslizante::define_minimo(int m) {
-  minimo = m;
+  minimo = minimo_proprio = m;
+  if (maximo_proprio < m) maximo_proprio = m;
   if (maximo < minimo) maximo = minimo;
   define_posicao(posicao);
 }
 
 void Deslizante::define_maximo(int m) {
-  maximo = m;
+  maximo = maximo_proprio = m;
+  if (minimo_proprio > m) minimo_proprio = m;
   if (minimo > maximo) minimo = maximo;
   define_posicao(posicao);
 }
 
 void Deslizante::mostra(int valor) {
-  if (valor < minimo) minimo = valor;
-  if (valor > maximo) maximo = valor;
+  minimo = std::min(minimo_proprio, valor);
+  maximo = std::max(maximo_proprio, valor);
 }
 
 PainelSimulador::PainelSimulador() {
@@ -75,6 +78,21 @@ std::string luz_sem_cedagem(const Projeto& prj, int p) {
 double rotacao_motor(const Projeto& prj, int p) {
   return numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]) *
          prj.resultados_passe[p][slot::rotacao_cilindro];
+}
+
+std::optional<double> rotacao_maxima_motor(const Projeto& prj, int p) {
+  if (p < 1 || p > kMaxPasses) return std::nullopt;
+  const int d = prj.deslocamento_idioma;
+  const int t = DevolveTremAtual(prj, p);
+  const int g = DevolveGaiolaAtual(prj, p, t);
+  if (t < 1 || t > kMaxTrens || g < 1 || g > kMaxGaiolas) return std::nullopt;
+  const std::string motor = trim(texto_do_valor(prj.trens_laminador[t].gaiolas.motor_de_acionamento[g], d));
+  if (motor.empty()) return std::nullopt;
+  const int k = indice_motor(prj, motor);
+  if (k <= 0 || k > kMaxMotores) return std::nullopt;
+  const auto maximo = numero_de(prj.motores_laminador[k].rotacao_maxima, d);
+  if (!maximo || !(*maximo > 0)) return std::nullopt;
+  return maximo;
 }
 
 namespace {
@@ -131,7 +149,11 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
   if (!luz.empty()) posiciona(painel.luz.deslizante, inteiro(numero(prj, luz) * 5));
   if (!diametro.empty()) posiciona(painel.diametro.deslizante, inteiro(numero(prj, diametro)));
   if (painel.rotacao.deslizante.habilitado) {
-    const double rpm = rotacao_motor(prj, p);
+    double rpm = rotacao_motor(prj, p);
+    // A pass the calculation left without a roll speed still shows the speed given for it.
+    if (!(rpm > 0) || !std::isfinite(rpm))
+      rpm = numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]) *
+            numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]);
     posiciona(painel.rotacao.deslizante, inteiro(rpm));
     painel.rotacao.caixa = platform::format_mask(rpm, "#####");
   }

@@ -7,23 +7,30 @@
 // a slider away from the value it stands for.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct Projeto;
 
 // A slider: its range, its position and whether it takes input. A position set outside the range
-// stands at the nearer end.
+// stands at the nearer end. The ends set by the program are its own range; a value outside them
+// widens the range only while that value is shown.
 struct Deslizante {
   int minimo = 0;
   int maximo = 10;
   int posicao = 0;
   bool habilitado = true;
+  int minimo_proprio = 0;
+  int maximo_proprio = 10;
+
+  Deslizante() = default;
+  Deslizante(int min, int max, int pos) : minimo(min), maximo(max), posicao(pos), minimo_proprio(min), maximo_proprio(max) {}
 
   void define_posicao(int p);
-  // A new end; the position is held inside the range.
+  // A new end of the own range; the position is held inside the range.
   void define_minimo(int m);
   void define_maximo(int m);
-  // Widens the range, where needed, so that `valor` lies inside it.
+  // The own range, widened where needed so that `valor` lies inside it.
   void mostra(int valor);
 };
 
@@ -63,6 +70,10 @@ int inteiro(double v);
 std::string luz_sem_cedagem(const Projeto& prj, int p);
 // The motor speed of pass p: roll speed (slot 29) × gear ratio (e15).
 double rotacao_motor(const Projeto& prj, int p);
+
+// The maximum speed of the motor that drives the stand of pass p; nullopt when the stand has no
+// motor the project knows or the motor's maximum is not a number above 0.
+std::optional<double> rotacao_maxima_motor(const Projeto& prj, int p);
 
 // First values of the panel when the simulator is entered (the refresh writes them again).
 void valores_entrada_simulador(const Projeto& prj, PainelSimulador& painel);

@@ -1,6 +1,8 @@
 #include "platform/qt/impressao.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -21,6 +23,13 @@ QPageLayout layout_of(const PrintJobOptions& o) {
 }
 
 }  // namespace
+
+std::string pdf_start_path(const std::string& project_path, const std::string& file_name) {
+  const QFileInfo arquivo(QString::fromStdString(project_path));
+  QDir pasta = arquivo.absoluteDir();
+  if (project_path.empty() || arquivo.isRelative() || !pasta.exists()) pasta = QDir::home();
+  return pasta.filePath(QString::fromStdString(file_name)).toStdString();
+}
 
 bool has_default_printer() { return !QPrinterInfo::defaultPrinter().isNull(); }
 

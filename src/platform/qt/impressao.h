@@ -65,6 +65,11 @@ struct DirectPrintSetup {
 };
 DirectPrintSetup direct_print_setup(const std::string& folhapadrao);
 
+// Where the PDF file of a direct print is proposed: `file_name` in the folder of the project file
+// `project_path` when that folder exists, else in the user's home folder (never the process's
+// working directory).
+std::string pdf_start_path(const std::string& project_path, const std::string& file_name);
+
 // Runs `compose` on a job and finishes it; a failure while composing aborts the job (nothing goes
 // out) and is raised again to the caller.
 void print_one_page(PrintJob& job, const std::function<void(DrawingSurface&)>& compose);

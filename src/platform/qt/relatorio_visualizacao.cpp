@@ -1,12 +1,16 @@
 #include "platform/qt/relatorio_visualizacao.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -32,6 +36,32 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDesign> design, QWidget
 
 ReportPreview::~ReportPreview() = default;
 
+QRect inside_screen(const QRect& janela, const QRect& tela) {
+  QRect r = janela;
+  r.setWidth(std::min(r.width(), tela.width()));
+  r.setHeight(std::min(r.height(), tela.height()));
+  r.moveLeft(std::clamp(r.left(), tela.left(), tela.right() - r.width() + 1));
+  r.moveTop(std::clamp(r.top(), tela.top(), tela.bottom() - r.height() + 1));
+  return r;
+}
+
+void ReportPreview::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (posicionada_) return;
+  posicionada_ = true;
+  // The first time it is shown the window, frame included, is put inside the available screen.
+  const QScreen* tela = screen();
+  if (!tela) return;
+  const QRect disponivel = tela->availableGeometry();
+  const QRect moldura = frameGeometry();
+  const QMargins margens(geometry().left() - moldura.left(), geometry().top() - moldura.top(),
+                         moldura.right() - geometry().right(), moldura.bottom() - geometry().bottom());
+  const QRect dentro = inside_screen(moldura, disponivel);
+  if (dentro == moldura) return;
+  resize(dentro.size().shrunkBy(margens));
+  move(dentro.topLeft());
+}
+
 int ReportPreview::page_count() const { return static_cast<int>(lay_out(*design_).size()); }
 
 bool ReportPreview::export_pdf(const QString& path) const { return write_report_pdf(*design_, path.toStdString()); }
@@ -47,7 +77,9 @@ void ReportPreview::imprimir() {
 }
 
 void ReportPreview::exportar_pdf() {
-  const QString caminho = QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("PDF (*.pdf)"));
+  // Started in the home folder rather than the process's working directory.
+  const QString caminho =
+      QFileDialog::getSaveFileName(this, windowTitle(), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
   if (!caminho.isEmpty()) export_pdf(caminho);
 }
 

@@ -13,8 +13,12 @@
 
 class QPrintPreviewWidget;
 class QPrinter;
+class QRect;
 
 namespace platform {
+
+// The rectangle `janela` moved, and shrunk where it is larger, so that it lies inside `tela`.
+QRect inside_screen(const QRect& janela, const QRect& tela);
 
 class ReportPreview : public QWidget {
   Q_OBJECT
@@ -38,11 +42,13 @@ class ReportPreview : public QWidget {
 
  protected:
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   std::shared_ptr<const ReportDesign> design_;
   QPrintPreviewWidget* visualizacao_ = nullptr;
+  bool posicionada_ = false;
   void desativada();
 };
 

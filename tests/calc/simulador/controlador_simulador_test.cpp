@@ -328,3 +328,53 @@ TEST(ControladorSimulador, ValoresOnlineAplicadosNaOrdemSemTocarCaixaEmEdicao) {
 }
 
 }  // namespace
+
+// The value boxes refuse the numbers the technical grid refuses for the same quantity (and a motor
+// speed above the stand's motor): nothing is stored, no step runs, the box shows the value in
+// force again and the reason is given for the status bar.
+TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
+  struct Caso {
+    LinhaValor linha;
+    const char* texto;
+    bool recusado;
+  };
+  const Caso casos[] = {
+      {LinhaValor::Luz, "500", true},          {LinhaValor::Luz, "-3", true},
+      {LinhaValor::Luz, "14", false},          {LinhaValor::Temperatura, "0", true},
+      {LinhaValor::Temperatura, "99999", true}, {LinhaValor::Temperatura, "1350", false},
+      {LinhaValor::Diametro, "99999", true},   {LinhaValor::Diametro, "601", true},
+      {LinhaValor::Diametro, "590", false},    {LinhaValor::Rotacao, "-5", true},
+      {LinhaValor::Rotacao, "99999", true},    {LinhaValor::Rotacao, "700", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.texto) + " in row " + std::to_string(static_cast<int>(c.linha)));
+    Simulador sim;
+    Projeto& prj = *sim.prj;
+    prj.dados_gerais[16].clear();  // no initial temperature: the temperature box takes values
+    escreve_valores_simulador(prj, sim.painel);
+    LinhaSimulador& l = c.linha == LinhaValor::Luz           ? sim.painel.luz
+                        : c.linha == LinhaValor::Temperatura ? sim.painel.temperatura
+                        : c.linha == LinhaValor::Rotacao     ? sim.painel.rotacao
+                                                             : sim.painel.diametro;
+    const std::string caixa_antes = l.caixa;
+    const auto passe_antes = prj.dados_passe[5];
+    const auto equip_antes = prj.dados_equip[5];
+    const std::string base_antes = prj.dados_gerais[26];
+    l.caixa = c.texto;
+    Espiao espiao{prj, {}};
+    const auto motivo = confirma_caixa_simulador(prj, sim.painel, c.linha, espiao.ciclo());
+    if (c.recusado) {
+      ASSERT_TRUE(motivo);
+      EXPECT_FALSE(motivo->empty());
+      EXPECT_TRUE(espiao.passos.empty());
+      EXPECT_EQ(prj.dados_passe[5], passe_antes);
+      EXPECT_EQ(prj.dados_equip[5], equip_antes);
+      EXPECT_EQ(prj.dados_gerais[26], base_antes);
+      EXPECT_EQ(l.caixa, caixa_antes);
+    } else {
+      EXPECT_FALSE(motivo);
+      EXPECT_FALSE(espiao.passos.empty());
+      EXPECT_EQ(l.caixa, c.texto);
+    }
+  }
+}

@@ -139,3 +139,43 @@ TEST(PainelSimulador, GaiolaQueNaoLaminaEsvaziaAsLinhas) {
 }
 
 }  // namespace
+
+// A value outside a slider's own range widens it only while that value is shown: a normal value
+// afterwards brings the own range back, so the slider does not stay pinned at one end.
+TEST(PainelSimulador, FaixaAlargadaVoltaComOValor) {
+  auto prj = exemplo_calculado(5);
+  PainelSimulador painel;
+  conf_min_max_slider(*prj, painel, 1, 2);
+  escreve_valores_simulador(*prj, painel);
+  const Deslizante proprio = painel.diametro.deslizante;
+  const Deslizante rotacao = painel.rotacao.deslizante;
+
+  prj->dados_equip[5][6] = "99999";
+  prj->resultados_passe[5][29] = 99999;
+  escreve_valores_simulador(*prj, painel);
+  EXPECT_EQ(painel.diametro.deslizante.maximo, 99999);
+  EXPECT_GT(painel.rotacao.deslizante.maximo, rotacao.maximo);
+
+  prj->dados_equip[5][6] = "590";
+  prj->resultados_passe[5][29] = 75;
+  escreve_valores_simulador(*prj, painel);
+  EXPECT_EQ(painel.diametro.deslizante.minimo, proprio.minimo);
+  EXPECT_EQ(painel.diametro.deslizante.maximo, proprio.maximo);
+  EXPECT_EQ(painel.diametro.deslizante.posicao, 590);
+  EXPECT_EQ(painel.rotacao.deslizante.maximo, rotacao.maximo);
+}
+
+// A pass the calculation left without a roll speed keeps a motor speed in its box (the speed given
+// for the pass), instead of an empty box and the slider at 0.
+TEST(PainelSimulador, RotacaoSemResultadoMostraAInformada) {
+  auto prj = exemplo_calculado(5);
+  PainelSimulador painel;
+  conf_min_max_slider(*prj, painel, 1, 2);
+  prj->dados_equip[5][11] = "75";
+  prj->dados_equip[5][15] = "10";
+  prj->resultados_passe[5][29] = 0;
+  escreve_valores_simulador(*prj, painel);
+  EXPECT_EQ(painel.rotacao.caixa, "750");
+  EXPECT_EQ(painel.rotacao.deslizante.posicao, 750);
+  EXPECT_GE(painel.rotacao.deslizante.minimo, 20);
+}

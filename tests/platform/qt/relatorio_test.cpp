@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -207,4 +208,27 @@ TEST(RelatorioRuntime, PicturesStretchedOrAtTheirOwnSize) {
   EXPECT_EQ(itens(p[0], "esticada")[0]->rect.size(), QSizeF(2000, 1000));
   EXPECT_EQ(itens(p[0], "propria")[0]->rect.size(), QSizeF(14 * 15, 15 * 15));  // 96 pixels per inch
   EXPECT_TRUE(itens(p[0], "vazia").empty());
+}
+
+// A preview opened over a window near the screen's edge lies inside the available screen: moved
+// back, and shrunk where the screen is smaller than the window.
+TEST(RelatorioRuntime, PreviewOpensInsideTheScreen) {
+  const QRect tela(0, 0, 1400, 950);
+  struct Caso {
+    QRect janela, esperado;
+  };
+  const Caso casos[] = {
+      {{100, 100, 1000, 700}, {100, 100, 1000, 700}},   // already inside
+      {{800, 400, 1000, 700}, {400, 250, 1000, 700}},   // off to the right and below
+      {{-50, -20, 1000, 700}, {0, 0, 1000, 700}},       // off to the left and above
+      {{300, 300, 1600, 1000}, {0, 0, 1400, 950}},      // larger than the screen
+  };
+  for (const Caso& c : casos) EXPECT_EQ(inside_screen(c.janela, tela), c.esperado) << c.janela.x();
+
+  ReportPreview janela(relatorio_teste(1));
+  const QRect disponivel = janela.screen()->availableGeometry();
+  janela.move(disponivel.right() - 100, disponivel.bottom() - 100);
+  janela.show();
+  EXPECT_TRUE(disponivel.contains(janela.frameGeometry())) << janela.frameGeometry().x() << "," << janela.frameGeometry().y();
+  janela.close();
 }
