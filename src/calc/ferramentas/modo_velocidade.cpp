@@ -52,7 +52,7 @@ int inteiro(double v) {
 
 platform::ChartDescription grafico(const Projeto& prj, const std::vector<double>& valores, int passo, bool abs_minimo) {
   platform::ChartDescription d;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size(); ++i) d.categories.push_back(linhas[i].gaiola);
   platform::Series s;
   s.style = platform::SeriesStyle::Bars;
@@ -172,14 +172,14 @@ void restaura_estado_velocidade(Projeto& prj, const EstadoVelocidade& e) {
 
 platform::ChartDescription grafico_potencia_velocidade(const Projeto& prj) {
   std::vector<double> v;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size(); ++i) v.push_back(resultado(prj, linhas[i].indice, slot::potencia_total));
   return grafico(prj, v, 5, true);
 }
 
 platform::ChartDescription grafico_rotacao_velocidade(const Projeto& prj) {
   std::vector<double> v;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size(); ++i)
     v.push_back(retorna_rpm(prj, linhas[i].trem, linhas[i].posicao, linhas[i].indice));
   return grafico(prj, v, 25, false);
@@ -188,9 +188,9 @@ platform::ChartDescription grafico_rotacao_velocidade(const Projeto& prj) {
 std::vector<PosicaoQuadro> quadro_alarmes(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   std::vector<PosicaoQuadro> quadro;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size(); ++i) {
-    const LinhaPasse& l = linhas[i];
+    const LinhaLaminada& l = linhas[i];
     PosicaoQuadro q;
     q.gaiola = l.gaiola;
     // A stand whose motor is not found is judged against no motor: every shape white.

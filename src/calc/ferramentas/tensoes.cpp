@@ -74,7 +74,7 @@ int divisoes_visiveis(double limite) {
 platform::ChartDescription grafico_tensoes(const Projeto& prj) {
   const TensoesPasses t = calcula_tensoes(prj);
   platform::ChartDescription d;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size() && i <= t.tensoes.size(); ++i) d.categories.push_back(linhas[i].gaiola);
   d.categories.resize(t.tensoes.size());
   d.categories.push_back("Lim");

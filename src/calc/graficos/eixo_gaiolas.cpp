@@ -21,7 +21,7 @@ bool multiplo(int i, int k) { return i % k == 0; }
 
 EixoGaiolas monta_eixo_gaiolas(const Projeto& prj) {
   EixoGaiolas e;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size(); ++i) {
     e.passes.push_back(linhas[i].indice);
     e.rotulos.push_back(linhas[i].gaiola);

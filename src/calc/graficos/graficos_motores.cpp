@@ -32,7 +32,7 @@ std::optional<double> relacao(const Projeto& prj, int passe) {
                    prj.deslocamento_idioma);
 }
 
-const RegistroMotor* motor_do_passe(const Projeto& prj, const LinhaPasse& l) {
+const RegistroMotor* motor_do_passe(const Projeto& prj, const LinhaLaminada& l) {
   const int k = motor_da_gaiola(prj, l.trem, l.posicao);
   return k > 0 ? &prj.motores_laminador[static_cast<std::size_t>(k)] : nullptr;
 }
@@ -47,7 +47,7 @@ platform::Series serie(const std::string& nome, platform::Rgb cor, int pilha, bo
   return s;
 }
 
-platform::ChartDescription moldura(const Projeto& prj, int titulo, const std::vector<LinhaPasse>& linhas) {
+platform::ChartDescription moldura(const Projeto& prj, int titulo, const std::vector<LinhaLaminada>& linhas) {
   platform::ChartDescription d;
   d.title = texto(titulo, prj.deslocamento_idioma);
   d.legend = true;
@@ -61,7 +61,7 @@ platform::ChartDescription carga_contra_motor(const Projeto& prj, int titulo, st
                                               int slot_vazio, int slot_total, int slot_laminacao,
                                               double (*valor_motor)(const Projeto&, const RegistroMotor*, int)) {
   const int d = prj.deslocamento_idioma;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   platform::ChartDescription g = moldura(prj, titulo, linhas);
   platform::Series vazio = serie(texto(legendas[0], d), kVermelho, 1);
   platform::Series atrito = serie(texto(legendas[1], d), kAmarelo, 1);
@@ -126,7 +126,7 @@ platform::ChartDescription grafico_torque_total(const Projeto& prj) {
 
 platform::ChartDescription grafico_rotacao_motor(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   platform::ChartDescription g = moldura(prj, 582, linhas);
   platform::Series passe = serie(texto(583, d), kAzul, 0);
   platform::Series maxima = serie(texto(545, d), kVerde, 0, true);
@@ -157,7 +157,7 @@ platform::ChartDescription grafico_rotacao_motor(const Projeto& prj) {
 
 platform::ChartDescription grafico_producao_forno(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const std::vector<LinhaPasse> linhas = linhas_passes(prj);
+  const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   platform::ChartDescription g = moldura(prj, 588, linhas);
   platform::Series producao = serie(texto(82, d), kAzul, 0);
   platform::Series forno = serie(texto(589, d), kVerde, 0);

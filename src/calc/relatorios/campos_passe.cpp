@@ -45,7 +45,7 @@ std::pair<int, int> colunas_secao_inicial(const Projeto& prj) {
   return {0, 0};
 }
 
-void escreve_campos_passe(const Projeto& prj, const LinhaPasse& linha,
+void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
                           const std::map<std::string, std::string>& desenhos, const RegrasCamposPasse& regras,
                           LegendaCanais& legenda, platform::ReportData& dados) {
   const int d = prj.deslocamento_idioma;

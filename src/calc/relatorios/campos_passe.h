@@ -11,7 +11,7 @@
 #include "platform/report_data.h"
 
 struct Projeto;
-struct LinhaPasse;
+struct LinhaLaminada;
 struct LegendaCanais;
 
 struct RegrasCamposPasse {
@@ -25,7 +25,7 @@ struct RegrasCamposPasse {
 // number, theoretical groove, gap, spread, deformations, diameters, contact angles, speeds, slip,
 // rolling time, groove value, temperatures, loads, torques, powers, production, roll material and
 // bearing.
-void escreve_campos_passe(const Projeto& prj, const LinhaPasse& linha,
+void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
                           const std::map<std::string, std::string>& desenhos, const RegrasCamposPasse& regras,
                           LegendaCanais& legenda, platform::ReportData& dados);
 

@@ -8,8 +8,8 @@
 #include "model/projeto.h"
 #include "platform/strings.h"
 
-std::vector<LinhaPasse> linhas_passes(const Projeto& prj) {
-  std::vector<LinhaPasse> linhas(1);
+std::vector<LinhaLaminada> linhas_passes(const Projeto& prj) {
+  std::vector<LinhaLaminada> linhas(1);
   const int rolados = std::min(ultimo_passe_gaiolas_ativas2(prj), kMaxPasses - 1);
   const std::string& continuo = texto(398, prj.deslocamento_idioma);
   const int trens = std::clamp<int>(prj.total_trens, 0, kMaxTrens);
@@ -20,7 +20,7 @@ std::vector<LinhaPasse> linhas_passes(const Projeto& prj) {
       if (gaiola_inativa(prj, t, s)) continue;
       const double passes = numero_passes_da_gaiola(prj, t, s);
       for (int k = 1; k <= passes && static_cast<int>(linhas.size()) <= rolados; ++k) {
-        LinhaPasse l;
+        LinhaLaminada l;
         l.indice = static_cast<int>(linhas.size()) + 1;
         l.trem = t;
         l.posicao = s;
@@ -35,7 +35,7 @@ std::vector<LinhaPasse> linhas_passes(const Projeto& prj) {
   }
   // Pass counts that do not add up as whole passes leave rows without a stand.
   while (static_cast<int>(linhas.size()) <= rolados) {
-    LinhaPasse l;
+    LinhaLaminada l;
     l.indice = static_cast<int>(linhas.size()) + 1;
     linhas.push_back(l);
   }

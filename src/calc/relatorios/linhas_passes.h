@@ -10,13 +10,13 @@
 
 struct Projeto;
 
-struct LinhaPasse {
+struct LinhaLaminada {
   int indice = 1;             // row of the per-pass tables and results (1 the initial section)
   std::string gaiola;         // name of the stand that rolls the pass; "" on row 1
   int trem = 0, posicao = 0;  // train and stand within it; 0 on row 1
 };
 
-std::vector<LinhaPasse> linhas_passes(const Projeto& prj);
+std::vector<LinhaLaminada> linhas_passes(const Projeto& prj);
 
 // Where a stand's first pass lies, found by the stand's first pass key in every train type: in the
 // rolling tables (dados_equip) when it rolls, in the parked tables (dados_equip1) when it does not.

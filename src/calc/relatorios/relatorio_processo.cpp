@@ -74,7 +74,7 @@ DadosRelatorioProjeto monta_dados_processo(const Projeto& prj, const std::map<st
   RegrasCamposPasse regras;
   regras.mascara_diametro_nominal = "0";
   const int d = prj.deslocamento_idioma;
-  for (const LinhaPasse& l : linhas_passes(prj)) {
+  for (const LinhaLaminada& l : linhas_passes(prj)) {
     r.dados->add_row();
     escreve_campos_passe(prj, l, desenhos, regras, legenda, *r.dados);
     if (l.indice >= 2) {
@@ -127,7 +127,7 @@ DadosRelatorioProjeto monta_dados_aco(const Projeto& prj, const ParametrosRelato
   auto linhas = linhas_passes(prj);
   if (linhas.size() > static_cast<std::size_t>(kLinhasRelatorioAco)) linhas.resize(kLinhasRelatorioAco);
   double acumulado = 0;
-  for (const LinhaPasse& l : linhas) {
+  for (const LinhaLaminada& l : linhas) {
     r.dados->add_row();
     escreve_campos_passe(prj, l, desenhos, regras, legenda, *r.dados);
     if (l.indice < 2) continue;

@@ -30,7 +30,7 @@ const std::vector<std::string>& campos_relatorio_projeto() {
 
 namespace {
 
-void preenche_linha(const Projeto& prj, const LinhaPasse& linha, const std::map<std::string, std::string>& desenhos,
+void preenche_linha(const Projeto& prj, const LinhaLaminada& linha, const std::map<std::string, std::string>& desenhos,
                     LegendaCanais& legenda, platform::ReportData& dados) {
   const int d = prj.deslocamento_idioma;
   const int r = linha.indice;
@@ -70,7 +70,7 @@ DadosRelatorioProjeto monta_dados_relatorio(const Projeto& prj, const std::map<s
   r.dados = std::make_shared<platform::ReportData>();
   for (const auto& c : campos_relatorio_projeto()) r.dados->add_field(c, 100);
   LegendaCanais legenda;
-  for (const LinhaPasse& l : linhas_passes(prj)) {
+  for (const LinhaLaminada& l : linhas_passes(prj)) {
     r.dados->add_row();
     preenche_linha(prj, l, desenhos, legenda, *r.dados);
   }

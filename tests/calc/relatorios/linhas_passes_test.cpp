@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> nomes(const std::vector<LinhaPasse>& l) {
+std::vector<std::string> nomes(const std::vector<LinhaLaminada>& l) {
   std::vector<std::string> r;
   for (const auto& x : l) r.push_back(x.gaiola);
   return r;
