@@ -126,13 +126,6 @@ QFrame* area_figura(QWidget* pai, const char* nome, bool moldura = true) {
   return w;
 }
 
-QLabel* seta(QWidget* pai, const char* nome) {
-  auto* l = new QLabel(pai);
-  l->setObjectName(QString::fromLatin1(nome));
-  l->setFixedSize(16, 16);
-  return l;
-}
-
 QSplitter* divisor(Qt::Orientation o, QWidget* pai, const char* nome) {
   auto* s = new QSplitter(o, pai);
   s->setObjectName(QString::fromLatin1(nome));
@@ -1760,6 +1753,10 @@ void novo_calibra::mostra_painel(AreaPainel a) {
     case AreaPainel::FiguraTecnica:
     case AreaPainel::TrensTecnico:
     case AreaPainel::GraficoMotor:
+    case AreaPainel::ValoresSimulador:  // the simulator and gap panels are entered through entra_modo
+    case AreaPainel::FiguraSimulador:
+    case AreaPainel::BarraAjusteLuz:
+    case AreaPainel::VistaAjusteLuz:
       break;
   }
   for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xangulo}) w->hide();
