@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "usuario_automatico_bench.h"
 #include "app/arquivos_projeto.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
@@ -82,17 +83,6 @@ void BM_PassoTrio50(benchmark::State& st) {
   passo(st, *prj, st.range(0) != 0);
 }
 BENCHMARK(BM_PassoTrio50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// Answers every question with Yes and closes every window.
-class UsuarioAutomatico : public InteracaoUsuario {
- public:
-  void mensagem(QWidget*, const QString&, const QString&, Icone) override {}
-  bool pergunta(QWidget*, const QString&, const QString&) override { return true; }
-  QString arquivo_abrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString arquivo_salvar(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
-  int executa(QDialog&) override { return QDialog::Rejected; }
-  bool abre_arquivo_externo(const QString&) override { return false; }
-};
 
 // The whole command in the main window with the 50-row mill open in the technical mode: the step,
 // the strip, and the technical refresh of the new pass (grid and picture). With argument 1, only

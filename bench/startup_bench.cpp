@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "usuario_automatico_bench.h"
 #include "aplicacao_bench.h"
 #include "app/arquivos_projeto.h"
 #include "app/interacao.h"
@@ -23,17 +24,6 @@
 #include "support/fixture_projeto.h"
 
 namespace {
-
-// Answers every question with Yes and closes every window.
-class UsuarioAutomatico : public InteracaoUsuario {
- public:
-  void mensagem(QWidget*, const QString&, const QString&, Icone) override {}
-  bool pergunta(QWidget*, const QString&, const QString&) override { return true; }
-  QString arquivo_abrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString arquivo_salvar(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
-  int executa(QDialog&) override { return QDialog::Rejected; }
-  bool abre_arquivo_externo(const QString&) override { return false; }
-};
 
 // A program folder whose settings open `projeto` at start-up ("" for no start action).
 std::string pasta_programa(const std::string& projeto) {
