@@ -3,6 +3,7 @@
 // speeds, loads and temperature, stored in the 81 result slots of each pass.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "calc/erro_calculo.h"
@@ -53,11 +54,20 @@ double densidade_quente(int numero_passe);
 // and powers. `area_contato` is the contact area, `veios` the strand count.
 void calcula_cargas(Projeto& prj, int p, double area_contato, double veios, double um_mais_fator_ekelund);
 
+// Temperature loss of one 0.1 s radiation step per unit of ((θ + 273)/100)⁴ − 74 of a bar with
+// this perimeter (mm) and mass per metre.
+double fator_radiacao(double perimetro, double massa_metro);
 // One radiation step of 0.1 s applied to the bar temperature `theta`.
 double passo_radiacao(double theta, double perimetro, double massa_metro);
 // Number of 0.1 s radiation steps in a duration: 10 × seconds, rounded half to even; raises beyond
 // the 16-bit range.
 int passos_radiacao(double segundos);
+// The temperature drop, in whole degrees rounded half up, of a bar typed at `t_barra` that leaves
+// the pass at `theta`, radiates `passos_1` steps and, with a water box, loses `perda` and radiates
+// `passos_2` steps more. `fator` is the loss of a step per unit of ((θ + 273)/100)⁴ − 74; without
+// it nothing radiates. Raises when a temperature is not finite.
+double queda_por_radiacao(double t_barra, double theta, std::optional<double> fator, int passos_1, bool caixa,
+                          double perda, int passos_2);
 // The temperature drop of pass p to the next pass and the next pass's bar temperature.
 void calcula_temperatura(Projeto& prj, int p, double peso, double veios, double massa_metro, double area_contato);
 // The same for pass p held by stand `gaiola` of train `trem`, with the mill layout looked up

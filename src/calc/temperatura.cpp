@@ -1,7 +1,10 @@
 // Temperature model: the drop of the bar temperature from a pass to the next one (contact with the
 // rolls, deformation heat, radiation, water box) and the next pass's bar temperature.
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +29,6 @@ constexpr double kDivisorRadiacao = 3600000;
 
 namespace {
 
-// Temperature loss of one radiation step per unit of ((θ + 273) / 100)^4 − 74.
-double fator_radiacao(double perimetro, double massa_metro) {
-  return kFatorRadiacao * perimetro / (massa_metro * kCalorEspecifico * kDivisorRadiacao);
-}
-
 double radia(double theta, double fator) {
   const double kelvin = (theta + 273) / 100;
   const double kelvin2 = kelvin * kelvin;
@@ -43,6 +41,38 @@ double radia(double theta, double fator) {
 [[gnu::noinline]] double radia_passos(double theta, int n, double fator) {
   for (int i = 0; i < n; ++i) theta = radia(theta, fator);
   return theta;
+}
+
+// The same n steps in u = θ + 273 with the division by 100 folded into the factor:
+// u ← (u + 74·f) − (f/10⁸)·u²·u², four dependent operations a step instead of seven with a
+// division. Its roundings differ from the steps above by a few units in the last place a step;
+// `erro` bounds how far its temperature may lie from theirs. Without a bound (no contraction of
+// the steps, a temperature below absolute zero, nothing finite) it gives nothing.
+struct RadiacaoRapida {
+  double theta = 0;
+  double erro = 0;
+};
+[[gnu::noinline]] std::optional<RadiacaoRapida> radia_passos_rapido(double theta, int n, double fator) {
+  if (n <= 0) return RadiacaoRapida{theta, 0};
+  if (!(fator >= 0) || !std::isfinite(fator) || !std::isfinite(theta) || !(theta > -273)) return std::nullopt;
+  // The steps move the temperature monotonically towards the ambient fixed point (about 20 °C)
+  // when each one contracts (its derivative 1 − 4·f·k³/100 lies in [0, 1]), so |θ| and k stay
+  // below their values at the start or at the fixed point, and a difference between the two
+  // evaluations is never amplified: n steps differ by at most n times one step's rounding.
+  const double k = std::max((theta + 273) / 100, 2.94);
+  if (!(4 * fator * k * k * k / 100 <= 1)) return std::nullopt;
+  const double incremento = fator * (k * k * k * k + kTermoAmbiente);
+  const double passo = 16 * std::numeric_limits<double>::epsilon() * (std::max(std::fabs(theta), 21.0) + 273 + incremento);
+  const double a = kTermoAmbiente * fator;
+  const double c = fator / 1e8;
+  double u = theta + 273;
+  for (int i = 0; i < n; ++i) {
+    const double u2 = u * u;
+    u = (u + a) - (u2 * c) * u2;
+  }
+  const double resultado = u - 273;
+  if (!std::isfinite(resultado)) return std::nullopt;
+  return RadiacaoRapida{resultado, n * passo + std::numeric_limits<double>::epsilon() * std::fabs(resultado)};
 }
 
 // True when the stand's water-box field says it has none: blank (or Null), or "Não". A number
@@ -58,6 +88,29 @@ bool sem_caixa_dagua(const Valor& v) {
 }
 
 }  // namespace
+
+double fator_radiacao(double perimetro, double massa_metro) {
+  return kFatorRadiacao * perimetro / (massa_metro * kCalorEspecifico * kDivisorRadiacao);
+}
+
+double queda_por_radiacao(double t_barra, double theta, std::optional<double> fator, int passos_1, bool caixa,
+                          double perda, int passos_2) {
+  // The quick steps decide the drop unless their result lies so near a half degree that their
+  // rounding could tip it; then, and whenever they give no bound, the steps are taken as written.
+  if (fator) {
+    const auto r1 = radia_passos_rapido(theta, passos_1, *fator);
+    const auto r2 = r1 && caixa ? radia_passos_rapido(r1->theta - perda, passos_2, *fator) : r1;
+    if (r1 && r2) {
+      const double erro = r1->erro + (caixa ? r2->erro : 0) + 1e-9;
+      const double x = t_barra - r2->theta + 0.5;
+      if (std::isfinite(x) && std::fabs(x - std::round(x)) > erro) return std::floor(x);
+    }
+  }
+  auto irradia = [&](double t, int n) { return finito(fator ? radia_passos(t, n, *fator) : t); };
+  double t = irradia(theta, passos_1);
+  if (caixa) t = irradia(t - perda, passos_2);
+  return std::floor(finito(t_barra - t) + 0.5);
+}
 
 double passo_radiacao(double theta, double perimetro, double massa_metro) {
   if (!(massa_metro > 0)) return theta;
@@ -155,23 +208,19 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
 
     // 7., 8. Radiation in steps of 0.1 s, with the water box when the stand has one.
     const double fator = massa_metro > 0 ? fator_radiacao(pc.perimetro, massa_metro) : 0.0;
-    auto irradia = [&](double theta, double segundos) {
-      const int n = passos_radiacao(segundos);
-      if (massa_metro > 0) theta = radia_passos(theta, n, fator);
-      return finito(theta);
-    };
-    double theta = t2;
-    if (sem_caixa_dagua(gaiolas.caixadagua[s])) {
-      theta = irradia(theta, t_n);
+    int passos_1 = 0, passos_2 = 0;
+    double perda = 0;
+    const bool caixa = !sem_caixa_dagua(gaiolas.caixadagua[s]);
+    if (!caixa) {
+      passos_1 = passos_radiacao(t_n);
     } else {
       const double ate_agua = numero_estrito(gaiolas.distanciaateagua[s]);
       const double comprimento = numero_estrito(gaiolas.comprimentocaixa[s]);
-      const double perda = numero_estrito(gaiolas.perdacaixa[s]);
-      theta = irradia(theta, divide(ate_agua, v));
-      theta -= perda;
-      theta = irradia(theta, divide(d - ate_agua - comprimento, v));
+      perda = numero_estrito(gaiolas.perdacaixa[s]);
+      passos_1 = passos_radiacao(divide(ate_agua, v));
+      passos_2 = passos_radiacao(divide(d - ate_agua - comprimento, v));
     }
-    pc.queda_temperatura = std::floor(finito(t_barra - theta) + 0.5);
+    pc.queda_temperatura = queda_por_radiacao(t_barra, t2, massa_metro > 0 ? std::optional<double>(fator) : std::nullopt, passos_1, caixa, perda, passos_2);
   }
 
   // 9. The next pass's bar temperature. The last row of the table has no next pass.

@@ -196,3 +196,63 @@ TEST(EngineTemperatura, DivisoesPorZeroFalham) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drop as the steps are written, one passo_radiacao after another.
+double queda_pelos_passos(double t_barra, double theta, double perimetro, double massa, int n1, bool caixa,
+                          double perda, int n2) {
+  for (int i = 0; i < n1; ++i) theta = passo_radiacao(theta, perimetro, massa);
+  if (caixa) {
+    theta -= perda;
+    for (int i = 0; i < n2; ++i) theta = passo_radiacao(theta, perimetro, massa);
+  }
+  return std::floor((t_barra - theta) + 0.5);
+}
+
+// The drop is taken from quicker steps whose rounding differs from the written ones: over bars
+// from light to heavy, hot to cold, short and long times, with and without a water box, and with
+// the bar temperature set so that the drop lies within a few units in the last place of a half
+// degree (where only the written steps can decide), it is the drop the written steps give.
+TEST(EngineTemperatura, QuedaRapidaIgualAosPassosComoEscritos) {
+  struct Barra {
+    double perimetro, massa;
+  };
+  const Barra barras[] = {{40, 0.8}, {120, 7.5}, {400, 50}, {600, 230}, {1200, 2000}};
+  const double temperaturas[] = {-40, 15, 20.5, 650, 900.25, 1000, 1180, 1350};
+  const int passos[] = {0, 1, 7, 64, 455, 3000};
+  for (const Barra& b : barras)
+    for (double theta : temperaturas)
+      for (int n1 : passos)
+        for (int caixa = 0; caixa < 2; ++caixa) {
+          const int n2 = caixa ? n1 / 3 + 5 : 0;
+          const double perda = caixa ? 37.5 : 0;
+          // The temperature the written steps end at, then bar temperatures around each half degree.
+          double fim = theta;
+          for (int i = 0; i < n1; ++i) fim = passo_radiacao(fim, b.perimetro, b.massa);
+          if (caixa) {
+            fim -= perda;
+            for (int i = 0; i < n2; ++i) fim = passo_radiacao(fim, b.perimetro, b.massa);
+          }
+          for (double meio : {fim + 2.5, fim + 0.5, std::floor(fim) + 7.5})
+            for (int ulps = -4; ulps <= 4; ++ulps) {
+              double t_barra = meio;
+              for (int i = 0; i < std::abs(ulps); ++i) t_barra = std::nextafter(t_barra, ulps < 0 ? -1e9 : 1e9);
+              const double esperada = queda_pelos_passos(t_barra, theta, b.perimetro, b.massa, n1, caixa, perda, n2);
+              EXPECT_EQ(queda_por_radiacao(t_barra, theta, fator_radiacao(b.perimetro, b.massa), n1, caixa, perda, n2),
+                        esperada)
+                  << b.perimetro << " " << b.massa << " " << theta << " " << n1 << " " << caixa << " " << ulps;
+            }
+        }
+}
+
+// Without a mass nothing radiates; a temperature that runs away is a failure, as with the
+// written steps.
+TEST(EngineTemperatura, QuedaSemRadiacaoEFalhaNaoFinita) {
+  EXPECT_EQ(queda_por_radiacao(1000, 990.2, std::nullopt, 500, false, 0, 0), 10);
+  EXPECT_EQ(queda_por_radiacao(1000, 990.2, std::nullopt, 500, true, 20, 80), 30);
+  EXPECT_THROW(queda_por_radiacao(1000, 1e300, 1.0, 50, false, 0, 0), ErroCalculo);
+  EXPECT_THROW(queda_por_radiacao(1000, 1000, 1e30, 5, false, 0, 0), ErroCalculo);
+}
+
+}  // namespace
