@@ -50,22 +50,6 @@ std::string_view texto_da_chave(const std::string& chave) {
   return t;
 }
 
-// numero_passes_da_gaiola, read directly when the count is a whole number or a text of digits
-// only (the common case), where the leading-number reading gives that same number.
-double passes_da_gaiola(const Projeto& prj, int t, int s) {
-  const Valor& v = prj.trens_laminador[t].gaiolas.numero_passes[s];
-  if (v.is_integer()) return v.to_double();
-  if (const std::string* texto = v.text_if()) {
-    if (!texto->empty() && texto->size() <= 15 &&
-        std::all_of(texto->begin(), texto->end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      long long n = 0;
-      for (char c : *texto) n = n * 10 + (c - '0');
-      return static_cast<double>(n);
-    }
-  }
-  return numero_passes_da_gaiola(prj, t, s);
-}
-
 }  // namespace
 
 IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& linhas) : linhas_(linhas) {
@@ -80,7 +64,7 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
     const RegistroTrem& trem = prj.trens_laminador[t];
     const int gaiolas = std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas);
     for (int s = 1; s <= gaiolas; ++s) {
-      const double passes = passes_da_gaiola(prj, t, s);
+      const double passes = numero_passes_da_gaiola(prj, t, s);
       for (int k = 1; k <= passes && k <= kMaxPasses; ++k)
         if (const auto c = chave_numerica_inicial(trem.gaiolas.id_passes[s][k])) posicoes.push_back({*c, t, s});
     }

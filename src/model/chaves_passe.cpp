@@ -1,6 +1,7 @@
 #include "model/chaves_passe.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
@@ -156,8 +157,11 @@ std::string pegachave(const Projeto& prj) {
 }
 
 bool chave_definida(const std::string& chave) {
-  const std::string k = sem_brancos(chave);
-  return k.find_first_not_of('0') != std::string::npos;
+  // Defined when something else than blanks around zeros is there.
+  std::string_view k = chave;
+  while (!k.empty() && (k.front() == ' ' || k.front() == '\t')) k.remove_prefix(1);
+  while (!k.empty() && (k.back() == ' ' || k.back() == '\t')) k.remove_suffix(1);
+  return k.find_first_not_of('0') != std::string_view::npos;
 }
 
 std::vector<LinhaIdPasse> linhas_idpasse(const Projeto& prj) {

@@ -78,7 +78,18 @@ std::string nome_arquivo_do_caminho(const std::string& caminho) {
 
 double numero_passes_da_gaiola(const Projeto& prj, int trem, int gaiola) {
   if (trem < 0 || trem > kMaxTrens || gaiola < 0 || gaiola > kMaxGaiolas) return 0;
-  return platform::leading_number(prj.trens_laminador[trem].gaiolas.numero_passes[gaiola].to_text());
+  const Valor& v = prj.trens_laminador[trem].gaiolas.numero_passes[gaiola];
+  // A whole number, or a text of a few digits only (the common cases), is the number the leading
+  // digits give, read without building or scanning a text.
+  if (v.is_integer()) return v.to_double();
+  if (const std::string* texto = v.text_if();
+      texto && !texto->empty() && texto->size() <= 15 &&
+      std::all_of(texto->begin(), texto->end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    long long n = 0;
+    for (char c : *texto) n = n * 10 + (c - '0');
+    return static_cast<double>(n);
+  }
+  return platform::leading_number(v.to_text());
 }
 
 bool gaiola_inativa(const Projeto& prj, int trem, int gaiola) {
