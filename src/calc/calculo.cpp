@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "calc/alargamento.h"
@@ -45,6 +47,19 @@ struct Calculo {
   OpcoesCalculo opcoes;
   std::array<std::optional<double>, 36> geral{};
 };
+
+// True when no value of the row is infinite or NaN: none has all its exponent bits set. Read
+// as whole numbers, the test runs on several values at once.
+bool todos_finitos(const ResultadoPasse& linha) {
+  constexpr std::uint64_t kExpoente = 0x7FF0000000000000ull;
+  std::uint64_t algum = 0;
+  for (double v : linha) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    algum |= static_cast<std::uint64_t>((b & kExpoente) == kExpoente);
+  }
+  return algum == 0;
+}
 
 // The pass calculation proper; raises on any failure.
 void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
@@ -189,9 +204,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 28., 29. Store the row.
   if (pc.largura_entrada_seguinte == 0) pc.largura_entrada_seguinte = prj.resultados_passe[p][slot::largura_entrada_seguinte];
   grava_resultado_passe(prj, p);
-  bool finitos = true;
-  for (double v : prj.resultados_passe[p]) finitos &= std::isfinite(v);
-  if (!finitos) interrompe("resultado não finito");
+  if (!todos_finitos(prj.resultados_passe[p])) interrompe("resultado não finito");
 }
 
 }  // namespace

@@ -87,25 +87,19 @@ bool e_numero(const std::string& texto) {
   return v && std::isfinite(*v);
 }
 
-std::optional<double> numero_opcional(const std::string& texto) {
-  double simples;
-  if (decimal_simples(texto, true, false, simples)) return simples;
+namespace leitura_numeros {
+
+bool decimal_simples(const std::string& t, bool brancos, bool ponto, double& valor) {
+  return ::decimal_simples(t, brancos, ponto, valor);
+}
+
+std::optional<double> numero_completo(const std::string& texto) {
   const auto v = platform::parse_number_pt(texto);
   if (v && std::isfinite(*v)) return v;
   return std::nullopt;
 }
 
-std::optional<double> numero_do_valor(const Valor& v) {
-  if (v.is_integer() || v.is_real()) return v.to_double();
-  if (const std::string* t = v.text_if()) {
-    const std::string& texto = *t;
-    double simples;
-    if (decimal_simples(texto, true, false, simples)) return simples;
-    const auto n = platform::parse_number_pt(texto);
-    if (n && std::isfinite(*n)) return n;
-  }
-  return std::nullopt;
-}
+}  // namespace leitura_numeros
 
 double numero_estrito(const Valor& v) {
   const auto n = numero_do_valor(v);

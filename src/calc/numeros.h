@@ -21,11 +21,29 @@ double numero_ou_zero(const std::string& texto);
 double numero_inicial(const std::string& texto);
 // True when the whole text reads as a number (the empty text does not).
 bool e_numero(const std::string& texto);
+namespace leitura_numeros {
+// The plain decimal texts read on their own; false for any other text (see numeros.cpp).
+bool decimal_simples(const std::string& t, bool brancos, bool ponto, double& valor);
+// The full reading of a text as a whole number, nothing when it is none or not finite.
+std::optional<double> numero_completo(const std::string& texto);
+}  // namespace leitura_numeros
+
+// The readings that give an optional number are inline: built by a called function and handed
+// back, the optional cost more than the reading itself.
+
 // The number when the whole text reads as one (as e_numero and numero_estrito), else nothing.
-std::optional<double> numero_opcional(const std::string& texto);
+inline std::optional<double> numero_opcional(const std::string& texto) {
+  double v;
+  if (leitura_numeros::decimal_simples(texto, true, false, v)) return v;
+  return leitura_numeros::numero_completo(texto);
+}
 
 // A stand or motor value: its number when it is one (a numeric text included), else nothing.
-std::optional<double> numero_do_valor(const Valor& v);
+inline std::optional<double> numero_do_valor(const Valor& v) {
+  if (v.is_integer() || v.is_real()) return v.to_double();
+  if (const std::string* t = v.text_if()) return numero_opcional(*t);
+  return std::nullopt;
+}
 // A stand value that must be a number; raises when it is not.
 double numero_estrito(const Valor& v);
 

@@ -103,7 +103,11 @@ int conta_passes_calculaveis(Projeto& prj) {
   int contagem = 1;
   const int ultimo = ultimo_passe_laminador(prj) + 1;
   for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
-    const std::string tipo = apara(prj.dados_equip[i][col_equip::tipo_canal]);
+    // The type without blanks around it; the cell itself when it has none (the usual case).
+    const std::string& celula = prj.dados_equip[i][col_equip::tipo_canal];
+    const bool com_brancos = !celula.empty() && (celula.front() == ' ' || celula.back() == ' ');
+    const std::string aparado = com_brancos ? apara(celula) : std::string();
+    const std::string& tipo = com_brancos ? aparado : celula;
     if (tipo.empty()) return contagem;
     const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
     const Exigencia* exigencia = nullptr;

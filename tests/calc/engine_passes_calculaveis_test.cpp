@@ -54,6 +54,10 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
   caixa_coluna_texto.colunas[1] = "dez";
   PasseTeste quac_5{"Quadrado Auto-Centrante", {"5", "5", "60", "4", "0", "3"}, ""};
   PasseTeste quac_nenhum{"QUAC", {"5", "5", "60", "4", "0", "0"}, ""};
+  PasseTeste oval_com_brancos = kOval;
+  oval_com_brancos.tipo = " Oval  ";
+  PasseTeste caixa_com_branco_final = kCaixa;
+  caixa_com_branco_final.tipo = "Caixa HV ";
   const std::vector<Caso> casos = {
       {"tudo completo", {kCaixa, kOval, kRedondo}, 4, 0},
       {"caixa com coluna 4 = 0", {kCaixa, kOval, caixa_sem_altura, kOval}, 3, 4},
@@ -69,6 +73,7 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
       {"coluna não numérica", {kCaixa, kOval, caixa_coluna_texto}, 3, 4},
       {"auto-centrante com coluna 6", {quac_5, kOval}, 3, 0},
       {"auto-centrante sem 5 nem 6", {quac_nenhum, kOval}, 1, 2},
+      {"tipos com brancos em volta", {caixa_com_branco_final, oval_com_brancos, kRedondo}, 4, 0},
   };
   for (const Caso& c : casos) {
     auto prj = laminador(c.passes);
