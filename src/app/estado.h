@@ -33,22 +33,9 @@ struct EstadoPrograma {
 
   // Navigation and train diagrams.
   EstadoNavegacao navegacao;
-  int icone_gaiola_selecionado = 0;
-  int icone_gaiola_anterior = 0;
-  int sentido_gaiolas = 1;
-  bool selecao_tira_gaiolas = false;   // the two selection flags of the stand strips
-  bool selecao_tira_gaiolas_s = false;
-  bool passo_automatico = false;       // the pass stepper's own flags
-  bool repetindo_passos = false;
-  bool suprime_redesenho = false;
+  bool repetindo_passos = false;       // the pass stepper repeats the current pass
   bool restaura_passe_guardado = false;
-  int passe_no_redesenho = 0;
-  bool reseleciona_aba_trem = false;
-  int trem_no_redimensionamento = 0;
-  int passe_a_restaurar = 0;
 
-  // Views.
-  bool sliders_sem_redesenho = false;  // the simulator's sliders do not redraw
   // The mean reductions by train, with the user's range of passes in row 0 when one was given.
   std::vector<RegistroReducaoMedia> reducoes_medias = std::vector<RegistroReducaoMedia>(1);
 

@@ -530,7 +530,6 @@ void novo_calibra::conecta_sinais() {
   // train of the technical panel is shown again.
   menu(mnu_propriedades, [this] {
     if (!conexao_aberta(projeto()) || !comando_conectado(Comando::DadosProjeto)) return;
-    estado_.passe_a_restaurar = projeto().passe_atual;
     comandos_.at(Comando::DadosProjeto)();
     cada_modo(&Modo::seleciona_primeira_aba_trem);
   });
@@ -561,7 +560,6 @@ void novo_calibra::conecta_sinais() {
     try {
       if (xsplit4->isVisible()) {
         redimensiona_controles_tecnico(0);
-        estado_.reseleciona_aba_trem = true;
         // The train diagram's drawing refreshes the technical view; without one, refresh it here.
         if (!desenha_trens()) atualiza_vista_atual();
       } else if (mnu_todospasses->isChecked() && comando_conectado(Comando::TodosPasses)) {
@@ -578,7 +576,6 @@ void novo_calibra::conecta_sinais() {
   });
   connect(xsplit4, &QSplitter::splitterMoved, this, [this, limita] {
     pos_xsplit4_ = limita(xsplit4, 4500, 7500);
-    estado_.reseleciona_aba_trem = true;
     redimensiona_controles_tecnico(0);
     desenha_trens();
     atualiza_vista_atual();
@@ -664,10 +661,9 @@ void novo_calibra::Form_Load() {
 
   // 2. Program state.
   estado_.projeto_aberto = 0;
-  estado_.selecao_tira_gaiolas = false;
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
   marca_exibicao();
-  estado_.passo_automatico = estado_.repetindo_passos = false;
+  estado_.repetindo_passos = false;
   reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;
@@ -682,8 +678,6 @@ void novo_calibra::Form_Load() {
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
   cada_modo(&Modo::reinicia_para_projeto_novo);
-  estado_.sliders_sem_redesenho = false;
-  estado_.selecao_tira_gaiolas_s = false;
   estado_.passe_guardado = 2;
 
   // 7. Arrow pictures: each mode puts its own into its arrows.
@@ -849,12 +843,9 @@ void novo_calibra::mnu_sair_Click() {
 
 void novo_calibra::repoe_estado_exibicao() {
   cada_modo(&Modo::reinicia_para_projeto_novo);
-  estado_.icone_gaiola_selecionado = 0;
-  estado_.sentido_gaiolas = 1;
   estado_.restaura_passe_guardado = false;
   projeto().erro_abertura_projeto = false;
   projeto().projeto_sem_dados = false;
-  estado_.reseleciona_aba_trem = true;
 }
 
 void novo_calibra::mnu_abrir_Click() {
@@ -953,7 +944,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   escreve_legenda_passe();
   centralWidget()->update();
   mostra_menu();
-  estado_.icone_gaiola_anterior = 1;
 
   // The steel structure button follows the first pass number of the project now open.
   const auto primeiro = numero_de(prj.dados_gerais[19], prj.deslocamento_idioma);
@@ -991,7 +981,6 @@ void novo_calibra::esconde_paineis() {
 
 void novo_calibra::mnu_novo_Click() {
   cada_modo(&Modo::reinicia_para_projeto_novo);
-  estado_.icone_gaiola_selecionado = 0;
   projeto().erro_abertura_projeto = false;
 
   const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));
@@ -1081,10 +1070,8 @@ void novo_calibra::executa_botao(const QString& chave) {
   if (it == m.end()) return;
   if (it->second == Comando::DadosProjeto) {
     if (!comando_conectado(Comando::DadosProjeto)) return;
-    estado_.passe_a_restaurar = projeto().passe_atual;
     return comandos_.at(Comando::DadosProjeto)();
   }
-  if (it->second == Comando::ModoSimulador) estado_.icone_gaiola_selecionado = 0;
   executa_comando(it->second);
 }
 
@@ -1400,20 +1387,16 @@ void novo_calibra::esconde_menu() {
 
 void novo_calibra::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  estado_.reseleciona_aba_trem = true;
   if (!conexao_aberta(projeto()) || isMinimized()) return;
-  estado_.trem_no_redimensionamento = ts22->currentIndex() + 1;
   if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(0);
   else if (mnu_modo_simulador->isChecked()) redimensiona_controles(0);
   else if (mnu_modo_ajuste_luz->isChecked()) redimensiona_controles_luz();
   else if (mnu_modo_contato->isChecked()) redimensiona_controles_angulo();
   Timer1->start();
-  estado_.trem_no_redimensionamento = 0;
 }
 
 void novo_calibra::Timer1_Timer() {
   if (mnu_modo_tecnico->isChecked()) {
-    estado_.passe_no_redesenho = projeto().passe_atual;
     // The train diagram's drawing refreshes the technical view; without one, the view and the grid
     // are redrawn below, as when the drawing selects its train tab again.
     estado_.restaura_passe_guardado = true;
@@ -1688,7 +1671,6 @@ void novo_calibra::volta_modo_tecnico() {
   redimensiona_controles_luz();
   estado_.projeto_aberto = 1;
   udtrens->setValue(1);
-  estado_.passe_a_restaurar = 0;
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
 }
 
