@@ -254,9 +254,7 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
 
 void calcula_passe(Projeto& prj, int p, const OpcoesCalculo& opcoes) noexcept {
   try {
-    const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
-    const IndicePasses indice(prj, linhas);
-    const Calculo calculo(prj, indice, opcoes);
+    const Calculo calculo(prj, indice_do_laminador(prj), opcoes);
     calcula_passe(prj, p, calculo);
   } catch (...) {
     if (p >= 2 && p <= kMaxPasses) prj.situacao_calculo_passe[p] = false;
@@ -275,9 +273,7 @@ void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
     prj.passes_analisados = static_cast<std::int16_t>(ultimo);
     if (!secao_calculada) prj.resultados_passe[1].fill(0);
     // The mill layout does not change during the calculation: its pass keys are read once.
-    const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
-    const IndicePasses indice(prj, linhas);
-    const Calculo calculo(prj, indice, opcoes);
+    const Calculo calculo(prj, indice_do_laminador(prj), opcoes);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
         calcula_passe(prj, p, calculo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -127,4 +128,86 @@ int IndicePasses::posicao(const std::string& chave1, const std::string& chave2) 
   const std::string_view k2 = texto_da_chave(chave2);
   if (k2.empty() || k2 == "0") return 1;
   return posicao_na_tabela(k2) - posicao_na_tabela(texto_da_chave(chave1));
+}
+
+namespace {
+
+// The layout the index was built from, in reading order, compared and brought up to date in one
+// pass: `mudou` turns true at the first difference, after which every value is only copied.
+class LeituraDoLaminador {
+ public:
+  explicit LeituraDoLaminador(std::vector<std::string>& textos, std::vector<double>& numeros)
+      : textos_(textos), numeros_(numeros) {}
+  void texto(const std::string& t) {
+    if (it_ < textos_.size()) {
+      if (!mudou_ && textos_[it_] == t) {
+        ++it_;
+        return;
+      }
+      textos_[it_++] = t;
+    } else {
+      textos_.push_back(t);
+      ++it_;
+    }
+    mudou_ = true;
+  }
+  void numero(double n) {
+    if (in_ < numeros_.size()) {
+      if (!mudou_ && (numeros_[in_] == n || (numeros_[in_] != numeros_[in_] && n != n))) {
+        ++in_;
+        return;
+      }
+      numeros_[in_++] = n;
+    } else {
+      numeros_.push_back(n);
+      ++in_;
+    }
+    mudou_ = true;
+  }
+  // True when anything differed, or the layout read is shorter than the one kept.
+  bool termina() {
+    if (it_ != textos_.size() || in_ != numeros_.size()) mudou_ = true;
+    textos_.resize(it_);
+    numeros_.resize(in_);
+    return mudou_;
+  }
+
+ private:
+  std::vector<std::string>& textos_;
+  std::vector<double>& numeros_;
+  std::size_t it_ = 0, in_ = 0;
+  bool mudou_ = false;
+};
+
+struct IndiceGuardado {
+  std::vector<std::string> textos;
+  std::vector<double> numeros;
+  std::vector<LinhaIdPasse> linhas;
+  std::unique_ptr<IndicePasses> indice;
+};
+
+}  // namespace
+
+const IndicePasses& indice_do_laminador(const Projeto& prj) {
+  static thread_local IndiceGuardado guardado;
+  LeituraDoLaminador leitura(guardado.textos, guardado.numeros);
+  const int trens = std::clamp<int>(prj.total_trens, 0, kMaxTrens);
+  leitura.numero(trens);
+  for (int t = 1; t <= trens; ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    const int gaiolas = std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas);
+    leitura.numero(gaiolas);
+    for (int s = 1; s <= gaiolas; ++s) {
+      const double passes = numero_passes_da_gaiola(prj, t, s);
+      leitura.numero(passes);
+      for (int k = 1; k <= passes && k <= kMaxPasses; ++k) leitura.texto(trem.gaiolas.id_passes[s][k]);
+    }
+  }
+  for (int p = 0; p <= kMaxPasses; ++p) leitura.texto(prj.dados_equip[p][col_equip::chave_passe]);
+  if (leitura.termina() || !guardado.indice) {
+    guardado.indice.reset();
+    guardado.linhas = linhas_idpasse(prj);
+    guardado.indice = std::make_unique<IndicePasses>(prj, guardado.linhas);
+  }
+  return *guardado.indice;
 }

@@ -59,3 +59,9 @@ class IndicePasses {
   std::vector<Posicao> posicoes_;
   std::array<int, kMaxPasses + 1> posicao_seguinte_{};
 };
+
+// The index of the project's mill layout with its pass-key rows. Kept per thread and built again
+// only when the layout read for it (trains, stands, their pass counts and keys, the rows' keys)
+// differs from the one it was built from: a recalculation after a value was edited finds the same
+// layout. Valid until the next call on the same thread.
+const IndicePasses& indice_do_laminador(const Projeto& prj);

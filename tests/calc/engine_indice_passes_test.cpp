@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,49 @@ TEST(EngineIndicePasses, ChavesLongasComOMesmoComeco) {
     EXPECT_EQ(indice.posicao_seguinte(q), posicao_do_id_passe(linhas, prj->dados_equip[q][20], seguinte)) << q;
   }
   EXPECT_EQ(indice.posicao("PASSE-0001-A", "PASSE-0001-B"), -1);  // the first of the two "B" counts
+}
+
+}  // namespace
+
+namespace {
+
+// The kept index answers as one built afresh, whatever changed in the layout since the last call,
+// and for another project in between.
+TEST(EngineIndicePasses, IndiceGuardadoSegueOLaminador) {
+  auto confere = [](const Projeto& prj, const std::string& caso) {
+    const IndicePasses& guardado = indice_do_laminador(prj);
+    const std::vector<LinhaIdPasse> linhas = linhas_idpasse(prj);
+    const IndicePasses novo(prj, linhas);
+    ASSERT_EQ(guardado.linhas().size(), linhas.size()) << caso;
+    for (int p = 0; p <= kMaxPasses; ++p) {
+      EXPECT_EQ(guardado.trem(p), novo.trem(p)) << caso << " passe " << p;
+      EXPECT_EQ(guardado.gaiola(p), novo.gaiola(p)) << caso << " passe " << p;
+      EXPECT_EQ(guardado.posicao_seguinte(p), novo.posicao_seguinte(p)) << caso << " passe " << p;
+    }
+  };
+  auto prj = laminador_de_chaves();
+  auto outro = laminador_de_chaves();
+  outro->dados_equip[2][20] = "109";
+  struct Mudanca {
+    const char* nome;
+    std::function<void(Projeto&)> aplica;
+  };
+  const std::vector<Mudanca> mudancas = {
+      {"nada", [](Projeto&) {}},
+      {"chave de uma gaiola", [](Projeto& p) { p.trens_laminador[2].gaiolas.id_passes[6][1] = "102"; }},
+      {"chave de uma linha", [](Projeto& p) { p.dados_equip[4][20] = "109"; }},
+      {"passes de uma gaiola", [](Projeto& p) { p.trens_laminador[1].gaiolas.numero_passes[1] = "1"; }},
+      {"gaiolas de um trem", [](Projeto& p) { p.trens_laminador[1].numero_de_gaiolas = 3; }},
+      {"menos trens", [](Projeto& p) { p.total_trens = 1; }},
+      {"trens de volta", [](Projeto& p) { p.total_trens = 2; }},
+      {"chave apagada", [](Projeto& p) { p.trens_laminador[1].gaiolas.id_passes[1][2] = ""; }},
+  };
+  for (const Mudanca& m : mudancas) {
+    m.aplica(*prj);
+    confere(*prj, m.nome);
+    confere(*outro, std::string("outro projeto depois de ") + m.nome);
+    confere(*prj, std::string("de volta: ") + m.nome);
+  }
 }
 
 }  // namespace
