@@ -43,36 +43,40 @@ double radia(double theta, double fator) {
   return theta;
 }
 
-// The same n steps in u = θ + 273 with the division by 100 folded into the factor:
-// u ← (u + 74·f) − (f/10⁸)·u²·u², four dependent operations a step instead of seven with a
-// division. Its roundings differ from the steps above by a few units in the last place a step;
-// `erro` bounds how far its temperature may lie from theirs. Without a bound (no contraction of
-// the steps, a temperature below absolute zero, nothing finite) it gives nothing.
+// The same n steps in v = q·(θ + 273) with q = (f/10⁸)^(1/3), where they read
+// v ← (v + 74·f·q) − v²·v²: three dependent operations a step instead of seven with a division.
+// Its roundings differ from the steps above by a few units in the last place a step; `erro`
+// bounds how far its temperature may lie from theirs. Without a bound (no contraction of the
+// steps, a temperature below absolute zero or too high, nothing finite) it gives nothing.
 struct RadiacaoRapida {
   double theta = 0;
   double erro = 0;
 };
 [[gnu::noinline]] std::optional<RadiacaoRapida> radia_passos_rapido(double theta, int n, double fator) {
   if (n <= 0) return RadiacaoRapida{theta, 0};
-  if (!(fator >= 0) || !std::isfinite(fator) || !std::isfinite(theta) || !(theta > -273)) return std::nullopt;
+  if (!(fator > 0) || !std::isfinite(fator) || !(theta > -273) || !(theta < 1e6)) return std::nullopt;
   // The steps move the temperature monotonically towards the ambient fixed point (about 20 °C)
   // when each one contracts (its derivative 1 − 4·f·k³/100 lies in [0, 1]), so |θ| and k stay
   // below their values at the start or at the fixed point, and a difference between the two
-  // evaluations is never amplified: n steps differ by at most n times one step's rounding.
+  // evaluations is never amplified: n steps differ by at most n times one step's rounding (that of
+  // the written steps, that of these and the rounding of q, a few units each).
   const double k = std::max((theta + 273) / 100, 2.94);
   if (!(4 * fator * k * k * k / 100 <= 1)) return std::nullopt;
+  constexpr double kEps = std::numeric_limits<double>::epsilon();
   const double incremento = fator * (k * k * k * k + kTermoAmbiente);
-  const double passo = 16 * std::numeric_limits<double>::epsilon() * (std::max(std::fabs(theta), 21.0) + 273 + incremento);
-  const double a = kTermoAmbiente * fator;
-  const double c = fator / 1e8;
-  double u = theta + 273;
+  const double passo = 32 * kEps * (std::max(std::fabs(theta), 21.0) + 273 + incremento);
+  const double q = std::cbrt(fator / 1e8);
+  const double a = q * (kTermoAmbiente * fator);
+  double v = q * (theta + 273);
   for (int i = 0; i < n; ++i) {
-    const double u2 = u * u;
-    u = (u + a) - (u2 * c) * u2;
+    const double v2 = v * v;
+    v = (v + a) - v2 * v2;
   }
-  const double resultado = u - 273;
+  const double resultado = v / q - 273;
   if (!std::isfinite(resultado)) return std::nullopt;
-  return RadiacaoRapida{resultado, n * passo + std::numeric_limits<double>::epsilon() * std::fabs(resultado)};
+  // Also the roundings of the way into v and back.
+  const double conversao = 4 * kEps * (std::fabs(theta) + std::fabs(resultado) + 546);
+  return RadiacaoRapida{resultado, n * passo + conversao};
 }
 
 // True when the stand's water-box field says it has none: blank (or Null), or "Não". A number
