@@ -220,7 +220,7 @@ double motor_do_passe(const Projeto& prj, int p, int t, int s) {
   if (m == 0) return 0;
   const RegistroMotor* motor = &prj.motores_laminador[m];
   if (motor->tipo_do_motor != "CA sem inversor") return 0;
-  const std::string& relacao = prj.dados_equip[p][col_equip::relacao_transmissao];
+  const Celula& relacao = prj.dados_equip[p][col_equip::relacao_transmissao];
   if (!e_numero(motor->rotacao_maxima) || !e_numero(relacao)) return 0;
   const double i = numero_estrito(relacao);
   if (!(i > 0)) return 0;

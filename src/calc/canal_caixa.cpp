@@ -88,8 +88,8 @@ void preenche_caixa(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
   const ResultadoPasse& anterior = prj.resultados_passe[p - 1];
-  const std::string& tipo = prj.dados_equip[p][col_equip::tipo_canal];
-  const std::string& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& tipo = prj.dados_equip[p][col_equip::tipo_canal];
+  const Celula& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   // Inputs.
   pc.fator_alargamento_canal = platform::parse_number_pt(colunas[col_passe::caixa::fator_alargamento]).value_or(0.0);

@@ -111,7 +111,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   c.r = pc.raio_fundo = numero_estrito(col[col_passe::canteador::raio_fundo]);
   c.af = numero_estrito(col[col_passe::canteador::angulo_lateral_fundo]) * kPi / 180;
   c.al = numero_estrito(col[col_passe::canteador::angulo_lateral_luz]) * kPi / 180;
-  const std::string& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   // The groove at the actual gap.
   const double g = c.g, r = c.r;

@@ -202,7 +202,7 @@ void mesa_lisa(Projeto& prj, int p) {
   if (g == 0 || g > e.H0) return;  // the rolls do not touch the bar
 
   // Common width and bar area by the shape of the incoming bar.
-  const std::string& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];
   auto fator_padrao = [&] {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = 1.0;
   };

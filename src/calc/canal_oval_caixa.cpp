@@ -39,7 +39,7 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
   pc.altura_oval_caixa = H;
   pc.altura_saida = H;
 
-  const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   if (e_tipo(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, prj.deslocamento_idioma)) {
     if (fator == 0) fator = 1.0;
   } else if (e_tipo(T0, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, prj.deslocamento_idioma)) {
@@ -181,7 +181,7 @@ void calcula_canal_oval_caixa(Projeto& prj, int p) {
 
 void verifica_fator_alargamento(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
-  const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const bool conhecido =
       e_tipo(T0, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval, TipoCanal::Quadrado,
                   TipoCanal::Redondo, TipoCanal::OvalSueco, TipoCanal::CaixaHV, TipoCanal::CaixaH,

@@ -89,7 +89,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   confere_passe(p);
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
-  const std::string& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   double k = fator_ou_zero(colunas[col_passe::quadrado::fator_alargamento]);
   pc.fator_alargamento_canal = k;
@@ -239,7 +239,7 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
   confere_passe(p);
   PasseEmCalculo& pc = prj.passe_em_calculo;
   const auto& colunas = prj.dados_passe[p];
-  const std::string& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& tipo_anterior = prj.dados_equip[p - 1][col_equip::tipo_canal];
 
   double k = fator_ou_zero(colunas[col_passe::quadrado_auto_centrante::fator_alargamento]);
   pc.fator_alargamento_canal = k;

@@ -36,10 +36,10 @@ void preenche_redondo(Projeto& prj, int p) {
   const double k0 = numero_inicial(prj.dados_passe[p - 1][col_passe::medida_auxiliar_barra]);
   const double s = numero_ou_zero(col[col_passe::luz]);
   pc.luz = s;
-  const std::string texto_D = col[col_passe::redondo::diametro];
+  const Celula& texto_D = col[col_passe::redondo::diametro];
   const double D = numero_ou_zero(texto_D);
   pc.diametro_redondo = D;
-  std::string texto_h = col[col_passe::redondo::altura];
+  Celula texto_h = col[col_passe::redondo::altura];
   double h = numero_ou_zero(texto_h);
   pc.altura_saida = h;
 
@@ -91,7 +91,7 @@ void preenche_redondo(Projeto& prj, int p) {
   if (H1 > h0) return;
 
   // The incoming bar by the groove type of the previous pass.
-  const std::string& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
+  const Celula& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   const TiposDoTexto tipos_T0(T0, prj.deslocamento_idioma);
   auto fator_padrao = [&pc](double valor) {
     if (pc.fator_alargamento_canal == 0) pc.fator_alargamento_canal = valor;

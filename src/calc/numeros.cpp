@@ -160,6 +160,66 @@ void escreve_numero(std::string& destino, double valor) {
   g.texto = destino;
 }
 
+void escreve_numero(Celula& destino, double valor) {
+  // The cell keeps the value it was last written with: writing it again changes nothing.
+  std::uint64_t bits;
+  std::memcpy(&bits, &valor, sizeof bits);
+  const Celula::Leituras& antes = destino.leituras();
+  if ((antes.bits & Celula::kEscrito) && antes.escrito == bits) return;
+  if (!e_texto_do_numero(destino.texto(), valor)) destino = texto_do_numero(valor);
+  Celula::Leituras& l = destino.leituras();
+  l.escrito = bits;
+  l.bits |= Celula::kEscrito;
+}
+
+namespace {
+
+// The strict reading of the cell, made once for its text.
+const Celula::Leituras& leitura_estrita(const Celula& celula) {
+  Celula::Leituras& l = celula.leituras();
+  if (!(l.bits & Celula::kEstritaLida)) {
+    const std::string& texto = celula.texto();
+    std::uint8_t bits = Celula::kEstritaLida;
+    if (em_branco(texto)) bits |= Celula::kEmBranco;
+    if (const auto v = numero_opcional(texto)) {
+      l.estrita = *v;
+      bits |= Celula::kNumero;
+    }
+    l.bits |= bits;
+  }
+  return l;
+}
+
+}  // namespace
+
+double numero_estrito(const Celula& celula) {
+  const Celula::Leituras& l = leitura_estrita(celula);
+  if (!(l.bits & Celula::kNumero)) throw ErroCalculo("valor não numérico: \"" + celula.texto() + "\"");
+  return l.estrita;
+}
+
+double numero_ou_zero(const Celula& celula) {
+  if (leitura_estrita(celula).bits & Celula::kEmBranco) return 0.0;
+  return numero_estrito(celula);
+}
+
+bool e_numero(const Celula& celula) { return (leitura_estrita(celula).bits & Celula::kNumero) != 0; }
+
+std::optional<double> numero_opcional(const Celula& celula) {
+  const Celula::Leituras& l = leitura_estrita(celula);
+  if (l.bits & Celula::kNumero) return l.estrita;
+  return std::nullopt;
+}
+
+double numero_inicial(const Celula& celula) {
+  Celula::Leituras& l = celula.leituras();
+  if (!(l.bits & Celula::kInicialLida)) {
+    l.inicial = numero_inicial(celula.texto());
+    l.bits |= Celula::kInicialLida;
+  }
+  return l.inicial;
+}
+
 void falha_calculo(const char* motivo) { throw ErroCalculo(motivo); }
 
 double le_flecha(const std::string& texto) {

@@ -38,6 +38,13 @@ inline std::optional<double> numero_opcional(const std::string& texto) {
   return leitura_numeros::numero_completo(texto);
 }
 
+// The same readings of a table cell, kept in the cell until its text changes.
+double numero_estrito(const Celula& celula);
+double numero_ou_zero(const Celula& celula);
+double numero_inicial(const Celula& celula);
+bool e_numero(const Celula& celula);
+std::optional<double> numero_opcional(const Celula& celula);
+
 // A stand or motor value: its number when it is one (a numeric text included), else nothing.
 inline std::optional<double> numero_do_valor(const Valor& v) {
   if (v.is_integer() || v.is_real()) return v.to_double();
@@ -56,6 +63,7 @@ std::string texto_do_numero(double valor);
 // Writes texto_do_numero(valor) into `destino`. A text that already is exactly that is left as it
 // is, without building it again: a recalculation of unchanged data writes back what is there.
 void escreve_numero(std::string& destino, double valor);
+void escreve_numero(Celula& destino, double valor);
 
 // Raises ErroCalculo with the reason.
 [[noreturn]] void falha_calculo(const char* motivo);

@@ -46,7 +46,7 @@ bool corresponde(const std::string& tipo, const TiposDoTexto& tipos, const Exige
   return e.nome_portugues && e_nome_tipo(tipo, *e.nome_portugues, 0);
 }
 
-bool positivo(const std::string& texto) {
+bool positivo(const Celula& texto) {
   const auto v = numero_opcional(texto);
   return v && *v > 0;
 }
@@ -56,7 +56,7 @@ bool atende(const Projeto& prj, int i, const Exigencia& e) {
   for (int c : e.colunas)
     if (!positivo(passe[c])) return false;
   if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) && !positivo(passe[col_passe::quadrado_auto_centrante::concavidade])) return false;
-  const std::string& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
+  const Celula& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
   switch (e.diametro) {
     case CondicaoDiametro::maior_que_zero: return positivo(diametro);
     case CondicaoDiametro::numero: return e_numero(diametro);
@@ -104,10 +104,11 @@ int conta_passes_calculaveis(Projeto& prj) {
   const int ultimo = ultimo_passe_laminador(prj) + 1;
   for (int i = 2; i <= ultimo && i <= kMaxPasses; ++i) {
     // The type without blanks around it; the cell itself when it has none (the usual case).
-    const std::string& celula = prj.dados_equip[i][col_equip::tipo_canal];
+    const Celula& celula = prj.dados_equip[i][col_equip::tipo_canal];
     const bool com_brancos = !celula.empty() && (celula.front() == ' ' || celula.back() == ' ');
-    const std::string aparado = com_brancos ? apara(celula) : std::string();
-    const std::string& tipo = com_brancos ? aparado : celula;
+    Celula aparado;
+    if (com_brancos) aparado = apara(celula);
+    const Celula& tipo = com_brancos ? aparado : celula;
     if (tipo.empty()) return contagem;
     const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
     const Exigencia* exigencia = nullptr;

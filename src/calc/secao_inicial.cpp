@@ -98,7 +98,7 @@ bool secao_retangular(Projeto& prj) {
 }  // namespace
 
 bool calcula_secao_inicial(Projeto& prj) {
-  const std::string& forma = prj.dados_equip[1][col_equip::tipo_canal];
+  const Celula& forma = prj.dados_equip[1][col_equip::tipo_canal];
   bool calculada = false;
   try {
     if (e_tipo(forma, TipoCanal::Quadrado, prj.deslocamento_idioma))

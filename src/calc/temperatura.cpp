@@ -157,7 +157,7 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
     const RegistroGaiolas& gaiolas = trem.gaiolas;
     const double v = pc.velocidade_saida;
     const double t_col = numero_ou_zero(equip[col_equip::tempo_passe_seguinte]);
-    const std::string& chave = equip[col_equip::chave_passe];
+    const Celula& chave = equip[col_equip::chave_passe];
     const auto distancia_gaiola = numero_do_valor(gaiolas.distancia_gaiola_seguinte[s]);
     const auto passes_gaiola = numero_do_valor(gaiolas.numero_passes[s]);
     const bool gaiola_de_um_passe = passes_gaiola && *passes_gaiola == 1;

@@ -45,6 +45,17 @@ const Tipos& tipos_do_texto(const std::string& tipo, int deslocamento_idioma) {
   return g.tipos;
 }
 
+// The types a cell names, kept in the cell for its text and language.
+std::uint32_t tipos_da_celula(const Celula& tipo, int deslocamento_idioma) {
+  Celula::Leituras& l = tipo.leituras();
+  if (!(l.bits & Celula::kTiposLidos) || l.idioma != deslocamento_idioma) {
+    l.tipos = tipos_do_texto(tipo.texto(), deslocamento_idioma).codigo_ou_nome;
+    l.idioma = deslocamento_idioma;
+    l.bits |= Celula::kTiposLidos;
+  }
+  return l.tipos;
+}
+
 constexpr std::uint32_t mascara_familia(FamiliaCanal f) {
   std::uint32_t m = 0;
   for (const RegistroTipoCanal& r : kTiposCanal)
@@ -71,6 +82,23 @@ bool e_familia(const std::string& tipo, FamiliaCanal f, int deslocamento_idioma)
 bool e_nome_tipo(const std::string& tipo, TipoCanal t, int deslocamento_idioma) {
   return (tipos_do_texto(tipo, deslocamento_idioma).nome & bit(t)) != 0;
 }
+
+bool e_tipo(const Celula& tipo, TipoCanal t, int deslocamento_idioma) {
+  return (tipos_da_celula(tipo, deslocamento_idioma) & bit(t)) != 0;
+}
+
+bool e_tipo(const Celula& tipo, std::initializer_list<TipoCanal> tipos, int deslocamento_idioma) {
+  std::uint32_t m = 0;
+  for (TipoCanal t : tipos) m |= bit(t);
+  return (tipos_da_celula(tipo, deslocamento_idioma) & m) != 0;
+}
+
+bool e_familia(const Celula& tipo, FamiliaCanal f, int deslocamento_idioma) {
+  return (tipos_da_celula(tipo, deslocamento_idioma) & mascara_familia(f)) != 0;
+}
+
+TiposDoTexto::TiposDoTexto(const Celula& tipo, int deslocamento_idioma)
+    : codigo_ou_nome_(tipos_da_celula(tipo, deslocamento_idioma)) {}
 
 TiposDoTexto::TiposDoTexto(const std::string& tipo, int deslocamento_idioma)
     : codigo_ou_nome_(tipos_do_texto(tipo, deslocamento_idioma).codigo_ou_nome) {}

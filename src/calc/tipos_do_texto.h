@@ -8,17 +8,23 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/celula.h"
 #include "model/tipo_canal.h"
 
 bool e_tipo(const std::string& tipo, TipoCanal t, int deslocamento_idioma);
 bool e_tipo(const std::string& tipo, std::initializer_list<TipoCanal> tipos, int deslocamento_idioma);
 bool e_familia(const std::string& tipo, FamiliaCanal f, int deslocamento_idioma);
 bool e_nome_tipo(const std::string& tipo, TipoCanal t, int deslocamento_idioma);
+// The same questions about a table cell: its answers are kept in the cell until its text changes.
+bool e_tipo(const Celula& tipo, TipoCanal t, int deslocamento_idioma);
+bool e_tipo(const Celula& tipo, std::initializer_list<TipoCanal> tipos, int deslocamento_idioma);
+bool e_familia(const Celula& tipo, FamiliaCanal f, int deslocamento_idioma);
 
 // The same answers for one text, found once for a chain of questions about it.
 class TiposDoTexto {
  public:
   TiposDoTexto(const std::string& tipo, int deslocamento_idioma);
+  TiposDoTexto(const Celula& tipo, int deslocamento_idioma);
   bool e(TipoCanal t) const { return (codigo_ou_nome_ & bit(t)) != 0; }
   bool e(std::initializer_list<TipoCanal> tipos) const {
     std::uint32_t m = 0;

@@ -90,7 +90,7 @@ std::vector<int> legendas_da_forma(FormaSecao f) {
 }  // namespace
 
 Pagina abre_secao_inicial(Projeto& prj) {
-  std::string& resposta = prj.dados_equip[1][17];
+  Celula& resposta = prj.dados_equip[1][17];
   {
     const std::string limpa = sem_brancos(resposta);
     const auto n = numero(prj, resposta);
@@ -115,7 +115,7 @@ Pagina abre_secao_inicial(Projeto& prj) {
 
   if (resposta_nao(prj, resposta)) {
     // A new project holds "0" as its shape: no shape yet.
-    const std::string forma = prj.dados_equip[1][1] == "0" ? std::string() : prj.dados_equip[1][1];
+    const std::string forma = prj.dados_equip[1][1] == "0" ? std::string() : prj.dados_equip[1][1].texto();
     Pagina p = pagina_de(forma_do_texto(prj, forma), false);
     p.linha(2) = linha_forma(prj, convertido(prj, forma));
     return p;

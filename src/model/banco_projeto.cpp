@@ -647,7 +647,7 @@ void grava_projeto(Projeto& prj) {
     for (int s = 1; s <= std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas); ++s) {
       // The stand's equipment, from the row of its first pass (rolled, else parked, else row 0).
       const std::string& chave = g.id_passes[s][1];
-      const std::array<std::string, kColunasEquip + 1>* e = &prj.dados_equip[0];
+      const std::array<Celula, kColunasEquip + 1>* e = &prj.dados_equip[0];
       if (int r = indice_do_id_passe(prj, chave)) e = &prj.dados_equip[r];
       else if (int r1 = indice_do_id_passe1(prj, chave)) e = &prj.dados_equip1[r1];
       const auto inicial = [&](int c) { return platform::leading_number((*e)[c]); };
@@ -675,9 +675,9 @@ void grava_projeto(Projeto& prj) {
                                    {"material_cilindros", texto_numero(inicial(7), d)},
                                    {"diametro_pescoco_cilindros", texto_numero(inicial(8), d)},
                                    {"tipo_de_mancal", texto_numero(inicial(9), d)},
-                                   {"torque_vazio_gaiola", (*e)[10]},
-                                   {"fator_de_torque", (*e)[14]},
-                                   {"tempo_passe_seguinte", (*e)[13]},
+                                   {"torque_vazio_gaiola", (*e)[10].texto()},
+                                   {"fator_de_torque", (*e)[14].texto()},
+                                   {"tempo_passe_seguinte", (*e)[13].texto()},
                                });
     }
   }

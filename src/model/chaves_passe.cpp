@@ -108,7 +108,7 @@ void remove_passe(Projeto& prj, const std::string&, int r) {
 
 bool linha_passe_em_uso(const Projeto& prj, int r) {
   if (!linha_valida(r)) return false;
-  const std::string& tipo = prj.dados_equip[r][1];
+  const Celula& tipo = prj.dados_equip[r][1];
   return sem_brancos(prj.dados_equip[r][20]).size() > 1 || !(tipo.empty() || tipo == "0");
 }
 

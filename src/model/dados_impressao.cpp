@@ -27,7 +27,7 @@ ChaveDesenho chave_desenho_do_passe(const Projeto& prj, int passe) {
     c.encontrada = true;
   } else if (passe >= 0 && passe <= kMaxPasses) {
     // Train 1, stand 1, position 1 is also what the lookups give for a key no stand holds.
-    const std::string& propria = prj.dados_equip[passe][20];
+    const Celula& propria = prj.dados_equip[passe][20];
     const auto a = platform::parse_number_pt(propria), b = platform::parse_number_pt(c.chave);
     c.encontrada = a && b && *a == *b;
   }

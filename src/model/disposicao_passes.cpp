@@ -61,10 +61,10 @@ std::vector<LinhaPasse> linhas_da_gaiola(const Projeto& prj, int trem, int gaiol
   return linhas;
 }
 
-std::array<std::string, kColunasEquip + 1>& linha_equip(Projeto& prj, const LinhaPasse& l) {
+std::array<Celula, kColunasEquip + 1>& linha_equip(Projeto& prj, const LinhaPasse& l) {
   return l.estacionado ? prj.dados_equip1[l.linha] : prj.dados_equip[l.linha];
 }
-const std::array<std::string, kColunasEquip + 1>& linha_equip(const Projeto& prj, const LinhaPasse& l) {
+const std::array<Celula, kColunasEquip + 1>& linha_equip(const Projeto& prj, const LinhaPasse& l) {
   return l.estacionado ? prj.dados_equip1[l.linha] : prj.dados_equip[l.linha];
 }
 

@@ -40,8 +40,8 @@ struct LinhaPasse {
 // The rows of the passes 1..n of a stand, found through the stand's pass keys.
 std::vector<LinhaPasse> linhas_da_gaiola(const Projeto& prj, int trem, int gaiola);
 // The equipment row of a pass (rolled or parked table).
-std::array<std::string, kColunasEquip + 1>& linha_equip(Projeto& prj, const LinhaPasse& l);
-const std::array<std::string, kColunasEquip + 1>& linha_equip(const Projeto& prj, const LinhaPasse& l);
+std::array<Celula, kColunasEquip + 1>& linha_equip(Projeto& prj, const LinhaPasse& l);
+const std::array<Celula, kColunasEquip + 1>& linha_equip(const Projeto& prj, const LinhaPasse& l);
 
 // --- Layout --------------------------------------------------------------------------------------
 
@@ -56,8 +56,8 @@ bool disposicao_cabe(const Projeto& prj);
 
 // The contents of every pass row, by train, stand and position, taken before the layout changes.
 struct ConteudoPasse {
-  std::array<std::string, kColunasEquip + 1> equip;
-  std::array<std::string, kColunasPasse + 1> passe;
+  std::array<Celula, kColunasEquip + 1> equip;
+  std::array<Celula, kColunasPasse + 1> passe;
 };
 struct RetratoPasses {
   std::map<std::tuple<int, int, int>, ConteudoPasse> passes;

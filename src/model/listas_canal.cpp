@@ -161,7 +161,7 @@ void lista_dados_canal(Projeto& prj, const std::string& tipo, int passe) {
     l.rotulo[k] = texto(linha.rotulo, d);
     l.unidade[k] = linha.grau ? kGrau : mm;
     if (linha.zera && passe_valido(passe)) {
-      std::string& coluna = prj.dados_passe[passe][k - 1];
+      Celula& coluna = prj.dados_passe[passe][k - 1];
       if (em_branco(coluna)) coluna = "0";
     }
     ++k;

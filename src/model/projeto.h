@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/celula.h"
 #include "model/constantes.h"
 #include "model/lista_dimensoes.h"
 #include "model/passe_em_calculo.h"
@@ -33,8 +34,8 @@ constexpr int kCamposGerais = 35;  // g1..g35
 constexpr int kSlotsResultado = 81;
 
 // Per-pass tables: [row 0..50][column 0..N]; row 0 and column 0 are unused.
-using TabelaEquip = std::array<std::array<std::string, kColunasEquip + 1>, kMaxPasses + 1>;
-using TabelaPasse = std::array<std::array<std::string, kColunasPasse + 1>, kMaxPasses + 1>;
+using TabelaEquip = std::array<std::array<Celula, kColunasEquip + 1>, kMaxPasses + 1>;
+using TabelaPasse = std::array<std::array<Celula, kColunasPasse + 1>, kMaxPasses + 1>;
 
 // The pass keys of a train's stands, [stand 0..50][position 0..50]. A stand's list is made on its
 // first change; until then it reads as 51 empty keys. Most of the 51 x 51 possible stands of a

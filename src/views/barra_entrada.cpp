@@ -39,7 +39,7 @@ double coluna_ou_zero(const Projeto& prj, int passe, int c) {
 
 const std::string& tipo_do_passe(const Projeto& prj, int passe) {
   static const std::string vazio;
-  return passe >= 0 && passe <= kMaxPasses ? prj.dados_equip[passe][1] : vazio;
+  return passe >= 0 && passe <= kMaxPasses ? prj.dados_equip[passe][1].texto() : vazio;
 }
 
 // The stock shape "Retângulo" (a bar shape, not a groove type), by its display name.

@@ -27,7 +27,7 @@ const std::string kNada;
 
 const std::string& tipo_do_passe(const Projeto& prj, int p) {
   static const std::string vazio;
-  return p >= 0 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal] : vazio;
+  return p >= 0 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
 }
 
 const ResultadoPasse& res(const Projeto& prj, int p) {

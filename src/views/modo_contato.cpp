@@ -31,7 +31,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 const std::string& tipo_do_passe(const Projeto& prj, int p) {
   static const std::string vazio;
-  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal] : vazio;
+  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
 }
 
 QString texto_angulo(double angulo) { return qs(platform::plain_number(platform::round_half_even(angulo, 10))); }

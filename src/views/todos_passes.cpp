@@ -19,7 +19,7 @@ namespace {
 
 const std::string& tipo_do_passe(const Projeto& prj, int p) {
   static const std::string vazio;
-  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal] : vazio;
+  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
 }
 
 }  // namespace

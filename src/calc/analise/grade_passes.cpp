@@ -85,7 +85,7 @@ std::vector<std::string> legenda_miniatura_passe(const Projeto& prj, int p, cons
   std::vector<std::string> linhas;
   for (int n = 1; n <= 3; ++n) linhas.push_back(legenda_grafico_motor(prj, p, n, numero_desenho));
   const int d = prj.deslocamento_idioma;
-  const std::string luz = p >= 1 && p <= kMaxPasses ? prj.dados_passe[p][col_passe::luz] : std::string();
+  const std::string luz = p >= 1 && p <= kMaxPasses ? prj.dados_passe[p][col_passe::luz].texto() : std::string();
   linhas.push_back(texto(251, d) + ": " + platform::format_mask(luz, "##.00"));
   return linhas;
 }

@@ -96,7 +96,7 @@ PontoMotor ponto_motor(const Projeto& prj, int p, std::optional<double> potencia
   m.motor = motor_da_gaiola(prj, m.trem, m.gaiola);
 
   const auto& equip = prj.dados_equip[p];
-  const std::string& relacao = equip[col_equip::relacao_transmissao];
+  const Celula& relacao = equip[col_equip::relacao_transmissao];
   const auto rotacao_cilindro = numero_opcional(equip[col_equip::rotacao_passe]);
   const auto rel = numero_opcional(relacao);
   if (!apara_texto(relacao).empty() && rotacao_cilindro && rel) {

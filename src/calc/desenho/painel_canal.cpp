@@ -42,7 +42,7 @@ void preenche_painel_canal(PainelCanal& painel, const Projeto& prj, const std::s
 void identifica_passe_painel(PainelCanal& painel, const Projeto& prj) {
   const int p = prj.passe_atual;
   const bool linha_valida = p >= 0 && p <= kMaxPasses;
-  painel.tipo_canal = linha_valida ? prj.dados_equip[p][1] : std::string();
+  painel.tipo_canal = linha_valida ? prj.dados_equip[p][1].texto() : std::string();
   std::string nome = linha_valida ? nome_gaiola_do_id_passe(prj, prj.dados_equip[p][20]) : std::string();
   if (apara(nome).empty()) nome = nome_gaiola_do_numero_passe(prj, p);
   painel.gaiola = texto(569, prj.deslocamento_idioma) + " " + nome;

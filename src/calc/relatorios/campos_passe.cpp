@@ -37,7 +37,7 @@ std::optional<double> diametro_efetivo(double rotacao, double velocidade_saida) 
 
 std::pair<int, int> colunas_secao_inicial(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const std::string& s = prj.dados_equip[1][col_equip::tipo_canal];
+  const Celula& s = prj.dados_equip[1][col_equip::tipo_canal];
   if (s == "QUAD" || s == "REDO" || s == texto(231, d) || s == texto(232, d) || s == texto(364, d))
     return {col_passe::secao_inicial::lado, col_passe::secao_inicial::lado};
   if (s == "LISO" || s == "LISH" || s == texto(367, d) || s == texto(366, d))

@@ -61,7 +61,7 @@ std::shared_ptr<platform::ReportData> monta_dados_relat_equip(const Projeto& prj
 
       // The stand's pass row, by its first pass key: rolling or parked.
       const LinhaGaiola l = linha_da_gaiola(prj, t, s);
-      const std::array<std::string, kColunasEquip + 1>* e = nullptr;
+      const std::array<Celula, kColunasEquip + 1>* e = nullptr;
       if (l.tabela == LinhaGaiola::Tabela::Rolada) e = &prj.dados_equip[l.indice];
       if (l.tabela == LinhaGaiola::Tabela::Estacionada) e = &prj.dados_equip1[l.indice];
       if (e) {

@@ -25,7 +25,7 @@ void posiciona(Deslizante& s, int v) {
 
 int limite_do_passe(Projeto& prj, int p) {
   if (p < 1 || p > kMaxPasses) return kLimiteLuzPadrao;
-  std::string& coluna = prj.dados_equip[p][col_equip::largura_maxima_barra_canal];
+  Celula& coluna = prj.dados_equip[p][col_equip::largura_maxima_barra_canal];
   const double n = numero_de(coluna, prj.deslocamento_idioma).value_or(0);
   // The up-down runs 1 to 100; a limit it cannot show is stored as the one it shows.
   const int limite = n > 0 ? std::clamp(inteiro(n), 1, 100) : kLimiteLuzPadrao;
@@ -36,7 +36,7 @@ int limite_do_passe(Projeto& prj, int p) {
 void mostra_passe_ajuste_luz(const Projeto& prj, PainelAjusteLuz& painel) {
   const int p = passe(prj);
   if (p == 0) return;
-  const std::string& luz = prj.dados_passe[p][col_passe::luz];
+  const Celula& luz = prj.dados_passe[p][col_passe::luz];
   const auto n = numero_de(luz, prj.deslocamento_idioma);
   posiciona(painel.slider_luz, n ? inteiro(*n) : 0);
   painel.txt_luz = luz;

@@ -31,7 +31,7 @@ GradeAjusteLuz conf_grid_ajusteluz(const Projeto& prj, double limite) {
     int entradas = 0;
     for (int i = atual + 1; i <= analisados; ++i) {
       LinhaGradeLuz l;
-      const std::string& tipo = prj.dados_equip[i][col_equip::tipo_canal];
+      const Celula& tipo = prj.dados_equip[i][col_equip::tipo_canal];
       const double largura_saida = prj.resultados_passe[i][slot::largura_saida];
       const double largura_canal = prj.resultados_passe[i][slot::largura_canal];
       l.textos[0] = std::to_string(i + primeiro - 2);

@@ -129,9 +129,9 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
   const int p = passe_valido(prj);
   const int d = prj.deslocamento_idioma;
   const std::string& inicial = prj.dados_gerais[campo_geral::temperatura_inicial_projeto];
-  const std::string& temperatura_barra = prj.dados_equip[p][col_equip::temperatura_barra];
-  const std::string& luz = prj.dados_passe[p][col_passe::luz];
-  const std::string& diametro = prj.dados_equip[p][col_equip::diametro_cilindros];
+  const Celula& temperatura_barra = prj.dados_equip[p][col_equip::temperatura_barra];
+  const Celula& luz = prj.dados_passe[p][col_passe::luz];
+  const Celula& diametro = prj.dados_equip[p][col_equip::diametro_cilindros];
 
   painel.preenchendo = true;
   auto posiciona = [](Deslizante& s, int v) {
@@ -205,9 +205,9 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
 
   // The values of the pass stay in view whatever the ranges say.
   auto mostra_valores = [&] {
-    const std::string& luz = prj.dados_passe[p][col_passe::luz];
+    const Celula& luz = prj.dados_passe[p][col_passe::luz];
     if (!luz.empty()) painel.luz.deslizante.mostra(inteiro(numero(prj, luz) * 5));
-    const std::string& diam = prj.dados_equip[p][col_equip::diametro_cilindros];
+    const Celula& diam = prj.dados_equip[p][col_equip::diametro_cilindros];
     if (!diam.empty()) diametro.mostra(inteiro(numero(prj, diam)));
     painel.temperatura.deslizante.mostra(painel.temperatura.deslizante.posicao);
     if (rpm.habilitado) rpm.mostra(inteiro(rotacao_motor(prj, p)));

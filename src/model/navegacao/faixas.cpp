@@ -39,7 +39,7 @@ int linha_estacionada(const Projeto& prj, int trem, int gaiola, int posicao) {
   const double k = platform::leading_number(chave);
   if (k <= 0) return 0;
   for (int r = 1; r <= kMaxPasses; ++r) {
-    const std::string& c = prj.dados_equip1[r][20];
+    const Celula& c = prj.dados_equip1[r][20];
     if (c.size() > 1 && platform::leading_number(c) == k) return r;
   }
   return 0;
@@ -84,7 +84,7 @@ int imagem_do_icone(TipoTrem tipo, const IconeFaixa& i) {
 
 std::string letra_posicao_gaiola(const Projeto& prj, int linha, bool estacionada) {
   if (linha < 1 || linha > kMaxPasses) return {};
-  const std::string& c = (estacionada ? prj.dados_equip1 : prj.dados_equip)[linha][4];
+  const Celula& c = (estacionada ? prj.dados_equip1 : prj.dados_equip)[linha][4];
   if (c.empty()) return {};
   switch (c.front()) {
     case '1': return "H";

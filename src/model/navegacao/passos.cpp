@@ -112,7 +112,7 @@ std::string legenda_dados_passe(Projeto& prj, FiguraLegenda figura, const std::s
   const int p = prj.passe_atual;
   if (p < 1 || p > kMaxPasses) return {};
   const int d = prj.deslocamento_idioma;
-  const std::string& tipo = prj.dados_equip[p][1];
+  const Celula& tipo = prj.dados_equip[p][1];
   lista_dimensoes_canal(prj, tipo, p);
   const auto mm = [&](double v) { return platform::format_mask(v, "###,##0.00") + " " + texto(507, d); };
   std::string secao;
