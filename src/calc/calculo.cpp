@@ -48,19 +48,6 @@ struct Calculo {
   std::array<std::optional<double>, 36> geral{};
 };
 
-// True when no value of the row is infinite or NaN: none has all its exponent bits set. Read
-// as whole numbers, the test runs on several values at once.
-bool todos_finitos(const ResultadoPasse& linha) {
-  constexpr std::uint64_t kExpoente = 0x7FF0000000000000ull;
-  std::uint64_t algum = 0;
-  for (double v : linha) {
-    std::uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    algum |= static_cast<std::uint64_t>((b & kExpoente) == kExpoente);
-  }
-  return algum == 0;
-}
-
 // The pass calculation proper; raises on any failure.
 void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const IndicePasses& indice = calculo.indice;

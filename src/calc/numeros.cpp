@@ -220,6 +220,21 @@ double numero_inicial(const Celula& celula) {
   return l.inicial;
 }
 
+// A row value is finite when not all its exponent bits are set. Read as whole numbers and tested
+// without a comparison, the compiler tests several values at once.
+bool todos_finitos(const ResultadoPasse& linha) {
+  constexpr std::uint64_t kExpoente = 0x7FF0000000000000ull;
+  std::uint64_t algum = 0;
+  for (double v : linha) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    // x is 0 exactly for a value that is not finite; x - 1 then has its top bit set.
+    const std::uint64_t x = (b & kExpoente) ^ kExpoente;
+    algum |= (x - 1) & ~x;
+  }
+  return (algum >> 63) == 0;
+}
+
 void falha_calculo(const char* motivo) { throw ErroCalculo(motivo); }
 
 double le_flecha(const std::string& texto) {

@@ -65,6 +65,9 @@ std::string texto_do_numero(double valor);
 void escreve_numero(std::string& destino, double valor);
 void escreve_numero(Celula& destino, double valor);
 
+// True when no value of the result row is infinite or NaN.
+bool todos_finitos(const ResultadoPasse& linha);
+
 // Raises ErroCalculo with the reason.
 [[noreturn]] void falha_calculo(const char* motivo);
 

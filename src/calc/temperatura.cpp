@@ -52,6 +52,27 @@ struct RadiacaoRapida {
   double theta = 0;
   double erro = 0;
 };
+
+// The scaled steps, compiled twice: with the fused multiply-add where the processor has one (one
+// dependent operation and one rounding fewer a step), else as written.
+[[gnu::target("fma")]] double passos_escalados_fma(double v, int n, double a) {
+  for (int i = 0; i < n; ++i) {
+    const double v2 = v * v;
+    v = std::fma(-v2, v2, v + a);
+  }
+  return v;
+}
+double passos_escalados_simples(double v, int n, double a) {
+  for (int i = 0; i < n; ++i) {
+    const double v2 = v * v;
+    v = (v + a) - v2 * v2;
+  }
+  return v;
+}
+double passos_escalados(double v, int n, double a) {
+  static const bool fma = __builtin_cpu_supports("fma");
+  return fma ? passos_escalados_fma(v, n, a) : passos_escalados_simples(v, n, a);
+}
 [[gnu::noinline]] std::optional<RadiacaoRapida> radia_passos_rapido(double theta, int n, double fator) {
   if (n <= 0) return RadiacaoRapida{theta, 0};
   if (!(fator > 0) || !std::isfinite(fator) || !(theta > -273) || !(theta < 1e6)) return std::nullopt;
@@ -67,11 +88,7 @@ struct RadiacaoRapida {
   const double passo = 32 * kEps * (std::max(std::fabs(theta), 21.0) + 273 + incremento);
   const double q = std::cbrt(fator / 1e8);
   const double a = q * (kTermoAmbiente * fator);
-  double v = q * (theta + 273);
-  for (int i = 0; i < n; ++i) {
-    const double v2 = v * v;
-    v = (v + a) - v2 * v2;
-  }
+  const double v = passos_escalados(q * (theta + 273), n, a);
   const double resultado = v / q - 273;
   if (!std::isfinite(resultado)) return std::nullopt;
   // Also the roundings of the way into v and back.

@@ -161,7 +161,7 @@ void le_gerai(Projeto& prj, DbConnection& db) {
   rs.move_first();
   for (int n = 1; n <= kCamposGerais; ++n) {
     const Valor& v = rs.field("g" + std::to_string(n));
-    std::string& campo = prj.dados_gerais[n];
+    Celula& campo = prj.dados_gerais[n];
     if (!v.is_null()) {
       const std::string t = texto_do_valor(v, d);
       campo = (n == 2 || n == 27) ? t : texto_convertido(t, d);
@@ -213,7 +213,7 @@ void aplica_base_diametro(Projeto& prj, int t, int s, int primeiro_passe, int in
   const double maximo = platform::leading_number(g.diametro_max_cilindros[s].to_text());
   const double minimo = platform::leading_number(g.diametro_min_cilindros[s].to_text());
   const double medio = std::floor((maximo + minimo) / 2);
-  std::string& base = prj.dados_gerais[26];
+  Celula& base = prj.dados_gerais[26];
 
   auto escreve = [&](double diametro, const char* nova_base) {
     for (int i = 0; i <= passes - 1; ++i) {

@@ -166,7 +166,7 @@ struct Projeto {
   Valor dados_adicionais_projeto = "";
 
   // General data (table gerai), fields 1..35; index 0 unused.
-  std::array<std::string, kCamposGerais + 1> dados_gerais;
+  std::array<Celula, kCamposGerais + 1> dados_gerais;
 
   // Per-pass tables: the rolled passes and the parked ones.
   TabelaEquip dados_equip;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -99,6 +100,32 @@ TEST(EngineNumeros, EscreveOTextoDoNumero) {
       escreve_numero(destino, v);
       ASSERT_EQ(destino, esperado) << v << " sobre \"" << inicial << '"';
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A result row is refused for any value that is not finite, wherever it stands, and for no other.
+TEST(EngineNumeros, LinhaDeResultadosFinita) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    int posicao;
+    double valor;
+    bool finita;
+  };
+  const Caso casos[] = {
+      {0, 0.0, true},   {5, -0.0, true},  {80, std::numeric_limits<double>::max(), true},
+      {40, std::numeric_limits<double>::denorm_min(), true}, {3, -1e308, true},
+      {0, inf, false},  {40, -inf, false}, {80, nan, false}, {17, -nan, false},
+  };
+  for (const Caso& c : casos) {
+    ResultadoPasse linha;
+    linha.fill(1234.5);
+    linha[c.posicao] = c.valor;
+    EXPECT_EQ(todos_finitos(linha), c.finita) << c.posicao << " " << c.valor;
   }
 }
 

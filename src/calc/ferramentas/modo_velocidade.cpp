@@ -146,7 +146,7 @@ ValoresAcabador valores_abertura(const Projeto& prj) {
 }
 
 ValoresAcabador valores_nova_velocidade(Projeto& prj) {
-  std::string& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
+  Celula& gap = prj.dados_gerais[campo_geral::gap_entre_tarugos];
   std::string mostrado = texto_convertido(gap, prj.deslocamento_idioma);
   if (gap.empty()) gap = "0";
   return valores_acabador(prj, gap, std::move(mostrado), false);
