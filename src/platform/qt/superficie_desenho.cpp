@@ -143,7 +143,13 @@ struct StrokeGrid {
   int x0, y0, w, h;
   short* winding;
   unsigned char* undecided;
+  int* first_col;  // per row, the span of columns in use
+  int* last_col;
   int index(int x, int y) const { return (y - y0) * w + (x - x0); }
+  void use(int row, int c0, int c1) {
+    first_col[row] = std::min(first_col[row], c0);
+    last_col[row] = std::max(last_col[row], c1);
+  }
 };
 
 // Adds an edge of a closed outline to the grid, sampled as the raster engine samples (a centre on a
@@ -161,9 +167,13 @@ void add_edge(StrokeGrid& g, Pt a, Pt b, bool shared) {
   for (int y = r0; y <= r1; ++y) {
     const double xc = lo.x + (y + 0.5 - lo.y) * slope;
     const double first = std::floor(xc - 0.5) + 1;  // the first pixel whose centre lies right of xc
-    if (first >= g.x0 + g.w) continue;
+    if (first >= g.x0 + g.w) {
+      g.use(y - g.y0, g.w - 1, g.w - 1);
+      continue;
+    }
     const int col = first <= g.x0 ? 0 : static_cast<int>(first) - g.x0;
     g.winding[static_cast<size_t>(y - g.y0) * g.w + col] += dir;
+    g.use(y - g.y0, col, col);
   }
   if (shared || ex == 0) return;
   // The centres within the margin of the sloped edge, row by row.
@@ -180,7 +190,10 @@ void add_edge(StrokeGrid& g, Pt a, Pt b, bool shared) {
     for (int x = c0; x <= c1; ++x) {
       const double px = x + 0.5;
       if (px < xmin || px > xmax) continue;
-      if (std::fabs((px - a.x) * ey - (py - a.y) * ex) < kEdgeMargin * len) g.undecided[g.index(x, y)] = 1;
+      if (std::fabs((px - a.x) * ey - (py - a.y) * ex) < kEdgeMargin * len) {
+        g.undecided[g.index(x, y)] = 1;
+        g.use(y - g.y0, x - g.x0, x - g.x0);
+      }
     }
   }
 }
@@ -228,10 +241,13 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   g.h = y1 - g.y0 + 1;
   const size_t cells = static_cast<size_t>(g.w) * g.h;
   if (stroke_winding_.size() < cells) stroke_winding_.resize(cells), stroke_undecided_.resize(cells);
-  std::fill_n(stroke_winding_.begin(), cells, 0);
-  std::fill_n(stroke_undecided_.begin(), cells, 0);
+  stroke_rows_.assign(2 * static_cast<size_t>(g.h), 0);
   g.winding = stroke_winding_.data();
   g.undecided = stroke_undecided_.data();
+  g.first_col = stroke_rows_.data();
+  g.last_col = g.first_col + g.h;
+  std::fill_n(g.first_col, g.h, g.w);
+  std::fill_n(g.last_col, g.h, -1);
 
   std::vector<Pt> outline, scratch;
   std::vector<bool> shared;
@@ -274,7 +290,7 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   // The winding about each centre: the crossings summed along each row.
   for (int y = 0; y < g.h; ++y) {
     short* row = g.winding + static_cast<size_t>(y) * g.w;
-    for (int x = 1; x < g.w; ++x) row[x] = static_cast<short>(row[x] + row[x - 1]);
+    for (int x = g.first_col[y] + 1; x <= g.last_col[y]; ++x) row[x] = static_cast<short>(row[x] + row[x - 1]);
   }
   // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre;
   // inside it, between the bands on the outer side, the join fills.
@@ -293,9 +309,11 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     for (int y = iy0; y <= iy1; ++y)
       for (int x = ix0; x <= ix1; ++x) {
         const double dx = x + 0.5 - v.x(), dy = y + 0.5 - v.y();
-        const double r = std::sqrt(dx * dx + dy * dy);
-        if (r > kJoinOuter) continue;
+        const double r2 = dx * dx + dy * dy;
+        if (r2 > kJoinOuter * kJoinOuter) continue;
+        const double r = std::sqrt(r2);
         const int k = g.index(x, y);
+        g.use(y - g.y0, x - g.x0, x - g.x0);
         if (r >= kJoinInner && std::fabs(dx * m.x + dy * m.y) >= arc_cos * r && std::abs(g.winding[k]) <= 1) {
           g.undecided[k] = 1;
           continue;
@@ -317,11 +335,14 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   QPainter* p = nullptr;
   for (int y = 0; y < g.h; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(bits + (g.y0 + y) * bpl) + g.x0;
-    const short* wr = g.winding + static_cast<size_t>(y) * g.w;
-    const unsigned char* ur = g.undecided + static_cast<size_t>(y) * g.w;
-    for (int x = 0; x < g.w; ++x) {
-      if (!ur[x]) {
-        if (wr[x] != 0) row[x] = colour;
+    short* wr = g.winding + static_cast<size_t>(y) * g.w;
+    unsigned char* ur = g.undecided + static_cast<size_t>(y) * g.w;
+    for (int x = g.first_col[y]; x <= g.last_col[y]; ++x) {
+      const bool undecided = ur[x], painted = wr[x] != 0;
+      wr[x] = 0;  // the scratch left clear for the next stroke
+      ur[x] = 0;
+      if (!undecided) {
+        if (painted) row[x] = colour;
         continue;
       }
       const double px = g.x0 + x + 0.5, py = g.y0 + y + 0.5;
