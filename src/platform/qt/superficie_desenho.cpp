@@ -121,7 +121,7 @@ void flatten_cubic(Pt p1, Pt p2, Pt p3, Pt p4, std::vector<Pt>& out) {
 // The round cap at b of a segment running along u (unit), n its left normal: a half circle from
 // b + n through b + u to b − n, as two flattened quarter curves; the points after b + n and before
 // b − n are appended.
-void append_cap(std::vector<Pt>& outline, std::vector<bool>& shared, double bx, double by, Pt u, Pt n,
+void append_cap(std::vector<Pt>& outline, std::vector<bool>& twin, double bx, double by, Pt u, Pt n,
                 std::vector<Pt>& scratch) {
   const Pt l{bx + n.x, by + n.y}, t{bx + u.x, by + u.y}, r{bx - n.x, by - n.y};
   scratch.clear();
@@ -132,7 +132,7 @@ void append_cap(std::vector<Pt>& outline, std::vector<bool>& shared, double bx, 
   scratch.pop_back();
   for (const Pt& q : scratch) {
     outline.push_back(snapped(q.x, q.y));
-    shared.push_back(false);
+    twin.push_back(false);
   }
 }
 
@@ -153,9 +153,10 @@ struct StrokeGrid {
 };
 
 // Adds an edge of a closed outline to the grid, sampled as the raster engine samples (a centre on a
-// level or upright edge counts as lying just above and left of it). A sloped edge that does not
-// cancel with a twin (`shared`) leaves the centres closer to it than the margin undecided.
-void add_edge(StrokeGrid& g, Pt a, Pt b, bool shared) {
+// level or upright edge counts as lying just above and left of it). Unless `exact` (an edge that only
+// stands in for a join's arc, whose own neighbourhood is undecided anyway), a sloped edge leaves the
+// centres closer to it than the margin undecided.
+void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
   const double ex = b.x - a.x, ey = b.y - a.y;
   if (ey == 0) return;  // a level edge crosses no row of centres
   // Worked out from the lower end, so that an edge and its twin give the same crossings.
@@ -175,7 +176,7 @@ void add_edge(StrokeGrid& g, Pt a, Pt b, bool shared) {
     g.winding[static_cast<size_t>(y - g.y0) * g.w + col] += dir;
     g.use(y - g.y0, col, col);
   }
-  if (shared || ex == 0) return;
+  if (exact || ex == 0) return;
   // The centres within the margin of the sloped edge, row by row.
   const double len = std::sqrt(ex * ex + ey * ey);
   const double xmin = std::min(a.x, b.x) - kEdgeMargin, xmax = std::max(a.x, b.x) + kEdgeMargin;
@@ -198,9 +199,12 @@ void add_edge(StrokeGrid& g, Pt a, Pt b, bool shared) {
   }
 }
 
-// Adds a closed polygon, edge k running from point k to the next.
-void add_polygon(StrokeGrid& g, const std::vector<Pt>& points, const std::vector<bool>& shared) {
-  for (size_t k = 0; k < points.size(); ++k) add_edge(g, points[k], points[(k + 1) % points.size()], shared[k]);
+// Adds a closed polygon, edge k running from point k to the next, but for the edges marked `twin`:
+// an edge that a neighbouring piece has the other way round, whose crossings cancel with its twin's,
+// so that both are left out.
+void add_polygon(StrokeGrid& g, const std::vector<Pt>& points, const std::vector<bool>& twin) {
+  for (size_t k = 0; k < points.size(); ++k)
+    if (!twin[k]) add_edge(g, points[k], points[(k + 1) % points.size()]);
 }
 
 }  // namespace
@@ -250,25 +254,27 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   std::fill_n(g.last_col, g.h, -1);
 
   std::vector<Pt> outline, scratch;
-  std::vector<bool> shared;
-  // The bands, closed across their ends; the first and last carry the caps.
+  std::vector<bool> twin;
+  // The bands, closed across their ends (the closing edge at a join left out with its twin); the
+  // first and last carry the caps.
   for (int i = 0; i < ns; ++i) {
     const QPointF a = chain[i], b = chain[i + 1];
     outline.clear();
-    shared.clear();
+    twin.clear();
     outline.push_back(snapped(a.x() + nl[i].x, a.y() + nl[i].y));
-    shared.push_back(false);
+    twin.push_back(false);
     outline.push_back(snapped(b.x() + nl[i].x, b.y() + nl[i].y));
-    shared.push_back(i != ns - 1);
-    if (i == ns - 1) append_cap(outline, shared, b.x(), b.y(), u[i], nl[i], scratch);
+    twin.push_back(i != ns - 1);
+    if (i == ns - 1) append_cap(outline, twin, b.x(), b.y(), u[i], nl[i], scratch);
     outline.push_back(snapped(b.x() - nl[i].x, b.y() - nl[i].y));
-    shared.push_back(false);
+    twin.push_back(false);
     outline.push_back(snapped(a.x() - nl[i].x, a.y() - nl[i].y));
-    shared.push_back(i != 0);
-    if (i == 0) append_cap(outline, shared, a.x(), a.y(), {-u[i].x, -u[i].y}, {-nl[i].x, -nl[i].y}, scratch);
-    add_polygon(g, outline, shared);
+    twin.push_back(i != 0);
+    if (i == 0) append_cap(outline, twin, a.x(), a.y(), {-u[i].x, -u[i].y}, {-nl[i].x, -nl[i].y}, scratch);
+    add_polygon(g, outline, twin);
   }
-  // The joins: the ends of the two bands joined, through the vertex on the inner side (arcs left out).
+  // The joins: the ends of the two bands joined, through the vertex on the inner side, straight
+  // across for the arcs (closed across the bands' ends too, by the twins left out of the bands).
   for (int i = 1; i < ns; ++i) {
     const QPointF v = chain[i];
     const Pt b0 = snapped(v.x() + nl[i - 1].x, v.y() + nl[i - 1].y), c0 = snapped(v.x() - nl[i - 1].x, v.y() - nl[i - 1].y);
@@ -276,16 +282,17 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     const Pt vq = snapped(v.x(), v.y());
     const double turn = u[i - 1].x * u[i].y - u[i - 1].y * u[i].x;
     if (len[i - 1] < 1.0 || len[i] < 1.0) {
-      outline = {b0, a1, c1, c0};
-      shared = {true, true, true, true};
+      add_edge(g, b0, a1, true);
+      add_edge(g, c1, c0, true);
     } else if (turn >= 0) {
-      outline = {b0, a1, c1, vq, c0};
-      shared = {true, true, false, false, true};
+      add_edge(g, b0, a1, true);
+      add_edge(g, c1, vq);
+      add_edge(g, vq, c0);
     } else {
-      outline = {b0, vq, a1, c1, c0};
-      shared = {false, false, true, true, true};
+      add_edge(g, b0, vq);
+      add_edge(g, vq, a1);
+      add_edge(g, c1, c0, true);
     }
-    add_polygon(g, outline, shared);
   }
   // The winding about each centre: the crossings summed along each row.
   for (int y = 0; y < g.h; ++y) {
@@ -353,8 +360,14 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
         return std::hypot(chain[i].x() + t * ex - px, chain[i].y() + t * ey - py);
       };
       int lo = ns, hi = -1;
-      for (int i = 0; i < ns; ++i)
+      for (int i = 0; i < ns; ++i) {
+        const QPointF& a = chain[i];
+        const QPointF& b = chain[i + 1];
+        if (std::min(a.x(), b.x()) - px > kReach || px - std::max(a.x(), b.x()) > kReach ||
+            std::min(a.y(), b.y()) - py > kReach || py - std::max(a.y(), b.y()) > kReach)
+          continue;
         if (distance(i) <= kReach) lo = std::min(lo, i), hi = std::max(hi, i + 1);
+      }
       if (hi < 0) continue;  // nothing reaches the centre
       auto far = [&](int k) { return std::hypot(chain[k].x() - px, chain[k].y() - py) > kReach; };
       while (lo > 0 && !far(lo)) --lo;
