@@ -309,10 +309,11 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     const double ml = std::hypot(m.x, m.y);
     m = {m.x / ml, m.y / ml};
     const double arc_cos = std::cos(std::min(kPi / 2, 1.5 * phi + 0.03));
-    const int ix0 = std::max(g.x0, static_cast<int>(std::floor(v.x() - 1.6)));
-    const int ix1 = std::min(g.x0 + g.w - 1, static_cast<int>(std::ceil(v.x() + 1.6)));
-    const int iy0 = std::max(g.y0, static_cast<int>(std::floor(v.y() - 1.6)));
-    const int iy1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::ceil(v.y() + 1.6)));
+    // The pixels whose centres lie within kJoinOuter of the vertex.
+    const int ix0 = std::max(g.x0, static_cast<int>(std::ceil(v.x() - kJoinOuter - 0.5)));
+    const int ix1 = std::min(g.x0 + g.w - 1, static_cast<int>(std::floor(v.x() + kJoinOuter - 0.5)));
+    const int iy0 = std::max(g.y0, static_cast<int>(std::ceil(v.y() - kJoinOuter - 0.5)));
+    const int iy1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(v.y() + kJoinOuter - 0.5)));
     for (int y = iy0; y <= iy1; ++y)
       for (int x = ix0; x <= ix1; ++x) {
         const double dx = x + 0.5 - v.x(), dy = y + 0.5 - v.y();
