@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -334,13 +335,18 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
         g.undecided[k] = 1;
       }
   }
-  // The decided pixels go straight into the image; each undecided one is left to the painter, which
-  // strokes the part of the polyline around it with the drawing cut to that pixel. A pixel centre
-  // is decided by the pieces of the outline within reach of it only, so that part, taken far enough
-  // that its own end caps do not reach the centre, paints the pixel as the whole polyline would.
+  // The decided pixels go straight into the image; the undecided ones are left to the painter, which
+  // strokes the part of the polyline around them with the drawing cut to those pixels. A pixel centre
+  // is decided by the pieces of the outline within reach of it only, so a part that holds every
+  // segment within reach of the centre and ends where its own caps do not reach it paints the pixel
+  // as the whole polyline would; pixels whose parts overlap are drawn together, with the parts joined
+  // (each end of the joined part is either one of theirs or out of their reach).
+  struct Undecided {
+    int x, y, lo, hi;
+  };
+  std::vector<Undecided> left;
   uchar* bits = img->bits();
   const qsizetype bpl = img->bytesPerLine();
-  QPainter* p = nullptr;
   for (int y = 0; y < g.h; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(bits + (g.y0 + y) * bpl) + g.x0;
     short* wr = g.winding + static_cast<size_t>(y) * g.w;
@@ -373,15 +379,31 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
       auto far = [&](int k) { return std::hypot(chain[k].x() - px, chain[k].y() - py) > kReach; };
       while (lo > 0 && !far(lo)) --lo;
       while (hi < ns && !far(hi)) ++hi;
-      if (!p) {
-        p = &painter();
-        p->save();
-      }
-      p->setClipRect(QRect(g.x0 + x, g.y0 + y, 1, 1));
-      p->drawPolyline(chain.constData() + lo, hi - lo + 1);
+      left.push_back({g.x0 + x, g.y0 + y, lo, hi});
     }
   }
-  if (p) p->restore();
+  if (left.empty()) return true;
+  std::sort(left.begin(), left.end(), [](const Undecided& a, const Undecided& b) { return a.lo < b.lo; });
+  QPainter& p = painter();
+  p.save();
+  std::vector<QRect> pixels;
+  for (size_t k = 0; k < left.size();) {
+    int lo = left[k].lo, hi = left[k].hi;
+    pixels.clear();
+    for (; k < left.size() && left[k].lo < hi; ++k) {
+      hi = std::max(hi, left[k].hi);
+      pixels.emplace_back(left[k].x, left[k].y, 1, 1);
+    }
+    // Row by row, left to right, as a region is made of bands.
+    std::sort(pixels.begin(), pixels.end(), [](const QRect& a, const QRect& b) {
+      return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    QRegion region;
+    region.setRects(pixels.data(), static_cast<int>(pixels.size()));
+    p.setClipRegion(region);
+    p.drawPolyline(chain.constData() + lo, hi - lo + 1);
+  }
+  p.restore();
   return true;
 }
 
