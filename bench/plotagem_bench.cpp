@@ -1,7 +1,9 @@
 // Drawing one pass (entry bar, groove, exit bar, fills and axes) into an 800 by 600 technical
 // picture of the example project; and the contact picture, whose groove plotter reads the pixel
 // under every groove point. Pass 3 is a box pass, pass 5 an edging pass. Most of the time goes
-// to Qt stroking the two-pixel bar outlines (short lines with round joins).
+// to the two-pixel bar outlines (short lines with round joins, stroked by the drawing surface with
+// the painter's help at the few pixels it cannot tell), then to the section fills and the thin
+// groove lines.
 #include <benchmark/benchmark.h>
 
 #include <memory>

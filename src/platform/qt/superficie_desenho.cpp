@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,366 @@ bool all_marked(const unsigned char* marks) {
   return v == 0x0101010101010101ull;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Two-pixel strokes
+//
+// The painter strokes a wide polyline by building its outline (a band along each segment, a round
+// join at each inner vertex, a round cap at each end, the arcs as cubic curves it then flattens)
+// and filling it without antialiasing: a pixel is painted when the outline winds about its centre,
+// the outline's points rounded to 1/64 pixel. Most of the time goes to the round joins. Here the
+// same winding is added up from pieces: each segment's band, closed across its ends (the closing
+// edges of two neighbours are the same edge both ways and cancel), with the end caps flattened as
+// the painter flattens them, and for each join the part of it that runs through the vertex on the
+// inner side. The joins' arcs are not built: a pixel centre near the circle about a vertex, where
+// an arc could decide it, or closer than a thousandth of a pixel to a sloped edge, leaves the
+// polyline to the painter.
+
+struct Pt {
+  double x, y;
+};
+
+Pt snapped(double x, double y) { return {std::floor(x * 64.0 + 0.5) / 64.0, std::floor(y * 64.0 + 0.5) / 64.0}; }
+
+constexpr double kArcKappa = 0.5522847498;   // control distance of a quarter circle of radius 1
+constexpr double kEdgeMargin = 1e-3;         // pixels
+constexpr double kJoinInner = 0.9;           // radius within which a join's arcs decide nothing
+constexpr double kJoinOuter = 1.015;         // radius beyond which they reach no pixel centre
+
+// Flattens the cubic p1..p4 into its end points after p1, as the raster engine does: a piece is
+// split in halves until its control points lie close enough to its chord.
+void flatten_cubic(Pt p1, Pt p2, Pt p3, Pt p4, std::vector<Pt>& out) {
+  struct Cubic {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+  };
+  constexpr double kThreshold = 0.25;
+  Cubic stack[10];
+  int levels[10];
+  stack[0] = {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y};
+  levels[0] = 9;
+  int top = 0;
+  while (top >= 0) {
+    Cubic* b = &stack[top];
+    const double y4y1 = b->y4 - b->y1, x4x1 = b->x4 - b->x1;
+    double l = std::fabs(x4x1) + std::fabs(y4y1), d;
+    if (l > 1.) {
+      d = std::fabs(x4x1 * (b->y1 - b->y2) - y4y1 * (b->x1 - b->x2)) +
+          std::fabs(x4x1 * (b->y1 - b->y3) - y4y1 * (b->x1 - b->x3));
+    } else {
+      d = std::fabs(b->x1 - b->x2) + std::fabs(b->y1 - b->y2) + std::fabs(b->x1 - b->x3) + std::fabs(b->y1 - b->y3);
+      l = 1.;
+    }
+    if (d < kThreshold * l || levels[top] == 0) {
+      out.push_back({b->x4, b->y4});
+      --top;
+      continue;
+    }
+    // The first half goes on top of the stack, the second stays below it.
+    Cubic& first = stack[top + 1];
+    const Cubic whole = *b;
+    const double cx = (whole.x2 + whole.x3) * .5, cy = (whole.y2 + whole.y3) * .5;
+    first.x1 = whole.x1;
+    first.y1 = whole.y1;
+    first.x2 = (whole.x1 + whole.x2) * .5;
+    first.y2 = (whole.y1 + whole.y2) * .5;
+    const double sx3 = (whole.x3 + whole.x4) * .5, sy3 = (whole.y3 + whole.y4) * .5;
+    first.x3 = (first.x2 + cx) * .5;
+    first.y3 = (first.y2 + cy) * .5;
+    const double sx2 = (sx3 + cx) * .5, sy2 = (sy3 + cy) * .5;
+    first.x4 = (first.x3 + sx2) * .5;
+    first.y4 = (first.y3 + sy2) * .5;
+    *b = {first.x4, first.y4, sx2, sy2, sx3, sy3, whole.x4, whole.y4};
+    levels[top + 1] = --levels[top];
+    ++top;
+  }
+}
+
+// The round cap at b of a segment running along u (unit), n its left normal: a half circle from
+// b + n through b + u to b − n, as two flattened quarter curves; the points after b + n and before
+// b − n are appended.
+void append_cap(std::vector<Pt>& outline, std::vector<bool>& twin, double bx, double by, Pt u, Pt n,
+                std::vector<Pt>& scratch) {
+  const Pt l{bx + n.x, by + n.y}, t{bx + u.x, by + u.y}, r{bx - n.x, by - n.y};
+  scratch.clear();
+  flatten_cubic(l, {l.x + kArcKappa * u.x, l.y + kArcKappa * u.y}, {t.x + kArcKappa * n.x, t.y + kArcKappa * n.y}, t,
+                scratch);
+  flatten_cubic(t, {t.x - kArcKappa * n.x, t.y - kArcKappa * n.y}, {r.x + kArcKappa * u.x, r.y + kArcKappa * u.y}, r,
+                scratch);
+  scratch.pop_back();
+  for (const Pt& q : scratch) {
+    outline.push_back(snapped(q.x, q.y));
+    twin.push_back(false);
+  }
+}
+
+// The pixels around one polyline: first the crossings of each row of centres by the outline's edges
+// (+1 upwards, -1 downwards, at the first pixel right of the crossing), then, summed along the row,
+// the winding about each centre; and the centres that cannot be told for certain.
+struct StrokeGrid {
+  int x0, y0, w, h;
+  short* winding;
+  unsigned char* undecided;
+  int* first_col;  // per row, the span of columns in use
+  int* last_col;
+  int index(int x, int y) const { return (y - y0) * w + (x - x0); }
+  void use(int row, int c0, int c1) {
+    first_col[row] = std::min(first_col[row], c0);
+    last_col[row] = std::max(last_col[row], c1);
+  }
+};
+
+// Adds an edge of a closed outline to the grid, sampled as the raster engine samples (a centre on a
+// level or upright edge counts as lying just above and left of it). Unless `exact` (an edge that only
+// stands in for a join's arc, whose own neighbourhood is undecided anyway), a sloped edge leaves the
+// centres closer to it than the margin undecided.
+void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
+  const double ex = b.x - a.x, ey = b.y - a.y;
+  if (ey == 0) return;  // a level edge crosses no row of centres
+  // Worked out from the lower end, so that an edge and its twin give the same crossings.
+  const Pt lo = ey > 0 ? a : b, hi = ey > 0 ? b : a;
+  const short dir = ey > 0 ? 1 : -1;
+  const double slope = (hi.x - lo.x) / (hi.y - lo.y);
+  const int r0 = std::max(g.y0, static_cast<int>(std::floor(lo.y - 0.5)) + 1);
+  const int r1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(hi.y - 0.5)));
+  for (int y = r0; y <= r1; ++y) {
+    const double xc = lo.x + (y + 0.5 - lo.y) * slope;
+    const double first = std::floor(xc - 0.5) + 1;  // the first pixel whose centre lies right of xc
+    if (first >= g.x0 + g.w) {
+      g.use(y - g.y0, g.w - 1, g.w - 1);
+      continue;
+    }
+    const int col = first <= g.x0 ? 0 : static_cast<int>(first) - g.x0;
+    g.winding[static_cast<size_t>(y - g.y0) * g.w + col] += dir;
+    g.use(y - g.y0, col, col);
+  }
+  if (exact || ex == 0) return;
+  // The centres within the margin of the sloped edge, row by row.
+  const double len = std::sqrt(ex * ex + ey * ey);
+  const double xmin = std::min(a.x, b.x) - kEdgeMargin, xmax = std::max(a.x, b.x) + kEdgeMargin;
+  const int n0 = std::max(g.y0, static_cast<int>(std::floor(lo.y - kEdgeMargin - 0.5)) + 1);
+  const int n1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(hi.y + kEdgeMargin - 0.5)));
+  for (int y = n0; y <= n1; ++y) {
+    const double py = y + 0.5;
+    const double xl = lo.x + (py - lo.y) * slope;
+    const double reach = kEdgeMargin * len / std::fabs(ey);
+    const int c0 = std::max(g.x0, static_cast<int>(std::floor(std::max(xl - reach, xmin) - 0.5)));
+    const int c1 = std::min(g.x0 + g.w - 1, static_cast<int>(std::ceil(std::min(xl + reach, xmax) - 0.5)));
+    for (int x = c0; x <= c1; ++x) {
+      const double px = x + 0.5;
+      if (px < xmin || px > xmax) continue;
+      if (std::fabs((px - a.x) * ey - (py - a.y) * ex) < kEdgeMargin * len) {
+        g.undecided[g.index(x, y)] = 1;
+        g.use(y - g.y0, x - g.x0, x - g.x0);
+      }
+    }
+  }
+}
+
+// Adds a closed polygon, edge k running from point k to the next, but for the edges marked `twin`:
+// an edge that a neighbouring piece has the other way round, whose crossings cancel with its twin's,
+// so that both are left out.
+void add_polygon(StrokeGrid& g, const std::vector<Pt>& points, const std::vector<bool>& twin) {
+  for (size_t k = 0; k < points.size(); ++k)
+    if (!twin[k]) add_edge(g, points[k], points[(k + 1) % points.size()]);
+}
+
 }  // namespace
+
+bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
+  QImage* img = raster();
+  const qsizetype n = chain.size();
+  if (!img || n < 2) return false;
+  const int ns = static_cast<int>(n) - 1;
+  // The segments' directions and left normals; far-off points, very short segments and sharp
+  // corners are left to the painter.
+  double minx = chain[0].x(), maxx = minx, miny = chain[0].y(), maxy = miny;
+  for (const QPointF& q : chain) {
+    if (!(std::fabs(q.x()) < 1e5 && std::fabs(q.y()) < 1e5)) return false;
+    minx = std::min(minx, q.x()), maxx = std::max(maxx, q.x());
+    miny = std::min(miny, q.y()), maxy = std::max(maxy, q.y());
+  }
+  std::vector<Pt> u(ns), nl(ns);
+  std::vector<double> len(ns);
+  for (int i = 0; i < ns; ++i) {
+    const double dx = chain[i + 1].x() - chain[i].x(), dy = chain[i + 1].y() - chain[i].y();
+    len[i] = std::sqrt(dx * dx + dy * dy);
+    if (!(len[i] > 1e-3)) return false;
+    u[i] = {dx / len[i], dy / len[i]};
+    nl[i] = {u[i].y, -u[i].x};
+  }
+  const double kSharp = std::cos(50 * kPi / 180);
+  for (int i = 1; i < ns; ++i)
+    if (u[i - 1].x * u[i].x + u[i - 1].y * u[i].y < kSharp) return false;
+
+  StrokeGrid g;
+  g.x0 = std::max(0, static_cast<int>(std::floor(minx)) - 2);
+  g.y0 = std::max(0, static_cast<int>(std::floor(miny)) - 2);
+  const int x1 = std::min(img->width() - 1, static_cast<int>(std::ceil(maxx)) + 2);
+  const int y1 = std::min(img->height() - 1, static_cast<int>(std::ceil(maxy)) + 2);
+  if (x1 < g.x0 || y1 < g.y0) return true;  // wholly off the picture
+  g.w = x1 - g.x0 + 1;
+  g.h = y1 - g.y0 + 1;
+  const size_t cells = static_cast<size_t>(g.w) * g.h;
+  if (stroke_winding_.size() < cells) stroke_winding_.resize(cells), stroke_undecided_.resize(cells);
+  stroke_rows_.assign(2 * static_cast<size_t>(g.h), 0);
+  g.winding = stroke_winding_.data();
+  g.undecided = stroke_undecided_.data();
+  g.first_col = stroke_rows_.data();
+  g.last_col = g.first_col + g.h;
+  std::fill_n(g.first_col, g.h, g.w);
+  std::fill_n(g.last_col, g.h, -1);
+
+  std::vector<Pt> outline, scratch;
+  std::vector<bool> twin;
+  // The bands, closed across their ends (the closing edge at a join left out with its twin); the
+  // first and last carry the caps.
+  for (int i = 0; i < ns; ++i) {
+    const QPointF a = chain[i], b = chain[i + 1];
+    outline.clear();
+    twin.clear();
+    outline.push_back(snapped(a.x() + nl[i].x, a.y() + nl[i].y));
+    twin.push_back(false);
+    outline.push_back(snapped(b.x() + nl[i].x, b.y() + nl[i].y));
+    twin.push_back(i != ns - 1);
+    if (i == ns - 1) append_cap(outline, twin, b.x(), b.y(), u[i], nl[i], scratch);
+    outline.push_back(snapped(b.x() - nl[i].x, b.y() - nl[i].y));
+    twin.push_back(false);
+    outline.push_back(snapped(a.x() - nl[i].x, a.y() - nl[i].y));
+    twin.push_back(i != 0);
+    if (i == 0) append_cap(outline, twin, a.x(), a.y(), {-u[i].x, -u[i].y}, {-nl[i].x, -nl[i].y}, scratch);
+    add_polygon(g, outline, twin);
+  }
+  // The joins: the ends of the two bands joined, through the vertex on the inner side, straight
+  // across for the arcs (closed across the bands' ends too, by the twins left out of the bands).
+  for (int i = 1; i < ns; ++i) {
+    const QPointF v = chain[i];
+    const Pt b0 = snapped(v.x() + nl[i - 1].x, v.y() + nl[i - 1].y), c0 = snapped(v.x() - nl[i - 1].x, v.y() - nl[i - 1].y);
+    const Pt a1 = snapped(v.x() + nl[i].x, v.y() + nl[i].y), c1 = snapped(v.x() - nl[i].x, v.y() - nl[i].y);
+    const Pt vq = snapped(v.x(), v.y());
+    const double turn = u[i - 1].x * u[i].y - u[i - 1].y * u[i].x;
+    if (len[i - 1] < 1.0 || len[i] < 1.0) {
+      add_edge(g, b0, a1, true);
+      add_edge(g, c1, c0, true);
+    } else if (turn >= 0) {
+      add_edge(g, b0, a1, true);
+      add_edge(g, c1, vq);
+      add_edge(g, vq, c0);
+    } else {
+      add_edge(g, b0, vq);
+      add_edge(g, vq, a1);
+      add_edge(g, c1, c0, true);
+    }
+  }
+  // The winding about each centre: the crossings summed along each row.
+  for (int y = 0; y < g.h; ++y) {
+    short* row = g.winding + static_cast<size_t>(y) * g.w;
+    for (int x = g.first_col[y] + 1; x <= g.last_col[y]; ++x) row[x] = static_cast<short>(row[x] + row[x - 1]);
+  }
+  // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre;
+  // inside it, between the bands on the outer side, the join fills.
+  for (int i = 1; i < ns; ++i) {
+    const QPointF v = chain[i];
+    const Pt u0 = u[i - 1], u1 = u[i];
+    const double phi = std::acos(std::clamp(u0.x * u1.x + u0.y * u1.y, -1.0, 1.0));
+    Pt m{nl[i - 1].x + nl[i].x, nl[i - 1].y + nl[i].y};
+    const double ml = std::hypot(m.x, m.y);
+    m = {m.x / ml, m.y / ml};
+    const double arc_cos = std::cos(std::min(kPi / 2, 1.5 * phi + 0.03));
+    // The pixels whose centres lie within kJoinOuter of the vertex.
+    const int ix0 = std::max(g.x0, static_cast<int>(std::ceil(v.x() - kJoinOuter - 0.5)));
+    const int ix1 = std::min(g.x0 + g.w - 1, static_cast<int>(std::floor(v.x() + kJoinOuter - 0.5)));
+    const int iy0 = std::max(g.y0, static_cast<int>(std::ceil(v.y() - kJoinOuter - 0.5)));
+    const int iy1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(v.y() + kJoinOuter - 0.5)));
+    for (int y = iy0; y <= iy1; ++y)
+      for (int x = ix0; x <= ix1; ++x) {
+        const double dx = x + 0.5 - v.x(), dy = y + 0.5 - v.y();
+        const double r2 = dx * dx + dy * dy;
+        if (r2 > kJoinOuter * kJoinOuter) continue;
+        const double r = std::sqrt(r2);
+        const int k = g.index(x, y);
+        g.use(y - g.y0, x - g.x0, x - g.x0);
+        if (r >= kJoinInner && std::fabs(dx * m.x + dy * m.y) >= arc_cos * r && std::abs(g.winding[k]) <= 1) {
+          g.undecided[k] = 1;
+          continue;
+        }
+        if (g.winding[k] != 0) continue;
+        if (r < kJoinInner && dx * u0.x + dy * u0.y >= 0 && dx * u1.x + dy * u1.y <= 0) {
+          g.winding[k] = 1;
+          continue;
+        }
+        g.undecided[k] = 1;
+      }
+  }
+  // The decided pixels go straight into the image; the undecided ones are left to the painter, which
+  // strokes the part of the polyline around them with the drawing cut to those pixels. A pixel centre
+  // is decided by the pieces of the outline within reach of it only, so a part that holds every
+  // segment within reach of the centre and ends where its own caps do not reach it paints the pixel
+  // as the whole polyline would; pixels whose parts overlap are drawn together, with the parts joined
+  // (each end of the joined part is either one of theirs or out of their reach).
+  struct Undecided {
+    int x, y, lo, hi;
+  };
+  std::vector<Undecided> left;
+  uchar* bits = img->bits();
+  const qsizetype bpl = img->bytesPerLine();
+  for (int y = 0; y < g.h; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(bits + (g.y0 + y) * bpl) + g.x0;
+    short* wr = g.winding + static_cast<size_t>(y) * g.w;
+    unsigned char* ur = g.undecided + static_cast<size_t>(y) * g.w;
+    for (int x = g.first_col[y]; x <= g.last_col[y]; ++x) {
+      const bool undecided = ur[x], painted = wr[x] != 0;
+      wr[x] = 0;  // the scratch left clear for the next stroke
+      ur[x] = 0;
+      if (!undecided) {
+        if (painted) row[x] = colour;
+        continue;
+      }
+      const double px = g.x0 + x + 0.5, py = g.y0 + y + 0.5;
+      constexpr double kReach = 1.1;
+      auto distance = [&](int i) {  // from the centre to segment i
+        const double ex = chain[i + 1].x() - chain[i].x(), ey = chain[i + 1].y() - chain[i].y();
+        const double t = std::clamp(((px - chain[i].x()) * ex + (py - chain[i].y()) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+        return std::hypot(chain[i].x() + t * ex - px, chain[i].y() + t * ey - py);
+      };
+      int lo = ns, hi = -1;
+      for (int i = 0; i < ns; ++i) {
+        const QPointF& a = chain[i];
+        const QPointF& b = chain[i + 1];
+        if (std::min(a.x(), b.x()) - px > kReach || px - std::max(a.x(), b.x()) > kReach ||
+            std::min(a.y(), b.y()) - py > kReach || py - std::max(a.y(), b.y()) > kReach)
+          continue;
+        if (distance(i) <= kReach) lo = std::min(lo, i), hi = std::max(hi, i + 1);
+      }
+      if (hi < 0) continue;  // nothing reaches the centre
+      auto far = [&](int k) { return std::hypot(chain[k].x() - px, chain[k].y() - py) > kReach; };
+      while (lo > 0 && !far(lo)) --lo;
+      while (hi < ns && !far(hi)) ++hi;
+      left.push_back({g.x0 + x, g.y0 + y, lo, hi});
+    }
+  }
+  if (left.empty()) return true;
+  std::sort(left.begin(), left.end(), [](const Undecided& a, const Undecided& b) { return a.lo < b.lo; });
+  QPainter& p = painter();
+  p.save();
+  std::vector<QRect> pixels;
+  for (size_t k = 0; k < left.size();) {
+    int lo = left[k].lo, hi = left[k].hi;
+    pixels.clear();
+    for (; k < left.size() && left[k].lo < hi; ++k) {
+      hi = std::max(hi, left[k].hi);
+      pixels.emplace_back(left[k].x, left[k].y, 1, 1);
+    }
+    // Row by row, left to right, as a region is made of bands.
+    std::sort(pixels.begin(), pixels.end(), [](const QRect& a, const QRect& b) {
+      return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    QRegion region;
+    region.setRects(pixels.data(), static_cast<int>(pixels.size()));
+    p.setClipRegion(region);
+    p.drawPolyline(chain.constData() + lo, hi - lo + 1);
+  }
+  p.restore();
+  return true;
+}
 
 QColor to_qcolor(VbColor c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
 
@@ -291,7 +651,12 @@ void PainterSurface::lines(const std::vector<QLineF>& batch) {
       else
         cadeias.push_back(QPolygonF{a, b});
     }
-    for (const QPolygonF& c : cadeias) p.drawPolyline(c);
+    // Two pixels wide on a picture, the chains are mostly drawn here; what cannot be told for certain
+    // is left to the painter.
+    const bool direto = raster() && draw_width_ == 2 && draw_style_ != DrawStyle::Transparent;
+    const QRgb cor = to_qcolor(fore_color_).rgb();
+    for (const QPolygonF& c : cadeias)
+      if (!direto || !stroke_wide_polyline(c, cor)) p.drawPolyline(c);
     for (const QPointF& q : pontos) p.drawPoint(q);
   }
   current_x_ = batch.back().x2();

@@ -17,6 +17,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <cstdint>
 #include <memory>
@@ -263,6 +264,15 @@ class PainterSurface : public DrawingSurface {
   std::vector<unsigned char> fill_seen_;
   // Scratch list of the pixels a polygon fill keeps (reused, so that it does not grow each time).
   std::vector<std::pair<QRgb*, QRgb>> kept_pixels_;
+  // Scratch of the two-pixel stroke: winding and undecided marks of the pixels around one polyline.
+  // All zero between strokes; stroke_rows_ holds the span of columns each row used.
+  std::vector<short> stroke_winding_;
+  std::vector<unsigned char> stroke_undecided_;
+  std::vector<int> stroke_rows_;
+  // Draws one polyline (device points) two pixels wide straight into the image, as the painter's
+  // round-capped, round-joined pen would; false (nothing drawn) when a pixel cannot be told for
+  // certain, and the painter is to draw it.
+  bool stroke_wide_polyline(const QPolygonF& chain, QRgb colour);
 };
 
 // The persistent image of a picture box: a QImage of the given pixel size (96 dots per inch,
