@@ -138,31 +138,10 @@ class LeituraDoLaminador {
  public:
   explicit LeituraDoLaminador(std::vector<std::string>& textos, std::vector<double>& numeros)
       : textos_(textos), numeros_(numeros) {}
-  void texto(const std::string& t) {
-    if (it_ < textos_.size()) {
-      if (!mudou_ && textos_[it_] == t) {
-        ++it_;
-        return;
-      }
-      textos_[it_++] = t;
-    } else {
-      textos_.push_back(t);
-      ++it_;
-    }
-    mudou_ = true;
-  }
+  void texto(const std::string& t) { le(textos_, it_, t, [](const std::string& a, const std::string& b) { return a == b; }); }
   void numero(double n) {
-    if (in_ < numeros_.size()) {
-      if (!mudou_ && (numeros_[in_] == n || (numeros_[in_] != numeros_[in_] && n != n))) {
-        ++in_;
-        return;
-      }
-      numeros_[in_++] = n;
-    } else {
-      numeros_.push_back(n);
-      ++in_;
-    }
-    mudou_ = true;
+    // Two NaN counts are the same count.
+    le(numeros_, in_, n, [](double a, double b) { return a == b || (a != a && b != b); });
   }
   // True when anything differed, or the layout read is shorter than the one kept.
   bool termina() {
@@ -173,6 +152,21 @@ class LeituraDoLaminador {
   }
 
  private:
+  template <typename T, typename Igual>
+  void le(std::vector<T>& guardados, std::size_t& i, const T& valor, Igual igual) {
+    if (i < guardados.size()) {
+      if (!mudou_ && igual(guardados[i], valor)) {
+        ++i;
+        return;
+      }
+      guardados[i++] = valor;
+    } else {
+      guardados.push_back(valor);
+      ++i;
+    }
+    mudou_ = true;
+  }
+
   std::vector<std::string>& textos_;
   std::vector<double>& numeros_;
   std::size_t it_ = 0, in_ = 0;
