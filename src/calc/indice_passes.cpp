@@ -1,7 +1,6 @@
 #include "calc/indice_passes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -17,27 +16,6 @@ std::string_view sem_brancos(std::string_view s) {
   while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
   while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
   return s.substr(a, b - a);
-}
-
-// A stand's key read as a whole number from its leading digits (blanks before it ignored).
-std::optional<long long> chave_numerica_inicial(const std::string& s) {
-  const std::size_t i = s.find_first_not_of(" \t");
-  if (i == std::string::npos) return std::nullopt;
-  long long v = 0;
-  const auto r = std::from_chars(s.data() + i, s.data() + s.size(), v);
-  if (r.ec != std::errc()) return std::nullopt;
-  return v;
-}
-
-// A pass row's key read wholly as a whole number (blanks around it allowed).
-std::optional<long long> chave_numerica_inteira(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return std::nullopt;
-  const std::size_t b = s.find_last_not_of(" \t") + 1;
-  long long v = 0;
-  const auto r = std::from_chars(s.data() + a, s.data() + b, v);
-  if (r.ec != std::errc() || r.ptr != s.data() + b) return std::nullopt;
-  return v;
 }
 
 // A key as the key table compares it: without blanks around it, and an all-digit key without its

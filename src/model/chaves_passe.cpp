@@ -1,6 +1,7 @@
 #include "model/chaves_passe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 
 #include "model/banco_projeto.h"
@@ -264,4 +265,23 @@ int conta_passes_com_copia(const Projeto& prj, int inicio, int fim) {
     if (prj.dados_equip1[i][20].size() > 1) ++n;
   }
   return n;
+}
+
+std::optional<long long> chave_numerica_inicial(const std::string& s) {
+  const std::size_t i = s.find_first_not_of(" \t");
+  if (i == std::string::npos) return std::nullopt;
+  long long v = 0;
+  const auto r = std::from_chars(s.data() + i, s.data() + s.size(), v);
+  if (r.ec != std::errc()) return std::nullopt;
+  return v;
+}
+
+std::optional<long long> chave_numerica_inteira(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return std::nullopt;
+  const std::size_t b = s.find_last_not_of(" \t") + 1;
+  long long v = 0;
+  const auto r = std::from_chars(s.data() + a, s.data() + b, v);
+  if (r.ec != std::errc() || r.ptr != s.data() + b) return std::nullopt;
+  return v;
 }

@@ -9,6 +9,7 @@
 // a result (0, false), never by an error.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -107,3 +108,9 @@ int passe_unico_em_gaiola_inativa(const Projeto& prj, int n);
 // Number of parked rows in use (column 20 of dados_equip1 longer than one character), rows
 // inicio + 1 down to fim.
 int conta_passes_com_copia(const Projeto& prj, int inicio, int fim);
+
+// A stand's key read as a whole number from its leading digits (blanks before it ignored); none
+// without digits.
+std::optional<long long> chave_numerica_inicial(const std::string& chave);
+// A pass row's key read wholly as a whole number (blanks around it allowed).
+std::optional<long long> chave_numerica_inteira(const std::string& chave);

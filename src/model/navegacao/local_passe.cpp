@@ -1,35 +1,14 @@
 #include "model/navegacao/local_passe.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "model/chaves_passe.h"
 #include "model/disposicao_passes.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
-
-// A key read from its leading digits, blanks before them ignored; none without digits.
-std::optional<long long> chave_inicial(const std::string& s) {
-  const std::size_t i = s.find_first_not_of(" \t");
-  if (i == std::string::npos) return std::nullopt;
-  long long v = 0;
-  const auto r = std::from_chars(s.data() + i, s.data() + s.size(), v);
-  if (r.ec != std::errc()) return std::nullopt;
-  return v;
-}
-
-// A pass's own key read wholly as a whole number (blanks around it allowed).
-std::optional<long long> chave_inteira(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return std::nullopt;
-  const std::size_t b = s.find_last_not_of(" \t") + 1;
-  long long v = 0;
-  const auto r = std::from_chars(s.data() + a, s.data() + b, v);
-  if (r.ec != std::errc() || r.ptr != s.data() + b) return std::nullopt;
-  return v;
-}
 
 bool trem_valido(const Projeto& prj, int trem) { return trem >= 1 && trem <= trens_do_laminador(prj); }
 
@@ -64,13 +43,13 @@ bool gaiola_lamina(const Projeto& prj, int trem, int gaiola) {
 
 std::optional<LocalPasse> localiza_passe(const Projeto& prj, int passe) {
   if (passe < 1 || passe > kMaxPasses) return std::nullopt;
-  const auto chave = chave_inteira(prj.dados_equip[passe][20]);
+  const auto chave = chave_numerica_inteira(prj.dados_equip[passe][20]);
   if (!chave) return std::nullopt;
   for (int t = 1; t <= trens_do_laminador(prj); ++t)
     for (int g = 1; g <= gaiolas_do_trem(prj, t); ++g) {
       const auto& ids = prj.trens_laminador[t].gaiolas.id_passes[g];
       for (int k = 1; k <= posicoes_da_gaiola(prj, t, g); ++k) {
-        const auto guardada = chave_inicial(ids[k]);
+        const auto guardada = chave_numerica_inicial(ids[k]);
         if (guardada && *guardada == *chave) return LocalPasse{t, g, k};
       }
     }
@@ -79,11 +58,11 @@ std::optional<LocalPasse> localiza_passe(const Projeto& prj, int passe) {
 
 std::optional<int> linha_do_passe(const Projeto& prj, int trem, int gaiola, int posicao) {
   if (posicao < 1 || posicao > posicoes_da_gaiola(prj, trem, gaiola)) return std::nullopt;
-  const auto chave = chave_inicial(prj.trens_laminador[trem].gaiolas.id_passes[gaiola][posicao]);
+  const auto chave = chave_numerica_inicial(prj.trens_laminador[trem].gaiolas.id_passes[gaiola][posicao]);
   // The cleared key (zeros) names no pass.
   if (!chave || *chave == 0) return std::nullopt;
   for (int r = 2; r <= kMaxPasses; ++r) {
-    const auto k = chave_inteira(prj.dados_equip[r][20]);
+    const auto k = chave_numerica_inteira(prj.dados_equip[r][20]);
     if (k && *k == *chave) return r;
   }
   return std::nullopt;
