@@ -8,6 +8,7 @@
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "views/plotagem_contorno.h"
+#include "views/tipo_passe.h"
 
 using platform::DrawingSurface;
 
@@ -37,11 +38,6 @@ double coluna_ou_zero(const Projeto& prj, int passe, int c) {
   }
 }
 
-const std::string& tipo_do_passe(const Projeto& prj, int passe) {
-  static const std::string vazio;
-  return passe >= 0 && passe <= kMaxPasses ? prj.dados_equip[passe][1].texto() : vazio;
-}
-
 // The stock shape "Retângulo" (a bar shape, not a groove type), by its display name.
 bool e_texto_retangulo(const Projeto& prj, const std::string& tipo) {
   return !tipo.empty() && tipo == texto(464, prj.deslocamento_idioma);
@@ -49,7 +45,7 @@ bool e_texto_retangulo(const Projeto& prj, const std::string& tipo) {
 
 // The groove of the current pass (the pass after the bar's pass) is a diamond.
 bool canal_atual_diamante(const Projeto& prj, int passe) {
-  return e_tipo_canal(tipo_do_passe(prj, passe + 1), {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
+  return e_tipo_canal(tipo_do_passe(prj, passe + 1, 0), {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal},
                       prj.deslocamento_idioma);
 }
 

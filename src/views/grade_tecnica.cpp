@@ -12,6 +12,7 @@
 #include "model/motores.h"
 #include "model/tipo_canal.h"
 #include "views/grade_tecnica_comum.h"
+#include "views/tipo_passe.h"
 
 using namespace grade_tecnica_detalhe;
 
@@ -24,11 +25,6 @@ const std::string kMm2 = "mm²";
 const std::string kPorCento = "%";
 const std::string kGrau = "°";
 const std::string kNada;
-
-const std::string& tipo_do_passe(const Projeto& prj, int p) {
-  static const std::string vazio;
-  return p >= 0 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
-}
 
 const ResultadoPasse& res(const Projeto& prj, int p) {
   static const ResultadoPasse zeros{};
@@ -100,13 +96,13 @@ void conta_linhas_barra_entrada(Projeto& prj, EstadoGradeTecnica& estado) {
     return;
   }
   const int p = passe_grade(prj);
-  lista_dimensoes_barra_entrada(prj, tipo_do_passe(prj, p - 1), p - 1);
+  lista_dimensoes_barra_entrada(prj, tipo_do_passe(prj, p - 1, 0), p - 1);
   n = prj.dimensoes_canal.linhas_com_rotulo() + 1;
 }
 
 void conta_linhas_barra_saida(Projeto& prj, EstadoGradeTecnica& estado) {
   const int p = passe_grade(prj);
-  lista_dimensoes_canal(prj, tipo_do_passe(prj, p), p);
+  lista_dimensoes_canal(prj, tipo_do_passe(prj, p, 0), p);
   estado.linhas[static_cast<int>(SecaoGrade::BarraSaida)] =
       estado.aberta_(SecaoGrade::BarraSaida) ? prj.dimensoes_canal.linhas_com_rotulo() : 0;
 }
@@ -249,15 +245,15 @@ void preenche_secao_barra_entrada_grade(Projeto& prj, const EstadoGradeTecnica& 
   const int d = prj.deslocamento_idioma;
   if (!cabecalho_secao(g, SecaoGrade::BarraEntrada, e, d)) return;
   const int p = passe_grade(prj);
-  lista_dimensoes_barra_entrada(prj, tipo_do_passe(prj, p - 1), p - 1);
-  linha_cinza(g, SecaoGrade::BarraEntrada, tx(267, d), tipo_do_passe(prj, p - 1), kNada);
+  lista_dimensoes_barra_entrada(prj, tipo_do_passe(prj, p - 1, 0), p - 1);
+  linha_cinza(g, SecaoGrade::BarraEntrada, tx(267, d), tipo_do_passe(prj, p - 1, 0), kNada);
   linhas_da_lista(prj, g, SecaoGrade::BarraEntrada);
 }
 
 void preenche_secao_barra_saida_grade(Projeto& prj, const EstadoGradeTecnica& e, ConteudoGrade& g) {
   const int d = prj.deslocamento_idioma;
   const int p = passe_grade(prj);
-  lista_dimensoes_canal(prj, tipo_do_passe(prj, p), p);
+  lista_dimensoes_canal(prj, tipo_do_passe(prj, p, 0), p);
   if (!cabecalho_secao(g, SecaoGrade::BarraSaida, e, d)) return;
   linhas_da_lista(prj, g, SecaoGrade::BarraSaida);
 }
@@ -274,7 +270,7 @@ void preenche_secao_deformacao_grade(const Projeto& prj, const EstadoGradeTecnic
   const ResultadoPasse& r = res(prj, p);
   const char* m = "###,##0.00";
   double area_entrada = ant[slot::area_saida];
-  if (tipo_do_passe(prj, p - 1) == tx(371, d)) area_entrada /= 2;
+  if (tipo_do_passe(prj, p - 1, 0) == tx(371, d)) area_entrada /= 2;
   linha_cinza(g, s, tx(272, d), mascara(area_entrada, m), kMm2);
   linha_cinza(g, s, tx(273, d), mascara(r[slot::area_saida], m), kMm2);
   linha_cinza(g, s, tx(283, d), mascara(r[slot::reducao_area], m), kPorCento);
@@ -303,11 +299,11 @@ void preenche_secao_parametros_passe_grade(const Projeto& prj, const EstadoGrade
 
   // The radius of the bar that enters the pass, by the groove types of the two passes.
   std::optional<double> raio_barra;
-  const std::string& tipo = tipo_do_passe(prj, p);
+  const std::string& tipo = tipo_do_passe(prj, p, 0);
   const bool plano = tipo == tx(226, d) || tipo == tx(233, d) || tipo == tx(362, d) || tipo == tx(363, d) ||
                      tipo == tx(371, d);
   if (!plano) {
-    const std::string& anterior = tipo_do_passe(prj, p - 1);
+    const std::string& anterior = tipo_do_passe(prj, p - 1, 0);
     auto e_um = [&](std::initializer_list<int> textos) {
       for (int t : textos)
         if (anterior == tx(t, d)) return true;
@@ -580,13 +576,13 @@ ConteudoGrade atualiza_modo_tecnico(Projeto& prj, EstadoGradeTecnica& estado, bo
     if (desenho.atualiza_figuras) passo([&] { desenho.atualiza_figuras(); });
   };
   if (desenho.desenha_passe) {
-    if (desenho.mostra_barra_entrada) passo([&] { desenho.desenha_passe(tipo_do_passe(prj, p - 1), p - 1, 3); });
+    if (desenho.mostra_barra_entrada) passo([&] { desenho.desenha_passe(tipo_do_passe(prj, p - 1, 0), p - 1, 3); });
     figuras();
     if (prj.situacao_calculo_passe[p] || desenho.mostra_canal)
-      passo([&] { desenho.desenha_passe(tipo_do_passe(prj, p), p, 1); });
+      passo([&] { desenho.desenha_passe(tipo_do_passe(prj, p, 0), p, 1); });
     figuras();
     if (prj.situacao_calculo_passe[p] && desenho.mostra_barra_saida)
-      passo([&] { desenho.desenha_passe(tipo_do_passe(prj, p), p, 2); });
+      passo([&] { desenho.desenha_passe(tipo_do_passe(prj, p, 0), p, 2); });
     figuras();
   }
   if (desenho.desenha_graf_motor) passo([&] { desenho.desenha_graf_motor(p); });

@@ -13,6 +13,7 @@
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "views/plotagem_contorno.h"
+#include "views/tipo_passe.h"
 
 using platform::DrawingSurface;
 using platform::PictureBox;
@@ -26,9 +27,8 @@ constexpr int kTextoReducao = 283; // "Redução"
 const platform::VbColor kFundoMiniatura = platform::rgb(243, 223, 232);
 
 // The groove type of a pass row; an empty cell holds "0".
-std::string tipo_do_passe(const Projeto& prj, int passe) {
-  if (passe < 0 || passe > kMaxPasses) return {};
-  const std::string& t = prj.dados_equip[passe][1];
+std::string tipo_miniatura(const Projeto& prj, int passe) {
+  const std::string& t = tipo_do_passe(prj, passe, 0);
   return t == "0" ? std::string() : t;
 }
 
@@ -194,10 +194,10 @@ void VeCanais::VeTodos() {
     const int destino = ctx_.entrada.destino_desenho;
     ctx_.entrada.destino_desenho = kDestinoMiniatura;
     ctx_.entrada.indice_miniatura = p.passe;
-    const std::string tipo = tipo_do_passe(prj_, p.passe);
+    const std::string tipo = tipo_miniatura(prj_, p.passe);
     if (!tipo.empty()) {
       VeEscala(p.passe);
-      desenha_passe(prj_, ctx_, tipo_do_passe(prj_, p.passe - 1), p.passe - 1, 3);
+      desenha_passe(prj_, ctx_, tipo_miniatura(prj_, p.passe - 1), p.passe - 1, 3);
       desenha_passe(prj_, ctx_, tipo, p.passe, 1);
       desenha_passe(prj_, ctx_, tipo, p.passe, 2);
       desenha_eixos_vista(prj_, ctx_, static_cast<std::int16_t>(p.passe));

@@ -23,16 +23,12 @@
 #include "platform/vbnum.h"
 #include "views/cores.h"
 #include "views/plotagem_contorno.h"
+#include "views/tipo_passe.h"
 #include "views/todos_passes_grade.h"
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-const std::string& tipo_do_passe(const Projeto& prj, int p) {
-  static const std::string vazio;
-  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
-}
 
 QString texto_angulo(double angulo) { return qs(platform::plain_number(platform::round_half_even(angulo, 10))); }
 

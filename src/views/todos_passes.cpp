@@ -13,16 +13,8 @@
 #include "platform/qt/picture_box.h"
 #include "views/cores.h"
 #include "views/plotagem_contorno.h"
+#include "views/tipo_passe.h"
 #include "views/todos_passes_grade.h"
-
-namespace {
-
-const std::string& tipo_do_passe(const Projeto& prj, int p) {
-  static const std::string vazio;
-  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
-}
-
-}  // namespace
 
 VistaTodosPasses::VistaTodosPasses(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("vista_todos_passes"));

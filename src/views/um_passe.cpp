@@ -11,14 +11,10 @@
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
 #include "views/plotagem_contorno.h"
+#include "views/tipo_passe.h"
 #include "views/todos_passes_grade.h"
 
 namespace {
-
-const std::string& tipo_do_passe(const Projeto& prj, int p) {
-  static const std::string vazio;
-  return p >= 1 && p <= kMaxPasses ? prj.dados_equip[p][col_equip::tipo_canal].texto() : vazio;
-}
 
 // The pale background of the pass pictures, &H00E8E0F0&.
 constexpr platform::VbColor kFundoPicture11 = 0x00E8E0F0;
