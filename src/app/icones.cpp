@@ -371,17 +371,26 @@ const std::map<QString, Desenho>& desenhos() {
   return d;
 }
 
+// A drawing of the 24 × 24 grid on a transparent square of `lado` pixels.
 QPixmap desenha(const Desenho& d, int lado) {
-  QPixmap px(lado, lado);
-  px.fill(Qt::transparent);
-  QPainter p(&px);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(lado / 24.0, lado / 24.0);
-  d(p);
-  return px;
+  return pinta_figura(lado, lado, Qt::transparent, [&](QPainter& p) {
+    p.scale(lado / 24.0, lado / 24.0);
+    d(p);
+  });
 }
 
 }  // namespace
+
+QPixmap pinta_figura(int largura, int altura, const QColor& fundo, const std::function<void(QPainter&)>& desenho) {
+  QPixmap px(largura, altura);
+  px.fill(fundo);
+  {
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    desenho(p);
+  }
+  return px;
+}
 
 QIcon icone_toolbar(const QString& chave) {
   const auto& d = desenhos();

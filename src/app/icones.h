@@ -1,10 +1,20 @@
 // The program's own pictures, drawn here: toolbar buttons, the arrows of the slider rows, the
-// program icon and the banner of the welcome and About windows.
+// program icon and the banner of the welcome and About windows; and the painting of a picture that
+// the stand icons of the train strips share.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// A picture of largura × altura pixels filled with `fundo`, then painted by `desenho` with
+// antialiasing.
+QPixmap pinta_figura(int largura, int altura, const QColor& fundo, const std::function<void(QPainter&)>& desenho);
 
 // The picture of a toolbar button by its key ("novo", "abrir", ... "modo_aco"); an empty icon for
 // an unknown key.

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "app/icones.h"
+
 namespace {
 
 // Shading of a roll barrel, and the lighter one of a selected picture.
@@ -33,34 +35,41 @@ QBrush sombra(double topo, double base, bool selecionado) {
   return g;
 }
 
-// A barrel from x0 to x1; a rounded end where `fim_esquerdo` / `fim_direito`.
-void barril(QPainter& p, Rolo r, double x0, double x1, bool fim_esquerdo, bool fim_direito, bool selecionado) {
-  const Faixa f = kRolos[r];
+// The path of a barrel in band f from x0 to x1: along the top, round the right-hand end, back along
+// the bottom and round the left-hand end, an end rounded where `fim_esquerdo` / `fim_direito`. As
+// the filled shape (`fechado`) a cut end is a straight edge; as the border it is left open.
+QPainterPath perfil_barril(const Faixa& f, double x0, double x1, bool fim_esquerdo, bool fim_direito, bool fechado) {
   const double raio = (f.base - f.topo) / 2;
-  QPainterPath c;
   const double a = fim_esquerdo ? x0 + raio / 2 : x0;
   const double b = fim_direito ? x1 - raio / 2 : x1;
+  QPainterPath c;
   c.moveTo(a, f.topo);
   c.lineTo(b, f.topo);
   if (fim_direito) c.quadTo(x1, f.topo, x1, f.topo + raio), c.quadTo(x1, f.base, b, f.base);
-  else c.lineTo(x1, f.base);
+  else if (fechado) c.lineTo(x1, f.base);
+  else c.moveTo(b, f.base);
   c.lineTo(a, f.base);
   if (fim_esquerdo) c.quadTo(x0, f.base, x0, f.topo + raio), c.quadTo(x0, f.topo, a, f.topo);
-  else c.closeSubpath();
+  else if (fechado) c.closeSubpath();
+  return c;
+}
+
+// A barrel from x0 to x1; a rounded end where `fim_esquerdo` / `fim_direito`.
+void barril(QPainter& p, Rolo r, double x0, double x1, bool fim_esquerdo, bool fim_direito, bool selecionado) {
+  const Faixa f = kRolos[r];
   p.setBrush(sombra(f.topo, f.base, selecionado));
   p.setPen(Qt::NoPen);
-  p.drawPath(c);
+  p.drawPath(perfil_barril(f, x0, x1, fim_esquerdo, fim_direito, true));
   // Outline along the barrel and round its ends, not across a cut edge.
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::NoBrush);
-  QPainterPath borda;
-  borda.moveTo(a, f.topo);
-  borda.lineTo(b, f.topo);
-  if (fim_direito) borda.quadTo(x1, f.topo, x1, f.topo + raio), borda.quadTo(x1, f.base, b, f.base);
-  else borda.moveTo(b, f.base);
-  borda.lineTo(a, f.base);
-  if (fim_esquerdo) borda.quadTo(x0, f.base, x0, f.topo + raio), borda.quadTo(x0, f.topo, a, f.topo);
-  p.drawPath(borda);
+  p.drawPath(perfil_barril(f, x0, x1, fim_esquerdo, fim_direito, false));
+}
+
+// The roll pair of a two-high pass, roll `de` and the one below it, from x0 to x1.
+void par_de_rolos(QPainter& p, Rolo de, double x0, double x1, bool fim_esquerdo, bool fim_direito) {
+  barril(p, de, x0, x1, fim_esquerdo, fim_direito, false);
+  barril(p, static_cast<Rolo>(de + 1), x0, x1, fim_esquerdo, fim_direito, false);
 }
 
 // A roll pair across the whole width with the groove open between them and its centre lines.
@@ -111,14 +120,12 @@ void duo(QPainter& p, int imagem) {
   switch (imagem) {
     case 1: case 2: {  // closing: right-hand ends at the left edge
       const Rolo a = imagem == 1 ? Meio : Superior;
-      barril(p, a, 0, 18, false, true, false);
-      barril(p, static_cast<Rolo>(a + 1), 0, 18, false, true, false);
+      par_de_rolos(p, a, 0, 18, false, true);
       break;
     }
     case 3: case 4: {  // entry: left-hand ends at the right edge
       const Rolo a = imagem == 3 ? Meio : Superior;
-      barril(p, a, w - 18, w, true, false, false);
-      barril(p, static_cast<Rolo>(a + 1), w - 18, w, true, false, false);
+      par_de_rolos(p, a, w - 18, w, true, false);
       break;
     }
     case 5: case 6: case 7: case 8:
@@ -128,10 +135,8 @@ void duo(QPainter& p, int imagem) {
     case 9: case 10: {  // link: the pair of the pass before on the left, of the next on the right
       const Rolo esq = imagem == 9 ? Meio : Superior;
       const Rolo dir = imagem == 9 ? Superior : Meio;
-      barril(p, esq, 0, 16, false, true, false);
-      barril(p, static_cast<Rolo>(esq + 1), 0, 16, false, true, false);
-      barril(p, dir, w - 16, w, true, false, false);
-      barril(p, static_cast<Rolo>(dir + 1), w - 16, w, true, false, false);
+      par_de_rolos(p, esq, 0, 16, false, true);
+      par_de_rolos(p, dir, w - 16, w, true, false);
       break;
     }
     default:
@@ -164,11 +169,7 @@ const QPixmap& figura_icone(TipoTrem tipo, int imagem) {
   const auto chave = std::make_pair(static_cast<int>(tipo), imagem);
   auto it = figuras.find(chave);
   if (it != figuras.end()) return it->second;
-  QPixmap px(kLarguraIconePx, kAlturaIconePx);
-  px.fill(Qt::white);
-  {
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
+  const QPixmap px = pinta_figura(kLarguraIconePx, kAlturaIconePx, Qt::white, [&](QPainter& p) {
     switch (tipo) {
       case TipoTrem::Continuo:
         if (imagem >= 1 && imagem <= 3) gaiola(p, imagem);
@@ -182,6 +183,6 @@ const QPixmap& figura_icone(TipoTrem tipo, int imagem) {
       case TipoTrem::Outro:
         break;
     }
-  }
+  });
   return figuras.emplace(chave, px).first->second;
 }
