@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/janela_principal_teste.h"
@@ -23,46 +21,26 @@
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
+#include "views/janela_teste.h"
 #include "views/modo_ajuste_luz.h"
 #include "views/simulador_seta.h"
 
 namespace {
 
-void grava_png(QWidget& w, const char* nome) {
-  const char* pasta = std::getenv("TOV_PNG");
-  if (!pasta) return;
-  QDir().mkpath(QString::fromLocal8Bit(pasta));
-  w.grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/") + QString::fromLatin1(nome));
-}
-
-class AjusteLuzNaJanela : public ::testing::Test {
+class AjusteLuzNaJanela : public JanelaTeste {
  protected:
   void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
+    JanelaTeste::SetUp();
     janela->cria_modos();
     janela->resize(1280, 860);
     janela->show();
-    const std::string caminho = projetos.arquivo("exemplo.tov");
-    grava_exemplo(caminho);
-    usuario->arquivos.push_back(QString::fromStdString(caminho));
-    janela->mnu_abrir_Click();
+    abre_exemplo();
     ajuste = janela->modo<ModoAjusteLuz>();
     ASSERT_NE(ajuste, nullptr);
     janela->projeto().passe_atual = 3;
     filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
   }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
-  }
 
-  PastaPrograma programa;
-  PastaTemporaria projetos;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
   ModoAjusteLuz* ajuste = nullptr;
 };
 

@@ -5,10 +5,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStatusBar>
 
 #include <cstdlib>
@@ -26,50 +26,22 @@
 #include "platform/qt/picture_box.h"
 #include "views/cores.h"
 #include "views/grade_tecnica_painel.h"
+#include "views/janela_teste.h"
 #include "views/modo_tecnico.h"
 
 namespace {
 
-class ModoTecnicoJanela : public ::testing::Test {
+class ModoTecnicoJanela : public JanelaTeste {
  protected:
   void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
+    JanelaTeste::SetUp();
     modo = static_cast<ModoTecnico*>(&janela->registra_modo(std::make_unique<ModoTecnico>(*janela)));
-    caminho = projetos.arquivo("exemplo.tov");
-    grava_exemplo(caminho);
-    escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
-                                     caminho + "\n");
-    janela->Form_Load();
-    janela->showNormal();
-    janela->resize(1280, 800);
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
+    inicia_com_exemplo();
   }
 
   platform::GridControl& grade() { return *modo->painel().fg1; }
+  void clica(int linha, int coluna) { clica_celula(grade(), linha, coluna); }
 
-  void clica(int linha, int coluna) {
-    QWidget* vp = grade().viewport();
-    const QPointF p = grade().cellRect(linha, coluna).center() - vp->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(vp, &release);
-  }
-
-  PastaPrograma pasta;
-  PastaTemporaria projetos;
-  std::string caminho;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
   ModoTecnico* modo = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <filesystem>
 
@@ -16,6 +15,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
+#include "views/janela_teste.h"
 
 using namespace grade_teste;
 
@@ -62,16 +62,8 @@ class PainelTeste : public ::testing::Test {
   platform::GridControl& grade() { return *painel.fg1; }
 
   void clica(int linha, int coluna) {
-    const QRect r = grade().cellRect(linha, coluna);
-    ASSERT_FALSE(r.isNull()) << linha << "," << coluna;
-    QWidget* vp = grade().viewport();
-    const QPointF p = r.center() - vp->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(vp, &release);
+    ASSERT_FALSE(grade().cellRect(linha, coluna).isNull()) << linha << "," << coluna;
+    clica_celula(grade(), linha, coluna);
   }
 
   void abre_secao(SecaoGrade s) {

@@ -29,6 +29,7 @@
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
 #include "views/grade_tecnica_painel.h"
+#include "views/janela_teste.h"
 #include "views/modo_contato.h"
 #include "views/modo_tecnico.h"
 #include "views/modo_motor.h"
@@ -37,26 +38,12 @@
 
 namespace {
 
-class ModosAnalise : public ::testing::Test {
+class ModosAnalise : public JanelaTeste {
  protected:
   void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
+    JanelaTeste::SetUp();
     janela->cria_modos();
-    caminho = projetos.arquivo("exemplo.tov");
-    grava_exemplo(caminho);
-    escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
-                                     caminho + "\n");
-    janela->Form_Load();
-    janela->showNormal();
-    janela->resize(1280, 800);
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
+    inicia_com_exemplo();
   }
 
   void menu(const char* nome) {
@@ -74,19 +61,6 @@ class ModosAnalise : public ::testing::Test {
   void salva(const QImage& img, const char* nome) {
     if (const char* dir = std::getenv("TOV_PNG_DIR")) img.save(QDir(dir).filePath(nome));
   }
-  static void clica(QWidget* w, QPointF p = {5, 5}) {
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-  }
-
-  PastaPrograma pasta;
-  PastaTemporaria projetos;
-  std::string caminho;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
 };
 
 }  // namespace
@@ -300,19 +274,10 @@ TEST_F(ModosAnalise, EditingACellInTheOnePassViewRedrawsThePassWithTheNewValue) 
   VistaUmPasse& v = *janela->modo<VistaUmPasse>();
   const QImage antes = v.Picture11().grab().toImage();
   PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
-  auto clica = [&](int linha, int coluna) {
-    QWidget* vp = painel.fg1->viewport();
-    const QPointF p = painel.fg1->cellRect(linha, coluna).center() - vp->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(vp, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(vp, &release);
-  };
-  clica(1, 1);  // opens the groove section
+  clica_celula(*painel.fg1, 1, 1);  // opens the groove section
   const int luz = painel.conteudo().linha_do_rotulo("Luz");
   ASSERT_GT(luz, 0);
-  clica(luz, 2);
+  clica_celula(*painel.fg1, luz, 2);
   ASSERT_TRUE(painel.Text1->isVisible());
   painel.Text1->setText("40");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");

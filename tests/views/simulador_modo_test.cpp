@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/novo_calibra.h"
@@ -24,46 +22,25 @@
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 #include "app/janela_principal_teste.h"
+#include "views/janela_teste.h"
 #include "views/modo_ajuste_luz.h"
 #include "views/modo_simulador.h"
 
 namespace {
 
-// Writes a picture of a widget where TOV_PNG names a folder (for looking at it).
-void grava_png(QWidget& w, const char* nome) {
-  const char* pasta = std::getenv("TOV_PNG");
-  if (!pasta) return;
-  QDir().mkpath(QString::fromLocal8Bit(pasta));
-  w.grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/") + QString::fromLatin1(nome));
-}
-
-class SimuladorNaJanela : public ::testing::Test {
+class SimuladorNaJanela : public JanelaTeste {
  protected:
   void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
+    JanelaTeste::SetUp();
     janela->cria_modos();
     janela->resize(1280, 860);
     janela->show();
-    const std::string caminho = projetos.arquivo("exemplo.tov");
-    grava_exemplo(caminho);
-    usuario->arquivos.push_back(QString::fromStdString(caminho));
-    janela->mnu_abrir_Click();
+    abre_exemplo();
     simulador = janela->modo<ModoSimulador>();
     ASSERT_NE(simulador, nullptr);
   }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
-  }
   void entra() { filho<QAction>(*janela, "mnu_modo_simulador")->trigger(); }
 
-  PastaPrograma programa;
-  PastaTemporaria projetos;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
   ModoSimulador* simulador = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "model/projeto.h"
 #include "support/fixture_projeto.h"
 #include "support/laminador_navegacao.h"
+#include "views/janela_teste.h"
 #include "views/modo_trens.h"
 #include "views/trens_faixa.h"
 
@@ -37,33 +38,24 @@ struct OuveSimulador : Modo {
   void gaiola_escolhida_simulador(int t, int g, bool l) override { escolhas.push_back({t, g, l}); }
 };
 
-class TrensJanela : public ::testing::Test {
+class TrensJanela : public JanelaTeste {
  protected:
   void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
+    JanelaTeste::SetUp();
     janela->resize(1280, 800);
     janela->show();
     janela->cria_modos();
     modo = janela->modo<ModoTrens>();
     ouvinte = static_cast<OuveSimulador*>(&janela->registra_modo(std::make_unique<OuveSimulador>()));
   }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
-  }
 
-  void abre(const std::string& caminho) {
-    usuario->arquivos.push_back(QString::fromStdString(caminho));
-    janela->mnu_abrir_Click();
+  void abre(const std::string& arquivo) {
+    abre_pelo_menu(arquivo);
     QApplication::processEvents();
   }
   void abre_exemplo() {
-    const std::string caminho = projetos.arquivo("exemplo.tov");
-    grava_exemplo(caminho);
-    abre(caminho);
+    JanelaTeste::abre_exemplo();
+    QApplication::processEvents();
   }
 
   void comando(const char* nome) {
@@ -89,10 +81,6 @@ class TrensJanela : public ::testing::Test {
     if (const char* pasta = std::getenv("TOV_RENDER_DIR")) w.grab().save(QDir(pasta).filePath(nome));
   }
 
-  PastaPrograma pasta;
-  PastaTemporaria projetos;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
   ModoTrens* modo = nullptr;
   OuveSimulador* ouvinte = nullptr;
 };

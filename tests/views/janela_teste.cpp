@@ -1,0 +1,67 @@
+#include "janela_teste.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "platform/qt/grade.h"
+
+void JanelaTeste::SetUp() {
+  usuario = std::make_shared<InteracaoTeste>();
+  janela = std::make_unique<novo_calibra>(usuario);
+  janela->encerra_programa = [] {};
+}
+
+void JanelaTeste::TearDown() {
+  usuario->respostas.assign(5, true);
+  janela->hide();
+  janela.reset();
+}
+
+void JanelaTeste::grava_exemplo_em_projetos() {
+  caminho = projetos.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+}
+
+void JanelaTeste::abre_pelo_menu(const std::string& arquivo) {
+  usuario->arquivos.push_back(QString::fromStdString(arquivo));
+  janela->mnu_abrir_Click();
+}
+
+void JanelaTeste::abre_exemplo() {
+  grava_exemplo_em_projetos();
+  abre_pelo_menu(caminho);
+}
+
+void JanelaTeste::inicia_com_exemplo() {
+  grava_exemplo_em_projetos();
+  escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=1\n[UltimoProjetoAberto]\narquivo=" +
+                                   caminho + "\n");
+  janela->Form_Load();
+  janela->showNormal();
+  janela->resize(1280, 800);
+  QApplication::processEvents();
+}
+
+void clica(QWidget* w, QPointF p) {
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+void clica_celula(platform::GridControl& grade, int linha, int coluna) {
+  QWidget* vp = grade.viewport();
+  clica(vp, grade.cellRect(linha, coluna).center() - vp->pos());
+}
+
+void grava_png(QWidget& w, const char* nome) {
+  const char* pasta = std::getenv("TOV_PNG");
+  if (!pasta) return;
+  QDir().mkpath(QString::fromLocal8Bit(pasta));
+  w.grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/") + QString::fromLatin1(nome));
+}
