@@ -126,7 +126,8 @@ class JanelaModos {
   // TodosPasses, ModoMotor or UmPasse the technical splitter xs3 with that area as its right-hand
   // pane; FiguraTecnica xs3 with the technical pane.
   virtual void mostra_painel(AreaPainel) {}
-  // Whether the panel of an area is shown.
+  // Whether the panel of an area is shown; for the simulator's and the gap-adjustment mode's areas,
+  // whether their mode's panel is.
   virtual bool painel_visivel(AreaPainel) const { return false; }
   // Ticks the mode item of a command (contact, motor, one-pass, all-passes) and unticks the other
   // mode items; the groove drawing item keeps its tick when `mantem_desenho`.
@@ -147,8 +148,6 @@ class JanelaModos {
   // The first train tab of the motor mode selected (its grid built again).
   virtual void seleciona_primeira_aba_motor() {}
   // --- Mode panels (simulator, gap adjustment, contact analysis) ---
-  // Whether the panel of a mode command is shown.
-  virtual bool painel_visivel(Comando modo) const = 0;
   // The shell's part of entering a mode: only its menu item ticked, the groove drawing commands
   // enabled, its panel shown and the other panels hidden (the simulator's pass kept in
   // passe_guardado when the simulator's panel goes), the steppers and labels it uses shown.

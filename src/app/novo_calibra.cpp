@@ -1589,19 +1589,6 @@ void novo_calibra::habilita_botao(Comando c, bool ativo) {
 
 void novo_calibra::escreve_status(const QString& texto) { statusBar()->showMessage(texto); }
 
-bool novo_calibra::painel_visivel(Comando modo) const {
-  switch (modo) {
-    case Comando::ModoSimulador:
-      return !xSplit1->isHidden();
-    case Comando::ModoAjusteLuz:
-      return !xluz->isHidden();
-    case Comando::ModoContato:
-      return !xangulo->isHidden();
-    default:
-      return false;
-  }
-}
-
 void novo_calibra::entra_modo(Comando modo) {
   QWidget* painel = nullptr;
   QAction* item = nullptr;
@@ -1758,6 +1745,12 @@ bool novo_calibra::painel_visivel(AreaPainel a) const {
     case AreaPainel::BarraContato:
     case AreaPainel::FiguraContato:
       return !xangulo->isHidden();
+    case AreaPainel::ValoresSimulador:
+    case AreaPainel::FiguraSimulador:
+      return !xSplit1->isHidden();
+    case AreaPainel::BarraAjusteLuz:
+    case AreaPainel::VistaAjusteLuz:
+      return !xluz->isHidden();
     case AreaPainel::TodosPasses:
       return !xs3->isHidden() && direita_xs3->currentWidget() == tab_todos;
     case AreaPainel::ModoMotor:

@@ -154,7 +154,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
   void escreve_dados_passe_trem() override { cada_modo(&Modo::escreve_dados_passe_trem); }
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
-  bool painel_visivel(Comando modo) const override;
   void entra_modo(Comando modo) override;
   void define_titulo_modo(int texto) override;
   void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;

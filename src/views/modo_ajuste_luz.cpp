@@ -206,7 +206,7 @@ void ModoAjusteLuz::executa(Comando c) {
 }
 
 void ModoAjusteLuz::mnu_modo_ajuste_luz_Click() {
-  if (janela_.painel_visivel(Comando::ModoAjusteLuz)) return;
+  if (janela_.painel_visivel(AreaPainel::BarraAjusteLuz)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     janela_.entra_modo(Comando::ModoAjusteLuz);

@@ -211,7 +211,7 @@ void ModoSimulador::executa(Comando c) {
 }
 
 void ModoSimulador::mnu_modo_simulador_Click() {
-  if (janela_.painel_visivel(Comando::ModoSimulador)) return;
+  if (janela_.painel_visivel(AreaPainel::ValoresSimulador)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     Projeto& prj = janela_.projeto();

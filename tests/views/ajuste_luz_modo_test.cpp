@@ -48,6 +48,9 @@ TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
   Projeto& prj = janela->projeto();
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_ajuste_luz")->isChecked());
   EXPECT_FALSE(filho<QSplitter>(*janela, "xluz")->isHidden());
+  EXPECT_TRUE(janela->painel_visivel(AreaPainel::BarraAjusteLuz));
+  EXPECT_TRUE(janela->painel_visivel(AreaPainel::VistaAjusteLuz));
+  EXPECT_FALSE(janela->painel_visivel(AreaPainel::ValoresSimulador));
   EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
   EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Ajuste de Luz - exemplo.tov"));
   EXPECT_EQ(prj.passe_atual, 3);

@@ -53,6 +53,11 @@ TEST_F(SimuladorNaJanela, EntrarMostraOPainelDoPasseAtual) {
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
   EXPECT_FALSE(filho<QSplitter>(*janela, "xSplit1")->isHidden());
   EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  // The modes ask for their panel by any of its areas.
+  EXPECT_TRUE(janela->painel_visivel(AreaPainel::ValoresSimulador));
+  EXPECT_TRUE(janela->painel_visivel(AreaPainel::FiguraSimulador));
+  EXPECT_FALSE(janela->painel_visivel(AreaPainel::BarraAjusteLuz));
+  EXPECT_FALSE(janela->painel_visivel(AreaPainel::FiguraTecnica));
   EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Simulador - exemplo.tov"));
   EXPECT_EQ(prj.passe_atual, 5);
 
