@@ -848,7 +848,7 @@ struct DbConnection::Impl {
   // ---- Column rules of a file ----
 
   // Raises when a table's own rules refuse a row this layer writes (defined below).
-  void check_column_rules(const std::string& path, const std::vector<std::string>& tables);
+  void check_column_rules(const std::string& path, const std::vector<std::string>& names);
 
   // ---- Jet statements ----
 
