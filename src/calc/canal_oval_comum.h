@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/angulo_lateral_redondo.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "model/tipo_canal.h"
@@ -26,16 +27,11 @@ inline void entrega_barra(PasseEmCalculo& pc, double b1, double H1, bool girada)
 
 inline double pi_() { return 4 * std::atan(1.0); }
 
-// Side angle of a round groove, in radians, from its columns 3 ("Diâmetro"), 4 ("Altura") and 5
-// ("Ângulo Lateral", degrees; blank is 0). A groove with a height of its own and no side angle gets
-// 30 degree flanks; a height written equal to the diameter is no height of its own. The round
-// filling shapes its bar with this angle, and the pass after it reads the bar's flanks with it too.
+// Side angle of a round groove, in radians (graus_lateral_redondo). The round filling shapes its
+// bar with this angle, and the pass after it reads the bar's flanks with it too.
 inline double angulo_lateral_redondo(const std::string& diametro, const std::string& altura,
                                      const std::string& angulo) {
-  const double pi = pi_();
-  double alfa = apara(angulo).empty() ? 0 : numero_ou_zero(angulo) * pi / 180;
-  if (altura != diametro && numero_ou_zero(altura) != 0 && alfa == 0) alfa = 30 * pi / 180;
-  return alfa;
+  return graus_lateral_redondo(diametro, altura, angulo) * pi_() / 180;
 }
 
 }  // namespace

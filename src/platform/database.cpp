@@ -43,6 +43,8 @@ constexpr std::int64_t kIntMin = -2147483648LL;
 constexpr std::int64_t kIntMax = 2147483647LL;
 // Upper bound on the rows one statement may return, so no query runs without end.
 constexpr std::size_t kMaxRows = 5'000'000;
+// The widest text column a Jet statement may declare.
+constexpr int kMaxJetWidth = 65535;
 // Prepared statements kept per connection before the cache is emptied.
 constexpr std::size_t kMaxCachedStatements = 128;
 
@@ -290,7 +292,7 @@ ColumnDef parse_column(const std::vector<Token>& t, std::size_t begin, std::size
       throw DbError("bad size in the type of column " + c.name);
     int w = 0;
     auto [ptr, ec] = std::from_chars(t[i + 1].text.data(), t[i + 1].text.data() + t[i + 1].text.size(), w);
-    if (ec != std::errc() || w <= 0 || w > 65535) throw DbError("bad size in the type of column " + c.name);
+    if (ec != std::errc() || w <= 0 || w > kMaxJetWidth) throw DbError("bad size in the type of column " + c.name);
     size = w;
     i += 3;
   }
@@ -843,6 +845,11 @@ struct DbConnection::Impl {
     exec("RELEASE tov_replace");
   }
 
+  // ---- Column rules of a file ----
+
+  // Raises when a table's own rules refuse a row this layer writes (defined below).
+  void check_column_rules(const std::string& path, const std::vector<std::string>& names);
+
   // ---- Jet statements ----
 
   // Runs the statements of a schema change as one unit: all or nothing.
@@ -1029,6 +1036,79 @@ void configure(sqlite3* db) {
 
 }  // namespace
 
+// A table's CHECK constraints are read from its statement in the file, and damage there (a byte
+// changed in a width, a type name, a column name, a function name) can leave a statement that
+// still reads but refuses every row, or the rows of one width: the file would open and then fail
+// every save. A table whose statement is the one this layer makes for its columns holds the
+// layer's own rules. Any other is made again from its statement in a scratch database in memory,
+// read as the engine reads a file's schema (a double-quoted name that is no column is a text),
+// and given the rows this layer writes at the ends of its rules: every column Null; texts as long
+// as their width and the largest integers; empty texts and the smallest integers; one character
+// and zero. A table that cannot be made, or whose CHECK constraints refuse one of these rows,
+// makes the file damaged. Other constraints (NOT NULL, UNIQUE) of a file made elsewhere are left
+// to the write, as before.
+void DbConnection::Impl::check_column_rules(const std::string& path, const std::vector<std::string>& names) {
+  auto damaged = [&](const std::string& table, const std::string& what) {
+    return DbError(DbErrorKind::NotADatabase, path + " is damaged: the rules of table " + table + " " + what);
+  };
+  std::unique_ptr<Impl> scratch;
+  for (const std::string& name : names) {
+    const TableInfo& own = table(name);
+    // The engine names the standard types in capitals ("TEXT"); this layer writes them in small letters.
+    std::string layer_statement = "CREATE TABLE " + quote_id(own.name) + " (";
+    for (std::size_t i = 0; i < own.columns.size(); ++i) {
+      ColumnDef c = own.columns[i];
+      c.declared = lower(c.declared);
+      layer_statement += (i ? ", " : "") + column_sql(c);
+    }
+    if (own.sql == layer_statement + ")") continue;
+
+    if (!scratch) {
+      scratch = std::make_unique<Impl>();
+      if (sqlite3_open_v2(":memory:", &scratch->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+          SQLITE_OK) {
+        const std::string msg = scratch->db ? sqlite3_errmsg(scratch->db) : "out of memory";
+        throw DbError("checking the column rules of " + path + ": " + msg);
+      }
+      configure(scratch->db);
+      sqlite3_db_config(scratch->db, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+    }
+    TableInfo* made = nullptr;
+    try {
+      scratch->exec(own.sql);
+      made = &scratch->table(own.name);
+    } catch (const DbError& e) {
+      throw damaged(own.name, "cannot be read (" + std::string(e.what()) + ")");
+    }
+    TableInfo& t = *made;
+    std::vector<std::vector<DbValue>> rows(4, std::vector<DbValue>(t.columns.size()));
+    for (std::size_t pos : t.visible) {
+      const ColumnDef& c = t.columns[pos];
+      if (c.primary_key) continue;
+      if (c.kind == ColKind::Varchar) {
+        // A width beyond the widest a Jet statement makes comes from a file made elsewhere: its
+        // longest text is not tried.
+        if (c.width <= kMaxJetWidth) rows[1][pos] = DbValue(std::string(static_cast<std::size_t>(c.width), 'x'));
+        rows[2][pos] = DbValue(std::string());
+        rows[3][pos] = DbValue("x");
+      } else if (c.kind == ColKind::Integer) {
+        rows[1][pos] = DbValue(kIntMax);
+        rows[2][pos] = DbValue(kIntMin);
+        rows[3][pos] = DbValue(0);
+      }
+    }
+    for (const auto& row : rows) {
+      try {
+        scratch->insert_row(t, row);
+      } catch (const DbError& e) {
+        const int code = sqlite3_extended_errcode(scratch->db);
+        if ((code & 0xff) == SQLITE_CONSTRAINT && code != SQLITE_CONSTRAINT_CHECK) continue;
+        throw damaged(own.name, "refuse a row this program writes (" + std::string(e.what()) + ")");
+      }
+    }
+  }
+}
+
 void DbConnection::open(const std::string& path, DbOpenMode mode) {
   close();
   bool created = false;
@@ -1086,8 +1166,11 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
       // Tables whose rows go through a collation: their own statement or one of their indexes
       // names one.
       std::vector<std::string> collated;
+      std::vector<std::string> tables;
       for (auto& r : rows) {
         const std::string type = r[0].to_text();
+        if (type == "table" && r[1].to_text().compare(0, 7, "sqlite_") != 0)
+          tables.push_back(r[1].to_text());
         if (type == "trigger" || type == "view")
           throw DbError(DbErrorKind::NotADatabase, path + " carries a " + type + " (" + r[1].to_text() + ")");
         // Virtual tables run module code when read; a project file never has one.
@@ -1128,6 +1211,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
       impl_->exec("PRAGMA ignore_check_constraints = OFF");
       const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
       if (verdict != "ok") throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
+      impl_->check_column_rules(path, tables);
     }
   } catch (const DbError& e) {
     // A refused file is left as it was: a log found beside it is neither copied in nor removed.

@@ -9,8 +9,9 @@
 //   AUTOINCREMENT, and the column types varchar(n), integer, text, date.
 // - Files are outside input: they are opened in defensive mode with trusted_schema off, and a file
 //   that carries triggers, views or virtual tables, an index or column on a collation the engine
-//   lacks, or damaged pages is refused. Opening never creates, writes or leaves a journal behind a
-//   file that could not be opened. Texts are read as UTF-8 whatever encoding the file was made in.
+//   lacks, damaged pages, or a table whose own CHECK constraints refuse values this layer writes
+//   is refused. Opening never creates, writes or leaves a journal behind a file that could not be
+//   opened. Texts are read as UTF-8 whatever encoding the file was made in.
 // - Every commit is durable at once with one sync of the disk: files are written through SQLite's
 //   write-ahead log (the mode is set on the first write and kept in the file). The last connection
 //   to close copies the log into the file and removes it, so a closed file stands alone; a log left
@@ -141,8 +142,8 @@ class DbConnection {
   DbConnection& operator=(const DbConnection&) = delete;
 
   // Opens a file. Existing: the file must exist and be an undamaged SQLite database without
-  // triggers, views or unknown collations ("not a project" otherwise, as DbError); it is checked
-  // page by page before anything is written. CreateNew: creates an empty database file (replacing
+  // triggers, views or unknown collations, whose tables take every value this layer writes ("not a
+  // project" otherwise, as DbError); it is checked page by page before anything is written. CreateNew: creates an empty database file (replacing
   // none: the file must not exist).
   void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing);
   bool is_open() const;

@@ -3,6 +3,7 @@
 #include "model/conversao.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,57 @@ TEST(AbreBancoProjeto, GeralVaziaEhArquivoSemDados) {
   EXPECT_EQ(prj.mensagem_abertura, kTextoSemDados);
   ASSERT_TRUE(prj.conexao_projeto);
   EXPECT_TRUE(prj.conexao_projeto->is_open());
+}
+
+TEST(AbreBancoProjeto, RegraDeColunaDanificadaRecusaOArquivoOuDeixaGravar) {
+  // One byte changed in a CHECK constraint of table geral as it is stored in the file: a rule that
+  // refuses every number is refused at the open, so no edit is lost to a failing save later; a
+  // harmless change opens, and an edit is saved.
+  const struct {
+    const char* caso;
+    const char* de;
+    const char* para;
+    bool recusado;
+  } casos[] = {
+      {"nome de coluna na regra", "AND \"numeroblocos\" BETWEEN", "AND \"numerobloco,\" BETWEEN", true},
+      {"nome da regra", "\"tov_width_nome\"", "\"tov_width_nomf\"", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.arquivo("exemplo.tov");
+    {
+      Projeto origem;
+      grava_exemplo_em_arquivo(origem, caminho);
+      origem.conexao_projeto->close();
+    }
+    sqlite3* bruto = nullptr;
+    ASSERT_EQ(sqlite3_open(caminho.c_str(), &bruto), SQLITE_OK);
+    const std::string sql = std::string("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '") +
+                            c.de + "', '" + c.para + "') WHERE name = 'geral'";
+    ASSERT_EQ(sqlite3_exec(bruto, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(bruto), 1);
+    sqlite3_close(bruto);
+    const std::string antes = conteudo_arquivo(caminho);
+
+    Projeto prj;
+    abre(prj, caminho);
+    EXPECT_EQ(prj.erro_abertura_projeto, c.recusado);
+    if (c.recusado) {
+      EXPECT_EQ(prj.mensagem_abertura, kTextoFormatoInvalido);
+      EXPECT_FALSE(prj.conexao_projeto->is_open());
+      EXPECT_EQ(conteudo_arquivo(caminho), antes);
+      continue;
+    }
+    carrega_projeto(prj);
+    prj.nome_laminador = "Outro laminador";
+    EXPECT_NO_THROW(grava_projeto(prj));
+    prj.conexao_projeto->close();
+    Projeto relido;
+    abre(relido, caminho);
+    carrega_projeto(relido);
+    EXPECT_EQ(relido.nome_laminador, "Outro laminador");
+  }
 }
 
 TEST(AbreBancoProjeto, SegundaAberturaFechaAPrimeiraMesmoQuandoFalha) {

@@ -876,6 +876,68 @@ TEST_F(DatabaseTest, DamagedFilesAreRefusedUntouched) {
   }
 }
 
+TEST_F(DatabaseTest, FilesWhoseColumnRulesRefuseWhatTheLayerWritesAreRefusedUntouched) {
+  // One change to the stored statement of a table (as one damaged byte leaves it), or a table
+  // added by another program. A file that opens must take every row the layer lets through.
+  const fs::path model = new_file("modelo.tov");
+  struct Case {
+    const char* what;
+    const char* table;
+    std::string from, to;  // replaced in the table's stored statement; "" adds the table `to`
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"narrower width", "geral", "<= 150)", "<= 100)", true},
+      {"comparison turned", "geral", "length(\"nome\") <=", "length(\"nome\") >=", true},
+      {"integer type name", "geral", "= 'integer'", "= 'integar'", true},
+      // A double-quoted name that is no column reads as a text: the rule then refuses every number.
+      {"column name in an integer rule", "geral", "AND \"numeroblocos\" BETWEEN", "AND \"numerobloco,\" BETWEEN",
+       true},
+      {"column name before IS NULL", "geral", "(\"numeroblocos\" IS NULL", "(\"numeroblocoz\" IS NULL", true},
+      {"smallest integer moved", "geral", "BETWEEN -2147483648", "BETWEEN -2147483640", true},
+      {"unknown function in a column added the Jet way", "Equip", "length(\"e7\")", "lenfth(\"e7\")", true},
+      {"row value", "geral", "AND 2147483647))", "AND 2147,83647))", true},
+      // Harmless: the layer's own checks hold the values to the same rules.
+      {"wider width", "geral", "<= 150)", "<= 950)", false},
+      {"constraint name", "geral", "\"tov_width_nome\"", "\"tov_width_nomf\"", false},
+      {"column name in a width rule", "geral", "length(\"nome\")", "length(\"nomf\")", false},
+      {"NOT NULL of a table made elsewhere", "", "", "create table v(c varchar(5) not null, n integer)", false},
+      {"very wide column of a table made elsewhere", "", "", "create table w(c varchar(2000000000))", false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    const fs::path p = file("x.tov");
+    fs::remove(p);
+    fs::copy_file(model, p);
+    if (k.from.empty()) {
+      raw_sql(p, k.to);
+    } else {
+      const std::string before = raw_value(p, std::string("SELECT sql FROM sqlite_schema WHERE name = '") + k.table + "'");
+      ASSERT_NE(before.find(k.from), std::string::npos);
+      auto literal = [](const std::string& t) {
+        std::string r = "'";
+        for (char ch : t) r += ch == '\'' ? std::string("''") : std::string(1, ch);
+        return r + "'";
+      };
+      raw_sql(p, "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, " + literal(k.from) + ", " +
+                     literal(k.to) + ") WHERE name = '" + k.table + "'");
+      ASSERT_NE(raw_value(p, std::string("SELECT sql FROM sqlite_schema WHERE name = '") + k.table + "'"), before);
+    }
+    if (k.refused) {
+      expect_refused_untouched(p);
+      continue;
+    }
+    // What a save does: the rows at the ends of the layer's rules go in.
+    DbConnection c;
+    ASSERT_NO_THROW(c.open(p.string()));
+    EXPECT_NO_THROW(c.replace_rows("geral", {{{"nome", std::string(150, 'n')}, {"numeroblocos", 2147483647}},
+                                             {{"nome", ""}, {"numeroblocos", std::int64_t{-2147483648}}},
+                                             {}}));
+    EXPECT_THROW(c.append_row("geral", {{"nome", std::string(151, 'n')}}), DbError);
+    EXPECT_EQ(c.open_rowset("geral").record_count(), 3);
+  }
+}
+
 TEST_F(DatabaseTest, TextsAreReadInAnyEncodingOfTheFile) {
   for (const char* encoding : {"UTF-16le", "UTF-16be", "UTF-8"}) {
     SCOPED_TRACE(encoding);

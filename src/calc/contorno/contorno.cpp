@@ -27,12 +27,12 @@ class GuardaRotacao {
   double angulo_;
 };
 
-// The side-angle condition of round grooves: the side angle (column 5) is above 20° and the exit
-// bar, less its two bulges, is wider than the circular part of the groove. It is asked for every
-// type, whose column 5 may be a blank angle or radius (dog-bone, slit, self-centring square):
-// blank counts as 0.
+// The side-angle condition of round grooves: the side angle (as the round filling takes it) is
+// above 20° and the exit bar, less its two bulges, is wider than the circular part of the groove.
+// It is asked for every type, whose column 5 may be a blank angle or radius (dog-bone, slit,
+// self-centring square); only the round grooves use the answer.
 bool condicao_angulo_lateral(const Projeto& prj, const ContextoContorno& c, int passe) {
-  const double angulo = coluna_ou_zero(prj, passe, 5);
+  const double angulo = graus_lateral_do_redondo(prj, passe);
   const double diametro = coluna(prj, passe, 3);
   return angulo > 20 &&
          prj.passe_em_calculo.largura_saida - 2 * c.tabela.contorno_x[40] > diametro * std::cos(radianos(prj, angulo));
@@ -216,7 +216,7 @@ Cadeia cadeia_do_canal(const Projeto& prj, const ContextoContorno& c, const std:
     return {{{23, 21, 22, 4}, {25, 23, 24, 5}}, {{26, 25, 0, 2}}};
   if (e_tipo(prj, tipo, TipoCanal::Quadrado)) return m;
   if (e_tipo(prj, tipo, TipoCanal::Redondo) || e_tipo(prj, tipo, TipoCanal::RedondoTorce)) {
-    if (coluna_ou_zero(prj, passe, 5) != 0)
+    if (graus_lateral_do_redondo(prj, passe) != 0)
       return {{{23, 22, 21, 4}, {24, 23, 0, 3}, {25, 24, 26, 5}}, {{27, 25, 0, 2}}};
     return {{{23, 22, 21, 4}, {25, 23, 24, 5}}, {{27, 25, 0, 2}}};
   }

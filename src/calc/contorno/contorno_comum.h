@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/angulo_lateral_redondo.h"
 #include "calc/contorno/contorno.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
@@ -33,6 +34,20 @@ inline double coluna(const Projeto& prj, int passe, int c) { return numero_estri
 inline double coluna_ou_zero(const Projeto& prj, int passe, int c) { return numero_ou_zero(celula(prj, passe, c)); }
 // The leading number of the column (point or comma as decimal sign); a text without one reads 0.
 inline double coluna_inicial(const Projeto& prj, int passe, int c) { return numero_inicial(celula(prj, passe, c)); }
+
+// The side angle of a round groove in degrees, as the round filling takes it: column 5, or the 30
+// degrees of a groove with a height of its own and no angle (graus_lateral_redondo). A column 5
+// that is not a number raises; a height that is not one is no height of its own, as the layout
+// reads it.
+inline double graus_lateral_do_redondo(const Projeto& prj, int passe) {
+  const double graus = coluna_ou_zero(prj, passe, 5);
+  if (graus != 0) return graus;
+  try {
+    return graus_lateral_redondo(celula(prj, passe, 3), celula(prj, passe, 4), celula(prj, passe, 5));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 inline double resultado(const Projeto& prj, int passe, int slot) {
   confere_passe(passe);

@@ -35,7 +35,7 @@ void calcula_contorno_redo(Projeto& prj, ContextoContorno& c, const std::string&
   tenta([&] { e.gp = coluna(prj, passe, 2); });
   tenta([&] { e.D = coluna(prj, passe, 3); });
   le_altura(prj, passe, e);
-  tenta([&] { e.alfa = radianos(prj, coluna_ou_zero(prj, passe, 5)); });
+  tenta([&] { e.alfa = radianos(prj, graus_lateral_do_redondo(prj, passe)); });
   tenta([&] { e.rc = coluna(prj, passe, 6); });
   tenta([&] {
     ws = resultado(prj, passe, 20);
@@ -131,7 +131,9 @@ void desenha_redondo(Projeto& prj, ContextoContorno& c, int passe, const std::st
   const double D = leniente(3);
   double H = leniente(4);
   if (H == 0) H = D;
-  double a = radianos(prj, leniente(5));
+  double graus = leniente(5);
+  if (graus == 0) tenta([&] { graus = graus_lateral_do_redondo(prj, passe); });
+  double a = radianos(prj, graus);
   c.deslocamento_desenho = resultado(prj, passe, 25);
   const double ws = resultado(prj, passe, 20);
   pc.largura_saida = ws;

@@ -347,6 +347,61 @@ TEST(ContornoCadeias, BarraDeSaidaPorTipo) {
   }
 }
 
+TEST(ContornoCadeias, RedondoComAlturaPropriaSemAnguloTemOsFlancosDe30GrausDoCalculo) {
+  // Height 18 against a diameter of 20: the round filling gives a blank or 0 side angle 30 degree
+  // flanks, and so must the groove and its exit bar.
+  const struct {
+    const char* nome;
+    double largura_livre, largura_saida;
+  } casos[] = {
+      {"contato no círculo", 19, 19},
+      {"contato nos flancos", 19, 30},
+      {"concordância na luz", 30, 30},
+  };
+  struct Desenho {
+    std::vector<SegmentoGravado> canal, barra;
+    TabelaContorno tabela;
+    double angulo_flanco = 0;
+  };
+  auto desenha = [](const auto& k, const char* angulo) {
+    Desenho d;
+    for (bool barra : {false, true}) {
+      AmbienteContorno a;
+      passe_redondo(a, angulo);
+      a.coluna(2, 4, "18");
+      a.slot(2, 4, k.largura_livre);
+      a.slot(2, 20, k.largura_saida);
+      if (barra) {
+        desenha_barra_saida(a.prj, a.c, "Redondo", 2);
+        d.barra = a.segmentos();
+        d.tabela = a.tabela;
+      } else {
+        desenha_contorno_canal(a.prj, a.c, "Redondo", 2);
+        d.canal = a.segmentos();
+        d.angulo_flanco = a.prj.passe_em_calculo.angulo_flanco_canal;
+      }
+    }
+    return d;
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    const Desenho trinta = desenha(k, "30");
+    ASSERT_EQ(trinta.canal.size(), 4u);  // arc, flank, fillet, roll surface
+    EXPECT_EQ(trinta.canal[1], (SegmentoGravado{'C', 24, 23, 0, 3}));
+    for (const char* angulo : {"", " ", "0"}) {
+      SCOPED_TRACE(std::string("ângulo '") + angulo + "'");
+      const Desenho d = desenha(k, angulo);
+      EXPECT_EQ(d.canal, trinta.canal);
+      EXPECT_EQ(d.barra, trinta.barra);
+      EXPECT_EQ(d.angulo_flanco, trinta.angulo_flanco);
+      EXPECT_EQ(d.tabela.contorno_x, trinta.tabela.contorno_x);
+      EXPECT_EQ(d.tabela.contorno_y, trinta.tabela.contorno_y);
+      EXPECT_EQ(d.tabela.contorno_r, trinta.tabela.contorno_r);
+      EXPECT_EQ(d.tabela.caso_concordancia, trinta.tabela.caso_concordancia);
+    }
+  }
+}
+
 TEST(ContornoCadeias, RedondoDaSecaoInicialComAngulo) {
   // The initial section with a side angle is the plain round; after a twisting pass it is drawn
   // like any pass, with the bar plotter.
