@@ -314,19 +314,24 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     add_edge(g, s.rb, s.ra);
     if (i == 0) add_cap(s.ra, pts[0].x(), pts[0].y(), {-s.u.x, -s.u.y}, {-s.n.x, -s.n.y}, s.la);
   }
-  // The joins: the ends of the two bands joined, through the vertex on the inner side, straight
-  // across for the arcs (closed across the bands' ends too, by the edges left out of the bands).
+  // The joins: the ends of the two bands joined, straight across for the arcs (closed across the
+  // bands' ends too, by the edges left out of the bands). The painter takes the inner side, the one
+  // the polyline turns to, through the vertex when the segment it goes on along there (the next one
+  // on the left side, the one before on the right, as it strokes the right side backwards) is longer
+  // than half the pen; else it draws an arc there too.
   for (int i = 1; i < ns; ++i) {
     const StrokeSegment& s0 = seg[i - 1];
     const StrokeSegment& s1 = seg[i];
     const Pt b0 = s0.lb, c0 = s0.rb, a1 = s1.la, c1 = s1.ra;
-    if (s0.len < 1.0 || s1.len < 1.0) {
+    const double turn = s0.u.x * s1.u.y - s0.u.y * s1.u.x;
+    const double along = turn >= 0 ? s0.len : s1.len;
+    if (std::fabs(along - 1.0) < 1e-9) return false;  // too close to tell
+    if (along < 1.0) {
       add_edge(g, b0, a1, true);
       add_edge(g, c1, c0, true);
       continue;
     }
     const Pt vq = snapped(pts[i].x(), pts[i].y());
-    const double turn = s0.u.x * s1.u.y - s0.u.y * s1.u.x;
     if (turn >= 0) {
       add_edge(g, b0, a1, true);
       add_edge(g, c1, vq);
@@ -343,18 +348,18 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     for (int x = g.first_col[y] + 1; x <= g.last_col[y]; ++x) row[x] = static_cast<short>(row[x] + row[x - 1]);
   }
   // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre:
-  // within the angle 1.5 φ + 0.03 of the bisector of the normals, φ the turn. Inside the circle,
-  // between the bands on the outer side, the join fills. Distances and angles are compared squared.
+  // within 1.5 φ + 0.03 of the bisector of the normals, φ the turn. Inside the circle, between the
+  // bands on the outer side, the join fills. Distances and angles are compared squared.
   static const double kCosSlack = std::cos(0.03), kSinSlack = std::sin(0.03);
   constexpr double kInner2 = kJoinInner * kJoinInner, kOuter2 = kJoinOuter * kJoinOuter;
   for (int i = 1; i < ns; ++i) {
     const double vx = pts[i].x(), vy = pts[i].y();
     const Pt u0 = seg[i - 1].u, u1 = seg[i].u;
-    // cos(1.5 φ + 0.03) from cos φ and sin φ, by the half angle: a hair smaller, so that a centre
-    // on the bound is left undecided.
     const double cphi = std::clamp(u0.x * u1.x + u0.y * u1.y, -1.0, 1.0);
-    const double sphi = std::fabs(u0.x * u1.y - u0.y * u1.x);
     const double chalf = std::sqrt((1 + cphi) / 2), shalf = std::sqrt((1 - cphi) / 2);
+    // cos(1.5 φ + 0.03) from cos φ and sin φ by the half angle, a hair smaller, so that a centre on
+    // the bound is left undecided.
+    const double sphi = std::fabs(u0.x * u1.y - u0.y * u1.x);
     const double c15 = cphi * chalf - sphi * shalf, s15 = sphi * chalf + cphi * shalf;
     const double arc_cos = std::max(0.0, c15 * kCosSlack - s15 * kSinSlack - 1e-9);
     const double mx = seg[i - 1].n.x + seg[i].n.x, my = seg[i - 1].n.y + seg[i].n.y;
