@@ -76,8 +76,8 @@ Pt snapped(double x, double y) {
 
 constexpr double kArcKappa = 0.5522847498;   // control distance of a quarter circle of radius 1
 constexpr double kEdgeMargin = 1e-3;         // pixels
-constexpr double kJoinInner = 0.9;           // radius within which a join's arcs decide nothing
-constexpr double kJoinOuter = 1.015;         // radius beyond which they reach no pixel centre
+constexpr double kJoinRounding = 0.02;       // how far rounding may move a join's arc inwards
+constexpr double kJoinOuter = 1.015;         // radius beyond which a join's arcs reach no centre
 
 // Flattens the cubic p1..p4 into its end points after p1, as the raster engine does: a piece is
 // split in halves until its control points lie close enough to its chord.
@@ -347,23 +347,28 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     short* row = g.winding + static_cast<size_t>(y) * g.w;
     for (int x = g.first_col[y] + 1; x <= g.last_col[y]; ++x) row[x] = static_cast<short>(row[x] + row[x - 1]);
   }
-  // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre:
-  // within 1.5 φ + 0.03 of the bisector of the normals, φ the turn. Inside the circle, between the
-  // bands on the outer side, the join fills. Distances and angles are compared squared.
+  // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre.
+  // The painter sweeps an arc through the turn φ from the end of one band, not always towards the
+  // other, and closes it with a line to the other band: so the arc and its closing line keep within
+  // 1.5 φ (and a slack) of the bisector of the normals, and, as that line spans at most 2 φ, at least
+  // cos φ from the vertex (less the rounding). Closer in, between the bands on the outer side, the
+  // join fills. Distances and angles are compared squared.
   static const double kCosSlack = std::cos(0.03), kSinSlack = std::sin(0.03);
-  constexpr double kInner2 = kJoinInner * kJoinInner, kOuter2 = kJoinOuter * kJoinOuter;
+  constexpr double kOuter2 = kJoinOuter * kJoinOuter;
   for (int i = 1; i < ns; ++i) {
     const double vx = pts[i].x(), vy = pts[i].y();
     const Pt u0 = seg[i - 1].u, u1 = seg[i].u;
-    const double cphi = std::clamp(u0.x * u1.x + u0.y * u1.y, -1.0, 1.0);
-    const double chalf = std::sqrt((1 + cphi) / 2), shalf = std::sqrt((1 - cphi) / 2);
     // cos(1.5 φ + 0.03) from cos φ and sin φ by the half angle, a hair smaller, so that a centre on
     // the bound is left undecided.
+    const double cphi = std::clamp(u0.x * u1.x + u0.y * u1.y, -1.0, 1.0);
     const double sphi = std::fabs(u0.x * u1.y - u0.y * u1.x);
+    const double chalf = std::sqrt((1 + cphi) / 2), shalf = std::sqrt((1 - cphi) / 2);
     const double c15 = cphi * chalf - sphi * shalf, s15 = sphi * chalf + cphi * shalf;
     const double arc_cos = std::max(0.0, c15 * kCosSlack - s15 * kSinSlack - 1e-9);
     const double mx = seg[i - 1].n.x + seg[i].n.x, my = seg[i - 1].n.y + seg[i].n.y;
     const double arc_bound = arc_cos * arc_cos * (mx * mx + my * my);
+    const double inner = cphi - kJoinRounding;  // cos φ > 0.64: sharper corners went to the painter
+    const double inner2 = inner * inner;
     // The pixels whose centres lie within kJoinOuter of the vertex.
     const int ix0 = std::max(g.x0, iceil(vx - kJoinOuter - 0.5));
     const int ix1 = std::min(g.x0 + g.w - 1, ifloor(vx + kJoinOuter - 0.5));
@@ -380,12 +385,12 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
         const int k = g.index(x, y);
         const short w = g.winding[k];
         const double along = dx * mx + dy * my;
-        if (r2 >= kInner2 && along * along >= arc_bound * r2 && (w >= -1 && w <= 1)) {
+        if (r2 >= inner2 && along * along >= arc_bound * r2 && (w >= -1 && w <= 1)) {
           g.undecided[k] = 1;
           continue;
         }
         if (w != 0) continue;
-        if (r2 < kInner2 && dx * u0.x + dy * u0.y >= 0 && dx * u1.x + dy * u1.y <= 0) {
+        if (r2 < inner2 && dx * u0.x + dy * u0.y >= 0 && dx * u1.x + dy * u1.y <= 0) {
           g.winding[k] = 1;
           continue;
         }
