@@ -30,13 +30,15 @@ struct DeviceMap {
   }
 };
 
-// Whether a run of RGB32 pixels holds the colour; written so that the compiler tests several
-// pixels per instruction.
+// Whether a run of RGB32 pixels holds the colour (rgb without alpha). A pixel of the colour leaves
+// its 24 low bits, xor the colour, zero, and zero less one is the only value with the top bit set:
+// so the run is or-ed together without a comparison, which the compiler does several pixels at a
+// time.
 constexpr int kRunPixels = 16;
 bool has_colour(const QRgb* pixels, int n, QRgb rgb) {
-  unsigned found = 0;
-  for (int i = 0; i < n; ++i) found |= (pixels[i] & 0xFFFFFF) == rgb;
-  return found != 0;
+  std::uint32_t any = 0;
+  for (int i = 0; i < n; ++i) any |= ((pixels[i] ^ rgb) & 0xFFFFFFu) - 1u;
+  return (any >> 31) != 0;
 }
 
 // Whether eight flood fill marks in a row are all set.
@@ -169,11 +171,12 @@ inline int iceil(double v) {
 
 // The centres closer than the margin to the sloped edge a-b (lo its lower end), row by row.
 void mark_near_edge(StrokeGrid& g, Pt a, Pt b, Pt lo, Pt hi, double slope) {
+  const int n0 = std::max(g.y0, ifloor(lo.y - kEdgeMargin - 0.5) + 1);
+  const int n1 = std::min(g.y0 + g.h - 1, ifloor(hi.y + kEdgeMargin - 0.5));
+  if (n0 > n1) return;  // no row of centres within reach
   const double ex = b.x - a.x, ey = b.y - a.y;
   const double len = std::sqrt(ex * ex + ey * ey);
   const double xmin = std::min(a.x, b.x) - kEdgeMargin, xmax = std::max(a.x, b.x) + kEdgeMargin;
-  const int n0 = std::max(g.y0, ifloor(lo.y - kEdgeMargin - 0.5) + 1);
-  const int n1 = std::min(g.y0 + g.h - 1, ifloor(hi.y + kEdgeMargin - 0.5));
   const double reach = kEdgeMargin * len / std::fabs(ey);
   for (int y = n0; y <= n1; ++y) {
     const double py = y + 0.5;
