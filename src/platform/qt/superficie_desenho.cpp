@@ -267,13 +267,18 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   StrokeScratch& sc = *stroke_scratch_;
   sc.segments.resize(static_cast<size_t>(ns));
   StrokeSegment* seg = sc.segments.data();
+  // Directions first, then corners: in two short loops the processor overlaps the square roots and
+  // divisions of many segments.
   for (int i = 0; i < ns; ++i) {
-    const QPointF a = pts[i], b = pts[i + 1];
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double dx = pts[i + 1].x() - pts[i].x(), dy = pts[i + 1].y() - pts[i].y();
     StrokeSegment& s = seg[i];
     s.len = std::sqrt(dx * dx + dy * dy);
-    if (!(s.len > 1e-3)) return false;
     s.u = {dx / s.len, dy / s.len};
+  }
+  for (int i = 0; i < ns; ++i) {
+    StrokeSegment& s = seg[i];
+    if (!(s.len > 1e-3)) return false;
+    const QPointF a = pts[i], b = pts[i + 1];
     s.n = {s.u.y, -s.u.x};
     s.la = snapped(a.x() + s.n.x, a.y() + s.n.y);
     s.lb = snapped(b.x() + s.n.x, b.y() + s.n.y);
