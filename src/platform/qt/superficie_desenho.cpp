@@ -170,10 +170,11 @@ inline int iceil(double v) {
 }
 
 // The centres closer than the margin to the sloped edge a-b (lo its lower end), row by row.
-void mark_near_edge(StrokeGrid& g, Pt a, Pt b, Pt lo, Pt hi, double slope) {
+void mark_near_edge(StrokeGrid& g, Pt a, Pt b, Pt lo, Pt hi) {
   const int n0 = std::max(g.y0, ifloor(lo.y - kEdgeMargin - 0.5) + 1);
   const int n1 = std::min(g.y0 + g.h - 1, ifloor(hi.y + kEdgeMargin - 0.5));
   if (n0 > n1) return;  // no row of centres within reach
+  const double slope = (hi.x - lo.x) / (hi.y - lo.y);
   const double ex = b.x - a.x, ey = b.y - a.y;
   const double len = std::sqrt(ex * ex + ey * ey);
   const double xmin = std::min(a.x, b.x) - kEdgeMargin, xmax = std::max(a.x, b.x) + kEdgeMargin;
@@ -204,9 +205,10 @@ inline void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
   // Worked out from the lower end, so that an edge and its twin give the same crossings.
   const bool up = ey > 0;
   const Pt lo = up ? a : b, hi = up ? b : a;
-  const double slope = (hi.x - lo.x) / (hi.y - lo.y);
   const int r0 = std::max(g.y0, ifloor(lo.y - 0.5) + 1);
   const int r1 = std::min(g.y0 + g.h - 1, ifloor(hi.y - 0.5));
+  // Most edges are shorter than a pixel and cross no row of centres: the slope only when one does.
+  const double slope = r0 <= r1 ? (hi.x - lo.x) / (hi.y - lo.y) : 0.0;
   for (int y = r0; y <= r1; ++y) {
     const double xc = lo.x + (y + 0.5 - lo.y) * slope;
     const int first = ifloor(xc - 0.5) + 1;  // the first pixel whose centre lies right of xc
@@ -218,7 +220,7 @@ inline void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
     g.winding[static_cast<size_t>(y - g.y0) * g.w + col] += up ? 1 : -1;
     g.use(y - g.y0, col, col);
   }
-  if (!exact && b.x != a.x) mark_near_edge(g, a, b, lo, hi, slope);
+  if (!exact && b.x != a.x) mark_near_edge(g, a, b, lo, hi);
 }
 
 // One segment of a polyline: its direction, left normal and length, and the corners of its band (the
