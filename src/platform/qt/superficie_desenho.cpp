@@ -30,10 +30,9 @@ struct DeviceMap {
   }
 };
 
-// Whether a run of RGB32 pixels holds the colour (rgb without alpha). A pixel of the colour leaves
-// its 24 low bits, xor the colour, zero, and zero less one is the only value with the top bit set:
-// so the run is or-ed together without a comparison, which the compiler does several pixels at a
-// time.
+// Whether a run of RGB32 pixels holds the colour (rgb without alpha). The 24 low bits of a pixel
+// xor the colour are zero only for the colour, and only zero less one has the top bit set: so the
+// run is or-ed together without a comparison, several pixels per instruction.
 constexpr int kRunPixels = 16;
 bool has_colour(const QRgb* pixels, int n, QRgb rgb) {
   std::uint32_t any = 0;
