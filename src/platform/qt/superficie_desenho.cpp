@@ -30,13 +30,14 @@ struct DeviceMap {
   }
 };
 
-// Whether a run of RGB32 pixels holds the colour; written so that the compiler tests several
-// pixels per instruction.
+// Whether a run of RGB32 pixels holds the colour (rgb without alpha). The 24 low bits of a pixel
+// xor the colour are zero only for the colour, and only zero less one has the top bit set: so the
+// run is or-ed together without a comparison, several pixels per instruction.
 constexpr int kRunPixels = 16;
 bool has_colour(const QRgb* pixels, int n, QRgb rgb) {
-  unsigned found = 0;
-  for (int i = 0; i < n; ++i) found |= (pixels[i] & 0xFFFFFF) == rgb;
-  return found != 0;
+  std::uint32_t any = 0;
+  for (int i = 0; i < n; ++i) any |= ((pixels[i] ^ rgb) & 0xFFFFFFu) - 1u;
+  return (any >> 31) != 0;
 }
 
 // Whether eight flood fill marks in a row are all set.
@@ -64,12 +65,20 @@ struct Pt {
   double x, y;
 };
 
-Pt snapped(double x, double y) { return {std::floor(x * 64.0 + 0.5) / 64.0, std::floor(y * 64.0 + 0.5) / 64.0}; }
+// A point rounded to 1/64 pixel, as the raster engine rounds the outline (|x|, |y| < 2^24).
+Pt snapped(double x, double y) {
+  auto to64 = [](double v) {
+    const double w = v * 64.0 + 0.5;
+    const int i = static_cast<int>(w);
+    return (i - (w < i)) / 64.0;
+  };
+  return {to64(x), to64(y)};
+}
 
 constexpr double kArcKappa = 0.5522847498;   // control distance of a quarter circle of radius 1
 constexpr double kEdgeMargin = 1e-3;         // pixels
-constexpr double kJoinInner = 0.9;           // radius within which a join's arcs decide nothing
-constexpr double kJoinOuter = 1.015;         // radius beyond which they reach no pixel centre
+constexpr double kJoinRounding = 0.02;       // how far rounding may move a join's arc inwards
+constexpr double kJoinOuter = 1.015;         // radius beyond which a join's arcs reach no centre
 
 // Flattens the cubic p1..p4 into its end points after p1, as the raster engine does: a piece is
 // split in halves until its control points lie close enough to its chord.
@@ -120,21 +129,17 @@ void flatten_cubic(Pt p1, Pt p2, Pt p3, Pt p4, std::vector<Pt>& out) {
 }
 
 // The round cap at b of a segment running along u (unit), n its left normal: a half circle from
-// b + n through b + u to b − n, as two flattened quarter curves; the points after b + n and before
-// b − n are appended.
-void append_cap(std::vector<Pt>& outline, std::vector<bool>& twin, double bx, double by, Pt u, Pt n,
-                std::vector<Pt>& scratch) {
+// b + n through b + u to b − n, as two flattened quarter curves. `out` gets the points after b + n
+// and before b − n, rounded as the painter rounds them.
+void cap_points(double bx, double by, Pt u, Pt n, std::vector<Pt>& out) {
   const Pt l{bx + n.x, by + n.y}, t{bx + u.x, by + u.y}, r{bx - n.x, by - n.y};
-  scratch.clear();
+  out.clear();
   flatten_cubic(l, {l.x + kArcKappa * u.x, l.y + kArcKappa * u.y}, {t.x + kArcKappa * n.x, t.y + kArcKappa * n.y}, t,
-                scratch);
+                out);
   flatten_cubic(t, {t.x - kArcKappa * n.x, t.y - kArcKappa * n.y}, {r.x + kArcKappa * u.x, r.y + kArcKappa * u.y}, r,
-                scratch);
-  scratch.pop_back();
-  for (const Pt& q : scratch) {
-    outline.push_back(snapped(q.x, q.y));
-    twin.push_back(false);
-  }
+                out);
+  out.pop_back();
+  for (Pt& q : out) q = snapped(q.x, q.y);
 }
 
 // The pixels around one polyline: first the crossings of each row of centres by the outline's edges
@@ -153,42 +158,31 @@ struct StrokeGrid {
   }
 };
 
-// Adds an edge of a closed outline to the grid, sampled as the raster engine samples (a centre on a
-// level or upright edge counts as lying just above and left of it). Unless `exact` (an edge that only
-// stands in for a join's arc, whose own neighbourhood is undecided anyway), a sloped edge leaves the
-// centres closer to it than the margin undecided.
-void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
-  const double ex = b.x - a.x, ey = b.y - a.y;
-  if (ey == 0) return;  // a level edge crosses no row of centres
-  // Worked out from the lower end, so that an edge and its twin give the same crossings.
-  const Pt lo = ey > 0 ? a : b, hi = ey > 0 ? b : a;
-  const short dir = ey > 0 ? 1 : -1;
+// The whole number at or below v, for |v| < 2^31 (std::floor without SSE4.1 is a long sequence).
+inline int ifloor(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+inline int iceil(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
+// The centres closer than the margin to the sloped edge a-b (lo its lower end), row by row.
+void mark_near_edge(StrokeGrid& g, Pt a, Pt b, Pt lo, Pt hi) {
+  const int n0 = std::max(g.y0, ifloor(lo.y - kEdgeMargin - 0.5) + 1);
+  const int n1 = std::min(g.y0 + g.h - 1, ifloor(hi.y + kEdgeMargin - 0.5));
+  if (n0 > n1) return;  // no row of centres within reach
   const double slope = (hi.x - lo.x) / (hi.y - lo.y);
-  const int r0 = std::max(g.y0, static_cast<int>(std::floor(lo.y - 0.5)) + 1);
-  const int r1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(hi.y - 0.5)));
-  for (int y = r0; y <= r1; ++y) {
-    const double xc = lo.x + (y + 0.5 - lo.y) * slope;
-    const double first = std::floor(xc - 0.5) + 1;  // the first pixel whose centre lies right of xc
-    if (first >= g.x0 + g.w) {
-      g.use(y - g.y0, g.w - 1, g.w - 1);
-      continue;
-    }
-    const int col = first <= g.x0 ? 0 : static_cast<int>(first) - g.x0;
-    g.winding[static_cast<size_t>(y - g.y0) * g.w + col] += dir;
-    g.use(y - g.y0, col, col);
-  }
-  if (exact || ex == 0) return;
-  // The centres within the margin of the sloped edge, row by row.
+  const double ex = b.x - a.x, ey = b.y - a.y;
   const double len = std::sqrt(ex * ex + ey * ey);
   const double xmin = std::min(a.x, b.x) - kEdgeMargin, xmax = std::max(a.x, b.x) + kEdgeMargin;
-  const int n0 = std::max(g.y0, static_cast<int>(std::floor(lo.y - kEdgeMargin - 0.5)) + 1);
-  const int n1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(hi.y + kEdgeMargin - 0.5)));
+  const double reach = kEdgeMargin * len / std::fabs(ey);
   for (int y = n0; y <= n1; ++y) {
     const double py = y + 0.5;
     const double xl = lo.x + (py - lo.y) * slope;
-    const double reach = kEdgeMargin * len / std::fabs(ey);
-    const int c0 = std::max(g.x0, static_cast<int>(std::floor(std::max(xl - reach, xmin) - 0.5)));
-    const int c1 = std::min(g.x0 + g.w - 1, static_cast<int>(std::ceil(std::min(xl + reach, xmax) - 0.5)));
+    const int c0 = std::max(g.x0, ifloor(std::max(xl - reach, xmin) - 0.5));
+    const int c1 = std::min(g.x0 + g.w - 1, iceil(std::min(xl + reach, xmax) - 0.5));
     for (int x = c0; x <= c1; ++x) {
       const double px = x + 0.5;
       if (px < xmin || px > xmax) continue;
@@ -200,41 +194,101 @@ void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
   }
 }
 
-// Adds a closed polygon, edge k running from point k to the next, but for the edges marked `twin`:
-// an edge that a neighbouring piece has the other way round, whose crossings cancel with its twin's,
-// so that both are left out.
-void add_polygon(StrokeGrid& g, const std::vector<Pt>& points, const std::vector<bool>& twin) {
-  for (size_t k = 0; k < points.size(); ++k)
-    if (!twin[k]) add_edge(g, points[k], points[(k + 1) % points.size()]);
+// Adds an edge of a closed outline to the grid, sampled as the raster engine samples (a centre on a
+// level or upright edge counts as lying just above and left of it). Unless `exact` (an edge that only
+// stands in for a join's arc, whose own neighbourhood is undecided anyway), a sloped edge leaves the
+// centres closer to it than the margin undecided.
+inline void add_edge(StrokeGrid& g, Pt a, Pt b, bool exact = false) {
+  const double ey = b.y - a.y;
+  if (ey == 0) return;  // a level edge crosses no row of centres
+  // Worked out from the lower end, so that an edge and its twin give the same crossings.
+  const bool up = ey > 0;
+  const Pt lo = up ? a : b, hi = up ? b : a;
+  const int r0 = std::max(g.y0, ifloor(lo.y - 0.5) + 1);
+  const int r1 = std::min(g.y0 + g.h - 1, ifloor(hi.y - 0.5));
+  // Most edges are shorter than a pixel and cross no row of centres: the slope only when one does.
+  const double slope = r0 <= r1 ? (hi.x - lo.x) / (hi.y - lo.y) : 0.0;
+  for (int y = r0; y <= r1; ++y) {
+    const double xc = lo.x + (y + 0.5 - lo.y) * slope;
+    const int first = ifloor(xc - 0.5) + 1;  // the first pixel whose centre lies right of xc
+    if (first >= g.x0 + g.w) {
+      g.use(y - g.y0, g.w - 1, g.w - 1);
+      continue;
+    }
+    const int col = first <= g.x0 ? 0 : first - g.x0;
+    g.winding[static_cast<size_t>(y - g.y0) * g.w + col] += up ? 1 : -1;
+    g.use(y - g.y0, col, col);
+  }
+  if (!exact && b.x != a.x) mark_near_edge(g, a, b, lo, hi);
 }
 
+// One segment of a polyline: its direction, left normal and length, and the corners of its band (the
+// ends moved by the normal to the left, l, and to the right, r), rounded as the painter rounds them.
+struct StrokeSegment {
+  Pt u, n;
+  double len;
+  Pt la, lb, ra, rb;
+};
+
+// A pixel left to the painter, with the part of the polyline (points lo to hi) that decides it.
+struct UndecidedPixel {
+  int x, y, lo, hi;
+};
+
 }  // namespace
+
+// The scratch of the two-pixel stroke, kept from one stroke to the next so that it is not allocated
+// again each time. The winding and undecided marks are all zero between strokes; rows holds the span
+// of columns each row used.
+struct PainterSurface::StrokeScratch {
+  std::vector<StrokeSegment> segments;
+  std::vector<short> winding;
+  std::vector<unsigned char> undecided;
+  std::vector<int> rows;
+  std::vector<Pt> cap;
+  std::vector<UndecidedPixel> left;
+  std::vector<QRect> pixels;
+};
 
 bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   QImage* img = raster();
   const qsizetype n = chain.size();
   if (!img || n < 2) return false;
   const int ns = static_cast<int>(n) - 1;
-  // The segments' directions and left normals; far-off points, very short segments and sharp
-  // corners are left to the painter.
-  double minx = chain[0].x(), maxx = minx, miny = chain[0].y(), maxy = miny;
-  for (const QPointF& q : chain) {
-    if (!(std::fabs(q.x()) < 1e5 && std::fabs(q.y()) < 1e5)) return false;
-    minx = std::min(minx, q.x()), maxx = std::max(maxx, q.x());
-    miny = std::min(miny, q.y()), maxy = std::max(maxy, q.y());
+  const QPointF* pts = chain.constData();
+  // Far-off points, very short segments and sharp corners are left to the painter.
+  double minx = pts[0].x(), maxx = minx, miny = pts[0].y(), maxy = miny;
+  for (qsizetype i = 0; i < n; ++i) {
+    const double x = pts[i].x(), y = pts[i].y();
+    if (!(std::fabs(x) < 1e5 && std::fabs(y) < 1e5)) return false;
+    minx = std::min(minx, x), maxx = std::max(maxx, x);
+    miny = std::min(miny, y), maxy = std::max(maxy, y);
   }
-  std::vector<Pt> u(ns), nl(ns);
-  std::vector<double> len(ns);
+  if (!stroke_scratch_) stroke_scratch_ = std::make_unique<StrokeScratch>();
+  StrokeScratch& sc = *stroke_scratch_;
+  sc.segments.resize(static_cast<size_t>(ns));
+  StrokeSegment* seg = sc.segments.data();
+  // Directions first, then corners: in two short loops the processor overlaps the square roots and
+  // divisions of many segments.
   for (int i = 0; i < ns; ++i) {
-    const double dx = chain[i + 1].x() - chain[i].x(), dy = chain[i + 1].y() - chain[i].y();
-    len[i] = std::sqrt(dx * dx + dy * dy);
-    if (!(len[i] > 1e-3)) return false;
-    u[i] = {dx / len[i], dy / len[i]};
-    nl[i] = {u[i].y, -u[i].x};
+    const double dx = pts[i + 1].x() - pts[i].x(), dy = pts[i + 1].y() - pts[i].y();
+    StrokeSegment& s = seg[i];
+    s.len = std::sqrt(dx * dx + dy * dy);
+    s.u = {dx / s.len, dy / s.len};
   }
-  const double kSharp = std::cos(50 * kPi / 180);
+  for (int i = 0; i < ns; ++i) {
+    StrokeSegment& s = seg[i];
+    if (!(s.len > 1e-3)) return false;
+    const QPointF a = pts[i], b = pts[i + 1];
+    s.n = {s.u.y, -s.u.x};
+    s.la = snapped(a.x() + s.n.x, a.y() + s.n.y);
+    s.lb = snapped(b.x() + s.n.x, b.y() + s.n.y);
+    s.ra = snapped(a.x() - s.n.x, a.y() - s.n.y);
+    s.rb = snapped(b.x() - s.n.x, b.y() - s.n.y);
+  }
+  static const double kSharp = std::cos(50 * kPi / 180);
   for (int i = 1; i < ns; ++i)
-    if (u[i - 1].x * u[i].x + u[i - 1].y * u[i].y < kSharp) return false;
+    if (seg[i - 1].u.x * seg[i].u.x + seg[i - 1].u.y * seg[i].u.y < kSharp) return false;
 
   StrokeGrid g;
   g.x0 = std::max(0, static_cast<int>(std::floor(minx)) - 2);
@@ -245,47 +299,49 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   g.w = x1 - g.x0 + 1;
   g.h = y1 - g.y0 + 1;
   const size_t cells = static_cast<size_t>(g.w) * g.h;
-  if (stroke_winding_.size() < cells) stroke_winding_.resize(cells), stroke_undecided_.resize(cells);
-  stroke_rows_.assign(2 * static_cast<size_t>(g.h), 0);
-  g.winding = stroke_winding_.data();
-  g.undecided = stroke_undecided_.data();
-  g.first_col = stroke_rows_.data();
+  if (sc.winding.size() < cells) sc.winding.resize(cells), sc.undecided.resize(cells);
+  if (sc.rows.size() < 2 * static_cast<size_t>(g.h)) sc.rows.resize(2 * static_cast<size_t>(g.h));
+  g.winding = sc.winding.data();
+  g.undecided = sc.undecided.data();
+  g.first_col = sc.rows.data();
   g.last_col = g.first_col + g.h;
   std::fill_n(g.first_col, g.h, g.w);
   std::fill_n(g.last_col, g.h, -1);
 
-  std::vector<Pt> outline, scratch;
-  std::vector<bool> twin;
-  // The bands, closed across their ends (the closing edge at a join left out with its twin); the
-  // first and last carry the caps.
+  // The bands, each closed across its ends; the closing edge at a join is left out, as the join's
+  // piece has it the other way round. The first band and the last carry the caps instead.
+  auto add_cap = [&](Pt from, double bx, double by, Pt u, Pt nl, Pt to) {
+    cap_points(bx, by, u, nl, sc.cap);
+    Pt prev = from;
+    for (const Pt& q : sc.cap) add_edge(g, prev, q), prev = q;
+    add_edge(g, prev, to);
+  };
   for (int i = 0; i < ns; ++i) {
-    const QPointF a = chain[i], b = chain[i + 1];
-    outline.clear();
-    twin.clear();
-    outline.push_back(snapped(a.x() + nl[i].x, a.y() + nl[i].y));
-    twin.push_back(false);
-    outline.push_back(snapped(b.x() + nl[i].x, b.y() + nl[i].y));
-    twin.push_back(i != ns - 1);
-    if (i == ns - 1) append_cap(outline, twin, b.x(), b.y(), u[i], nl[i], scratch);
-    outline.push_back(snapped(b.x() - nl[i].x, b.y() - nl[i].y));
-    twin.push_back(false);
-    outline.push_back(snapped(a.x() - nl[i].x, a.y() - nl[i].y));
-    twin.push_back(i != 0);
-    if (i == 0) append_cap(outline, twin, a.x(), a.y(), {-u[i].x, -u[i].y}, {-nl[i].x, -nl[i].y}, scratch);
-    add_polygon(g, outline, twin);
+    const StrokeSegment& s = seg[i];
+    add_edge(g, s.la, s.lb);
+    if (i == ns - 1) add_cap(s.lb, pts[i + 1].x(), pts[i + 1].y(), s.u, s.n, s.rb);
+    add_edge(g, s.rb, s.ra);
+    if (i == 0) add_cap(s.ra, pts[0].x(), pts[0].y(), {-s.u.x, -s.u.y}, {-s.n.x, -s.n.y}, s.la);
   }
-  // The joins: the ends of the two bands joined, through the vertex on the inner side, straight
-  // across for the arcs (closed across the bands' ends too, by the twins left out of the bands).
+  // The joins: the ends of the two bands joined, straight across for the arcs (closed across the
+  // bands' ends too, by the edges left out of the bands). The painter takes the inner side, the one
+  // the polyline turns to, through the vertex when the segment it goes on along there (the next one
+  // on the left side, the one before on the right, as it strokes the right side backwards) is longer
+  // than half the pen; else it draws an arc there too.
   for (int i = 1; i < ns; ++i) {
-    const QPointF v = chain[i];
-    const Pt b0 = snapped(v.x() + nl[i - 1].x, v.y() + nl[i - 1].y), c0 = snapped(v.x() - nl[i - 1].x, v.y() - nl[i - 1].y);
-    const Pt a1 = snapped(v.x() + nl[i].x, v.y() + nl[i].y), c1 = snapped(v.x() - nl[i].x, v.y() - nl[i].y);
-    const Pt vq = snapped(v.x(), v.y());
-    const double turn = u[i - 1].x * u[i].y - u[i - 1].y * u[i].x;
-    if (len[i - 1] < 1.0 || len[i] < 1.0) {
+    const StrokeSegment& s0 = seg[i - 1];
+    const StrokeSegment& s1 = seg[i];
+    const Pt b0 = s0.lb, c0 = s0.rb, a1 = s1.la, c1 = s1.ra;
+    const double turn = s0.u.x * s1.u.y - s0.u.y * s1.u.x;
+    const double along = turn >= 0 ? s0.len : s1.len;
+    if (std::fabs(along - 1.0) < 1e-9) return false;  // too close to tell
+    if (along < 1.0) {
       add_edge(g, b0, a1, true);
       add_edge(g, c1, c0, true);
-    } else if (turn >= 0) {
+      continue;
+    }
+    const Pt vq = snapped(pts[i].x(), pts[i].y());
+    if (turn >= 0) {
       add_edge(g, b0, a1, true);
       add_edge(g, c1, vq);
       add_edge(g, vq, c0);
@@ -300,40 +356,57 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     short* row = g.winding + static_cast<size_t>(y) * g.w;
     for (int x = g.first_col[y] + 1; x <= g.last_col[y]; ++x) row[x] = static_cast<short>(row[x] + row[x - 1]);
   }
-  // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre;
-  // inside it, between the bands on the outer side, the join fills.
+  // Near the circle about a vertex, on either side, the join's arcs may add or take away a centre.
+  // The painter sweeps an arc through the turn φ from the end of one band, not always towards the
+  // other, and closes it with a line to the other band: so the arc and its closing line keep within
+  // 1.5 φ (and a slack) of the bisector of the normals, and, as that line spans at most 2 φ, at least
+  // cos φ from the vertex (less the rounding). Closer in, between the bands on the outer side, the
+  // join fills. Distances and angles are compared squared.
+  static const double kCosSlack = std::cos(0.03), kSinSlack = std::sin(0.03);
+  constexpr double kOuter2 = kJoinOuter * kJoinOuter;
   for (int i = 1; i < ns; ++i) {
-    const QPointF v = chain[i];
-    const Pt u0 = u[i - 1], u1 = u[i];
-    const double phi = std::acos(std::clamp(u0.x * u1.x + u0.y * u1.y, -1.0, 1.0));
-    Pt m{nl[i - 1].x + nl[i].x, nl[i - 1].y + nl[i].y};
-    const double ml = std::hypot(m.x, m.y);
-    m = {m.x / ml, m.y / ml};
-    const double arc_cos = std::cos(std::min(kPi / 2, 1.5 * phi + 0.03));
+    const double vx = pts[i].x(), vy = pts[i].y();
+    const Pt u0 = seg[i - 1].u, u1 = seg[i].u;
+    // cos(1.5 φ + 0.03) from cos φ and sin φ by the half angle, a hair smaller, so that a centre on
+    // the bound is left undecided.
+    const double cphi = std::clamp(u0.x * u1.x + u0.y * u1.y, -1.0, 1.0);
+    const double sphi = std::fabs(u0.x * u1.y - u0.y * u1.x);
+    const double chalf = std::sqrt((1 + cphi) / 2), shalf = std::sqrt((1 - cphi) / 2);
+    const double c15 = cphi * chalf - sphi * shalf, s15 = sphi * chalf + cphi * shalf;
+    const double arc_cos = std::max(0.0, c15 * kCosSlack - s15 * kSinSlack - 1e-9);
+    const double mx = seg[i - 1].n.x + seg[i].n.x, my = seg[i - 1].n.y + seg[i].n.y;
+    const double arc_bound = arc_cos * arc_cos * (mx * mx + my * my);
+    const double inner = cphi - kJoinRounding;  // cos φ > 0.64: sharper corners went to the painter
+    const double inner2 = inner * inner;
     // The pixels whose centres lie within kJoinOuter of the vertex.
-    const int ix0 = std::max(g.x0, static_cast<int>(std::ceil(v.x() - kJoinOuter - 0.5)));
-    const int ix1 = std::min(g.x0 + g.w - 1, static_cast<int>(std::floor(v.x() + kJoinOuter - 0.5)));
-    const int iy0 = std::max(g.y0, static_cast<int>(std::ceil(v.y() - kJoinOuter - 0.5)));
-    const int iy1 = std::min(g.y0 + g.h - 1, static_cast<int>(std::floor(v.y() + kJoinOuter - 0.5)));
-    for (int y = iy0; y <= iy1; ++y)
+    const int ix0 = std::max(g.x0, iceil(vx - kJoinOuter - 0.5));
+    const int ix1 = std::min(g.x0 + g.w - 1, ifloor(vx + kJoinOuter - 0.5));
+    const int iy0 = std::max(g.y0, iceil(vy - kJoinOuter - 0.5));
+    const int iy1 = std::min(g.y0 + g.h - 1, ifloor(vy + kJoinOuter - 0.5));
+    for (int y = iy0; y <= iy1; ++y) {
+      const double dy = y + 0.5 - vy;
+      bool used = false;
       for (int x = ix0; x <= ix1; ++x) {
-        const double dx = x + 0.5 - v.x(), dy = y + 0.5 - v.y();
+        const double dx = x + 0.5 - vx;
         const double r2 = dx * dx + dy * dy;
-        if (r2 > kJoinOuter * kJoinOuter) continue;
-        const double r = std::sqrt(r2);
+        if (r2 > kOuter2) continue;
+        used = true;
         const int k = g.index(x, y);
-        g.use(y - g.y0, x - g.x0, x - g.x0);
-        if (r >= kJoinInner && std::fabs(dx * m.x + dy * m.y) >= arc_cos * r && std::abs(g.winding[k]) <= 1) {
+        const short w = g.winding[k];
+        const double along = dx * mx + dy * my;
+        if (r2 >= inner2 && along * along >= arc_bound * r2 && (w >= -1 && w <= 1)) {
           g.undecided[k] = 1;
           continue;
         }
-        if (g.winding[k] != 0) continue;
-        if (r < kJoinInner && dx * u0.x + dy * u0.y >= 0 && dx * u1.x + dy * u1.y <= 0) {
+        if (w != 0) continue;
+        if (r2 < inner2 && dx * u0.x + dy * u0.y >= 0 && dx * u1.x + dy * u1.y <= 0) {
           g.winding[k] = 1;
           continue;
         }
         g.undecided[k] = 1;
       }
+      if (used) g.use(y - g.y0, ix0 - g.x0, ix1 - g.x0);
+    }
   }
   // The decided pixels go straight into the image; the undecided ones are left to the painter, which
   // strokes the part of the polyline around them with the drawing cut to those pixels. A pixel centre
@@ -341,52 +414,52 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
   // segment within reach of the centre and ends where its own caps do not reach it paints the pixel
   // as the whole polyline would; pixels whose parts overlap are drawn together, with the parts joined
   // (each end of the joined part is either one of theirs or out of their reach).
-  struct Undecided {
-    int x, y, lo, hi;
-  };
-  std::vector<Undecided> left;
+  std::vector<UndecidedPixel>& left = sc.left;
+  left.clear();
   uchar* bits = img->bits();
   const qsizetype bpl = img->bytesPerLine();
+  constexpr double kReach = 1.1, kReach2 = kReach * kReach;
   for (int y = 0; y < g.h; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(bits + (g.y0 + y) * bpl) + g.x0;
     short* wr = g.winding + static_cast<size_t>(y) * g.w;
     unsigned char* ur = g.undecided + static_cast<size_t>(y) * g.w;
-    for (int x = g.first_col[y]; x <= g.last_col[y]; ++x) {
-      const bool undecided = ur[x], painted = wr[x] != 0;
-      wr[x] = 0;  // the scratch left clear for the next stroke
+    const int c0 = g.first_col[y], c1 = g.last_col[y];
+    for (int x = c0; x <= c1; ++x) {
+      if (ur[x]) continue;
+      if (wr[x] != 0) row[x] = colour;
+    }
+    if (c1 >= c0) std::fill(wr + c0, wr + c1 + 1, short{0});  // the scratch left clear for the next stroke
+    for (int x = c0; x <= c1; ++x) {
+      if (!ur[x]) continue;
       ur[x] = 0;
-      if (!undecided) {
-        if (painted) row[x] = colour;
-        continue;
-      }
       const double px = g.x0 + x + 0.5, py = g.y0 + y + 0.5;
-      constexpr double kReach = 1.1;
-      auto distance = [&](int i) {  // from the centre to segment i
-        const double ex = chain[i + 1].x() - chain[i].x(), ey = chain[i + 1].y() - chain[i].y();
-        const double t = std::clamp(((px - chain[i].x()) * ex + (py - chain[i].y()) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
-        return std::hypot(chain[i].x() + t * ex - px, chain[i].y() + t * ey - py);
-      };
       int lo = ns, hi = -1;
       for (int i = 0; i < ns; ++i) {
-        const QPointF& a = chain[i];
-        const QPointF& b = chain[i + 1];
-        if (std::min(a.x(), b.x()) - px > kReach || px - std::max(a.x(), b.x()) > kReach ||
-            std::min(a.y(), b.y()) - py > kReach || py - std::max(a.y(), b.y()) > kReach)
+        const double ax = pts[i].x(), ay = pts[i].y(), bx = pts[i + 1].x(), by = pts[i + 1].y();
+        if (std::min(ax, bx) - px > kReach || px - std::max(ax, bx) > kReach || std::min(ay, by) - py > kReach ||
+            py - std::max(ay, by) > kReach)
           continue;
-        if (distance(i) <= kReach) lo = std::min(lo, i), hi = std::max(hi, i + 1);
+        // The distance from the centre to segment i.
+        const double ex = bx - ax, ey = by - ay;
+        const double t = std::clamp(((px - ax) * ex + (py - ay) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+        const double qx = ax + t * ex - px, qy = ay + t * ey - py;
+        if (qx * qx + qy * qy <= kReach2) lo = std::min(lo, i), hi = std::max(hi, i + 1);
       }
       if (hi < 0) continue;  // nothing reaches the centre
-      auto far = [&](int k) { return std::hypot(chain[k].x() - px, chain[k].y() - py) > kReach; };
+      auto far = [&](int k) {
+        const double qx = pts[k].x() - px, qy = pts[k].y() - py;
+        return qx * qx + qy * qy > kReach2;
+      };
       while (lo > 0 && !far(lo)) --lo;
       while (hi < ns && !far(hi)) ++hi;
       left.push_back({g.x0 + x, g.y0 + y, lo, hi});
     }
   }
   if (left.empty()) return true;
-  std::sort(left.begin(), left.end(), [](const Undecided& a, const Undecided& b) { return a.lo < b.lo; });
+  std::sort(left.begin(), left.end(), [](const UndecidedPixel& a, const UndecidedPixel& b) { return a.lo < b.lo; });
   QPainter& p = painter();
   p.save();
-  std::vector<QRect> pixels;
+  std::vector<QRect>& pixels = sc.pixels;
   for (size_t k = 0; k < left.size();) {
     int lo = left[k].lo, hi = left[k].hi;
     pixels.clear();
@@ -401,7 +474,7 @@ bool PainterSurface::stroke_wide_polyline(const QPolygonF& chain, QRgb colour) {
     QRegion region;
     region.setRects(pixels.data(), static_cast<int>(pixels.size()));
     p.setClipRegion(region);
-    p.drawPolyline(chain.constData() + lo, hi - lo + 1);
+    p.drawPolyline(pts + lo, hi - lo + 1);
   }
   p.restore();
   return true;

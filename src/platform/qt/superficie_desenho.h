@@ -264,11 +264,9 @@ class PainterSurface : public DrawingSurface {
   std::vector<unsigned char> fill_seen_;
   // Scratch list of the pixels a polygon fill keeps (reused, so that it does not grow each time).
   std::vector<std::pair<QRgb*, QRgb>> kept_pixels_;
-  // Scratch of the two-pixel stroke: winding and undecided marks of the pixels around one polyline.
-  // All zero between strokes; stroke_rows_ holds the span of columns each row used.
-  std::vector<short> stroke_winding_;
-  std::vector<unsigned char> stroke_undecided_;
-  std::vector<int> stroke_rows_;
+  // Scratch of the two-pixel stroke (the pixels around one polyline, its segments), reused.
+  struct StrokeScratch;
+  std::unique_ptr<StrokeScratch> stroke_scratch_;
   // Draws one polyline (device points) two pixels wide straight into the image, as the painter's
   // round-capped, round-joined pen would; false (nothing drawn) when a pixel cannot be told for
   // certain, and the painter is to draw it.

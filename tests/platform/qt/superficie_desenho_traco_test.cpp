@@ -80,6 +80,18 @@ TEST(TwoPixelStroke, TableOfPolylinesMatchesThePainter) {
       {"arc of many steps", arco(32, 60, 40, -2.6, -0.5, 90)},
       {"arc through the quadrants", arco(32, 32, 20, 0, 6.0, 60)},
       {"small circle", arco(32, 32, 3, 0, 6.2, 30)},
+      // A join after a segment shorter than half the pen, before a longer one: the painter takes
+      // the inner side through the vertex, here rounded onto the centre of pixel (53, 42).
+      {"vertex on a pixel centre after a short segment",
+       {{47.197974799609128, 46.229295592969279},
+        {49.26188707454223, 45.485154528865451},
+        {49.444337216216049, 45.403822646080279},
+        {49.947338476286291, 45.099524449722473},
+        {52.263190079823765, 43.69720242189841},
+        {53.109489914889409, 42.960131146292753},
+        {53.497210340609037, 42.504346360598412},
+        {54.426528508867619, 40.921088582481843},
+        {54.769782759380661, 40.170841593170991}}},
   };
   for (const Caso& c : casos) {
     const QImage pintor = pelo_pintor(c.pts, 64, 64), superficie = pela_superficie(c.pts, 64, 64);
@@ -87,8 +99,8 @@ TEST(TwoPixelStroke, TableOfPolylinesMatchesThePainter) {
   }
 }
 
-// Many short smooth polylines at every sub-pixel position and direction, with steps shorter and
-// longer than the pen, bending either way: where a pixel centre lies on or a hair from the outline
+// Many smooth polylines at every sub-pixel position and direction, with steps shorter and longer
+// than the pen, bending either way: where a pixel centre lies on or a hair from the outline
 // the two must still agree.
 TEST(TwoPixelStroke, SmoothPolylinesAtAnyPositionMatchThePainter) {
   std::mt19937 gerador(20261217);
@@ -103,10 +115,13 @@ TEST(TwoPixelStroke, SmoothPolylinesAtAnyPositionMatchThePainter) {
     }
     const double curva = t % 3 == 0 ? 0.6 : t % 3 == 1 ? 0.1 : 0.01;
     std::vector<QPointF> pts{{x, y}};
-    const int n = 1 + t % 7;
+    // Every fifth polyline is a long run of steps from a twentieth of a pixel up, as the outline
+    // plotters make them, with steps on either side of half the pen next to each other.
+    const bool longa = t % 5 == 4;
+    const int n = longa ? 10 + t % 31 : 1 + t % 7;
     for (int i = 0; i < n; ++i) {
       a += (u01(gerador) - 0.5) * curva;
-      const double passo = 0.3 + 3 * u01(gerador);
+      const double passo = longa ? 0.05 + 1.45 * u01(gerador) : 0.3 + 3 * u01(gerador);
       x += passo * std::cos(a);
       y += passo * std::sin(a);
       pts.emplace_back(x, y);
