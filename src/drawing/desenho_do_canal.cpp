@@ -163,6 +163,8 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
   const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
   CondicaoCotas cond;
   cond.angulo_lateral = prj_.dados_passe[p][col_passe::redondo::angulo_lateral];
+  cond.diametro = prj_.dados_passe[p][col_passe::redondo::diametro];
+  cond.altura = prj_.dados_passe[p][col_passe::redondo::altura];
   cond.fundo_abaulado = ctx_.entrada.opcoes_contorno.fundo_abaulado;
   cond.opt_concavo = ctx_.entrada.opcoes_contorno.opt_concavo;
   cond.opt_convexo = ctx_.entrada.opcoes_contorno.opt_convexo;

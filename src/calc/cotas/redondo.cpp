@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/angulo_lateral_redondo.h"
 #include "calc/contorno/contorno_tabela.h"
 #include "model/projeto.h"
 
@@ -17,7 +18,10 @@ EntradaRedondo le_entrada_redondo(const Projeto& prj, int passe, const TabelaCon
   e.D = numero_coluna(prj, passe, 3);
   e.altura_coluna = numero_coluna_ou_zero(prj, passe, 4);
   e.H = e.altura_coluna && *e.altura_coluna == 0 ? e.D : e.altura_coluna;
-  e.angulo = calcula([&] { return v(numero_coluna(prj, passe, 5)) * std::atan(1.0) * 4 / 180; });
+  e.angulo = calcula([&] {
+    return graus_lateral_redondo(texto_coluna(prj, passe, 3), texto_coluna(prj, passe, 4), texto_coluna(prj, passe, 5)) *
+           std::atan(1.0) * 4 / 180;
+  });
   e.rf = numero_coluna_ou_zero(prj, passe, 6);
   e.x25 = contorno_x(tabela, 25);
   e.x26 = contorno_x(tabela, 26);

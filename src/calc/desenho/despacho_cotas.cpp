@@ -1,5 +1,7 @@
 #include "calc/desenho/despacho_cotas.h"
 
+#include "calc/angulo_lateral_redondo.h"
+#include "calc/erro_calculo.h"
 #include "model/tipo_canal.h"
 #include "platform/vbnum.h"
 
@@ -13,7 +15,14 @@ std::optional<FamiliaCotas> familia_cotas(const std::string& tipo_canal, int des
       return FamiliaCotas::Diamante;
     case TipoCanal::Redondo:
     case TipoCanal::RedondoTorce: {
-      const double a = platform::parse_number_pt(c.angulo_lateral).value_or(0.0);
+      // The flanks the groove is calculated and outlined with; columns that are no number keep
+      // the plain reading of the angle alone.
+      double a;
+      try {
+        a = graus_lateral_redondo(c.diametro, c.altura, c.angulo_lateral);
+      } catch (const ErroCalculo&) {
+        a = platform::parse_number_pt(c.angulo_lateral).value_or(0.0);
+      }
       return a == 0 ? FamiliaCotas::Redondo : FamiliaCotas::RedondoAngulo;
     }
     case TipoCanal::QuadradoAutoCentrante:

@@ -44,6 +44,8 @@ struct CondicaoCotas {
   bool fundo_abaulado = false; // "Fundo Abaulado" ticked
   bool opt_concavo = true;     // "Fundo côncavo" chosen
   bool opt_convexo = false;    // "Fundo convexo" chosen
+  std::string diametro;        // the round groove's diameter and height as stored (columns 3 and 4):
+  std::string altura;          // a height of its own with no side angle means 30 degree flanks
 };
 
 // The family for a groove type's display name in the language `deslocamento_idioma`; nullopt for

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "calc/contorno/contorno_tabela.h"
 #include "model/projeto.h"
@@ -148,6 +150,25 @@ TEST(CotasRedondo, ValoresDeTrabalho) {
   EXPECT_EQ(pc.largura_saida, 22);
   EXPECT_EQ(pc.raio_luz, 33);
   EXPECT_EQ(pc.corda_luz, 44);
+}
+
+// The side angle the dimension lines take is the one the groove is calculated with: a height of
+// its own and a blank or zero angle give 30 degree flanks.
+TEST(CotasRedondo, AnguloLateralComoOCalculoOLe) {
+  struct Caso {
+    const char *D, *H, *angulo;
+    std::optional<double> graus;
+  } casos[] = {
+      {"30", "26", "", 30}, {"30", "26", "0", 30},  {"30", "26", "25", 25}, {"30", "30", "", 0},
+      {"30", "", "", 0},    {"30", "26", "abc", {}}, {"30", "abc", "", {}},
+  };
+  for (const auto& c : casos) {
+    Passe passe("2,5", "4", c.D, c.H, "3", 17);
+    passe.prj->dados_passe[Passe::p][5] = c.angulo;
+    const auto a = passe.entrada().angulo;
+    ASSERT_EQ(a.has_value(), c.graus.has_value()) << c.H << " / " << c.angulo;
+    if (a) EXPECT_EQ(*a, *c.graus * std::atan(1.0) * 4 / 180) << c.H << " / " << c.angulo;
+  }
 }
 
 }  // namespace

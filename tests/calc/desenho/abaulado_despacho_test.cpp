@@ -96,6 +96,13 @@ TEST(DespachoCotas, EveryGrooveTypeAndItsConditions) {
       {"Redondo Torce na Saída", {"30", false, true, false}, F::RedondoAngulo},
       {"Redondo", {"", false, true, false}, F::Redondo},         // not a number: counts as 0
       {"Redondo", {"abc", false, true, false}, F::Redondo},
+      // A height of its own and no side angle: the 30 degree flanks the groove is calculated with.
+      {"Redondo", {"", false, true, false, "40", "36"}, F::RedondoAngulo},
+      {"Redondo Torce na Saída", {"0", false, true, false, "40", "36"}, F::RedondoAngulo},
+      {"Redondo", {"", false, true, false, "40", "40"}, F::Redondo},
+      {"Redondo", {"", false, true, false, "40", ""}, F::Redondo},
+      {"Redondo", {"abc", false, true, false, "40", "36"}, F::Redondo},
+      {"Redondo", {"", false, true, false, "40", "abc"}, F::Redondo},
       {"Retângulo", plano, std::nullopt},
       {"Retângulo Horizontal", plano, std::nullopt},
       {"Quadrado Auto-Centrante", plano, F::QuadradoAutoCentrante},
