@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +42,8 @@ boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_a
     *rotulos[i] = new QLabel(Frame1);
     grade->addWidget(*botoes[i], i, 0);
     grade->addWidget(*rotulos[i], i, 1);
+    (*rotulos[i])->setCursor(Qt::PointingHandCursor);
+    (*rotulos[i])->installEventFilter(this);
   }
   Command3->setIcon(icone_toolbar(QStringLiteral("abrir")));
   Command4->setIcon(icone_toolbar(QStringLiteral("novo")));
@@ -68,6 +71,21 @@ boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_a
   connect(Command4, &QToolButton::clicked, this, [this] { Command4_Click(); });
   connect(Command5, &QToolButton::clicked, this, [this] { Command5_Click(); });
   connect(Command6, &QToolButton::clicked, this, [this] { Command6_Click(); });
+}
+
+bool boasvindas::eventFilter(QObject* alvo, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonRelease) {
+    const auto* clique = static_cast<QMouseEvent*>(evento);
+    const std::pair<QLabel*, QToolButton*> pares[] = {
+        {Label1, Command3}, {Label2, Command4}, {Label3, Command5}, {Label4, Command6}};
+    for (const auto& [rotulo, botao] : pares) {
+      if (alvo == rotulo && clique->button() == Qt::LeftButton && rotulo->rect().contains(clique->position().toPoint())) {
+        botao->click();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(alvo, evento);
 }
 
 void boasvindas::modifica_boasvindas() {

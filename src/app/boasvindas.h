@@ -46,6 +46,10 @@ class boasvindas : public QDialog {
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
 
+ protected:
+  // A click on an item's text acts as a click on its picture button.
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
+
  private:
   InteracaoUsuario& interacao_;
   std::function<void()> abre_ajuda_;

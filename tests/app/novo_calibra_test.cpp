@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -606,6 +607,31 @@ TEST_F(JanelaPrincipal, BoasVindasUltimoProjetoInexistenteAvisaEFicaAberta) {
   ok.check1->setChecked(true);
   ok.Command1_Click();
   EXPECT_EQ(ini("BoasVindas", "abrir"), "nao");
+}
+
+// The item texts act as their picture buttons; a right click or a release off the text does nothing.
+TEST_F(JanelaPrincipal, BoasVindasTextoDoItemAgeComoOBotao) {
+  const auto solta = [](QLabel* rotulo, Qt::MouseButton botao, QPointF onde) {
+    QMouseEvent e(QEvent::MouseButtonRelease, onde, rotulo->mapToGlobal(onde), botao, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(rotulo, &e);
+  };
+  boasvindas b(*usuario, {});
+  b.resize(b.sizeHint());
+  b.Label2->resize(200, 20);
+  solta(b.Label2, Qt::RightButton, {5, 5});
+  solta(b.Label2, Qt::LeftButton, {-5, 5});
+  EXPECT_EQ(b.escolha(), boasvindas::Escolha::Nenhuma);
+  solta(b.Label2, Qt::LeftButton, {5, 5});
+  EXPECT_EQ(b.escolha(), boasvindas::Escolha::NovoProjeto);
+  boasvindas abrir(*usuario, {});
+  abrir.Label3->resize(200, 20);
+  solta(abrir.Label3, Qt::LeftButton, {5, 5});
+  EXPECT_EQ(abrir.escolha(), boasvindas::Escolha::AbrirProjeto);
+  bool ajuda = false;
+  boasvindas com_ajuda(*usuario, [&] { ajuda = true; });
+  com_ajuda.Label4->resize(200, 20);
+  solta(com_ajuda.Label4, Qt::LeftButton, {5, 5});
+  EXPECT_TRUE(ajuda);
 }
 
 TEST_F(JanelaPrincipal, BoasVindasNovoProjetoCriaPeloComandoNovo) {
