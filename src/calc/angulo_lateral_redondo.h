@@ -15,3 +15,9 @@ inline double graus_lateral_redondo(const std::string& diametro, const std::stri
   if (altura != diametro && numero_ou_zero(altura) != 0 && graus == 0) graus = 30;
   return graus;
 }
+// The same from the pass's cells, with their kept readings (a blank angle reads 0 there too).
+inline double graus_lateral_redondo(const Celula& diametro, const Celula& altura, const Celula& angulo) {
+  double graus = numero_ou_zero(angulo);
+  if (altura != diametro && numero_ou_zero(altura) != 0 && graus == 0) graus = 30;
+  return graus;
+}

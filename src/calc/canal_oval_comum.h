@@ -33,5 +33,8 @@ inline double angulo_lateral_redondo(const std::string& diametro, const std::str
                                      const std::string& angulo) {
   return graus_lateral_redondo(diametro, altura, angulo) * pi_() / 180;
 }
+inline double angulo_lateral_redondo(const Celula& diametro, const Celula& altura, const Celula& angulo) {
+  return graus_lateral_redondo(diametro, altura, angulo) * pi_() / 180;
+}
 
 }  // namespace

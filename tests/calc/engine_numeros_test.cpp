@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/angulo_lateral_redondo.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -130,3 +131,20 @@ TEST(EngineNumeros, LinhaDeResultadosFinita) {
 }
 
 }  // namespace
+
+// The round groove's side angle reads the same from the pass's cells as from their texts, the
+// 30 degree default and the refusals included.
+TEST(EngineNumeros, AnguloLateralRedondoIgualDaCelulaEDoTexto) {
+  const char* textos[] = {"", " ", "0", "30", "25,5", "58", "56", "abc", " 56 "};
+  for (const char* d : {"58", "0"})
+    for (const char* h : textos)
+      for (const char* a : textos) {
+        std::optional<double> do_texto, da_celula;
+        try { do_texto = graus_lateral_redondo(std::string(d), std::string(h), std::string(a)); } catch (const ErroCalculo&) {}
+        const Celula cd(d), ch(h), ca(a);
+        try { da_celula = graus_lateral_redondo(cd, ch, ca); } catch (const ErroCalculo&) {}
+        EXPECT_EQ(do_texto, da_celula) << "D=\"" << d << "\" H=\"" << h << "\" ângulo=\"" << a << "\"";
+      }
+  EXPECT_EQ(graus_lateral_redondo(Celula("58"), Celula("56"), Celula("")), 30);
+  EXPECT_EQ(graus_lateral_redondo(Celula("58"), Celula("58"), Celula("")), 0);
+}
