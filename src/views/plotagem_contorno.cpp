@@ -2,6 +2,7 @@
 
 #include "views/barra_entrada.h"
 #include "views/cores.h"
+#include "views/tipo_passe.h"
 
 using platform::DrawingSurface;
 
@@ -76,7 +77,7 @@ void desenha_vista_tecnica(Projeto& prj, ContextoDesenho& ctx) {
   prepara_vista_tecnica(prj, ctx, prj.passe_atual);
   if (auto fundo = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 1)) p->set_back_color(*fundo);
   const int passe = prj.passe_atual;
-  auto tipo = [&](int i) -> std::string { return i >= 0 && i <= kMaxPasses ? prj.dados_equip[i][1].texto() : std::string(); };
+  auto tipo = [&](int i) -> const std::string& { return tipo_do_passe(prj, i, 0); };
   p->set_draw_style(platform::DrawStyle::Solid);
   if (ctx.entrada.mostra_barra_entrada) desenha_passe(prj, ctx, tipo(passe - 1), passe - 1, 3);
   p->set_draw_style(platform::DrawStyle::Solid);
