@@ -30,8 +30,10 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform {
 
@@ -1109,6 +1111,35 @@ void DbConnection::Impl::check_column_rules(const std::string& path, const std::
   }
 }
 
+namespace {
+
+// The column-rule check depends on nothing but the tables' statements, and a project is opened
+// several times in a row (upgrade, load, reload, compaction): a set of statements found sound once
+// in this process is not checked again. Only sound sets are kept, and only a few of them.
+class VerifiedSchemas {
+ public:
+  bool contains(const std::string& statements) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return seen_.count(statements) != 0;
+  }
+  void keep(const std::string& statements) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (seen_.size() >= 16) seen_.clear();
+    seen_.insert(statements);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<std::string> seen_;
+};
+
+VerifiedSchemas& verified_schemas() {
+  static VerifiedSchemas v;
+  return v;
+}
+
+}  // namespace
+
 void DbConnection::open(const std::string& path, DbOpenMode mode) {
   close();
   bool created = false;
@@ -1167,10 +1198,13 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
       // names one.
       std::vector<std::string> collated;
       std::vector<std::string> tables;
+      std::string statements;  // every table's name and statement, as the rule check reads them
       for (auto& r : rows) {
         const std::string type = r[0].to_text();
-        if (type == "table" && r[1].to_text().compare(0, 7, "sqlite_") != 0)
+        if (type == "table" && r[1].to_text().compare(0, 7, "sqlite_") != 0) {
           tables.push_back(r[1].to_text());
+          statements += r[1].to_text() + '\0' + r[2].to_text() + '\0';
+        }
         if (type == "trigger" || type == "view")
           throw DbError(DbErrorKind::NotADatabase, path + " carries a " + type + " (" + r[1].to_text() + ")");
         // Virtual tables run module code when read; a project file never has one.
@@ -1211,7 +1245,10 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
       impl_->exec("PRAGMA ignore_check_constraints = OFF");
       const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
       if (verdict != "ok") throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
-      impl_->check_column_rules(path, tables);
+      if (!verified_schemas().contains(statements)) {
+        impl_->check_column_rules(path, tables);
+        verified_schemas().keep(statements);
+      }
     }
   } catch (const DbError& e) {
     // A refused file is left as it was: a log found beside it is neither copied in nor removed.

@@ -880,6 +880,11 @@ TEST_F(DatabaseTest, FilesWhoseColumnRulesRefuseWhatTheLayerWritesAreRefusedUnto
   // One change to the stored statement of a table (as one damaged byte leaves it), or a table
   // added by another program. A file that opens must take every row the layer lets through.
   const fs::path model = new_file("modelo.tov");
+  {
+    // The sound file is opened first, so its statements are known sound when the damaged ones come.
+    DbConnection c;
+    ASSERT_NO_THROW(c.open(model.string()));
+  }
   struct Case {
     const char* what;
     const char* table;
@@ -925,6 +930,7 @@ TEST_F(DatabaseTest, FilesWhoseColumnRulesRefuseWhatTheLayerWritesAreRefusedUnto
     }
     if (k.refused) {
       expect_refused_untouched(p);
+      expect_refused_untouched(p);  // and again: a refusal is never taken as known
       continue;
     }
     // What a save does: the rows at the ends of the layer's rules go in.
