@@ -93,7 +93,7 @@ const RegraCampo* regra_do_campo(const Projeto& prj, TipoNo pagina, const std::s
   return nullptr;
 }
 
-std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto) {
+std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor& regra, const std::string& texto) {
   if (sem_brancos(texto).empty()) {
     if (regra.vazio) return std::nullopt;
   } else if (const auto v = numero(prj, texto); v && std::isfinite(*v)) {
@@ -107,4 +107,14 @@ std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo&
   if (regra.maximo < kMaxFloat) faixa = "de " + limite(regra.minimo) + " a " + limite(regra.maximo);
   else faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo);
   return tx(prj, 405) + ": informe um número " + faixa;
+}
+
+std::optional<double> valor_aceito(const Projeto& prj, const RegraValor& regra, const std::string& texto) {
+  if (recusa_do_valor(prj, regra, texto) || sem_brancos(texto).empty()) return std::nullopt;
+  return numero(prj, texto);
+}
+
+std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto) {
+  return recusa_do_valor(prj, RegraValor{regra.tipo, regra.minimo, regra.minimo_incluso, regra.maximo, regra.vazio},
+                         texto);
 }

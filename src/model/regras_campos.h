@@ -12,6 +12,22 @@ struct Projeto;
 // How a numeric field reads: a whole number (it counts things) or any real number.
 enum class TipoCampo { inteiro, real };
 
+// What a number typed into any entry box of any window must be. Both decimal separators are read as
+// the project's texts are (comma or point); a refused text leaves the value in force as it was.
+struct RegraValor {
+  TipoCampo tipo;
+  double minimo;
+  bool minimo_incluso;  // whether `minimo` itself is accepted (false: the value must exceed it)
+  double maximo;        // always accepted itself
+  bool vazio;           // whether an empty text (blanks only) is accepted
+};
+
+// The reason for refusing `texto` under `regra`, as the status bar shows it; nullopt when accepted.
+std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor& regra, const std::string& texto);
+
+// The number of a text the rule accepts; nullopt for a refused text and for an accepted empty one.
+std::optional<double> valor_aceito(const Projeto& prj, const RegraValor& regra, const std::string& texto);
+
 struct RegraCampo {
   TipoNo pagina;        // the page whose row the rule checks
   int legenda;          // the text number of the row's caption
