@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/contorno/contorno_comum.h"
+#include "model/campos.h"
 
 using namespace contorno_detalhe;
 
@@ -84,6 +85,9 @@ void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string
   GuardaRotacao rotacao(c);
   c.tabela.caso_concordancia = 0;
   try {
+    // The plotters bend the outline onto the roll of the pass laid out, whatever its type and
+    // whatever was drawn before it.
+    c.deslocamento_desenho = resultado(prj, passe, slot::diametro_nominal);
     if (Rotina rotina = rotina_do_tipo(prj, tipo_canal, passe)) rotina(prj, c, tipo_canal, passe);
   } catch (const std::exception&) {
     // The routine stops at the failing step; what it set stays.

@@ -87,7 +87,8 @@ struct ContextoContorno {
 
 // Fills the table for pass `passe` (1 the initial section, 2..50 the rolling passes) by the
 // routine of its groove type (code or display name). A type without an outline leaves the table
-// as it was. Sets `caso_concordancia` to 0 first; the routine of the type sets it again.
+// as it was. Sets `caso_concordancia` to 0 first; the routine of the type sets it again. Sets
+// `deslocamento_desenho` to the pass's roll diameter before the routine runs, for every type.
 void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe);
 
 // The fillet at the roll gap and the bar's edge beside it, points 41 to 46, for fillet case `caso`

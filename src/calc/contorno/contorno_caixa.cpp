@@ -61,7 +61,6 @@ void calcula_contorno_caix(Projeto& prj, ContextoContorno& c, const std::string&
     Bf = resultado(prj, passe, 4);
     b = resultado(prj, passe, 20);
     rl = resultado(prj, passe, 22);
-    c.deslocamento_desenho = resultado(prj, passe, 25);
   });
   c.angulo_rotacao_desenho = 0;
   pc.luz = g;

@@ -26,7 +26,6 @@ void calcula_contorno_cape(Projeto& prj, ContextoContorno& c, const std::string&
   double al = radianos(prj, coluna(prj, passe, 6));
   pc.largura_alargamento_livre = resultado(prj, passe, 4);
   pc.luz = g;
-  c.deslocamento_desenho = resultado(prj, passe, 25);
   const double rc = coluna(prj, passe, 8);
   if (al == 0) al = af;
   if (af == 0) af = al;

@@ -21,7 +21,6 @@ void calcula_contorno_diam(Projeto& prj, ContextoContorno& c, const std::string&
   const double Bf = resultado(prj, passe, 4);
   pc.luz = s;
   pc.largura_alargamento_livre = Bf;
-  c.deslocamento_desenho = resultado(prj, passe, 25);
 
   // Flank angle from the horizontal; the bottom arc touches both flanks.
   const double a = std::atan(divide(Y, X));

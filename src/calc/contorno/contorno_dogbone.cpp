@@ -85,7 +85,6 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
   pc.largura_saida = b;
   pc.raio_luz = R;
   pc.largura_alargamento_livre = resultado(prj, passe, 4);
-  c.deslocamento_desenho = resultado(prj, passe, 25);
   arco_livre_barra(c.tabela, 14, 16, 15, b, f, R);
 }
 

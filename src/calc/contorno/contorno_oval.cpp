@@ -22,7 +22,6 @@ void calcula_contorno_oval(Projeto& prj, ContextoContorno& c, const std::string&
   const double R = resultado(prj, passe, 49);
   pc.luz = s;
   pc.largura_alargamento_livre = Bf;
-  c.deslocamento_desenho = resultado(prj, passe, 25);
 
   // The fillet touches the groove arc from outside: the two centres are R + rf apart.
   const double d = R + rf + s / 2 - Hs / 2;

@@ -32,7 +32,6 @@ void pontos_oval_caixa(Projeto& prj, ContextoContorno& c, int passe, bool comple
   pc.largura_alargamento_livre = Bf;
   pc.largura_saida = Bf;
   pc.largura_comum = bc;
-  if (completo) c.deslocamento_desenho = resultado(prj, passe, 25);
 
   // The side arc touches the bottom arc from inside: their centres are Rb - Rs apart.
   const double teta = arco_seno(divide(Wc / 2, Rb - Rs));

@@ -28,7 +28,6 @@ void calcula_contorno_quac(Projeto& prj, ContextoContorno& c, const std::string&
   pc.raio_fundo = rb;
   pc.raio_concordancia = rf;
   pc.largura_alargamento_livre = Bf;
-  c.deslocamento_desenho = resultado(prj, passe, 25);
 
   // The side arc touches the bottom arc and the second arc; its depth c inside the straight side.
   double cc = 0;

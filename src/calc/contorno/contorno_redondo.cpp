@@ -134,7 +134,6 @@ void desenha_redondo(Projeto& prj, ContextoContorno& c, int passe, const std::st
   double graus = leniente(5);
   if (graus == 0) tenta([&] { graus = graus_lateral_do_redondo(prj, passe); });
   double a = radianos(prj, graus);
-  c.deslocamento_desenho = resultado(prj, passe, 25);
   const double ws = resultado(prj, passe, 20);
   pc.largura_saida = ws;
   pc.raio_luz = resultado(prj, passe, 22);

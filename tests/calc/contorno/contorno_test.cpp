@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/contorno/contorno_test.h"
+#include "model/campos.h"
 
 namespace {
 
@@ -88,6 +89,53 @@ TEST(ContornoDespacho, FalhaDaRotinaGuardaPontosJaCalculadosERestauraRotacao) {
   EXPECT_DOUBLE_EQ(a.x(2), -777);
   EXPECT_DOUBLE_EQ(a.x(4), -777);
   EXPECT_DOUBLE_EQ(a.rotacao, 15);
+}
+
+// Every groove type is plotted on the roll of its own pass: the layout sets the roll diameter
+// whatever an earlier pass left, also when the layout fails at its first column.
+TEST(ContornoDespacho, DiametroDoCilindroDoPasseParaTodoTipo) {
+  struct Caso {
+    const char* tipo;
+    void (*monta)(AmbienteContorno&);
+  };
+  const Caso casos[] = {
+      {"Quadrado", [](AmbienteContorno& a) { passe_quadrado(a); }},
+      {"Diamante Horizontal", [](AmbienteContorno& a) { passe_diamante(a); }},
+      {"Diamante Torce na Saída", [](AmbienteContorno& a) { passe_diamante(a, 4, 4, "Diamante Torce na Saída"); }},
+      {"Oval", [](AmbienteContorno& a) { passe_oval(a); }},
+      {"Oval Horizontal", [](AmbienteContorno& a) { passe_oval(a); }},
+      {"Quadrado Auto-Centrante", [](AmbienteContorno& a) { passe_quac(a); }},
+      {"Slit", [](AmbienteContorno& a) { passe_slit(a); }},
+      {"Dogbone", [](AmbienteContorno& a) { passe_dogbone(a); }},
+      {"Passe Canteador", [](AmbienteContorno& a) { passe_canteador(a); }},
+      {"Redondo", [](AmbienteContorno& a) { passe_redondo(a); }},
+      {"Redondo", [](AmbienteContorno& a) { passe_redondo(a, "30"); }},
+      {"Redondo Torce na Saída", [](AmbienteContorno& a) { passe_redondo(a); }},
+      {"Caixa HV", [](AmbienteContorno& a) { passe_caixa(a); }},
+      {"Caixa H", [](AmbienteContorno& a) { passe_caixa(a, "0", "5", "Caixa H"); }},
+      {"Oval Sueco", [](AmbienteContorno& a) { passe_caixa(a, "0", "5", "Oval Sueco"); }},
+      {"Mesa Lisa HV", [](AmbienteContorno& a) { passe_liso(a); }},
+      {"Mesa Lisa H", [](AmbienteContorno& a) { passe_liso(a); }},
+      {"Retângulo", [](AmbienteContorno& a) { passe_liso(a); }},
+      {"Retângulo Horizontal", [](AmbienteContorno& a) { passe_liso(a); }},
+      {"Oval Caixa HV", [](AmbienteContorno& a) { passe_oval_caixa(a); }},
+      // Layouts that stop at their first column.
+      {"Quadrado", [](AmbienteContorno& a) { passe_quadrado(a); a.coluna(2, 1, "abc"); }},
+      {"Slit", [](AmbienteContorno& a) { passe_slit(a); a.coluna(2, 1, "abc"); }},
+      {"Oval Caixa HV", [](AmbienteContorno& a) { passe_oval_caixa(a); a.coluna(2, 3, ""); }},
+  };
+  double diametro = 300;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tipo);
+    AmbienteContorno a;
+    k.monta(a);
+    a.prj.dados_equip[2][1] = k.tipo;
+    diametro += 10;
+    a.slot(2, slot::diametro_nominal, diametro);
+    a.deslocamento = 777;  // the roll of the pass drawn before
+    calcula_contorno_canal(a.prj, a.c, k.tipo, 2);
+    EXPECT_DOUBLE_EQ(a.deslocamento, diametro);
+  }
 }
 
 TEST(ContornoDespacho, FimDaSuperficieDoCilindroNaJanelaDeDesenho) {

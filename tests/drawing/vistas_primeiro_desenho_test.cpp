@@ -1,0 +1,158 @@
+// The views of the groove drawing window depend on the pass alone: every pass of the example mills,
+// in each view (groove, profile, template), on the picture and on the printed sheet, comes out the
+// same when it is the first thing the window draws as when a pass of another type was drawn just
+// before it. With TOV_RENDER_DIR set, the first drawings of the sheets are written there as PNG
+// files ("..._primeiro_perfil.png").
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/calculo.h"
+#include "drawing/desenho_do_canal.h"
+#include "model/campos.h"
+#include "model/projeto.h"
+#include "platform/qt/superficie_desenho.h"
+#include "support/fixture_projeto.h"
+#include "support/projeto_todos_canais.h"
+
+using platform::Primitive;
+using platform::RecordingSurface;
+
+namespace {
+
+struct Picture : RecordingSurface {
+  Picture() : RecordingSurface(577, 441) {}
+};
+struct Pagina : RecordingSurface {
+  Pagina() : RecordingSurface(1123, 794) { set_scale_mode(platform::ScaleMode::Millimeter); }
+};
+
+// One primitive as text, every field that reaches the picture or the sheet.
+std::string descreve(const Primitive& p) {
+  char s[256];
+  std::snprintf(s, sizeof s, "%d (%.9g, %.9g)-(%.9g, %.9g) cor %d/%d largura %d estilo %d angulo %.9g/%.9g",
+                static_cast<int>(p.kind), p.x1, p.y1, p.x2, p.y2, static_cast<int>(p.color),
+                static_cast<int>(p.border), p.width, static_cast<int>(p.style), p.angle, p.angle2);
+  std::string r = s;
+  for (const auto& q : p.points) {
+    std::snprintf(s, sizeof s, " %.9g;%.9g", q.x(), q.y());
+    r += s;
+  }
+  if (!p.text.empty()) r += " \"" + p.text + "\"";
+  return r;
+}
+
+// What one view of a pass drew: the picture's and the sheet's primitives and pixels.
+struct Desenho {
+  std::vector<std::string> tela, papel;
+  QImage imagem_tela, imagem_papel;
+};
+
+std::vector<std::string> descreve(const std::vector<Primitive>& log) {
+  std::vector<std::string> v;
+  v.reserve(log.size());
+  for (const Primitive& p : log) v.push_back(descreve(p));
+  return v;
+}
+
+// The view `v` of pass `p` in window `d` (on `picture`), then printed at the automatic scale.
+Desenho desenha(Projeto& prj, DesenhoDoCanal& d, Picture& picture, int p, VistaLista v) {
+  prj.passe_atual = static_cast<std::int16_t>(p);
+  picture.clear_log();
+  d.escolhe_vista(v);
+  Desenho r;
+  r.tela = descreve(picture.log());
+  r.imagem_tela = picture.image().copy();
+  Pagina pg;
+  EXPECT_EQ(d.imprime(pg, OpcoesImpressaoDesenho{0, "", "", true}, 0), ResultadoImpressao::Impresso);
+  r.papel = descreve(pg.log());
+  r.imagem_papel = pg.image().copy();
+  return r;
+}
+
+// The first primitive in which two drawings differ ("" when they are the same).
+std::string diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i]) return "primitive " + std::to_string(i) + ":\n  " + a[i] + "\n  " + b[i];
+  if (a.size() != b.size()) return std::to_string(a.size()) + " primitives against " + std::to_string(b.size());
+  return "";
+}
+
+void compara(const Desenho& primeiro, const Desenho& depois) {
+  EXPECT_EQ(diferenca(primeiro.tela, depois.tela), "") << "picture";
+  EXPECT_TRUE(primeiro.imagem_tela == depois.imagem_tela) << "picture pixels";
+  EXPECT_EQ(diferenca(primeiro.papel, depois.papel), "") << "sheet";
+  EXPECT_TRUE(primeiro.imagem_papel == depois.imagem_papel) << "sheet pixels";
+}
+
+struct Laminador {
+  const char* nome;
+  void (*monta)(Projeto&);
+};
+
+std::vector<Laminador> laminadores() {
+  std::vector<Laminador> v;
+  for (const auto& m : projetos_todos_canais()) v.push_back({m.nome, m.monta});
+  v.push_back({"exemplo", monta_projeto_exemplo});
+  return v;
+}
+
+const char* nome_vista(VistaLista v) {
+  return v == VistaLista::Canal ? "canal" : v == VistaLista::Perfil ? "perfil" : "chapelona";
+}
+
+TEST(VistasPrimeiroDesenho, EachViewDrawnFirstEqualsTheSameViewDrawnAfterAnotherPass) {
+  const char* pasta = std::getenv("TOV_RENDER_DIR");
+  if (pasta) QDir().mkpath(pasta);
+  for (const Laminador& m : laminadores()) {
+    auto prj = std::make_unique<Projeto>();
+    m.monta(*prj);
+    calcula_laminador(*prj);
+    const int ultimo = prj->passes_analisados;
+    ASSERT_GE(ultimo, 7) << m.nome;
+    for (VistaLista v : {VistaLista::Canal, VistaLista::Perfil, VistaLista::Chapelona}) {
+      // Each pass first in a window of its own.
+      std::vector<Desenho> primeiro(ultimo + 1);
+      for (int p = 2; p <= ultimo; ++p) {
+        SCOPED_TRACE(std::string(m.nome) + " " + std::to_string(p) + " " + prj->dados_equip[p][1] + " " + nome_vista(v));
+        Picture picture;
+        DesenhoDoCanal d(*prj, picture);
+        d.carrega();
+        primeiro[p] = desenha(*prj, d, picture, p, v);
+        EXPECT_GT(primeiro[p].tela.size(), 10u);
+        if (pasta)
+          primeiro[p].imagem_papel.save(QDir(pasta).filePath(
+              QString("%1_%2_primeiro_%3.png").arg(m.nome).arg(p, 2, 10, QChar('0')).arg(nome_vista(v))));
+      }
+      // Then all passes in one window, forward and back: each pass right after each neighbour,
+      // which is of another groove type. The window is opened again on each pass: its description
+      // panel, which the title block prints, keeps the values of the last groove view drawn until
+      // the window is loaded again; the plotting context lives on.
+      Picture picture;
+      DesenhoDoCanal d(*prj, picture);
+      std::vector<int> ordem;
+      for (int p = 2; p <= ultimo; ++p) ordem.push_back(p);
+      for (int p = ultimo - 1; p >= 2; --p) ordem.push_back(p);
+      for (size_t i = 1; i < ordem.size(); ++i) {
+        const int p = ordem[i], antes = ordem[i - 1];
+        if (i == 1) {
+          d.carrega();
+          desenha(*prj, d, picture, antes, v);
+        }
+        SCOPED_TRACE(std::string(m.nome) + " " + std::to_string(p) + " " + prj->dados_equip[p][1] + " " +
+                     nome_vista(v) + " after " + std::to_string(antes) + " " + prj->dados_equip[antes][1]);
+        ASSERT_NE(prj->dados_equip[p][1], prj->dados_equip[antes][1]);
+        d.carrega();
+        compara(primeiro[p], desenha(*prj, d, picture, p, v));
+      }
+    }
+  }
+}
+
+}  // namespace
