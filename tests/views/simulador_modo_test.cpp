@@ -278,7 +278,7 @@ namespace {
 TEST_F(SimuladorNaJanela, JanelaPequenaMostraONumeroInteiroEOAcoDoProjeto) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 2;
-  janela->resize(640, 480);
+  janela->resize(420, 400);
   QApplication::processEvents();
   entra();
   QApplication::processEvents();
