@@ -151,8 +151,9 @@ void ModoSimulador::cria_painel(QWidget* area) {
     });
     connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
       controle(caixa, [&] {
-        if (const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_))
-          janela_.escreve_status(qs(*motivo));
+        // A refusal in words; an accepted value takes the place of a refusal shown before.
+        const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_);
+        janela_.escreve_status(motivo ? qs(*motivo) : QString());
       });
     });
     // Red while the typed text is refused; a refused text left without Enter gives way to the
@@ -170,8 +171,8 @@ void ModoSimulador::cria_painel(QWidget* area) {
   }
   connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {
     controle(txt_fator_simulador, [&] {
-      if (const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_))
-        janela_.escreve_status(qs(*motivo));
+      const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_);
+      janela_.escreve_status(motivo ? qs(*motivo) : QString());
     });
   });
   connect(txt_fator_simulador, &QLineEdit::textEdited, this, [this] {
@@ -240,6 +241,8 @@ void ModoSimulador::mostra_painel() {
     l.slider->setEnabled(s.habilitado);
     if (!editando(l.caixa)) l.caixa->setText(qs(l.modelo->caixa));
     l.caixa->setEnabled(l.modelo->caixa_habilitada);
+    // A grey box shows a value given elsewhere (the project's initial temperature): no key gets in.
+    l.caixa->setReadOnly(l.modelo->caixa_cinza);
     marca_caixa(l.valor);
     l.esquerda->setEnabled(l.modelo->setas_habilitadas);
     l.direita->setEnabled(l.modelo->setas_habilitadas);

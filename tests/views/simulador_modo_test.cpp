@@ -267,6 +267,13 @@ TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
   EXPECT_EQ(luz->text(), luz_mostrada);
   EXPECT_FALSE(janela->statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+  // A value accepted afterwards, typed with the point, empties the refusal.
+  tecla(luz, Qt::Key_A, Qt::ControlModifier);
+  digita(luz, QStringLiteral("9.5"));
+  EXPECT_FALSE(vermelha(luz));
+  tecla(luz, Qt::Key_Return);
+  EXPECT_EQ(prj.dados_passe[5][1], "9,5");
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
 }
 
 }  // namespace
