@@ -96,7 +96,8 @@ class JanelaModos {
   virtual ModosVista modos() const = 0;
   virtual bool comando_marcado(Comando c) const = 0;
   virtual bool comando_habilitado(Comando c) const = 0;
-  // The toolbar button of a command: enabled when `ativo` and the command is answered.
+  // The toolbar button of a command (for the groove drawing, its menu items too): enabled when
+  // `ativo` and the command is answered.
   virtual void habilita_botao(Comando c, bool ativo) = 0;
 
   // Panel 1 of the status bar, kept until the next text.

@@ -1585,6 +1585,9 @@ void novo_calibra::habilita_botao(Comando c, bool ativo) {
   const bool habilitado = ativo && comando_conectado(c);
   for (const auto& [chave, comando] : comandos_da_toolbar())
     if (comando == c) botoes_.at(chave)->setEnabled(habilitado);
+  // The groove drawing goes with its two menu items (a stand that does not roll has no groove).
+  if (c == Comando::DesenhoCanal)
+    for (QAction* a : {mnu_desenho, mnu_imp_desenho_canal}) a->setEnabled(habilitado);
 }
 
 void novo_calibra::escreve_status(const QString& texto) { statusBar()->showMessage(texto); }

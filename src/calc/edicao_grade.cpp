@@ -1,6 +1,7 @@
 #include "calc/edicao_grade.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "calc/calculo.h"
@@ -9,6 +10,7 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -40,19 +42,26 @@ int separadores(const std::string& s) {
   return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return c == '.' || c == ','; }));
 }
 
-ResultadoEdicao recusa(const std::string& mensagem) {
+ResultadoEdicao recusa_celula(const std::string& mensagem) {
   ResultadoEdicao r;
   r.restaura_anterior = true;
   r.mensagem = mensagem;
   return r;
 }
 
+// An accepted value also empties panel 1: a refusal shown before no longer holds.
 ResultadoEdicao aceita(const std::string& texto) {
   ResultadoEdicao r;
   r.texto_celula = texto;
+  r.mensagem = std::string();
   r.ciclo = true;
   return r;
 }
+
+// A roll gap: above 0 (the rolls never touch) and at most 300 mm.
+constexpr RegraValor kRegraLuz{TipoCampo::real, 0, false, 300, false};
+// No row of the grid takes a negative number.
+constexpr RegraValor kRegraNaoNegativo{TipoCampo::real, 0, true, FLT_MAX, true};
 
 // A typed number that begins or ends with its separator (",5", "5,") reads as the number it stands
 // for; a separator alone stays as it is.
@@ -110,10 +119,10 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   std::string v = completa(texto);
   if (rpm && num(*rpm, d)) v = *rpm;
   const auto n = num(v, d);
-  if (!(apara(v).empty() || (n && *n >= 0))) return recusa(tx(405, d));
+  if (!(apara(v).empty() || (n && *n >= 0))) return recusa_celula(tx(405, d));
   const int p = passe_grade(prj);
   const auto relacao = num(prj.dados_equip[p][col_equip::relacao_transmissao], d);
-  if (!relacao || !(*relacao > 0)) return recusa(apara(tx(339, d)) + ": " + tx(405, d));
+  if (!relacao || !(*relacao > 0)) return recusa_celula(apara(tx(339, d)) + ": " + tx(405, d));
   const double motor = n.value_or(0.0);
   prj.dados_equip[p][col_equip::rotacao_passe] = texto_numero(motor / *relacao, d);
   return aceita(apara(v).empty() ? std::string("0") : texto_convertido(v, d));
@@ -150,9 +159,10 @@ ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
 ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
   const std::string E = texto_convertido(completa(texto), d);
-  if (separadores(E) > 1) return recusa(tx(405, d));
+  if (separadores(E) > 1) return recusa_celula(tx(405, d));
   const auto n = num(E, d);
-  if (!n || *n > 300) return recusa(tx(406, d));
+  if (!n || *n > kRegraLuz.maximo) return recusa_celula(tx(406, d));
+  if (const auto motivo = recusa_do_valor(prj, kRegraLuz, E)) return recusa_celula(*motivo);
   prj.dados_passe[passe_grade(prj)][col_passe::luz] = E;
   return aceita(E);
 }
@@ -162,7 +172,7 @@ namespace {
 ResultadoEdicao edita_proximo_passe(Projeto& prj, const std::string& texto, int coluna) {
   const int d = prj.deslocamento_idioma;
   const std::string E = texto_convertido(completa(texto), d);
-  if (separadores(E) > 1 || !num(E, d)) return recusa(tx(405, d));
+  if (separadores(E) > 1 || !num(E, d)) return recusa_celula(tx(405, d));
   prj.dados_equip[passe_grade(prj)][coluna] = E;
   return aceita(E);
 }
@@ -441,7 +451,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
                                 rotulo == tx(411, d) || rotulo == tx(449, d);
   if (seps > 1 || (texto.empty() && !pode_ficar_vazio)) {
     const bool redondo = celula.tipo_canal == tx(232, d);
-    if (!redondo) return recusa(tx(405, d));
+    if (!redondo) return recusa_celula(tx(405, d));
     // A round groove drops a malformed entry; its height alone may be emptied.
     if (rotulo != tx(247, d) || seps > 1) return r;
     prj.dados_passe[p][celula.coluna_passe].clear();
@@ -451,7 +461,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   }
   // A groove column holds a number or nothing.
   const auto v = num(E, d);
-  if (!vazio && !v) return recusa(tx(405, d));
+  if (!vazio && !v) return recusa_celula(tx(405, d));
 
   std::optional<Recusa> recusada;
   try {
@@ -460,7 +470,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
     recusada = Recusa{tx(405, d), Tipo::Parar};
   }
   if (recusada) {
-    ResultadoEdicao rr = recusa(recusada->mensagem);
+    ResultadoEdicao rr = recusa_celula(recusada->mensagem);
     // A refusal of the saving kind still saves and recalculates, with the former value.
     rr.ciclo = recusada->tipo == Tipo::Gravar;
     return rr;
@@ -474,6 +484,8 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
 ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
   const std::string& rotulo = celula.rotulo;
+  if (texto.find('-') != std::string::npos)
+    if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) return recusa_celula(*motivo);
   if (rotulo == tx(300, d)) return EditaCelulaTemperatura(prj, texto);
   if (rotulo == tx(403, d)) return EditaCelulaRotacao(prj, texto);
   if (rotulo == tx(404, d)) return EditaCelulaDiametro(prj, texto);

@@ -104,7 +104,9 @@ std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor&
   if (regra.tipo == TipoCampo::inteiro)
     return mensagem_contagem(prj, static_cast<int>(regra.minimo), static_cast<int>(regra.maximo));
   std::string faixa;
-  if (regra.maximo < kMaxFloat) faixa = "de " + limite(regra.minimo) + " a " + limite(regra.maximo);
+  if (regra.maximo < kMaxFloat)
+    faixa = (regra.minimo_incluso ? "de " : "maior que ") + limite(regra.minimo) +
+            (regra.minimo_incluso ? " a " : " e até ") + limite(regra.maximo);
   else faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo);
   return tx(prj, 405) + ": informe um número " + faixa;
 }

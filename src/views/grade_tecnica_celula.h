@@ -8,7 +8,8 @@
 #include "calc/edicao_grade.h"
 #include "views/grade_tecnica.h"
 
-// Keys the edit box takes: digits, "." and ",", Backspace (8), Enter (13), Esc (27).
+// Keys the edit box takes: digits, "." and ",", the minus sign (so that a negative number is
+// refused in words rather than losing its sign), Backspace (8), Enter (13), Esc (27).
 bool tecla_aceita_edicao(char32_t tecla);
 
 // The cell of grid row `linha_grade`; a row outside the groove section edits no groove column.

@@ -83,7 +83,7 @@ PainelGradeTecnica::PainelGradeTecnica(QWidget* pai) : QWidget(pai) {
 
   Text1 = new QLineEdit(fg1);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), Text1));
+  Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), Text1));
   Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text1->setFrame(false);
   Text1->hide();
@@ -251,7 +251,7 @@ void PainelGradeTecnica::habilita_caixa_texto() {
 void PainelGradeTecnica::habilita_combo_canal() {
   linha_editada_ = fg1->Row();
   fg1->setCol(2);
-  posiciona_editor(cmb_canal, false);
+  posiciona_editor(cmb_canal, true);
   cmb_canal->show();
   cmb_canal->raise();
   cmb_canal->setFocus(Qt::MouseFocusReason);
@@ -443,7 +443,7 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
 void PainelGradeTecnica::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (Text1->isVisible()) posiciona_editor(Text1, true);
-  if (cmb_canal->isVisible()) posiciona_editor(cmb_canal, false);
+  if (cmb_canal->isVisible()) posiciona_editor(cmb_canal, true);
 }
 
 // =================================================================================================

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "app/estado.h"
@@ -15,10 +16,12 @@
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
 #include "views/simulador_desenho.h"
 #include "views/simulador_seta.h"
+#include "views/trens_faixa.h"
 
 namespace {
 
@@ -35,6 +38,14 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
   auto* l = new QLabel(texto, pai);
   l->setObjectName(QString::fromLatin1(nome));
   return l;
+}
+
+// A value box holds five digits and a decimal however small the window: a narrower box would
+// show the end of a number only ("100" of 1100).
+void largura_caixa(QLineEdit* caixa) {
+  const int largura = caixa->fontMetrics().horizontalAdvance(QStringLiteral("00000,0")) + 12;
+  caixa->setMinimumWidth(largura);
+  caixa->setMaximumWidth(std::max(64, largura));
 }
 
 // The grey of a read-only box, or the white of one that takes a value.
@@ -95,7 +106,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
     l.slider->setObjectName(QString::fromLatin1(def.slider));
     l.slider->setMinimumWidth(105);
     l.caixa->setObjectName(QString::fromLatin1(def.caixa));
-    l.caixa->setMaximumWidth(64);
+    largura_caixa(l.caixa);
     grade->addWidget(rotulo(pic1, def.rotulo, qs(texto(def.texto, d))), r, 0);
     grade->addWidget(l.esquerda, r, 1);
     grade->addWidget(l.slider, r, 2);
@@ -113,7 +124,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
   grade->addWidget(cmb_aco_laminado, r, 1, 1, 3);
   txt_fator_simulador = new QLineEdit(pic1);
   txt_fator_simulador->setObjectName(QStringLiteral("txt_fator_simulador"));
-  txt_fator_simulador->setMaximumWidth(64);
+  largura_caixa(txt_fator_simulador);
   grade->addWidget(txt_fator_simulador, r, 4);
   ++r;
   grade->addWidget(rotulo(pic1, "Label3", qs(texto(824, d))), r, 0, 1, 4);
@@ -140,13 +151,41 @@ void ModoSimulador::cria_painel(QWidget* area) {
     });
     connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
       controle(caixa, [&] {
-        if (const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_))
-          janela_.escreve_status(qs(*motivo));
+        // A refusal in words; an accepted value takes the place of a refusal shown before.
+        const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_);
+        janela_.escreve_status(motivo ? qs(*motivo) : QString());
       });
+    });
+    // Red while the typed text is refused; a refused text left without Enter gives way to the
+    // value in force, and the status bar says why.
+    connect(l.caixa, &QLineEdit::textEdited, this, [this, v] { marca_caixa(v); });
+    connect(l.caixa, &QLineEdit::editingFinished, this, [this, v, caixa] {
+      if (!caixa->isModified() || caixa_cinza(v)) return;
+      if (const auto motivo = recusa_do_valor(janela_.projeto(), regra_caixa_simulador(v), caixa->text().toStdString())) {
+        janela_.escreve_status(qs(*motivo));
+        caixa->setModified(false);
+        caixa->setText(qs(caixa_em_vigor(janela_.projeto(), v)));
+        marca_caixa(v);
+      }
     });
   }
   connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {
-    controle(txt_fator_simulador, [&] { confirma_fator_simulador(janela_.projeto(), painel_, passos_); });
+    controle(txt_fator_simulador, [&] {
+      const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_);
+      janela_.escreve_status(motivo ? qs(*motivo) : QString());
+    });
+  });
+  connect(txt_fator_simulador, &QLineEdit::textEdited, this, [this] {
+    confere_caixa(txt_fator_simulador, janela_.projeto(), regra_fator_simulador());
+  });
+  connect(txt_fator_simulador, &QLineEdit::editingFinished, this, [this] {
+    if (!txt_fator_simulador->isModified()) return;
+    if (const auto motivo = confere_caixa(txt_fator_simulador, janela_.projeto(), regra_fator_simulador())) {
+      janela_.escreve_status(qs(*motivo));
+      txt_fator_simulador->setModified(false);
+      txt_fator_simulador->setText(qs(fator_em_vigor(janela_.projeto())));
+      marca_recusa(txt_fator_simulador, false);
+    }
   });
   // A steel chosen from the list; a name typed into the combo changes nothing until then.
   connect(cmb_aco_laminado, &QComboBox::activated, this, [this](int i) {
@@ -166,6 +205,15 @@ ModoSimulador::Linha& ModoSimulador::linha(LinhaValor v) {
 }
 
 bool ModoSimulador::editando(const QLineEdit* caixa) const { return caixa->hasFocus() && caixa->isModified(); }
+
+bool ModoSimulador::caixa_cinza(LinhaValor v) { return linha(v).modelo->caixa_cinza; }
+
+void ModoSimulador::marca_caixa(LinhaValor v) {
+  Linha& l = linha(v);
+  // A grey box takes nothing; a box shown by the program holds the value in force.
+  if (l.modelo->caixa_cinza || !l.caixa->isModified()) return pinta_caixa(l.caixa, l.modelo->caixa_cinza);
+  confere_caixa(l.caixa, janela_.projeto(), regra_caixa_simulador(v));
+}
 
 void ModoSimulador::le_caixas() {
   for (Linha& l : linhas_) l.modelo->caixa = l.caixa->text().toStdString();
@@ -193,15 +241,20 @@ void ModoSimulador::mostra_painel() {
     l.slider->setEnabled(s.habilitado);
     if (!editando(l.caixa)) l.caixa->setText(qs(l.modelo->caixa));
     l.caixa->setEnabled(l.modelo->caixa_habilitada);
-    pinta_caixa(l.caixa, l.modelo->caixa_cinza);
+    // A grey box shows a value given elsewhere (the project's initial temperature): no key gets in.
+    l.caixa->setReadOnly(l.modelo->caixa_cinza);
+    marca_caixa(l.valor);
     l.esquerda->setEnabled(l.modelo->setas_habilitadas);
     l.direita->setEnabled(l.modelo->setas_habilitadas);
   }
   linha(LinhaValor::Luz).slider->setToolTip(qs(painel_.dica_luz));
-  if (!editando(txt_fator_simulador)) txt_fator_simulador->setText(qs(painel_.fator));
+  if (!editando(txt_fator_simulador)) {
+    txt_fator_simulador->setText(qs(painel_.fator));
+    marca_recusa(txt_fator_simulador, false);
+  }
   txt_fator_simulador->setEnabled(painel_.fator_habilitado);
   cmb_aco_laminado->setEnabled(painel_.aco_habilitado);
-  if (!cmb_aco_laminado->hasFocus()) cmb_aco_laminado->setEditText(qs(painel_.aco));
+  if (!cmb_aco_laminado->hasFocus() && cmb_aco_laminado->currentText() != qs(painel_.aco)) mostra_aco();
   Label14->setText(qs(painel_.luz_sem_cedagem));
   atualizando_ = false;
 }
@@ -215,19 +268,15 @@ void ModoSimulador::mnu_modo_simulador_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     Projeto& prj = janela_.projeto();
-    EstadoPrograma& e = janela_.estado();
     janela_.entra_modo(Comando::ModoSimulador);
     carrega_combo_acos_simulador();
     valores_entrada_simulador(prj, painel_);
-    // Back on the pass the simulator showed when it was left.
-    if (ja_mostrado_ && e.passe_guardado >= 2 && e.passe_guardado <= std::max<int>(2, prj.passes_analisados))
-      prj.passe_atual = static_cast<std::int16_t>(e.passe_guardado);
-    ja_mostrado_ = true;
+    // The simulator shows the pass the program is on, with the ranges of its stand: the same
+    // panel a click on that stand or a pass step to it gives.
     const int t = DevolveTremAtual(prj, prj.passe_atual);
-    const int g = DevolveGaiolaAtual(prj, prj.passe_atual, t);
     if (t >= 1 && t <= kMaxTrens && prj.trens_laminador[t].tipo_do_trem == texto(398, prj.deslocamento_idioma))
       janela_.seleciona_gaiola_simulador();
-    conf_min_max_slider(prj, painel_, t, g);
+    configura_faixas();
     mostra_painel();
     janela_.atualiza_vista_atual();
     janela_.define_titulo_modo(596);
@@ -237,7 +286,33 @@ void ModoSimulador::mnu_modo_simulador_Click() {
   QApplication::restoreOverrideCursor();
 }
 
+void ModoSimulador::configura_faixas() {
+  Projeto& prj = janela_.projeto();
+  const int t = DevolveTremAtual(prj, prj.passe_atual);
+  const int g = DevolveGaiolaAtual(prj, prj.passe_atual, t);
+  // The current pass is always rolled: its rows take input.
+  habilita_controles_simulador(painel_);
+  painel_.rotacao.deslizante.habilitado = true;
+  painel_.rotacao.caixa_habilitada = true;
+  conf_min_max_slider(prj, painel_, t, g);
+  passe_faixas_ = prj.passe_atual;
+  habilita_desenho(true);
+}
+
+void ModoSimulador::habilita_desenho(bool sim) { janela_.habilita_botao(Comando::DesenhoCanal, sim); }
+
 void ModoSimulador::atualiza_modo_simulador() {
+  // A stand that does not roll, picked in the strip: no pass is shown and nothing takes input.
+  if (gaiola_nao_laminada_mostrada(janela_, true)) {
+    Picture5_->surface().cls();
+    Picture5_->refresh();
+    desabilita_controles_simulador(painel_);
+    habilita_desenho(false);
+    mostra_painel();
+    return;
+  }
+  // Another pass (a step, a click, the go-to window), or rows left disabled: the ranges of its stand.
+  if (janela_.projeto().passe_atual != passe_faixas_ || !painel_.fator_habilitado) configura_faixas();
   sincroniza_contexto_modo(janela_, ctx_, VistaDesenhada::Simulador);
   desenha_figura_passe(janela_, ctx_, *Picture5_, VistaAtualizada::Simulador, 2, false);
   escreve_valores_simulador(janela_.projeto(), painel_);
@@ -254,12 +329,19 @@ void ModoSimulador::escreve_dados_passe_simulador() {
 void ModoSimulador::carrega_combo_acos_simulador() {
   cmb_aco_laminado->clear();
   for (const AcoLista& a : lista_acos_simulador(janela_.projeto())) cmb_aco_laminado->addItem(qs(a.nome), a.id);
-  cmb_aco_laminado->setEditText(qs(painel_.aco));
+  mostra_aco();
+}
+
+void ModoSimulador::mostra_aco() {
+  // The list highlights the project's steel; a name the list does not hold is only shown.
+  const QString aco = qs(painel_.aco);
+  cmb_aco_laminado->setCurrentIndex(cmb_aco_laminado->findText(aco, Qt::MatchExactly));
+  cmb_aco_laminado->setEditText(aco);
 }
 
 void ModoSimulador::reinicia_para_projeto_novo() {
   painel_ = PainelSimulador();
-  ja_mostrado_ = false;
+  passe_faixas_ = -1;
   cmb_aco_laminado->clear();
   mostra_painel();
 }
@@ -280,8 +362,14 @@ void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina
     painel_.rotacao.caixa_habilitada = true;
     habilita_controles_simulador(painel_);
     conf_min_max_slider(janela_.projeto(), painel_, trem, gaiola);
+    passe_faixas_ = janela_.projeto().passe_atual;
+    habilita_desenho(true);
   } else {
+    // A stand that does not roll: its pass is not shown, nothing takes input, no groove drawing.
     desabilita_controles_simulador(painel_);
+    Picture5_->surface().cls();
+    Picture5_->refresh();
+    habilita_desenho(false);
   }
   mostra_painel();
 }

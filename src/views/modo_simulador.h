@@ -73,6 +73,15 @@ class ModoSimulador : public QObject, public Modo {
   template <class F>
   void controle(QLineEdit* caixa, F&& f);
   bool editando(const QLineEdit* caixa) const;
+  // The ranges of the current pass's stand, its rows taking input.
+  void configura_faixas();
+  // The groove drawing commands enabled or disabled (a stand that does not roll has no groove).
+  void habilita_desenho(bool sim);
+  // The project's steel shown and highlighted in the list.
+  void mostra_aco();
+  bool caixa_cinza(LinhaValor v);
+  // A value box red while the text typed into it is refused, its own colour otherwise.
+  void marca_caixa(LinhaValor v);
 
   JanelaModos& janela_;
   PainelSimulador painel_;
@@ -83,6 +92,6 @@ class ModoSimulador : public QObject, public Modo {
   QComboBox* cmb_aco_laminado = nullptr;
   QLineEdit* txt_fator_simulador = nullptr;
   QLabel* Label14 = nullptr;
-  bool ja_mostrado_ = false;
-  bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's  // the simulator was shown since the project was opened
+  int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
+  bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's
 };

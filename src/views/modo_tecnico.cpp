@@ -15,6 +15,7 @@
 #include "views/cores.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/plotagem_contorno.h"
+#include "views/trens_faixa.h"
 
 namespace {
 
@@ -140,7 +141,16 @@ void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
     larguras_aplicadas_ = true;
   }
   sincroniza_contexto();
+  // A stand that does not roll, picked in the strip: the grid shows the current pass but takes no
+  // edit, the picture shows no pass and the groove cannot be drawn, until a rolling stand is picked.
+  const bool nao_lamina = gaiola_nao_laminada_mostrada(janela_, false);
   painel_->redesenho_redimensionamento = janela_.estado().restaura_passe_guardado;
-  painel_->atualiza_modo_tecnico(apenas_grade);
+  painel_->atualiza_modo_tecnico(apenas_grade || nao_lamina);
   painel_->redesenho_redimensionamento = false;
+  if (nao_lamina) {
+    painel_->fg1->setEnabled(false);
+    picture55_->surface().cls();
+    picture55_->refresh();
+  }
+  if (!apenas_grade) janela_.habilita_botao(Comando::DesenhoCanal, !nao_lamina);
 }

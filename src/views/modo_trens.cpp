@@ -153,6 +153,9 @@ void ModoTrens::clica_icone(Painel p, int icone, Qt::MouseButton botao, const QP
     janela_.menu_gaiola(gaiola->trem, gaiola->gaiola, global);
   const auto novo = ::clica_icone(prj, pt.estado, largura, prj.passe_atual, icone);
   aplica(p, novo);
+  // A stand that does not roll: the technical view shows no pass (the simulator hears below).
+  if (p == Painel::Tecnico && !novo && pt.estado.gaiola_nao_laminada && painel_visivel(p))
+    janela_.atualiza_vista_atual();
   if (p == Painel::Simulador && gaiola && (novo || pt.estado.gaiola_nao_laminada))
     janela_.gaiola_escolhida_simulador(gaiola->trem, gaiola->gaiola, novo.has_value());
 }

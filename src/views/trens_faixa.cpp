@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/modo.h"
 #include "views/icones_gaiola.h"
 
 namespace {
@@ -126,4 +127,10 @@ void FaixaTrens::resizeEvent(QResizeEvent* e) {
 void FaixaTrens::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   emit mostrada();
+}
+
+bool gaiola_nao_laminada_mostrada(JanelaModos& janela, bool simulador) {
+  QWidget* figura = janela.controles_trens(simulador).figura;
+  const auto* faixa = figura ? figura->findChild<FaixaTrens*>() : nullptr;
+  return faixa && faixa->faixa().gaiola_nao_lamina;
 }

@@ -11,6 +11,8 @@
 
 #include "model/navegacao/faixas.h"
 
+class JanelaModos;
+
 class FaixaTrens : public QWidget {
   Q_OBJECT
  public:
@@ -51,3 +53,7 @@ class FaixaTrens : public QWidget {
   std::function<QString()> escreve_legenda_;
   mutable std::optional<QString> legenda_;
 };
+
+// Whether the stand strip of a train panel (technical, or the simulator's) shows a picked stand
+// that does not roll: its panel then shows no pass.
+bool gaiola_nao_laminada_mostrada(JanelaModos& janela, bool simulador);

@@ -8,13 +8,20 @@
 #include <string>
 
 #include "calc/calculo.h"
+#include "model/banco_projeto.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
+#include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
 namespace {
 
 std::unique_ptr<Projeto> exemplo(int passe) { return exemplo_calculado(passe); }
+
+// The bytes a project file holds, with its write-ahead log: what any save changes.
+[[maybe_unused]] std::string bytes_do_projeto(const std::string& caminho) {
+  return conteudo_arquivo(caminho) + conteudo_arquivo(caminho + "-wal");
+}
 
 }  // namespace
 
@@ -138,4 +145,58 @@ TEST(GradeTecnicaTipoCanal, SlitDaDoisVeiosAosPassesCalculadosSeguintes) {
   ultimo->passes_analisados = 9;
   escolhe_tipo_canal(*ultimo, "Slit");
   for (int p = 2; p <= 11; ++p) EXPECT_EQ(ultimo->dados_equip[p][2], "1") << p;
+}
+
+// =================================================================================================
+// Refusals
+
+// A value the grid refuses writes nothing: the project file stays as it was, byte for byte, and
+// the status bar says why. A later accepted value empties that refusal.
+TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
+  PastaTemporaria pasta;
+  auto prj = exemplo(2);
+  grava_exemplo_em_arquivo(*prj, pasta.arquivo("recusas.tov"));
+  prj->passe_atual = 2;
+  calcula_laminador(*prj);
+  const std::string antes = bytes_do_projeto(prj->caminho_projeto);
+  const std::string luz = prj->dados_passe[2][1];
+  struct Caso {
+    const char* rotulo;
+    const char* digitado;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"Luz", "-3", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Luz", "0", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"Luz", "0,0", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"Luz", "300,5", "Valor máximo permitido: 300"},
+      {"Luz", "", "Valor máximo permitido: 300"},
+      {"Luz", "1,2,5", "Valor inválido"},
+      {"Temperatura", "-1050", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Rotação do Motor", "-5", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Diâmetro dos Cilindros", "-600", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Tempo até o passe seguinte", "-2", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Distância até o Passe Seguinte", "-4,5", "Valor inválido: informe um número maior ou igual a 0"},
+  };
+  CelulaEditada celula;
+  celula.tipo_canal = prj->dados_equip[2][2];
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.rotulo) + " " + c.digitado);
+    celula.rotulo = c.rotulo;
+    const ResultadoEdicao r = ExibirCelula(*prj, celula, c.digitado);
+    EXPECT_TRUE(r.restaura_anterior);
+    EXPECT_FALSE(r.ciclo);
+    EXPECT_EQ(r.mensagem.value_or("<nenhuma>"), c.motivo);
+    EXPECT_EQ(prj->dados_passe[2][1], luz);
+    // As the grid runs a commit: the cycle only when the commit asks for it.
+    if (r.ciclo) executa_ciclo_edicao(*prj, {});
+    EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) == antes);
+  }
+  celula.rotulo = "Luz";
+  const ResultadoEdicao r = ExibirCelula(*prj, celula, "12,5");
+  EXPECT_TRUE(r.ciclo);
+  EXPECT_EQ(r.mensagem, "");
+  EXPECT_EQ(prj->dados_passe[2][1], "12,5");
+  executa_ciclo_edicao(*prj, {});
+  EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) != antes);
 }

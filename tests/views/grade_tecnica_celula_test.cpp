@@ -56,9 +56,10 @@ ResultadoEdicao edita(Projeto& prj, const std::string& rotulo, const std::string
 }  // namespace
 
 TEST(GradeTecnicaEdicao, FiltroDeTeclas) {
-  for (char32_t c : {U'0', U'5', U'9', U'.', U',', char32_t(8), char32_t(13), char32_t(27)})
+  // The minus sign reaches the box, so that a negative number is refused in words.
+  for (char32_t c : {U'0', U'5', U'9', U'.', U',', U'-', char32_t(8), char32_t(13), char32_t(27)})
     EXPECT_TRUE(tecla_aceita_edicao(c)) << static_cast<int>(c);
-  for (char32_t c : {U'a', U'-', U' ', U'e', U'+', char32_t(9), char32_t(22), U'ç'})
+  for (char32_t c : {U'a', U' ', U'e', U'+', char32_t(9), char32_t(22), U'ç'})
     EXPECT_FALSE(tecla_aceita_edicao(c)) << static_cast<int>(c);
 }
 
@@ -80,6 +81,9 @@ TEST(GradeTecnicaEdicao, LuzTempoEDistancia) {
       {"Luz", "", {Esperado::Recusa, "Valor máximo permitido: 300"}, "20"},
       {"Luz", "1,2,5", {Esperado::Recusa, "Valor inválido"}, "20"},
       {"Luz", "1.2.5", {Esperado::Recusa, "Valor inválido"}, "20"},
+      {"Luz", "-3", {Esperado::Recusa, "Valor inválido: informe um número maior ou igual a 0"}, "20"},
+      {"Luz", "0", {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 300"}, "20"},
+      {"Tempo até o passe seguinte", "-1", {Esperado::Recusa, "Valor inválido: informe um número maior ou igual a 0"}, "8"},
       {"Tempo até o passe seguinte", "0", {Esperado::Aceita}, "0"},
       {"Tempo até o passe seguinte", "", {Esperado::Recusa, "Valor inválido"}, "8"},
       {"Tempo até o passe seguinte", "1,2.3", {Esperado::Recusa, "Valor inválido"}, "8"},
@@ -98,7 +102,7 @@ TEST(GradeTecnicaEdicao, LuzTempoEDistancia) {
     EXPECT_EQ(campo, c.gravado) << c.rotulo << " " << c.digitado;
     if (c.esperado.tipo == Esperado::Aceita) {
       EXPECT_EQ(r.texto_celula, c.gravado);
-      EXPECT_FALSE(r.mensagem.has_value());
+      EXPECT_EQ(r.mensagem, "");  // a refusal shown before is gone
     }
   }
 }

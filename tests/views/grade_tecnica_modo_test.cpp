@@ -24,6 +24,7 @@
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
+#include "support/arquivo_projeto.h"
 #include "views/cores.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/janela_teste.h"
@@ -212,4 +213,81 @@ TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
     usuario->respostas.assign(5, true);
     janela->hide();
   }
+}
+
+namespace {
+
+// Keys typed into a widget as the keyboard sends them.
+void digita(QWidget* w, const QString& texto) {
+  for (QChar c : texto) {
+    QKeyEvent k(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &k);
+  }
+}
+
+// The bytes a project file holds, with its write-ahead log: what any save changes.
+[[maybe_unused]] std::string bytes_do_projeto(const std::string& caminho) {
+  return conteudo_arquivo(caminho) + conteudo_arquivo(caminho + "-wal");
+}
+
+void tecla(QWidget* w, int k) {
+  QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Return ? QStringLiteral("\r") : QString());
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+// The gap typed with the keys: a negative gap and a gap of 0 are refused in words, the cell and the
+// project file keep the gap in force; a later valid gap empties the refusal of the status bar.
+// The edit box covers its own row only.
+TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
+  Projeto& prj = janela->projeto();
+  clica(1, 1);  // opens the groove section
+  const int luz = modo->painel().conteudo().linha_do_rotulo("Luz");
+  ASSERT_GT(luz, 0);
+  const std::string gap = prj.dados_passe[2][1];
+  const QString celula = grade().TextMatrix(luz, 2);
+  const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
+  QLineEdit* Text1 = modo->painel().Text1;
+  struct Caso {
+    const char* digitado;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"-3", "Valor inválido: informe um número maior ou igual a 0"},
+      {"0", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"500", "Valor máximo permitido: 300"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    clica(luz, 2);
+    ASSERT_TRUE(Text1->isVisible());
+    EXPECT_LE(Text1->height(), grade().rowHeight(luz));
+    digita(Text1, QString::fromUtf8(c.digitado));
+    EXPECT_EQ(Text1->text(), QString::fromUtf8(c.digitado));
+    tecla(Text1, Qt::Key_Return);
+    EXPECT_EQ(janela->statusBar()->currentMessage(), QString::fromUtf8(c.motivo));
+    EXPECT_EQ(prj.dados_passe[2][1], gap);
+    EXPECT_EQ(grade().TextMatrix(luz, 2), celula);
+    EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+  }
+  clica(luz, 2);
+  digita(Text1, QStringLiteral("12"));
+  tecla(Text1, Qt::Key_Return);
+  EXPECT_EQ(prj.dados_passe[2][1], "12");
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+}
+
+// The groove-type list opens over its own row, not over the row below too.
+TEST_F(ModoTecnicoJanela, ListaDeTiposCobreSoASuaLinha) {
+  clica(1, 1);
+  const int tipo = modo->painel().conteudo().linha_do_rotulo("Tipo de Canal ");
+  ASSERT_GT(tipo, 0);
+  clica(tipo, 2);
+  QComboBox* cmb = modo->painel().cmb_canal;
+  ASSERT_TRUE(cmb->isVisible());
+  const QRect celula = grade().cellRect(tipo, 2);
+  EXPECT_LE(cmb->geometry().bottom(), celula.bottom() + 1);
+  EXPECT_GE(cmb->geometry().top(), celula.top());
+  grava_png(*modo->painel().fg1, "lista_tipos.png");
 }

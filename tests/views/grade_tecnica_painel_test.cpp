@@ -124,7 +124,7 @@ TEST_F(PainelTeste, EdicaoCompletaGravaRecalculaEMostraOsNovosResultados) {
   EXPECT_FALSE(grade().picture(luz, 0).isNull());
   EXPECT_EQ(painel.Text1->geometry(), grade().cellRect(luz, 2));
 
-  digita("1a5-");  // letters and signs do not get in
+  digita("1a5 +");  // letters, blanks and the plus sign do not get in
   EXPECT_EQ(painel.Text1->text(), "15");
   tecla(painel.Text1, Qt::Key_Return, "\r");
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -80,16 +81,19 @@ TEST_F(SimuladorNaJanela, EntrarMostraOPainelDoPasseAtual) {
   EXPECT_EQ(janela->windowTitle(), "x");
 }
 
-TEST_F(SimuladorNaJanela, VoltaAoPasseQueGuardou) {
+// Entering again shows the pass the program is on, not the one the simulator showed when it was
+// left.
+TEST_F(SimuladorNaJanela, EntrarDeNovoMostraOPasseDoPrograma) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 4;
   entra();
   // Leaving for the gap mode keeps pass 4; the user steps on to pass 6 there.
   filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
   EXPECT_EQ(janela->estado().passe_guardado, 4);
-  prj.passe_atual = 6;
+  janela->vai_para_passe(6);
   entra();
-  EXPECT_EQ(prj.passe_atual, 4);
+  EXPECT_EQ(prj.passe_atual, 6);
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[6][1]);
 }
 
 TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
@@ -199,6 +203,103 @@ TEST_F(SimuladorNaJanela, LuzRecusadaVoltaAoValorEmVigorSemEsvaziarAsOutras) {
   EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor máximo permitido: 300");
   for (const char* caixa : {"txt_temperatura_simulador", "txt_rotacao_simulador", "txt_diametro_simulador"})
     EXPECT_FALSE(filho<QLineEdit>(*janela, caixa)->text().isEmpty()) << caixa;
+}
+
+}  // namespace
+
+namespace {
+
+// Keys typed into a widget as the keyboard sends them.
+void digita(QWidget* w, const QString& texto) {
+  for (QChar c : texto) {
+    QKeyEvent k(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &k);
+  }
+}
+
+void tecla(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, k, m, k == Qt::Key_Return ? QStringLiteral("\r") : QString());
+  QApplication::sendEvent(w, &e);
+}
+
+bool vermelha(const QLineEdit* caixa) { return caixa->styleSheet().contains(QStringLiteral("255, 0, 0")); }
+
+// The bytes a project file holds, with its write-ahead log: what any save changes.
+[[maybe_unused]] std::string bytes_do_projeto(const std::string& caminho) {
+  return conteudo_arquivo(caminho) + conteudo_arquivo(caminho + "-wal");
+}
+
+// A hardening factor of 0, letters or nothing, typed and confirmed with Enter: refused in words, the
+// box red while it holds the refused text and showing the factor in force afterwards, the project
+// and its file untouched. The same for the gap box.
+TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
+  const std::string fator = prj.dados_gerais[5];
+  const double torque = prj.resultados_passe[5][35];
+  ASSERT_GT(torque, 0);
+  QLineEdit* caixa_fator = filho<QLineEdit>(*janela, "txt_fator_simulador");
+  const QString fator_mostrado = caixa_fator->text();
+  ASSERT_FALSE(fator_mostrado.isEmpty());
+  for (const char* digitado : {"0", "abc", "0,0", ""}) {
+    SCOPED_TRACE(digitado);
+    janela->statusBar()->clearMessage();
+    tecla(caixa_fator, Qt::Key_A, Qt::ControlModifier);
+    tecla(caixa_fator, Qt::Key_Backspace);
+    digita(caixa_fator, QString::fromUtf8(digitado));
+    EXPECT_TRUE(vermelha(caixa_fator));
+    tecla(caixa_fator, Qt::Key_Return);
+    EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor inválido: informe um número maior que 0");
+    EXPECT_EQ(caixa_fator->text(), fator_mostrado);
+    EXPECT_FALSE(vermelha(caixa_fator));
+    EXPECT_EQ(prj.dados_gerais[5], fator);
+    EXPECT_EQ(prj.resultados_passe[5][35], torque);
+    EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+  }
+  QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
+  const QString luz_mostrada = luz->text();
+  tecla(luz, Qt::Key_A, Qt::ControlModifier);
+  digita(luz, QStringLiteral("abc"));
+  EXPECT_TRUE(vermelha(luz));
+  tecla(luz, Qt::Key_Return);
+  EXPECT_EQ(luz->text(), luz_mostrada);
+  EXPECT_FALSE(janela->statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+  // A value accepted afterwards, typed with the point, empties the refusal.
+  tecla(luz, Qt::Key_A, Qt::ControlModifier);
+  digita(luz, QStringLiteral("9.5"));
+  EXPECT_FALSE(vermelha(luz));
+  tecla(luz, Qt::Key_Return);
+  EXPECT_EQ(prj.dados_passe[5][1], "9,5");
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// In a small main window every value box still shows its whole number (1100, not "100"), and the
+// steel list highlights the project's steel.
+TEST_F(SimuladorNaJanela, JanelaPequenaMostraONumeroInteiroEOAcoDoProjeto) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 2;
+  janela->resize(420, 400);
+  QApplication::processEvents();
+  entra();
+  QApplication::processEvents();
+  for (const char* nome : {"txt_luz_simulador", "txt_temperatura_simulador", "txt_rotacao_simulador",
+                           "txt_diametro_simulador", "txt_fator_simulador"}) {
+    QLineEdit* caixa = filho<QLineEdit>(*janela, nome);
+    EXPECT_GE(caixa->width(), caixa->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8) << nome;
+  }
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_temperatura_simulador")->text(), "1100");
+  grava_png(*janela, "simulador_pequeno.png");
+  QComboBox* acos = filho<QComboBox>(*janela, "cmb_aco_laminado");
+  ASSERT_GT(acos->count(), 1);
+  EXPECT_EQ(acos->currentIndex(), acos->findText("1045 a 1070"));
+  EXPECT_NE(acos->currentIndex(), -1);
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QSlider>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "app/arquivos_projeto.h"
 #include "app/estado.h"
@@ -21,6 +25,13 @@
 #include "support/fixture_projeto.h"
 #include "support/laminador_navegacao.h"
 #include "views/janela_teste.h"
+#include "calc/simulador/painel_simulador.h"
+#include "model/motores.h"
+#include "platform/qt/grade.h"
+#include "platform/qt/picture_box.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/modo_simulador.h"
+#include "views/modo_tecnico.h"
 #include "views/modo_trens.h"
 #include "views/trens_faixa.h"
 
@@ -340,3 +351,126 @@ TEST_F(TrensJanela, TrioDe50PassesDePontaAPonta) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a picture shows anything but its background.
+bool desenhada(const QImage& imagem) {
+  if (imagem.isNull()) return false;
+  const QRgb fundo = imagem.pixel(0, 0);
+  for (int y = 0; y < imagem.height(); y += 2)
+    for (int x = 0; x < imagem.width(); x += 2)
+      if (imagem.pixel(x, y) != fundo) return true;
+  return false;
+}
+
+}  // namespace
+
+// A stand that does not roll, picked in either strip: its panel shows no pass (the picture
+// emptied), takes no edit (the technical grid, the simulator's rows) and the groove cannot be drawn;
+// picking a rolling stand gives all of it back.
+TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoDeixaEditarOPasseAnterior) {
+  abre_exemplo();
+  auto* tecnico = janela->modo<ModoTecnico>();
+  auto* simulador = janela->modo<ModoSimulador>();
+  ASSERT_TRUE(tecnico && simulador);
+  QAction* desenho = filho<QAction>(*janela, "mnu_desenho");
+  QAction* imprime = filho<QAction>(*janela, "mnu_imp_desenho_canal");
+  ts22().setCurrentIndex(1);
+  QApplication::processEvents();
+  clica(ModoTrens::Painel::Tecnico, 3);  // C3
+  ASSERT_EQ(passe(), 8);
+  ASSERT_TRUE(desenho->isEnabled());
+  ASSERT_TRUE(desenhada(tecnico->picture55().surface().image()));
+  clica(ModoTrens::Painel::Tecnico, 2);  // C2 does not roll
+  EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
+  EXPECT_FALSE(tecnico->painel().fg1->isEnabled());
+  EXPECT_FALSE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_FALSE(desenho->isEnabled());
+  EXPECT_FALSE(imprime->isEnabled());
+  // A resize redraws the diagrams: the stand stays picked and its panel empty.
+  janela->resize(1200, 760);
+  QApplication::processEvents();
+  janela->Timer1_Timer();
+  EXPECT_FALSE(tecnico->painel().fg1->isEnabled());
+  EXPECT_FALSE(desenhada(tecnico->picture55().surface().image()));
+  clica(ModoTrens::Painel::Tecnico, 3);
+  EXPECT_TRUE(tecnico->painel().fg1->isEnabled());
+  EXPECT_TRUE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_TRUE(desenho->isEnabled());
+  EXPECT_TRUE(imprime->isEnabled());
+
+  comando("mnu_modo_simulador");
+  ASSERT_TRUE(janela->modos().modo_simulador);
+  ASSERT_EQ(gaiola_selecionada(ModoTrens::Painel::Simulador), 3);
+  ASSERT_TRUE(desenhada(simulador->Picture5().surface().image()));
+  clica(ModoTrens::Painel::Simulador, 2);
+  EXPECT_EQ(faixa(ModoTrens::Painel::Simulador).legenda(), "Gaiola não lamina");
+  EXPECT_FALSE(desenhada(simulador->Picture5().surface().image()));
+  for (const char* caixa : {"txt_luz_simulador", "txt_temperatura_simulador", "txt_diametro_simulador",
+                            "txt_fator_simulador"})
+    EXPECT_FALSE(filho<QLineEdit>(*janela, caixa)->isEnabled()) << caixa;
+  EXPECT_FALSE(desenho->isEnabled());
+  EXPECT_FALSE(imprime->isEnabled());
+  grava_figura(*janela, "simulador_gaiola_nao_lamina.png");
+  clica(ModoTrens::Painel::Simulador, 3);
+  EXPECT_TRUE(desenhada(simulador->Picture5().surface().image()));
+  EXPECT_TRUE(filho<QLineEdit>(*janela, "txt_luz_simulador")->isEnabled());
+  EXPECT_TRUE(desenho->isEnabled());
+}
+
+// The simulator on pass 8, however it got there (entering the mode, a click on the pass's stand,
+// a step away and back), shows the same values: the pass's motor speed, even above its motor's
+// rated speed, with every slider on its value. Entering the mode again shows the pass the program
+// is on, the one its pass label names.
+TEST_F(TrensJanela, SimuladorMostraOMesmoPassePorQualquerCaminho) {
+  abre_exemplo();
+  Projeto& prj = janela->projeto();
+  janela->vai_para_passe(8);
+  // The stand's motor is rated below the speed the pass runs at.
+  const int motor = indice_motor(prj, prj.trens_laminador[2].gaiolas.motor_de_acionamento[3].to_text());
+  ASSERT_GT(motor, 0);
+  prj.motores_laminador[motor].tipo_do_motor = "CC";
+  prj.motores_laminador[motor].rotacao_maxima = "100";
+  struct Mostrado {
+    QString rotacao, luz, temperatura, diametro;
+    int sl1, sl2, rpm, diam;
+    bool operator==(const Mostrado&) const = default;
+  };
+  auto mostrado = [&] {
+    return Mostrado{filho<QLineEdit>(*janela, "txt_rotacao_simulador")->text(),
+                    filho<QLineEdit>(*janela, "txt_luz_simulador")->text(),
+                    filho<QLineEdit>(*janela, "txt_temperatura_simulador")->text(),
+                    filho<QLineEdit>(*janela, "txt_diametro_simulador")->text(),
+                    filho<QSlider>(*janela, "sl1")->value(),
+                    filho<QSlider>(*janela, "sl2")->value(),
+                    filho<QSlider>(*janela, "slider_rotacao")->value(),
+                    filho<QSlider>(*janela, "slider_diametro")->value()};
+  };
+  comando("mnu_modo_simulador");
+  ASSERT_EQ(passe(), 8);
+  const Mostrado entrando = mostrado();
+  const int rpm = static_cast<int>(std::lround(rotacao_mostrada(prj, 8)));
+  ASSERT_GT(rpm, 100);
+  EXPECT_EQ(entrando.rotacao, QString::number(rpm));
+  EXPECT_EQ(entrando.rpm, rpm);
+  ASSERT_EQ(gaiola_selecionada(ModoTrens::Painel::Simulador), 3);
+  clica(ModoTrens::Painel::Simulador, 3);  // C3, the stand of pass 8
+  ASSERT_EQ(passe(), 8);
+  EXPECT_EQ(mostrado(), entrando);
+  comando("mnu_passe_anterior");
+  ASSERT_EQ(passe(), 7);
+  comando("mnu_proximo_passe");
+  ASSERT_EQ(passe(), 8);
+  EXPECT_EQ(mostrado(), entrando);
+
+  // Left for the technical mode on pass 8, stepped back to pass 7 there: the simulator shows 7.
+  comando("mnu_modo_tecnico");
+  comando("mnu_passe_anterior");
+  ASSERT_EQ(passe(), 7);
+  const QString legenda = filho<QLabel>(*janela, "sspasses1")->text();
+  comando("mnu_modo_simulador");
+  EXPECT_EQ(passe(), 7);
+  EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), legenda);
+  EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[7][1]);
+}

@@ -1,5 +1,7 @@
 #include "calc/simulador/controlador_simulador.h"
 
+#include <cfloat>
+
 #include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/conversao.h"
@@ -54,6 +56,43 @@ void posiciona(Deslizante& s, int v) {
 int passe(const Projeto& prj) { return prj.passe_atual >= 1 && prj.passe_atual <= kMaxPasses ? prj.passe_atual : 0; }
 
 }  // namespace
+
+RegraValor regra_caixa_simulador(LinhaValor linha) {
+  switch (linha) {
+    case LinhaValor::Luz: return {TipoCampo::real, 0, false, 300, false};
+    case LinhaValor::Temperatura: return {TipoCampo::real, 0, false, 2000, false};
+    case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, FLT_MAX, false};
+    case LinhaValor::Diametro: return {TipoCampo::real, 0, false, FLT_MAX, false};
+  }
+  return {TipoCampo::real, 0, true, FLT_MAX, false};
+}
+
+RegraValor regra_fator_simulador() { return {TipoCampo::real, 0, false, FLT_MAX, false}; }
+
+std::string caixa_em_vigor(const Projeto& prj, LinhaValor linha) {
+  const int p = passe(prj);
+  const int d = prj.deslocamento_idioma;
+  switch (linha) {
+    case LinhaValor::Luz: return texto_convertido(prj.dados_passe[p][col_passe::luz], d);
+    case LinhaValor::Temperatura: {
+      const std::string& inicial = prj.dados_gerais[campo_geral::temperatura_inicial_projeto];
+      if (!inicial.empty() && p == 2) return platform::format_mask(texto_convertido(inicial, d), "####");
+      return platform::format_mask(texto_convertido(prj.dados_equip[p][col_equip::temperatura_barra], d), "####");
+    }
+    case LinhaValor::Rotacao: {
+      const auto r = relacao_transmissao(prj, p);
+      if (!r) return {};
+      return platform::format_mask(le_numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]).value_or(0) * *r,
+                                   "#");
+    }
+    case LinhaValor::Diametro: return texto_convertido(prj.dados_equip[p][col_equip::diametro_cilindros], d);
+  }
+  return {};
+}
+
+std::string fator_em_vigor(const Projeto& prj) {
+  return texto_convertido(prj.dados_gerais[campo_geral::fator_endurecimento], prj.deslocamento_idioma);
+}
 
 void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos) {
   const int p = passe(prj);
@@ -178,6 +217,25 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
     l.caixa = std::move(em_vigor);
     return std::optional<std::string>(motivo);
   };
+  LinhaSimulador& l = linha == LinhaValor::Luz           ? painel.luz
+                      : linha == LinhaValor::Temperatura ? painel.temperatura
+                      : linha == LinhaValor::Rotacao     ? painel.rotacao
+                                                         : painel.diametro;
+  if (linha == LinhaValor::Temperatura && painel.temperatura.caixa_cinza) return std::nullopt;
+  // No roll speed follows from a motor speed without a gear ratio.
+  if (linha == LinhaValor::Rotacao && !relacao_transmissao(prj, p))
+    return recusa(l, caixa_em_vigor(prj, linha), sem_brancos(texto(339, d)) + ": " + texto(405, d));
+  // An empty motor speed, or 0, stands for the speed in force.
+  if (linha == LinhaValor::Rotacao && (sem_brancos(l.caixa).empty() || l.caixa == "0"))
+    l.caixa = caixa_em_vigor(prj, linha);
+  // A text that is no number, or a number the quantity can never take, is refused first.
+  if (const auto motivo = recusa_do_valor(prj, regra_caixa_simulador(linha), l.caixa)) {
+    const auto n = le_numero(prj, l.caixa);
+    // Above 300 mm the gap is refused in the grid's own words.
+    const std::string texto_motivo =
+        linha == LinhaValor::Luz && n && *n > 300 ? EditaCelulaLuz(prj, l.caixa).mensagem.value_or(*motivo) : *motivo;
+    return recusa(l, caixa_em_vigor(prj, linha), texto_motivo);
+  }
   switch (linha) {
     case LinhaValor::Luz: {
       const auto n = le_numero(prj, painel.luz.caixa);
@@ -205,9 +263,7 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
     case LinhaValor::Rotacao: {
       const auto r = relacao_transmissao(prj, p);
       if (!r) return std::nullopt;  // no roll speed follows from the motor speed
-      const std::string em_vigor = platform::format_mask(
-          le_numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]).value_or(0) * *r, "#");
-      if (painel.rotacao.caixa.empty() || painel.rotacao.caixa == "0") painel.rotacao.caixa = em_vigor;
+      const std::string em_vigor = caixa_em_vigor(prj, linha);
       const auto n = le_numero(prj, painel.rotacao.caixa);
       if (!n) return std::nullopt;
       if (*n < 0) return recusa(painel.rotacao, em_vigor, texto(405, d));
@@ -221,7 +277,6 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
       return std::nullopt;
     }
     case LinhaValor::Temperatura: {
-      if (painel.temperatura.caixa_cinza) return std::nullopt;
       const auto n = le_numero(prj, painel.temperatura.caixa);
       if (!n) return std::nullopt;
       const std::string em_vigor =
@@ -259,7 +314,8 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
                            const std::optional<std::string>& fator, const PassosCiclo& passos) {
   prj.aco_laminado_projeto = nome;
   painel.aco = nome;
-  const auto f = fator ? le_numero(prj, *fator) : std::nullopt;
+  // A steel whose factor is not a number above 0 changes the name only.
+  const auto f = fator ? valor_aceito(prj, regra_fator_simulador(), *fator) : std::nullopt;
   if (f) {
     prj.dados_gerais[campo_geral::fator_endurecimento] = texto_de(prj, *f);
     painel.fator = prj.dados_gerais[campo_geral::fator_endurecimento];
@@ -270,11 +326,16 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
   executa(passos.redesenha);
 }
 
-void confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos) {
+std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos) {
+  if (const auto motivo = recusa_do_valor(prj, regra_fator_simulador(), painel.fator)) {
+    painel.fator = fator_em_vigor(prj);
+    return motivo;
+  }
   const auto n = le_numero(prj, painel.fator);
-  if (painel.fator.empty() || !n) return;
+  if (!n) return std::nullopt;
   prj.dados_gerais[campo_geral::fator_endurecimento] = texto_de(prj, *n);
   ciclo_caixa(passos);
+  return std::nullopt;
 }
 
 void aplica_valores_online_simulador(Projeto& prj, PainelSimulador& painel, const std::string& rotacao,

@@ -5,7 +5,8 @@
 // edit cycle in its own order (save, reload keeping the current pass, recalculate, redraw, the
 // panel's values again). The steps are given by the caller, so that a test can list them.
 //
-// Refused, changing nothing: a value box that does not read as a number; a gap at or below 0;
+// Refused, changing nothing: a value box that does not read as a number or is empty (the box
+// shows the value in force again and the reason goes to the status bar); a gap at or below 0;
 // a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it);
 // every key of the temperature box while it is grey (the project has an initial temperature).
 // A number the technical grid would refuse for the same quantity is refused as well (gap above
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "calc/simulador/painel_simulador.h"
+#include "model/regras_campos.h"
 
 struct Projeto;
 
@@ -47,7 +49,18 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
 void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
                            const std::optional<std::string>& fator, const PassosCiclo& passos);
 // Enter in the factor box: the typed factor is stored, the mill recalculated, saved and redrawn.
-void confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
+// A factor that is not a number above 0 is refused: nothing is stored or run, the box shows the
+// factor in force again, and the reason for the status bar is returned.
+std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
+
+// What the text of a value box (and of the factor box) must be before its row's own limits apply:
+// a number, not empty; a gap above 0 and at most 300 mm, a temperature above 0 and at most
+// 2000 °C, a motor speed of 0 or more, a roll diameter and a hardening factor above 0.
+RegraValor regra_caixa_simulador(LinhaValor linha);
+RegraValor regra_fator_simulador();
+// The text a value box shows for the current pass's value in force (what a refused text gives way to).
+std::string caixa_em_vigor(const Projeto& prj, LinhaValor linha);
+std::string fator_em_vigor(const Projeto& prj);
 
 // Values of the online exchange: Speed, Gap and Temp as read. Each that reads as a number above 0
 // goes into its box and is applied as if typed and confirmed with Enter, in the order gap, motor

@@ -80,6 +80,20 @@ double rotacao_motor(const Projeto& prj, int p) {
          prj.resultados_passe[p][slot::rotacao_cilindro];
 }
 
+double rotacao_mostrada(const Projeto& prj, int p) {
+  const double rpm = rotacao_motor(prj, p);
+  if (rpm > 0 && std::isfinite(rpm)) return rpm;
+  // A pass the calculation left without a roll speed still shows the speed given for it.
+  return numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]) *
+         numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]);
+}
+
+int temperatura_mostrada(const Projeto& prj, int p) {
+  const std::string& inicial = prj.dados_gerais[campo_geral::temperatura_inicial_projeto];
+  if (!inicial.empty() && p == 2) return inteiro(numero(prj, trim(inicial)));
+  return inteiro(numero(prj, prj.dados_equip[p][col_equip::temperatura_barra]));
+}
+
 std::optional<double> rotacao_maxima_motor(const Projeto& prj, int p) {
   if (p < 1 || p > kMaxPasses) return std::nullopt;
   const int d = prj.deslocamento_idioma;
@@ -149,11 +163,7 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
   if (!luz.empty()) posiciona(painel.luz.deslizante, inteiro(numero(prj, luz) * 5));
   if (!diametro.empty()) posiciona(painel.diametro.deslizante, inteiro(numero(prj, diametro)));
   if (painel.rotacao.deslizante.habilitado) {
-    double rpm = rotacao_motor(prj, p);
-    // A pass the calculation left without a roll speed still shows the speed given for it.
-    if (!(rpm > 0) || !std::isfinite(rpm))
-      rpm = numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]) *
-            numero(prj, prj.dados_equip[p][col_equip::rotacao_passe]);
+    const double rpm = rotacao_mostrada(prj, p);
     posiciona(painel.rotacao.deslizante, inteiro(rpm));
     painel.rotacao.caixa = platform::format_mask(rpm, "#####");
   }
@@ -203,14 +213,19 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
     diametro.define_minimo(100);
   }
 
-  // The values of the pass stay in view whatever the ranges say.
+  // The values of the pass stay in view whatever the ranges say: each slider stands at the value
+  // of the pass, the same position the refresh gives it, whichever of the two runs last.
+  auto posiciona = [](Deslizante& s, int v) {
+    s.mostra(v);
+    s.define_posicao(v);
+  };
   auto mostra_valores = [&] {
     const Celula& luz = prj.dados_passe[p][col_passe::luz];
-    if (!luz.empty()) painel.luz.deslizante.mostra(inteiro(numero(prj, luz) * 5));
+    if (!luz.empty()) posiciona(painel.luz.deslizante, inteiro(numero(prj, luz) * 5));
     const Celula& diam = prj.dados_equip[p][col_equip::diametro_cilindros];
-    if (!diam.empty()) diametro.mostra(inteiro(numero(prj, diam)));
-    painel.temperatura.deslizante.mostra(painel.temperatura.deslizante.posicao);
-    if (rpm.habilitado) rpm.mostra(inteiro(rotacao_motor(prj, p)));
+    if (!diam.empty()) posiciona(diametro, inteiro(numero(prj, diam)));
+    posiciona(painel.temperatura.deslizante, temperatura_mostrada(prj, p));
+    if (rpm.habilitado) posiciona(rpm, inteiro(rotacao_mostrada(prj, p)));
   };
 
   // 5. The stand's motor.
@@ -249,6 +264,7 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
     painel.rotacao.caixa_cinza = true;
     painel.rotacao.caixa = mt.rotacao_maxima;
     rpm.define_maximo(maximo_motor);
+    posiciona(rpm, maximo_motor);  // the one speed the motor runs at
     rpm.habilitado = false;
     painel.rotacao.setas_habilitadas = false;
     painel.rotacao.caixa_habilitada = false;
@@ -257,7 +273,7 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
   painel.rotacao.caixa_cinza = false;
   rpm.define_maximo(maximo_motor);
   mostra_valores();
-  painel.rotacao.caixa = platform::format_mask(static_cast<double>(rpm.posicao), "#####");
+  painel.rotacao.caixa = platform::format_mask(rotacao_mostrada(prj, p), "#####");
   // 9.
   habilita_linha();
 }

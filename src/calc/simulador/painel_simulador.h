@@ -71,6 +71,13 @@ std::string luz_sem_cedagem(const Projeto& prj, int p);
 // The motor speed of pass p: roll speed (slot 29) × gear ratio (e15).
 double rotacao_motor(const Projeto& prj, int p);
 
+// The motor speed the panel shows for pass p: the calculated one, or, for a pass the calculation
+// left without a roll speed, the one given for it (roll speed × gear ratio).
+double rotacao_mostrada(const Projeto& prj, int p);
+// The temperature the panel shows for pass p: the project's initial temperature on the first
+// rolling pass when it has one, else the pass's bar temperature.
+int temperatura_mostrada(const Projeto& prj, int p);
+
 // The maximum speed of the motor that drives the stand of pass p; nullopt when the stand has no
 // motor the project knows or the motor's maximum is not a number above 0.
 std::optional<double> rotacao_maxima_motor(const Projeto& prj, int p);

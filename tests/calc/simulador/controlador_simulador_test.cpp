@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculo.h"
 #include "calc/simulador/controlador_simulador.h"
+#include "model/banco_projeto.h"
 #include "model/projeto.h"
+#include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
 namespace {
@@ -43,6 +46,11 @@ struct Simulador {
 
 const Passos kSeta = {"grava", "carrega", "calcula", "redesenha", "valores"};
 const Passos kCaixa = {"calcula", "grava", "redesenha"};
+
+// The bytes a project file holds, with its write-ahead log: what any save changes.
+[[maybe_unused]] std::string bytes_do_projeto(const std::string& caminho) {
+  return conteudo_arquivo(caminho) + conteudo_arquivo(caminho + "-wal");
+}
 
 TEST(ControladorSimulador, CadaControleExecutaOsPassosDoCicloNaSuaOrdem) {
   using Acao = std::function<void(Projeto&, PainelSimulador&, const PassosCiclo&)>;
@@ -300,8 +308,21 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
   sim.painel.fator = "1,25";
   confirma_fator_simulador(*sim.prj, sim.painel, {});
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-  sim.painel.fator = "x";
-  confirma_fator_simulador(*sim.prj, sim.painel, {});
+  // A factor that is no number above 0 is refused, and the box shows the factor in force.
+  for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308"}) {
+    SCOPED_TRACE(recusado);
+    sim.painel.fator = recusado;
+    Espiao recusa{*sim.prj, {}};
+    const auto motivo = confirma_fator_simulador(*sim.prj, sim.painel, recusa.ciclo());
+    ASSERT_TRUE(motivo);
+    EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0");
+    EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
+    EXPECT_EQ(sim.painel.fator, "1,25");
+    EXPECT_TRUE(recusa.passos.empty());
+  }
+  // A steel whose factor is 0 gives its name and leaves the factor in force.
+  escolhe_aco_simulador(*sim.prj, sim.painel, "Aço sem fator", std::string("0"), {});
+  EXPECT_EQ(sim.prj->aco_laminado_projeto.to_text(), "Aço sem fator");
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
 }
 
@@ -345,6 +366,14 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
       {LinhaValor::Diametro, "99999", true},   {LinhaValor::Diametro, "601", true},
       {LinhaValor::Diametro, "590", false},    {LinhaValor::Rotacao, "-5", true},
       {LinhaValor::Rotacao, "99999", true},    {LinhaValor::Rotacao, "700", false},
+      // Texts that are no number, and numbers the quantity never takes.
+      {LinhaValor::Luz, "abc", true},          {LinhaValor::Luz, "", true},
+      {LinhaValor::Luz, "0", true},            {LinhaValor::Luz, "1e308", true},
+      {LinhaValor::Luz, "12.5", false},        {LinhaValor::Temperatura, "abc", true},
+      {LinhaValor::Temperatura, "", true},     {LinhaValor::Temperatura, "-5", true},
+      {LinhaValor::Diametro, "abc", true},     {LinhaValor::Diametro, " ", true},
+      {LinhaValor::Diametro, "0", true},       {LinhaValor::Rotacao, "abc", true},
+      {LinhaValor::Rotacao, "1e308", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.texto) + " in row " + std::to_string(static_cast<int>(c.linha)));
@@ -364,6 +393,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
     Espiao espiao{prj, {}};
     const auto motivo = confirma_caixa_simulador(prj, sim.painel, c.linha, espiao.ciclo());
     if (c.recusado) {
+      EXPECT_FALSE(l.caixa.empty());
       ASSERT_TRUE(motivo);
       EXPECT_FALSE(motivo->empty());
       EXPECT_TRUE(espiao.passos.empty());
@@ -374,7 +404,59 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
     } else {
       EXPECT_FALSE(motivo);
       EXPECT_FALSE(espiao.passos.empty());
-      EXPECT_EQ(l.caixa, c.texto);
     }
   }
+}
+
+// Every refused text of every box of the panel, confirmed with the program's own save, reload and
+// calculation: the project file stays byte for byte what it was.
+TEST(ControladorSimulador, ValorRecusadoDeixaOArquivoIntacto) {
+  PastaTemporaria pasta;
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  prj.dados_gerais[16].clear();  // the temperature box takes values
+  grava_exemplo_em_arquivo(prj, pasta.arquivo("simulador.tov"));
+  prj.dados_gerais[16].clear();
+  grava_projeto(prj);
+  calcula_laminador(prj);
+  escreve_valores_simulador(prj, sim.painel);
+  const PassosCiclo passos{[&] { grava_projeto(prj); }, [&] { carrega_projeto(prj); },
+                           [&] { calcula_laminador(prj); }, {}, {}};
+  const std::string antes = bytes_do_projeto(prj.caminho_projeto);
+  struct Caso {
+    const char* caixa;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"luz", "abc"}, {"luz", ""}, {"luz", "0"}, {"luz", "-3"}, {"luz", "1e308"}, {"luz", "301"},
+      {"temperatura", "abc"}, {"temperatura", ""}, {"temperatura", "0"}, {"temperatura", "1e308"},
+      {"rotacao", "abc"}, {"rotacao", "-5"}, {"rotacao", "1e308"},
+      {"diametro", "abc"}, {"diametro", ""}, {"diametro", "0"}, {"diametro", "1e308"},
+      {"fator", "abc"}, {"fator", ""}, {"fator", "0"}, {"fator", "-1"}, {"fator", "1e308"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.caixa) + " \"" + c.texto + "\"");
+    const std::string caixa = c.caixa;
+    std::optional<std::string> motivo;
+    if (caixa == "fator") {
+      sim.painel.fator = c.texto;
+      motivo = confirma_fator_simulador(prj, sim.painel, passos);
+    } else {
+      const LinhaValor l = caixa == "luz"           ? LinhaValor::Luz
+                           : caixa == "temperatura" ? LinhaValor::Temperatura
+                           : caixa == "rotacao"     ? LinhaValor::Rotacao
+                                                    : LinhaValor::Diametro;
+      (l == LinhaValor::Luz ? sim.painel.luz
+       : l == LinhaValor::Temperatura ? sim.painel.temperatura
+       : l == LinhaValor::Rotacao ? sim.painel.rotacao
+                                  : sim.painel.diametro).caixa = c.texto;
+      motivo = confirma_caixa_simulador(prj, sim.painel, l, passos);
+    }
+    EXPECT_TRUE(motivo);
+    EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == antes);
+  }
+  // An accepted factor is saved.
+  sim.painel.fator = "1,3";
+  EXPECT_FALSE(confirma_fator_simulador(prj, sim.painel, passos));
+  EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) != antes);
 }

@@ -179,3 +179,45 @@ TEST(PainelSimulador, RotacaoSemResultadoMostraAInformada) {
   EXPECT_EQ(painel.rotacao.deslizante.posicao, 750);
   EXPECT_GE(painel.rotacao.deslizante.minimo, 20);
 }
+
+namespace {
+
+// The panel as one pair of the two routines leaves it, for comparison.
+struct Mostrado {
+  std::string rotacao, luz, diametro, temperatura;
+  int rpm, sl1, sl2, sdiam;
+  int rpm_max;
+  bool operator==(const Mostrado&) const = default;
+};
+
+Mostrado mostrado(const PainelSimulador& p) {
+  return {p.rotacao.caixa,           p.luz.caixa,
+          p.diametro.caixa,          p.temperatura.caixa,
+          p.rotacao.deslizante.posicao, p.luz.deslizante.posicao,
+          p.temperatura.deslizante.posicao, p.diametro.deslizante.posicao,
+          p.rotacao.deslizante.maximo};
+}
+
+}  // namespace
+
+// Entering the simulator sets the ranges and then writes the pass's values; a click on the stand
+// writes the values and then sets the ranges. Both show the same: the pass's motor speed (even
+// above what the motor is rated for) with its slider on it, and every slider on its value.
+TEST(PainelSimulador, FaixasEValoresEmQualquerOrdemMostramOMesmo) {
+  auto prj = exemplo_calculado(5);  // stand D2 of train 1, motor M1
+  prj->motores_laminador[1].rotacao_maxima = "600";
+  prj->resultados_passe[5][29] = 80;  // 80 × 9,8 = 784 rpm, above the motor's 600
+  prj->dados_passe[5][1] = "90";      // a gap above the room of the groove
+  prj->dados_equip[5][12] = "650";    // a temperature below the slider's 700
+  prj->dados_gerais[16].clear();
+  PainelSimulador entrando, clicando;
+  conf_min_max_slider(*prj, entrando, 1, 2);
+  escreve_valores_simulador(*prj, entrando);
+  escreve_valores_simulador(*prj, clicando);
+  conf_min_max_slider(*prj, clicando, 1, 2);
+  EXPECT_EQ(mostrado(entrando), mostrado(clicando));
+  EXPECT_EQ(clicando.rotacao.caixa, "784");
+  EXPECT_EQ(clicando.rotacao.deslizante.posicao, 784);
+  EXPECT_EQ(clicando.luz.deslizante.posicao, 450);
+  EXPECT_EQ(clicando.temperatura.deslizante.posicao, 650);
+}
