@@ -71,6 +71,7 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { accept(); });
   connect(txt_rpm, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+  connect(txt_rpm, &QLineEdit::textEdited, this, [this] { marca_recusa(txt_rpm, false); });
 }
 
 void frm_blocos::modifica_blocos() {

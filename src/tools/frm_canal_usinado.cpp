@@ -171,6 +171,10 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   if (visivel) {
     aplica_altura(altura);
   } else {
+    // The reason takes the frame's place, beside the buttons.
+    fundo->removeWidget(lbl_status);
+    esquerda->insertWidget(0, lbl_status);
+    lbl_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_status->setFixedHeight(2 * lbl_status->fontMetrics().height() + 4);
     lbl_status->setText(qs(mensagem_sem_conversao(tipo)));
     Command1->setEnabled(false);
