@@ -168,9 +168,7 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   tb2->setVisible(familia_ == FamiliaUsinado::OvalCaixa);
   Image1->hide();
   Image2->hide();
-  if (visivel) {
-    aplica_altura(altura);
-  } else {
+  if (!visivel) {
     // The reason takes the frame's place, beside the buttons.
     fundo->removeWidget(lbl_status);
     esquerda->insertWidget(0, lbl_status);
@@ -178,8 +176,8 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
     lbl_status->setFixedHeight(2 * lbl_status->fontMetrics().height() + 4);
     lbl_status->setText(qs(mensagem_sem_conversao(tipo)));
     Command1->setEnabled(false);
-    aplica_altura(altura);
   }
+  aplica_altura(altura);
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
