@@ -2,22 +2,43 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 #include "app/textos.h"
+#include "calc/ferramentas/caixas_janelas.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 
 namespace {
 int px(int twips) { return twips / 15; }
+// Two lines of reasons under the frame.
+constexpr int kAlturaStatus = 30;
+
+// A project in the Portuguese interface, for a dialog opened without one.
+const Projeto& projeto_padrao() {
+  static const auto p = std::make_unique<Projeto>();
+  return *p;
+}
 }  // namespace
 
-frm_escala::frm_escala(QWidget* pai) : QDialog(pai) {
+frm_escala::frm_escala(QWidget* pai, const Projeto* prj) : QDialog(pai), prj_(prj ? *prj : projeto_padrao()) {
+  setObjectName(QStringLiteral("frm_escala"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-  setFixedSize(px(5355), px(2295));
+  setFixedSize(px(5355), px(2295) + kAlturaStatus);
   setWindowTitle(tx(28));
   auto* Frame1 = new QGroupBox(tx(799) + ":", this);
   Frame1->setGeometry(px(120), px(120), px(5055), px(2055));
+  lbl_status = new QLabel(this);
+  lbl_status->setObjectName(QStringLiteral("lbl_status"));
+  lbl_status->setWordWrap(true);
+  lbl_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl_status->setGeometry(px(120), px(120) + px(2055) + 2, px(5055), kAlturaStatus - 2);
   Option1 = new QRadioButton(tx(880), Frame1);
   Option1->setGeometry(px(240), px(360), px(1335), px(255));
   Option2 = new QRadioButton(tx(31) + " 1:1", Frame1);
@@ -25,9 +46,14 @@ frm_escala::frm_escala(QWidget* pai) : QDialog(pai) {
   Option3 = new QRadioButton(tx(881), Frame1);
   Option3->setGeometry(px(240), px(1080), px(855), px(255));
   txt_esc1 = new QLineEdit(Frame1);
+  txt_esc1->setObjectName(QStringLiteral("txt_esc1"));
   txt_esc1->setGeometry(px(1320), px(1080), px(375), px(285));
   txt_esc2 = new QLineEdit(Frame1);
+  txt_esc2->setObjectName(QStringLiteral("txt_esc2"));
   txt_esc2->setGeometry(px(1800), px(1080), px(375), px(285));
+  // The automatic scale is chosen when the dialog opens: "Imprimir" always has a scale to print at.
+  Option1->setChecked(true);
+  for (QLineEdit* e : {txt_esc1, txt_esc2}) connect(e, &QLineEdit::textEdited, this, [e] { marca_recusa(e, false); });
   imp_cotas = new QCheckBox(tx(882), Frame1);
   imp_cotas->setGeometry(px(240), px(1560), px(1695), px(255));
   imp_cotas->setChecked(true);
@@ -42,20 +68,53 @@ frm_escala::frm_escala(QWidget* pai) : QDialog(pai) {
 OpcoesImpressaoDesenho frm_escala::opcoes() const {
   OpcoesImpressaoDesenho o;
   o.opcao = Option1->isChecked() ? 0 : Option2->isChecked() ? 1 : Option3->isChecked() ? 2 : -1;
-  o.esc1 = ss(txt_esc1->text());
-  o.esc2 = ss(txt_esc2->text());
+  // An accepted ratio goes on in the program's own number format, whichever separator was typed.
+  auto razao = [this](QLineEdit* e) {
+    const std::string t = ss(e->text());
+    return valor_caixa(prj_, "frm_escala", ss(e->objectName()), t) ? texto_convertido(t, prj_.deslocamento_idioma) : t;
+  };
+  o.esc1 = razao(txt_esc1);
+  o.esc2 = razao(txt_esc2);
   o.cotar = imp_cotas->isChecked();
   return o;
 }
 
+void frm_escala::recusa(QLineEdit* caixa, const std::string& motivo) {
+  lbl_status->setText(qs(motivo));
+  if (!caixa) return;
+  caixa->clear();
+  marca_recusa(caixa, true);
+  caixa->setFocus();
+}
+
 void frm_escala::Command1_Click() {
+  marca_recusa(txt_esc1, false);
+  marca_recusa(txt_esc2, false);
+  lbl_status->clear();
+  if (Option3->isChecked()) {
+    for (QLineEdit* e : {txt_esc1, txt_esc2}) {
+      if (auto motivo = recusa_caixa(prj_, "frm_escala", ss(e->objectName()), ss(e->text()))) {
+        recusa(e, *motivo);
+        return;
+      }
+    }
+  }
   if (!imprime) return;
-  const ResultadoImpressao r = imprime(opcoes());
-  QLineEdit* recusada = r == ResultadoImpressao::Escala1Recusada   ? txt_esc1
-                        : r == ResultadoImpressao::Escala2Recusada ? txt_esc2
-                                                                   : nullptr;
-  if (recusada) {
-    recusada->clear();
-    recusada->setFocus();
+  const std::string livre = ss(tx(881, prj_.deslocamento_idioma));
+  switch (imprime(opcoes())) {
+    case ResultadoImpressao::Impresso:
+      break;
+    case ResultadoImpressao::NadaEscolhido:
+      recusa(nullptr, "Escolha a escala da impressão");
+      break;
+    case ResultadoImpressao::Escala1Recusada:
+      recusa(txt_esc1, livre + ": " + ss(tx(405, prj_.deslocamento_idioma)));
+      break;
+    case ResultadoImpressao::Escala2Recusada:
+      recusa(txt_esc2, livre + ": " + ss(tx(405, prj_.deslocamento_idioma)));
+      break;
+    case ResultadoImpressao::SemVista:
+      recusa(nullptr, "Nenhuma vista do canal para imprimir");
+      break;
   }
 }

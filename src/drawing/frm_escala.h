@@ -1,6 +1,7 @@
-// The print options dialog "Define Impressão": automatic scale, scale 1:1 or a free ratio, and
-// "Cotar" (print the dimension lines). "Imprimir" hands the options to the print; the dialog stays
-// open until "Fechar".
+// The print options dialog "Define Impressão": automatic scale (chosen when it opens), scale 1:1 or a
+// free ratio, and "Cotar" (print the dimension lines). "Imprimir" hands the options to the print; a
+// refused ratio box is emptied, marked and focused, and the dialog says why. It stays open until
+// "Fechar".
 #pragma once
 
 #include <QDialog>
@@ -9,14 +10,17 @@
 #include "drawing/desenho_do_canal.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct Projeto;
 
 class frm_escala : public QDialog {
   Q_OBJECT
  public:
-  explicit frm_escala(QWidget* pai = nullptr);
+  // `prj` gives the interface language of the reasons (Portuguese without one).
+  explicit frm_escala(QWidget* pai = nullptr, const Projeto* prj = nullptr);
 
   // The print (set by the owner); its result decides which ratio box is emptied and focused.
   std::function<ResultadoImpressao(const OpcoesImpressaoDesenho&)> imprime;
@@ -31,8 +35,11 @@ class frm_escala : public QDialog {
   QLineEdit* txt_esc1 = nullptr;
   QLineEdit* txt_esc2 = nullptr;
   QCheckBox* imp_cotas = nullptr;
+  QLabel* lbl_status = nullptr;  // why "Imprimir" printed nothing
 
  private:
+  void recusa(QLineEdit* caixa, const std::string& motivo);
+  const Projeto& prj_;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
 };

@@ -1,9 +1,7 @@
-// What the tool windows share: the column of command buttons and the red text of a refused field.
+// What the tool windows share: the column of command buttons. A refused field is marked with the
+// shared value rule's red box (platform/qt/caixa_valor.h).
 #pragma once
 
-#include <QColor>
-#include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,11 +16,4 @@ inline QVBoxLayout* coluna_botoes(std::initializer_list<QPushButton*> botoes) {
   }
   coluna->addStretch(1);
   return coluna;
-}
-
-// The field's text in red (a value refused) or back in black.
-inline void cor_texto(QLineEdit* e, bool vermelho) {
-  QPalette p = e->palette();
-  p.setColor(QPalette::Text, vermelho ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  e->setPalette(p);
 }

@@ -14,7 +14,9 @@
 #include "calc/edicao_grade.h"
 #include "calc/ferramentas/blocos.h"
 #include "model/campos.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/chart_view.h"
 #include "tools/comum_ferramentas.h"
 
@@ -47,6 +49,10 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   g->addWidget(rpm, 1, 2);
   g->setColumnStretch(3, 1);
   esquerda->addWidget(Frame2);
+  lbl_status = new QLabel(this);
+  lbl_status->setObjectName(QStringLiteral("lbl_status"));
+  lbl_status->setWordWrap(true);
+  esquerda->addWidget(lbl_status);
   Frame1 = new QGroupBox(this);
   graf_motorMT = new platform::ChartView(Frame1);
   graf_motorMT->setObjectName(QStringLiteral("graf_motorMT"));
@@ -65,6 +71,7 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { accept(); });
   connect(txt_rpm, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+  connect(txt_rpm, &QLineEdit::textEdited, this, [this] { marca_recusa(txt_rpm, false); });
 }
 
 void frm_blocos::modifica_blocos() {
@@ -80,9 +87,11 @@ void frm_blocos::modifica_blocos() {
 
 bool frm_blocos::Command1_Click() {
   const PlanoBloco plano = plano_bloco(prj_, cmb_blocos->currentIndex() + 1, ss(txt_rpm->text()));
+  marca_recusa(txt_rpm, plano.recusa == RecusaBloco::Velocidade);
+  lbl_status->setText(qs(plano.motivo));
   if (plano.recusa != RecusaBloco::Nenhuma) {
-    // Nothing is changed: the speed box emptied for a speed that is not a number above 0, the
-    // block list focused for a block whose passes cannot be found.
+    // Nothing is changed: the speed box emptied for a refused speed, the block list focused for a
+    // block whose passes cannot be found.
     if (plano.recusa == RecusaBloco::Velocidade) {
       txt_rpm->clear();
       txt_rpm->setFocus();
@@ -93,7 +102,7 @@ bool frm_blocos::Command1_Click() {
   }
   prj_.dados_gerais[campo_geral::producao_continua] = "0";
   double torque = 0, potencia = 0;
-  const std::string rpm = ss(txt_rpm->text());
+  const std::string rpm = texto_numero(plano.rpm, prj_.deslocamento_idioma);
   // As the window always did: the project saved and recalculated once per stand of the block.
   for (int linha : plano.linhas) {
     if (confirma_passe_) confirma_passe_(rpm, linha);

@@ -29,6 +29,7 @@ class frm_blocos : public QDialog {
 
   QComboBox* cmb_blocos = nullptr;
   QLineEdit* txt_rpm = nullptr;
+  QLabel* lbl_status = nullptr;  // why a speed or a block was refused
   platform::ChartView* graf_motorMT = nullptr;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;

@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/interacao.h"
 #include "app/textos.h"
 #include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/vbnum.h"
 #include "tools/esboco_canal.h"
 
@@ -24,6 +27,8 @@ namespace {
 
 constexpr double kTwipsPorPixel = 15.0;
 int px(int twips) { return static_cast<int>(twips / kTwipsPorPixel + 0.5); }
+// The status line under the frame, added to every height the window takes.
+constexpr int kAlturaStatus = 22;
 
 // Enter in a line edit runs `f` (the key is passed on).
 class TeclaEnter : public QObject {
@@ -103,6 +108,11 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   Image1->setFixedSize(px(5535), px(3255));
   Image2->setFixedSize(px(6855), px(4215));
   fundo->addStretch(1);
+  lbl_status = new QLabel(this);
+  lbl_status->setObjectName(QStringLiteral("lbl_status"));
+  lbl_status->setFixedHeight(kAlturaStatus);
+  lbl_status->setWordWrap(true);
+  fundo->addWidget(lbl_status);
 
   auto* direita = new QVBoxLayout;
   Command1 = new QPushButton(this);
@@ -148,13 +158,25 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
       visivel = Frame5, altura = 4435;
       break;
     case FamiliaUsinado::Nenhuma:
+      // No frame: the window says why instead of showing empty visual-help areas.
+      altura = 1200;
       break;
   }
   if (visivel) visivel->show();
-  tb1->setVisible(!visivel || familia_ == FamiliaUsinado::Dogbone);
-  Image1->setVisible(!tb1->isHidden());
-  tb2->setVisible(!visivel || familia_ == FamiliaUsinado::OvalCaixa);
-  Image2->setVisible(!tb2->isHidden());
+  // A sketch area takes room only while its visual help is checked: empty, it would squeeze the frame.
+  tb1->setVisible(familia_ == FamiliaUsinado::Dogbone);
+  tb2->setVisible(familia_ == FamiliaUsinado::OvalCaixa);
+  Image1->hide();
+  Image2->hide();
+  if (!visivel) {
+    // The reason takes the frame's place, beside the buttons.
+    fundo->removeWidget(lbl_status);
+    esquerda->insertWidget(0, lbl_status);
+    lbl_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_status->setFixedHeight(2 * lbl_status->fontMetrics().height() + 4);
+    lbl_status->setText(qs(mensagem_sem_conversao(tipo)));
+    Command1->setEnabled(false);
+  }
   aplica_altura(altura);
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -163,6 +185,8 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   connect(tb2, &QCheckBox::clicked, this, [this] { tb2_Click(); });
   for (const char* n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
     connect(caixa(QString::fromLatin1(n)), &QLineEdit::textEdited, this, [this] { verifica_dogbone(); });
+  // A refused box turns plain again as soon as it is edited.
+  for (auto& [nome, e] : caixas_) connect(e, &QLineEdit::textEdited, this, [e] { marca_recusa(e, false); });
   caixa(QStringLiteral("txt_ang_lat_2"))->installEventFilter(new TeclaEnter(this, [this] { txt_ang_lat_2_Enter(); }));
   caixa(QStringLiteral("txt_larg_fundo_2"))->installEventFilter(new TeclaEnter(this, [this] { txt_larg_fundo_2_Enter(); }));
 }
@@ -186,6 +210,8 @@ QGroupBox* frm_canal_usinado::quadro(const char* nome, const std::vector<std::pa
     rotulos_.push_back({l, {partes[0].toInt(), unidade}});
     ++r;
   }
+  // Rows 360 twips apart, as the frame table places them.
+  g->setVerticalSpacing(std::max(0, px(360) - (px(285) + 4)));
   g->setColumnStretch(0, 1);
   return f;
 }
@@ -209,14 +235,23 @@ void frm_canal_usinado::modifica_canal_usinado() {
   Command2->setText(tx(873, d));
 }
 
-void frm_canal_usinado::aplica_altura(int twips) { setFixedHeight(px(twips)); }
+void frm_canal_usinado::aplica_altura(int twips) {
+  // The height the window takes, or what its frame and sketch need in this font if that is more:
+  // nothing is cut off at the bottom.
+  ensurePolished();
+  for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+  layout()->invalidate();
+  setFixedHeight(std::max(px(twips) + kAlturaStatus, layout()->totalSizeHint().height()));
+}
 
 void frm_canal_usinado::tb1_Click() {
   if (!tb1->isChecked()) {
     aplica_altura(2520 + 850);
     Image1->clear();
+    Image1->hide();
     return;
   }
+  Image1->show();
   aplica_altura(3255 + 2520 + 1200);
   if (prj_.deslocamento_idioma != kIdiomaIngles) Image1->setPixmap(esboco_dogbone(Image1->size() * 2));
 }
@@ -225,8 +260,10 @@ void frm_canal_usinado::tb2_Click() {
   if (!tb2->isChecked()) {
     aplica_altura(3480 + 850);
     Image2->clear();
+    Image2->hide();
     return;
   }
+  Image2->show();
   aplica_altura(4215 + 3480 + 1200);
   if (prj_.deslocamento_idioma != kIdiomaIngles) Image2->setPixmap(esboco_oval_caixa(Image2->size() * 2));
 }
@@ -259,7 +296,7 @@ void frm_canal_usinado::verifica_dogbone() {
 }
 
 ConversaoUsinado frm_canal_usinado::converte() const {
-  const int d = prj_.deslocamento_idioma;
+  const Projeto& d = prj_;
   auto s = [this](const char* n) { return ss(t(n)); };
   switch (familia_) {
     case FamiliaUsinado::Oval:
@@ -286,12 +323,17 @@ ConversaoUsinado frm_canal_usinado::converte() const {
 bool frm_canal_usinado::Command1_Click() {
   if (familia_ == FamiliaUsinado::Nenhuma) return false;
   const ConversaoUsinado c = converte();
+  for (auto& [nome, e] : caixas_) marca_recusa(e, false);
   if (!c.aceita()) {
+    // Nothing is written: the box emptied, marked and focused, and the reason shown.
     QLineEdit* e = caixa(QString::fromStdString(c.caixa_recusada));
     e->clear();
+    marca_recusa(e, true);
     e->setFocus();
+    lbl_status->setText(qs(c.motivo));
     return false;
   }
+  lbl_status->clear();
   aplica_canal_usinado(prj_, c);
   if (confirma_) confirma_();
   accept();

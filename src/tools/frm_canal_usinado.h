@@ -47,6 +47,8 @@ class frm_canal_usinado : public QDialog {
   QLabel* Image2 = nullptr;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
+  // The status line: why a box was refused, or that the pass's groove type has no conversion.
+  QLabel* lbl_status = nullptr;
 
  private:
   QGroupBox* quadro(const char* nome, const std::vector<std::pair<const char*, QString>>& linhas);

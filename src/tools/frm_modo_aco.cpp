@@ -13,16 +13,17 @@
 #include "app/estado.h"
 #include "app/interacao.h"
 #include "app/textos.h"
+#include "calc/ferramentas/caixas_janelas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/relatorio_visualizacao.h"
-#include "platform/vbnum.h"
 #include "reports/modo_relatorios.h"
 #include "tools/comum_ferramentas.h"
 
-frm_modo_aco::frm_modo_aco(int deslocamento_idioma, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
+frm_modo_aco::frm_modo_aco(const Projeto& prj, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
                            QWidget* pai)
-    : QDialog(pai), d_(deslocamento_idioma), mostra_relatorio_(std::move(mostra_relatorio)) {
+    : QDialog(pai), prj_(prj), d_(prj.deslocamento_idioma), mostra_relatorio_(std::move(mostra_relatorio)) {
   setObjectName(QStringLiteral("frm_modo_aco"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* raiz = new QHBoxLayout(this);
@@ -66,11 +67,16 @@ frm_modo_aco::frm_modo_aco(int deslocamento_idioma, std::function<void(const Par
   g->addWidget(Combo1, 2, 1);
   g->addWidget(Text1, 3, 0, 1, 2);
   esquerda->addWidget(Frame1, 1);
+  lbl_status = new QLabel(this);
+  lbl_status->setObjectName(QStringLiteral("lbl_status"));
+  lbl_status->setWordWrap(true);
+  lbl_status->setMinimumHeight(lbl_status->fontMetrics().height() * 2);
+  esquerda->addWidget(lbl_status);
   raiz->addLayout(esquerda, 1);
   Command1 = new QPushButton(this);
   Command2 = new QPushButton(this);
   raiz->addLayout(coluna_botoes({Command1, Command2}));
-  resize(404, 324);
+  resize(404, 354);
 
   Combo1->addItem(tx(808, d_));
   Combo1->addItem(tx(809, d_));
@@ -96,18 +102,20 @@ void frm_modo_aco::modifica_aco() {
 
 bool frm_modo_aco::Command1_Click() {
   for (QLineEdit* e : {txt_passei, txt_passef}) {
-    if (!numero_de(ss(e->text().trimmed()), d_)) {
-      cor_texto(e, true);
+    const auto motivo = recusa_caixa(prj_, "frm_modo_aco", ss(e->objectName()), ss(e->text()));
+    marca_recusa(e, motivo.has_value());
+    if (motivo) {
+      // The factors in force stay as they were.
+      lbl_status->setText(qs(*motivo));
       e->setFocus();
       return false;
     }
   }
-  // The leading number of each text, the comma read as the decimal separator like the point.
-  parametros_.fator_transformacao_ebs_el = platform::leading_number(ss(txt_passei->text()));
-  parametros_.fator_aceitavel_produto = platform::leading_number(ss(txt_passef->text()));
+  lbl_status->clear();
+  // Both decimal separators read as the program reads them.
+  parametros_.fator_transformacao_ebs_el = *valor_caixa(prj_, "frm_modo_aco", "txt_passei", ss(txt_passei->text()));
+  parametros_.fator_aceitavel_produto = *valor_caixa(prj_, "frm_modo_aco", "txt_passef", ss(txt_passef->text()));
   parametros_.aco_especial = Combo1->currentIndex();
-  cor_texto(txt_passei, false);
-  cor_texto(txt_passef, false);
   hide();
   if (mostra_relatorio_) mostra_relatorio_(parametros_);
   accept();
@@ -119,7 +127,7 @@ ModoAco::~ModoAco() = default;
 
 void ModoAco::executa(Comando) {
   frm_modo_aco janela(
-      janela_.projeto().deslocamento_idioma,
+      janela_.projeto(),
       [this](const ParametrosRelatorioAco& p) {
         parametros_ = p;
         visualizacao_ = abre_relatorio_aco(janela_.janela_principal(), janela_.projeto(), p, janela_.estado().cliente);

@@ -24,11 +24,11 @@ class frm_modo_aco : public QDialog {
   Q_OBJECT
  public:
   // `mostra_relatorio` builds and shows the report for the stored factors.
-  frm_modo_aco(int deslocamento_idioma, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
+  frm_modo_aco(const Projeto& prj, std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio,
                QWidget* pai = nullptr);
   void modifica_aco();
-  // "Calcular": false, with the refused box red and focused and nothing stored, for a box that does
-  // not hold a number.
+  // "Calcular": false, with the refused box red and focused, the reason shown and nothing stored,
+  // for a box whose text its rule refuses.
   bool Command1_Click();
   const ParametrosRelatorioAco& parametros() const { return parametros_; }
 
@@ -38,8 +38,10 @@ class frm_modo_aco : public QDialog {
   QPlainTextEdit* Text1 = nullptr;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
+  QLabel* lbl_status = nullptr;  // why a factor was refused
 
  private:
+  const Projeto& prj_;
   int d_;
   std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio_;
   ParametrosRelatorioAco parametros_;

@@ -17,9 +17,11 @@
 #include "app/estado.h"
 #include "app/interacao.h"
 #include "app/textos.h"
+#include "calc/ferramentas/caixas_janelas.h"
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/chart_view.h"
 #include "platform/vbnum.h"
 
@@ -118,6 +120,11 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
   topo->addWidget(Command3);
   topo->addWidget(Command2);
   raiz->addLayout(topo);
+  lbl_status = new QLabel(this);
+  lbl_status->setObjectName(QStringLiteral("lbl_status"));
+  lbl_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbl_status->setMinimumHeight(lbl_status->fontMetrics().height());
+  raiz->addWidget(lbl_status);
 
   auto quadro_valores = [&](QGroupBox*& f, std::array<QLabel**, 4> valores, bool azul) {
     f = new QGroupBox(this);
@@ -230,6 +237,8 @@ void frm_modo_velocidade::sl1_MouseUp() {
   calcula_vel(sl1->value(), true);
   redesenha();
   txt_prod_gap->setText(QString::number(sl1->value()));
+  marca_recusa(txt_prod_gap, false);
+  lbl_status->clear();
 }
 
 void frm_modo_velocidade::seta_luz_direita_Click() {
@@ -245,8 +254,13 @@ void frm_modo_velocidade::seta_luz_esquerda_Click() {
 }
 
 void frm_modo_velocidade::txt_prod_gap_Enter() {
-  const auto v = numero_de(ss(txt_prod_gap->text()), prj_.deslocamento_idioma);
-  if (!v || !(*v > 0)) return;
+  const std::string texto = ss(txt_prod_gap->text());
+  const auto motivo = recusa_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
+  marca_recusa(txt_prod_gap, motivo.has_value());
+  lbl_status->setText(motivo ? qs(*motivo) : QString());
+  // A refused speed changes nothing: the slider and the speeds in force stay as they are.
+  const auto v = valor_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
+  if (!v) return;
   sl1->setValue(posicao_slider(*v));
   calcula_vel(*v, true);
   redesenha();

@@ -67,6 +67,7 @@ class frm_modo_velocidade : public QDialog {
   QLabel* Label2 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label8 = nullptr;
+  QLabel* lbl_status = nullptr;  // why a typed speed was refused
   platform::ChartView* graf1 = nullptr;  // total power
   platform::ChartView* graf2 = nullptr;  // motor speed
   QuadroAlarmes* quadro = nullptr;

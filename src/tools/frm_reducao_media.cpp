@@ -11,7 +11,7 @@
 #include "app/interacao.h"
 #include "app/textos.h"
 #include "model/projeto.h"
-#include "tools/comum_ferramentas.h"
+#include "platform/qt/caixa_valor.h"
 
 frm_reducao_media::frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai)
     : QDialog(pai), prj_(prj), reducoes_(reducoes) {
@@ -52,6 +52,11 @@ frm_reducao_media::frm_reducao_media(const Projeto& prj, std::vector<RegistroRed
   g->addWidget(rotulo(803), 3, 0);
   g->addWidget(lbl_reduc_media, 3, 1);
   legendas_.push_back({Frame1, 799});
+  lbl_status = new QLabel(this);
+  lbl_status->setObjectName(QStringLiteral("lbl_status"));
+  lbl_status->setWordWrap(true);
+  lbl_status->setMinimumHeight(lbl_status->fontMetrics().height() * 2);
+  raiz->addWidget(lbl_status);
   modifica_reducao();
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -71,19 +76,20 @@ void frm_reducao_media::modifica_reducao() {
 void frm_reducao_media::Command1_Click() {
   const ReducaoEntrePasses r = calcula_reducao_entre_passes(prj_, ss(txt_passei->text()), ss(txt_passef->text()));
   using R = ReducaoEntrePasses::Recusa;
+  marca_recusa(txt_passei, r.recusa == R::Inicial || r.recusa == R::Ordem || r.recusa == R::SemCalculo);
+  marca_recusa(txt_passef, r.recusa == R::Final || r.recusa == R::Ordem || r.recusa == R::SemCalculo);
+  lbl_status->setText(qs(r.motivo));
   if (r.recusa != R::Nenhuma) {
-    // Refused: the box red and focused; "Fechar" then stores no range.
+    // Refused: no result stays on show for a range that was not calculated, and "Fechar" then
+    // stores no range.
     calculo_.reset();
-    QLineEdit* foco = r.recusa == R::Final ? txt_passef : txt_passei;
-    if (r.recusa == R::Inicial || r.recusa == R::Ordem || r.recusa == R::SemCalculo) cor_texto(txt_passei, true);
-    if (r.recusa == R::Final || r.recusa == R::Ordem || r.recusa == R::SemCalculo) cor_texto(txt_passef, true);
-    foco->setFocus();
+    lbl_along_medio->setText(QStringLiteral("-"));
+    lbl_reduc_media->setText(QStringLiteral("-"));
+    (r.recusa == R::Final ? txt_passef : txt_passei)->setFocus();
     return;
   }
   lbl_along_medio->setText(qs(r.alongamento));
   lbl_reduc_media->setText(qs(r.reducao));
-  cor_texto(txt_passei, false);
-  cor_texto(txt_passef, false);
   calculo_ = r;
 }
 

@@ -26,6 +26,7 @@ class frm_reducao_media : public QDialog {
   QLineEdit* txt_passef = nullptr;
   QLabel* lbl_along_medio = nullptr;
   QLabel* lbl_reduc_media = nullptr;
+  QLabel* lbl_status = nullptr;  // why a range was refused
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
 

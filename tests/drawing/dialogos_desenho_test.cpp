@@ -79,7 +79,6 @@ TEST(DadosDesenhoJanela, CaptionsAreShownWholeBeforeTheirBoxes) {
 
 TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {
   frm_escala f;
-  EXPECT_FALSE(f.Option1->isChecked() || f.Option2->isChecked() || f.Option3->isChecked());
   EXPECT_TRUE(f.imp_cotas->isChecked());
   std::vector<OpcoesImpressaoDesenho> pedidos;
   f.imprime = [&](const OpcoesImpressaoDesenho& o) {
@@ -97,10 +96,49 @@ TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {
   EXPECT_EQ(f.txt_esc2->text(), "3");
   f.txt_esc1->setText("1");
   f.Command1_Click();
-  ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(pedidos[1].opcao, 2);
-  EXPECT_EQ(pedidos[1].esc1, "1");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].opcao, 2);
+  EXPECT_EQ(pedidos[0].esc1, "1");
   EXPECT_EQ(f.txt_esc1->text(), "1");
+}
+
+// The dialog opens on the automatic scale, so "Imprimir" prints at once; a free ratio that is no
+// number, 0 or beyond any sheet is refused with the reason and nothing is printed; a ratio typed
+// with the point prints as the comma reads it.
+TEST(FrmEscala, OpensOnTheAutomaticScaleAndSaysWhyARatioIsRefused) {
+  frm_escala f;
+  EXPECT_TRUE(f.Option1->isChecked());
+  std::vector<OpcoesImpressaoDesenho> pedidos;
+  f.imprime = [&](const OpcoesImpressaoDesenho& o) {
+    pedidos.push_back(o);
+    return le_razao_livre(o.esc1, o.esc2).recusada == 0 || o.opcao != 2 ? ResultadoImpressao::Impresso
+                                                                           : ResultadoImpressao::Escala1Recusada;
+  };
+  f.Command1_Click();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].opcao, 0);
+  f.Option3->setChecked(true);
+  for (const char* recusado : {"abc", "0", "-2", "1e308", ""}) {
+    f.txt_esc1->setText(recusado);
+    f.txt_esc2->setText("2");
+    f.Command1_Click();
+    EXPECT_EQ(pedidos.size(), 1u) << recusado;
+    EXPECT_TRUE(f.lbl_status->text().startsWith("Livre: ")) << recusado << " " << f.lbl_status->text().toStdString();
+    EXPECT_TRUE(f.txt_esc1->text().isEmpty()) << recusado;
+  }
+  f.txt_esc1->setText("1.5");
+  f.txt_esc2->setText("2,5");
+  f.Command1_Click();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[1].esc1, "1,5");
+  EXPECT_EQ(pedidos[1].esc2, "2,5");
+  EXPECT_DOUBLE_EQ(*le_razao_livre(pedidos[1].esc1, pedidos[1].esc2).fator, 1.2);
+  EXPECT_TRUE(f.lbl_status->text().isEmpty());
+  if (const char* dir = std::getenv("TOV_RENDER_DIR")) {
+    f.txt_esc1->setText("abc");
+    f.Command1_Click();
+    f.grab().save(QString::fromUtf8(dir) + "/frm_escala.png");
+  }
 }
 
 TEST(ImprimeMotor, TheToolbarCommandPrintsThePageToAChosenPdf) {

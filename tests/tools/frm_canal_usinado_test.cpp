@@ -4,15 +4,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "calc/calculo.h"
+#include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
 namespace {
+
+// What the project file holds on disk: the file and its write-ahead log.
+std::string em_disco(const std::string& arquivo) {
+  return conteudo_arquivo(arquivo) + "|" + conteudo_arquivo(arquivo + "-wal");
+}
 
 // The example project on a pass of the given groove type.
 std::unique_ptr<Projeto> no_passe(const char* tipo) {
@@ -30,7 +39,7 @@ TEST(FrmCanalUsinado, QuadroPeloTipoDoCanal) {
   } casos[] = {{"Oval", "Frame1", false, false},          {"Redondo Torce na Saída", "Frame1", false, false},
                {"Oval Sueco", "Frame2", false, false},    {"Dogbone", "Frame3", true, false},
                {"Diamante Horizontal", "Frame4", false, false}, {"Oval Caixa HV", "Frame5", false, true},
-               {"Slit", "", true, true}};
+               {"Slit", "", false, false}};
   for (const auto& k : casos) {
     auto p = no_passe(k.tipo);
     frm_canal_usinado j(*p, {});
@@ -75,14 +84,96 @@ TEST(FrmCanalUsinado, CaixaRecusadaFicaVaziaEComFoco) {
   EXPECT_EQ(confirmacoes, 0);
 }
 
-TEST(FrmCanalUsinado, TipoSemConversaoNaoFazNada) {
-  auto p = no_passe("Passe Canteador");
-  const auto antes = p->dados_passe[5];
-  int confirmacoes = 0;
-  frm_canal_usinado j(*p, [&] { ++confirmacoes; });
-  EXPECT_FALSE(j.Command1_Click());
-  EXPECT_EQ(p->dados_passe[5], antes);
-  EXPECT_EQ(confirmacoes, 0);
+// A pass whose type has no conversion: the window says so, shows no visual help and no frame, and
+// "Calcular" does nothing.
+TEST(FrmCanalUsinado, TipoSemConversaoDizPorQue) {
+  for (const char* tipo : {"Passe Canteador", "Slit", "Mesa Lisa HV"}) {
+    SCOPED_TRACE(tipo);
+    auto p = no_passe(tipo);
+    const auto antes = p->dados_passe[5];
+    int confirmacoes = 0;
+    frm_canal_usinado j(*p, [&] { ++confirmacoes; });
+    j.show();
+    EXPECT_TRUE(j.lbl_status->isVisible());
+    EXPECT_TRUE(j.lbl_status->text().contains(QString::fromUtf8(tipo))) << j.lbl_status->text().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{j.tb1, j.tb2, j.Image1, j.Image2, j.Frame1, j.Frame2, j.Frame3,
+                                                      j.Frame4, j.Frame5})
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_FALSE(j.Command1->isEnabled());
+    EXPECT_FALSE(j.Command1_Click());
+    EXPECT_EQ(p->dados_passe[5], antes);
+    EXPECT_EQ(confirmacoes, 0);
+  }
+}
+
+// Every frame, and the window without one, shows all it holds: nothing lies below the window's
+// lower edge.
+TEST(FrmCanalUsinado, NadaCortadoEmbaixo) {
+  for (const char* tipo : {"Oval", "Caixa H", "Dogbone", "Diamante Horizontal", "Oval Caixa HV", "Slit"}) {
+    SCOPED_TRACE(tipo);
+    auto p = no_passe(tipo);
+    frm_canal_usinado j(*p, {});
+    j.show();
+    for (QWidget* w : j.findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->parentWidget() != &j) continue;
+      EXPECT_LE(w->geometry().bottom(), j.height()) << w->objectName().toStdString();
+      EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+    }
+  }
+}
+
+// The round, oval and box frames on the example mill saved in a file: zeros and negatives are
+// refused like a text without a number, with the reason shown; neither the pass nor the file
+// changes. A sound entry is converted and committed to the file.
+TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
+  struct Caso {
+    int passe;  // row of the example: 9 round, 8 oval, 2 box
+    std::vector<const char*> caixas;
+  };
+  const Caso casos[] = {{9, {"txt_raiof", "txt_profu", "txt_luz"}},
+                        {8, {"txt_raiof", "txt_profu", "txt_luz"}},
+                        {2, {"txt_largura_2", "txt_profundidade_2", "txt_luz_2", "txt_larg_fundo_2", "txt_ang_lat_2"}}};
+  PastaTemporaria pasta;
+  for (const Caso& k : casos) {
+    for (const char* valor : {"0", "-5"}) {
+      SCOPED_TRACE(std::to_string(k.passe) + " " + valor);
+      auto p = std::make_unique<Projeto>();
+      const std::string arquivo = pasta.arquivo("usinado" + std::to_string(k.passe) + valor + ".tov");
+      grava_exemplo_em_arquivo(*p, arquivo);
+      calcula_laminador(*p);
+      p->passe_atual = k.passe;
+      const std::string bytes = em_disco(arquivo);
+      const auto linha = p->dados_passe[static_cast<std::size_t>(k.passe)];
+      frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p, CicloEdicao{}); });
+      j.show();
+      j.activateWindow();
+      for (const char* c : k.caixas) j.caixa(c)->setText(valor);
+      EXPECT_FALSE(j.Command1_Click());
+      EXPECT_TRUE(j.isVisible());
+      QLineEdit* primeira = j.caixa(k.caixas.front());
+      EXPECT_TRUE(primeira->text().isEmpty());
+      EXPECT_EQ(j.focusWidget(), primeira);
+      EXPECT_FALSE(j.lbl_status->text().isEmpty());
+      EXPECT_EQ(p->dados_passe[static_cast<std::size_t>(k.passe)], linha);
+      EXPECT_TRUE(em_disco(arquivo) == bytes);
+      p->conexao_projeto.reset();
+    }
+  }
+  // The same window with sound values writes the pass into the file.
+  auto p = std::make_unique<Projeto>();
+  const std::string arquivo = pasta.arquivo("usinado_ok.tov");
+  grava_exemplo_em_arquivo(*p, arquivo);
+  calcula_laminador(*p);
+  p->passe_atual = 9;
+  const std::string bytes = em_disco(arquivo);
+  frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p, CicloEdicao{}); });
+  j.caixa("txt_raiof")->setText("12.5");
+  j.caixa("txt_profu")->setText("10,5");
+  j.caixa("txt_luz")->setText("4");
+  EXPECT_TRUE(j.Command1_Click());
+  EXPECT_EQ(p->dados_passe[9][3], "25");
+  EXPECT_TRUE(em_disco(arquivo) != bytes);
+  p->conexao_projeto.reset();
 }
 
 // Typing a centre height greys out the centre width and angle, and the other way round.
@@ -137,7 +228,7 @@ namespace {
 TEST(FrmCanalUsinado, Imagens) {
   const QByteArray pasta = qgetenv("TOV_SHOTS");
   if (pasta.isEmpty()) GTEST_SKIP();
-  for (const char* tipo : {"Oval", "Caixa H", "Dogbone", "Diamante Horizontal", "Oval Caixa HV"}) {
+  for (const char* tipo : {"Oval", "Caixa H", "Dogbone", "Diamante Horizontal", "Oval Caixa HV", "Slit"}) {
     auto p = no_passe(tipo);
     frm_canal_usinado j(*p, {});
     if (j.tb1->isVisible() || !j.tb1->isHidden()) {

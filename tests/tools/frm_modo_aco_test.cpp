@@ -1,17 +1,27 @@
 #include "tools/frm_modo_aco.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "model/projeto.h"
+
 namespace {
 
-bool vermelho(QLineEdit* e) { return e->palette().color(QPalette::Text) == QColor(255, 0, 0); }
+bool vermelho(QLineEdit* e) { return e->styleSheet().contains("255, 0, 0"); }
+
+const Projeto& pt() {
+  static const auto p = std::make_unique<Projeto>();
+  return *p;
+}
 
 TEST(FrmModoAco, CaixasRecusadasFicamVermelhas) {
   int relatorios = 0;
-  frm_modo_aco w(0, [&](const ParametrosRelatorioAco&) { ++relatorios; });
+  frm_modo_aco w(pt(), [&](const ParametrosRelatorioAco&) { ++relatorios; });
   EXPECT_EQ(w.Combo1->currentText().toStdString(), "Não");
   EXPECT_TRUE(w.Text1->toPlainText().startsWith("Legenda:"));
   EXPECT_FALSE(w.Command1_Click());  // both empty: the first box only
@@ -24,10 +34,25 @@ TEST(FrmModoAco, CaixasRecusadasFicamVermelhas) {
   EXPECT_EQ(relatorios, 0);
 }
 
+// A factor beyond any mill, or one below 1, is refused with the reason; nothing is stored or printed.
+TEST(FrmModoAco, FatorForaDaFaixaEhRecusado) {
+  for (const char* valor : {"1E+308", "-3", "0", "0,5"}) {
+    int relatorios = 0;
+    frm_modo_aco w(pt(), [&](const ParametrosRelatorioAco&) { ++relatorios; });
+    w.txt_passei->setText("8");
+    w.txt_passef->setText(valor);
+    EXPECT_FALSE(w.Command1_Click()) << valor;
+    EXPECT_TRUE(vermelho(w.txt_passef)) << valor;
+    EXPECT_FALSE(vermelho(w.txt_passei)) << valor;
+    EXPECT_FALSE(w.lbl_status->text().isEmpty()) << valor;
+    EXPECT_EQ(relatorios, 0) << valor;
+  }
+}
+
 // Factors typed with the comma keep their decimals; "Sim" is 0, "Não" 1.
 TEST(FrmModoAco, GuardaOsFatoresEMostraORelatorio) {
   ParametrosRelatorioAco recebido;
-  frm_modo_aco w(0, [&](const ParametrosRelatorioAco& p) { recebido = p; });
+  frm_modo_aco w(pt(), [&](const ParametrosRelatorioAco& p) { recebido = p; });
   w.txt_passei->setText(" 4,5 ");
   w.txt_passef->setText("2.5");
   w.Combo1->setCurrentIndex(0);

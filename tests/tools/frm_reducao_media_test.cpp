@@ -9,7 +9,7 @@
 
 namespace {
 
-bool vermelho(QLineEdit* e) { return e->palette().color(QPalette::Text) == QColor(255, 0, 0); }
+bool vermelho(QLineEdit* e) { return e->styleSheet().contains("255, 0, 0"); }
 
 // "Fechar" stores the range of the last successful calculation, not numbers typed after it; after a
 // refusal it stores no range.
@@ -45,6 +45,29 @@ TEST(FrmReducaoMedia, RecusaDeixaVermelhoENaoGuarda) {
   EXPECT_TRUE(vermelho(w.txt_passei));
   w.Command2_Click();
   EXPECT_EQ(lista[0].trem, "nao");
+}
+
+// A refused range, and two empty boxes, take the last result off the window and say why; a pass
+// number with a fraction is refused.
+TEST(FrmReducaoMedia, RecusaTiraOResultadoAnterior) {
+  auto p = exemplo_calculado(2);
+  std::vector<RegistroReducaoMedia> lista(1);
+  frm_reducao_media w(*p, lista);
+  const std::pair<const char*, const char*> recusados[] = {{"2.5", "4"}, {"", ""}, {"1", "2,5"}, {"4", "2"}};
+  for (const auto& [i, f] : recusados) {
+    w.txt_passei->setText("1");
+    w.txt_passef->setText("3");
+    w.Command1_Click();
+    ASSERT_NE(w.lbl_along_medio->text(), "-");
+    EXPECT_TRUE(w.lbl_status->text().isEmpty());
+    w.txt_passei->setText(i);
+    w.txt_passef->setText(f);
+    w.Command1_Click();
+    EXPECT_FALSE(w.reducao_calculada()) << i << "-" << f;
+    EXPECT_EQ(w.lbl_along_medio->text(), "-") << i << "-" << f;
+    EXPECT_EQ(w.lbl_reduc_media->text(), "-") << i << "-" << f;
+    EXPECT_FALSE(w.lbl_status->text().isEmpty()) << i << "-" << f;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/analise/motor.h"
+#include "calc/ferramentas/caixas_janelas.h"
 #include "calc/relatorios/linhas_passes.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -13,14 +14,15 @@
 
 PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm) {
   PlanoBloco p;
-  const auto v = numero_de(rpm, prj.deslocamento_idioma);
-  if (!v || !(*v > 0)) {
+  if (auto motivo = recusa_caixa(prj, "frm_blocos", "txt_rpm", rpm)) {
     p.recusa = RecusaBloco::Velocidade;
+    p.motivo = *motivo;
     return p;
   }
-  p.rpm = *v;
+  p.rpm = *valor_caixa(prj, "frm_blocos", "txt_rpm", rpm);
   if (bloco < 1 || bloco > std::min<int>(prj.quantidade_blocos, kMaxBlocos)) {
     p.recusa = RecusaBloco::SemBloco;
+    p.motivo = "Escolha um bloco do laminador";
     return p;
   }
   const RegistroBloco& b = prj.blocos_laminador[static_cast<std::size_t>(bloco)];
@@ -38,18 +40,21 @@ PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm) {
   }
   if (inicio < 0 || b.ngaiolas < 1) {
     p.recusa = RecusaBloco::PrimeiraGaiola;
+    p.motivo = "A primeira gaiola do bloco " + b.nomebloco + " não lamina";
     return p;
   }
   for (int k = 0; k < b.ngaiolas; ++k) {
     const std::size_t i = static_cast<std::size_t>(inicio + k);
     if (i >= gaiolas.size() || gaiola_inativa(prj, gaiolas[i].first, gaiolas[i].second)) {
       p.recusa = RecusaBloco::GaiolaSemPasse;
+      p.motivo = "Uma gaiola do bloco " + b.nomebloco + " não lamina";
       p.linhas.clear();
       return p;
     }
     const LinhaGaiola l = linha_da_gaiola(prj, gaiolas[i].first, gaiolas[i].second);
     if (l.tabela != LinhaGaiola::Tabela::Rolada) {
       p.recusa = RecusaBloco::GaiolaSemPasse;
+      p.motivo = "Uma gaiola do bloco " + b.nomebloco + " não lamina";
       p.linhas.clear();
       return p;
     }

@@ -12,7 +12,7 @@ struct Projeto;
 
 enum class RecusaBloco {
   Nenhuma,
-  Velocidade,           // the motor speed is not a number above 0
+  Velocidade,           // the box's rule refuses the motor speed
   SemBloco,             // no block of that number
   PrimeiraGaiola,       // the block's first stand is not a rolling stand of the mill
   GaiolaSemPasse,       // a stand of the block does not roll or its first pass is not among the rolled passes
@@ -21,6 +21,7 @@ enum class RecusaBloco {
 // The passes of a block, found stand by stand from its first stand by each stand's first pass key.
 struct PlanoBloco {
   RecusaBloco recusa = RecusaBloco::Nenhuma;
+  std::string motivo;  // why it was refused, as the window's status line shows it
   double rpm = 0;
   std::vector<int> linhas;  // the pass row of each stand of the block, in order
 };

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "model/conversao.h"
+#include "model/edicao_dados.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -13,6 +15,53 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The calculation holds its values in single precision: nothing larger can be stored.
+constexpr double kMaxFloat = std::numeric_limits<float>::max();
+
+constexpr TipoCampo R = TipoCampo::real;
+// A length of the groove: above 0.
+constexpr RegraValor kComprimento{R, 0, false, kMaxFloat, false};
+// The roll gap: above 0, at most what the grid takes.
+constexpr RegraValor kLuz{R, 0, false, 300, false};
+
+// clang-format off
+const std::vector<CaixaUsinado> kCaixas = {
+    // Oval and round.
+    {"txt_raiof", 424, kComprimento},
+    {"txt_profu", 883, kComprimento},
+    {"txt_luz", 251, kLuz},
+    // Box: the bottom width (0: no flat bottom) or the side angle gives the flanks.
+    {"txt_largura_2", 884, kComprimento},
+    {"txt_profundidade_2", 883, kComprimento},
+    {"txt_luz_2", 251, kLuz},
+    {"txt_larg_fundo_2", 885, {R, 0, true, kMaxFloat, true}},
+    {"txt_ang_lat_2", 886, {R, 0, true, 89, true}},
+    // Dogbone: side angle and centre angle within the grid's dogbone ranges; the centre by its width
+    // and angle or by its height.
+    {"Text4", 884, kComprimento},
+    {"Text3", 251, kLuz},
+    {"Text5", 886, {R, 0, true, 45, false}},
+    {"Text1", 410, {R, 0, false, kMaxFloat, true}},
+    {"Text6", 447, {R, 20, true, 89, true}},
+    {"Text2", 449, {R, 0, false, kMaxFloat, true}},
+    // Diamond.
+    {"Text9", 884, kComprimento},
+    {"Text10", 883, kComprimento},
+    {"Text8", 912, {R, 0, false, 179, false}},
+    {"Text12", 424, kComprimento},
+    {"Text7", 251, kLuz},
+    // Oval-box.
+    {"Text14", 884, kComprimento},
+    {"Text15", 251, kLuz},
+    {"Text13", 932, kComprimento},
+    {"Text17", 933, kComprimento},
+    {"Text11", 883, kComprimento},
+    {"Text20", 934, kComprimento},
+    {"Text18", 935, kComprimento},
+    {"Text21", 428, kComprimento},
+    {"Text19", 936, kComprimento},
+};
+// clang-format on
 
 std::string apara(const std::string& s) {
   const auto i = s.find_first_not_of(' ');
@@ -23,7 +72,7 @@ std::string apara(const std::string& s) {
 // A box holds a present number when its text reads as one in the interface's number format. The
 // values the original read with the machine's regional conversion are read the same way: the check
 // has just accepted the text in this format, and reading "12.5" as 125 afterwards would be wrong.
-std::optional<double> numero(const std::string& texto, int d) {
+std::optional<double> valor(const std::string& texto, int d) {
   if (apara(texto).empty()) return std::nullopt;
   auto v = numero_de(texto, d);
   if (v && !std::isfinite(*v)) return std::nullopt;
@@ -32,7 +81,25 @@ std::optional<double> numero(const std::string& texto, int d) {
 
 std::string duas_casas(double v) { return platform::format_mask(v, "##.00"); }
 
-ConversaoUsinado recusa(const char* caixa) { return ConversaoUsinado{caixa, {}}; }
+// The caption of a box as the status line names it.
+std::string legenda(const Projeto& prj, const char* caixa) {
+  const CaixaUsinado* c = caixa_usinado(caixa);
+  return c ? texto(c->legenda, prj.deslocamento_idioma) : std::string(caixa);
+}
+
+ConversaoUsinado recusa(const Projeto& prj, const char* caixa, const std::string& motivo) {
+  return ConversaoUsinado{caixa, legenda(prj, caixa) + ": " + motivo, {}};
+}
+// A value the rules let through but that the groove's formula cannot take.
+ConversaoUsinado fora_do_dominio(const Projeto& prj, const char* caixa) { return recusa(prj, caixa, tx(prj, 405)); }
+
+// The refusal of a box's text under its rule, if any.
+std::optional<ConversaoUsinado> confere(const Projeto& prj, const char* caixa, const std::string& texto) {
+  const CaixaUsinado* c = caixa_usinado(caixa);
+  if (!c) return std::nullopt;
+  if (auto motivo = recusa_do_valor(prj, c->regra, texto)) return recusa(prj, caixa, *motivo);
+  return std::nullopt;
+}
 
 // A box of the window by its name, and its text.
 struct Caixa {
@@ -40,29 +107,34 @@ struct Caixa {
   const std::string& texto;
 };
 
-// The numbers of boxes that must all hold one, read in order; `recusada` names the first box that
-// holds none (the values from it on are not read).
+// The numbers of boxes that must all hold one accepted by their rules, read in order; `recusa` is
+// the refusal of the first box that does not (the values from it on are not read).
 template <std::size_t N>
 struct Leitura {
   std::array<double, N> valores{};
-  const char* recusada = nullptr;
+  std::optional<ConversaoUsinado> recusa;
 };
 
 template <std::size_t N>
-Leitura<N> le_caixas(const Caixa (&caixas)[N], int d) {
+Leitura<N> le_caixas(const Caixa (&caixas)[N], const Projeto& prj) {
   Leitura<N> r;
   for (std::size_t i = 0; i < N; ++i) {
-    const auto v = numero(caixas[i].texto, d);
-    if (!v) {
-      r.recusada = caixas[i].nome;
-      break;
-    }
-    r.valores[i] = *v;
+    r.recusa = confere(prj, caixas[i].nome, caixas[i].texto);
+    if (r.recusa) break;
+    r.valores[i] = valor(caixas[i].texto, prj.deslocamento_idioma).value_or(0);
   }
   return r;
 }
 
 }  // namespace
+
+const std::vector<CaixaUsinado>& caixas_usinado() { return kCaixas; }
+
+const CaixaUsinado* caixa_usinado(const std::string& nome) {
+  for (const CaixaUsinado& c : kCaixas)
+    if (nome == c.nome) return &c;
+  return nullptr;
+}
 
 FamiliaUsinado familia_usinado(const std::string& tipo_canal, int d) {
   static constexpr std::pair<int, FamiliaUsinado> kTabela[] = {
@@ -77,22 +149,31 @@ FamiliaUsinado familia_usinado(const std::string& tipo_canal, int d) {
   return FamiliaUsinado::Nenhuma;
 }
 
-ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, int d) {
-  const auto [v, recusada] = le_caixas({{"txt_raiof", e.txt_raiof}, {"txt_profu", e.txt_profu}, {"txt_luz", e.txt_luz}}, d);
-  if (recusada) return recusa(recusada);
+std::string mensagem_sem_conversao(const std::string& tipo_canal) {
+  const std::string tipo = apara(tipo_canal);
+  if (tipo.empty()) return "O passe atual não tem tipo de canal: não há canal usinado a converter.";
+  return "O tipo de canal \"" + tipo + "\" não tem conversão de canal usinado.";
+}
+
+ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  const auto [v, recusada] = le_caixas({{"txt_raiof", e.txt_raiof}, {"txt_profu", e.txt_profu}, {"txt_luz", e.txt_luz}}, prj);
+  if (recusada) return *recusada;
   const double R = v[0], p = v[1], g = v[2];
   const double H = g + 2 * p;
   const std::string altura = duas_casas(H);
   const double H2 = numero_de(altura, d).value_or(0);
   const double radicando = 4 * R * H2 - H2 * H2;
   // A height above four bottom radii has no width: the radius is too small for the depth.
-  if (radicando < 0 || !std::isfinite(radicando)) return recusa("txt_raiof");
-  return ConversaoUsinado{{}, {{3, duas_casas(std::sqrt(radicando))}, {4, altura}, {1, texto_numero(g, d)}}};
+  if (radicando < 0 || !std::isfinite(radicando))
+    return recusa(prj, "txt_raiof", "menor que um quarto da altura do canal (" + duas_casas(H2 / 4) + ")");
+  return ConversaoUsinado{{}, {}, {{3, duas_casas(std::sqrt(radicando))}, {4, altura}, {1, texto_numero(g, d)}}};
 }
 
-ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, int d) {
-  const auto [v, recusada] = le_caixas({{"txt_raiof", e.txt_raiof}, {"txt_profu", e.txt_profu}, {"txt_luz", e.txt_luz}}, d);
-  if (recusada) return recusa(recusada);
+ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  const auto [v, recusada] = le_caixas({{"txt_raiof", e.txt_raiof}, {"txt_profu", e.txt_profu}, {"txt_luz", e.txt_luz}}, prj);
+  if (recusada) return *recusada;
   const double R = v[0], p = v[1], g = v[2];
   ConversaoUsinado c;
   c.colunas.emplace_back(3, texto_numero(2 * R, d));
@@ -101,88 +182,92 @@ ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, int d) {
   return c;
 }
 
-ConversaoUsinado calcula_caixa(const EntradaCaixa& e, int d) {
+ConversaoUsinado calcula_caixa(const EntradaCaixa& e, const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
   const auto [v, recusada] = le_caixas(
-      {{"txt_largura_2", e.txt_largura_2}, {"txt_profundidade_2", e.txt_profundidade_2}, {"txt_luz_2", e.txt_luz_2}}, d);
-  if (recusada) return recusa(recusada);
+      {{"txt_largura_2", e.txt_largura_2}, {"txt_profundidade_2", e.txt_profundidade_2}, {"txt_luz_2", e.txt_luz_2}}, prj);
+  if (recusada) return *recusada;
   const double W = v[0], p = v[1], g = v[2];
-  const auto Wb = numero(e.txt_larg_fundo_2, d);
-  const auto angulo = numero(e.txt_ang_lat_2, d);
-  if (!Wb && !angulo) return recusa("txt_larg_fundo_2");
+  const auto Wb = valor(e.txt_larg_fundo_2, d);
+  const auto angulo = valor(e.txt_ang_lat_2, d);
+  // Whatever is typed in either box must be a value the box takes, even where a bottom width
+  // makes the angle go unread.
+  for (const Caixa c : {Caixa{"txt_larg_fundo_2", e.txt_larg_fundo_2}, Caixa{"txt_ang_lat_2", e.txt_ang_lat_2}})
+    if (auto r = confere(prj, c.nome, c.texto)) return *r;
+  if (!Wb && !angulo) return recusa(prj, "txt_larg_fundo_2", "informe a largura do fundo ou o ângulo lateral");
   double alfa = 0;
   if (Wb) {
     if (platform::leading_number(e.txt_larg_fundo_2) > 0) {
-      // A bottom width takes precedence over a typed angle; with no depth there is no angle, and a
-      // bottom wider than the groove at the roll surface would close the groove towards the gap.
-      if (!(p > 0)) return recusa("txt_profundidade_2");
-      if (*Wb > W) return recusa("txt_larg_fundo_2");
+      // A bottom wider than the groove at the roll surface would close the groove towards the gap.
+      if (*Wb > W) return recusa(prj, "txt_larg_fundo_2", "maior que a largura do canal (" + texto_numero(W, d) + ")");
       alfa = std::atan(((W - *Wb) / 2) / p) * 180 / kPi;
     }
   } else {
-    if (*angulo < 0) return recusa("txt_ang_lat_2");
     alfa = *angulo;
   }
   const double largura = W + g * std::tan(alfa * kPi / 180);
-  // A side angle of 90° or more opens the groove without bound.
-  if (!std::isfinite(largura) || !(std::abs(alfa) < 90)) return recusa(Wb ? "txt_larg_fundo_2" : "txt_ang_lat_2");
+  if (!std::isfinite(largura) || !(std::abs(alfa) < 90))
+    return fora_do_dominio(prj, Wb ? "txt_larg_fundo_2" : "txt_ang_lat_2");
   return ConversaoUsinado{
-      {}, {{4, duas_casas(g + 2 * p)}, {3, duas_casas(largura)}, {2, texto_numero(g, d)}, {6, duas_casas(alfa)}}};
+      {}, {}, {{4, duas_casas(g + 2 * p)}, {3, duas_casas(largura)}, {2, texto_numero(g, d)}, {6, duas_casas(alfa)}}};
 }
 
-ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, int d) {
-  const auto alfa = numero(e.Text5, d);
-  if (!alfa || *alfa < 0) return recusa("Text5");
-  const auto [v, recusada] = le_caixas({{"Text4", e.Text4}, {"Text3", e.Text3}}, d);
-  if (recusada) return recusa(recusada);
-  const double W = v[0], g = v[1];
-  const auto Hc = numero(e.Text2, d);
-  const auto phi = numero(e.Text6, d);
-  const auto Wc = numero(e.Text1, d);
-  if (!Hc && !phi && !Wc) return recusa("Text1");
+ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  const auto [v, recusada] = le_caixas({{"Text5", e.Text5}, {"Text4", e.Text4}, {"Text3", e.Text3}}, prj);
+  if (recusada) return *recusada;
+  const double alfa = v[0], W = v[1], g = v[2];
+  for (const Caixa c : {Caixa{"Text2", e.Text2}, Caixa{"Text6", e.Text6}, Caixa{"Text1", e.Text1}})
+    if (auto r = confere(prj, c.nome, c.texto)) return *r;
+  const auto Hc = valor(e.Text2, d);
+  const auto phi = valor(e.Text6, d);
+  const auto Wc = valor(e.Text1, d);
   // The centre is given by its width and angle together, or by its height: one of the pair alone
   // describes no groove (the original saved and closed without writing anything).
-  if (!Hc && !(phi && Wc)) return recusa(Wc ? "Text6" : "Text1");
-  const double Bt = W + g * std::tan(*alfa * kPi / 180);
-  if (!std::isfinite(Bt) || !(std::abs(*alfa) < 90)) return recusa("Text5");
+  if (!Hc && !(phi && Wc))
+    return recusa(prj, Wc ? "Text6" : "Text1", "informe a largura e o ângulo no centro, ou a altura no centro");
+  const double Bt = W + g * std::tan(alfa * kPi / 180);
+  if (!std::isfinite(Bt)) return fora_do_dominio(prj, "Text5");
   ConversaoUsinado c;
   if (phi && Wc)
-    c.colunas = {{2, texto_numero(g, d)}, {3, duas_casas(Bt)},       {6, texto_numero(*alfa, d)},
+    c.colunas = {{2, texto_numero(g, d)}, {3, duas_casas(Bt)},       {6, texto_numero(alfa, d)},
                  {11, texto_numero(*Wc, d)}, {5, texto_numero(*phi, d)}, {10, "0"}};
   if (Hc) {
     for (auto [col, txt] : std::vector<std::pair<int, std::string>>{{10, texto_numero(*Hc, d)},
                                                                     {11, "0"},
                                                                     {2, texto_numero(g, d)},
                                                                     {3, duas_casas(Bt)},
-                                                                    {6, texto_numero(*alfa, d)},
+                                                                    {6, texto_numero(alfa, d)},
                                                                     {5, "0"}})
       c.colunas.emplace_back(col, txt);
   }
   return c;
 }
 
-ConversaoUsinado calcula_diamante(const EntradaDiamante& e, int d) {
+ConversaoUsinado calcula_diamante(const EntradaDiamante& e, const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
   const auto [v, recusada] = le_caixas(
-      {{"Text7", e.Text7}, {"Text8", e.Text8}, {"Text9", e.Text9}, {"Text10", e.Text10}, {"Text12", e.Text12}}, d);
-  if (recusada) return recusa(recusada);
+      {{"Text7", e.Text7}, {"Text8", e.Text8}, {"Text9", e.Text9}, {"Text10", e.Text10}, {"Text12", e.Text12}}, prj);
+  if (recusada) return *recusada;
   const double g = v[0], teta = v[1], B = v[2], p = v[3], r = v[4];
-  // A bottom angle outside 0..180° opens no diamond.
-  if (!(teta > 0 && teta < 180)) return recusa("Text8");
   const double seno = std::sin(teta / 2 * kPi / 180);
   const double ex = r / seno - r;
   const double h = g + 2 * (p + ex);
   // The short diagonal must exceed the gap: the groove has depth.
-  if (!(h > g) || h == 0) return recusa("Text10");
+  if (!(h > g)) return fora_do_dominio(prj, "Text10");
   const double w = B / (1 - g / h);
-  if (!std::isfinite(h) || !std::isfinite(w)) return recusa("Text8");
-  return ConversaoUsinado{{}, {{4, duas_casas(h)}, {3, duas_casas(w)}, {2, texto_numero(g, d)}, {5, texto_numero(r, d)}}};
+  if (!std::isfinite(h) || !std::isfinite(w)) return fora_do_dominio(prj, "Text8");
+  return ConversaoUsinado{
+      {}, {}, {{4, duas_casas(h)}, {3, duas_casas(w)}, {2, texto_numero(g, d)}, {5, texto_numero(r, d)}}};
 }
 
-ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, int d) {
+ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
   const auto [v, recusada] = le_caixas({{"Text11", e.Text11}, {"Text13", e.Text13}, {"Text14", e.Text14},
                                         {"Text15", e.Text15}, {"Text17", e.Text17}, {"Text18", e.Text18},
                                         {"Text19", e.Text19}, {"Text20", e.Text20}, {"Text21", e.Text21}},
-                                       d);
-  if (recusada) return recusa(recusada);
+                                       prj);
+  if (recusada) return *recusada;
   const double Text11 = v[0], Text13 = v[1], Text14 = v[2], Text15 = v[3], Text17 = v[4], Text18 = v[5], Text19 = v[6],
                Text20 = v[7], Text21 = v[8];
   ConversaoUsinado c;

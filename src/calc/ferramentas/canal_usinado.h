@@ -2,14 +2,17 @@
 // surface, depth into each roll, radii, angles) plus the roll gap becomes the groove columns the
 // project stores for the pass.
 //
-// Each conversion checks its boxes in its own order; the first box without a number (or whose
-// value puts a formula outside its domain) is refused: the window empties it and gives it the
-// focus, and nothing is written. Otherwise it returns the columns to write, in order.
+// Each conversion checks its boxes in its own order; the first box whose text its rule refuses (no
+// number, a dimension of 0 or below, a value out of its range, or one that puts a formula outside
+// its domain) is refused with the reason: the window empties it, gives it the focus and shows the
+// reason, and nothing is written. Otherwise it returns the columns to write, in order.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "model/regras_campos.h"
 
 struct Projeto;
 
@@ -18,10 +21,28 @@ enum class FamiliaUsinado { Nenhuma, Oval, Redondo, Caixa, Dogbone, Diamante, Ov
 // The conversion for a groove type display name (first match of the table's order); Nenhuma for a
 // type without one ("Oval de Raio Duplo", flat rolls, edging, slit, ...).
 FamiliaUsinado familia_usinado(const std::string& tipo_canal, int deslocamento_idioma);
+// What the window says on a pass whose groove type has no conversion.
+std::string mensagem_sem_conversao(const std::string& tipo_canal);
+
+// What a box of the calculator accepts: lengths (radii, depths, widths) above 0, the gap above 0 up
+// to the grid's 300 mm (a grooved pass has a gap: the grid reads one of 0 as none), angles within
+// the groove's range; the alternative boxes (box bottom width or side angle, the dogbone centre) may
+// stay empty. `legenda` is the text number of the box's caption.
+struct CaixaUsinado {
+  const char* nome;
+  int legenda;
+  RegraValor regra;
+};
+// The rule of a box by its control name ("txt_raiof", "Text5", ...); nullptr for an unknown name.
+const CaixaUsinado* caixa_usinado(const std::string& nome);
+// Every box of the calculator with its rule.
+const std::vector<CaixaUsinado>& caixas_usinado();
 
 struct ConversaoUsinado {
   // The control name of the refused box ("" when the conversion passed its checks).
   std::string caixa_recusada;
+  // Why it was refused, as the window's status line shows it.
+  std::string motivo;
   // (pass column 1..20, text), in the order they are written.
   std::vector<std::pair<int, std::string>> colunas;
   bool aceita() const { return caixa_recusada.empty(); }
@@ -52,12 +73,12 @@ struct EntradaOvalCaixa {
   std::string Text11, Text13, Text14, Text15, Text17, Text18, Text19, Text20, Text21;
 };
 
-ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, int deslocamento_idioma);
-ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, int deslocamento_idioma);
-ConversaoUsinado calcula_caixa(const EntradaCaixa& e, int deslocamento_idioma);
-ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, int deslocamento_idioma);
-ConversaoUsinado calcula_diamante(const EntradaDiamante& e, int deslocamento_idioma);
-ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, int deslocamento_idioma);
+ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, const Projeto& prj);
+ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, const Projeto& prj);
+ConversaoUsinado calcula_caixa(const EntradaCaixa& e, const Projeto& prj);
+ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj);
+ConversaoUsinado calcula_diamante(const EntradaDiamante& e, const Projeto& prj);
+ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, const Projeto& prj);
 
 // Writes the columns into row passe_atual of dados_passe (nothing for a refused conversion or a
 // current pass outside the table).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/ferramentas/caixas_janelas.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -30,6 +31,12 @@ int passes_laminados_do_trem(const Projeto& prj, int trem) {
   for (int g = 1; g <= t.numero_de_gaiolas && g <= kMaxGaiolas; ++g)
     if (!gaiola_inativa(prj, trem, g)) n += static_cast<int>(numero_passes_da_gaiola(prj, trem, g));
   return n;
+}
+
+// A caption without the colon that ends it on the window.
+std::string sem_dois_pontos(std::string t) {
+  while (!t.empty() && (t.back() == ':' || t.back() == ' ')) t.pop_back();
+  return t;
 }
 
 }  // namespace
@@ -152,18 +159,21 @@ std::vector<LinhaRelatorioReducao> dados_relatorio_reducoes(const Projeto& prj, 
 ReducaoEntrePasses calcula_reducao_entre_passes(const Projeto& prj, const std::string& inicial, const std::string& final_) {
   const int d = prj.deslocamento_idioma;
   ReducaoEntrePasses r;
-  const auto i = numero_de(apara(inicial), d);
-  if (!i || !(*i > 0)) {
+  if (auto motivo = recusa_caixa(prj, "frm_reducao_media", "txt_passei", inicial)) {
     r.recusa = ReducaoEntrePasses::Recusa::Inicial;
+    r.motivo = *motivo;
     return r;
   }
-  const auto f = numero_de(apara(final_), d);
-  if (!f) {
+  if (auto motivo = recusa_caixa(prj, "frm_reducao_media", "txt_passef", final_)) {
     r.recusa = ReducaoEntrePasses::Recusa::Final;
+    r.motivo = *motivo;
     return r;
   }
+  const auto i = numero_de(apara(inicial), d);
+  const auto f = numero_de(apara(final_), d);
   if (!(*f > *i)) {
     r.recusa = ReducaoEntrePasses::Recusa::Ordem;
+    r.motivo = sem_dois_pontos(texto(801, d)) + ": informe um passe maior que o passe inicial";
     return r;
   }
   r.linha_inicial = static_cast<int>(platform::round_half_even(*i));
@@ -175,6 +185,7 @@ ReducaoEntrePasses calcula_reducao_entre_passes(const Projeto& prj, const std::s
                                              : std::nullopt;
   if (!m) {
     r.recusa = ReducaoEntrePasses::Recusa::SemCalculo;
+    r.motivo = "Sem resultados de cálculo para os passes de " + texto_numero(*i, d) + " a " + texto_numero(*f, d);
     return r;
   }
   r.alongamento = mascara(m->alongamento, "###.00");

@@ -72,14 +72,15 @@ std::vector<LinhaRelatorioReducao> dados_relatorio_reducoes(const Projeto& prj, 
 struct ReducaoEntrePasses {
   enum class Recusa { Nenhuma, Inicial, Final, Ordem, SemCalculo };
   Recusa recusa = Recusa::Nenhuma;
+  std::string motivo;  // why it was refused, as the window's status line shows it
   int linha_inicial = 0, linha_final = 0;  // result rows of the entering and leaving areas
   int numero_passes = 0;
   double area_inicial = 0, area_final = 0;
   std::string alongamento, reducao;  // "###.00"
 };
-// From the typed positions of the first and last pass: refuses an initial position that is not a
-// number above 0, a final one that is not a number, a final not above the initial, and a range that
-// cannot be computed (beyond the result rows, or an area of 0: a pass not calculated).
+// From the typed positions of the first and last pass: refuses a position that is not a whole number
+// of a rolled pass (the boxes' rules), a final not above the initial, and a range that cannot be
+// computed (an area of 0: a pass not calculated).
 ReducaoEntrePasses calcula_reducao_entre_passes(const Projeto& prj, const std::string& inicial, const std::string& final_);
 // The user row the window leaves in row 0 of the list ("nao" without a calculation).
 void grava_linha_usuario(const Projeto& prj, std::vector<RegistroReducaoMedia>& lista, const ReducaoEntrePasses* r);

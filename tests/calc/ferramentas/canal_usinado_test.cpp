@@ -11,6 +11,12 @@ namespace {
 
 using Colunas = std::map<int, std::string>;
 
+// A project in the Portuguese interface: the conversions read its language.
+const Projeto& pt() {
+  static const auto p = std::make_unique<Projeto>();
+  return *p;
+}
+
 Colunas colunas(const ConversaoUsinado& c) {
   Colunas m;
   for (const auto& [col, txt] : c.colunas) m[col] = txt;
@@ -28,53 +34,87 @@ struct Caso {
 // put a formula outside its domain, are refused with nothing to write.
 TEST(CanalUsinado, Conversoes) {
   const Caso casos[] = {
-      {"oval", calcula_oval({"20", "8", "4"}, 0), "", {{3, "34,64"}, {4, "20,00"}, {1, "4"}}},
-      {"oval altura acima de 4R", calcula_oval({"4", "8", "4"}, 0), "txt_raiof", {}},
-      {"oval caixa vazia", calcula_oval({"20", "  ", "4"}, 0), "txt_profu", {}},
-      {"oval texto 12a", calcula_oval({"20", "8", "12a"}, 0), "txt_luz", {}},
-      {"redondo cheio", calcula_redondo({"10", "8", "4"}, 0), "", {{3, "20"}, {4, ""}, {1, "4"}}},
-      {"redondo", calcula_redondo({"10,5", "8", "4"}, 0), "", {{3, "21"}, {4, "20,00"}, {1, "4"}}},
-      {"caixa fundo 0", calcula_caixa({"40", "10", "6", "0", "7"}, 0), "", {{6, ",00"}, {3, "40,00"}, {4, "26,00"}, {2, "6"}}},
-      {"caixa só ângulo", calcula_caixa({"40", "10", "6", "", "5"}, 0), "", {{6, "5,00"}, {3, "40,52"}, {4, "26,00"}, {2, "6"}}},
+      {"oval", calcula_oval({"20", "8", "4"}, pt()), "", {{3, "34,64"}, {4, "20,00"}, {1, "4"}}},
+      {"oval altura acima de 4R", calcula_oval({"4", "8", "4"}, pt()), "txt_raiof", {}},
+      {"oval caixa vazia", calcula_oval({"20", "  ", "4"}, pt()), "txt_profu", {}},
+      {"oval texto 12a", calcula_oval({"20", "8", "12a"}, pt()), "txt_luz", {}},
+      {"redondo cheio", calcula_redondo({"10", "8", "4"}, pt()), "", {{3, "20"}, {4, ""}, {1, "4"}}},
+      {"redondo", calcula_redondo({"10,5", "8", "4"}, pt()), "", {{3, "21"}, {4, "20,00"}, {1, "4"}}},
+      {"caixa fundo 0", calcula_caixa({"40", "10", "6", "0", "7"}, pt()), "", {{6, ",00"}, {3, "40,00"}, {4, "26,00"}, {2, "6"}}},
+      {"caixa só ângulo", calcula_caixa({"40", "10", "6", "", "5"}, pt()), "", {{6, "5,00"}, {3, "40,52"}, {4, "26,00"}, {2, "6"}}},
       // A bottom width takes precedence: atan(((40 − 30)/2)/10) = 26,57°.
-      {"caixa fundo e ângulo", calcula_caixa({"40", "10", "6", "30", "5"}, 0), "", {{6, "26,57"}, {3, "43,00"}, {4, "26,00"}, {2, "6"}}},
+      {"caixa fundo e ângulo", calcula_caixa({"40", "10", "6", "30", "5"}, pt()), "", {{6, "26,57"}, {3, "43,00"}, {4, "26,00"}, {2, "6"}}},
       // "0,5" is half a millimetre of bottom width, not 0.
-      {"caixa fundo 0,5", calcula_caixa({"40", "10", "6", "0,5", ""}, 0), "", {{6, "63,15"}, {3, "51,85"}, {4, "26,00"}, {2, "6"}}},
-      {"caixa sem fundo nem ângulo", calcula_caixa({"40", "10", "6", "", ""}, 0), "txt_larg_fundo_2", {}},
-      {"caixa profundidade 0", calcula_caixa({"40", "0", "6", "30", ""}, 0), "txt_profundidade_2", {}},
-      {"caixa ângulo 90", calcula_caixa({"40", "10", "6", "", "90"}, 0), "txt_ang_lat_2", {}},
+      {"caixa fundo 0,5", calcula_caixa({"40", "10", "6", "0,5", ""}, pt()), "", {{6, "63,15"}, {3, "51,85"}, {4, "26,00"}, {2, "6"}}},
+      {"caixa sem fundo nem ângulo", calcula_caixa({"40", "10", "6", "", ""}, pt()), "txt_larg_fundo_2", {}},
+      {"caixa profundidade 0", calcula_caixa({"40", "0", "6", "30", ""}, pt()), "txt_profundidade_2", {}},
+      {"caixa ângulo 90", calcula_caixa({"40", "10", "6", "", "90"}, pt()), "txt_ang_lat_2", {}},
       // A bottom wider than the groove, or a negative side angle, is no box groove.
-      {"caixa fundo mais largo", calcula_caixa({"160", "50", "20", "300", "5"}, 0), "txt_larg_fundo_2", {}},
-      {"caixa ângulo negativo", calcula_caixa({"160", "50", "20", "", "-5"}, 0), "txt_ang_lat_2", {}},
-      {"caixa profundidade negativa", calcula_caixa({"160", "-5", "20", "100", ""}, 0), "txt_profundidade_2", {}},
-      {"diamante", calcula_diamante({"5", "90", "40", "15", "5"}, 0), "", {{4, "39,14"}, {3, "45,86"}, {2, "5"}, {5, "5"}}},
-      {"diamante ângulo 0", calcula_diamante({"5", "0", "40", "15", "5"}, 0), "Text8", {}},
-      {"diamante ângulo 180", calcula_diamante({"5", "180", "40", "0", "0"}, 0), "Text8", {}},
-      {"diamante h igual à luz", calcula_diamante({"5", "90", "40", "0", "0"}, 0), "Text10", {}},
-      {"diamante profundidade negativa", calcula_diamante({"5", "90", "40", "-10", "1"}, 0), "Text10", {}},
-      {"dogbone altura", calcula_dogbone({"", "12", "4", "100", "0", ""}, 0), "",
+      {"caixa fundo mais largo", calcula_caixa({"160", "50", "20", "300", "5"}, pt()), "txt_larg_fundo_2", {}},
+      {"caixa ângulo negativo", calcula_caixa({"160", "50", "20", "", "-5"}, pt()), "txt_ang_lat_2", {}},
+      {"caixa profundidade negativa", calcula_caixa({"160", "-5", "20", "100", ""}, pt()), "txt_profundidade_2", {}},
+      {"diamante", calcula_diamante({"5", "90", "40", "15", "5"}, pt()), "", {{4, "39,14"}, {3, "45,86"}, {2, "5"}, {5, "5"}}},
+      {"diamante ângulo 0", calcula_diamante({"5", "0", "40", "15", "5"}, pt()), "Text8", {}},
+      {"diamante ângulo 180", calcula_diamante({"5", "180", "40", "0", "0"}, pt()), "Text8", {}},
+      {"diamante h igual à luz", calcula_diamante({"5", "90", "40", "0", "0"}, pt()), "Text10", {}},
+      {"diamante profundidade negativa", calcula_diamante({"5", "90", "40", "-10", "1"}, pt()), "Text10", {}},
+      {"dogbone altura", calcula_dogbone({"", "12", "4", "100", "0", ""}, pt()), "",
        {{10, "12"}, {11, "0"}, {2, "4"}, {3, "100,00"}, {6, "0"}, {5, "0"}}},
-      {"dogbone largura e ângulo", calcula_dogbone({"30", "", "4", "100", "0", "120"}, 0), "",
-       {{2, "4"}, {3, "100,00"}, {6, "0"}, {11, "30"}, {5, "120"}, {10, "0"}}},
-      {"dogbone só ângulo", calcula_dogbone({"", "", "4", "100", "0", "120"}, 0), "Text1", {}},
-      {"dogbone só largura", calcula_dogbone({"30", "", "4", "100", "0", ""}, 0), "Text6", {}},
-      {"dogbone ângulo lateral 90", calcula_dogbone({"", "12", "4", "100", "90", ""}, 0), "Text5", {}},
-      {"dogbone ângulo lateral negativo", calcula_dogbone({"", "12", "4", "100", "-3", ""}, 0), "Text5", {}},
-      {"dogbone sem centro", calcula_dogbone({"", "", "4", "100", "0", ""}, 0), "Text1", {}},
-      {"oval caixa", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "25", "3"}, 0), "",
+      {"dogbone largura e ângulo", calcula_dogbone({"30", "", "4", "100", "0", "60"}, pt()), "",
+       {{2, "4"}, {3, "100,00"}, {6, "0"}, {11, "30"}, {5, "60"}, {10, "0"}}},
+      {"dogbone só ângulo", calcula_dogbone({"", "", "4", "100", "0", "60"}, pt()), "Text1", {}},
+      {"dogbone só largura", calcula_dogbone({"30", "", "4", "100", "0", ""}, pt()), "Text6", {}},
+      {"dogbone ângulo lateral 90", calcula_dogbone({"", "12", "4", "100", "90", ""}, pt()), "Text5", {}},
+      {"dogbone ângulo lateral negativo", calcula_dogbone({"", "12", "4", "100", "-3", ""}, pt()), "Text5", {}},
+      {"dogbone sem centro", calcula_dogbone({"", "", "4", "100", "0", ""}, pt()), "Text1", {}},
+      {"oval caixa", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "25", "3"}, pt()), "",
        {{3, "60"}, {4, "20"}, {1, "5"}, {5, "30"}, {7, "10"}, {8, "6"}, {9, "40"}, {10, "25"}, {11, "3"}, {6, "25"}}},
-      {"oval caixa sem raio", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "", "3"}, 0), "Text20", {}},
+      {"oval caixa sem raio", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "", "3"}, pt()), "Text20", {}},
+      // A dimension that cannot be 0, a negative one, and one beyond any groove is refused like a
+      // text without a number; the gap must be there, up to what the grid takes.
+      {"redondo 0/0/0", calcula_redondo({"0", "0", "0"}, pt()), "txt_raiof", {}},
+      {"redondo -5", calcula_redondo({"-5", "-5", "-5"}, pt()), "txt_raiof", {}},
+      {"redondo profundidade 0", calcula_redondo({"12", "0", "4"}, pt()), "txt_profu", {}},
+      {"redondo luz 0", calcula_redondo({"12", "10", "0"}, pt()), "txt_luz", {}},
+      {"redondo luz 301", calcula_redondo({"12", "10", "301"}, pt()), "txt_luz", {}},
+      {"redondo 1e308", calcula_redondo({"1e308", "10", "4"}, pt()), "txt_raiof", {}},
+      {"redondo com ponto", calcula_redondo({"12.5", "10,5", "4"}, pt()), "", {{3, "25"}, {4, ""}, {1, "4"}}},
+      {"oval 0/0/0", calcula_oval({"0", "0", "0"}, pt()), "txt_raiof", {}},
+      {"oval luz negativa", calcula_oval({"20", "8", "-4"}, pt()), "txt_luz", {}},
+      {"caixa 0/0/0", calcula_caixa({"0", "0", "0", "0", "0"}, pt()), "txt_largura_2", {}},
+      {"caixa -5", calcula_caixa({"-5", "-5", "-5", "-5", "-5"}, pt()), "txt_largura_2", {}},
+      {"caixa luz 0", calcula_caixa({"40", "10", "0", "", "5"}, pt()), "txt_luz_2", {}},
+      {"caixa fundo negativo", calcula_caixa({"40", "10", "6", "-5", ""}, pt()), "txt_larg_fundo_2", {}},
+      {"caixa fundo em letras", calcula_caixa({"40", "10", "6", "abc", ""}, pt()), "txt_larg_fundo_2", {}},
+      {"caixa ângulo em letras", calcula_caixa({"40", "10", "6", "", "abc"}, pt()), "txt_ang_lat_2", {}},
+      {"dogbone luz 0", calcula_dogbone({"", "12", "0", "100", "0", ""}, pt()), "Text3", {}},
+      {"dogbone altura no centro 0", calcula_dogbone({"", "0", "4", "100", "0", ""}, pt()), "Text2", {}},
+      {"dogbone largura no centro 0", calcula_dogbone({"0", "", "4", "100", "0", "60"}, pt()), "Text1", {}},
+      {"dogbone ângulo no centro 0", calcula_dogbone({"30", "", "4", "100", "0", "0"}, pt()), "Text6", {}},
+      {"diamante raio 0", calcula_diamante({"5", "90", "40", "15", "0"}, pt()), "Text12", {}},
+      {"diamante luz 0", calcula_diamante({"0", "90", "40", "15", "5"}, pt()), "Text7", {}},
+      {"oval caixa concordância 0", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "6", "25", "0"}, pt()), "Text21", {}},
+      {"oval caixa profundidade -5", calcula_ovalcaixa({"-5", "20", "60", "5", "30", "40", "6", "25", "3"}, pt()), "Text11", {}},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
     EXPECT_EQ(k.c.caixa_recusada, k.recusada);
     EXPECT_EQ(colunas(k.c), k.esperadas);
+    // Every refusal says why.
+    EXPECT_EQ(k.c.motivo.empty(), k.c.aceita());
   }
+}
+
+// The reason names the box by its caption and says what it takes.
+TEST(CanalUsinado, MotivoDaRecusa) {
+  EXPECT_EQ(calcula_redondo({"0", "10", "4"}, pt()).motivo, "Raio do Fundo: Valor inválido: informe um número maior que 0");
+  EXPECT_EQ(calcula_redondo({"12", "10", "0"}, pt()).motivo, "Luz: Valor inválido: informe um número de 0 a 300");
+  EXPECT_EQ(calcula_oval({"4", "8", "4"}, pt()).motivo, "Raio do Fundo: menor que um quarto da altura do canal (5,00)");
 }
 
 // When both centre descriptions are given the centre height is written last and stands.
 TEST(CanalUsinado, DogboneComAsDuasFormasGuardaAAltura) {
-  const ConversaoUsinado c = calcula_dogbone({"30", "12", "4", "100", "0", "120"}, 0);
+  const ConversaoUsinado c = calcula_dogbone({"30", "12", "4", "100", "0", "60"}, pt());
   EXPECT_EQ(colunas(c), (Colunas{{10, "12"}, {11, "0"}, {2, "4"}, {3, "100,00"}, {6, "0"}, {5, "0"}}));
 }
 
@@ -94,12 +134,12 @@ TEST(CanalUsinado, GravaSoAsColunasDaConversaoNoPasseAtual) {
   p->passe_atual = 3;
   p->dados_passe[3][2] = "7";
   p->dados_passe[4][1] = "9";
-  aplica_canal_usinado(*p, calcula_oval({"20", "8", "4"}, 0));
+  aplica_canal_usinado(*p, calcula_oval({"20", "8", "4"}, pt()));
   EXPECT_EQ(p->dados_passe[3][1], "4");
   EXPECT_EQ(p->dados_passe[3][3], "34,64");
   EXPECT_EQ(p->dados_passe[3][2], "7");
   EXPECT_EQ(p->dados_passe[4][1], "9");
-  aplica_canal_usinado(*p, calcula_oval({"", "8", "4"}, 0));
+  aplica_canal_usinado(*p, calcula_oval({"", "8", "4"}, pt()));
   EXPECT_EQ(p->dados_passe[3][1], "4");
 }
 

@@ -193,8 +193,16 @@ TEST(RelatorioReducao, JanelaEntreDoisPasses) {
   const std::tuple<const char*, const char*, R> casos[] = {
       {"3", "3", R::Ordem},      {"0", "3", R::Inicial}, {"-1", "3", R::Inicial}, {"abc", "3", R::Inicial},
       {"1", "abc", R::Final},    {"2", "5", R::SemCalculo},  // row 6 holds no area: pass not calculated
-      {"1", "60", R::SemCalculo}};
-  for (const auto& [i, f, recusa] : casos) EXPECT_EQ(calcula_reducao_entre_passes(*p, i, f).recusa, recusa) << i << "-" << f;
+      // A position is a whole rolled pass up to the table's end, written either way.
+      {"1", "60", R::Final},     {"2.5", "3", R::Inicial},   {"2,5", "3", R::Inicial}, {"", "", R::Inicial},
+      {"1", "", R::Final},       {"1", "1e308", R::Final},   {"1", "-3", R::Final},     {"1.0", "3,0", R::Nenhuma}};
+  for (const auto& [i, f, recusa] : casos) {
+    const ReducaoEntrePasses r = calcula_reducao_entre_passes(*p, i, f);
+    EXPECT_EQ(r.recusa, recusa) << i << "-" << f;
+    EXPECT_EQ(r.motivo.empty(), recusa == R::Nenhuma) << i << "-" << f;
+  }
+  EXPECT_EQ(calcula_reducao_entre_passes(*p, "2.5", "3").motivo,
+            "Passe Inicial: Valor inválido: informe um número inteiro de 1 a 49");
   std::vector<RegistroReducaoMedia> lista(1);
   grava_linha_usuario(*p, lista, &ok);
   EXPECT_EQ(lista[0].trem, "Usuário");
