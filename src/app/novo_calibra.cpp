@@ -992,7 +992,10 @@ void novo_calibra::define_titulo_modo(int texto) {
 }
 
 void novo_calibra::esconde_paineis() {
-  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xs3, xluz, xangulo, ud1, sspasses1}) w->hide();
+  // The pass and train steppers go with the panels: they belong to the project that was shown.
+  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xs3, xluz, xangulo, ud1, sspasses1, udtrens, sstrens,
+                                                   udtrens_s, sstrens_s})
+    w->hide();
 }
 
 void novo_calibra::mnu_novo_Click() {

@@ -328,24 +328,49 @@ TEST_F(NavegacaoJanela, ModoBlocosSemBlocosDizPorque) {
 
 }  // namespace
 
-// The all-passes view of a mill of 49 one-pass stands in one train: the status bar says why no
-// thumbnail is drawn.
-TEST_F(JanelaTeste, TodosOsPassesDeUmTremGrandeDemaisDizPorque) {
-  janela->cria_modos();
-  const std::string arquivo = projetos.arquivo("cinquenta.tov");
-  {
+// The mill of 49 one-pass stands in one continuous train, opened by the Open command in a shown
+// window: its strip has pages.
+class Janela49Gaiolas : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->cria_modos();
+    const std::string arquivo = projetos.arquivo("cinquenta.tov");
     auto prj = std::make_unique<Projeto>();
     cria_arquivo_projeto_novo(*prj, arquivo);
     monta_laminador_50_passes(*prj);
     completa_acionamento_50_passes(*prj);
     grava_projeto(*prj);
     prj->conexao_projeto->close();
+    janela->resize(1280, 800);
+    janela->show();
+    abre_pelo_menu(arquivo);
+    QApplication::processEvents();
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
   }
-  janela->resize(1280, 800);
-  janela->show();
-  abre_pelo_menu(arquivo);
+};
+
+// New: while the editor describes the new project, and after its Cancel, no pass or train stepper
+// of the former project is left on screen.
+TEST_F(Janela49Gaiolas, NovoNaoDeixaOsPassosDoProjetoAnterior) {
+  const char* const navegacao[] = {"sspasses1", "ud1", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
+  ASSERT_TRUE(filho<QLabel>(*janela, "sstrens")->isVisible());
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("novo.tov")));
+  std::vector<std::string> visiveis;
+  usuario->ao_executar = [&](QDialog&) {  // the editor, then its Cancel
+    for (const char* nome : navegacao)
+      if (filho<QWidget>(*janela, nome)->isVisible()) visiveis.push_back(nome);
+    return static_cast<int>(QDialog::Rejected);
+  };
+  filho<QAction>(*janela, "mnu_novo")->trigger();
   QApplication::processEvents();
-  ASSERT_EQ(janela->estado().projeto_aberto, 1);
+  ASSERT_EQ(usuario->janelas.back(), "entrada_de_dados");
+  EXPECT_EQ(visiveis, std::vector<std::string>{});
+  for (const char* nome : navegacao) EXPECT_FALSE(filho<QWidget>(*janela, nome)->isVisible()) << nome;
+}
+
+// The all-passes view of the mill: the status bar says why no thumbnail is drawn.
+TEST_F(Janela49Gaiolas, TodosOsPassesDeUmTremGrandeDemaisDizPorque) {
   filho<QAction>(*janela, "mnu_todospasses")->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(janela->modo<VistaTodosPasses>()->miniaturas().empty());
