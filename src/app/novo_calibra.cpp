@@ -934,7 +934,10 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     xSplit1->hide();
     xs3->hide();
     direita_xs3->setCurrentWidget(xsplit4);
+    for (QWidget* w : std::initializer_list<QWidget*>{xluz, xangulo, ud1, udtrens, sstrens, udtrens_s, sstrens_s})
+      w->hide();
     sspasses1->show();
+    escreve_legenda_passe();
     estado_.projeto_aberto = 0;
     esconde_menu();
     setWindowTitle(QStringLiteral("Sistema TOV"));
@@ -1025,6 +1028,7 @@ void novo_calibra::mnu_novo_Click() {
   }
   substitui_projeto(std::move(novo));
   esconde_paineis();
+  escreve_legenda_passe();
   esconde_menu();
   estado_.projeto_aberto = 0;
   setWindowTitle(QStringLiteral("Sistema TOV"));
@@ -1468,7 +1472,8 @@ bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
 
 void novo_calibra::escreve_legenda_passe() {
   const Projeto& prj = projeto();
-  sspasses1->setText(qs(legenda_passe(prj, prj.passe_atual)));
+  // A project without data (no first pass number) has no pass to name.
+  sspasses1->setText(prj.primeiro_passe_laminador >= 1 ? qs(legenda_passe(prj, prj.passe_atual)) : QString());
   // The stepper counts shown pass numbers; set from here, it does not step.
   const ContadorPasses c = contador_passes(prj);
   const QSignalBlocker bloqueio(ud1);

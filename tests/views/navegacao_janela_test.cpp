@@ -350,23 +350,36 @@ class Janela49Gaiolas : public JanelaTeste {
   }
 };
 
-// New: while the editor describes the new project, and after its Cancel, no pass or train stepper
-// of the former project is left on screen.
-TEST_F(Janela49Gaiolas, NovoNaoDeixaOsPassosDoProjetoAnterior) {
-  const char* const navegacao[] = {"sspasses1", "ud1", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
-  ASSERT_TRUE(filho<QLabel>(*janela, "sstrens")->isVisible());
-  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("novo.tov")));
-  std::vector<std::string> visiveis;
-  usuario->ao_executar = [&](QDialog&) {  // the editor, then its Cancel
-    for (const char* nome : navegacao)
-      if (filho<QWidget>(*janela, nome)->isVisible()) visiveis.push_back(nome);
-    return static_cast<int>(QDialog::Rejected);
-  };
-  filho<QAction>(*janela, "mnu_novo")->trigger();
-  QApplication::processEvents();
-  ASSERT_EQ(usuario->janelas.back(), "entrada_de_dados");
-  EXPECT_EQ(visiveis, std::vector<std::string>{});
-  for (const char* nome : navegacao) EXPECT_FALSE(filho<QWidget>(*janela, nome)->isVisible()) << nome;
+// New, and Open of a file without data: while the editor describes the project, and after its
+// Cancel, no pass or train stepper of the former project is left on screen, and the pass label
+// names no pass.
+TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
+  const char* const trens[] = {"ud1", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
+  for (const char* comando : {"mnu_novo", "mnu_abrir"}) {
+    abre_pelo_menu(projetos.arquivo("cinquenta.tov"));
+    QApplication::processEvents();
+    ASSERT_TRUE(filho<QLabel>(*janela, "sstrens")->isVisible()) << comando;
+    const std::string sem_dados = projetos.arquivo(std::string(comando) + ".tov");
+    if (std::string(comando) == "mnu_abrir") cria_arquivo_projeto(sem_dados);
+    usuario->arquivos.push_back(QString::fromStdString(sem_dados));
+    std::vector<std::string> visiveis;
+    QString legenda_no_editor;
+    usuario->ao_executar = [&](QDialog&) {  // the editor, then its Cancel
+      for (const char* nome : trens)
+        if (filho<QWidget>(*janela, nome)->isVisible()) visiveis.push_back(nome);
+      legenda_no_editor = filho<QLabel>(*janela, "sspasses1")->text();
+      return static_cast<int>(QDialog::Rejected);
+    };
+    filho<QAction>(*janela, comando)->trigger();
+    QApplication::processEvents();
+    usuario->ao_executar = nullptr;
+    ASSERT_EQ(usuario->janelas.back(), "entrada_de_dados") << comando;
+    EXPECT_EQ(visiveis, std::vector<std::string>{}) << comando;
+    for (const char* nome : trens) EXPECT_FALSE(filho<QWidget>(*janela, nome)->isVisible()) << comando << nome;
+    const QLabel& legenda = *filho<QLabel>(*janela, "sspasses1");
+    EXPECT_TRUE(legenda.isHidden() || legenda.text().isEmpty()) << comando << legenda.text().toStdString();
+    EXPECT_FALSE(legenda_no_editor.contains("Passe")) << comando << legenda_no_editor.toStdString();
+  }
 }
 
 // The all-passes view of the mill: the status bar says why no thumbnail is drawn.
