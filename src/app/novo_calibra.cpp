@@ -64,6 +64,7 @@
 #include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
+#include "model/navegacao/passos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/ini.h"
@@ -451,7 +452,8 @@ void novo_calibra::cria_paineis() {
   sspasses1->setObjectName(QStringLiteral("sspasses1"));
   ud1 = new QSpinBox(central);
   ud1->setObjectName(QStringLiteral("ud1"));
-  ud1->setRange(0, kMaxPasses);
+  ud1->setRange(0, 0);
+  ud1->setKeyboardTracking(false);  // a typed number counts on Enter, not digit by digit
   for (QWidget* w : std::initializer_list<QWidget*>{sstrens, udtrens, sstrens_s, udtrens_s, sspasses1, ud1}) {
     rodape->addWidget(w);
     w->hide();
@@ -475,6 +477,8 @@ void novo_calibra::conecta_sinais() {
       } catch (const std::exception& e) {
         relata_erro(QStringLiteral("Erro menu: "), e);
       }
+      // Whatever the command did to the current pass, the pass label shows the pass it left.
+      escreve_legenda_passe();
     });
   };
   menu(mnu_novo, [this] { mnu_novo_Click(); });
@@ -591,6 +595,14 @@ void novo_calibra::conecta_sinais() {
     Timer1->start();
   });
   connect(xluz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
+  // The pass stepper: the values it is given from code are blocked, so this is the user.
+  connect(ud1, qOverload<int>(&QSpinBox::valueChanged), this, [this](int numero) {
+    try {
+      ud1_Change(numero);
+    } catch (const std::exception& e) {
+      mostra_status(qs(e.what()));
+    }
+  });
 }
 
 // =================================================================================================
@@ -631,8 +643,12 @@ void novo_calibra::modifica_novocalibra() {
       a->setToolTip(tx(kDicas[n], d));
       a->setText(tx(kDicas[n], d));
     }
+  // The last three buttons have no tooltip: no text either, since an action's text is its tooltip.
   for (int n = 29; n <= 31; ++n)
-    if (QAction* a = numeros_botoes_[n]) a->setText(a->data().toString());
+    if (QAction* a = numeros_botoes_[n]) {
+      a->setText(QString());
+      a->setToolTip(QString());
+    }
 }
 
 // =================================================================================================
@@ -849,7 +865,6 @@ void novo_calibra::repoe_estado_exibicao() {
 }
 
 void novo_calibra::mnu_abrir_Click() {
-  repoe_estado_exibicao();
   estado_.pasta_padrao = le_pasta_padrao(caminho_ini(), pasta_programa());
   Escreve_INI_File();
 
@@ -909,6 +924,8 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     return;
   }
 
+  // Only now do the views leave the project that was shown: a cancelled or failed Open keeps them.
+  repoe_estado_exibicao();
   substitui_projeto(std::move(novo));
   Projeto& prj = projeto();
 
@@ -917,7 +934,10 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     xSplit1->hide();
     xs3->hide();
     direita_xs3->setCurrentWidget(xsplit4);
+    for (QWidget* w : std::initializer_list<QWidget*>{xluz, xangulo, ud1, udtrens, sstrens, udtrens_s, sstrens_s})
+      w->hide();
     sspasses1->show();
+    escreve_legenda_passe();
     estado_.projeto_aberto = 0;
     esconde_menu();
     setWindowTitle(QStringLiteral("Sistema TOV"));
@@ -940,7 +960,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   const bool trens_desenhados = desenha_trens();
   define_titulo_tecnico();
   estado_.projeto_aberto = 1;
-  ud1->setValue(prj.passe_atual);
   escreve_legenda_passe();
   centralWidget()->update();
   mostra_menu();
@@ -976,7 +995,10 @@ void novo_calibra::define_titulo_modo(int texto) {
 }
 
 void novo_calibra::esconde_paineis() {
-  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xs3, xluz, xangulo, ud1, sspasses1}) w->hide();
+  // The pass and train steppers go with the panels: they belong to the project that was shown.
+  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xs3, xluz, xangulo, ud1, sspasses1, udtrens, sstrens,
+                                                   udtrens_s, sstrens_s})
+    w->hide();
 }
 
 void novo_calibra::mnu_novo_Click() {
@@ -1006,6 +1028,7 @@ void novo_calibra::mnu_novo_Click() {
   }
   substitui_projeto(std::move(novo));
   esconde_paineis();
+  escreve_legenda_passe();
   esconde_menu();
   estado_.projeto_aberto = 0;
   setWindowTitle(QStringLiteral("Sistema TOV"));
@@ -1054,6 +1077,7 @@ void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
 void novo_calibra::fim_clique_toolbar() {
   atualiza_vista_atual();
   if (mnu_umpasse->isChecked() && comando_conectado(Comando::UmPasse)) comandos_.at(Comando::UmPasse)();
+  escreve_legenda_passe();
 }
 
 void novo_calibra::executa_botao(const QString& chave) {
@@ -1108,6 +1132,14 @@ bool novo_calibra::executa_comando(Comando c) {
       break;
     case Comando::ImprimeMotor:
       if (!interacao_->pergunta(this, tx(956), tx(946))) return true;
+      break;
+    case Comando::ModoBlocos:
+      // Without finishing blocks the window would open empty: the status bar says why instead.
+      if (projeto().quantidade_blocos < 1) {
+        mostra_status(QStringLiteral("Modo Blocos: o projeto não tem blocos acabadores; "
+                                     "informe-os em Dados de Projeto, Blocos."));
+        return true;
+      }
       break;
     default:
       break;
@@ -1249,6 +1281,8 @@ void novo_calibra::atualiza_vista_atual() {
     }
   }
   ::atualiza_vista_atual(modos(), r);
+  // A refresh may have moved the pass (the initial section shows the first pass).
+  escreve_legenda_passe();
 }
 
 void novo_calibra::marca_modo(QAction* modo) {
@@ -1271,6 +1305,7 @@ void novo_calibra::mnu_modo_tecnico_Click() {
   redimensiona_controles_tecnico(0);
   for (const auto& m : modos_)
     if (m->vista() == VistaAtualizada::Tecnica) m->atualiza_vista();
+  escreve_legenda_passe();
 }
 
 void novo_calibra::mnu_canal_Click() {
@@ -1437,17 +1472,32 @@ bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
 
 void novo_calibra::escreve_legenda_passe() {
   const Projeto& prj = projeto();
-  const int d = prj.deslocamento_idioma;
-  sspasses1->setText(tx(15, d) + QString::number(prj.passe_atual + prj.primeiro_passe_laminador - 2) + tx(466, d) +
-                     QString::number(ultimo_passe_gaiolas_ativas(prj)));
+  // A project without data (no first pass number) has no pass to name.
+  sspasses1->setText(prj.primeiro_passe_laminador >= 1 ? qs(legenda_passe(prj, prj.passe_atual)) : QString());
+  // The stepper counts shown pass numbers; set from here, it does not step.
+  const ContadorPasses c = contador_passes(prj);
+  const QSignalBlocker bloqueio(ud1);
+  ud1->setRange(c.minimo, c.maximo);
+  ud1->setValue(c.valor);
 }
 
 void novo_calibra::vai_para_passe(int p) {
   if (p < 1 || p > kMaxPasses) return;
   projeto().passe_atual = static_cast<std::int16_t>(p);
-  ud1->setValue(p);
   escreve_legenda_passe();
   if (!algum_modo(&Modo::passe_alterado, p)) atualiza_vista_atual();
+  // A view may have moved the pass while redrawing (the initial section shows the first pass).
+  escreve_legenda_passe();
+}
+
+void novo_calibra::ud1_Change(int numero) {
+  // The stepper set by the user to a pass number: that pass of the rolling stands becomes current
+  // and the motor chart follows, as a pass step does.
+  if (const auto p = passe_do_contador(projeto(), numero); p && *p != projeto().passe_atual) {
+    vai_para_passe(*p);
+    desenha_graf_motor(projeto().passe_atual);
+  }
+  escreve_legenda_passe();
 }
 
 // =================================================================================================
@@ -1662,6 +1712,7 @@ void novo_calibra::volta_modo_tecnico() {
   estado_.projeto_aberto = 1;
   udtrens->setValue(1);
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
+  escreve_legenda_passe();
 }
 
 JanelaModos::ControlesTrens novo_calibra::controles_trens(bool simulador) {

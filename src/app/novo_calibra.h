@@ -125,6 +125,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void escreve_legenda_passe();
   // Makes pass index p current and refreshes.
   void vai_para_passe(int p) override;
+  // The pass stepper ud1 set by the user to shown pass number `numero`.
+  void ud1_Change(int numero);
   void mostra_status(const QString& texto);
 
   // --- State ----------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "app/estado.h"
 #include "calc/analise/grade_passes.h"
@@ -18,6 +19,8 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -31,6 +34,11 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString texto_angulo(double angulo) { return qs(platform::plain_number(platform::round_half_even(angulo, 10))); }
+
+// A typed angle of roll rotation: 0 to 90 degrees. Beyond a quarter turn the projection of the
+// groove repeats that of a smaller angle; below 0 the slider has no position. An empty box does
+// nothing.
+constexpr RegraValor kRegraAngulo{TipoCampo::real, 0, true, 90, true};
 
 }  // namespace
 
@@ -135,6 +143,7 @@ void ModoContato::mostra_angulo(const ControleAngulo& c) {
   slider_angulo_->setValue(c.posicao);
   slider_angulo_->blockSignals(b);
   txt_angulo_->setText(texto_angulo(c.texto));
+  marca_recusa(txt_angulo_, false);
   angulo_ = c;
   ctx_.entrada.angulo_rotacao_desenho = c.angulo;
 }
@@ -212,46 +221,62 @@ void ModoContato::slider_angulo_Change() {
   ctx_.entrada.angulo_rotacao_desenho = angulo_.angulo;
   redesenha_analise_contato();
   txt_angulo_->setText(texto_angulo(angulo_.texto));
+  marca_recusa(txt_angulo_, false);
   escreve_dados_passe_contato();
 }
 
+double ModoContato::angulo_da_caixa() const {
+  // A text the angle rule refuses counts as the angle in force.
+  return valor_aceito(janela_.projeto(), kRegraAngulo, txt_angulo_->text().toStdString()).value_or(angulo_.texto);
+}
+
 void ModoContato::Picture15_Click() {
-  angulo_.texto = numero_de(txt_angulo_->text().toStdString(), 0).value_or(0);
+  angulo_.texto = angulo_da_caixa();
   mostra_angulo(seta_angulo(angulo_, passo_angulo(cmb_varangulo_->currentText().toStdString()), true));
   redesenha_analise_contato();
   escreve_dados_passe_contato();
 }
 
 void ModoContato::Picture16_Click() {
-  angulo_.texto = numero_de(txt_angulo_->text().toStdString(), 0).value_or(0);
+  angulo_.texto = angulo_da_caixa();
   mostra_angulo(seta_angulo(angulo_, passo_angulo(cmb_varangulo_->currentText().toStdString()), false));
   redesenha_analise_contato();
   escreve_dados_passe_contato();
 }
 
 void ModoContato::txt_angulo_Enter() {
-  const std::string texto_digitado = txt_angulo_->text().toStdString();
-  if (texto_digitado.empty()) return;
-  const auto c = angulo_digitado(angulo_, texto_digitado);
-  if (!c) return;  // not a number: nothing happens
+  const Projeto& prj = janela_.projeto();
+  // A refused angle: the box red, the reason in the status bar, the angle in force kept.
+  if (const auto motivo = confere_caixa(txt_angulo_, prj, kRegraAngulo)) {
+    janela_.escreve_status(qs(*motivo));
+    recusado_ = true;
+    return;
+  }
+  if (std::exchange(recusado_, false)) janela_.escreve_status(QString());
+  const auto angulo = valor_aceito(prj, kRegraAngulo, txt_angulo_->text().toStdString());
+  if (!angulo) return;  // an empty box: nothing happens
+  const auto c = angulo_digitado(angulo_, texto_numero(*angulo, prj.deslocamento_idioma));
+  if (!c) return;
   const bool mudou = c->posicao != angulo_.posicao;
   const QString digitado = txt_angulo_->text();
   mostra_angulo(*c);
   if (!mudou) txt_angulo_->setText(digitado);
   redesenha_analise_contato();
-  if (mudou) escreve_dados_passe_contato();
+  escreve_dados_passe_contato();
 }
 
 void ModoContato::mnu_zoommais_Click() {
   if (!marcado()) return;
   ctx_.entrada.zoom_contato = zoom_mais(ctx_.entrada.zoom_contato);
   redesenha_analise_contato();
+  escreve_dados_passe_contato();  // the caption stays with the picture
 }
 
 void ModoContato::mnu_zoommenos_Click() {
   if (!marcado()) return;
   ctx_.entrada.zoom_contato = zoom_menos(ctx_.entrada.zoom_contato);
   redesenha_analise_contato();
+  escreve_dados_passe_contato();
 }
 
 QPointF ModoContato::em_mm(QPointF pixel) const {
@@ -273,6 +298,7 @@ void ModoContato::pic5_angulo_MouseUp(QPointF pixel) {
   ctx_.entrada.deslocamento_vista_x = d.x;
   ctx_.entrada.deslocamento_vista_y = d.y;
   redesenha_analise_contato();
+  escreve_dados_passe_contato();
 }
 
 bool ModoContato::passe_alterado(int) {

@@ -64,6 +64,8 @@ class ModoContato : public QObject, public Modo {
   void sincroniza_contexto();
   void mostra_angulo(const ControleAngulo& c);
   void escreve_dados_passe_contato();
+  // The number in the angle box when the angle rule accepts it, else the angle in force.
+  double angulo_da_caixa() const;
   // A point of the picture in the drawing's millimetres of the last redraw.
   QPointF em_mm(QPointF pixel) const;
 
@@ -79,6 +81,7 @@ class ModoContato : public QObject, public Modo {
   ContextoDesenho ctx_;
   ControleAngulo angulo_;
   QPointF inicio_arrasto_;
+  bool recusado_ = false;  // the status bar shows why the last typed angle was refused
   // The drawing's coordinate window at the last set-up: left, top, width, height.
   double escala_[4] = {0, 0, 1, 1};
 };

@@ -45,6 +45,9 @@ class VistaTodosPasses : public QObject, public Modo {
 
  private:
   void legenda_miniatura_passe(int p, int k);
+  // The status text for a train of `passes` passes that gets no thumbnails (none, or more than the
+  // grid holds); cleared again for a train that gets them.
+  void avisa_trem_sem_miniaturas(int trem, int passes);
 
   JanelaModos& janela_;
   QTabBar* tab_todos_ = nullptr;
@@ -54,4 +57,5 @@ class VistaTodosPasses : public QObject, public Modo {
   int passes_trem_ = 0;
   int deslocamento_ = 0;
   bool montando_ = false;
+  bool avisou_ = false;
 };

@@ -112,7 +112,7 @@ TEST_F(TrensJanela, PassosDoPrimeiroAoUltimoPasseEDeVolta) {
     EXPECT_EQ(ts22().currentIndex() + 1, e.trem) << e.passe;
     EXPECT_EQ(gaiola_selecionada(), e.gaiola) << e.passe;
     EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), QString("Passe %1 de 10").arg(e.passe - 1));
-    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), e.passe);
+    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), e.passe - 1);  // the pass number
     EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
     EXPECT_TRUE(faixa().legenda().startsWith(QString("Passe %1/ ").arg(e.passe - 1))) << faixa().legenda().toStdString();
   };
@@ -154,7 +154,7 @@ TEST_F(TrensJanela, PassosNasVistasDeUmPasseEntreOsPassesLaminados) {
     janela->vai_para_passe(c.de);
     comando(c.comando);
     EXPECT_EQ(passe(), c.para) << static_cast<int>(c.modo) << " " << c.de << " " << c.comando;
-    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), c.para);
+    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), c.para - 1);  // the pass number
     EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
     grava_figura(*janela, QString("janela_modo_%1.png").arg(static_cast<int>(c.modo)));
     janela->mnu_modo_tecnico_Click();

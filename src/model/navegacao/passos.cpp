@@ -102,6 +102,21 @@ std::optional<LocalPasse> gaiola_do_icone(const Projeto& prj, const EstadoFaixaG
   return LocalPasse{estado.trem, i.gaiola, std::max(1, i.posicao)};
 }
 
+ContadorPasses contador_passes(const Projeto& prj) {
+  const int n = ultimo_passe_gaiolas_ativas2(prj);
+  if (n < 1) return {};
+  const int primeiro = prj.primeiro_passe_laminador;
+  ContadorPasses c{primeiro, primeiro + n - 1, 0};
+  c.valor = std::clamp(primeiro + prj.passe_atual - 2, c.minimo, c.maximo);
+  return c;
+}
+
+std::optional<int> passe_do_contador(const Projeto& prj, int numero) {
+  const ContadorPasses c = contador_passes(prj);
+  if (c.maximo < 1 || numero < c.minimo || numero > c.maximo) return std::nullopt;
+  return numero - prj.primeiro_passe_laminador + 2;
+}
+
 std::string legenda_passe(const Projeto& prj, int passe) {
   const int d = prj.deslocamento_idioma;
   return texto(15, d) + std::to_string(passe + prj.primeiro_passe_laminador - 2) + texto(466, d) +

@@ -53,6 +53,21 @@ std::optional<int> clica_icone(const Projeto& prj, EstadoFaixaGaiolas& estado, i
 std::optional<LocalPasse> gaiola_do_icone(const Projeto& prj, const EstadoFaixaGaiolas& estado, int largura,
                                           int icone);
 
+// The pass stepper of the one-pass view counts shown pass numbers, from the first pass number to the
+// last pass of the rolling stands; its value is the number of the current pass, held in that range.
+// An empty range (no rolling stand) is 0 to 0.
+struct ContadorPasses {
+  int minimo = 0;
+  int maximo = 0;
+  int valor = 0;
+  bool operator==(const ContadorPasses&) const = default;
+};
+ContadorPasses contador_passes(const Projeto& prj);
+
+// The row whose shown number is `numero`, when the stepper is set to it: one of the rows 2 to
+// ultimo_passe_gaiolas_ativas2 + 1 that the analysis views step through; none outside them.
+std::optional<int> passe_do_contador(const Projeto& prj, int numero);
+
 // The pass caption "Passe <n> de <last>" (texts 15 and 466).
 std::string legenda_passe(const Projeto& prj, int passe);
 

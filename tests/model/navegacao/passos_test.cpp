@@ -158,6 +158,32 @@ TEST(Passos, LegendaDoPasse) {
   EXPECT_EQ(legenda_passe(*prj, 13), "Passe 16 de 16");
 }
 
+TEST(Passos, ContadorDePassesContaOsNumerosMostrados) {
+  auto prj = mill();  // 12 rolled passes, rows 2..13
+  struct Caso {
+    int primeiro, passe_atual;
+    ContadorPasses contador;
+    int numero;                // the stepper set to this number
+    std::optional<int> linha;  // the row that becomes current
+  };
+  const Caso casos[] = {
+      {1, 9, {1, 12, 8}, 9, 10},           // pass 8 shows 8, not its row
+      {1, 9, {1, 12, 8}, 12, 13},          // the last pass of the rolling stands
+      {1, 9, {1, 12, 8}, 13, std::nullopt},  // beyond it
+      {1, 9, {1, 12, 8}, 0, std::nullopt},
+      {1, 1, {1, 12, 1}, 1, 2},            // the initial section shows as the first pass
+      {5, 13, {5, 16, 16}, 5, 2},          // first pass number 5
+      {5, 13, {5, 16, 16}, 4, std::nullopt},
+      {0, 4, {0, 0, 0}, 1, std::nullopt},  // no first pass number: nothing to step
+  };
+  for (const Caso& c : casos) {
+    prj->primeiro_passe_laminador = static_cast<std::int16_t>(c.primeiro);
+    prj->passe_atual = static_cast<std::int16_t>(c.passe_atual);
+    EXPECT_EQ(contador_passes(*prj), c.contador) << c.primeiro << " " << c.passe_atual;
+    EXPECT_EQ(passe_do_contador(*prj, c.numero), c.linha) << c.primeiro << " " << c.numero;
+  }
+}
+
 TEST(Passos, TrioDe50PassesComGaiolasQueNaoLaminam) {
   auto prj = laminador_trio_50_passes();
   std::vector<int> laminados;
