@@ -2,6 +2,12 @@
 // project file commands, the four working panels in their splitters, the resize timer, the online
 // exchange and the small dialogs it opens.
 //
+// The menus, the toolbar, their captions and the dispatch of their clicks come from the command table
+// (app/tabela_comandos.h). The class is defined in several files: novo_calibra.cpp (the frame, the
+// commands and the services to the modes), novo_calibra_inicio.cpp (start-up and shut-down),
+// novo_calibra_arquivos.cpp (New, Open, Duplicate), novo_calibra_paineis.cpp (the working panels and
+// their layout) and novo_calibra_passe.cpp (the pass label and stepper).
+//
 // The modes and windows plug in as Modo objects (app/modo.h) that the window creates and registers
 // in cria_modos; the window keeps its widgets to itself and offers the modes the services of
 // JanelaModos. A command nobody answers stays disabled; the shell runs its own steps around a
@@ -19,6 +25,7 @@
 
 #include "app/estado.h"
 #include "app/modo.h"
+#include "app/tabela_comandos.h"
 #include "app/vista.h"
 #include "drawing/impressao_desenho.h"
 
@@ -77,6 +84,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_barraentrada_Click();
   void mnu_barra_saida_Click();
   void mnu_dummy_menu_Click();  // stand rolling switch
+  void mnu_propriedades_Click();  // "Dados de Projeto" of the Edit menu
   void mnu_conexao_on_Click();
   void mnu_conexao_off_Click();
   void Timer1_Timer();
@@ -187,61 +195,25 @@ class novo_calibra : public QMainWindow, public JanelaModos {
 
  private:
   // --- Menus and toolbar ----------------------------------------------------------------------------
-  QAction* mnu_arquivo = nullptr;
-  QAction* mnu_novo = nullptr;
-  QAction* mnu_abrir = nullptr;
-  QAction* mnu_duplicar = nullptr;
-  QAction* mnu_graficos = nullptr;
-  QAction* mnu_conexao_off = nullptr;
-  QAction* mnu_conexao_on = nullptr;
-  QAction* barra_conexao = nullptr;
-  QAction* mnu_imprimir = nullptr;
-  QAction* mnu_imp_ficha_calibracao = nullptr;
-  QAction* mnu_dados_equipamento = nullptr;
-  QAction* mnu_imp_desenho_canal = nullptr;
-  QAction* mnu_reduc_media_principal = nullptr;
-  QAction* mnu_relat_reduc_media = nullptr;
+  // The items the window's own steps read or tick; the others are reached through the table.
+  QAction* mnu_modo_tecnico = nullptr;
+  QAction* mnu_modo_simulador = nullptr;
+  QAction* mnu_modo_ajuste_luz = nullptr;
+  QAction* mnu_modo_contato = nullptr;
+  QAction* mnu_umpasse = nullptr;
+  QAction* mnu_todospasses = nullptr;
+  QAction* mnu_desenho = nullptr;
   QAction* mnu_graf_reduc_media = nullptr;
-  QAction* mnu_reduc_media_passes = nullptr;
-  QAction* mnu_sair = nullptr;
-  QAction* mnu_editar = nullptr;
-  QAction* mnu_propriedades = nullptr;
-  QAction* barra10 = nullptr;
-  QAction* mnu_preferencias = nullptr;
-  QAction* mnu_exibir = nullptr;
   QAction* mnu_canal = nullptr;
   QAction* mnu_barraentrada = nullptr;
   QAction* mnu_barra_saida = nullptr;
-  QAction* mnu_umpasse = nullptr;
-  QAction* mnu_todospasses = nullptr;
-  QAction* mnu_zoommais = nullptr;
-  QAction* mnu_zoommenos = nullptr;
-  QAction* mnu_mover = nullptr;
-  QAction* mnu_laminador = nullptr;
-  QAction* mnu_modo_simulador = nullptr;
-  QAction* mnu_modo_tecnico = nullptr;
-  QAction* mnu_modo_ajuste_luz = nullptr;
-  QAction* mnu_modo_contato = nullptr;
-  QAction* mnu_modo_motor = nullptr;
-  QAction* mnu_trem = nullptr;
+  QAction* mnu_conexao_on = nullptr;
+  QAction* mnu_conexao_off = nullptr;
   QMenu* mnu_trem_menu = nullptr;  // the train items (mnu_tremdinamico) go here
-  QAction* mnu_proximo_trem = nullptr;
-  QAction* mnu_trem_anterior = nullptr;
-  QAction* mnu_proximo_passe = nullptr;
-  QAction* mnu_passe_anterior = nullptr;
-  QAction* mnu_ferramentas = nullptr;
-  QAction* mnu_desenho = nullptr;
-  QAction* mnu_modovelocidade = nullptr;
-  QAction* mnu_modo_tensoes = nullptr;
-  QAction* mnu_modo_blocos = nullptr;
-  QAction* mnu_canal_usinado = nullptr;
-  QAction* mnu_notas = nullptr;
-  QAction* mnu_ajuda = nullptr;
-  QAction* mnu_ajuda_contexto = nullptr;
-  QAction* mnu_indice_ajuda = nullptr;
-  QAction* mnu_sobre_programa = nullptr;
-  QMenu* mnu_dummy = nullptr;  // the stand pop-up menu (never in the menu bar)
-  QAction* mnu_dummy_menu = nullptr;
+  QMenu* mnu_dummy = nullptr;      // the stand pop-up menu (never in the menu bar)
+  // The menu entry and the toolbar button of each row of the command table (nullptr: none).
+  std::vector<QAction*> itens_linha_;
+  std::vector<QAction*> botoes_linha_;
 
   QToolBar* Toolbar1 = nullptr;
 
@@ -288,14 +260,25 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // The technical grid's column widths (twips) kept for the grid; read at start-up, written on close.
   std::array<int, 4> colunas_fg1{400, 1905, 1940, 525};
 
+  friend std::span<const LinhaComando> tabela_comandos();
+
   void cria_menus();
   void cria_toolbar();
   void cria_paineis();
   void conecta_sinais();
+  void conecta_paineis();
   void ativa_comando(Comando c, bool ativo);
   bool executa_comando(Comando c) override;  // runs the item's own steps, then the command
   void marca_comando(Comando c, bool marcado) override;
-  void executa_botao(const QString& chave);
+  // A click on the item or button of a row: the window's handler, else the command.
+  void executa_linha(const LinhaComando& linha);
+  // The window's steps before a command (the table's `antes`); false: the command does not run.
+  bool entra_desenho_canal();
+  bool marca_grafico_reducao();
+  bool confirma_impressao_motor();
+  bool confere_blocos();
+  QAction* item(const char* nome) const;  // the menu entry of a row by its object name
+  static bool conexao_aberta(const Projeto& p);
   void fim_clique_toolbar();
   void relata_erro(const QString& prefixo, const std::exception& e);
   void aplica_botoes_exibicao();

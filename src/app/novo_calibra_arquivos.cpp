@@ -1,0 +1,198 @@
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+#include <filesystem>
+
+#include "app/arquivos_projeto.h"
+#include "app/configuracao.h"
+#include "app/interacao.h"
+#include "app/novo_calibra.h"
+#include "app/textos.h"
+#include "calc/calculo.h"
+#include "model/banco_projeto.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+
+// The project file commands of the main window: New, Open and Duplicate.
+
+namespace {
+
+const QString kFiltroTov = QStringLiteral("Arquivos TOV (*.tov)");
+
+}  // namespace
+
+void novo_calibra::repoe_estado_exibicao() {
+  cada_modo(&Modo::reinicia_para_projeto_novo);
+  estado_.restaura_passe_guardado = false;
+  projeto().erro_abertura_projeto = false;
+  projeto().projeto_sem_dados = false;
+}
+
+void novo_calibra::mnu_abrir_Click() {
+  estado_.pasta_padrao = le_pasta_padrao(caminho_ini(), pasta_programa());
+  Escreve_INI_File();
+
+  std::string caminho;
+  if (!estado_.caminho_a_abrir.empty()) {
+    caminho = estado_.caminho_a_abrir;
+    estado_.caminho_a_abrir.clear();
+  } else {
+    const QString escolhido = interacao_->arquivo_abrir(this, tx(719), qs(estado_.pasta_padrao) + "/", kFiltroTov);
+    if (escolhido.isEmpty()) return;  // the open project stays open and shown
+    caminho = ss(escolhido);
+  }
+  abre_caminho(caminho);
+}
+
+void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
+  Projeto& prj = projeto();
+  if (conexao_aberta(prj)) {
+    try {
+      prj.conexao_projeto->close();
+    } catch (const std::exception&) {
+    }
+  }
+  prj = std::move(*novo);
+  estado_.projeto_aberto = 0;  // the project put in place is not shown yet
+}
+
+void novo_calibra::abre_caminho(const std::string& caminho) {
+  auto novo = std::make_unique<Projeto>();
+  novo->deslocamento_idioma = projeto().deslocamento_idioma;
+  EtapasAbrir etapas;
+  if (const QScreen* tela = screen()) {
+    etapas.largura_tela_pixels = tela->geometry().width();
+    etapas.altura_tela_pixels = tela->geometry().height();
+  }
+  etapas.mostra_janela_principal = [this] {
+    if (!isVisible()) show();
+  };
+  etapas.calcula_laminador = [this](Projeto& p) {
+    calcula_laminador(p, {.modo_velocidade = estado_.modo_velocidade_ativo});
+  };
+
+  Abertura a;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    a = abre_arquivo_projeto(*novo, caminho, etapas);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    // The project that was open stays open: nothing of it has been touched.
+    interacao_->mensagem(this, tx(706) + QStringLiteral("\n") + qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  if (!a.esquema_lido) interacao_->mensagem(this, tx(451), tx(452), InteracaoUsuario::Icone::Informacao);
+  if (a.resultado == ResultadoAbertura::FormatoInvalido) {
+    interacao_->mensagem(this, tx(706), tx(452), InteracaoUsuario::Icone::Informacao);
+    return;
+  }
+
+  // Only now do the views leave the project that was shown: a cancelled or failed Open keeps them.
+  repoe_estado_exibicao();
+  substitui_projeto(std::move(novo));
+  Projeto& prj = projeto();
+
+  if (a.resultado == ResultadoAbertura::SemDados) {
+    interacao_->mensagem(this, tx(707), tx(452), InteracaoUsuario::Icone::Informacao);
+    xSplit1->hide();
+    xs3->hide();
+    direita_xs3->setCurrentWidget(xsplit4);
+    for (QWidget* w : std::initializer_list<QWidget*>{xluz, xangulo, ud1, udtrens, sstrens, udtrens_s, sstrens_s})
+      w->hide();
+    sspasses1->show();
+    escreve_legenda_passe();
+    estado_.projeto_aberto = 0;
+    esconde_menu();
+    setWindowTitle(QStringLiteral("Sistema TOV"));
+    abre_editor_dados();
+    return;
+  }
+
+  cada_modo(&Modo::projeto_carregado);
+  if (!mnu_modo_tecnico->isChecked()) mnu_modo_tecnico_Click();
+  if (mnu_modo_simulador->isChecked()) redimensiona_controles(7000);
+  else if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(50);
+  else if (mnu_modo_ajuste_luz->isChecked()) redimensiona_controles_luz();
+  else if (mnu_modo_contato->isChecked()) redimensiona_controles_angulo();
+  redimensiona_controles(7000);
+  redimensiona_controles(0);
+  redimensiona_controles_angulo();
+  redimensiona_controles_luz();
+  statusBar()->show();
+  desenha_trens_simulador();
+  const bool trens_desenhados = desenha_trens();
+  define_titulo_tecnico();
+  estado_.projeto_aberto = 1;
+  escreve_legenda_passe();
+  centralWidget()->update();
+  mostra_menu();
+
+  // The steel structure button follows the first pass number of the project now open.
+  const auto primeiro = numero_de(prj.dados_gerais[19], prj.deslocamento_idioma);
+  permite_modo_aco_ = primeiro.value_or(0) <= 1;
+  ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
+
+  // Last, the view of the open project is drawn, whichever way it was opened: the train diagram's
+  // drawing refreshes it; without one it is refreshed here (grid and picture).
+  if (!trens_desenhados) atualiza_vista_atual();
+}
+
+void novo_calibra::mnu_novo_Click() {
+  cada_modo(&Modo::reinicia_para_projeto_novo);
+  projeto().erro_abertura_projeto = false;
+
+  const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));
+  const QString escolhido = interacao_->arquivo_salvar(this, tx(862), pasta + QStringLiteral("/"), kFiltroTov, true);
+  if (escolhido.isEmpty()) return;
+  ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
+  const std::string caminho = nome_com_extensao(ss(escolhido));
+
+  Projeto& prj = projeto();
+  if (conexao_aberta(prj)) Escreve_INI_File();
+  // The open project's own file is replaced: its connection is closed first.
+  std::error_code ec;
+  if (conexao_aberta(prj) && std::filesystem::equivalent(prj.caminho_projeto, caminho, ec))
+    prj.conexao_projeto->close();
+
+  auto novo = std::make_unique<Projeto>();
+  novo->deslocamento_idioma = prj.deslocamento_idioma;
+  try {
+    cria_arquivo_projeto_novo(*novo, caminho);
+  } catch (const std::exception& e) {
+    interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+    return;
+  }
+  substitui_projeto(std::move(novo));
+  esconde_paineis();
+  escreve_legenda_passe();
+  esconde_menu();
+  estado_.projeto_aberto = 0;
+  setWindowTitle(QStringLiteral("Sistema TOV"));
+  abre_editor_dados();
+}
+
+void novo_calibra::mnu_duplicar_Click() {
+  const Projeto& prj = projeto();
+  if (prj.caminho_projeto.empty()) {
+    mostra_status(tx(451));
+    return;
+  }
+  const QString inicial = qs(pasta_programa()) + QStringLiteral("/") + ultimo_nome_dialogo_;
+  const QString escolhido = interacao_->arquivo_salvar(this, tx(755), inicial, kFiltroTov, true);
+  if (escolhido.isEmpty()) return;
+  ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
+  try {
+    duplica_arquivo_projeto(prj.caminho_projeto, nome_com_extensao(ss(escolhido)), prj.conexao_projeto.get());
+  } catch (const std::exception& e) {
+    interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+  }
+}
+

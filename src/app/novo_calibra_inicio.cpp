@@ -1,0 +1,225 @@
+#include <QAction>
+#include <QCloseEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <QSplitter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/boasvindas.h"
+#include "app/configuracao.h"
+#include "app/interacao.h"
+#include "app/novo_calibra.h"
+#include "app/sobre.h"
+#include "app/textos.h"
+#include "model/banco_projeto.h"
+#include "model/conversao.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+#include "platform/ini.h"
+
+// Start-up and shut-down of the main window: the start action, the layout read and written, the
+// close question, the end of the desktop session and Exit.
+
+std::string novo_calibra::pasta_programa() const {
+  try {
+    return platform::program_folder();
+  } catch (const std::exception&) {
+    return ".";
+  }
+}
+
+int novo_calibra::twips_por_pixel() const {
+  const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
+}
+
+void novo_calibra::Form_Load() {
+  const std::string ini = caminho_ini();
+  const LayoutJanela layout = le_layout(ini);
+  Projeto& prj = projeto();
+
+  // 1. Column widths of the technical grid.
+  colunas_fg1 = layout.colunas_fg1;
+
+  // 2. Program state.
+  estado_.projeto_aberto = 0;
+  estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
+  marca_exibicao();
+  estado_.repetindo_passos = false;
+  reinicia_reducoes_medias(estado_.reducoes_medias);
+  prj.deslocamento_idioma = 0;
+  estado_.modo_velocidade_ativo = false;
+  estado_.cliente = sobre::carrega_cliente();
+
+  // 3. The angle steps of the contact view: filled by the contact mode.
+
+  // 4. The tabs of the groove and motor pictures.
+  tab_motorMT->setTabText(0, tx(879, prj.deslocamento_idioma));
+  if (tab_motorMT->count() < 2) tab_motorMT->addTab(tx(631, prj.deslocamento_idioma));
+
+  // 5. More state.
+  prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
+  cada_modo(&Modo::reinicia_para_projeto_novo);
+  estado_.passe_guardado = 2;
+
+  // 7. Arrow pictures: each mode puts its own into its arrows.
+
+  // 8. Colour scheme.
+  estado_.esquema_cores = le_esquema_cores(ini);
+
+  // 9. Splitters.
+  pos_xs3_ = layout.xs3;
+  pos_xsplit4_ = layout.xsplit4;
+  xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
+  xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
+  const int tpp = twips_por_pixel();
+  pic1->adjustSize();
+  pos_xsplit1_ = layout.xsplit1.value_or(pic1->sizeHint().height() * tpp + 400);
+  pos_xsplit2_ = layout.xsplit2.value_or(pic1->sizeHint().width() * tpp + 1000);
+  xSplit1->setSizes({pos_xsplit1_ / tpp, 4000});
+  xSplit2->setSizes({pos_xsplit2_ / tpp, 4000});
+
+  // 10. Window size when restored; the window opens maximized.
+  largura_inicial_ = layout.largura;
+  altura_inicial_ = layout.altura;
+  resize(std::max(640, layout.largura / tpp), std::max(480, layout.altura / tpp));
+
+  // 11. The window is shown.
+  showMaximized();
+
+  // 12 and 13. The start action.
+  estado_.modo_mover = false;
+  const std::string abrir = le_valor_ini("BoasVindas", "abrir", "", ini);
+  const std::string aoiniciar = le_valor_ini("Preferencias", "aoiniciar", "", ini);
+  try {
+    switch (decide_acao_inicial(abrir, aoiniciar)) {
+      case AcaoInicial::BoasVindas: {
+        boasvindas janela(*interacao_, [this] { abre_ajuda(); }, this);
+        interacao_->executa(janela);
+        switch (janela.escolha()) {
+          case boasvindas::Escolha::UltimoProjeto:
+            estado_.caminho_a_abrir = ss(janela.caminho_escolhido());
+            mnu_abrir_Click();
+            break;
+          case boasvindas::Escolha::NovoProjeto:
+            mnu_novo_Click();
+            break;
+          case boasvindas::Escolha::AbrirProjeto:
+            estado_.caminho_a_abrir.clear();
+            mnu_abrir_Click();
+            break;
+          case boasvindas::Escolha::Nenhuma:
+            break;
+        }
+        break;
+      }
+      case AcaoInicial::UltimoProjeto:
+        estado_.caminho_a_abrir = le_valor_ini("UltimoProjetoAberto", "arquivo", "", ini);
+        if (estado_.caminho_a_abrir.empty())
+          interacao_->mensagem(this, tx(391), tx(452), InteracaoUsuario::Icone::Aviso);
+        else
+          mnu_abrir_Click();
+        break;
+      case AcaoInicial::NovoProjeto:
+        mnu_novo_Click();
+        break;
+      case AcaoInicial::AbrirProjeto:
+        estado_.caminho_a_abrir.clear();
+        mnu_abrir_Click();
+        break;
+      case AcaoInicial::Nenhuma:
+        break;
+    }
+  } catch (const std::exception& e) {
+    relata_erro(QStringLiteral("Erro menu: "), e);
+  }
+
+  // 14. The steel structure button only while the first pass number is at most 1.
+  const auto primeiro = numero_de(prj.dados_gerais[19], prj.deslocamento_idioma);
+  permite_modo_aco_ = primeiro.value_or(0) <= 1;
+  ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
+
+  // 15. Captions.
+  modifica_novocalibra();
+}
+
+void novo_calibra::Escreve_INI_File() {
+  LayoutJanela l;
+  l.colunas_fg1 = colunas_fg1;
+  l.xs3 = pos_xs3_;
+  l.xsplit4 = pos_xsplit4_;
+  l.xsplit1 = pos_xsplit1_;
+  l.xsplit2 = pos_xsplit2_;
+  const int tpp = twips_por_pixel();
+  l.largura = frameGeometry().width() * tpp;
+  l.altura = frameGeometry().height() * tpp;
+  grava_layout(l, projeto().caminho_projeto, caminho_ini());
+}
+
+void novo_calibra::CompactarRepararDatabase(const std::string& caminho) { platform::compact_database(caminho); }
+
+void novo_calibra::fecha_e_compacta() {
+  Projeto& prj = projeto();
+  if (!conexao_aberta(prj)) return;
+  prj.conexao_projeto->close();
+  if (!prj.caminho_projeto.empty()) CompactarRepararDatabase(prj.caminho_projeto);
+}
+
+QString novo_calibra::titulo_pergunta_saida(bool fim_da_sessao) {
+  return fim_da_sessao ? QStringLiteral("TOV - A sessão do sistema está sendo encerrada") : titulo_padrao();
+}
+
+void novo_calibra::fecha_janela() {
+  try {
+    fecha_e_compacta();
+  } catch (const std::exception&) {
+    // Not reported: the layout is still written and the window closes.
+  }
+  Escreve_INI_File();
+  Timer1->stop();
+  Timer2->stop();
+}
+
+void novo_calibra::closeEvent(QCloseEvent* e) {
+  if (saindo_) {
+    e->accept();
+    return;
+  }
+  if (!interacao_->pergunta(this, tx(393), titulo_pergunta_saida(false))) {
+    e->ignore();
+    return;
+  }
+  fecha_janela();
+  e->accept();
+}
+
+bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
+  if (saindo_) return true;
+  if (pode_perguntar && !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(true))) return false;
+  // Yes, or a session that lets nobody answer: the window closes as after the close question, and
+  // is not asked again.
+  fecha_janela();
+  saindo_ = true;
+  close();
+  return true;
+}
+
+void novo_calibra::mnu_sair_Click() {
+  try {
+    // Only a project on screen is saved: a new file whose data were never completed stays empty.
+    if (estado_.projeto_aberto != 0) grava_projeto(projeto());
+    fecha_e_compacta();
+  } catch (const std::exception&) {
+    // Not reported: the program ends all the same.
+  }
+  cada_modo(&Modo::encerrando);
+  Escreve_INI_File();
+  saindo_ = true;
+  Timer1->stop();
+  Timer2->stop();
+  if (encerra_programa) encerra_programa();
+}
+

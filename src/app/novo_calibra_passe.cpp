@@ -1,0 +1,51 @@
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "app/interacao.h"
+#include "app/irpara.h"
+#include "app/novo_calibra.h"
+#include "app/textos.h"
+#include "model/navegacao/passos.h"
+#include "model/projeto.h"
+
+// The pass label of the main window, the pass stepper behind it, and the go-to-pass window the
+// label opens.
+
+void novo_calibra::escreve_legenda_passe() {
+  const Projeto& prj = projeto();
+  // A project without data (no first pass number) has no pass to name.
+  sspasses1->setText(prj.primeiro_passe_laminador >= 1 ? qs(legenda_passe(prj, prj.passe_atual)) : QString());
+  // The stepper counts shown pass numbers; set from here, it does not step.
+  const ContadorPasses c = contador_passes(prj);
+  const QSignalBlocker bloqueio(ud1);
+  ud1->setRange(c.minimo, c.maximo);
+  ud1->setValue(c.valor);
+}
+
+void novo_calibra::vai_para_passe(int p) {
+  if (p < 1 || p > kMaxPasses) return;
+  projeto().passe_atual = static_cast<std::int16_t>(p);
+  escreve_legenda_passe();
+  if (!algum_modo(&Modo::passe_alterado, p)) atualiza_vista_atual();
+  // A view may have moved the pass while redrawing (the initial section shows the first pass).
+  escreve_legenda_passe();
+}
+
+void novo_calibra::ud1_Change(int numero) {
+  // The stepper set by the user to a pass number: that pass of the rolling stands becomes current
+  // and the motor chart follows, as a pass step does.
+  if (const auto p = passe_do_contador(projeto(), numero); p && *p != projeto().passe_atual) {
+    vai_para_passe(*p);
+    desenha_graf_motor(projeto().passe_atual);
+  }
+  escreve_legenda_passe();
+}
+
+void novo_calibra::abre_ir_para() {
+  if (estado_.projeto_aberto == 0) return;
+  irpara janela(projeto(), this);
+  if (interacao_->executa(janela) == QDialog::Accepted && janela.passe_escolhido() != 0)
+    vai_para_passe(janela.passe_escolhido());
+}
+
