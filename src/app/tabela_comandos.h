@@ -14,6 +14,7 @@
 #include <QKeyCombination>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "app/modo.h"
 
