@@ -470,6 +470,7 @@ void novo_calibra::cria_paineis() {
 void novo_calibra::conecta_sinais() {
   auto menu = [this](QAction* a, std::function<void()> f) {
     connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+      CursorOcupado ocupado;
       try {
         f();
       } catch (const std::exception& e) {
@@ -1037,6 +1038,7 @@ void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) 
 }
 
 void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
+  CursorOcupado ocupado;
   if (estado_.projeto_aberto != 0 || chave == QLatin1String("novo") || chave == QLatin1String("abrir")) {
     try {
       executa_botao(chave);
