@@ -472,6 +472,7 @@ void novo_calibra::cria_paineis() {
 void novo_calibra::conecta_sinais() {
   auto menu = [this](QAction* a, std::function<void()> f) {
     connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+      CursorOcupado ocupado;
       try {
         f();
       } catch (const std::exception& e) {
@@ -1060,6 +1061,7 @@ void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) 
 }
 
 void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
+  CursorOcupado ocupado;
   if (estado_.projeto_aberto != 0 || chave == QLatin1String("novo") || chave == QLatin1String("abrir")) {
     try {
       executa_botao(chave);
