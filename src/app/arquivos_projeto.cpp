@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -130,4 +132,58 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
     fs::remove(temporario, ec);
     throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.code().message()));
   }
+}
+
+namespace {
+
+bool arquivo_de_projeto(const fs::path& p) {
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".tov" && p.filename().string().front() != '.';
+}
+
+// Copies `origem` to `alvo` when no file of that name exists: the copy is written beside it under a
+// unique name and linked to its name, which fails rather than replace a file that appeared meanwhile.
+bool copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
+  std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();
+  std::vector<char> nome(modelo.begin(), modelo.end());
+  nome.push_back('\0');
+  const int fd = ::mkstemp(nome.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  const fs::path temporario(nome.data());
+  std::error_code ec;
+  bool feito = fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec);
+  if (feito) {
+    fs::create_hard_link(temporario, alvo, ec);
+    if (ec && ec != std::errc::file_exists && !fs::exists(fs::symlink_status(alvo))) {
+      // A file system without hard links: the name is taken by a rename, checked just before.
+      ec.clear();
+      fs::rename(temporario, alvo, ec);
+    }
+    feito = !ec;
+  }
+  fs::remove(temporario, ec);
+  return feito;
+}
+
+}  // namespace
+
+std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino) {
+  std::vector<std::string> copiados;
+  std::error_code ec;
+  if (!fs::is_directory(origem, ec)) return copiados;
+  std::vector<fs::path> arquivos;
+  for (fs::directory_iterator it(origem, ec), fim; !ec && it != fim; it.increment(ec))
+    if (it->is_regular_file(ec) && arquivo_de_projeto(it->path())) arquivos.push_back(it->path());
+  if (arquivos.empty()) return copiados;
+  fs::create_directories(destino, ec);
+  if (!fs::is_directory(destino, ec)) return copiados;
+  std::sort(arquivos.begin(), arquivos.end());
+  for (const fs::path& a : arquivos) {
+    const fs::path alvo = fs::path(destino) / a.filename();
+    if (fs::exists(fs::symlink_status(alvo, ec))) continue;
+    if (copia_sem_substituir(a, alvo)) copiados.push_back(a.filename().string());
+  }
+  return copiados;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/database.h"
 
@@ -59,3 +60,11 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
 // be made.
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
+
+// --- Example projects -------------------------------------------------------------------------------
+
+// Copies into `destino` (created when missing) every project file (*.tov) of `origem` that
+// `destino` does not hold yet; a file of that name already there is never touched, whatever it
+// holds. Each copy appears whole or not at all. Returns the names copied, sorted. A missing
+// `origem` copies nothing; a file that cannot be copied is skipped. Never raises.
+std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino);

@@ -3,10 +3,43 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+
+namespace {
+
+int niveis_ocupado = 0;  // busy pointers set by CursorOcupado and in force
+
+bool com_tela() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+}  // namespace
+
+CursorOcupado::CursorOcupado() {
+  if (!com_tela()) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  ++niveis_ocupado;
+  posto_ = true;
+}
+
+CursorOcupado::~CursorOcupado() {
+  if (!posto_ || niveis_ocupado == 0) return;
+  QGuiApplication::restoreOverrideCursor();
+  --niveis_ocupado;
+}
+
+CursorLivre::CursorLivre() {
+  retirados_ = niveis_ocupado;
+  for (int i = 0; i < retirados_; ++i) QGuiApplication::restoreOverrideCursor();
+  niveis_ocupado = 0;
+}
+
+CursorLivre::~CursorLivre() {
+  for (int i = 0; i < retirados_; ++i) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  niveis_ocupado += retirados_;
+}
 
 void largura_para_titulo(QMessageBox& caixa) {
   auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
@@ -22,12 +55,14 @@ void InteracaoTela::mensagem(QWidget* pai, const QString& texto, const QString& 
   if (icone == Icone::Aviso) i = QMessageBox::Warning;
   else if (icone == Icone::Pergunta) i = QMessageBox::Question;
   else if (icone == Icone::Critico) i = QMessageBox::Critical;
+  CursorLivre livre;
   QMessageBox caixa(i, titulo.isEmpty() ? titulo_padrao() : titulo, texto, QMessageBox::Ok, pai);
   largura_para_titulo(caixa);
   caixa.exec();
 }
 
 bool InteracaoTela::pergunta(QWidget* pai, const QString& texto, const QString& titulo) {
+  CursorLivre livre;
   QMessageBox caixa(QMessageBox::Question, titulo.isEmpty() ? titulo_padrao() : titulo, texto,
                     QMessageBox::Yes | QMessageBox::No, pai);
   caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
@@ -37,17 +72,22 @@ bool InteracaoTela::pergunta(QWidget* pai, const QString& texto, const QString& 
 }
 
 QString InteracaoTela::arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) {
+  CursorLivre livre;
   return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
 }
 
 QString InteracaoTela::arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
                                       const QString& filtro, bool confirma_substituicao) {
+  CursorLivre livre;
   QFileDialog::Options opcoes;
   if (!confirma_substituicao) opcoes |= QFileDialog::DontConfirmOverwrite;
   return QFileDialog::getSaveFileName(pai, titulo, caminho_inicial, filtro, nullptr, opcoes);
 }
 
-int InteracaoTela::executa(QDialog& janela) { return janela.exec(); }
+int InteracaoTela::executa(QDialog& janela) {
+  CursorLivre livre;
+  return janela.exec();
+}
 
 bool InteracaoTela::abre_arquivo_externo(const QString& caminho) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));

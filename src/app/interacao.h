@@ -44,5 +44,32 @@ class InteracaoTela : public InteracaoUsuario {
   bool abre_arquivo_externo(const QString& caminho) override;
 };
 
+// The busy pointer while a command builds its window or works: set for the life of the object (when
+// there is a screen). A window that waits for the user (a message, a file dialog, a modal window)
+// lifts it with CursorLivre while it is open.
+class CursorOcupado {
+ public:
+  CursorOcupado();
+  ~CursorOcupado();
+  CursorOcupado(const CursorOcupado&) = delete;
+  CursorOcupado& operator=(const CursorOcupado&) = delete;
+
+ private:
+  bool posto_ = false;
+};
+
+// Lifts every busy pointer set for the life of the object and puts them back afterwards, so that the
+// work left after the window has closed shows the busy pointer again.
+class CursorLivre {
+ public:
+  CursorLivre();
+  ~CursorLivre();
+  CursorLivre(const CursorLivre&) = delete;
+  CursorLivre& operator=(const CursorLivre&) = delete;
+
+ private:
+  int retirados_ = 0;
+};
+
 // The program's default title of message boxes.
 inline QString titulo_padrao() { return QStringLiteral("TOV"); }

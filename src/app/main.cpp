@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "app/arquivos_projeto.h"
+#include "app/configuracao.h"
 #include "app/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
@@ -13,6 +15,10 @@ int main(int argc, char** argv) {
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   QApplication::setWindowIcon(icone_programa());
+  // The example projects built beside the executable reach the program folder, where the Open
+  // dialog starts; a file the user already has there is left as it is.
+  copia_exemplos(QCoreApplication::applicationDirPath().toStdString() + "/exemplos",
+                 arquivo_da_pasta_programa("exemplos"));
   novo_calibra janela;
   janela.cria_modos();
   janela.Form_Load();

@@ -239,6 +239,7 @@ void novo_calibra::conecta_sinais() {
     const LinhaComando& l = tabela[i];
     if (l.tipo != TipoLinha::Item || !(l.acao || l.comando)) continue;
     connect(itens_linha_[i], &QAction::triggered, this, [this, &l] {
+      CursorOcupado ocupado;
       try {
         executa_linha(l);
       } catch (const std::exception& e) {
@@ -307,6 +308,7 @@ void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) 
 }
 
 void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
+  CursorOcupado ocupado;
   const LinhaComando* l = linha_do_botao(chave.toStdString());
   if (l && (estado_.projeto_aberto != 0 || l->sem_projeto)) {
     try {

@@ -50,7 +50,7 @@ void ModoDesenho::atualiza_vista() {
 }
 
 void ModoDesenho::abre_impressao() {
-  frm_escala d(janela_.get());
+  frm_escala d(janela_.get(), &j_.projeto());
   d.imprime = [this](const OpcoesImpressaoDesenho& o) {
     const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
     ResultadoImpressao r = ResultadoImpressao::NadaEscolhido;

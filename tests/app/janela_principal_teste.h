@@ -30,6 +30,7 @@ class InteracaoTeste : public InteracaoUsuario {
   std::deque<bool> respostas;          // answers to the questions (Yes when none is left)
   std::deque<QString> arquivos;        // answers of the file dialogs ("" cancels; none left cancels)
   std::vector<QString> titulos_arquivo;  // titles of the file dialogs shown
+  std::vector<QString> pastas_arquivo;   // folders the open dialogs start in
   std::vector<QString> janelas;        // object names of the windows shown modally
   std::vector<QString> externos;       // files opened in the desktop's programs
   bool abre_externo = true;
@@ -47,7 +48,8 @@ class InteracaoTeste : public InteracaoUsuario {
     respostas.pop_front();
     return r;
   }
-  QString arquivo_abrir(QWidget*, const QString& titulo, const QString&, const QString&) override {
+  QString arquivo_abrir(QWidget*, const QString& titulo, const QString& pasta, const QString&) override {
+    pastas_arquivo.push_back(pasta);
     return proximo_arquivo(titulo);
   }
   QString arquivo_salvar(QWidget*, const QString& titulo, const QString&, const QString&, bool) override {

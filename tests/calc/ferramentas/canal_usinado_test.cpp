@@ -108,7 +108,7 @@ TEST(CanalUsinado, Conversoes) {
 // The reason names the box by its caption and says what it takes.
 TEST(CanalUsinado, MotivoDaRecusa) {
   EXPECT_EQ(calcula_redondo({"0", "10", "4"}, pt()).motivo, "Raio do Fundo: Valor inválido: informe um número maior que 0");
-  EXPECT_EQ(calcula_redondo({"12", "10", "0"}, pt()).motivo, "Luz: Valor inválido: informe um número de 0 a 300");
+  EXPECT_EQ(calcula_redondo({"12", "10", "0"}, pt()).motivo, "Luz: Valor inválido: informe um número maior que 0 e até 300");
   EXPECT_EQ(calcula_oval({"4", "8", "4"}, pt()).motivo, "Raio do Fundo: menor que um quarto da altura do canal (5,00)");
 }
 

@@ -1,0 +1,156 @@
+// Opening of each tool window on the 50-pass project, as the user's command does it: the main
+// window has the project open, the command runs from its menu item, the window is built, filled,
+// shown and painted once, then closed. One iteration each: the figure is the window's first open
+// in the process. Run one benchmark alone (--benchmark_filter=Notas$ ...) for the first open in a
+// fresh program; run together, the later ones find what the earlier ones loaded. The figure to
+// beat is 200 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "aplicacao_bench.h"
+#include "app/novo_calibra.h"
+#include "laminador_50_bench.h"
+#include "model/projeto.h"
+#include "usuario_automatico_bench.h"
+
+namespace {
+
+// Runs the event loop until `janela` has been painted on the screen once (at most 5 s).
+void espera_pintura(QWidget& janela) {
+  struct Pintura : QObject {
+    bool pintada = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) pintada = true;
+      return false;
+    }
+  } filtro;
+  janela.installEventFilter(&filtro);
+  QElapsedTimer limite;
+  limite.start();
+  while (!filtro.pintada && limite.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  janela.removeEventFilter(&filtro);
+}
+
+// Shows each modal window as the program does (its own event loop), and closes it once it has
+// been painted on the screen.
+class UsuarioQueVe : public UsuarioAutomatico {
+ public:
+  int executa(QDialog& janela) override {
+    struct FechaAposPintura : QObject {
+      QDialog* janela = nullptr;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) QMetaObject::invokeMethod(janela, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+      }
+    } filtro;
+    filtro.janela = &janela;
+    janela.installEventFilter(&filtro);
+    QTimer::singleShot(5000, &janela, &QDialog::reject);
+    const int r = janela.exec();
+    janela.removeEventFilter(&filtro);
+    return r;
+  }
+};
+
+// The main window with the 50-pass project open, made once for every benchmark of the run.
+novo_calibra& janela_com_50_passes() {
+  static novo_calibra* janela = [] {
+    aplicacao_bench();
+    char modelo[] = "/tmp/tov-janelas-XXXXXX";
+    if (!::mkdtemp(modelo)) throw std::runtime_error("mkdtemp");
+    const std::string pasta = modelo;
+    ::setenv("TOV_HOME", pasta.c_str(), 1);
+    const std::string arquivo = pasta + "/laminador50.tov";
+    {
+      auto prj = std::make_unique<Projeto>();
+      grava_laminador_50_passes(*prj, arquivo);
+      prj->conexao_projeto->close();
+    }
+    // Never destroyed, like the application (see aplicacao_bench.h).
+    auto* j = new novo_calibra(std::make_shared<UsuarioQueVe>());
+    j->encerra_programa = [] {};
+    j->cria_modos();
+    j->resize(1200, 850);
+    j->estado().caminho_a_abrir = arquivo;
+    j->mnu_abrir_Click();
+    QApplication::processEvents();
+    return j;
+  }();
+  return *janela;
+}
+
+// Closes the windows a command left open (report previews are not modal).
+void fecha_janelas_soltas(const QWidget& principal) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &principal && w->isVisible()) w->close();
+  QApplication::processEvents();
+}
+
+void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& comando) {
+  novo_calibra& janela = janela_com_50_passes();
+  if (janela.estado().projeto_aberto != 1) {
+    state.SkipWithError("o projeto não abriu");
+    return;
+  }
+  for (auto _ : state) {
+    comando(janela);
+    // A report preview is not modal: the command returns once it is shown.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &janela && w->isVisible()) espera_pintura(*w);
+    state.PauseTiming();
+    fecha_janelas_soltas(janela);
+    state.ResumeTiming();
+  }
+}
+
+struct JanelaMedida {
+  const char* nome;
+  std::function<void(novo_calibra&)> abre;
+};
+
+std::function<void(novo_calibra&)> comando(Comando c) {
+  return [c](novo_calibra& j) { static_cast<JanelaModos&>(j).executa_comando(c); };
+}
+
+const bool registrados = [] {
+  const JanelaMedida janelas[] = {
+      {"RelatorioProjeto", comando(Comando::RelatorioProjeto)},
+      {"RelatorioEquipamento", comando(Comando::RelatorioEquipamento)},
+      {"RelatorioProcesso", comando(Comando::RelatorioProcesso)},
+      {"RelatorioNotas", comando(Comando::RelatorioNotas)},
+      {"RelatorioReducaoMedia", comando(Comando::RelatorioReducaoMedia)},
+      {"CanalUsinado", comando(Comando::CanalUsinado)},
+      {"ModoBlocos", comando(Comando::ModoBlocos)},
+      {"EditorDados", comando(Comando::DadosProjeto)},
+      {"Notas", [](novo_calibra& j) { j.abre_notas(); }},
+      {"ModoVelocidade", comando(Comando::ModoVelocidade)},
+      {"ModoTensoes", comando(Comando::ModoTensoes)},
+      {"Graficos", comando(Comando::Graficos)},
+      {"ReducaoMediaPasses", comando(Comando::ReducaoMediaPasses)},
+      {"GraficoReducaoMedia", comando(Comando::GraficoReducaoMedia)},
+      {"ModoAco", comando(Comando::ModoAco)},
+  };
+  for (const JanelaMedida& m : janelas) {
+    auto f = m.abre;
+    benchmark::RegisterBenchmark((std::string("BM_AbreJanela50Passes/") + m.nome).c_str(),
+                                 [f](benchmark::State& s) { abre(s, f); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return true;
+}();
+
+}  // namespace

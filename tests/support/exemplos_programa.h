@@ -1,0 +1,26 @@
+// The example projects the program ships in the "exemplos" folder of its program folder: mills the
+// tests build, each saved through the program's own saver under a Portuguese file name. The build
+// writes them with exemplos/gera_exemplos.cpp, so they are always the mills the tests check.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Projeto;
+
+struct ExemploPrograma {
+  const char* arquivo;          // file name in the folder, with its extension
+  void (*monta)(Projeto& prj);  // fills a fresh project with the mill
+};
+
+// The bar mill of the tests, the three mills that together roll every groove type (rebar with
+// slitting, rounds, flats and squares) and the 50-pass continuous mill.
+const std::vector<ExemploPrograma>& exemplos_programa();
+
+// Makes the file `caminho` (a file of that name is replaced) with every table, builds the mill,
+// calculates it and saves it, as the program leaves a project it has opened. The file is closed.
+void grava_exemplo_programa(const ExemploPrograma& exemplo, const std::string& caminho);
+
+// Writes every example into `pasta` (created when missing). Each file is written beside its final
+// name and then renamed over it, so the folder never holds half a file. Raises on failure.
+void grava_exemplos_programa(const std::string& pasta);
