@@ -233,3 +233,39 @@ TEST(TextosFolhas, NoTextOfASheetLiesOnAnotherOrOnTheOutline) {
 }
 
 }  // namespace
+
+// The wall depth of the oval-box groove, 7 mm, is 3,5 mm long at 1:2: its heads go outside, each
+// pointing in onto its end, with the line carried on past both ends.
+TEST(TextosFolhas, TheHeadsOfAShortDimensionGoOutside) {
+  auto prj = std::make_unique<Projeto>();
+  monta_redondos(*prj);
+  calcula_laminador(*prj);
+  platform::RasterSurface picture(577, 441);
+  DesenhoDoCanal d(*prj, picture);
+  d.carrega();
+  prj->passe_atual = 6;
+  ASSERT_EQ(prj->dados_equip[6][col_equip::tipo_canal].texto(), "Oval Caixa HV");
+  d.escolhe_vista(VistaLista::Canal);
+  PaginaMedida pg;
+  ASSERT_EQ(d.imprime(pg, {2, "1", "2", true}, 0), ResultadoImpressao::Impresso);
+  const auto linhas = pg.of_kind(platform::Primitive::Kind::Line);
+  int dentro = 0;
+  for (const Ponta& a : pontas(linhas))
+    for (const Ponta& b : pontas(linhas)) {
+      const QPointF d = b.ponta - a.ponta;  // from a to b
+      const double n = std::hypot(d.x(), d.y());
+      if (std::fabs(n - 3.5) > 0.01) continue;
+      // a points toward b, and b toward a.
+      if (a.direcao.x() * d.x() + a.direcao.y() * d.y() > 0.999 * n) {
+        ++dentro;
+        // The line goes on 4 mm beyond a's tip, away from b.
+        const QPointF fim = a.ponta - d / n * 4;
+        bool prolongada = false;
+        for (const auto& l : linhas)
+          prolongada |= std::hypot(l.x1 - a.ponta.x(), l.y1 - a.ponta.y()) < 1e-3 &&
+                        std::hypot(l.x2 - fim.x(), l.y2 - fim.y()) < 1e-3;
+        EXPECT_TRUE(prolongada);
+      }
+    }
+  EXPECT_EQ(dentro, 2);
+}
