@@ -160,6 +160,24 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
   g.altura_desenho = ctx_.entrada.altura_desenho;
   ContextoCotas c{prj_, s, saida, v, prj_.passe_atual, ctx_.saida.contorno, ctx_.entrada.opcoes_contorno,
                   g, cotar, painel_};
+  // On paper a text whose place is taken moves clear: of the texts printed before it, of the
+  // outline the plotter printed on this page, of the title block and the headings.
+  ArranjoTextos arranjo;
+  if (saida == SaidaCotas::Papel) {
+    const double d = 279 - margem_;
+    arranjo.define_area({13, 23, d - 1, 191});
+    arranjo.reserva({12, 183, d, 192});  // the scale label and the file name
+    if (ctx_.entrada.modo_escala_impressao == 0)
+      arranjo.reserva({222.0 - margem_, 102, d, 192});  // the title block
+    else
+      arranjo.reserva({12, 22, d, 38});  // the heading of the 1:1 and free-scale sheets
+    for (const TracoDesenho& t : ctx_.saida.tracos) {
+      if (t.alvo != &s) continue;
+      for (size_t i = 1; i < t.pontos.size(); ++i)
+        arranjo.contorno({t.pontos[i - 1].x(), t.pontos[i - 1].y()}, {t.pontos[i].x(), t.pontos[i].y()});
+    }
+    c.arranjo = &arranjo;
+  }
   const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
   CondicaoCotas cond;
   cond.angulo_lateral = prj_.dados_passe[p][col_passe::redondo::angulo_lateral];
@@ -337,14 +355,17 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
     DesenhoDoCanal& d;
     int destino;
     DrawingSurface* impressora;
+    DrawingSurface* pagina;
     ~Restaura() {
       d.ctx_.entrada.destino_desenho = destino;
       d.ctx_.superficies.impressora = impressora;
       d.ctx_.entrada.quadrante_oculto = {};
       d.ctx_.entrada.opcoes_contorno.desenhando_chapelona = false;
       d.ctx_.saida.registro_segmentos = nullptr;
+      esquece_tracos(d.ctx_, pagina);
     }
-  } restaura{*this, destino, impressora};
+  } restaura{*this, destino, impressora, &p};
+  margem_ = m;
 
   if (meia) e.quadrante_oculto = {0, 0, 0, 1, 1};
   if (v == VistaCotas::Chapelona) e.opcoes_contorno.desenhando_chapelona = true;
@@ -364,6 +385,7 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
   p.set_draw_width(5);
   e.destino_desenho = kDestinoImpressora;
   ctx_.superficies.impressora = &p;
+  esquece_tracos(ctx_, &p);
   segmentos_.clear();
   ctx_.saida.registro_segmentos = &segmentos_;
   atualiza_vista_atual();

@@ -151,4 +151,5 @@ class DesenhoDoCanal {
   DadosDesenho dados_;
   bool tracado_ = false;
   std::vector<ChamadaSegmento> segmentos_;
+  int margem_ = 0;  // of the page being printed
 };

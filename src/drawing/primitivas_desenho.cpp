@@ -26,14 +26,41 @@ void escreve_texto_girado(DrawingSurface& alvo, const std::string& texto, int an
   alvo.set_font_size(lido);
 }
 
-void imprime_texto_girado(DrawingSurface& impressora, const std::string& texto, double x, double y, int angulo) {
-  const platform::SurfaceFont guardada = impressora.font();
-  platform::SurfaceFont f = guardada;
+namespace {
+
+// The font of the turned texts on paper: the page's face, 8 points, regular.
+platform::SurfaceFont fonte_girada(const DrawingSurface& impressora) {
+  platform::SurfaceFont f = impressora.font();
   f.size = 8;
   f.bold = f.italic = f.underline = false;
-  impressora.set_font(f);
+  return f;
+}
+
+// Measures a text in the turned texts' font (the page's font is put back).
+template <class Medida>
+double mede_girado(DrawingSurface& p, Medida&& medida) {
+  const platform::SurfaceFont guardada = p.font();
+  p.set_font(fonte_girada(p));
+  const double r = medida(p);
+  p.set_font(guardada);
+  return r;
+}
+
+}  // namespace
+
+void imprime_texto_girado(DrawingSurface& impressora, const std::string& texto, double x, double y, int angulo) {
+  const platform::SurfaceFont guardada = impressora.font();
+  impressora.set_font(fonte_girada(impressora));
   impressora.print_rotated(x, y, texto, angulo / 10.0);
   impressora.set_font(guardada);
+}
+
+double largura_texto_girado(DrawingSurface& impressora, const std::string& texto) {
+  return mede_girado(impressora, [&](const DrawingSurface& p) { return p.text_width(texto); });
+}
+
+double altura_texto_girado(DrawingSurface& impressora, const std::string& texto) {
+  return mede_girado(impressora, [&](const DrawingSurface& p) { return p.text_height(texto); });
 }
 
 void desenha_linha_canal(DrawingSurface& alvo, float x1, float y1, float x2, float y2) {

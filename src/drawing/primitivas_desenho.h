@@ -23,6 +23,9 @@ void escreve_texto_girado(platform::DrawingSurface& alvo, const std::string& tex
 // the page's face; the page's font and current position stay as they were.
 void imprime_texto_girado(platform::DrawingSurface& impressora, const std::string& texto, double x, double y,
                           int angulo);
+// Width and line height, in page mm, of a text that imprime_texto_girado prints.
+double largura_texto_girado(platform::DrawingSurface& impressora, const std::string& texto);
+double altura_texto_girado(platform::DrawingSurface& impressora, const std::string& texto);
 
 // One line on the picture in black, in its current line style and width.
 void desenha_linha_canal(platform::DrawingSurface& alvo, float x1, float y1, float x2, float y2);

@@ -506,9 +506,10 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
     if (alvo.folha) sup.set_fore_color(platform::rgb(0, 0, 255));
     sup.lines(linhas);
     if (alvo.folha) sup.set_fore_color(platform::kBlack);
-    if (!alvo.impressora) {
+    {
       // The outline as the fills see it: the segment's own path, without the stepped point that
-      // a level run or line adds past its second point.
+      // a level run or line adds past its second point. On the printer in page mm: the sheet's
+      // texts keep off it.
       std::vector<int> indices;
       indices.reserve(static_cast<size_t>(n) + 1);
       const bool reta = tipo == 2 || (tipo == 3 && ctx.saida.contorno.contorno_x[pa] < ctx.saida.contorno.contorno_x[pb]);
@@ -523,7 +524,8 @@ void desenha_segmento(Projeto& prj, ContextoDesenho& ctx, Plotador pl, int pa, i
         if (!desenhado(k)) continue;
         std::vector<QPointF> pts;
         pts.reserve(indices.size());
-        for (int i : indices) pts.push_back(imagem(pl, k, X[i], Y[i]));
+        for (int i : indices)
+          pts.push_back(alvo.impressora ? para_alvo(imagem(pl, k, X[i], Y[i])) : imagem(pl, k, X[i], Y[i]));
         ctx.saida.tracos.push_back({&sup, std::move(pts), cor, sup.draw_width(), true});
       }
     }

@@ -122,3 +122,36 @@ TEST_F(JanelaDesenho, EnterConfirmsACrownedBottomTypedWithAComma) {
 }
 
 }  // namespace
+
+// A new project holds no pass: the window names no groove type ("Forma: 0") and no stand.
+TEST(JanelaDesenhoProjetoNovo, NamesNoGrooveWhereThereIsNoPass) {
+  PastaPrograma pasta;
+  PastaTemporaria projetos;
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  janela->cria_modos();
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("novo.tov")));
+  bool aberta = false;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* w = dynamic_cast<DesenhoDoCanalJanela*>(&d);
+    if (!w) return int(QDialog::Rejected);  // the data editor that a new project opens
+    aberta = true;
+    w->show();
+    EXPECT_EQ(w->rotulo_tipo()->text(), "");
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(w)) continue;
+      EXPECT_NE(l->text(), "0");
+      EXPECT_FALSE(l->text().startsWith("Gaiola")) << l->text().toStdString();
+    }
+    if (const char* pasta = std::getenv("TOV_RENDER_DIR"))
+      w->grab().save(QString::fromUtf8(pasta) + QStringLiteral("/janela_desenho_projeto_novo.png"));
+    w->hide();
+    return int(QDialog::Rejected);
+  };
+  janela->mnu_novo_Click();
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_desenho")->isEnabled());
+  filho<QAction>(*janela, "mnu_desenho")->trigger();
+  EXPECT_TRUE(aberta);
+  usuario->respostas.assign(5, true);
+  janela->hide();
+}

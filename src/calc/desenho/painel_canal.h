@@ -37,7 +37,8 @@ void preenche_painel_canal(PainelCanal& painel, const Projeto& prj, const std::s
 
 // Only the groove type and the stand of the current pass (steps the routines' fill also takes): the
 // window writes them before every view, so that a pass whose type has no dimension routine is still
-// named on the panel and the printed title block.
+// named on the panel and the printed title block. A row that names no groove type (no pass there)
+// leaves both blank.
 void identifica_passe_painel(PainelCanal& painel, const Projeto& prj);
 
 // The same with numbers, shown in their plain decimal form.

@@ -131,14 +131,10 @@ struct Caixa {
   void ext(double x1, double y1, double x2, double y2) { item(c, [&] { extensao(c, x1, y1, x2, y2); }); }
   // Dimension lines with their heads (sa, sb: +1 up or left, −1 down or right).
   void vertical(double x, double ya, double yb, int sa, int sb, bool menos = false) {
-    cota(c, x, ya, x, yb);
-    ponta_v(c, m, x, ya, sa, menos);
-    ponta_v(c, m, x, yb, sb, menos);
+    cota_v(c, m, x, ya, yb, sa, sb, menos);
   }
   void horizontal(double y, double xa, double xb, int sa, int sb, bool menos = false) {
-    cota(c, xa, y, xb, y);
-    ponta_h(c, m, xa, y, sa, menos);
-    ponta_h(c, m, xb, y, sb, menos);
+    cota_h(c, m, y, xa, xb, sa, sb, menos);
   }
   // A horizontal dimension with its text centred on `xc`, its top at `y_texto` less TH.
   void largura(double y, double xa, double xb, const std::function<std::string()>& texto, double xc, double pe,

@@ -23,6 +23,7 @@ void preta(ContextoCotas& c, double x1, double y1, double x2, double y2) {
   if (c.cotar) {
     c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
                       platform::kBlack);
+    anota_linha(c, x1, y1, x2, y2);
   }
 }
 
@@ -30,12 +31,14 @@ void livre(ContextoCotas& c, double x1, double y1, double x2, double y2) {
   exige_coordenadas({x1, y1, x2, y2});
   if (c.cotar) {
     c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    anota_linha(c, x1, y1, x2, y2);
   }
 }
 
 void sempre(ContextoCotas& c, double x1, double y1, double x2, double y2) {
   exige_coordenadas({x1, y1, x2, y2});
   c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+  anota_linha(c, x1, y1, x2, y2);
 }
 
 double altura_texto(ContextoCotas& c, const std::string& t) { return c.superficie.text_height(t); }
@@ -45,7 +48,7 @@ void imprime(ContextoCotas& c, const std::string& t, double x, double y) {
   exige_coordenadas({x, y});
   c.superficie.set_current_x(static_cast<float>(x));
   c.superficie.set_current_y(static_cast<float>(y));
-  if (c.cotar) c.superficie.print(t);
+  if (c.cotar) imprime_texto(c, t);
 }
 
 void girado(ContextoCotas& c, const std::string& t, int angulo, double x, double y) {

@@ -17,13 +17,23 @@ float ContextoCotas::y(float y_mm) const {
   return tela() ? static_cast<float>(calcula_y_tela(geometria.janela, y_mm)) : calcula_y_impressora(geometria.escala, y_mm);
 }
 
+void anota_linha(ContextoCotas& c, double x1, double y1, double x2, double y2) {
+  if (!c.arranjo || c.tela()) return;
+  if (c.superficie.draw_width() > 1)
+    c.arranjo->contorno({x1, y1}, {x2, y2});
+  else
+    c.arranjo->linha({x1, y1}, {x2, y2});
+}
+
 void linha(ContextoCotas& c, float x1, float y1, float x2, float y2) {
   if (!c.cotar) return;
   exige_coordenadas({x1, y1, x2, y2});
-  if (c.tela())
+  if (c.tela()) {
     desenha_linha_canal(c.superficie, x1, y1, x2, y2);
-  else
+  } else {
     c.superficie.line(x1, y1, x2, y2);
+    anota_linha(c, x1, y1, x2, y2);
+  }
 }
 
 void seta(ContextoCotas& c, float xt, float yt, float dx, float dy) {
@@ -39,11 +49,29 @@ void seta(ContextoCotas& c, float xt, float yt, float dx, float dy) {
   linha(c, xt, yt, static_cast<float>(bx + meia * uy), static_cast<float>(by - meia * ux));
 }
 
+void setas_cota(ContextoCotas& c, float x1, float y1, float dx1, float dy1, float x2, float y2, float dx2, float dy2) {
+  if (!c.cotar) return;
+  exige_coordenadas({x1, y1, dx1, dy1, x2, y2, dx2, dy2});
+  const double lx = x1 - x2, ly = y1 - y2;  // from the second end to the first
+  const double n = std::hypot(lx, ly), n1 = std::hypot(dx1, dy1), n2 = std::hypot(dx2, dy2);
+  const bool fora = n > 0 && n1 > 0 && n2 > 0 && (dx1 * lx + dy1 * ly) / (n * n1) > 0.999 &&
+                    (dx2 * lx + dy2 * ly) / (n * n2) < -0.999;
+  if (c.tela() || !fora || !setas_cruzam({x1, y1}, {x2, y2}, kComprimentoSetaImpressora)) {
+    seta(c, x1, y1, dx1, dy1);
+    seta(c, x2, y2, dx2, dy2);
+    return;
+  }
+  const double e = 2 * kComprimentoSetaImpressora / n;
+  linha(c, x1, y1, static_cast<float>(x1 + lx * e), static_cast<float>(y1 + ly * e));
+  linha(c, x2, y2, static_cast<float>(x2 - lx * e), static_cast<float>(y2 - ly * e));
+  seta(c, x1, y1, -dx1, -dy1);
+  seta(c, x2, y2, -dx2, -dy2);
+}
+
 void linha_cota(ContextoCotas& c, float x1, float y1, float x2, float y2) {
   if (!c.cotar) return;
   linha(c, x1, y1, x2, y2);
-  seta(c, x1, y1, x1 - x2, y1 - y2);
-  seta(c, x2, y2, x2 - x1, y2 - y1);
+  setas_cota(c, x1, y1, x1 - x2, y1 - y2, x2, y2, x2 - x1, y2 - y1);
 }
 
 QPointF chamada_raio(ContextoCotas& c, float xp, float yp, int sx, int sy) {
@@ -61,12 +89,31 @@ QPointF chamada_raio(ContextoCotas& c, float xp, float yp, int sx, int sy) {
   return fim;
 }
 
+void imprime_texto(ContextoCotas& c, const std::string& t) {
+  DrawingSurface& s = c.superficie;
+  if (!c.arranjo || c.tela()) {
+    s.print(t);
+    return;
+  }
+  const double x = s.current_x(), y = s.current_y();
+  const PontoFolha d = c.arranjo->coloca({{x, y}, s.text_width(t), s.text_height(t), 0});
+  if (d.x == 0 && d.y == 0) {
+    s.print(t);
+    return;
+  }
+  s.set_current_x(x + d.x);
+  s.set_current_y(y + d.y);
+  s.print(t);
+  // The next line starts where it would have had the text stayed.
+  s.set_current_y(s.current_y() - d.y);
+}
+
 void texto(ContextoCotas& c, const std::string& t, float x, float y) {
   if (!c.cotar) return;
   exige_coordenadas({x, y});
   c.superficie.set_current_x(x);
   c.superficie.set_current_y(y);
-  c.superficie.print(t);
+  imprime_texto(c, t);
 }
 
 void texto_centrado(ContextoCotas& c, const std::string& t, float x, float y) {
@@ -82,10 +129,17 @@ void texto_direita(ContextoCotas& c, const std::string& t, float x, float y) {
 void texto_girado(ContextoCotas& c, const std::string& t, int angulo, float x, float y) {
   if (!c.cotar) return;
   exige_coordenadas({x, y});
-  if (c.tela())
+  if (c.tela()) {
     escreve_texto_girado(c.superficie, t, angulo, x, y);
-  else
-    imprime_texto_girado(c.superficie, t, x, y, angulo);
+    return;
+  }
+  double xi = x, yi = y;
+  if (c.arranjo) {
+    const PontoFolha d = c.arranjo->coloca({{xi, yi}, largura_texto_girado(c.superficie, t),
+                                            altura_texto_girado(c.superficie, t), angulo / 10.0});
+    xi += d.x, yi += d.y;
+  }
+  imprime_texto_girado(c.superficie, t, xi, yi, angulo);
 }
 
 double tamanho_fonte(ContextoCotas& c, double pontos) {

@@ -19,6 +19,7 @@
 
 #include "calc/contorno/contorno.h"
 #include "calc/contorno/contorno_tabela.h"
+#include "calc/desenho/arranjo_textos.h"
 #include "calc/desenho/coordenadas.h"
 #include "calc/desenho/despacho_cotas.h"
 #include "calc/desenho/guarda_cotas.h"
@@ -44,6 +45,9 @@ struct ContextoCotas {
   GeometriaEixos geometria;              // screen window, print scale, drawing width and height
   bool cotar = true;                     // draw the lines and texts
   PainelCanal& painel;                   // the drawing window's description panel
+  // On a printed sheet: the texts and lines printed so far, by which a text whose place is taken
+  // is moved clear (none: every text goes where its routine puts it).
+  ArranjoTextos* arranjo = nullptr;
 
   bool tela() const { return saida == SaidaCotas::Tela; }
   double pi() const;
@@ -73,6 +77,11 @@ inline void linha_chamada(ContextoCotas& c, float x1, float y1, float x2, float 
 // Straight arrowhead with its tip at (xt, yt) pointing along (dx, dy) (output coordinates, any
 // length): two flanks 20 (2 mm) back along the line and 11.547 (1.1547 mm) to either side.
 void seta(ContextoCotas& c, float xt, float yt, float dx, float dy);
+// The two arrowheads of the dimension line from (x1, y1) to (x2, y2), tips on its ends, pointing
+// along (dx1, dy1) and (dx2, dy2). On paper two heads that point outward and would cross (the line
+// shorter than two heads) are drawn outside instead, each pointing in onto its end, with the line
+// carried on past each end by two head lengths.
+void setas_cota(ContextoCotas& c, float x1, float y1, float dx1, float dy1, float x2, float y2, float dx2, float dy2);
 // Dimension line from (x1, y1) to (x2, y2) with an arrowhead at each end pointing outward.
 void linha_cota(ContextoCotas& c, float x1, float y1, float x2, float y2);
 // Radius call-out at the arc point (xp, yp): the leader at 70° to the horizontal, 41.41 (4.141 mm)
@@ -80,9 +89,18 @@ void linha_cota(ContextoCotas& c, float x1, float y1, float x2, float y2);
 // arrowhead with the tip on the arc. Returns the leader's far end.
 QPointF chamada_raio(ContextoCotas& c, float xp, float yp, int sx, int sy);
 
+// Takes note of a line drawn on the sheet for the placing of the texts after it: one drawn wider
+// than a dimension line belongs to the outline (the template plate).
+void anota_linha(ContextoCotas& c, double x1, double y1, double x2, double y2);
+
 // --- texts ---------------------------------------------------------------------------------------
+// Every text below is printed where its routine puts it, unless on a sheet that place lies on a text
+// printed before it or on the outline: then it goes to the nearest clear place (ArranjoTextos).
+//
 // Text with its top-left corner at (x, y) in the output's current font.
 void texto(ContextoCotas& c, const std::string& t, float x, float y);
+// The same for a text the routine prints itself at the current position (x, y) already set.
+void imprime_texto(ContextoCotas& c, const std::string& t);
 // Text centred on x, or ending at x, measured in the output's current font; top at y.
 void texto_centrado(ContextoCotas& c, const std::string& t, float x, float y);
 void texto_direita(ContextoCotas& c, const std::string& t, float x, float y);

@@ -91,17 +91,9 @@ struct Ovca {
   }
 
   // A vertical dimension line at x from ya to yb with its heads (sa, sb: +1 up, −1 down).
-  void vertical(double x, double ya, double yb, int sa, int sb) {
-    cota(c, x, ya, x, yb);
-    ponta_v(c, m, x, ya, sa);
-    ponta_v(c, m, x, yb, sb);
-  }
+  void vertical(double x, double ya, double yb, int sa, int sb) { cota_v(c, m, x, ya, yb, sa, sb); }
   // A horizontal one at y from xa to xb (sa, sb: +1 pointing left, −1 right).
-  void horizontal(double y, double xa, double xb, int sa, int sb) {
-    cota(c, xa, y, xb, y);
-    ponta_h(c, m, xa, y, sa);
-    ponta_h(c, m, xb, y, sb);
-  }
+  void horizontal(double y, double xa, double xb, int sa, int sb) { cota_h(c, m, y, xa, xb, sa, sb); }
   std::string txt_p4() const { return g.p4 ? mascara(*g.p4, "###.00") : ""; }
   std::string txt_corda() const { return g.x_tangencia_fundo ? mascara(2 * *g.x_tangencia_fundo, "###.00") : ""; }
   std::string txt_p3() const { return g.meia_largura_canal ? mascara(2 * *g.meia_largura_canal, "###.00") : ""; }

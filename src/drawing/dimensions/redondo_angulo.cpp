@@ -29,15 +29,13 @@ std::string texto_angulo(ContextoCotas& c, const GeometriaRedondoAngulo& o) {
 template <class Texto>
 void cota_vertical(ContextoCotas& c, float x, float y1, float y2, Texto&& escreve) {
   linha(c, x, y1, x, y2);
-  seta_baixo(c, x, y1);
-  seta_cima(c, x, y2);
+  setas_cota(c, x, y1, 0, 1, x, y2, 0, -1);
   escreve();
 }
 template <class Texto>
 void cota_horizontal(ContextoCotas& c, float x1, float x2, float y, Texto&& escreve) {
   linha(c, x1, y, x2, y);
-  seta_esquerda(c, x1, y);
-  seta_direita(c, x2, y);
+  setas_cota(c, x1, y, -1, 0, x2, y, 1, 0);
   escreve();
 }
 

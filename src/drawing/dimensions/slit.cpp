@@ -50,9 +50,7 @@ struct Slit {
   }
   void ext(double x1, double y1, double x2, double y2) { item(c, [&] { extensao(c, x1, y1, x2, y2); }); }
   void vertical(double x, double ya, double yb, int sa, int sb, bool menos = false) {
-    cota(c, x, ya, x, yb);
-    ponta_v(c, m, x, ya, sa, menos);
-    ponta_v(c, m, x, yb, sb, menos);
+    cota_v(c, m, x, ya, yb, sa, sb, menos);
   }
   // A horizontal dimension, arrows inside, its text at (xc − TW/2, pe − TH) or, with `meio`,
   // (xc − TW/2, pe − TH/2).

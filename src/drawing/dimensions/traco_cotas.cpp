@@ -1,5 +1,6 @@
 #include "drawing/dimensions/traco_cotas.h"
 
+#include "calc/desenho/arranjo_textos.h"
 #include "platform/vbnum.h"
 
 namespace traco {
@@ -27,6 +28,7 @@ void reta(ContextoCotas& c, double x1, double y1, double x2, double y2, std::opt
   if (!c.cotar) return;
   c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
                     cor);
+  anota_linha(c, x1, y1, x2, y2);
 }
 }  // namespace
 
@@ -52,6 +54,36 @@ void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bo
   perna(c, xt, yt, xt + m.L * s, yt - h);
 }
 
+bool pontas_por_fora(const ContextoCotas& c, const Medidas& m, double a, double b, int sa, int sb) {
+  if (c.tela() || a == b) return false;
+  const int fora_a = a < b ? 1 : -1;  // the sense that points from a away from b
+  return sa == fora_a && sb == -fora_a && setas_cruzam({a, 0}, {b, 0}, m.L);
+}
+
+void cota_v(ContextoCotas& c, const Medidas& m, double x, double ya, double yb, int sa, int sb, bool menos_primeiro) {
+  cota(c, x, ya, x, yb);
+  if (pontas_por_fora(c, m, ya, yb, sa, sb)) {
+    const double e = 2 * m.L * (ya < yb ? 1 : -1);
+    cota(c, x, ya, x, ya - e);
+    cota(c, x, yb, x, yb + e);
+    sa = -sa, sb = -sb;
+  }
+  ponta_v(c, m, x, ya, sa, menos_primeiro);
+  ponta_v(c, m, x, yb, sb, menos_primeiro);
+}
+
+void cota_h(ContextoCotas& c, const Medidas& m, double y, double xa, double xb, int sa, int sb, bool menos_primeiro) {
+  cota(c, xa, y, xb, y);
+  if (pontas_por_fora(c, m, xa, xb, sa, sb)) {
+    const double e = 2 * m.L * (xa < xb ? 1 : -1);
+    cota(c, xa, y, xa - e, y);
+    cota(c, xb, y, xb + e, y);
+    sa = -sa, sb = -sb;
+  }
+  ponta_h(c, m, xa, y, sa, menos_primeiro);
+  ponta_h(c, m, xb, y, sb, menos_primeiro);
+}
+
 void guia(ContextoCotas& c, const Medidas& m, double px, double py, int sx, int sy) {
   cota(c, px + sx * m.c70, py + sy * m.s70, px, py);
 }
@@ -65,7 +97,7 @@ void escreve(ContextoCotas& c, const std::string& t, double x, double y) {
   exige_coordenadas({x, y});
   c.superficie.set_current_x(static_cast<float>(x));
   c.superficie.set_current_y(static_cast<float>(y));
-  if (c.cotar) c.superficie.print(t);
+  if (c.cotar) imprime_texto(c, t);
 }
 
 void escreve_girado(ContextoCotas& c, const std::string& t, int angulo, double x, double y) {
@@ -84,6 +116,7 @@ void cor(ContextoCotas& c, platform::VbColor cor) { c.superficie.set_fore_color(
 void linha_cor_atual(ContextoCotas& c, double x1, double y1, double x2, double y2) {
   exige_coordenadas({x1, y1, x2, y2});
   c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+  anota_linha(c, x1, y1, x2, y2);
 }
 
 }  // namespace traco

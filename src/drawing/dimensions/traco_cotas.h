@@ -39,6 +39,16 @@ void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bo
 // On a horizontal line: s = +1 points left (legs to the right), −1 right. Legs to
 // (xt + L·s, yt + hb), then (xt + L·s, yt − hb); `menos_primeiro` swaps them.
 void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro = false);
+// A dimension line from (x, ya) to (x, yb), or from (xa, y) to (xb, y), with a head on each end
+// (sa, sb as ponta_v / ponta_h take them). On paper two heads that point outward and would cross
+// (the line shorter than two heads) are drawn outside instead, each pointing in onto its end, with
+// the line carried on past each end by two head lengths.
+void cota_v(ContextoCotas& c, const Medidas& m, double x, double ya, double yb, int sa, int sb,
+            bool menos_primeiro = false);
+void cota_h(ContextoCotas& c, const Medidas& m, double y, double xa, double xb, int sa, int sb,
+            bool menos_primeiro = false);
+// Whether the heads of a line between the coordinates a and b, senses sa and sb, go outside.
+bool pontas_por_fora(const ContextoCotas& c, const Medidas& m, double a, double b, int sa, int sb);
 // Radius leader from its free end P + (sx·c70, sy·s70) to the arc point P (output coordinates);
 // and the two barbs of its arrowhead, from P + (sx·c55, sy·s55) and P + (sx·c85, sy·s85) to P.
 // (sx, sy) = (+1, −1) goes up and to the right, (−1, +1) down and to the left.

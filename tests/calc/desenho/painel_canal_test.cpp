@@ -63,4 +63,24 @@ TEST(PainelCanal, StandFoundByCountingWhenTheKeyIsInNoStand) {
   EXPECT_EQ(p.gaiola, "Gaiola -");
 }
 
+// The window names the pass before every view: a row with a groove type is named with its stand;
+// a row that names none (a new project's rows read "0", or blank) shows neither.
+TEST(PainelCanal, TheWindowNamesNoGrooveAndNoStandWhereThereIsNoPass) {
+  struct Caso {
+    const char* tipo;
+    const char* nome;
+    const char* gaiola;
+  };
+  const Caso casos[] = {{nullptr, "Quadrado", "Gaiola C1"}, {"QUAD", "QUAD", "Gaiola C1"}, {"0", "", ""}, {"", "", ""}};
+  for (const Caso& c : casos) {
+    auto prj = exemplo(7);
+    if (c.tipo) prj->dados_equip[7][1] = c.tipo;
+    PainelCanal p;
+    p.tipo_canal = "x", p.gaiola = "y";
+    identifica_passe_painel(p, *prj);
+    EXPECT_EQ(p.tipo_canal, c.nome) << (c.tipo ? c.tipo : "stored");
+    EXPECT_EQ(p.gaiola, c.gaiola) << (c.tipo ? c.tipo : "stored");
+  }
+}
+
 }  // namespace

@@ -1,0 +1,203 @@
+#include "calc/desenho/arranjo_textos.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Quadrilatero = std::array<PontoFolha, 4>;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Clearances a moved text keeps: from the strokes of the other texts, from the outline (beyond
+// what counts as on it), from the dimension lines.
+constexpr double kVaoTextos = 0.4;
+constexpr double kVaoContorno = kFolgaContorno + 0.2;
+constexpr double kVaoLinhas = 0.3;
+// The search: steps outward from the given place, and how far.
+constexpr double kPasso = 0.25;
+constexpr double kAlcance = 12;
+// How much farther a place clear of the dimension lines may lie than the nearest place that is not.
+constexpr double kPreferenciaLinhas = 2;
+
+PontoFolha soma(PontoFolha a, PontoFolha b) { return {a.x + b.x, a.y + b.y}; }
+PontoFolha menos(PontoFolha a, PontoFolha b) { return {a.x - b.x, a.y - b.y}; }
+PontoFolha vezes(PontoFolha a, double k) { return {a.x * k, a.y * k}; }
+double escalar(PontoFolha a, PontoFolha b) { return a.x * b.x + a.y * b.y; }
+double vetorial(PontoFolha a, PontoFolha b) { return a.x * b.y - a.y * b.x; }
+
+// The text's axes on the sheet: along it and down across it.
+void eixos(const CaixaTexto& c, PontoFolha& u, PontoFolha& v) {
+  const double a = c.graus * kPi / 180;
+  u = {std::cos(a), -std::sin(a)};
+  v = {std::sin(a), std::cos(a)};
+}
+
+Quadrilatero tinta(const CaixaTexto& c) {
+  PontoFolha u, v;
+  eixos(c, u, v);
+  const PontoFolha p0 = soma(c.canto, vezes(v, kTopoTinta * c.altura));
+  const PontoFolha p1 = soma(p0, vezes(u, c.largura));
+  const PontoFolha desce = vezes(v, (kBaseTinta - kTopoTinta) * c.altura);
+  return {p0, p1, soma(p1, desce), soma(p0, desce)};
+}
+
+// The widest gap between the two quadrilaterals along the axes of their sides: above 0 they stand
+// apart by at least that much; at or below 0 they meet.
+double separacao(const Quadrilatero& a, const Quadrilatero& b) {
+  double melhor = -1e300;
+  for (const Quadrilatero* q : {&a, &b}) {
+    for (int i = 0; i < 4; ++i) {
+      const PontoFolha lado = menos((*q)[(i + 1) % 4], (*q)[i]);
+      const double n = std::hypot(lado.x, lado.y);
+      if (n < 1e-12) continue;
+      const PontoFolha eixo{-lado.y / n, lado.x / n};
+      double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
+      for (const PontoFolha& p : a) amin = std::min(amin, escalar(p, eixo)), amax = std::max(amax, escalar(p, eixo));
+      for (const PontoFolha& p : b) bmin = std::min(bmin, escalar(p, eixo)), bmax = std::max(bmax, escalar(p, eixo));
+      melhor = std::max(melhor, std::max(bmin - amax, amin - bmax));
+    }
+  }
+  return melhor;
+}
+
+double distancia_ponto_segmento(PontoFolha p, PontoFolha a, PontoFolha b) {
+  const PontoFolha d = menos(b, a);
+  const double n = escalar(d, d);
+  const double t = n > 0 ? std::clamp(escalar(menos(p, a), d) / n, 0.0, 1.0) : 0.0;
+  const PontoFolha q = soma(a, vezes(d, t));
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+bool segmentos_cruzam(PontoFolha p, PontoFolha q, PontoFolha a, PontoFolha b) {
+  const double d1 = vetorial(menos(q, p), menos(a, p)), d2 = vetorial(menos(q, p), menos(b, p));
+  const double d3 = vetorial(menos(b, a), menos(p, a)), d4 = vetorial(menos(b, a), menos(q, a));
+  return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
+bool dentro(const Quadrilatero& q, PontoFolha p) {
+  // Convex, corners in turn: the point lies on the same side of every side.
+  int sinal = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double s = vetorial(menos(q[(i + 1) % 4], q[i]), menos(p, q[i]));
+    const int si = s > 0 ? 1 : s < 0 ? -1 : 0;
+    if (si == 0) continue;
+    if (sinal == 0) sinal = si;
+    else if (si != sinal) return false;
+  }
+  return true;
+}
+
+bool perto(const Quadrilatero& q, PontoFolha a, PontoFolha b, double folga) {
+  // A quick refusal by the bounding boxes.
+  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+  for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+  if (std::max(a.x, b.x) < x1 - folga || std::min(a.x, b.x) > x2 + folga || std::max(a.y, b.y) < y1 - folga ||
+      std::min(a.y, b.y) > y2 + folga)
+    return false;
+  if (dentro(q, a) || dentro(q, b)) return true;
+  for (int i = 0; i < 4; ++i) {
+    const PontoFolha c = q[i], d = q[(i + 1) % 4];
+    if (segmentos_cruzam(a, b, c, d)) return true;
+    if (distancia_ponto_segmento(c, a, b) < folga || distancia_ponto_segmento(a, c, d) < folga ||
+        distancia_ponto_segmento(b, c, d) < folga)
+      return true;
+  }
+  return false;
+}
+
+CaixaTexto desloca(const CaixaTexto& c, PontoFolha d) {
+  CaixaTexto r = c;
+  r.canto = soma(c.canto, d);
+  return r;
+}
+
+}  // namespace
+
+std::vector<PontoFolha> tinta_texto(const CaixaTexto& c) {
+  const Quadrilatero q = tinta(c);
+  return {q.begin(), q.end()};
+}
+
+bool textos_sobrepostos(const CaixaTexto& a, const CaixaTexto& b) { return separacao(tinta(a), tinta(b)) < -0.01; }
+
+bool texto_perto_de_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b, double folga) {
+  return perto(tinta(c), a, b, folga);
+}
+
+bool ArranjoTextos::livre(const CaixaTexto& c) const {
+  const Quadrilatero q = tinta(c);
+  for (const CaixaTexto& t : textos_)
+    if (separacao(q, tinta(t)) < -0.01) return false;
+  for (const Segmento& s : contorno_)
+    if (perto(q, s.a, s.b, kFolgaContorno)) return false;
+  return true;
+}
+
+bool ArranjoTextos::livre_com_folga(const CaixaTexto& c) const {
+  const Quadrilatero q = tinta(c);
+  for (const CaixaTexto& t : textos_)
+    if (separacao(q, tinta(t)) < kVaoTextos) return false;
+  for (const Segmento& s : contorno_)
+    if (perto(q, s.a, s.b, kVaoContorno)) return false;
+  return true;
+}
+
+bool ArranjoTextos::longe_das_linhas(const CaixaTexto& c) const {
+  const Quadrilatero q = tinta(c);
+  for (const Segmento& s : linhas_)
+    if (perto(q, s.a, s.b, kVaoLinhas)) return false;
+  return true;
+}
+
+bool ArranjoTextos::dentro_da_area(const CaixaTexto& c) const {
+  // The whole line height counts here: a text is not to touch the frame or the title block.
+  PontoFolha u, v;
+  eixos(c, u, v);
+  const PontoFolha cantos[] = {c.canto, soma(c.canto, vezes(u, c.largura)),
+                               soma(soma(c.canto, vezes(u, c.largura)), vezes(v, c.altura)),
+                               soma(c.canto, vezes(v, c.altura))};
+  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+  for (const PontoFolha& p : cantos) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+  if (area_ && (x1 < area_->x1 || y1 < area_->y1 || x2 > area_->x2 || y2 > area_->y2)) return false;
+  for (const RetanguloFolha& r : reservadas_)
+    if (x1 < r.x2 && x2 > r.x1 && y1 < r.y2 && y2 > r.y1) return false;
+  return true;
+}
+
+PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
+  PontoFolha escolhido{0, 0};
+  if (!livre(c)) {
+    PontoFolha u, v;
+    eixos(c, u, v);
+    // Across the text first (up, down), then along it, then the diagonals.
+    const double r = std::sqrt(0.5);
+    const PontoFolha direcoes[] = {vezes(v, -1), v, vezes(u, -1), u,
+                                   vezes(soma(u, v), -r), vezes(menos(u, v), r), vezes(menos(v, u), r), vezes(soma(u, v), r)};
+    std::optional<PontoFolha> perto_de_linha;
+    double distancia_perto = 0;
+    bool achou = false;
+    for (double d = kPasso; d <= kAlcance + 1e-9 && !achou; d += kPasso) {
+      if (perto_de_linha && d > distancia_perto + kPreferenciaLinhas) break;
+      for (const PontoFolha& dir : direcoes) {
+        const PontoFolha o = vezes(dir, d);
+        const CaixaTexto t = desloca(c, o);
+        if (!dentro_da_area(t) || !livre_com_folga(t)) continue;
+        if (longe_das_linhas(t)) {
+          escolhido = o;
+          achou = true;
+          break;
+        }
+        if (!perto_de_linha) perto_de_linha = o, distancia_perto = d;
+      }
+    }
+    if (!achou && perto_de_linha) escolhido = *perto_de_linha;
+  }
+  textos_.push_back(desloca(c, escolhido));
+  return escolhido;
+}
+
+bool setas_cruzam(PontoFolha a, PontoFolha b, double comprimento_seta) {
+  return std::hypot(b.x - a.x, b.y - a.y) < 2 * comprimento_seta;
+}

@@ -1,0 +1,81 @@
+// Where the value texts of a printed sheet go when the place their routine gives them is taken:
+// a text whose strokes would lie on a text printed before it, or on the groove outline, is moved
+// the least distance that sets it clear; every other text stays where its routine put it. Also
+// the two arrowheads of a dimension line too short to hold them between its ends.
+//
+// Everything is in sheet millimetres, y growing downward. A text is a box: its top-left corner,
+// its width and line height, turned about the corner by an angle counter-clockwise as read on the
+// sheet. Of the line height only the band of the strokes counts (the leading above the capitals
+// and the descent below the figures are blank).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+struct PontoFolha {
+  double x = 0, y = 0;
+};
+
+struct CaixaTexto {
+  PontoFolha canto;      // top-left corner of the unturned text
+  double largura = 0;    // along the text
+  double altura = 0;     // its line height
+  double graus = 0;      // turned counter-clockwise (90: reads upward)
+};
+
+struct RetanguloFolha {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // x1 < x2, y1 < y2
+};
+
+// The parts of a text's line height its strokes take.
+constexpr double kTopoTinta = 0.15, kBaseTinta = 0.88;
+// How near a text's strokes may come to the centre of an outline line (printed about 0.4 mm wide):
+// nearer, the text reads as lying on the outline.
+constexpr double kFolgaContorno = 1.25;
+
+// The four corners of the inked band of a text's box, in the order top-left, top-right,
+// bottom-right, bottom-left as the text reads.
+std::vector<PontoFolha> tinta_texto(const CaixaTexto& c);
+// Whether the inked bands of two texts overlap.
+bool textos_sobrepostos(const CaixaTexto& a, const CaixaTexto& b);
+// Whether the segment a-b comes nearer the inked band of the text than `folga` (or crosses it).
+bool texto_perto_de_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b, double folga);
+
+class ArranjoTextos {
+ public:
+  // The area the sheet leaves to the drawing, and the parts of it a moved text keeps off (the
+  // title block, the scale label). Texts that stay where their routine put them are not bound by
+  // them.
+  void define_area(const RetanguloFolha& area) { area_ = area; }
+  void reserva(const RetanguloFolha& r) { reservadas_.push_back(r); }
+
+  // A line of the groove or the template outline; a dimension, extension or leader line.
+  void contorno(PontoFolha a, PontoFolha b) { contorno_.push_back({a, b}); }
+  void linha(PontoFolha a, PontoFolha b) { linhas_.push_back({a, b}); }
+
+  // Where the text goes: the offset to add to its corner ({0, 0} when it stands clear, or when no
+  // clear place lies near), and it is taken as printed there.
+  PontoFolha coloca(const CaixaTexto& c);
+  // Whether the text stands clear of the texts and the outline printed so far.
+  bool livre(const CaixaTexto& c) const;
+
+  size_t textos() const { return textos_.size(); }
+
+ private:
+  struct Segmento {
+    PontoFolha a, b;
+  };
+  bool livre_com_folga(const CaixaTexto& c) const;
+  bool longe_das_linhas(const CaixaTexto& c) const;
+  bool dentro_da_area(const CaixaTexto& c) const;
+
+  std::optional<RetanguloFolha> area_;
+  std::vector<RetanguloFolha> reservadas_;
+  std::vector<Segmento> contorno_, linhas_;
+  std::vector<CaixaTexto> textos_;
+};
+
+// The two arrowheads of a dimension line from a to b, each with its tip on its end and pointing
+// outward, cross when the line is shorter than the two heads (`comprimento_seta` each): then they
+// are drawn outside, each pointing inward onto its end, with the line carried on past each end.
+bool setas_cruzam(PontoFolha a, PontoFolha b, double comprimento_seta);

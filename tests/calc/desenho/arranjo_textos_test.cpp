@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/desenho/arranjo_textos.h"
+
+namespace {
+
+// A figure text of 8 points: 7 mm wide, 3.25 mm line height.
+CaixaTexto texto(double x, double y, double graus = 0) { return {{x, y}, 7, 3.25, graus}; }
+
+double comprimento(PontoFolha d) { return std::hypot(d.x, d.y); }
+
+TEST(ArranjoTextos, ATextThatStandsClearStaysWhereItIs) {
+  ArranjoTextos a;
+  a.contorno({0, 20}, {100, 20});
+  a.linha({0, 11}, {100, 11});  // a dimension line just under the text is no reason to move it
+  const PontoFolha d = a.coloca(texto(10, 7.6));
+  EXPECT_EQ(d.x, 0);
+  EXPECT_EQ(d.y, 0);
+  const PontoFolha e = a.coloca(texto(30, 7.6));  // beside the first one
+  EXPECT_EQ(e.x, 0);
+  EXPECT_EQ(e.y, 0);
+  EXPECT_EQ(a.textos(), 2u);
+}
+
+TEST(ArranjoTextos, ATextOnAnEarlierTextMovesTheLeastDistanceClear) {
+  ArranjoTextos a;
+  const CaixaTexto primeiro = texto(50, 50);
+  EXPECT_EQ(comprimento(a.coloca(primeiro)), 0);
+  // Half a line lower and a little to the right: its strokes lie on the first text's.
+  const CaixaTexto segundo = texto(51, 51.5);
+  ASSERT_TRUE(textos_sobrepostos(primeiro, segundo));
+  const PontoFolha d = a.coloca(segundo);
+  CaixaTexto movido = segundo;
+  movido.canto = {segundo.canto.x + d.x, segundo.canto.y + d.y};
+  EXPECT_FALSE(textos_sobrepostos(primeiro, movido));
+  // Straight down, below the first one, by less than a line.
+  EXPECT_EQ(d.x, 0);
+  EXPECT_GT(d.y, 0);
+  EXPECT_LT(d.y, 3.25);
+}
+
+TEST(ArranjoTextos, ATextOnTheOutlineMovesOffItAndKeepsOffTheDimensionLines) {
+  ArranjoTextos a;
+  a.contorno({0, 52}, {100, 52});  // runs through the text's strokes
+  a.linha({0, 49}, {100, 49});     // a dimension line just above it
+  const CaixaTexto t = texto(20, 50);
+  ASSERT_FALSE(a.livre(t));
+  const PontoFolha d = a.coloca(t);
+  CaixaTexto movido = t;
+  movido.canto = {t.canto.x + d.x, t.canto.y + d.y};
+  EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 52}, {100, 52}, kFolgaContorno));
+  EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 49}, {100, 49}, 0.2));
+  // Up between the two lines there is no room; down below the outline there is.
+  EXPECT_GT(d.y, 0);
+  EXPECT_LT(comprimento(d), 5);
+}
+
+TEST(ArranjoTextos, ATurnedTextIsMeasuredAlongItsOwnAxes) {
+  // Reading upward: the text runs up the sheet from its corner, its line height to the right.
+  const auto q = tinta_texto(texto(10, 50, 90));
+  EXPECT_NEAR(q[0].x, 10 + 0.15 * 3.25, 1e-9);
+  EXPECT_NEAR(q[0].y, 50, 1e-9);
+  EXPECT_NEAR(q[1].y, 43, 1e-9);
+  EXPECT_NEAR(q[2].x, 10 + 0.88 * 3.25, 1e-9);
+  // A vertical outline line 0.5 mm right of the corner runs through its strokes.
+  EXPECT_TRUE(texto_perto_de_segmento(texto(10, 50, 90), {10.5, 0}, {10.5, 100}, 0));
+  EXPECT_FALSE(texto_perto_de_segmento(texto(10, 50, 90), {15, 0}, {15, 100}, 1));
+}
+
+TEST(ArranjoTextos, AMovedTextKeepsOffTheTitleBlockAndInsideTheFrame) {
+  // On an outline line just left of the title block: the nearest clear place, half a millimetre to
+  // the right, would reach into the title block.
+  const CaixaTexto t = texto(214.9, 104);
+  for (const bool reservada : {false, true}) {
+    ArranjoTextos a;
+    a.define_area({13, 23, 278, 191});
+    if (reservada) a.reserva({222, 102, 279, 192});
+    a.contorno({213.9, 101}, {213.9, 140});
+    const PontoFolha d = a.coloca(t);
+    CaixaTexto movido = t;
+    movido.canto = {t.canto.x + d.x, t.canto.y + d.y};
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {213.9, 101}, {213.9, 140}, kFolgaContorno));
+    if (reservada)
+      EXPECT_LE(movido.canto.x + t.largura, 222);
+    else
+      EXPECT_GT(movido.canto.x + t.largura, 222);
+  }
+}
+
+TEST(ArranjoTextos, NoClearPlaceNearLeavesTheTextWhereItWas) {
+  ArranjoTextos a;
+  for (double y = 0; y <= 100; y += 1) a.contorno({0, y}, {100, y});
+  const PontoFolha d = a.coloca(texto(40, 40));
+  EXPECT_EQ(d.x, 0);
+  EXPECT_EQ(d.y, 0);
+}
+
+TEST(ArranjoTextos, TwoHeadsCrossOnALineShorterThanBoth) {
+  struct Caso {
+    PontoFolha a, b;
+    bool cruzam;
+  };
+  const Caso casos[] = {{{0, 0}, {0, 3.5}, true}, {{0, 0}, {3.99, 0}, true}, {{0, 0}, {0, 4}, false},
+                        {{0, 0}, {0, 7}, false}, {{1, 1}, {3, 3}, true}};
+  for (const Caso& c : casos) EXPECT_EQ(setas_cruzam(c.a, c.b, 2), c.cruzam) << c.b.x << " " << c.b.y;
+}
+
+}  // namespace
