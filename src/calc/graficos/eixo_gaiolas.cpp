@@ -105,9 +105,9 @@ EscalaValores escala_razao(const std::vector<double>& valores, double passo, dou
   e.divisao = std::round(e.maximo / passo);
   if (maximo <= e.maximo || !(passo > 0)) return e;
   // A value above the usual top of 5: the scale reaches past it, on divisions of 1, 2 or 5 times a
-  // power of ten (from `passo` on) so that there are no more of them than on the usual scale.
+  // power of ten (from `passo` on), at most 10 of them so that every label has room.
   double divisao = passo;
-  for (int i = 0; i < 1000 && topo / divisao > 25; ++i) {
+  for (int i = 0; i < 1000 && topo / divisao > 10; ++i) {
     const double potencia = std::pow(10.0, std::floor(std::log10(divisao) + 1e-9));
     const double m = divisao / potencia;
     divisao = (m < 1.5 ? 2 : m < 3.5 ? 5 : 10) * potencia;
