@@ -1,5 +1,7 @@
 #include "platform/chart.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Rgb rgb_from_bgr(std::uint32_t bgr) {
@@ -35,6 +37,18 @@ ChartDescription apply_kept_grid(ChartDescription d, const ChartGrid& kept) {
     }
   }
   return d;
+}
+
+Axis shown_value_axis(const ChartDescription& d, bool secondary) {
+  Axis a = secondary ? d.y2_axis : d.y_axis;
+  if (d.type != ChartType::Categories || d.insufficient_data) return a;
+  const bool bars = std::any_of(d.series.begin(), d.series.end(), [&](const Series& s) {
+    return s.style == SeriesStyle::Bars && s.secondary_axis == secondary;
+  });
+  if (!bars) return a;
+  if (a.min && *a.min > 0) a.min = 0.0;
+  if (a.max && *a.max < 0) a.max = 0.0;
+  return a;
 }
 
 std::string shown_title(const ChartDescription& d) {

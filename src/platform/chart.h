@@ -141,6 +141,11 @@ ChartGrid grid_of(const ChartDescription& d);
 // value of its row and column when there is one. Without keep_grid the description as it stands.
 ChartDescription apply_kept_grid(ChartDescription d, const ChartGrid& kept);
 
+// Bars grow from zero, so a value axis that carries bars always shows 0: a manual range above 0
+// is taken down to it (one below 0 up to it); the other ends, the ticks and the labels are kept.
+// `secondary` names the right-hand axis. Any other axis is returned as described.
+Axis shown_value_axis(const ChartDescription& d, bool secondary);
+
 // The title as shown: "Dados insuficientes" in that state, else the title with '\r' and "\r\n"
 // turned into '\n'.
 std::string shown_title(const ChartDescription& d);

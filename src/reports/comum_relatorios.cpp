@@ -54,6 +54,8 @@ void fixa_pagina_relatorio(platform::ReportDesign& desenho) {
   if (!n || *n == 0) altera_config_impressora(2, 9);
   else if (*n == 1) altera_config_impressora(2, 1);
   platform::apply_printer_defaults(desenho.page);
+  // Nothing nearer an edge than the A4 layouts print: on Letter the layout moves in and shrinks.
+  desenho.page.min_margin = mm(12);
 }
 
 void grava_temp_dat(const std::vector<std::string>& campos) {

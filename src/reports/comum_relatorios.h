@@ -38,7 +38,8 @@ void passo_relatorio(const std::function<void()>& passo);
 
 // The page set-up of a report built now: landscape, and the paper of Preferencias/folhapadrao (A4
 // for "0", empty or not a number, Letter for "1", unchanged for another number), stored as the
-// program's printer settings and fixed on the report.
+// program's printer settings and fixed on the report, with 12 mm of blank paper kept along every
+// edge on any paper.
 void fixa_pagina_relatorio(platform::ReportDesign& desenho);
 
 // Writes the empty structure of a report's data set to temp.dat in the program folder.

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/icones.h"
 #include "app/interacao.h"
@@ -30,6 +33,13 @@ int px(int twips) { return static_cast<int>(twips / kTwipsPorPixel + 0.5); }
 
 QString maiusculas(const QString& s) { return s.toUpper(); }
 }  // namespace
+
+QRectF caixa_do_grafico(const QRectF& caixa, const QSizeF& proporcao) {
+  if (caixa.isEmpty() || proporcao.isEmpty()) return caixa;
+  const QSizeF tamanho = proporcao.scaled(caixa.size(), Qt::KeepAspectRatio);
+  return QRectF(caixa.left() + (caixa.width() - tamanho.width()) / 2,
+                caixa.top() + (caixa.height() - tamanho.height()) / 2, tamanho.width(), tamanho.height());
+}
 
 frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, bool inicia_reducao_media,
                            QWidget* pai)
@@ -67,7 +77,6 @@ frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>
   Label1 = new QLabel(this);
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setFixedWidth(px(2655));
   Command1 = new QPushButton(this);
   Command1->setObjectName(QStringLiteral("Command1"));
   cmd_fechar = new QPushButton(this);
@@ -112,11 +121,32 @@ void frm_graficos::modifica_graficos() {
   opt_esforcos->setText(tx(652, d));
   opt_parametros->setText(tx(927, d));
   Label1->setText(tx(743, d) + QStringLiteral(":"));
+  ajusta_largura_lista();
   Command1->setText(tx(7, d) + QStringLiteral("..."));
   cmd_fechar->setText(tx(744, d));
 }
 
 void frm_graficos::limpa_combo() { Combo1->clear(); }
+
+void frm_graficos::ajusta_largura_lista() {
+  // Measured with every chart name of every group in the list, then the list as it was.
+  const QSignalBlocker b(Combo1);
+  QStringList antes;
+  for (int i = 0; i < Combo1->count(); ++i) antes << Combo1->itemText(i);
+  const int atual = Combo1->currentIndex();
+  Combo1->clear();
+  for (GrupoGraficos g : {GrupoGraficos::Deformacao, GrupoGraficos::Producao, GrupoGraficos::Esforcos,
+                          GrupoGraficos::Parametros})
+    for (int n : entradas_grupo(g)) Combo1->addItem(tx(n, prj_.deslocamento_idioma));
+  const QComboBox::SizeAdjustPolicy politica = Combo1->sizeAdjustPolicy();
+  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int largura = std::max(px(2655), Combo1->sizeHint().width());
+  Combo1->setSizeAdjustPolicy(politica);
+  Combo1->clear();
+  Combo1->addItems(antes);
+  Combo1->setCurrentIndex(atual);
+  Combo1->setFixedWidth(largura);
+}
 
 void frm_graficos::seleciona_grupo(GrupoGraficos g) {
   {
@@ -186,9 +216,16 @@ std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const 
       if (c == '.') c = ',';
     l2.caption = texto(319, d) + " = " + fator;
   }
-  platform::ReportControl& imagem = cab.add(ReportControlKind::Image, "Image1", 360, 840, 9615, 4800);
-  // The chart laid out at the control's size on the window, fitted into the picture's box.
-  imagem.picture = graf1->image(QSize(px(9255), px(6255)));
+  // The chart drawn on the page's painter (lines and text, not a picture), laid out as on the
+  // window's chart control and at that control's proportions, as large as the picture's box allows
+  // and centred in it.
+  const QSizeF controle(px(9255), px(6255));
+  const QRectF caixa = caixa_do_grafico(QRectF(360, 840, 9615, 4800), controle);
+  platform::ReportControl& imagem =
+      cab.add(ReportControlKind::Image, "Image1", caixa.left(), caixa.top(), caixa.width(), caixa.height());
+  imagem.drawing = [grafico = graf1->shown(), controle](QPainter& p, const QRectF& alvo) {
+    platform::draw_chart(p, alvo, grafico, controle);
+  };
   r->detail.name = "Section1";
   r->detail.height = 285;
   platform::ReportControl& t = r->detail.add(ReportControlKind::TextBox, "Text1", 810, 90, 1890, 195);

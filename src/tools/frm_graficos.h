@@ -12,6 +12,9 @@
 #include "calc/ferramentas/reducao_media.h"
 #include "calc/graficos/lista_graficos.h"
 
+#include <QRectF>
+#include <QSizeF>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -32,6 +35,8 @@ class frm_graficos : public QDialog {
 
   void modifica_graficos();
   void limpa_combo();
+  // The list as wide as the longest chart name of every group needs.
+  void ajusta_largura_lista();
   // The option handlers: the group's entries into the list, the first one selected and drawn.
   void seleciona_grupo(GrupoGraficos g);
   // The chart of the list's entry; nothing for a text without a builder.
@@ -62,6 +67,10 @@ class frm_graficos : public QDialog {
   bool inicia_reducao_media_;
   std::string nome_grafico_;
 };
+
+// The largest rectangle of the proportions `proporcao` inside `caixa`, centred in it (the printed
+// chart in its picture box).
+QRectF caixa_do_grafico(const QRectF& caixa, const QSizeF& proporcao);
 
 // The commands "Gráficos" and "Gráfico" of the mean reduction.
 class ModoGraficos : public Modo {

@@ -38,7 +38,10 @@ GradeAjusteLuz conf_grid_ajusteluz(const Projeto& prj, double limite) {
       l.textos[1] = abreviatura_canal(tipo, d);
       l.textos[2] = platform::format_mask(largura_saida, "###.00");
       if (largura_saida != 0 && largura_canal != 0) {
-        const double razao = 100 * largura_saida / largura_canal;
+        // Its text in the program's number format read back by its leading number up to the
+        // decimal comma: the fraction is dropped (94,9 % counts as 94, 100,4 % as 100).
+        const std::string lido = platform::plain_number(100 * largura_saida / largura_canal);
+        const double razao = platform::leading_number(lido.substr(0, lido.find(',')));
         l.cor = cor_ajuste_luz(razao, limite);
         l.textos[3] = platform::format_mask(razao, "###");
       }

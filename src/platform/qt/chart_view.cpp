@@ -351,11 +351,11 @@ QChart* build_chart(const ChartDescription& d) {
     x_axis = cat;
   }
   chart->addAxis(x_axis, Qt::AlignBottom);
-  QValueAxis* y = value_axis(d.y_axis, b.y, true);
+  QValueAxis* y = value_axis(shown_value_axis(d, false), b.y, true);
   chart->addAxis(y, Qt::AlignLeft);
   QValueAxis* y2 = nullptr;
   if (!b.secondary.empty() || d.secondary_axis_shown) {
-    y2 = value_axis(d.y2_axis, b.y2, true);
+    y2 = value_axis(shown_value_axis(d, true), b.y2, true);
     y2->setGridLineVisible(false);
     chart->addAxis(y2, Qt::AlignRight);
   }
@@ -465,7 +465,7 @@ bool ChartView::update_in_place(const ChartDescription& d) {
       sets[i]->replace(static_cast<int>(r), r < d.series[i].values.size() ? d.series[i].values[r].value_or(0) : 0);
   for (QAbstractAxis* a : chart->axes(Qt::Vertical))
     if (auto* v = qobject_cast<QValueAxis*>(a)) {
-      const Axis& x = a->alignment() == Qt::AlignRight ? d.y2_axis : d.y_axis;
+      const Axis x = shown_value_axis(d, a->alignment() == Qt::AlignRight);
       if (x.min && x.max) v->setRange(*x.min, *x.max > *x.min ? *x.max : *x.min + 1);
     }
   return true;

@@ -205,6 +205,10 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
       case ReportControlKind::Line:
         break;
       case ReportControlKind::Image:
+        if (c.drawing) {
+          it.drawing = &c.drawing;
+          break;
+        }
         if (c.picture.isNull()) continue;
         it.picture = &c.picture;
         if (!c.stretch_picture) {
@@ -218,7 +222,55 @@ void coloca_secao(const ReportDesign& d, const ReportSection& s, std::optional<s
   }
 }
 
+// Moves every item of the pages inside the minimum margin, shrinking them (boxes and fonts) by
+// one factor where the whole does not fit; items already inside stay where they are.
+void fit_in_margins(const PageSetup& pg, std::vector<ReportPage>& pages) {
+  if (pg.min_margin <= 0) return;
+  QRectF box;
+  for (const ReportPage& p : pages)
+    for (const PlacedItem& it : p.items)
+      if (const auto r = inked_rect(it)) box = box.isNull() ? *r : box.united(*r);
+  if (box.isNull()) return;
+  const double m = pg.min_margin;
+  const QRectF safe(m, m, pg.page_width() - 2 * m, pg.page_height() - 2 * m);
+  if (safe.width() <= 0 || safe.height() <= 0 || safe.contains(box)) return;
+  double s = 1;
+  if (box.width() > safe.width()) s = std::min(s, safe.width() / box.width());
+  if (box.height() > safe.height()) s = std::min(s, safe.height() / box.height());
+  // The new corner: as near the old one as the margins allow.
+  const double x0 = std::clamp(box.left(), safe.left(), std::max(safe.left(), safe.right() - s * box.width()));
+  const double y0 = std::clamp(box.top(), safe.top(), std::max(safe.top(), safe.bottom() - s * box.height()));
+  for (ReportPage& p : pages)
+    for (PlacedItem& it : p.items) {
+      it.rect = QRectF(x0 + (it.rect.left() - box.left()) * s, y0 + (it.rect.top() - box.top()) * s,
+                       it.rect.width() * s, it.rect.height() * s);
+      it.font.size *= s;
+    }
+}
+
 }  // namespace
+
+std::optional<QRectF> inked_rect(const PlacedItem& it) {
+  switch (it.kind) {
+    case ReportControlKind::Line:
+      return it.rect.normalized();
+    case ReportControlKind::Image:
+      if (!it.picture && !it.drawing) return std::nullopt;
+      return it.rect;
+    case ReportControlKind::Label:
+    case ReportControlKind::TextBox: {
+      if (it.text.empty()) return std::nullopt;
+      if (it.wrap) return it.rect;
+      const QRectF t = metrics(it.font).boundingRect(QRectF(0, 0, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                                     texto_exibido(it.text));
+      const double x = it.alignment == kAlignLeft    ? it.rect.left()
+                       : it.alignment == kAlignRight ? it.rect.right() - t.width()
+                                                     : it.rect.center().x() - t.width() / 2;
+      return QRectF(x, it.rect.top(), t.width(), t.height());
+    }
+  }
+  return std::nullopt;
+}
 
 double band_height(const ReportDesign& d, const ReportSection& s, std::optional<std::size_t> linha) {
   const auto [desl, cresce] = deslocamentos(d, s, linha);
@@ -265,6 +317,7 @@ std::vector<ReportPage> lay_out(const ReportDesign& d) {
       coloca_secao(d, d.detail, b.linha, x0, b.y, p + 1, total, pagina);
     coloca_secao(d, d.page_footer, std::nullopt, x0, fim, p + 1, total, pagina);
   }
+  fit_in_margins(pg, saida);
   return saida;
 }
 
@@ -288,7 +341,13 @@ void paint_page(QPainter& p, const ReportPage& page, double dpi) {
         break;
       }
       case ReportControlKind::Image:
-        if (it.picture) p.drawImage(it.rect, *it.picture);
+        if (it.drawing && *it.drawing) {
+          p.save();
+          (*it.drawing)(p, it.rect);
+          p.restore();
+        } else if (it.picture) {
+          p.drawImage(it.rect, *it.picture);
+        }
         break;
       case ReportControlKind::Label:
       case ReportControlKind::TextBox: {

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,6 +69,9 @@ struct ReportControl {
   bool can_grow = false;           // text boxes: wrap and grow downwards
   QImage picture;                  // images
   bool stretch_picture = true;     // images: stretched to the box, or printed at 96 pixels per inch, clipped to it
+  // Images: a drawing made on the page's painter into the control's box (lines and text stay
+  // lines and text on paper), printed instead of the picture.
+  std::function<void(QPainter&, const QRectF&)> drawing;
 };
 
 struct ReportSection {
@@ -91,6 +95,9 @@ struct PageSetup {
   PageOrientation orientation = PageOrientation::Portrait;
   PaperSize paper = PaperSize::A4;
   double margin_left = 0, margin_top = 0, margin_right = 0, margin_bottom = 0;  // twips
+  // The blank paper kept along every edge (twips): what the bands lay out beyond it is moved
+  // inside, and shrunk evenly when it does not fit. 0: the bands print where they fall.
+  double min_margin = 0;
   // The page's size in twips, turned by the orientation.
   double page_width() const;
   double page_height() const;
@@ -137,6 +144,7 @@ struct PlacedItem {
   VbColor color = 0;
   bool wrap = false;
   const QImage* picture = nullptr;  // points into the design
+  const std::function<void(QPainter&, const QRectF&)>* drawing = nullptr;  // points into the design
   std::string control;              // the control's name
   std::string section;              // the section's name
 };
@@ -147,8 +155,13 @@ struct ReportPage {
 
 // The height a band takes for one row of the data (row ignored for the page bands).
 double band_height(const ReportDesign& design, const ReportSection& section, std::optional<std::size_t> row);
-// Lays the report out on pages. Never fails: a control that cannot be placed is left out.
+// Lays the report out on pages. Never fails: a control that cannot be placed is left out. With a
+// minimum margin, every page's items are moved (and, where they do not fit, shrunk with their
+// fonts, the same for every page) so that nothing prints nearer an edge than that margin.
 std::vector<ReportPage> lay_out(const ReportDesign& design);
+// What an item puts on paper: its box, or for a one-line text the text's own extent as its
+// alignment sets it (it may be wider than its box); an empty text or picture covers nothing.
+std::optional<QRectF> inked_rect(const PlacedItem& item);
 
 // --- Output -------------------------------------------------------------------------------------
 // Paints one laid-out page on a painter whose device has `dpi` dots per inch.

@@ -4,6 +4,7 @@
 
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QLineSeries>
 #include <QPainter>
@@ -175,6 +176,50 @@ TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
   p.end();
   EXPECT_EQ(page.pixelColor(100, 100), QColor(Qt::yellow));
   EXPECT_NE(page.pixelColor(600, 450), QColor(Qt::yellow));
+}
+
+// Bars grow from zero: an axis that carries bars shows 0 whatever its manual ends, also when a
+// chart of the same shape takes new values in place; an axis of lines keeps its manual range.
+TEST(ChartView, BarsAlwaysGrowFromZero) {
+  auto grafico = [](SeriesStyle estilo, bool secundario, double baixo, double alto) {
+    ChartDescription d;
+    d.categories = {"G1", "G2"};
+    Series s;
+    s.style = estilo;
+    s.secondary_axis = secundario;
+    s.values = {baixo + 1, alto - 1};
+    d.series = {s};
+    Axis& a = secundario ? d.y2_axis : d.y_axis;
+    a.min = baixo;
+    a.max = alto;
+    return d;
+  };
+  struct Caso {
+    SeriesStyle estilo;
+    bool secundario;
+    double baixo, alto, min_mostrado, max_mostrado;
+  } casos[] = {
+      {SeriesStyle::Bars, false, 90, 105, 0, 105},   {SeriesStyle::Bars, true, 500, 1500, 0, 1500},
+      {SeriesStyle::Bars, false, -20, -5, -20, 0},   {SeriesStyle::Bars, false, 0, 5, 0, 5},
+      {SeriesStyle::Bars, false, -5, 10, -5, 10},    {SeriesStyle::Line, false, 90, 105, 90, 105},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.baixo);
+    const Qt::Alignment lado = c.secundario ? Qt::AlignRight : Qt::AlignLeft;
+    std::unique_ptr<QChart> chart(build_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto)));
+    QValueAxis* y = eixo(chart.get(), lado);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->min(), c.min_mostrado);
+    EXPECT_EQ(y->max(), c.max_mostrado);
+
+    ChartView v;
+    v.show_chart(grafico(c.estilo, c.secundario, c.baixo - 10, c.alto - 10));
+    v.show_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto));  // in place for bars
+    QValueAxis* no_lugar = eixo(v.findChild<QChartView*>()->chart(), lado);
+    ASSERT_TRUE(no_lugar);
+    EXPECT_EQ(no_lugar->min(), c.min_mostrado);
+    EXPECT_EQ(no_lugar->max(), c.max_mostrado);
+  }
 }
 
 }  // namespace
