@@ -388,8 +388,8 @@ std::map<NumeroGaiola, std::vector<std::string>> chaves_do_arquivo(const std::st
   return r;
 }
 
-// Across the first open of an accepted file: each stand's name, rolls and motor (when stored as text
-// or Null) are those its numbers had before; each stand that held plain keys for its passes 1..n,
+// Across the first open of an accepted file: each stand's name, rolls and motor (when stored as text)
+// are those its numbers had before; each stand that held plain keys for its passes 1..n,
 // with a plain pass count n, holds them again. "" when all is well.
 std::string confere_gaiolas_e_chaves(const Gaiolas& antes, const std::map<NumeroGaiola, std::vector<std::string>>& chaves,
                                      const std::string& depois_caminho, bool& gaiola_trocada) {
@@ -404,8 +404,8 @@ std::string confere_gaiolas_e_chaves(const Gaiolas& antes, const std::map<Numero
     if (d == depois.campos.end()) return nome(n) + " sumiu";
     for (std::size_t c = 0; c < std::size(kCamposGaiola); ++c) {
       const CelulaArquivo& a = campos[c];
-      if (a.tipo != SQLITE_NULL && a.tipo != SQLITE_TEXT) continue;
-      if (c == 0 && a.tipo == SQLITE_NULL) continue;  // a name read as Null is written as ""
+      // A Null cell leaves the cleared value (""), a number is written as text: only texts are compared.
+      if (a.tipo != SQLITE_TEXT) continue;
       if (!(d->second[c] == a))
         return nome(n) + " " + kCamposGaiola[c] + ": '" + a.texto + "' antes, '" + d->second[c].texto + "' depois";
     }
