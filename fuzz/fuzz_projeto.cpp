@@ -15,7 +15,8 @@
 //     tables and rows as the first (a difference is data lost or changed by the program);
 //   - across the first open of an accepted file, a stand's name, rolls and motor stay with its
 //     train and stand number, and a pass keeps its key: the keys a stand holds in idpasse (positions
-//     1 to its pass count, each once) are saved again at the same positions.
+//     1 to its pass count, each once) are saved again at the same positions; and, when only the
+//     aimed damage below was done, a key the program kept stays on the per-pass row it stood on.
 // A share of the cases gets damage aimed at the order of the rows: a train's stands stored out of
 // order or their numbers swapped, a row missing from a per-pass table, stands without a pass count,
 // idpasse emptied.
@@ -77,6 +78,7 @@ enum Desfecho {
   kCiclosDiferem,     // two open/save cycles left different tables
   kGaiolaTrocada,     // a stand's name, rolls or motor moved to another stand number
   kChavePerdida,      // a pass lost or changed its key across an open
+  kPasseMudouDeLinha, // a pass key moved to another per-pass row across an open
   kNumDesfechos
 };
 
@@ -95,6 +97,7 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA dois ciclos abrir/gravar diferem (perda de dados)",
     "FALHA gaiola trocou de número (nome, cilindros ou motor)",
     "FALHA passe perdeu a chave na abertura",
+    "FALHA passe mudou de linha nas tabelas por passe",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -430,6 +433,37 @@ std::string confere_gaiolas_e_chaves(const Gaiolas& antes, const std::map<Numero
         return nome(n) + " passe " + std::to_string(k) + ": chave " + lista[static_cast<std::size_t>(k - 1)] +
                " antes, " + agora + " depois";
     }
+  }
+  return "";
+}
+
+// The pass key (column e20) of each row of an equipment table, in stored order ("" for a row
+// without a plain key: digits, at least three, no leading zero).
+std::vector<std::string> chaves_das_linhas(const std::string& caminho, const std::string& tabela) {
+  std::vector<std::vector<CelulaArquivo>> linhas;
+  std::vector<std::string> r;
+  if (!consulta(caminho, "select e20 from " + tabela + " order by rowid", linhas)) return r;
+  for (const auto& l : linhas) {
+    const CelulaArquivo& c = l[0];
+    const bool simples = c.tipo == SQLITE_TEXT && c.texto.size() >= 3 && c.texto.size() <= 6 && c.texto[0] != '0' &&
+                         std::all_of(c.texto.begin(), c.texto.end(), [](char x) { return x >= '0' && x <= '9'; });
+    r.push_back(simples ? c.texto : "");
+  }
+  return r;
+}
+
+// A key that stood on row r before and is still in the table must still be on row r.
+std::string confere_linhas_das_chaves(const std::vector<std::string>& antes, const std::vector<std::string>& depois,
+                                      const char* tabela) {
+  std::map<std::string, std::size_t> onde;
+  for (std::size_t r = 0; r < depois.size(); ++r)
+    if (!depois[r].empty()) onde.emplace(depois[r], r);
+  for (std::size_t r = 0; r < antes.size(); ++r) {
+    if (antes[r].empty()) continue;
+    const auto d = onde.find(antes[r]);
+    if (d != onde.end() && d->second != r)
+      return std::string(tabela) + ": a chave " + antes[r] + " estava na linha " + std::to_string(r + 1) +
+             " e ficou na linha " + std::to_string(d->second + 1);
   }
   return "";
 }
@@ -867,6 +901,10 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
     prj->conexao_projeto->close();
   }
+  // Where each pass key stood before the damage, for the cases damaged only by the aimed changes.
+  std::vector<std::string> chaves_por_linha[2];
+  for (int i = 0; i < 2; ++i) chaves_por_linha[i] = chaves_das_linhas(caminho, i == 0 ? "Equip" : "Equip1");
+  bool so_dirigido = false;
   {
     Banco b(caminho);
     // Half the time the file is damaged as another program would write it, past the column checks.
@@ -877,7 +915,8 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
       // Damage aimed at the order of the rows, alone or with one random change.
       const int n = 1 + sorteia(rng, 3);
       for (int i = 0; i < n; ++i) envia(fd, 'M', dano_dirigido(b, rng));
-      if (chance(rng, 0.3)) envia(fd, 'M', dano_sql(b, rng));
+      so_dirigido = true;
+      if (chance(rng, 0.3)) envia(fd, 'M', dano_sql(b, rng)), so_dirigido = false;
     } else {
       const int n = chance(rng, 0.1) ? 0 : 1 + sorteia(rng, 6);
       for (int i = 0; i < n; ++i) envia(fd, 'M', dano_sql(b, rng));
@@ -887,7 +926,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     std::string erro;
     envia(fd, 'M', converte_utf16(caminho, erro) ? "convertido para UTF-16" : "UTF-16 falhou: " + erro);
   }
-  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng));
+  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng)), so_dirigido = false;
 
   bool calculo_lancou = false;
   EtapasAbrir etapas;
@@ -968,6 +1007,13 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
       bool gaiola_trocada = false;
       detalhe = confere_gaiolas_e_chaves(gaiolas_antes, chaves_antes, caminho, gaiola_trocada);
       if (!detalhe.empty()) return gaiola_trocada ? kGaiolaTrocada : kChavePerdida;
+      // The aimed damage moves no pass row: a key the program kept is on the row it stood on.
+      if (so_dirigido)
+        for (int i = 0; i < 2; ++i) {
+          const char* tabela = i == 0 ? "Equip" : "Equip1";
+          detalhe = confere_linhas_das_chaves(chaves_por_linha[i], chaves_das_linhas(caminho, tabela), tabela);
+          if (!detalhe.empty()) return kPasseMudouDeLinha;
+        }
     }
   }
   if (ciclos[0] != ciclos[1]) return detalhe = primeira_diferenca(ciclos[0], ciclos[1]), kCiclosDiferem;
