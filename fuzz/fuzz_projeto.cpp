@@ -12,7 +12,14 @@
 //   - no exception leaves the calculation, and nothing but a std::exception leaves open or save;
 //   - a file the program refuses is byte for byte what it was before the open;
 //   - a file the program accepted saves, reopens, and a second open/save cycle leaves the same
-//     tables and rows as the first (a difference is data lost or changed by the program).
+//     tables and rows as the first (a difference is data lost or changed by the program);
+//   - across the first open of an accepted file, a stand's name, rolls and motor stay with its
+//     train and stand number, and a pass keeps its key: the keys a stand holds in idpasse (positions
+//     1 to its pass count, each once) are saved again at the same positions; and, when only the
+//     aimed damage below was done, a key the program kept stays on the per-pass row it stood on.
+// A share of the cases gets damage aimed at the order of the rows: a train's stands stored out of
+// order or their numbers swapped, a row missing from a per-pass table, stands without a pass count,
+// idpasse emptied.
 // It prints the count of each outcome, the distinct findings and the seeds of failing cases, and
 // exits 0.
 
@@ -33,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -68,6 +76,9 @@ enum Desfecho {
   kGravacaoFalhou,    // an accepted project could not be saved
   kReaberturaFalhou,  // a file the program saved itself was refused on the next open
   kCiclosDiferem,     // two open/save cycles left different tables
+  kGaiolaTrocada,     // a stand's name, rolls or motor moved to another stand number
+  kChavePerdida,      // a pass lost or changed its key across an open
+  kPasseMudouDeLinha, // a pass key moved to another per-pass row across an open
   kNumDesfechos
 };
 
@@ -84,6 +95,9 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA projeto aceito não grava",
     "FALHA arquivo gravado pelo programa recusado ao reabrir",
     "FALHA dois ciclos abrir/gravar diferem (perda de dados)",
+    "FALHA gaiola trocou de número (nome, cilindros ou motor)",
+    "FALHA passe perdeu a chave na abertura",
+    "FALHA passe mudou de linha nas tabelas por passe",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -263,6 +277,195 @@ std::string primeira_diferenca(const std::vector<std::string>& a, const std::vec
   const std::size_t de = c > 40 ? c - 40 : 0;
   return std::to_string(diferentes) + " linhas diferem; a primeira, " + linha + ": 1º ciclo ..." +
          x.substr(de, 120) + " | 2º ciclo ..." + y.substr(de, 120);
+}
+
+// ---- What a stand and its keys are in a file -----------------------------------------------------
+
+// A cell as SQLite holds it: its type and its text.
+struct CelulaArquivo {
+  int tipo = SQLITE_NULL;
+  std::string texto;
+  bool operator==(const CelulaArquivo&) const = default;
+};
+
+// The rows of a query, cell by cell; false when the query cannot run (a table or column missing).
+bool consulta(const std::string& caminho, const std::string& sql, std::vector<std::vector<CelulaArquivo>>& linhas) {
+  linhas.clear();
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  sqlite3_stmt* st = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<CelulaArquivo> l;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+      CelulaArquivo x;
+      x.tipo = sqlite3_column_type(st, c);
+      const unsigned char* t = sqlite3_column_text(st, c);
+      if (t) x.texto = reinterpret_cast<const char*>(t);
+      l.push_back(std::move(x));
+    }
+    linhas.push_back(std::move(l));
+  }
+  ok = ok && rc == SQLITE_DONE;
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return ok;
+}
+
+const char* const kCamposGaiola[] = {"nome_da_gaiola", "diametro_max_cilindros", "diametro_min_cilindros",
+                                     "largura_mesa_cilindros", "motor_de_acionamento"};
+
+using NumeroGaiola = std::pair<std::int64_t, std::int64_t>;  // train, stand
+
+// A whole number as SQLite stores it in an integer cell.
+bool inteiro_da_celula(const CelulaArquivo& c, std::int64_t& n) {
+  if (c.tipo != SQLITE_INTEGER) return false;
+  n = std::strtoll(c.texto.c_str(), nullptr, 10);
+  return true;
+}
+
+// A plain pass count: digits only, no leading zero.
+bool contagem_simples(const CelulaArquivo& c, std::int64_t& n) {
+  if (c.tipo == SQLITE_INTEGER) return inteiro_da_celula(c, n);
+  if (c.tipo != SQLITE_TEXT || c.texto.empty() || c.texto.size() > 2 || (c.texto.size() > 1 && c.texto[0] == '0') ||
+      !std::all_of(c.texto.begin(), c.texto.end(), [](char x) { return x >= '0' && x <= '9'; }))
+    return false;
+  n = std::strtoll(c.texto.c_str(), nullptr, 10);
+  return true;
+}
+
+// The stands of a file by their train and stand numbers, with their name, rolls, motor and pass
+// count; a number pair given twice is left out.
+struct Gaiolas {
+  std::map<NumeroGaiola, std::vector<CelulaArquivo>> campos;  // kCamposGaiola, then numero_passes
+  bool lida = false;
+};
+
+Gaiolas gaiolas_do_arquivo(const std::string& caminho) {
+  Gaiolas g;
+  std::vector<std::vector<CelulaArquivo>> linhas;
+  std::string sql = "select numero_do_trem, numero_da_gaiola";
+  for (const char* c : kCamposGaiola) sql += std::string(", \"") + c + "\"";
+  sql += ", numero_passes from gaiolas order by rowid";
+  if (!consulta(caminho, sql, linhas)) return g;
+  g.lida = true;
+  std::map<NumeroGaiola, int> vezes;
+  for (const auto& l : linhas) {
+    NumeroGaiola n;
+    if (!inteiro_da_celula(l[0], n.first) || !inteiro_da_celula(l[1], n.second)) continue;
+    if (vezes[n]++ == 0) g.campos[n] = std::vector<CelulaArquivo>(l.begin() + 2, l.end());
+    else g.campos.erase(n);
+  }
+  return g;
+}
+
+// The keys of the stands in idpasse, by train and stand, in numeropasse order; only stands whose rows
+// are positions 1..n (each once) with plain keys (digits, at least three, no leading zero).
+std::map<NumeroGaiola, std::vector<std::string>> chaves_do_arquivo(const std::string& caminho, bool& lida) {
+  std::map<NumeroGaiola, std::vector<std::string>> r;
+  std::vector<std::vector<CelulaArquivo>> linhas;
+  lida = consulta(caminho, "select numerotrem, numerogaiola, numeropasse, IDpasse from idpasse order by rowid",
+                  linhas);
+  std::map<NumeroGaiola, std::map<std::int64_t, std::string>> por_posicao;
+  std::set<NumeroGaiola> ruins;
+  for (const auto& l : linhas) {
+    NumeroGaiola n;
+    std::int64_t k = 0;
+    const CelulaArquivo& chave = l[3];
+    const bool simples = chave.tipo == SQLITE_TEXT && chave.texto.size() >= 3 && chave.texto.size() <= 6 &&
+                         chave.texto[0] != '0' &&
+                         std::all_of(chave.texto.begin(), chave.texto.end(), [](char x) { return x >= '0' && x <= '9'; });
+    if (!inteiro_da_celula(l[0], n.first) || !inteiro_da_celula(l[1], n.second)) continue;
+    if (!inteiro_da_celula(l[2], k) || !simples || !por_posicao[n].emplace(k, chave.texto).second) ruins.insert(n);
+  }
+  for (auto& [n, posicoes] : por_posicao) {
+    if (ruins.count(n)) continue;
+    std::vector<std::string> chaves;
+    for (const auto& [k, chave] : posicoes) {
+      if (k != static_cast<std::int64_t>(chaves.size()) + 1) break;
+      chaves.push_back(chave);
+    }
+    if (chaves.size() == posicoes.size()) r[n] = std::move(chaves);
+  }
+  return r;
+}
+
+// Across the first open of an accepted file: each stand's name, rolls and motor (when stored as text)
+// are those its numbers had before; each stand that held plain keys for its passes 1..n,
+// with a plain pass count n, holds them again. "" when all is well.
+std::string confere_gaiolas_e_chaves(const Gaiolas& antes, const std::map<NumeroGaiola, std::vector<std::string>>& chaves,
+                                     const std::string& depois_caminho, bool& gaiola_trocada) {
+  const auto nome = [](const NumeroGaiola& n) {
+    return "trem " + std::to_string(n.first) + " gaiola " + std::to_string(n.second);
+  };
+  const Gaiolas depois = gaiolas_do_arquivo(depois_caminho);
+  gaiola_trocada = true;
+  if (!antes.lida || !depois.lida) return "";
+  for (const auto& [n, campos] : antes.campos) {
+    const auto d = depois.campos.find(n);
+    if (d == depois.campos.end()) return nome(n) + " sumiu";
+    for (std::size_t c = 0; c < std::size(kCamposGaiola); ++c) {
+      const CelulaArquivo& a = campos[c];
+      // A Null cell leaves the cleared value (""), a number is written as text: only texts are compared.
+      if (a.tipo != SQLITE_TEXT) continue;
+      if (!(d->second[c] == a))
+        return nome(n) + " " + kCamposGaiola[c] + ": '" + a.texto + "' antes, '" + d->second[c].texto + "' depois";
+    }
+  }
+  gaiola_trocada = false;
+  bool lida = false;
+  const auto chaves_depois = chaves_do_arquivo(depois_caminho, lida);
+  for (const auto& [n, lista] : chaves) {
+    const auto g = antes.campos.find(n);
+    std::int64_t passes = 0;
+    if (g == antes.campos.end() || !contagem_simples(g->second.back(), passes)) continue;
+    const auto d = depois.campos.find(n);
+    std::int64_t passes_depois = 0;
+    if (d == depois.campos.end() || !contagem_simples(d->second.back(), passes_depois) || passes_depois != passes)
+      continue;
+    const auto c = chaves_depois.find(n);
+    for (std::int64_t k = 1; k <= passes && k <= static_cast<std::int64_t>(lista.size()); ++k) {
+      const std::string agora = c == chaves_depois.end() || static_cast<std::int64_t>(c->second.size()) < k
+                                    ? "(nenhuma)"
+                                    : c->second[static_cast<std::size_t>(k - 1)];
+      if (agora != lista[static_cast<std::size_t>(k - 1)])
+        return nome(n) + " passe " + std::to_string(k) + ": chave " + lista[static_cast<std::size_t>(k - 1)] +
+               " antes, " + agora + " depois";
+    }
+  }
+  return "";
+}
+
+// The pass key (column e20) of each row of an equipment table, in stored order ("" for a row
+// without a plain key: digits, at least three, no leading zero).
+std::vector<std::string> chaves_das_linhas(const std::string& caminho, const std::string& tabela) {
+  std::vector<std::vector<CelulaArquivo>> linhas;
+  std::vector<std::string> r;
+  if (!consulta(caminho, "select e20 from " + tabela + " order by rowid", linhas)) return r;
+  for (const auto& l : linhas) {
+    const CelulaArquivo& c = l[0];
+    const bool simples = c.tipo == SQLITE_TEXT && c.texto.size() >= 3 && c.texto.size() <= 6 && c.texto[0] != '0' &&
+                         std::all_of(c.texto.begin(), c.texto.end(), [](char x) { return x >= '0' && x <= '9'; });
+    r.push_back(simples ? c.texto : "");
+  }
+  return r;
+}
+
+// A key that stood on row r before and is still in the table must still be on row r.
+std::string confere_linhas_das_chaves(const std::vector<std::string>& antes, const std::vector<std::string>& depois,
+                                      const char* tabela) {
+  std::map<std::string, std::size_t> onde;
+  for (std::size_t r = 0; r < depois.size(); ++r)
+    if (!depois[r].empty()) onde.emplace(depois[r], r);
+  for (std::size_t r = 0; r < antes.size(); ++r) {
+    if (antes[r].empty()) continue;
+    const auto d = onde.find(antes[r]);
+    if (d != onde.end() && d->second != r)
+      return std::string(tabela) + ": a chave " + antes[r] + " estava na linha " + std::to_string(r + 1) +
+             " e ficou na linha " + std::to_string(d->second + 1);
+  }
+  return "";
 }
 
 // ---- Damage by SQL on the saved file -----------------------------------------------------------
@@ -513,6 +716,65 @@ std::string dano_sql(Banco& b, Rng& rng) {
   }
 }
 
+// One change aimed at the order of the rows: the stands of a train stored out of order or their
+// numbers swapped, a row missing from a per-pass table, stands without a pass count, idpasse emptied.
+std::string dano_dirigido(Banco& b, Rng& rng) {
+  std::string erro;
+  auto resultado = [&](const std::string& o_que, bool ok) { return o_que + (ok ? "" : "  [falhou: " + erro + "]"); };
+  const std::string trem = std::to_string(1 + sorteia(rng, 3));
+  switch (sorteia(rng, 6)) {
+    case 0: {
+      // The train's first stored stand row moves to the end: stored 2, 3, ..., 1.
+      const std::string primeira =
+          "(select min(rowid) from gaiolas where numero_do_trem = " + trem + ")";
+      std::int64_t rowid = -1;
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(b.db(), ("select " + primeira).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+          sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+        rowid = sqlite3_column_int64(st, 0);
+      sqlite3_finalize(st);
+      if (rowid < 0) return "trem " + trem + " sem gaiolas para mover";
+      const std::string r = std::to_string(rowid);
+      return resultado("primeira gaiola do trem " + trem + " guardada por último",
+                       b.executa("insert into gaiolas select * from gaiolas where rowid = " + r, nullptr, erro) &&
+                           b.executa("delete from gaiolas where rowid = " + r, nullptr, erro));
+    }
+    case 1: {
+      const std::string x = std::to_string(1 + sorteia(rng, 3));
+      const std::string y = std::to_string(1 + sorteia(rng, 6));
+      return resultado("gaiolas " + x + " e " + y + " do trem " + trem + " trocam de número",
+                       b.executa("update gaiolas set numero_da_gaiola = case numero_da_gaiola when " + x + " then " +
+                                     y + " else " + x + " end where numero_do_trem = " + trem +
+                                     " and numero_da_gaiola in (" + x + ", " + y + ")",
+                                 nullptr, erro));
+    }
+    case 2: {
+      static const char* const kTabelas[] = {"Equip", "Equip1", "passe", "passe1"};
+      const std::string tabela = kTabelas[sorteia(rng, 4)];
+      const int onde = sorteia(rng, 3);
+      const std::string linha = onde == 0   ? "(select min(rowid) from " + tabela + ")"
+                                : onde == 1 ? "(select max(rowid) from " + tabela + ")"
+                                            : "(select min(rowid) + " + std::to_string(1 + sorteia(rng, 40)) +
+                                                  " from " + tabela + ")";
+      return resultado("apaga a linha " + std::string(onde == 0 ? "primeira" : onde == 1 ? "última" : "do meio") +
+                           " de " + tabela,
+                       b.executa("delete from " + tabela + " where rowid = " + linha, nullptr, erro));
+    }
+    case 3:
+    case 4: {
+      static const char* const kContagens[] = {"'0'", "''", "null", "'nenhum'", "' '", "0"};
+      const std::string contagem = kContagens[sorteia(rng, std::size(kContagens))];
+      const bool todas = chance(rng, 0.5);
+      const std::string onde =
+          todas ? "" : " where rowid = (select rowid from gaiolas order by random() limit 1)";
+      return resultado(std::string(todas ? "toda gaiola" : "uma gaiola") + " com numero_passes = " + contagem,
+                       b.executa("update gaiolas set numero_passes = " + contagem + onde, nullptr, erro));
+    }
+    default:
+      return resultado("idpasse esvaziada", b.executa("delete from idpasse", nullptr, erro));
+  }
+}
+
 // One random change to the bytes of the file.
 std::string dano_bytes(const std::string& caminho, Rng& rng) {
   std::string bytes = le_arquivo(caminho);
@@ -639,20 +901,32 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
     prj->conexao_projeto->close();
   }
+  // Where each pass key stood before the damage, for the cases damaged only by the aimed changes.
+  std::vector<std::string> chaves_por_linha[2];
+  for (int i = 0; i < 2; ++i) chaves_por_linha[i] = chaves_das_linhas(caminho, i == 0 ? "Equip" : "Equip1");
+  bool so_dirigido = false;
   {
     Banco b(caminho);
     // Half the time the file is damaged as another program would write it, past the column checks.
     std::string erro;
     if (chance(rng, 0.5) && b.executa("pragma ignore_check_constraints = on", nullptr, erro))
       envia(fd, 'M', "sem verificação de colunas");
-    const int n = chance(rng, 0.1) ? 0 : 1 + sorteia(rng, 6);
-    for (int i = 0; i < n; ++i) envia(fd, 'M', dano_sql(b, rng));
+    if (chance(rng, 0.4)) {
+      // Damage aimed at the order of the rows, alone or with one random change.
+      const int n = 1 + sorteia(rng, 3);
+      for (int i = 0; i < n; ++i) envia(fd, 'M', dano_dirigido(b, rng));
+      so_dirigido = true;
+      if (chance(rng, 0.3)) envia(fd, 'M', dano_sql(b, rng)), so_dirigido = false;
+    } else {
+      const int n = chance(rng, 0.1) ? 0 : 1 + sorteia(rng, 6);
+      for (int i = 0; i < n; ++i) envia(fd, 'M', dano_sql(b, rng));
+    }
   }
   if (chance(rng, 0.03)) {
     std::string erro;
     envia(fd, 'M', converte_utf16(caminho, erro) ? "convertido para UTF-16" : "UTF-16 falhou: " + erro);
   }
-  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng));
+  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng)), so_dirigido = false;
 
   bool calculo_lancou = false;
   EtapasAbrir etapas;
@@ -667,6 +941,17 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
 
   // First open, as the main window does it: an error raised is shown and the file is refused.
   const std::string antes = le_arquivo(caminho);
+  // The stands and keys before the open, read from a copy so that the file itself is not touched.
+  Gaiolas gaiolas_antes;
+  std::map<NumeroGaiola, std::vector<std::string>> chaves_antes;
+  {
+    const std::string copia = pasta.arquivo("antes.tov");
+    escreve_bytes(copia, antes);
+    gaiolas_antes = gaiolas_do_arquivo(copia);
+    bool lida = false;
+    chaves_antes = chaves_do_arquivo(copia, lida);
+    fs::remove(copia);
+  }
   auto prj = std::make_unique<Projeto>();
   Abertura a;
   try {
@@ -718,6 +1003,18 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     std::string erro;
     ciclos[ciclo] = conteudo_tabelas(caminho, erro);
     if (!erro.empty()) return detalhe = "leitura do arquivo gravado: " + erro, kReaberturaFalhou;
+    if (ciclo == 0) {
+      bool gaiola_trocada = false;
+      detalhe = confere_gaiolas_e_chaves(gaiolas_antes, chaves_antes, caminho, gaiola_trocada);
+      if (!detalhe.empty()) return gaiola_trocada ? kGaiolaTrocada : kChavePerdida;
+      // The aimed damage moves no pass row: a key the program kept is on the row it stood on.
+      if (so_dirigido)
+        for (int i = 0; i < 2; ++i) {
+          const char* tabela = i == 0 ? "Equip" : "Equip1";
+          detalhe = confere_linhas_das_chaves(chaves_por_linha[i], chaves_das_linhas(caminho, tabela), tabela);
+          if (!detalhe.empty()) return kPasseMudouDeLinha;
+        }
+    }
   }
   if (ciclos[0] != ciclos[1]) return detalhe = primeira_diferenca(ciclos[0], ciclos[1]), kCiclosDiferem;
   return kAceito;

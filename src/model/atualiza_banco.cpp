@@ -167,6 +167,11 @@ void adiciona_idpasses(Projeto& prj, std::mt19937& gerador) {
     RegistroTrem& trem = prj.trens_laminador[t];
     RegistroGaiolas& g = trem.gaiolas;
     for (int s = 1; s <= std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas); ++s) {
+      // A stand without passes (a count of 0, blank or not a number) has no row of its own: the row
+      // its first pass number points at is the next stand's, and a key would be saved for no pass,
+      // so that every open would draw it again.
+      const int passes = std::clamp(inteiro_de(g.numero_passes[s]), 0, kMaxPasses);
+      if (passes < 1) continue;
       const int inativas = conta_gaiolas_inativas(prj, t, s);
       const int linha = inteiro_de(g.numero_primeiro_passe[s]) - prj.primeiro_passe_laminador + 2 - inativas;
       if (trem.tipo_do_trem == continuo) {
@@ -177,7 +182,6 @@ void adiciona_idpasses(Projeto& prj, std::mt19937& gerador) {
         prj.dados_passe[linha][30] = chave;
         g.id_passes[s][1] = chave;
       } else {
-        const int passes = std::clamp(inteiro_de(g.numero_passes[s]), 0, kMaxPasses);
         for (int k = 1; k <= passes; ++k) {
           const int r = linha + k - 1;
           if (r < 1 || r > kMaxPasses) continue;

@@ -71,6 +71,7 @@ void atualiza_posicao_passes(Projeto& prj, int primeiro);
 // Gives a key to every pass of every stand that lacks one (a key of fewer than two characters), in
 // memory; the caller saves. Continuous trains look at the stand's first key only and write the new
 // key to columns 20 of dados_equip and 30 of dados_passe; open trains look at every position up to
-// the stand's pass count and write column 20 only. Rows outside 1..50 are passed over.
+// the stand's pass count and write column 20 only. Rows outside 1..50 are passed over, and so are
+// stands without passes (a pass count of 0, blank or not a number): they get no key.
 void adiciona_idpasses(Projeto& prj, std::mt19937& gerador);
 void adiciona_idpasses(Projeto& prj);

@@ -121,6 +121,29 @@ DbRowSet abre_tabela(DbConnection& db, const std::string& tabela) {
   return rs;
 }
 
+// The four per-pass tables are read by position, row n of each being pass row n: they line up only
+// when each holds the 50 rows a save writes. A table that lacks a row (the initial section, a pass
+// in the middle) would move every later pass onto another pass's row, and the save ending the load
+// would keep it so: such a file is refused. A table with no row is skipped, so a file whose four
+// tables are all empty (none was saved into) is read as it is.
+void confere_tabelas_de_passes(DbConnection& db) {
+  const char* const tabelas[] = {"equip", "equip1", "passe", "passe1"};
+  int linhas[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    DbRowSet rs = db.open_rowset(std::string("select count(*) from ") + tabelas[i]);
+    rs.move_first();
+    linhas[i] = static_cast<int>(rs.field_at(0).to_int());
+    if (linhas[i] > kMaxPasses) falha(std::string("a tabela ") + tabelas[i] + " tem mais de 50 linhas");
+  }
+  if (std::all_of(std::begin(linhas), std::end(linhas), [&](int n) { return n == linhas[0]; }) &&
+      (linhas[0] == 0 || linhas[0] == kMaxPasses))
+    return;
+  std::string motivo = "as tabelas de passes não se alinham (um projeto gravado tem 50 linhas em cada):";
+  for (int i = 0; i < 4; ++i)
+    motivo += std::string(i ? "," : "") + " " + tabelas[i] + " tem " + std::to_string(linhas[i]);
+  falha(motivo);
+}
+
 // Steps 2 and 3: the equipment tables.
 void le_equip(Projeto& prj, DbConnection& db, const char* tabela, TabelaEquip& destino, bool rolados) {
   const int d = prj.deslocamento_idioma;
@@ -243,7 +266,8 @@ void aplica_base_diametro(Projeto& prj, int t, int s, int primeiro_passe, int in
 // ends every load writes trains 1 to total_trens and each train's numero_de_gaiolas stands, so a
 // file holding a train or a stand that save would drop is refused instead of loaded in part: a
 // train number outside 1..total_trens or given twice, a train with more stand rows than its count,
-// a stand row of no train.
+// a stand row of no train. Likewise a stand row fills the stand of its own numero_da_gaiola, which
+// must lie in 1..numero_de_gaiolas and be given once, whatever order the rows are stored in.
 void le_trens(Projeto& prj, DbConnection& db) {
   const int d = prj.deslocamento_idioma;
   DbRowSet trens = abre_tabela(db, "trens");
@@ -271,8 +295,22 @@ void le_trens(Projeto& prj, DbConnection& db) {
       falha("o trem " + std::to_string(t) + " tem " + std::to_string(gaiolas.record_count()) +
             " gaiolas gravadas e conta " + std::to_string(prj.trens_laminador[t].numero_de_gaiolas));
     gaiolas_lidas += gaiolas.record_count();
-    int s = 1;
-    for (gaiolas.move_first(); !gaiolas.eof(); gaiolas.move_next(), ++s) {
+    // The stored position of each stand number's row (0 while none holds it).
+    std::array<int, kMaxGaiolas + 1> posicao{};
+    int p = 1;
+    for (gaiolas.move_first(); !gaiolas.eof(); gaiolas.move_next(), ++p) {
+      const int s = inteiro16(gaiolas.field("numero_da_gaiola"), prj, "numero_da_gaiola");
+      if (s < 1 || s > prj.trens_laminador[t].numero_de_gaiolas)
+        falha("número de gaiola fora de 1 a " + std::to_string(prj.trens_laminador[t].numero_de_gaiolas) +
+              " no trem " + std::to_string(t) + ": " + std::to_string(s));
+      if (posicao[static_cast<std::size_t>(s)] != 0)
+        falha("gaiola " + std::to_string(s) + " repetida no trem " + std::to_string(t) + " da tabela gaiolas");
+      posicao[static_cast<std::size_t>(s)] = p;
+    }
+    // Stand by stand in number order: a stand's first pass counts the passes of the stands before it.
+    for (int s = 1; s <= prj.trens_laminador[t].numero_de_gaiolas; ++s) {
+      gaiolas.move_first();
+      for (int i = 1; i < posicao[static_cast<std::size_t>(s)]; ++i) gaiolas.move_next();
       // Number of the stand's first pass over the whole mill (pass counts are 0 to 50, so the sum
       // stays small).
       int primeiro = 1;
@@ -286,8 +324,7 @@ void le_trens(Projeto& prj, DbConnection& db) {
 
       const Valor& nome = gaiolas.field("nome_da_gaiola");
       if (!nome.is_null()) g.nome_da_gaiola[s] = texto_do_valor(nome, d);
-      const Valor& numero = gaiolas.field("numero_da_gaiola");
-      if (!numero.is_null()) g.numero_da_gaiola[s] = inteiro16(numero, prj, "numero_da_gaiola");
+      g.numero_da_gaiola[s] = static_cast<std::int16_t>(s);
       const Valor& tipo = gaiolas.field("tipo_da_gaiola");
       if (!tipo.is_null()) g.tipo_da_gaiola[s] = texto_do_valor(tipo, d);
       g.tipo_da_gaiola[s] = traduz_tipo_gaiola(g.tipo_da_gaiola[s], d);
@@ -549,6 +586,7 @@ void carrega_projeto(Projeto& prj) {
     for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
                                "gaiolas", "motores", "blocos", "idpasse"})
       if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
+    confere_tabelas_de_passes(db);
 
     le_geral(prj, db);
     le_equip(prj, db, "equip", prj.dados_equip, true);

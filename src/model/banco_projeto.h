@@ -54,7 +54,9 @@ void abre_banco_projeto(Projeto& prj);
 // does nothing. On failure the project is closed (fecha_projeto) and the error is raised. A file is
 // refused (before anything is saved) when a count is out of its range or when it holds a train or
 // stand that the save would drop: trains go by their numero_do_trem, 1 to numero_de_trens, each
-// once; stands by the train number they carry, at most numero_de_gaiolas of them.
+// once; stands by the train number they carry, numero_de_gaiolas of them, each in the place of its
+// numero_da_gaiola (1 to numero_de_gaiolas, each once). A file whose per-pass tables do not line up
+// (each must hold the 50 rows a save writes, or all four none) is refused too.
 void carrega_projeto(Projeto& prj);
 
 // Deletes every row of the twelve project tables and writes them again from memory, in one

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
+#include "model/consultas.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
@@ -103,6 +106,28 @@ EtapasAbrir etapas() {
   EtapasAbrir e;
   e.calcula_laminador = [](Projeto& p) { calcula_laminador(p); };
   return e;
+}
+
+// Every stand with passes holds a key for each of them, each key once; a rolling stand's keys are on
+// its own pass rows, the next rolled rows in layout order. A stand without passes takes no row.
+void espera_gaiolas_nos_seus_passes(const Projeto& prj, const std::string& caso) {
+  std::set<std::string> chaves;
+  int rolada = 2;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+    for (int s = 1; s <= prj.trens_laminador[t].numero_de_gaiolas; ++s) {
+      const int passes = static_cast<int>(numero_passes_da_gaiola(prj, t, s));
+      const bool lamina = g.laminagaiola[s].to_text() != "Não";
+      for (int k = 1; k <= passes; ++k) {
+        const std::string& chave = g.id_passes[s][k];
+        const std::string onde = caso + ": trem " + std::to_string(t) + " gaiola " + std::to_string(s) +
+                                 " passe " + std::to_string(k);
+        EXPECT_TRUE(chave_definida(chave)) << onde;
+        EXPECT_TRUE(chaves.insert(chave).second) << onde << ": chave repetida " << chave;
+        if (lamina) EXPECT_EQ(prj.dados_equip[rolada++][20], chave) << onde;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -209,6 +234,96 @@ TEST(AtualizaBanco, AdicionaIdPassesSoOndeFaltaChave) {
   // First passes renumbered from the project's first pass: D1 1, D2 4, C1 6, C2 7, C3 8.
   EXPECT_EQ(c.numero_primeiro_passe[3].to_text(), "8");
   EXPECT_EQ(p.trens_laminador[1].gaiolas.numero_primeiro_passe[2].to_text(), "4");
+}
+
+TEST(AtualizaBanco, GaiolaSemPassesNaoGanhaChave) {
+  // C4 with no pass count holds no key (its file has no idpasse row for it); its layout row is C5's.
+  for (const char* contagem : {"0", "", "nenhum"}) {
+    auto prj = std::make_unique<Projeto>();
+    monta_projeto_exemplo(*prj);
+    Projeto& p = *prj;
+    RegistroGaiolas& c = p.trens_laminador[2].gaiolas;
+    c.numero_passes[4] = Valor(std::string(contagem));
+    c.id_passes[4][1] = "";
+    const auto equip = p.dados_equip;
+    const auto passe = p.dados_passe;
+    std::mt19937 gerador(7);
+    adiciona_idpasses(p, gerador);
+    EXPECT_EQ(c.id_passes[4][1], "") << contagem;
+    for (int r = 1; r <= kMaxPasses; ++r) {
+      EXPECT_EQ(p.dados_equip[r][20], equip[r][20]) << contagem << " row " << r;
+      EXPECT_EQ(p.dados_passe[r][30], passe[r][30]) << contagem << " row " << r;
+    }
+  }
+}
+
+TEST(AbreArquivoProjeto, ArquivoAbertoEGravadoDuasVezesFicaIgualOuERecusadoSemMudar) {
+  struct Caso {
+    const char* caso;
+    const char* sql;
+    bool recusado;
+    std::function<void(const Projeto&, const Projeto& exemplo)> confere;
+  };
+  const Caso casos[] = {
+      {"gaiolas guardadas 2, 1",
+       "insert into gaiolas select * from gaiolas where nome_da_gaiola = 'D1'; "
+       "delete from gaiolas where rowid = (select min(rowid) from gaiolas where nome_da_gaiola = 'D1');",
+       false,
+       [](const Projeto& prj, const Projeto& exemplo) {
+         for (int t = 1; t <= 2; ++t)
+           for (int s = 1; s <= exemplo.trens_laminador[t].numero_de_gaiolas; ++s) {
+             const RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+             const RegistroGaiolas& e = exemplo.trens_laminador[t].gaiolas;
+             EXPECT_EQ(g.nome_da_gaiola[s], e.nome_da_gaiola[s]);
+             EXPECT_EQ(g.diametro_max_cilindros[s].to_text(), e.diametro_max_cilindros[s].to_text());
+             EXPECT_EQ(g.diametro_min_cilindros[s].to_text(), e.diametro_min_cilindros[s].to_text());
+             EXPECT_EQ(g.largura_mesa_cilindros[s].to_text(), e.largura_mesa_cilindros[s].to_text());
+             EXPECT_EQ(g.motor_de_acionamento[s].to_text(), e.motor_de_acionamento[s].to_text());
+             EXPECT_EQ(g.numero_passes[s].to_text(), e.numero_passes[s].to_text());
+             EXPECT_EQ(g.id_passes[s], e.id_passes[s]);
+           }
+       }},
+      {"Equip sem a primeira linha", "delete from Equip where rowid = (select min(rowid) from Equip);", true, {}},
+      {"Equip sem uma linha do meio", "delete from Equip where rowid = (select min(rowid) + 6 from Equip);", true,
+       {}},
+      {"toda gaiola com 0 passes", "update gaiolas set numero_passes = '0';", false,
+       [](const Projeto& prj, const Projeto& exemplo) {
+         // No key is drawn, none written over a pass row.
+         for (int r = 1; r <= kMaxPasses; ++r) EXPECT_EQ(prj.dados_equip[r][20], exemplo.dados_equip[r][20]) << r;
+       }},
+      {"última gaiola sem contagem, chaves por dar",
+       "update gaiolas set numero_passes = '' where nome_da_gaiola = 'C6'; delete from idpasse;", false,
+       [](const Projeto& prj, const Projeto& exemplo) {
+         EXPECT_FALSE(chave_definida(prj.trens_laminador[2].gaiolas.id_passes[6][1]));
+         EXPECT_EQ(prj.dados_equip[11][20], exemplo.dados_equip[11][20]);  // the row after the last pass
+       }},
+  };
+  Projeto exemplo;
+  monta_projeto_exemplo(exemplo);
+  for (const Caso& c : casos) {
+    PastaTemporaria pasta;
+    const std::string caminho = arquivo_exemplo(pasta);
+    sql_cru(caminho, c.sql);
+    const std::string antes = conteudo_arquivo(caminho);
+    if (c.recusado) {
+      auto prj = std::make_unique<Projeto>();
+      EXPECT_THROW(abre_arquivo_projeto(*prj, caminho, etapas()), ErroProjeto) << c.caso;
+      prj.reset();
+      EXPECT_TRUE(conteudo_arquivo(caminho) == antes) << c.caso << ": the refused file was changed";
+      continue;
+    }
+    std::string gravado[2];
+    for (int vez = 0; vez < 2; ++vez) {
+      auto prj = std::make_unique<Projeto>();
+      ASSERT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Aberto) << c.caso;
+      grava_projeto(*prj);
+      espera_gaiolas_nos_seus_passes(*prj, c.caso);
+      c.confere(*prj, exemplo);
+      prj->conexao_projeto->close();
+      gravado[vez] = conteudo_arquivo(caminho);
+    }
+    EXPECT_TRUE(gravado[0] == gravado[1]) << c.caso << ": a second open and save changed the file";
+  }
 }
 
 TEST(AbreArquivoProjeto, ArquivoRecusadoFicaIgualESemArquivoAoLado) {

@@ -638,6 +638,17 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
       {"primeiro passe negativo", "update gerai set g19 = '-1'"},
       {"despontes demais", "update geral set numero_despontes = 5"},
       {"gaiolas do bloco", "insert into blocos(nomebloco, ngaiolas, primeiragaiola) values ('B1', 51, 'C1')"},
+      // A stand goes by its own number: a number the train's count leaves out, or one given twice,
+      // would put a stand's name, rolls and motor against another stand's passes.
+      {"gaiola acima da contagem do trem", "update gaiolas set numero_da_gaiola = 3 where nome_da_gaiola = 'D2'"},
+      {"gaiola número zero", "update gaiolas set numero_da_gaiola = 0 where nome_da_gaiola = 'C1'"},
+      {"gaiola sem número", "update gaiolas set numero_da_gaiola = null where nome_da_gaiola = 'C4'"},
+      {"gaiola repetida", "update gaiolas set numero_da_gaiola = 1 where nome_da_gaiola = 'D2'"},
+      // Per-pass rows go by position: a missing row would move every later pass onto another's row.
+      {"equip sem a seção inicial", "delete from equip where rowid = (select min(rowid) from equip)"},
+      {"equip sem uma linha do meio", "delete from equip where rowid = (select min(rowid) + 5 from equip)"},
+      {"passe1 sem a última linha", "delete from passe1 where rowid = (select max(rowid) from passe1)"},
+      {"equip1 vazia, as outras cheias", "delete from equip1"},
   };
   for (const auto& c : casos) {
     PastaTemporaria outra;
@@ -688,6 +699,30 @@ TEST_F(CarregaProjeto, TremGuardadoForaDeOrdemCarregaPeloSeuNumero) {
   espera_projetos_iguais(segundo, esperado);
 }
 
+TEST_F(CarregaProjeto, GaiolasGuardadasForaDeOrdemCarregamPeloSeuNumero) {
+  // Train 1's stands stored 2, 1: each stand keeps its name, rolls, motor, pass count and keys.
+  altera("insert into gaiolas select * from gaiolas where nome_da_gaiola = 'D1'");
+  altera("delete from gaiolas where rowid = (select min(rowid) from gaiolas where nome_da_gaiola = 'D1')");
+  Projeto esperado;
+  monta_projeto_exemplo(esperado);
+  Projeto prj;
+  carrega(prj);
+  espera_projetos_iguais(prj, esperado);
+  const RegistroGaiolas& g = prj.trens_laminador[1].gaiolas;
+  EXPECT_EQ(g.nome_da_gaiola[1], "D1");
+  EXPECT_EQ(g.diametro_max_cilindros[1].to_text(), "650");
+  EXPECT_EQ(g.numero_da_gaiola[2], 2);
+  EXPECT_EQ(g.id_passes[2][1], chave_exemplo(1, 2, 1));
+
+  // The save wrote the stands back in their order; from then on an open and save changes nothing.
+  prj.conexao_projeto->close();
+  const std::string depois_da_primeira = conteudo_arquivo(caminho);
+  Projeto segundo;
+  carrega(segundo);
+  segundo.conexao_projeto->close();
+  EXPECT_EQ(conteudo_arquivo(caminho), depois_da_primeira);
+}
+
 TEST_F(CarregaProjeto, ContagensNasPontasDasFaixasSaoLidas) {
   const struct {
     const char* caso;
@@ -698,6 +733,8 @@ TEST_F(CarregaProjeto, ContagensNasPontasDasFaixasSaoLidas) {
       {"bloco de 50 gaiolas", "insert into blocos(nomebloco, ngaiolas, primeiragaiola) values ('B1', 50, 'C1')"},
       {"gaiola sem passes", "update gaiolas set numero_passes = null where nome_da_gaiola = 'C6'"},
       {"trem sem linha abaixo da contagem", "update geral set numero_de_trens = 3"},
+      // Tables with no row are skipped, as in a file no project was saved into: nothing to line up.
+      {"tabelas de passes vazias", "delete from equip; delete from equip1; delete from passe; delete from passe1"},
   };
   for (const auto& c : casos) {
     PastaTemporaria outra;
@@ -706,7 +743,7 @@ TEST_F(CarregaProjeto, ContagensNasPontasDasFaixasSaoLidas) {
     {
       DbConnection db;
       db.open(arquivo);
-      db.execute(c.sql);
+      executa_comandos(db, c.sql);
     }
     Projeto prj;
     abre(prj, arquivo);
