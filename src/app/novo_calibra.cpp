@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
 #include "app/gaiola_laminacao.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
