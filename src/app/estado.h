@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/online.h"
+#include "model/online.h"
 #include "app/sobre.h"
 #include "model/navegacao/estado_navegacao.h"
 #include "calc/ferramentas/reducao_media.h"
