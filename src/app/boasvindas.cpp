@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/icones.h"
 #include "app/interacao.h"
 #include "app/textos.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/online.h"
-#include "app/sobre.h"
+#include "model/cliente.h"
+#include "model/online.h"
 #include "model/navegacao/estado_navegacao.h"
 #include "calc/ferramentas/reducao_media.h"
 

@@ -3,7 +3,7 @@
 #include <QFont>
 
 #include "app/arquivos_projeto.h"
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/online.h"
+#include "model/online.h"
 #include "app/vista.h"
 
 class QLabel;

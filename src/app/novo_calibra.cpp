@@ -20,14 +20,14 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
-#include "app/gaiola_laminacao.h"
+#include "model/gaiola_laminacao.h"
 #include "app/icones.h"
 #include "app/imprime_graficos_motor.h"
 #include "app/interacao.h"
-#include "app/online.h"
+#include "model/online.h"
 #include "tools/frm_blocos.h"
 #include "tools/frm_canal_usinado.h"
 #include "tools/frm_graficos.h"

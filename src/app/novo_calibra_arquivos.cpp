@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "app/arquivos_projeto.h"
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
 #include "app/textos.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/boasvindas.h"
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/interacao.h"
 #include "app/novo_calibra.h"
 #include "app/sobre.h"

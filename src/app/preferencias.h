@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 
 class QComboBox;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/icones.h"
 #include "app/textos.h"
 

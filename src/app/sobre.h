@@ -2,16 +2,11 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
+
+#include "model/cliente.h"
 
 class QLabel;
 class QPushButton;
-
-// The two configured texts: the user's company and its site.
-struct Cliente {
-  std::string empresa;
-  std::string local;
-};
 
 class sobre : public QDialog {
   Q_OBJECT

@@ -1,6 +1,6 @@
 #include "drawing/modo_desenho.h"
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/estado.h"
 #include "app/interacao.h"
 #include "app/textos.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"

@@ -1,6 +1,6 @@
 #include "reports/modo_relatorios.h"
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/estado.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"

@@ -1,4 +1,4 @@
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/arquivos_projeto.h"
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/novo_calibra.h"
 #include "janela_principal_teste.h"
 #include "model/banco_projeto.h"

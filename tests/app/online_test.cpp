@@ -1,4 +1,4 @@
-#include "app/online.h"
+#include "model/online.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/janela_principal_teste.h"
-#include "app/sobre.h"
+#include "model/cliente.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"

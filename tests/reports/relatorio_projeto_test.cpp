@@ -7,7 +7,7 @@
 
 #include "model/campos.h"
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "model/notas.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"

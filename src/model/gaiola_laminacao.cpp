@@ -1,4 +1,4 @@
-#include "app/gaiola_laminacao.h"
+#include "model/gaiola_laminacao.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "app/online.h"
+#include "model/online.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
