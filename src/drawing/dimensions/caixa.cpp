@@ -158,7 +158,7 @@ struct Caixa {
     if (!c.tela()) c.superficie.set_draw_width(5);
     item(c, [&] {
       const double gg = v(g.g) / 2;
-      if (c.tela()) cor(c, platform::rgb(0, 0, 255));
+      if (c.tela()) cor(c, kAzul);
       sempre(c, X(-x27), Y(gg), X(-wt / 2), Y(gg));
       sempre(c, X(-wt / 2), Y(yf), X(-wt / 2), Y(gg));
       sempre(c, X(-wt / 2), Y(yf), X(wt / 2), Y(yf));

@@ -857,9 +857,9 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
   const double xcl = g->meia_largura_luz, w2 = g->meia_largura_fundo;
   const double alto = fundo == Fundo::Plano ? 0 : 70;
 
-  c.superficie.set_fore_color(platform::rgb(0, 0, 255));
+  cor(c, kAzul);
   contorno_chapelona(c, *g, p);
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   item(c, [&] {
     exige_coordenadas({Y(yf), Y(p.y_base)});
     EixosVEspecial(c.superficie, static_cast<float>(Y(yf) - 20), static_cast<float>(Y(p.y_base) + 20));

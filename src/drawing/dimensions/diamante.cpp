@@ -334,9 +334,9 @@ void desenha_chamadas_chapelona_diam(ContextoCotas& c) {
   if (!g.angulo_valido()) return;
   Placa q{};
   if (!protege_item([&] { q = placa(c, e, g); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, e, q, std::nullopt); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   protege_item([&] { EixosVEspecial(c.superficie, q.YT - 20, q.YL + 20); });
 
   item(c, [&] { linha(c, q.XL - 20, Y(c, e.y27), q.XL - 78, Y(c, e.y27)); });

@@ -187,7 +187,7 @@ Placa placa(Dogb& k) {
   ContextoCotas& c = k.c;
   item(c, [&] {
     const double g2 = Dogb::v(k.d.luz) / 2, W = p.W, yb = p.yb;
-    if (c.tela()) cor(c, platform::rgb(0, 0, 255));
+    if (c.tela()) cor(c, kAzul);
     sempre(c, k.X(-k.x32), k.Y(g2), k.X(-W / 2), k.Y(g2));
     sempre(c, k.X(-W / 2), k.Y(yb), k.X(-W / 2), k.Y(g2));
     sempre(c, k.X(-W / 2), k.Y(yb), k.X(W / 2), k.Y(yb));

@@ -270,9 +270,9 @@ void desenha_chamadas_chapelona_oval(ContextoCotas& c) {
   const GeometriaOval& o = r.o;
   Placa q{};
   const bool tem_placa = protege_item([&] { q = placa(c, r); });
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   if (tem_placa) protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   if (tem_placa) protege_item([&] { EixosVEspecial(c.superficie, q.yT - 20, q.yB + 20); });
 
   item(c, [&] { linha(c, X(c, -v(o.Wt) / 2) - 20, Y(c, e.y26), X(c, -v(o.Wt) / 2) - 78, Y(c, e.y26)); });

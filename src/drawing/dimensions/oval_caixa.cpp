@@ -107,7 +107,7 @@ struct Ovca {
   void placa() {
     item(c, [&] {
       const double w = W(), t = T(), p1 = v(g.p1), mh = v(g.meia_altura), xg = g.x_ponto_luz;
-      cor(c, platform::rgb(0, 0, 255));
+      cor(c, kAzul);
       sempre(c, X(-xg), Y(p1 / 2), X(-w / 2), Y(p1 / 2));
       sempre(c, X(-w / 2), Y(mh - t), X(-w / 2), Y(p1 / 2));
       sempre(c, X(-w / 2), Y(mh - t), X(w / 2), Y(mh - t));

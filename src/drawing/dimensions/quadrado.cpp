@@ -285,9 +285,9 @@ void desenha_chamadas_chapelona_quad(ContextoCotas& c) {
   const GeometriaQuadrado& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
 
   item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });
   item(c, [&] { linha(c, X(c, 0.0) - 20, q.pt, q.xl - 128, q.pt); });

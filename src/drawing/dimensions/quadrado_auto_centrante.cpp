@@ -479,9 +479,9 @@ void chapelona_tela(ContextoCotas& c) {
   const double H = q->yb, xb = q->e, xL = X(-p.L / 2), xR = X(p.L / 2), ys = Y(p.yS), ybs = Y(p.yB);
 
   segmento_concavidade(c, *q, true);
-  c.superficie.set_fore_color(platform::rgb(0, 0, 255));
+  cor(c, kAzul);
   contorno_placa(c, p);
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   item(c, [&] {
     exige_coordenadas({Y(H), ybs});
     EixosVEspecial(c.superficie, static_cast<float>(Y(H) - 20), static_cast<float>(ybs + 20));

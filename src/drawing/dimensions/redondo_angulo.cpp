@@ -256,9 +256,9 @@ void desenha_chamadas_chapelona_redo_angulo(ContextoCotas& c) {
   const GeometriaRedondoAngulo& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
 
   item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });

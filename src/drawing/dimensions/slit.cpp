@@ -111,7 +111,7 @@ struct Slit {
   void placa(double W, double yB) {
     item(c, [&] {
       const double yg = v(s.g) / 2;
-      if (c.tela()) cor(c, platform::rgb(0, 0, 255));
+      if (c.tela()) cor(c, kAzul);
       sempre(c, X(-x28), Y(yg), X(-W / 2), Y(yg));
       sempre(c, X(-W / 2), Y(yB), X(-W / 2), Y(yg));
       sempre(c, X(-W / 2), Y(yB), X(W / 2), Y(yB));
