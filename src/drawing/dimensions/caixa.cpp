@@ -9,11 +9,11 @@
 #include "calc/desenho/abaulado.h"
 #include "calc/desenho/chapelona.h"
 #include "drawing/dimensions/registro_cotas.h"
-#include "drawing/dimensions/traco_cotas.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 
-using namespace traco;
+using namespace tracos;
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Coroa {
 // What every box routine starts from: the working values stored, the geometry, the conversions.
 struct Caixa {
   ContextoCotas& c;
-  Medidas m;
+  Setas m;
   GeometriaCaixa g;
   double x27, x28, y28;
   explicit Caixa(ContextoCotas& cc)
@@ -60,7 +60,7 @@ struct Caixa {
   double xg() const { return medida_valor(g.x_luz); }
   static double medida_valor(const Opt& v) { return v ? *v : kNan; }
 
-  static double v(const Opt& x) { return traco::v(x); }
+  static double v(const Opt& x) { return tracos::v(x); }
 
   std::string largura_luz() const { return mascara(2 * v(g.x_luz), "###.00"); }
   std::string largura_fundo() const { return mascara(2 * v(g.x_fundo), "###.00"); }
@@ -98,7 +98,7 @@ struct Caixa {
       const double px = X(g.x_chamada_concordancia), py = Y(g.y_chamada_concordancia);
       guia(c, m, px, py, +1, -1);
       const double d = c.tela() ? 15 : 1.5;
-      item(c, [&] { escreve_girado(c, "R" + g.texto_raio_concordancia, 650, px + m.c70 - d, py - m.s70 - d); });
+      item(c, [&] { girado(c, "R" + g.texto_raio_concordancia, 650, px + m.c70 - d, py - m.s70 - d); });
       farpas(c, m, px, py, +1, -1);
     });
   }
@@ -109,7 +109,7 @@ struct Caixa {
       item(c, [&] {
         const std::string s = mascara(v(g.R), "###0.0");
         const double dx = c.tela() ? 5 : 2, dy = c.tela() ? 45 : 2.5;
-        escreve_girado(c, "R" + s, 650, px - m.c70 - th(c, s) - dx, py + m.s70 + tw(c, s) + dy);
+        girado(c, "R" + s, 650, px - m.c70 - th(c, s) - dx, py + m.s70 + tw(c, s) + dy);
       });
       if (com_farpas) farpas(c, m, px, py, -1, +1);
     });
@@ -123,12 +123,12 @@ struct Caixa {
       const double px = X(k.xT), py = Y(k.yT);
       guia(c, m, px, py, +1, -1);
       const double d = c.tela() ? 15 : 1.5;
-      item(c, [&] { escreve_girado(c, "R" + mascara(k.R, "###.0"), 650, px + m.c70 - d, py - m.s70 - d); });
+      item(c, [&] { girado(c, "R" + mascara(k.R, "###.0"), 650, px + m.c70 - d, py - m.s70 - d); });
       farpas(c, m, px, py, +1, -1);
     });
   }
 
-  void ext(double x1, double y1, double x2, double y2) { item(c, [&] { extensao(c, x1, y1, x2, y2); }); }
+  void ext(double x1, double y1, double x2, double y2) { item(c, [&] { preta(c, x1, y1, x2, y2); }); }
   // Dimension lines with their heads (sa, sb: +1 up or left, −1 down or right).
   void vertical(double x, double ya, double yb, int sa, int sb, bool menos = false) {
     cota_v(c, m, x, ya, yb, sa, sb, menos);
@@ -158,12 +158,12 @@ struct Caixa {
     if (!c.tela()) c.superficie.set_draw_width(5);
     item(c, [&] {
       const double gg = v(g.g) / 2;
-      if (c.tela()) cor(c, platform::rgb(0, 0, 255));
-      linha_cor_atual(c, X(-x27), Y(gg), X(-wt / 2), Y(gg));
-      linha_cor_atual(c, X(-wt / 2), Y(yf), X(-wt / 2), Y(gg));
-      linha_cor_atual(c, X(-wt / 2), Y(yf), X(wt / 2), Y(yf));
-      linha_cor_atual(c, X(wt / 2), Y(gg), X(wt / 2), Y(yf));
-      linha_cor_atual(c, X(wt / 2), Y(gg), X(x27), Y(gg));
+      if (c.tela()) cor(c, kAzul);
+      sempre(c, X(-x27), Y(gg), X(-wt / 2), Y(gg));
+      sempre(c, X(-wt / 2), Y(yf), X(-wt / 2), Y(gg));
+      sempre(c, X(-wt / 2), Y(yf), X(wt / 2), Y(yf));
+      sempre(c, X(wt / 2), Y(gg), X(wt / 2), Y(yf));
+      sempre(c, X(wt / 2), Y(gg), X(x27), Y(gg));
     });
     if (c.tela()) cor(c, platform::kBlack);
     else c.superficie.set_draw_width(1);
@@ -207,7 +207,7 @@ void desenha_chamadas_caix(ContextoCotas& c) {
     k.vertical(XL - 100, k.Y(-H2), k.Y(H2), -1, +1);
     item(c, [&] {
       const std::string s = numero_simples(Caixa::v(g.H));
-      escreve_girado(c, s, 900, XL - 110 - th(c, s) / 2, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s));
+      girado(c, s, 900, XL - 110 - th(c, s) / 2, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s));
     });
   });
   k.largura(k.Y(H2) - 110, k.X(-k.xg()), k.X(k.xg()), [&] { return k.largura_luz(); }, 500, k.Y(H2) - 110);
@@ -218,7 +218,7 @@ void desenha_chamadas_caix(ContextoCotas& c) {
     const double x = XL - 52, y = k.Y(-yl);
     cota(c, x, y, x, y + 50);
     ponta_v(c, k.m, x, y, +1);
-    item(c, [&] { escreve_girado(c, g.texto_luz, 900, XL - 62 - th(c, g.texto_luz) / 2, y + 50 + tw(c, g.texto_luz)); });
+    item(c, [&] { girado(c, g.texto_luz, 900, XL - 62 - th(c, g.texto_luz) / 2, y + 50 + tw(c, g.texto_luz)); });
   });
   item(c, [&] {  // D6 groove depth: line, head at the roll surface, text, head at the bottom
     const double x = XL - 52;
@@ -226,7 +226,7 @@ void desenha_chamadas_caix(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade_simples();
-      escreve_girado(c, s, 900, XL - 62 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
+      girado(c, s, 900, XL - 62 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -258,7 +258,7 @@ void desenha_cotas_canal_caix(ContextoCotas& c) {
     k.vertical(XL - 11.2, k.Y(-H2), k.Y(H2), -1, +1);
     item(c, [&] {
       const std::string s = mascara(Caixa::v(g.H), "###.00");
-      escreve_girado(c, s, 900, XL - 14.8, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 14.8, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s) / 2);
     });
   });
   const double xl = k.X(-k.xg()), xr = k.X(k.xg());
@@ -272,7 +272,7 @@ void desenha_cotas_canal_caix(ContextoCotas& c) {
     const double x = XL - 5.2, y = k.Y(-yl);
     cota(c, x, y, x, y + 5);
     ponta_v(c, k.m, x, y, +1);
-    item(c, [&] { escreve_girado(c, g.texto_luz, 900, XL - 8.8, y + 5 + tw(c, g.texto_luz)); });
+    item(c, [&] { girado(c, g.texto_luz, 900, XL - 8.8, y + 5 + tw(c, g.texto_luz)); });
   });
   item(c, [&] {  // 6 groove depth, its text between its heads
     const double x = XL - 5.2;
@@ -280,7 +280,7 @@ void desenha_cotas_canal_caix(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade();
-      escreve_girado(c, s, 900, XL - 8.8, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 8.8, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s) / 2);
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -314,7 +314,7 @@ void desenha_chamadas_perfil_caix(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1, true);
     item(c, [&] {
       const std::string s = k.profundidade_simples();
-      escreve_girado(c, s, 900, XR - 62 - th(c, s) / 2, k.Y(H2) + (k.Y(yl) - k.Y(H2)) / 2 + tw(c, s));
+      girado(c, s, 900, XR - 62 - th(c, s) / 2, k.Y(H2) + (k.Y(yl) - k.Y(H2)) / 2 + tw(c, s));
     });
     ponta_v(c, k.m, x, k.Y(H2), +1, true);
   });
@@ -348,7 +348,7 @@ void desenha_cotas_perfil_caix(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade();
-      escreve_girado(c, s, 900, xm - 8.8, (k.Y(yl) + k.Y(H2)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, xm - 8.8, (k.Y(yl) + k.Y(H2)) / 2 + tw(c, s) / 2);
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -384,7 +384,7 @@ void desenha_chamadas_chapelona_caix(ContextoCotas& c) {
     k.vertical(XL - 95, k.Y(H2), k.Y(yb), +1, -1);
     item(c, [&] {
       const std::string s = numero_simples(H2 - yb);
-      escreve_girado(c, s, 900, XL - 100 - th(c, s) / 2, (k.Y(H2) + k.Y(yb)) / 2 + tw(c, s));
+      girado(c, s, 900, XL - 100 - th(c, s) / 2, (k.Y(H2) + k.Y(yb)) / 2 + tw(c, s));
     });
   });
   k.largura(k.Y(H2) - 50, k.X(-k.xb()), k.X(k.xb()), [&] { return k.largura_fundo(); }, 500, k.Y(H2) - 52);
@@ -394,7 +394,7 @@ void desenha_chamadas_chapelona_caix(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade_simples();
-      escreve_girado(c, s, 900, XL - 64 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
+      girado(c, s, 900, XL - 64 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -430,7 +430,7 @@ void desenha_cotas_chapelona_caix(ContextoCotas& c) {
     k.vertical(x, k.Y(H2), k.Y(yf), +1, -1);
     item(c, [&] {
       const std::string s = mascara(H2 - yf, "###.00");
-      escreve_girado(c, s, 900, XL - 13.4 - th(c, s) / 2, (k.Y(H2) + k.Y(yf)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 13.4 - th(c, s) / 2, (k.Y(H2) + k.Y(yf)) / 2 + tw(c, s) / 2);
     });
   });
   const double bl = k.X(-k.xb()), br = k.X(k.xb());
@@ -441,7 +441,7 @@ void desenha_cotas_chapelona_caix(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade();
-      escreve_girado(c, s, 900, XL - 7.7 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 7.7 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s) / 2);
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -466,9 +466,9 @@ void flecha_linhas(Caixa& k, const Coroa& r, double xa, double xs, double l, boo
     if (!r.ok) throw CoordenadaInvalida();
     const double ya = k.Y(k.H2() - r.f), yb = k.Y(k.H2());
     const double x0 = k.X(0.0) - (c.tela() ? 20 : 2);
-    extensao(c, x0, ya, xa, ya);
-    extensao(c, xs, yb, xs, yb - l);
-    extensao(c, xs, ya, xs, ya + l);
+    preta(c, x0, ya, xa, ya);
+    preta(c, xs, yb, xs, yb - l);
+    preta(c, xs, ya, xs, ya + l);
     ponta_v(c, k.m, xs, ya, +1, menos);
     ponta_v(c, k.m, xs, yb, -1, menos);
   });
@@ -478,7 +478,7 @@ void flecha_texto(Caixa& k, const Coroa& r, double x_menos_th, double abaixo) {
   item(c, [&] {
     if (!r.ok) throw CoordenadaInvalida();
     const std::string s = mascara(std::fabs(r.f), "###.00");
-    escreve_girado(c, s, 900, x_menos_th - th(c, s), k.Y(k.H2() - r.f) + abaixo + tw(c, s));
+    girado(c, s, 900, x_menos_th - th(c, s), k.Y(k.H2() - r.f) + abaixo + tw(c, s));
   });
 }
 // The side angle's text sits by the crown's apex level; with no crown it stands by the bottom.
@@ -506,7 +506,7 @@ void desenha_chamadas_caix_abaulado(ContextoCotas& c) {
     k.vertical(X1 - 48 + 18, k.Y(-H2), k.Y(H2), -1, +1, true);
     item(c, [&] {
       const std::string s = numero_simples(Caixa::v(g.H));
-      escreve_girado(c, s, 900, X1 - 48 + 8 - th(c, s) / 2, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s));
+      girado(c, s, 900, X1 - 48 + 8 - th(c, s) / 2, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s));
     });
   });
   const double y5 = k.Y(H2) - 218 + 18, y9 = k.Y(H2) - 158;
@@ -525,7 +525,7 @@ void desenha_chamadas_caix_abaulado(ContextoCotas& c) {
     const double x = X1 + 18, y = k.Y(-yl);
     cota(c, x, y, x, y + 50);
     ponta_v(c, k.m, x, y, +1, true);
-    item(c, [&] { escreve_girado(c, g.texto_luz, 900, X1 + 8 - th(c, g.texto_luz) / 2, y + 50 + tw(c, g.texto_luz)); });
+    item(c, [&] { girado(c, g.texto_luz, 900, X1 + 8 - th(c, g.texto_luz) / 2, y + 50 + tw(c, g.texto_luz)); });
   });
   item(c, [&] {  // groove depth
     const double x = X1 + 18;
@@ -533,7 +533,7 @@ void desenha_chamadas_caix_abaulado(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1, true);
     item(c, [&] {
       const std::string s = k.profundidade_simples();
-      escreve_girado(c, s, 900, X1 + 8 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
+      girado(c, s, 900, X1 + 8 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
     });
     ponta_v(c, k.m, x, k.Y(H2), +1, true);
   });
@@ -569,7 +569,7 @@ void desenha_cotas_canal_caix_abaulado(ContextoCotas& c) {
     k.vertical(XL - 12, k.Y(-H2), k.Y(H2), -1, +1);
     item(c, [&] {
       const std::string s = mascara(Caixa::v(g.H), "###.00");
-      escreve_girado(c, s, 900, XL - 15.6, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 15.6, (k.Y(H2) + k.Y(-H2)) / 2 + tw(c, s) / 2);
     });
   });
   const double xl = k.X(-k.xg()), xr = k.X(k.xg());
@@ -583,7 +583,7 @@ void desenha_cotas_canal_caix_abaulado(ContextoCotas& c) {
     const double x = XL - 7.2, y = k.Y(-yl);
     cota(c, x, y, x, y + 5);
     ponta_v(c, k.m, x, y, +1);
-    item(c, [&] { escreve_girado(c, g.texto_luz, 900, XL - 10.8, y + 5 + tw(c, g.texto_luz)); });
+    item(c, [&] { girado(c, g.texto_luz, 900, XL - 10.8, y + 5 + tw(c, g.texto_luz)); });
   });
   item(c, [&] {  // 6 groove depth
     const double x = XL - 7.2;
@@ -591,7 +591,7 @@ void desenha_cotas_canal_caix_abaulado(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade();
-      escreve_girado(c, s, 900, XL - 10.8, (k.Y(yl) + k.Y(H2)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 10.8, (k.Y(yl) + k.Y(H2)) / 2 + tw(c, s) / 2);
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -632,7 +632,7 @@ void desenha_chamadas_perfil_caix_abaulado(ContextoCotas& c) {
     k.vertical(XR - 72, k.Y(yl), k.Y(H2), -1, +1);
     item(c, [&] {
       const std::string s = k.profundidade_simples();
-      escreve_girado(c, s, 900, XR - 82 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
+      girado(c, s, 900, XR - 82 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
     });
   });
   k.concordancia();
@@ -670,7 +670,7 @@ void desenha_cotas_perfil_caix_abaulado(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade();
-      escreve_girado(c, s, 900, XL - 10.8, (k.Y(yl) + k.Y(H2)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 10.8, (k.Y(yl) + k.Y(H2)) / 2 + tw(c, s) / 2);
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });
@@ -719,14 +719,14 @@ void desenha_chamadas_chapelona_caix_abaulado(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(H2), +1);
     item(c, [&] {
       const std::string s = numero_simples(H2 - yf);
-      escreve_girado(c, s, 900, XL - 100 - th(c, s) / 2, (k.Y(H2) + k.Y(yf)) / 2 + tw(c, s));
+      girado(c, s, 900, XL - 100 - th(c, s) / 2, (k.Y(H2) + k.Y(yf)) / 2 + tw(c, s));
     });
   });
   item(c, [&] {  // groove depth
     k.vertical(XL - 58, k.Y(yl), k.Y(H2), -1, +1);
     item(c, [&] {
       const std::string s = k.profundidade_simples();
-      escreve_girado(c, s, 900, XL - 64 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
+      girado(c, s, 900, XL - 64 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s));
     });
   });
   k.concordancia();
@@ -770,7 +770,7 @@ void desenha_cotas_chapelona_caix_abaulado(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(H2), +1);
     item(c, [&] {
       const std::string s = mascara(H2 - yf, "###.00");
-      escreve_girado(c, s, 900, XL - 13.4 - th(c, s) / 2, (k.Y(H2) + k.Y(yf)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 13.4 - th(c, s) / 2, (k.Y(H2) + k.Y(yf)) / 2 + tw(c, s) / 2);
     });
   });
   item(c, [&] {  // groove depth, its text between its heads
@@ -779,7 +779,7 @@ void desenha_cotas_chapelona_caix_abaulado(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yl), -1);
     item(c, [&] {
       const std::string s = k.profundidade();
-      escreve_girado(c, s, 900, XL - 7.7 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s) / 2);
+      girado(c, s, 900, XL - 7.7 - th(c, s) / 2, (k.Y(H2) + k.Y(yl)) / 2 + tw(c, s) / 2);
     });
     ponta_v(c, k.m, x, k.Y(H2), +1);
   });

@@ -11,14 +11,14 @@
 #include "calc/cotas/canteador.h"
 #include "calc/desenho/abaulado.h"
 #include "calc/desenho/chapelona.h"
-#include "drawing/dimensions/canteador_tracos.h"
+#include "drawing/dimensions/tracos.h"
 #include "drawing/dimensions/registro_cotas.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
 
 using cotas::GeometriaCanteador;
 using cotas::PontoMm;
-using namespace cotas_tracos;
+using namespace tracos;
 
 namespace {
 
@@ -71,9 +71,9 @@ double exige(const std::optional<double>& v) {
 // the depth, the bottom radius and the gap.
 void painel(ContextoCotas& c, const GeometriaCanteador& g, double y29) {
   const auto largura = platform::parse_number_pt(mascara(-2 * g.meia_largura_luz, "###.00"));
-  preenche_painel_canal(c.painel, c.prj, plano(std::fabs(largura.value_or(0))),
+  preenche_painel_canal(c.painel, c.prj, numero_simples(std::fabs(largura.value_or(0))),
                         mascara(g.meia_altura_saida - y29, "###.00"), mascara(g.raio_fundo, "###0.0"),
-                        plano(g.luz));
+                        numero_simples(g.luz));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -85,7 +85,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     item(c, [&] { EixosHV(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const Coroa k = coroa(c, *g, fundo);
   if (fundo != Fundo::Plano) tamanho_fonte(c, 12);
 
@@ -123,8 +123,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     const double xd = xc[2][2] + 18;
     preta(c, xd, yc[2][2], xd, yc[2][2] + 50);
     seta_v(c, s, xd, yc[2][2], true);
-    const std::string t = plano(g->luz);
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const std::string t = numero_simples(g->luz);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, xc[2][2] + 8 - th / 2, yc[2][2] + 50 + tw);
   });
   item(c, [&] {  // V2, roll face to the bottom level
@@ -132,8 +132,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     preta(c, xd, yc[1][2], xd, Y(mas));
     seta_v(c, s, xd, yc[1][2], false);
     seta_v(c, s, xd, Y(mas), true);
-    const std::string t = plano(mas - y29);
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const std::string t = numero_simples(mas - y29);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, xc[1][2] + 8 - th / 2, (Y(mas) + Y(y29)) / 2 + tw);
   });
   item(c, [&] {  // V3, roll face to the flank break
@@ -141,8 +141,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     preta(c, xd, yc[1][2], xd, yc[3][2]);
     seta_v(c, s, xd, yc[1][2], false);
     seta_v(c, s, xd, yc[3][2], true);
-    const std::string t = plano(nmf - y29);
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const std::string t = numero_simples(nmf - y29);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, xc[3][2] + 8 - th / 2, (Y(nmf) + Y(y29)) / 2 + tw);
   });
   item(c, [&] {  // V4, the exit height
@@ -150,8 +150,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     preta(c, xd, yc[5][2], xd, yc[4][2]);
     seta_v(c, s, xd, yc[5][2], false);
     seta_v(c, s, xd, yc[4][2], true);
-    const std::string t = plano(2 * mas);
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const std::string t = numero_simples(2 * mas);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, xc[5][2] + 8 - th / 2, (Y(mas) + Y(-mas)) / 2 + tw);
   });
 
@@ -164,8 +164,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
       seta_h(c, s, xl, yd, true, true);
       seta_h(c, s, xr, yd, false, false);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, 500 - tw / 2, yd - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, 500 - tw / 2, yd - th);
     });
   };
   largura(6, 7, yc[6][2] - 18, 2 * mle);
@@ -178,7 +178,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
     const PontoMm p = g->ponto_raio_concordancia;
     const double xp = X(p.x), yp = Y(p.y);
     chamada(c, s, xp, yp, +1, true,
-            [&] { girado(c, "R " + plano(g->raio_concordancia), 650, xp + s.c70 - 15, yp - s.s2_70 - 15); });
+            [&] { girado(c, "R " + numero_simples(g->raio_concordancia), 650, xp + s.c70 - 15, yp - s.s70 - 15); });
   });
   if (fundo != Fundo::Convexo) {
     item(c, [&] {  // R2, the bottom corner
@@ -186,8 +186,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
       const double xq = X(q.x), yq = Y(q.y);
       chamada(c, s, xq, yq, -1, true, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");
-        const double th = altura_texto(c, v), tw = largura_texto(c, v);
-        girado(c, "R" + v, 650, xq - s.c70 - th - 5, yq + s.s2_70 + tw + 45);
+        const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+        girado(c, "R" + v, 650, xq - s.c70 - th - 5, yq + s.s70 + tw + 45);
       });
     });
   }
@@ -205,7 +205,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, Y(mas) - 40, xs, Y(mas));
       seta_v(c, s, xs, Y(mas), false);
       const std::string t = mascara(std::fabs(mas - nfa), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, Y(mas) - 45);
     });
     item(c, [&] {  // R4, the crown's radius, where it meets the left corner arc
@@ -213,7 +213,7 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
       if (!t4) throw CoordenadaInvalida();
       const double xp = X(t4->x), yp = Y(t4->y);
       chamada(c, s, xp, yp, +1, true,
-              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15); });
+              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, xp + s.c70 - 15, yp - s.s70 - 15); });
     });
   } else if (fundo == Fundo::Convexo) {
     const double R = k.R.value_or(0), f = k.f.value_or(0);
@@ -228,15 +228,15 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, yt - 40, xs, yt);
       seta_v(c, s, xs, yt, false);
       const std::string t = mascara(std::fabs(mas - cv.nivel_canto_fundo), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, yt - 45);
     });
     item(c, [&] {  // R3, the crown's radius, 5° right of its apex
       exige(k.R);
       const double xq = X(cv.ponto_raio_abaulamento.x), yq = Y(cv.ponto_raio_abaulamento.y);
-      preta(c, xq, yq + s.s70, xq, yq);
+      preta(c, xq, yq + s.s1_70, xq, yq);
       const std::string t = "R" + mascara(R, "###");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xq - th / 2, yq + 2.5 * tw + 10);
       seta_v(c, s, xq, yq, true);
     });
@@ -246,8 +246,8 @@ void canal_tela(ContextoCotas& c, Fundo fundo) {
   auto angulo = [&](double a, double nivel) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, X(-mll) - 20 - static_cast<float>(tw - 12), Y(nivel) + 10);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, X(-mll) - 20 - static_cast<float>(tw - 12), Y(nivel) + 10);
     });
   };
   angulo(g->angulo_fundo, nivel_a1);
@@ -266,7 +266,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
     item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const Coroa k = coroa(c, *g, fundo);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
@@ -303,7 +303,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
       seta_v(c, s, xd, y1, false);
       seta_v(c, s, xd, y2, true);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xc[k2][2] - th / 2, ya + (yb - ya) / 2 + tw / 2);
     });
   };
@@ -311,8 +311,8 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
     const double xd = xc[2][2] + 1.8;
     livre(c, xd, yc[2][2], xd, yc[2][2] + 5);
     seta_v(c, s, xd, yc[2][2], true);
-    const std::string t = plano(g->luz);
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const std::string t = numero_simples(g->luz);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, xc[2][2] - th / 2, yc[2][2] + 5 + tw);
   });
   altura(1, yc[1][2], Y(mas), mas - y29, Y(mas), Y(y29));
@@ -326,9 +326,9 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
       seta_h(c, s, xc[kl][2], yd, true, true);
       seta_h(c, s, xc[kr][2], yd, false, false);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       const double cy = abaixo ? yc[kl][2] - 1.9 - th : yc[kl][2] - th / 2;
-      imprime(c, t, (xc[kl][2] + xc[kr][2]) / 2 - tw / 2, cy);
+      escreve(c, t, (xc[kl][2] + xc[kr][2]) / 2 - tw / 2, cy);
     });
   };
   largura(6, 7, -1.8, 2 * mle, true);
@@ -339,7 +339,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
   item(c, [&] {  // R1, the gap fillet
     const double xp = X(g->ponto_raio_concordancia.x), yp = Y(g->ponto_raio_concordancia.y);
     chamada(c, s, xp, yp, +1, false,
-            [&] { girado(c, "R " + plano(g->raio_concordancia), 650, xp + s.c70 - 1.5, yp - s.s70 - 1.5); });
+            [&] { girado(c, "R " + numero_simples(g->raio_concordancia), 650, xp + s.c70 - 1.5, yp - s.s1_70 - 1.5); });
   });
 
   double nivel_a1 = mas;
@@ -348,8 +348,8 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
       const double xp = X(g->ponto_raio_fundo.x), yp = Y(g->ponto_raio_fundo.y);
       chamada(c, s, xp, yp, -1, false, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");
-        const double th = altura_texto(c, v), tw = largura_texto(c, v);
-        girado(c, "R" + v, 650, xp - s.c70 - th - 2.5, yp + s.s70 + tw + 2.5);
+        const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+        girado(c, "R" + v, 650, xp - s.c70 - th - 2.5, yp + s.s1_70 + tw + 2.5);
       });
     });
     const double nfa = mas - k.f.value_or(0);
@@ -363,7 +363,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
       livre(c, xd, yt - 4, xd, yt);
       seta_v(c, s, xd, yt, false);
       const std::string t = mascara(std::fabs(mas - nfa), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xc[3][2] + th / 2 - 3, yt - 4.5);
     });
     item(c, [&] {  // R4, the crown's radius
@@ -371,7 +371,7 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
       if (!p4) throw CoordenadaInvalida();
       const double xp = X(p4->x), yp = Y(p4->y);
       chamada(c, s, xp, yp, +1, false,
-              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, xp + s.c70 - 1.5, yp - s.s70 - 1.5); });
+              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, xp + s.c70 - 1.5, yp - s.s1_70 - 1.5); });
     });
   } else {
     const double R = k.R.value_or(0), f = k.f.value_or(0);
@@ -386,15 +386,15 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, yt - 4, xs, yt);
       seta_v(c, s, xs, yt, false);
       const std::string t = mascara(std::fabs(f), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, yt - 4.5);
     });
     item(c, [&] {  // R3, the crown's radius
       exige(k.R);
       const double xq = X(cv.ponto_raio_abaulamento.x), yq = Y(cv.ponto_raio_abaulamento.y);
-      livre(c, xq, yq + s.s70, xq, yq);
+      livre(c, xq, yq + s.s1_70, xq, yq);
       const std::string t = "R" + mascara(R, "###");
-      const double tw = largura_texto(c, t);
+      const double tw = tracos::tw(c, t);
       girado(c, t, 900, xq, yq + 1.5 * tw + 1);
       seta_v(c, s, xq, yq, true);
     });
@@ -403,8 +403,8 @@ void canal_papel_abaulado(ContextoCotas& c, Fundo fundo) {
   auto angulo = [&](double a, double nivel) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, X(-mll) - 2 - static_cast<float>(tw - 1.2), Y(nivel) + 1);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, X(-mll) - 2 - static_cast<float>(tw - 1.2), Y(nivel) + 1);
     });
   };
   angulo(g->angulo_fundo, nivel_a1);
@@ -423,7 +423,7 @@ void canal_papel_plano(ContextoCotas& c) {
     item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
@@ -454,9 +454,9 @@ void canal_papel_plano(ContextoCotas& c) {
     const double xd = xc[2][2] + 1.8;
     livre(c, xd, yc[2][2], xd, yc[2][2] + 5);
     seta_v(c, s, xd, yc[2][2], true);
-    const std::string medida = plano(g->luz);
-    const double tw = largura_texto(c, medida);
-    altura_texto(c, medida);
+    const std::string medida = numero_simples(g->luz);
+    const double tw = tracos::tw(c, medida);
+    tracos::th(c, medida);
     girado(c, g->luz_texto, 900, xc[2][2] - 1.8, yc[2][2] + 5 + tw);
   });
   auto altura = [&](int k2, double y1, double y2, double valor, double ya, double yb) {
@@ -466,7 +466,7 @@ void canal_papel_plano(ContextoCotas& c) {
       seta_v(c, s, xd, y1, false);
       seta_v(c, s, xd, y2, true);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xc[k2][2] - th / 2, (ya + yb) / 2 + tw / 2);
     });
   };
@@ -481,8 +481,8 @@ void canal_papel_plano(ContextoCotas& c) {
       seta_h(c, s, xl, yd, true, true);
       seta_h(c, s, xr, yd, false, true);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, (xl + xr) / 2 - tw / 2, abaixo ? yc[kl][2] - 1.9 - th : yc[kl][2] - th / 2);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, (xl + xr) / 2 - tw / 2, abaixo ? yc[kl][2] - 1.9 - th : yc[kl][2] - th / 2);
     });
   };
   largura(6, -1.8, std::fabs(2 * xfc), true);
@@ -493,21 +493,21 @@ void canal_papel_plano(ContextoCotas& c) {
   item(c, [&] {  // 9, the fillet
     const double tx = X(g->ponto_raio_concordancia.x), ty = Y(g->ponto_raio_concordancia.y);
     chamada(c, s, tx, ty, +1, false,
-            [&] { girado(c, "R" + plano(g->raio_concordancia), 650, tx + s.c70 - 1.5, ty - s.s70 - 1.5); });
+            [&] { girado(c, "R" + numero_simples(g->raio_concordancia), 650, tx + s.c70 - 1.5, ty - s.s1_70 - 1.5); });
   });
   item(c, [&] {  // 10, the bottom corner
     const double tx = X(g->ponto_raio_fundo.x), ty = Y(g->ponto_raio_fundo.y);
     chamada(c, s, tx, ty, -1, false, [&] {
       const std::string v = mascara(g->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, tx - s.c70 - th - 2, ty + s.s70 + tw + 2.5);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, tx - s.c70 - th - 2, ty + s.s1_70 + tw + 2.5);
     });
   });
   auto angulo = [&](double a, double nivel) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, X(-xfl) - 2 - static_cast<float>(tw - 1.2), Y(nivel) + 1);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, X(-xfl) - 2 - static_cast<float>(tw - 1.2), Y(nivel) + 1);
     });
   };
   angulo(g->angulo_fundo, mas);
@@ -555,7 +555,7 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
     item(c, [&] { EixosVPerfil(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const Coroa k = coroa(c, *g, fundo);
   const double y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
@@ -573,8 +573,8 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
       preta(c, xd, ye1, xd, y2);
       seta_v(c, s, xd, ye1, false);
       seta_v(c, s, xd, y2, true);
-      const std::string t = plano(valor);
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const std::string t = numero_simples(valor);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xe + 8 - th / 2, (ye1 + y2) / 2 + tw);
     });
   };
@@ -588,8 +588,8 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
       seta_h(c, s, X(-meia), yd, true, true);
       seta_h(c, s, X(meia), yd, false, fundo == Fundo::Concavo);
       const std::string t = mascara(2 * meia, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, 500 - tw / 2, yd - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, 500 - tw / 2, yd - th);
     });
   };
   largura(8, xfl);
@@ -600,7 +600,7 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
     item(c, [&] {
       const double px = X(g->ponto_raio_concordancia.x), py = Y(g->ponto_raio_concordancia.y);
       chamada(c, s, px, py, +1, true,
-              [&] { girado(c, "R " + plano(g->raio_concordancia), 650, px + s.c70 - 15, py - s.s2_70 - 15); });
+              [&] { girado(c, "R " + numero_simples(g->raio_concordancia), 650, px + s.c70 - 15, py - s.s70 - 15); });
     });
   };
   auto canto = [&] {
@@ -608,16 +608,16 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
       const double qx = X(g->ponto_raio_fundo.x), qy = Y(g->ponto_raio_fundo.y);
       chamada(c, s, qx, qy, -1, true, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");
-        const double th = altura_texto(c, v), tw = largura_texto(c, v);
-        girado(c, "R" + v, 650, qx - s.c70 - th - 5, qy + s.s2_70 + tw + 45);
+        const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+        girado(c, "R" + v, 650, qx - s.c70 - th - 5, qy + s.s70 + tw + 45);
       });
     });
   };
   auto angulo = [&](double a, double nivel) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, X(-xfl) - 20 - static_cast<float>(tw - 12), Y(nivel) + 10);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, X(-xfl) - 20 - static_cast<float>(tw - 12), Y(nivel) + 10);
     });
   };
   // The sagitta between the bottom level and the crown's level `nivel`, on the break depth's
@@ -632,7 +632,7 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, yb - 40, xs, yb);
       seta_v(c, s, xs, yb, false);
       const std::string t = mascara(std::fabs(mas - nivel), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, yb - 45);
     });
   };
@@ -654,7 +654,7 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
       if (!p) throw CoordenadaInvalida();
       const double kx = X(p->x), ky = Y(p->y);
       chamada(c, s, kx, ky, +1, true,
-              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, kx + s.c70 - 15, ky - s.s70 - 15); });
+              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, kx + s.c70 - 15, ky - s.s1_70 - 15); });
     });
   } else {
     const double R = k.R.value_or(0);
@@ -666,9 +666,9 @@ void perfil_tela(ContextoCotas& c, Fundo fundo) {
     item(c, [&] {  // the crown's radius, 5° right of its apex
       exige(k.R);
       const double qx = X(cv.ponto_raio_abaulamento.x), qy = Y(cv.ponto_raio_abaulamento.y);
-      preta(c, qx, qy + s.s70, qx, qy);
+      preta(c, qx, qy + s.s1_70, qx, qy);
       const std::string t = "R" + mascara(R, "###");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, qx - th / 2, qy + 2.5 * tw + 10);
       seta_v(c, s, qx, qy, true);
     });
@@ -685,7 +685,7 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
     eixo(0);
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const Coroa k = coroa(c, *g, fundo);
   const double y29 = c.contorno.contorno_y[29];
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
@@ -708,7 +708,7 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
       seta_v(c, s, xd, ye1, false, convexo);
       seta_v(c, s, xd, y2, true, convexo);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xe - th / 2, (ye1 + y2) / 2 + tw / 2);
     });
   };
@@ -720,15 +720,15 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
       seta_h(c, s, X(-meia), yd, true, true);
       seta_h(c, s, X(meia), yd, false, convexo);
       const std::string t = mascara(2 * meia, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, (l.xc[kl][2] + l.xc[kl + 1][2]) / 2 - tw / 2, l.yc[kl][2] - th / 2);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, (l.xc[kl][2] + l.xc[kl + 1][2]) / 2 - tw / 2, l.yc[kl][2] - th / 2);
     });
   };
   auto concordancia = [&](const char* prefixo) {
     item(c, [&] {
       const double px = X(g->ponto_raio_concordancia.x), py = Y(g->ponto_raio_concordancia.y);
       chamada(c, s, px, py, +1, false, [&] {
-        girado(c, prefixo + plano(g->raio_concordancia), 650, px + s.c70 - 1.5, py - s.s2_70 - 1.5);
+        girado(c, prefixo + numero_simples(g->raio_concordancia), 650, px + s.c70 - 1.5, py - s.s70 - 1.5);
       });
     });
   };
@@ -737,16 +737,16 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
       const double qx = X(g->ponto_raio_fundo.x), qy = Y(g->ponto_raio_fundo.y);
       chamada(c, s, qx, qy, -1, false, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");
-        const double th = altura_texto(c, v), tw = largura_texto(c, v);
-        girado(c, "R" + v, 650, qx - s.c70 - th - 2, qy + s.s2_70 + tw + 2.5);
+        const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+        girado(c, "R" + v, 650, qx - s.c70 - th - 2, qy + s.s70 + tw + 2.5);
       });
     });
   };
   auto angulo = [&](double a, double nivel) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, X(-xfl) - 2 - static_cast<float>(tw - 1.2), Y(nivel) + 1);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, X(-xfl) - 2 - static_cast<float>(tw - 1.2), Y(nivel) + 1);
     });
   };
 
@@ -770,7 +770,7 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, yb - 4, xs, yb);
       seta_v(c, s, xs, yb, false);
       const std::string t = mascara(std::fabs(mas - yv), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xe3 + th / 2 - 3, yb - 4.5);
     });
     item(c, [&] {  // the crown's radius
@@ -778,7 +778,7 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
       if (!p) throw CoordenadaInvalida();
       const double tx = X(p->x), ty = Y(p->y);
       chamada(c, s, tx, ty, +1, false,
-              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, tx + s.c70 - 1.5, ty - s.s70 - 1.5); });
+              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, tx + s.c70 - 1.5, ty - s.s1_70 - 1.5); });
     });
     concordancia("R");
     canto();
@@ -796,15 +796,15 @@ void perfil_papel(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, yb - 4, xs, yb);
       seta_v(c, s, xs, yb, false, true);
       const std::string t = mascara(std::fabs(mas - cv.nivel_canto_fundo), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, yb - 4.5);
     });
     item(c, [&] {  // the crown's radius
       exige(k.R);
       const double qx = X(cv.ponto_raio_abaulamento.x), qy = Y(cv.ponto_raio_abaulamento.y);
-      livre(c, qx, qy + s.s70, qx, qy);
+      livre(c, qx, qy + s.s1_70, qx, qy);
       const std::string t = "R" + mascara(R, "###");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, qx - th / 2, qy + 1.5 * tw + 1);
       seta_v(c, s, qx, qy, true, true);
     });
@@ -847,7 +847,7 @@ void contorno_chapelona(ContextoCotas& c, const GeometriaCanteador& g, const Cha
 void chapelona_tela(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) return;
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const Coroa k = coroa(c, *g, fundo);
   const Chapelona p = chapelona(c, *g);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
@@ -857,9 +857,9 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
   const double xcl = g->meia_largura_luz, w2 = g->meia_largura_fundo;
   const double alto = fundo == Fundo::Plano ? 0 : 70;
 
-  c.superficie.set_fore_color(platform::rgb(0, 0, 255));
+  cor(c, kAzul);
   contorno_chapelona(c, *g, p);
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   item(c, [&] {
     exige_coordenadas({Y(yf), Y(p.y_base)});
     EixosVEspecial(c.superficie, static_cast<float>(Y(yf) - 20), static_cast<float>(Y(p.y_base) + 20));
@@ -886,7 +886,7 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
       preta(c, xd, y_baixo, xd, y_cima);
       seta_v(c, s, xd, y_baixo, false, true);
       seta_v(c, s, xd, y_cima, true, true);
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xt - th / 2, (y_cima + y_baixo) / 2 + tw);
     });
   };
@@ -897,14 +897,14 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
       seta_h(c, s, x1, yd, true, false);
       seta_h(c, s, x2, yd, false, false);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, 500 - tw / 2, yd - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, 500 - tw / 2, yd - th);
     });
   };
-  vertical(L - 118, Y(p.y_base), Y(yf), plano(yf - p.y_base), L - 126);
+  vertical(L - 118, Y(p.y_base), Y(yf), numero_simples(yf - p.y_base), L - 126);
   horizontal(Y(p.y_base) + 78, L, X(p.W / 2), p.W);
   vertical(L - 78, Y(y29), Y(yf), mascara(yf - y29, "##0.00"), L - 86);
-  vertical(L - 38, Y(y29), Y(yq), plano(yq - y29), L - 46);
+  vertical(L - 38, Y(y29), Y(yq), numero_simples(yq - y29), L - 46);
   horizontal(Y(yf) - 160 - alto, X(-xcl), X(xcl), 2 * xcl);
   horizontal(Y(yf) - 100 - alto, X(-xq), X(xq), 2 * xq);
   horizontal(Y(yf) - 40 - alto, X(-w2), X(w2), 2 * w2);
@@ -913,7 +913,7 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
     item(c, [&] {
       const double px = X(g->ponto_raio_concordancia.x), py = Y(g->ponto_raio_concordancia.y);
       chamada(c, s, px, py, +1, true,
-              [&] { girado(c, "R " + plano(g->raio_concordancia), 650, px + s.c70 - 15, py - s.s2_70 - 15); });
+              [&] { girado(c, "R " + numero_simples(g->raio_concordancia), 650, px + s.c70 - 15, py - s.s70 - 15); });
     });
   };
   auto canto = [&] {
@@ -921,16 +921,16 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
       const double qx = X(g->ponto_raio_fundo.x), qy = Y(g->ponto_raio_fundo.y);
       chamada(c, s, qx, qy, -1, true, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");
-        const double th = altura_texto(c, v), tw = largura_texto(c, v);
-        girado(c, "R" + v, 650, qx - s.c70 - th - 5, qy + s.s2_70 + tw + 45);
+        const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+        girado(c, "R" + v, 650, qx - s.c70 - th - 5, qy + s.s70 + tw + 45);
       });
     });
   };
   auto angulo = [&](double a, double nivel) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, X(-xcl) - 20 - static_cast<float>(tw - 12), Y(nivel) + 10);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, X(-xcl) - 20 - static_cast<float>(tw - 12), Y(nivel) + 10);
     });
   };
 
@@ -949,7 +949,7 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
       livre(c, x, Y(yf) - 40, x, Y(yf));
       seta_v(c, s, x, Y(yf), false, true);
       const std::string t = mascara(std::fabs(yf - ya), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, X(-x29) - 70 - th / 2, Y(yf) - 45);
     });
     item(c, [&] {  // the crown's radius, where it meets the left corner arc
@@ -957,7 +957,7 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
       if (!pt) throw CoordenadaInvalida();
       const double px = X(pt->x), py = Y(pt->y);
       chamada(c, s, px, py, +1, true,
-              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, px + s.c70 - 15, py - s.s2_70 - 15); });
+              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, px + s.c70 - 15, py - s.s70 - 15); });
     });
     concordancia();
     canto();
@@ -975,15 +975,15 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, Y(yf) - 40, xs, Y(yf));
       seta_v(c, s, xs, Y(yf), false, true);
       const std::string t = mascara(std::fabs(f), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, Y(yf) - 45);
     });
     item(c, [&] {  // the radius of the convex bottom, 5° right of its apex
       exige(k.R);
       const double qx = X(cv.ponto_raio_abaulamento.x), qy = Y(cv.ponto_raio_abaulamento.y);
-      preta(c, qx, qy + s.s70, qx, qy);
+      preta(c, qx, qy + s.s1_70, qx, qy);
       const std::string t = "R" + mascara(R, "###");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, qx - th / 2, qy + 2.5 * tw + 10);
       seta_v(c, s, qx, qy, true, true);
     });
@@ -995,7 +995,7 @@ void chapelona_tela(ContextoCotas& c, Fundo fundo) {
 void chapelona_papel(ContextoCotas& c, Fundo fundo) {
   const auto g = prepara(c);
   if (!g) return;
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const Coroa k = coroa(c, *g, fundo);
   const Chapelona p = chapelona(c, *g);
   const double x29 = c.contorno.contorno_x[29], y29 = c.contorno.contorno_y[29];
@@ -1040,7 +1040,7 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       livre(c, xd, y1, xd, y2);
       seta_v(c, s, xd, y1, false, !plano_);
       seta_v(c, s, xd, y2, true, !plano_);
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xt_fixo - fator_th * th, y2 + (y1 - y2) / 2 + tw / 2);
     });
   };
@@ -1051,8 +1051,8 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       seta_h(c, s, x1, yd, true, true);
       seta_h(c, s, x2, yd, false, !plano_);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, (x1 + x2) / 2 - tw / 2, cy(th));
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, (x1 + x2) / 2 - tw / 2, cy(th));
     });
   };
 
@@ -1082,7 +1082,7 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       const double px = X(g->ponto_raio_concordancia.x), py = Y(g->ponto_raio_concordancia.y);
       chamada(
           c, s, px, py, +1, false,
-          [&] { girado(c, prefixo + plano(g->raio_concordancia), 650, px + s.c70 - 1.5, py - s.s2_70 - 1.5); },
+          [&] { girado(c, prefixo + numero_simples(g->raio_concordancia), 650, px + s.c70 - 1.5, py - s.s70 - 1.5); },
           texto_no_fim);
     });
   };
@@ -1091,16 +1091,16 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       const double qx = X(g->ponto_raio_fundo.x), qy = Y(g->ponto_raio_fundo.y);
       chamada(c, s, qx, qy, -1, false, [&] {
         const std::string v = mascara(g->raio_fundo, "###0.0");
-        const double th = altura_texto(c, v), tw = largura_texto(c, v);
-        girado(c, "R" + v, 650, qx - s.c70 - th - folga_x, qy + s.s2_70 + tw + 2.5);
+        const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+        girado(c, "R" + v, 650, qx - s.c70 - th - folga_x, qy + s.s70 + tw + 2.5);
       });
     });
   };
   auto angulo = [&](double a, double xfim, double nivel, double descida, double folga) {
     item(c, [&] {
       const std::string t = texto_angulo(c, a);
-      const double tw = largura_texto(c, t);
-      imprime(c, t, xfim - 2 - static_cast<float>(tw - folga), Y(nivel) + descida);
+      const double tw = tracos::tw(c, t);
+      escreve(c, t, xfim - 2 - static_cast<float>(tw - folga), Y(nivel) + descida);
     });
   };
 
@@ -1121,7 +1121,7 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       livre(c, L - 4, Y(yf) - 4, L - 4, Y(yf));
       seta_v(c, s, L - 4, Y(yf), false);
       const std::string t = mascara(std::fabs(yf - ya), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, X(-x29) - 10.6 - th / 2, Y(yf) - 4.5);
     });
     item(c, [&] {  // the crown's radius, where it meets the left corner arc
@@ -1129,7 +1129,7 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       if (!pt) throw CoordenadaInvalida();
       const double px = X(pt->x), py = Y(pt->y);
       chamada(c, s, px, py, +1, false,
-              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, px + s.c70 - 1.5, py - s.s2_70 - 1.5); });
+              [&] { girado(c, "R" + mascara(*k.R, "###"), 650, px + s.c70 - 1.5, py - s.s70 - 1.5); });
     });
     concordancia("R ", false);
     canto(2.5);
@@ -1147,15 +1147,15 @@ void chapelona_papel(ContextoCotas& c, Fundo fundo) {
       livre(c, xs, Y(yf) - 4, xs, Y(yf));
       seta_v(c, s, xs, Y(yf), false, true);
       const std::string t = mascara(std::fabs(f), "###0.0");
-      const double th = altura_texto(c, t);
+      const double th = tracos::th(c, t);
       girado(c, t, 900, xs - th / 2, Y(yf) - 4.5);
     });
     item(c, [&] {  // the radius of the convex bottom
       exige(k.R);
       const double qx = X(cv.ponto_raio_abaulamento.x), qy = Y(cv.ponto_raio_abaulamento.y);
-      livre(c, qx, qy + s.s70, qx, qy);
+      livre(c, qx, qy + s.s1_70, qx, qy);
       const std::string t = "R" + mascara(R, "###");
-      const double tw = largura_texto(c, t);
+      const double tw = tracos::tw(c, t);
       girado(c, t, 900, qx, qy + 1.5 * tw + 1);
       seta_v(c, s, qx, qy, true, true);
     });

@@ -1,10 +1,10 @@
 #include "drawing/dimensions/diamante.h"
 
 #include "calc/cotas/diamante.h"
-#include "drawing/dimensions/cotas_arco.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/projeto.h"
 
-using namespace cotas_arco;
+using namespace tracos;
 using cotas::EntradaDiamante;
 using cotas::GeometriaDiamante;
 
@@ -52,7 +52,7 @@ void desenha_chamadas_diam(ContextoCotas& c) {
     linha(c, xa, y, xa, y + 50);
     seta_cima(c, xa, y);
     const std::string t = e.texto_luz;
-    texto_girado(c, t, 900, xa - 10 - th(c, t) / 2, y + 50 + tw(c, t));
+    texto_girado(c, t, 900, xa - 10 - thf(c, t) / 2, y + 50 + twf(c, t));
   });
   // D2 depth.
   item(c, [&] {
@@ -61,7 +61,7 @@ void desenha_chamadas_diam(ContextoCotas& c) {
     seta_baixo(c, xa, y1);
     seta_cima(c, xa, y2);
     const std::string t = mascara(g.t, "##0.00");
-    texto_girado(c, t, 900, xa - 10 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+    texto_girado(c, t, 900, xa - 10 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
   });
   // D3 total height.
   item(c, [&] {
@@ -70,7 +70,7 @@ void desenha_chamadas_diam(ContextoCotas& c) {
     seta_baixo(c, xb, y1);
     seta_cima(c, xb, y2);
     const std::string t = mascara(g.H, "##0.00");
-    texto_girado(c, t, 900, xb - 10 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+    texto_girado(c, t, 900, xb - 10 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
   });
   // D4 theoretical width.
   item(c, [&] {
@@ -79,7 +79,7 @@ void desenha_chamadas_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, yc);
     seta_direita(c, x2, yc);
     const std::string t = mascara(2 * (v(e.B) / 2), "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, yc - th(c, t));
+    texto(c, t, 500 - twf(c, t) / 2, yc - thf(c, t));
   });
   // D5 width at the roll surface.
   item(c, [&] {
@@ -88,25 +88,25 @@ void desenha_chamadas_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, yd);
     seta_direita(c, x2, yd);
     const std::string t = mascara(2 * v(g.bs), "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, Y(c, g.yb) - 68 - th(c, t) / 2);
+    texto(c, t, 500 - twf(c, t) / 2, Y(c, g.yb) - 68 - thf(c, t) / 2);
   });
   const Setas s = setas(c);
   // D6 fillet radius.
   item(c, [&] {
     const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
-    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R " + geral(e.rf), 650, xt + s.c70 - 15, yt - s.s70 - 15); });
+    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R " + numero_simples(e.rf), 650, xt + s.c70 - 15, yt - s.s70 - 15); });
   });
   // D7 bottom radius: leader and text; its arrowhead follows D8.
   item(c, [&] {
     const float xt = X(c, p(g.Pb).x), yt = Y(c, p(g.Pb).y);
     linha(c, xt - s.c70, yt + s.s70, xt, yt);
     const std::string n = mascara(e.R, "###0.0");
-    texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - 5, yt + s.s70 + tw(c, n) + 45);
+    texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - 5, yt + s.s70 + twf(c, n) + 45);
   });
   // D8 angle.
   item(c, [&] {
     const std::string t = texto_angulo(g);
-    texto(c, t, X(c, -v(g.bs0)) - 20 - (tw(c, t) - 12), Y(c, g.yb) + 10);
+    texto(c, t, X(c, -v(g.bs0)) - 20 - (twf(c, t) - 12), Y(c, g.yb) + 10);
   });
   item(c, [&] { pontas_chamada(c, X(c, p(g.Pb).x), Y(c, p(g.Pb).y), -1, 1); });
 
@@ -139,7 +139,7 @@ void desenha_cotas_canal_diam(ContextoCotas& c) {
     linha(c, xa, y, xa, y + 5);
     seta_cima(c, xa, y);
     const std::string t = e.texto_luz;
-    texto_girado(c, t, 900, xe() - 8.8f, (2 * y + 10) / 2 + tw(c, t));
+    texto_girado(c, t, 900, xe() - 8.8f, (2 * y + 10) / 2 + twf(c, t));
   });
   // D2 depth.
   item(c, [&] {
@@ -148,7 +148,7 @@ void desenha_cotas_canal_diam(ContextoCotas& c) {
     seta_baixo(c, xa, y1);
     seta_cima(c, xa, y2);
     const std::string t = mascara(g.t, "##0.00");
-    texto_girado(c, t, 900, xe() - 8.8f, (y2 + y1) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xe() - 8.8f, (y2 + y1) / 2 + twf(c, t) / 2);
   });
   // D3 total height.
   item(c, [&] {
@@ -157,7 +157,7 @@ void desenha_cotas_canal_diam(ContextoCotas& c) {
     seta_baixo(c, xb, y1);
     seta_cima(c, xb, y2);
     const std::string t = mascara(g.H, "##0.00");
-    texto_girado(c, t, 900, xe() - 15.6f, (y2 + y1) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xe() - 15.6f, (y2 + y1) / 2 + twf(c, t) / 2);
   });
   // D4 theoretical width.
   item(c, [&] {
@@ -166,7 +166,7 @@ void desenha_cotas_canal_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, yc);
     seta_direita(c, x2, yc);
     const std::string t = mascara(2 * (v(e.B) / 2), "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, -v(g.yb)) + 7.9f - th(c, t));
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -v(g.yb)) + 7.9f - thf(c, t));
   });
   // D5 width at the roll surface.
   item(c, [&] {
@@ -175,25 +175,25 @@ void desenha_cotas_canal_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, yd);
     seta_direita(c, x2, yd);
     const std::string t = mascara(2 * v(g.bs), "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, g.yb) - 5.3f - th(c, t));
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, g.yb) - 5.3f - thf(c, t));
   });
   const Setas s = setas(c);
   // D6 fillet radius.
   item(c, [&] {
     const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
-    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R" + geral(e.rf), 650, xt + s.c70 - 1.5f, yt - s.s70 - 1.5f); });
+    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R" + numero_simples(e.rf), 650, xt + s.c70 - 1.5f, yt - s.s70 - 1.5f); });
   });
   // D7 bottom radius.
   item(c, [&] {
     const float xt = X(c, p(g.Pb).x), yt = Y(c, p(g.Pb).y);
     linha(c, xt - s.c70, yt + s.s70, xt, yt);
     const std::string n = mascara(e.R, "###0.0");
-    texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - 2, yt + s.s70 + tw(c, n) + 2);
+    texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - 2, yt + s.s70 + twf(c, n) + 2);
   });
   // D8 angle.
   item(c, [&] {
     const std::string t = texto_angulo(g);
-    texto(c, t, X(c, -v(g.bs0)) - 2 - (tw(c, t) - 1.2f), Y(c, g.yb) + 1);
+    texto(c, t, X(c, -v(g.bs0)) - 2 - (twf(c, t) - 1.2f), Y(c, g.yb) + 1);
   });
   item(c, [&] { pontas_chamada(c, X(c, p(g.Pb).x), Y(c, p(g.Pb).y), -1, 1); });
 
@@ -220,7 +220,7 @@ void desenha_chamadas_perfil_diam(ContextoCotas& c) {
       seta_baixo(c, xa, y1);
       seta_cima(c, xa, y2);
       const std::string t = mascara(g.t, "##0.00");
-      texto_girado(c, t, 900, xe() - 62 - th(c, t) / 2, y2 + (y1 - y2) / 2 + tw(c, t));
+      texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, y2 + (y1 - y2) / 2 + twf(c, t));
     });
     item(c, [&] {
       const float yd = Y(c, g.yb) - 50, x1 = X(c, -v(g.bs)), x2 = X(c, g.bs);
@@ -228,23 +228,23 @@ void desenha_chamadas_perfil_diam(ContextoCotas& c) {
       seta_esquerda(c, x1, yd);
       seta_direita(c, x2, yd);
       const std::string t = mascara(2 * v(g.bs), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, Y(c, g.yb) - 68 - th(c, t) / 2);
+      texto(c, t, 500 - twf(c, t) / 2, Y(c, g.yb) - 68 - thf(c, t) / 2);
     });
     const Setas s = setas(c);
     item(c, [&] {
       const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
       chamada(c, xt, yt, 1, -1,
-              [&] { texto_girado(c, "R " + geral(e.rf), 650, xt + s.c70 - 15, yt - s.s70 - 15); });
+              [&] { texto_girado(c, "R " + numero_simples(e.rf), 650, xt + s.c70 - 15, yt - s.s70 - 15); });
     });
     item(c, [&] {
       const float xt = X(c, p(g.Pb).x), yt = Y(c, p(g.Pb).y);
       linha(c, xt - s.c70, yt + s.s70, xt, yt);
       const std::string n = mascara(e.R, "###0.0");
-      texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - 5, yt + s.s70 + tw(c, n) + 45);
+      texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - 5, yt + s.s70 + twf(c, n) + 45);
     });
     item(c, [&] {
       const std::string t = texto_angulo(g);
-      texto(c, t, X(c, -v(g.bs0)) - 20 - (tw(c, t) - 12), Y(c, g.yb) + 10);
+      texto(c, t, X(c, -v(g.bs0)) - 20 - (twf(c, t) - 12), Y(c, g.yb) + 10);
     });
     item(c, [&] { pontas_chamada(c, X(c, p(g.Pb).x), Y(c, p(g.Pb).y), -1, 1); });
   }
@@ -275,7 +275,7 @@ void desenha_cotas_perfil_diam(ContextoCotas& c) {
     seta_baixo(c, xa, y1);
     seta_cima(c, xa, y2);
     const std::string t = mascara(g.t, "##0.00");
-    texto_girado(c, t, 900, xe() - 7 - th(c, t) / 2, y1 + (y2 - y1) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xe() - 7 - thf(c, t) / 2, y1 + (y2 - y1) / 2 + twf(c, t) / 2);
   });
   item(c, [&] {
     const float yd = Y(c, g.yb) - 5, x1 = X(c, -v(g.bs)), x2 = X(c, g.bs);
@@ -283,22 +283,22 @@ void desenha_cotas_perfil_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, yd);
     seta_direita(c, x2, yd);
     const std::string t = mascara(2 * v(g.bs), "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, g.yb) - 6.8f - th(c, t) + 1.5f);
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, g.yb) - 6.8f - thf(c, t) + 1.5f);
   });
   const Setas s = setas(c);
   item(c, [&] {
     const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
-    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R" + geral(e.rf), 650, xt + s.c70 - 1.5f, yt - s.s70 - 1.5f); });
+    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R" + numero_simples(e.rf), 650, xt + s.c70 - 1.5f, yt - s.s70 - 1.5f); });
   });
   item(c, [&] {
     const float xt = X(c, p(g.Pb).x), yt = Y(c, p(g.Pb).y);
     linha(c, xt - s.c70, yt + s.s70, xt, yt);
     const std::string n = mascara(e.R, "###0.0");
-    texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - 2, yt + s.s70 + tw(c, n) + 2);
+    texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - 2, yt + s.s70 + twf(c, n) + 2);
   });
   item(c, [&] {
     const std::string t = texto_angulo(g);
-    texto(c, t, X(c, -v(g.bs0)) - 2 - (tw(c, t) - 1.2f), Y(c, g.yb) + 1);
+    texto(c, t, X(c, -v(g.bs0)) - 2 - (twf(c, t) - 1.2f), Y(c, g.yb) + 1);
   });
   item(c, [&] { pontas_chamada(c, X(c, p(g.Pb).x), Y(c, p(g.Pb).y), -1, 1); });
 }
@@ -334,9 +334,9 @@ void desenha_chamadas_chapelona_diam(ContextoCotas& c) {
   if (!g.angulo_valido()) return;
   Placa q{};
   if (!protege_item([&] { q = placa(c, e, g); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, e, q, std::nullopt); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   protege_item([&] { EixosVEspecial(c.superficie, q.YT - 20, q.YL + 20); });
 
   item(c, [&] { linha(c, q.XL - 20, Y(c, e.y27), q.XL - 78, Y(c, e.y27)); });
@@ -353,8 +353,8 @@ void desenha_chamadas_chapelona_diam(ContextoCotas& c) {
     linha(c, x, q.YL, x, q.YT);
     seta_baixo(c, x, q.YL);
     seta_cima(c, x, q.YT);
-    const std::string t = geral(v(g.yb) - v(g.yL));
-    texto_girado(c, t, 900, q.XL - 120 - th(c, t) / 2, (q.YT + q.YL) / 2 + tw(c, t));
+    const std::string t = numero_simples(v(g.yb) - v(g.yL));
+    texto_girado(c, t, 900, q.XL - 120 - thf(c, t) / 2, (q.YT + q.YL) / 2 + twf(c, t));
   });
   // D2 plate width.
   item(c, [&] {
@@ -363,7 +363,7 @@ void desenha_chamadas_chapelona_diam(ContextoCotas& c) {
     seta_esquerda(c, q.XL, y);
     seta_direita(c, q.XR, y);
     const std::string t = mascara(g.Wt, "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
   });
   // D3 depth.
   item(c, [&] {
@@ -372,7 +372,7 @@ void desenha_chamadas_chapelona_diam(ContextoCotas& c) {
     seta_baixo(c, x, y1);
     seta_cima(c, x, q.YT);
     const std::string t = mascara(v(g.yb) - v(e.y27), "##0.00");
-    texto_girado(c, t, 900, q.XL - 70 - th(c, t) / 2, (q.YT + y1) / 2 + tw(c, t));
+    texto_girado(c, t, 900, q.XL - 70 - thf(c, t) / 2, (q.YT + y1) / 2 + twf(c, t));
   });
   // D4 width at the roll surface.
   item(c, [&] {
@@ -381,25 +381,25 @@ void desenha_chamadas_chapelona_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(2 * v(g.bs), "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, q.YT - 68 - th(c, t) / 2);
+    texto(c, t, 500 - twf(c, t) / 2, q.YT - 68 - thf(c, t) / 2);
   });
   const Setas s = setas(c);
   // D5 fillet radius.
   item(c, [&] {
     const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
-    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R " + geral(e.rf), 650, xt + s.c70 - 15, yt - s.s70 - 15); });
+    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R " + numero_simples(e.rf), 650, xt + s.c70 - 15, yt - s.s70 - 15); });
   });
   // D6 bottom radius; its arrowhead after D7.
   item(c, [&] {
     const float xt = X(c, p(g.Pb).x), yt = Y(c, p(g.Pb).y);
     linha(c, xt - s.c70, yt + s.s70, xt, yt);
     const std::string n = mascara(e.R, "###0.0");
-    texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - 5, yt + s.s70 + tw(c, n) + 45);
+    texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - 5, yt + s.s70 + twf(c, n) + 45);
   });
   // D7 angle.
   item(c, [&] {
     const std::string t = texto_angulo(g);
-    texto(c, t, X(c, -v(g.bs0)) - 20 - (tw(c, t) - 12), q.YT + 10);
+    texto(c, t, X(c, -v(g.bs0)) - 20 - (twf(c, t) - 12), q.YT + 10);
   });
   item(c, [&] { pontas_chamada(c, X(c, p(g.Pb).x), Y(c, p(g.Pb).y), -1, 1); });
 }
@@ -434,7 +434,7 @@ void desenha_cotas_chapelona_diam(ContextoCotas& c) {
     seta_baixo(c, x, q.YL);
     seta_cima(c, x, q.YT);
     const std::string t = mascara(v(g.yb) - v(g.yL), "###.00");
-    texto_girado(c, t, 900, q.XL - 13 - th(c, t) / 2, q.YT + (q.YL - q.YT) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, q.XL - 13 - thf(c, t) / 2, q.YT + (q.YL - q.YT) / 2 + twf(c, t) / 2);
   });
   // D2 plate width.
   item(c, [&] {
@@ -443,7 +443,7 @@ void desenha_cotas_chapelona_diam(ContextoCotas& c) {
     seta_esquerda(c, q.XL, y);
     seta_direita(c, q.XR, y);
     const std::string t = mascara(2 * (v(g.Wt) / 2), "###.00");
-    texto(c, t, (q.XL + q.XR) / 2 - tw(c, t) / 2, q.YL + 7.6f - th(c, t));
+    texto(c, t, (q.XL + q.XR) / 2 - twf(c, t) / 2, q.YL + 7.6f - thf(c, t));
   });
   // D3 depth.
   item(c, [&] {
@@ -452,7 +452,7 @@ void desenha_cotas_chapelona_diam(ContextoCotas& c) {
     seta_baixo(c, x, y1);
     seta_cima(c, x, q.YT);
     const std::string t = mascara(v(g.yb) - v(e.y27), "##0.00");
-    texto_girado(c, t, 900, q.XL - 8 - th(c, t) / 2, q.YT + (y1 - q.YT) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, q.XL - 8 - thf(c, t) / 2, q.YT + (y1 - q.YT) / 2 + twf(c, t) / 2);
   });
   extensoes(false);
   // D4 width at the roll surface.
@@ -462,25 +462,25 @@ void desenha_cotas_chapelona_diam(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(2 * v(g.bs), "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, q.YT - 6.8f - th(c, t) + 1.5f);
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, q.YT - 6.8f - thf(c, t) + 1.5f);
   });
   const Setas s = setas(c);
   // D5 fillet radius.
   item(c, [&] {
     const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
-    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R" + geral(e.rf), 650, xt + s.c70 - 1.5f, yt - s.s70 - 1.5f); });
+    chamada(c, xt, yt, 1, -1, [&] { texto_girado(c, "R" + numero_simples(e.rf), 650, xt + s.c70 - 1.5f, yt - s.s70 - 1.5f); });
   });
   // D6 bottom radius; its arrowhead after D7.
   item(c, [&] {
     const float xt = X(c, p(g.Pb).x), yt = Y(c, p(g.Pb).y);
     linha(c, xt - s.c70, yt + s.s70, xt, yt);
     const std::string n = mascara(e.R, "###0.0");
-    texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - 2, yt + s.s70 + tw(c, n) + 2);
+    texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - 2, yt + s.s70 + twf(c, n) + 2);
   });
   // D7 angle.
   item(c, [&] {
     const std::string t = texto_angulo(g);
-    texto(c, t, X(c, -v(g.bs0)) - 2 - (tw(c, t) - 1.2f), q.YT + 1);
+    texto(c, t, X(c, -v(g.bs0)) - 2 - (twf(c, t) - 1.2f), q.YT + 1);
   });
   item(c, [&] { pontas_chamada(c, X(c, p(g.Pb).x), Y(c, p(g.Pb).y), -1, 1); });
 }

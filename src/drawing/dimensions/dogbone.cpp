@@ -8,11 +8,11 @@
 #include "calc/cotas/dogbone.h"
 #include "calc/desenho/chapelona.h"
 #include "drawing/dimensions/registro_cotas.h"
-#include "drawing/dimensions/traco_cotas.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 
-using namespace traco;
+using namespace tracos;
 
 namespace {
 
@@ -23,7 +23,7 @@ using Opt = std::optional<double>;
 // centre-height rule), the outline points and the conversions.
 struct Dogb {
   ContextoCotas& c;
-  Medidas m;
+  Setas m;
   GeometriaDogbone d;
   double x32, x33, y33, y31;
   explicit Dogb(ContextoCotas& cc)
@@ -45,7 +45,7 @@ struct Dogb {
     pc.raio_concordancia = r[slot::geometria_canal_53];
     pc.corda_luz = r[slot::geometria_canal_54];
   }
-  static double v(const Opt& x) { return traco::v(x); }
+  static double v(const Opt& x) { return tracos::v(x); }
   static double n(const Opt& x) { return x ? *x : kNan; }
   bool tela() const { return c.tela(); }
   // A screen offset, or its tenth in millimetres on paper.
@@ -57,7 +57,7 @@ struct Dogb {
   std::string graus(const Opt& a) const {
     return mascara(converte_radianos_graus(static_cast<float>(v(a)), c.pi()), "##0.0") + "°";
   }
-  void ext(double x1, double y1, double x2, double y2) { item(c, [&] { extensao(c, x1, y1, x2, y2); }); }
+  void ext(double x1, double y1, double x2, double y2) { item(c, [&] { preta(c, x1, y1, x2, y2); }); }
 
   // The down-left call-out: leader, "R" and the radius with "###0.0" placed from the number's size
   // (dx, dy off the leader's free end), the two barbs unless drawn apart.
@@ -67,7 +67,7 @@ struct Dogb {
       guia(c, m, px, py, -1, +1);
       item(c, [&] {
         const std::string t = mascara(v(raio), "###0.0");
-        escreve_girado(c, "R" + t, 650, px - m.c70 - th(c, t) - dx, py + m.s70 + tw(c, t) + dy);
+        girado(c, "R" + t, 650, px - m.c70 - th(c, t) - dx, py + m.s70 + tw(c, t) + dy);
       });
       if (com_farpas) farpas(c, m, px, py, -1, +1);
     });
@@ -83,7 +83,7 @@ struct Dogb {
       const double dd = o(15);
       auto texto = [&] {
         item(c, [&] {
-          escreve_girado(c, "R" + numero_simples(v(d.r)), 650, px + m.c70 - dd, py - m.s70 - dd);
+          girado(c, "R" + numero_simples(v(d.r)), 650, px + m.c70 - dd, py - m.s70 - dd);
         });
       };
       guia(c, m, px, py, +1, -1);
@@ -166,9 +166,9 @@ void profundidade(Dogb& k, double xd, double y_de, double xt, double ym) {
     item(c, [&] {
       const std::string t = mascara(k.h2() - k.y33, "##0.00");
       if (k.tela())
-        escreve_girado(c, t, 900, xt - th(c, t) / 2, ym + tw(c, t));
+        girado(c, t, 900, xt - th(c, t) / 2, ym + tw(c, t));
       else
-        escreve_girado(c, t, 900, xt, ym + tw(c, t) / 2);
+        girado(c, t, 900, xt, ym + tw(c, t) / 2);
     });
   });
 }
@@ -187,12 +187,12 @@ Placa placa(Dogb& k) {
   ContextoCotas& c = k.c;
   item(c, [&] {
     const double g2 = Dogb::v(k.d.luz) / 2, W = p.W, yb = p.yb;
-    if (c.tela()) cor(c, platform::rgb(0, 0, 255));
-    linha_cor_atual(c, k.X(-k.x32), k.Y(g2), k.X(-W / 2), k.Y(g2));
-    linha_cor_atual(c, k.X(-W / 2), k.Y(yb), k.X(-W / 2), k.Y(g2));
-    linha_cor_atual(c, k.X(-W / 2), k.Y(yb), k.X(W / 2), k.Y(yb));
-    linha_cor_atual(c, k.X(W / 2), k.Y(g2), k.X(W / 2), k.Y(yb));
-    linha_cor_atual(c, k.X(W / 2), k.Y(g2), k.X(k.x32), k.Y(g2));
+    if (c.tela()) cor(c, kAzul);
+    sempre(c, k.X(-k.x32), k.Y(g2), k.X(-W / 2), k.Y(g2));
+    sempre(c, k.X(-W / 2), k.Y(yb), k.X(-W / 2), k.Y(g2));
+    sempre(c, k.X(-W / 2), k.Y(yb), k.X(W / 2), k.Y(yb));
+    sempre(c, k.X(W / 2), k.Y(g2), k.X(W / 2), k.Y(yb));
+    sempre(c, k.X(W / 2), k.Y(g2), k.X(k.x32), k.Y(g2));
   });
   if (c.tela()) cor(c, platform::kBlack);
   else c.superficie.set_draw_width(1);
@@ -225,14 +225,14 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, xd, k.Y(-g / 2), +1, true);
     item(c, [&] {
       const std::string t = numero_simples(Dogb::v(d.luz));
-      escreve_girado(c, t, 900, xd - 10 - th(c, t) / 2, k.Y(-g / 2) + 50 + tw(c, t));
+      girado(c, t, 900, xd - 10 - th(c, t) / 2, k.Y(-g / 2) + 50 + tw(c, t));
     });
     cota(c, xd, k.Y(g / 2), xd, k.Y(h2));
     ponta_v(c, k.m, xd, k.Y(g / 2), -1, true);
     ponta_v(c, k.m, xd, k.Y(h2), +1, true);
     item(c, [&] {
       const std::string t = mascara(h2 - k.y33, "##0.00");
-      escreve_girado(c, t, 900, xd - 10 - th(c, t) / 2, (k.Y(h2) + k.Y(k.y31)) / 2 + tw(c, t));
+      girado(c, t, 900, xd - 10 - th(c, t) / 2, (k.Y(h2) + k.Y(k.y31)) / 2 + tw(c, t));
     });
   });
   k.ext(k.X(-wb) - 20, k.Y(h2), XE - 120, k.Y(h2));
@@ -244,7 +244,7 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(h2), +1, true);
     item(c, [&] {
       const std::string t = mascara(Dogb::v(d.H), "##0.00");
-      escreve_girado(c, t, 900, x - 10 - th(c, t) / 2, (k.Y(h2) + k.Y(-h2)) / 2 + tw(c, t));
+      girado(c, t, 900, x - 10 - th(c, t) / 2, (k.Y(h2) + k.Y(-h2)) / 2 + tw(c, t));
     });
   });
   auto largura = [&](int, double xa, double y1, double y2, double y, const std::function<double()>& val) {
@@ -273,7 +273,7 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(-yc), -1, true);
     item(c, [&] {
       const std::string t = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
-      escreve_girado(c, t, 900, k.X(0.0) + 40 - th(c, t), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t));
+      girado(c, t, 900, k.X(0.0) + 40 - th(c, t), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t));
     });
   });
   item(c, [&] {  // 13 flank angle
@@ -316,14 +316,14 @@ void desenha_cotas_canal_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, x, y2, +1, true);
     item(c, [&] {
       const std::string t = numero_simples(Dogb::v(d.luz));
-      escreve_girado(c, t, 900, Fx1 - 1.8, y2 + 5 + tw(c, t));
+      girado(c, t, 900, Fx1 - 1.8, y2 + 5 + tw(c, t));
     });
     cota(c, x, y1, x, k.Y(h2));
     ponta_v(c, k.m, x, y1, -1, true);
     ponta_v(c, k.m, x, k.Y(h2), +1, true);
     item(c, [&] {
       const std::string t = mascara(h2 - k.y33, "##0.00");
-      escreve_girado(c, t, 900, Fx1 - 1.8, (k.Y(h2) + k.Y(k.y31)) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, Fx1 - 1.8, (k.Y(h2) + k.Y(k.y31)) / 2 + tw(c, t) / 2);
     });
   });
   k.ext(k.X(-wb) - 2, k.Y(h2), XE - 12, k.Y(h2));
@@ -335,7 +335,7 @@ void desenha_cotas_canal_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(h2), +1, true);
     item(c, [&] {
       const std::string t = mascara(Dogb::v(d.H), "##0.00");
-      escreve_girado(c, t, 900, XE - 12 - 1.8, (k.Y(h2) + k.Y(-h2)) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, XE - 12 - 1.8, (k.Y(h2) + k.Y(-h2)) / 2 + tw(c, t) / 2);
     });
   });
   // 9 to 12: the widths, each with its two rows, its line 1.8 mm inside their far ends.
@@ -366,7 +366,7 @@ void desenha_cotas_canal_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(-yc), -1, true);
     item(c, [&] {
       const std::string t = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
-      escreve_girado(c, t, 900, k.X(0.0) + 8.8 - 5.2, (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, k.X(0.0) + 8.8 - 5.2, (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t) / 2);
     });
   });
   item(c, [&] {  // 14 flank angle, 2 mm left of the left flank's row
@@ -443,10 +443,10 @@ void chapelona(ContextoCotas& c) {
       const double ym = yb2 + (yB - yb2) / 2;
       if (tela) {
         const std::string t = numero_simples(k.h2() - p.yb);
-        escreve_girado(c, t, 900, xd - 10 - th(c, t) / 2, ym + tw(c, t));
+        girado(c, t, 900, xd - 10 - th(c, t) / 2, ym + tw(c, t));
       } else {
         const std::string t = mascara(k.h2() - p.yb, "###.00");
-        escreve_girado(c, t, 900, XL - 14.8, ym + tw(c, t) / 2);
+        girado(c, t, 900, XL - 14.8, ym + tw(c, t) / 2);
       }
     });
   });

@@ -1,9 +1,9 @@
 #include "drawing/dimensions/mesa_lisa.h"
 
 #include "calc/cotas/mesa_lisa.h"
-#include "drawing/dimensions/cotas_arco.h"
+#include "drawing/dimensions/tracos.h"
 
-using namespace cotas_arco;
+using namespace tracos;
 
 namespace {
 
@@ -25,8 +25,8 @@ void cota_luz(ContextoCotas& c, const LayoutLuz& k) {
     seta_cima(c, xd, yt);
     seta_baixo(c, xd, yb);
     const std::string t = mascara(m.luz, "##0.00");
-    const float ty = yt + (yb - yt) / 2 + (k.texto_centrado ? tw(c, t) / 2 : tw(c, t));
-    texto_girado(c, t, 900, X(c, m.x22) + k.d2 + k.dt - th(c, t) / 2, ty);
+    const float ty = yt + (yb - yt) / 2 + (k.texto_centrado ? twf(c, t) / 2 : twf(c, t));
+    texto_girado(c, t, 900, X(c, m.x22) + k.d2 + k.dt - thf(c, t) / 2, ty);
   });
 }
 

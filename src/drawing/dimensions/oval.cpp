@@ -1,10 +1,10 @@
 #include "drawing/dimensions/oval.h"
 
 #include "calc/cotas/oval.h"
-#include "drawing/dimensions/cotas_arco.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/projeto.h"
 
-using namespace cotas_arco;
+using namespace tracos;
 using cotas::EntradaOval;
 using cotas::GeometriaOval;
 
@@ -36,13 +36,13 @@ void chamadas(ContextoCotas& c, const Oval& r, const Rotulos& k) {
     const float xt = X(c, p(r.o.P).x), yt = Y(c, p(r.o.P).y);
     chamada(c, xt, yt, -1, 1, [&] {
       const std::string n = mascara(r.o.R, "###0.0");
-      texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - k.dx_oval, yt + s.s70 + tw(c, n) + k.dy_oval);
+      texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - k.dx_oval, yt + s.s70 + twf(c, n) + k.dy_oval);
     });
   });
   item(c, [&] {
     const float xt = X(c, p(r.o.F).x), yt = Y(c, p(r.o.F).y);
     chamada(c, xt, yt, 1, -1, [&] {
-      const std::string t = k.mascara_conc ? "R" + mascara(r.e.rc, k.mascara_conc) : "R " + geral(r.e.rc);
+      const std::string t = k.mascara_conc ? "R" + mascara(r.e.rc, k.mascara_conc) : "R " + numero_simples(r.e.rc);
       texto_girado(c, t, 650, xt + s.c70 - k.d_conc, yt - s.s70 - k.d_conc);
     });
   });
@@ -73,8 +73,8 @@ void desenha_chamadas_oval(ContextoCotas& c) {
     const float x = xe() - 120, y1 = Y(c, -h2()), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
-    const std::string t = geral(e.h);
-    texto_girado(c, t, 900, xe() - 130 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+    const std::string t = numero_simples(e.h);
+    texto_girado(c, t, 900, xe() - 130 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
     seta_cima(c, x, y2);
   });
   // Theoretical width.
@@ -84,7 +84,7 @@ void desenha_chamadas_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(e.w, "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
   });
   // Width at the roll surface.
   item(c, [&] {
@@ -93,15 +93,15 @@ void desenha_chamadas_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(o.b, "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
   });
   // Gap: the leader below the lower roll surface.
   item(c, [&] {
     const float x = xe() - 52, y = Y(c, -v(e.y26));
     linha(c, x, y, x, y + 50);
     seta_cima(c, x, y);
-    const std::string t = geral(e.g);
-    texto_girado(c, t, 900, xe() - 62 - th(c, t) / 2, y + 50 + tw(c, t));
+    const std::string t = numero_simples(e.g);
+    texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, y + 50 + twf(c, t));
   });
   // Depth.
   item(c, [&] {
@@ -109,14 +109,14 @@ void desenha_chamadas_oval(ContextoCotas& c) {
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
-    const std::string t = geral(o.d);
-    texto_girado(c, t, 900, xe() - 62 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+    const std::string t = numero_simples(o.d);
+    texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
   });
   chamadas(c, r, {10, 45, 15, nullptr});
 
   protege_item([&] {
     preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.d, "###.00"), mascara(o.R, "###0.0"),
-                          geral(e.g));
+                          numero_simples(e.g));
   });
   protege_item([&] { EixosHV(c.superficie, c.geometria); });
 }
@@ -142,7 +142,7 @@ void desenha_cotas_canal_oval(ContextoCotas& c) {
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
     const std::string t = mascara(e.h, "###.00");
-    texto_girado(c, t, 900, xe() - 15.6f, (y2 + y1) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xe() - 15.6f, (y2 + y1) / 2 + twf(c, t) / 2);
   });
   item(c, [&] {
     const float y = Y(c, -h2()) + 8, x1 = X(c, -v(e.w) / 2), x2 = X(c, v(e.w) / 2);
@@ -150,7 +150,7 @@ void desenha_cotas_canal_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(e.w, "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, -h2()) + 9.8f - 1.9f - th(c, t));
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -h2()) + 9.8f - 1.9f - thf(c, t));
   });
   item(c, [&] {
     const float y = Y(c, h2()) - 6, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
@@ -158,14 +158,14 @@ void desenha_cotas_canal_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(o.b, "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, h2()) - 7.8f + 1.5f - th(c, t));
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, h2()) - 7.8f + 1.5f - thf(c, t));
   });
   item(c, [&] {
     const float x = xe() - 5.2f, y = Y(c, -v(e.y26));
     linha(c, x, y, x, y + 5);
     seta_cima(c, x, y);
-    const std::string t = geral(e.g);
-    texto_girado(c, t, 900, xe() - 8.8f, y + 5 + tw(c, t));
+    const std::string t = numero_simples(e.g);
+    texto_girado(c, t, 900, xe() - 8.8f, y + 5 + twf(c, t));
   });
   item(c, [&] {
     const float x = xe() - 5.2f, y1 = Y(c, e.y26), y2 = Y(c, h2());
@@ -173,7 +173,7 @@ void desenha_cotas_canal_oval(ContextoCotas& c) {
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
     const std::string t = mascara(o.d, "###.00");
-    texto_girado(c, t, 900, xe() - 8.8f, (y2 + y1) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xe() - 8.8f, (y2 + y1) / 2 + twf(c, t) / 2);
   });
   chamadas(c, r, {3, 2.5f, 1.5f, "###.0"});
   protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
@@ -198,15 +198,15 @@ void desenha_chamadas_perfil_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(o.b, "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
   });
   item(c, [&] {
     const float x = xe() + 18, y1 = Y(c, e.y26), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
-    const std::string t = geral(o.d);
-    texto_girado(c, t, 900, xe() + 8 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+    const std::string t = numero_simples(o.d);
+    texto_girado(c, t, 900, xe() + 8 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
   });
   chamadas(c, r, {10, 45, 15, nullptr});
   protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
@@ -229,7 +229,7 @@ void desenha_cotas_perfil_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
     const std::string t = mascara(o.b, "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, h2()) - 7.8f + 1.5f - th(c, t));
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, h2()) - 7.8f + 1.5f - thf(c, t));
   });
   item(c, [&] {
     const float x = xe() + 1.8f, y1 = Y(c, e.y26), y2 = Y(c, h2());
@@ -237,7 +237,7 @@ void desenha_cotas_perfil_oval(ContextoCotas& c) {
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
     const std::string t = mascara(o.d, "###.00");
-    texto_girado(c, t, 900, xe() - 1.8f, (y1 + y2) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xe() - 1.8f, (y1 + y2) / 2 + twf(c, t) / 2);
   });
   chamadas(c, r, {3, 2.5f, 1.5f, "###.0"});
 }
@@ -270,9 +270,9 @@ void desenha_chamadas_chapelona_oval(ContextoCotas& c) {
   const GeometriaOval& o = r.o;
   Placa q{};
   const bool tem_placa = protege_item([&] { q = placa(c, r); });
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   if (tem_placa) protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   if (tem_placa) protege_item([&] { EixosVEspecial(c.superficie, q.yT - 20, q.yB + 20); });
 
   item(c, [&] { linha(c, X(c, -v(o.Wt) / 2) - 20, Y(c, e.y26), X(c, -v(o.Wt) / 2) - 78, Y(c, e.y26)); });
@@ -289,7 +289,7 @@ void desenha_chamadas_chapelona_oval(ContextoCotas& c) {
       seta_esquerda(c, q.xL, d);
       seta_direita(c, q.xR, d);
       const std::string t = mascara(o.Wt, "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, d - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, d - thf(c, t));
     });
   }
   item(c, [&] {
@@ -298,23 +298,23 @@ void desenha_chamadas_chapelona_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, d);
     seta_direita(c, x2, d);
     const std::string t = mascara(o.b, "###.00");
-    texto(c, t, 500 - tw(c, t) / 2, d - th(c, t));
+    texto(c, t, 500 - twf(c, t) / 2, d - thf(c, t));
   });
   if (tem_placa) item(c, [&] {
       const float x = q.xL - 110;
       linha(c, x, q.yB, x, q.yT);
       seta_baixo(c, x, q.yB);
       seta_cima(c, x, q.yT);
-      const std::string t = geral(v(o.yT) - v(o.yB));
-      texto_girado(c, t, 900, q.xL - 120 - th(c, t) / 2, (q.yB + q.yT) / 2 + tw(c, t));
+      const std::string t = numero_simples(v(o.yT) - v(o.yB));
+      texto_girado(c, t, 900, q.xL - 120 - thf(c, t) / 2, (q.yB + q.yT) / 2 + twf(c, t));
     });
   item(c, [&] {
     const float x = X(c, -v(o.Wt) / 2) - 60, y1 = Y(c, e.y26), y2 = Y(c, o.yT);
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
-    const std::string t = geral(v(o.yT) - v(e.y26));
-    texto_girado(c, t, 900, X(c, -v(o.Wt) / 2) - 70 - th(c, t) / 2, (y1 + y2) / 2 + tw(c, t));
+    const std::string t = numero_simples(v(o.yT) - v(e.y26));
+    texto_girado(c, t, 900, X(c, -v(o.Wt) / 2) - 70 - thf(c, t) / 2, (y1 + y2) / 2 + twf(c, t));
   });
   chamadas(c, r, {10, 45, 15, nullptr});
 }
@@ -343,7 +343,7 @@ void desenha_cotas_chapelona_oval(ContextoCotas& c) {
       seta_esquerda(c, q.xL, d);
       seta_direita(c, q.xR, d);
       const std::string t = mascara(o.Wt, "###.00");
-      texto(c, t, (q.xL + q.xR) / 2 - tw(c, t) / 2, q.yB + 7.6f - th(c, t));
+      texto(c, t, (q.xL + q.xR) / 2 - twf(c, t) / 2, q.yB + 7.6f - thf(c, t));
     });
   }
   item(c, [&] {
@@ -352,7 +352,7 @@ void desenha_cotas_chapelona_oval(ContextoCotas& c) {
     seta_esquerda(c, x1, d);
     seta_direita(c, x2, d);
     const std::string t = mascara(o.b, "###.00");
-    texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, o.yT) - 7.8f + 1.5f - th(c, t));
+    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.yT) - 7.8f + 1.5f - thf(c, t));
   });
   if (tem_placa) {
     item(c, [&] {
@@ -361,7 +361,7 @@ void desenha_cotas_chapelona_oval(ContextoCotas& c) {
       seta_baixo(c, x, q.yB);
       seta_cima(c, x, q.yT);
       const std::string t = mascara(v(o.yT) - v(o.yB), "###.00");
-      texto_girado(c, t, 900, q.xL - 14.5f, (q.yB + q.yT) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xL - 14.5f, (q.yB + q.yT) / 2 + twf(c, t) / 2);
     });
     item(c, [&] {
       const float x = q.xL - 6, y1 = Y(c, e.y26);
@@ -369,7 +369,7 @@ void desenha_cotas_chapelona_oval(ContextoCotas& c) {
       seta_baixo(c, x, y1);
       seta_cima(c, x, q.yT);
       const std::string t = mascara(v(o.yT) - v(e.y26), "###.00");
-      texto_girado(c, t, 900, q.xL - 8 - th(c, t) / 2, (y1 + q.yT) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xL - 8 - thf(c, t) / 2, (y1 + q.yT) / 2 + twf(c, t) / 2);
     });
   }
   chamadas(c, r, {3, 2.5f, 1.5f, "###.0"});

@@ -7,11 +7,11 @@
 #include "calc/cotas/oval_caixa.h"
 #include "calc/desenho/chapelona.h"
 #include "drawing/dimensions/registro_cotas.h"
-#include "drawing/dimensions/traco_cotas.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 
-using namespace traco;
+using namespace tracos;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 // conversions to the output.
 struct Ovca {
   ContextoCotas& c;
-  Medidas m;
+  Setas m;
   GeometriaOvalCaixa g;
   explicit Ovca(ContextoCotas& cc)
       : c(cc), m(cc), g(geometria_oval_caixa(cc.prj, cc.passe, cc.contorno.contorno_x[29], cc.contorno.contorno_y[29])) {
@@ -74,9 +74,9 @@ struct Ovca {
           const double w = tw(c, r.valor), h = th(c, r.valor);
           tx = ex - h - (tela ? 5 : 0.5), ty = ey + w + (tela ? 45 : 2.5);
         }
-        if (i == 2) item(c, [&] { escreve_girado(c, r.texto, 650, tx, ty); });
+        if (i == 2) item(c, [&] { girado(c, r.texto, 650, tx, ty); });
         guia(c, m, px, py, r.sx, r.sy);
-        if (i != 2) item(c, [&] { escreve_girado(c, r.texto, 650, tx, ty); });
+        if (i != 2) item(c, [&] { girado(c, r.texto, 650, tx, ty); });
         farpas(c, m, px, py, r.sx, r.sy);
       });
     }
@@ -107,12 +107,12 @@ struct Ovca {
   void placa() {
     item(c, [&] {
       const double w = W(), t = T(), p1 = v(g.p1), mh = v(g.meia_altura), xg = g.x_ponto_luz;
-      cor(c, platform::rgb(0, 0, 255));
-      linha_cor_atual(c, X(-xg), Y(p1 / 2), X(-w / 2), Y(p1 / 2));
-      linha_cor_atual(c, X(-w / 2), Y(mh - t), X(-w / 2), Y(p1 / 2));
-      linha_cor_atual(c, X(-w / 2), Y(mh - t), X(w / 2), Y(mh - t));
-      linha_cor_atual(c, X(w / 2), Y(p1 / 2), X(w / 2), Y(mh - t));
-      linha_cor_atual(c, X(w / 2), Y(p1 / 2), X(xg), Y(p1 / 2));
+      cor(c, kAzul);
+      sempre(c, X(-xg), Y(p1 / 2), X(-w / 2), Y(p1 / 2));
+      sempre(c, X(-w / 2), Y(mh - t), X(-w / 2), Y(p1 / 2));
+      sempre(c, X(-w / 2), Y(mh - t), X(w / 2), Y(mh - t));
+      sempre(c, X(w / 2), Y(p1 / 2), X(w / 2), Y(mh - t));
+      sempre(c, X(w / 2), Y(p1 / 2), X(xg), Y(p1 / 2));
     });
     cor(c, platform::kBlack);
     if (!c.tela()) c.superficie.set_draw_width(1);
@@ -179,7 +179,7 @@ Tabela tabela_papel(const Ovca& o, bool perfil) {
 }
 
 void linhas(ContextoCotas& c, const Tabela& t, std::initializer_list<int> ks) {
-  for (int k : ks) item(c, [&] { extensao(c, t.x1[k], t.y1[k], t.x2[k], t.y2[k]); });
+  for (int k : ks) item(c, [&] { preta(c, t.x1[k], t.y1[k], t.x2[k], t.y2[k]); });
 }
 
 // --- screen ---------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void tela_p8_e_larguras(Ovca& o, const Tabela& t) {
     item(c, [&] {
       const std::string s = o.g.texto_p8;
       const double m = o.Y(o.g.y_tangencia_fundo) + (t.y2[1] - o.Y(o.g.y_tangencia_fundo)) / 2;
-      escreve_girado(c, s, 900, t.x2[14] - 33 - th(c, s) / 2, m + tw(c, s) - 8);
+      girado(c, s, 900, t.x2[14] - 33 - th(c, s) / 2, m + tw(c, s) - 8);
     });
   });
 }
@@ -249,7 +249,7 @@ void desenha_chamadas_ovca(ContextoCotas& c) {
     item(c, [&] {
       const std::string s = numero_simples(v(o.g.altura_total));
       const double m = (o.Y(o.g.meia_altura) + o.Y(Ovca::neg(o.g.meia_altura))) / 2;
-      escreve_girado(c, s, 900, t.x2[4] + 8 - th(c, s) / 2, m + tw(c, s));
+      girado(c, s, 900, t.x2[4] + 8 - th(c, s) / 2, m + tw(c, s));
     });
   });
   tela_p4(o, t);
@@ -261,7 +261,7 @@ void desenha_chamadas_ovca(ContextoCotas& c) {
     ponta_v(c, o.m, x, t.y2[2], +1);
     item(c, [&] {
       const std::string& s = o.g.texto_p1;
-      escreve_girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, t.y2[2] + 50 + tw(c, s));
+      girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, t.y2[2] + 50 + tw(c, s));
     });
   });
   item(c, [&] {  // groove depth p7
@@ -270,7 +270,7 @@ void desenha_chamadas_ovca(ContextoCotas& c) {
     item(c, [&] {
       const std::string& s = o.g.texto_p7;
       const double m = (o.Y(o.g.meia_altura) + o.Y(o.g.y_ponto_luz)) / 2;
-      escreve_girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, m + tw(c, s));
+      girado(c, s, 900, t.x2[2] + 8 - th(c, s) / 2, m + tw(c, s));
     });
   });
   o.raios();
@@ -292,7 +292,7 @@ void desenha_chamadas_perfil_ovca(ContextoCotas& c) {
     item(c, [&] {
       const std::string& s = o.g.texto_p7;
       const double n = o.Y(o.g.meia_altura) + (t.y2[1] - o.Y(o.g.meia_altura)) / 2;
-      escreve_girado(c, s, 900, t.x2[1] + 8 - th(c, s) / 2, n + tw(c, s));
+      girado(c, s, 900, t.x2[1] + 8 - th(c, s) / 2, n + tw(c, s));
     });
     ponta_v(c, o.m, x, t.y2[3], +1);
   });
@@ -312,7 +312,7 @@ void desenha_chamadas_chapelona_ovca(ContextoCotas& c) {
   }
   const auto mh = g.meia_altura;
   const auto neg = &Ovca::neg;
-  auto ext = [&](double a, double b, double cc, double d) { item(c, [&] { extensao(c, a, b, cc, d); }); };
+  auto ext = [&](double a, double b, double cc, double d) { item(c, [&] { preta(c, a, b, cc, d); }); };
   ext(o.X(-W / 2) - 20, o.Y(yg), o.X(-W / 2) - 70, o.Y(yg));
   ext(o.X(g.x_referencia_topo) - 20, o.Y(mh), o.X(-W / 2) - 70, o.Y(mh));
   ext(o.X(g.meia_largura_fundo), o.Y(g.y_tangencia_fundo), o.X(g.meia_largura_fundo), o.Y(mh) - 110);
@@ -329,7 +329,7 @@ void desenha_chamadas_chapelona_ovca(ContextoCotas& c) {
     item(c, [&] {
       const std::string& s = g.texto_p8;
       const double m1 = (o.Y(g.y_tangencia_fundo) + o.Y(yg)) / 2;
-      escreve_girado(c, s, 900, x - th(c, s), m1 + tw(c, s) - 8);
+      girado(c, s, 900, x - th(c, s), m1 + tw(c, s) - 8);
     });
   });
   item(c, [&] {  // D2 p4
@@ -362,7 +362,7 @@ void desenha_chamadas_chapelona_ovca(ContextoCotas& c) {
     item(c, [&] {
       const std::string& s = g.texto_p7;
       const double m5 = (o.Y(mh) + o.Y(yg)) / 2;
-      escreve_girado(c, s, 900, x - th(c, s), m5 + tw(c, s));
+      girado(c, s, 900, x - th(c, s), m5 + tw(c, s));
     });
     ponta_v(c, o.m, x, o.Y(mh), +1);
   });
@@ -383,7 +383,7 @@ void papel_p8(Ovca& o, const Tabela& t) {
     item(c, [&] {
       const std::string& s = o.g.texto_p8;
       const double a = o.Y(o.g.y_tangencia_fundo);
-      escreve_girado(c, s, 900, t.x2[14] - 3.8 - th(c, s) / 2, a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
+      girado(c, s, 900, t.x2[14] - 3.8 - th(c, s) / 2, a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
     });
   });
 }
@@ -422,7 +422,7 @@ void papel_p7(Ovca& o, double x, double ya, double yb, double xt, bool meio) {
     item(c, [&] {
       const std::string& s = o.g.texto_p7;
       const double n = o.Y(o.g.meia_altura) + (o.Y(o.g.y_ponto_luz) - o.Y(o.g.meia_altura)) / 2;
-      escreve_girado(c, s, 900, xt - (meio ? th(c, s) / 2 : th(c, s)), n + tw(c, s) / 2);
+      girado(c, s, 900, xt - (meio ? th(c, s) / 2 : th(c, s)), n + tw(c, s) / 2);
     });
     ponta_v(c, o.m, x, yb, +1);
   });
@@ -450,7 +450,7 @@ void desenha_cotas_canal_ovca(ContextoCotas& c) {
       const std::string s = numero_simples(v(o.g.altura_total));
       const double m = o.Y(o.g.meia_altura) + (o.Y(Ovca::neg(o.g.meia_altura)) - o.Y(o.g.meia_altura)) / 2;
       yD3 = m + tw(c, s) / 2;
-      escreve_girado(c, s, 900, t.x2[4] - th(c, s) / 2, yD3);
+      girado(c, s, 900, t.x2[4] - th(c, s) / 2, yD3);
     });
   });
   papel_larguras(o, t);
@@ -460,7 +460,7 @@ void desenha_cotas_canal_ovca(ContextoCotas& c) {
     ponta_v(c, o.m, x, t.y2[2], +1);
     item(c, [&] {
       const std::string& s = o.g.texto_p1;
-      escreve_girado(c, s, 900, t.x2[2] - th(c, s) / 2, yD3 + 4);
+      girado(c, s, 900, t.x2[2] - th(c, s) / 2, yD3 + 4);
     });
   });
   papel_p7(o, t.x2[1] + 1.8, t.y2[1], t.y2[3], t.x2[2] - 0.3, true);
@@ -489,18 +489,18 @@ void desenha_cotas_chapelona_ovca(ContextoCotas& c) {
   } catch (...) {
   }
   const double xe = o.X(-W / 2), xd = o.X(W / 2);
-  item(c, [&] { extensao(c, xe - 2, t.y1[1], xe - 12, t.y2[1]); });
-  item(c, [&] { extensao(c, t.x1[3], t.y1[3], xe - 12, t.y2[3]); });
+  item(c, [&] { preta(c, xe - 2, t.y1[1], xe - 12, t.y2[1]); });
+  item(c, [&] { preta(c, t.x1[3], t.y1[3], xe - 12, t.y2[3]); });
   linhas(c, t, {5, 6, 7, 8, 9, 10});
-  item(c, [&] { extensao(c, t.x1[13], t.y1[13], xd + 7, t.y2[13]); });
-  item(c, [&] { extensao(c, xd + 2, t.y1[14], xd + 7, t.y2[14]); });
+  item(c, [&] { preta(c, t.x1[13], t.y1[13], xd + 7, t.y2[13]); });
+  item(c, [&] { preta(c, xd + 2, t.y1[14], xd + 7, t.y2[14]); });
   item(c, [&] {  // D1 wall depth p8, right of the plate, its text wholly left of the line
     const double x = xd + 5.8;
     o.vertical(x, t.y2[13], t.y2[14], +1, -1);
     item(c, [&] {
       const std::string& s = o.g.texto_p8;
       const double a = o.Y(o.g.y_tangencia_fundo);
-      escreve_girado(c, s, 900, xd + 5.3 - th(c, s), a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
+      girado(c, s, 900, xd + 5.3 - th(c, s), a + (t.y2[1] - a) / 2 + tw(c, s) - 0.8);
     });
   });
   papel_larguras(o, t);

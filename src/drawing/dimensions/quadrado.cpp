@@ -1,10 +1,10 @@
 #include "drawing/dimensions/quadrado.h"
 
 #include "calc/cotas/quadrado.h"
-#include "drawing/dimensions/cotas_arco.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/projeto.h"
 
-using namespace cotas_arco;
+using namespace tracos;
 using cotas::EntradaQuadrado;
 using cotas::GeometriaQuadrado;
 
@@ -20,19 +20,6 @@ Quadrado prepara(ContextoCotas& c) {
   r.o = cotas::geometria_quadrado(r.e);
   cotas::grava_trabalho_quadrado(c.prj, r.e);
   return r;
-}
-
-template <class Texto>
-void cota_vertical(ContextoCotas& c, float x, float y1, float y2, Texto&& escreve) {
-  linha(c, x, y1, x, y2);
-  setas_cota(c, x, y1, 0, 1, x, y2, 0, -1);
-  escreve();
-}
-template <class Texto>
-void cota_horizontal(ContextoCotas& c, float x1, float x2, float y, Texto&& escreve) {
-  linha(c, x1, y, x2, y);
-  setas_cota(c, x1, y, -1, 0, x2, y, 1, 0);
-  escreve();
 }
 
 // The fillet call-out at P, then the bottom-radius call-out at B with the "45°" flank label between
@@ -55,8 +42,8 @@ void chamadas(ContextoCotas& c, const Quadrado& r, const Rotulos& k) {
     const float xt = X(c, p(r.o.B).x), yt = Y(c, p(r.o.B).y);
     linha(c, xt - s.c70, yt + s.s70, xt, yt);
     const std::string n = mascara(r.e.R, "###0.0");
-    altura_rotulo = th(c, n);
-    texto_girado(c, "R" + n, 650, xt - s.c70 - altura_rotulo - k.dx_fundo, yt + s.s70 + tw(c, n) + k.dy_fundo);
+    altura_rotulo = thf(c, n);
+    texto_girado(c, "R" + n, 650, xt - s.c70 - altura_rotulo - k.dx_fundo, yt + s.s70 + twf(c, n) + k.dy_fundo);
   });
   item(c, [&] { texto(c, "45°", X(c, r.o.w) - k.dx_45, Y(c, r.o.H) + altura_rotulo + k.dy_45); });
   item(c, [&] { pontas_chamada(c, X(c, p(r.o.B).x), Y(c, p(r.o.B).y), -1, 1); });
@@ -86,33 +73,33 @@ void desenha_chamadas_quad(ContextoCotas& c) {
     linha(c, x, y, x, y + 50);
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, x - 10 - th(c, t) / 2, y + 50 + tw(c, t));
+    texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y + 50 + twf(c, t));
   });
   item(c, [&] {
     const float x = xe() - 52, y1 = Y(c, e.y27), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
       const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, x - 10 - th(c, t) / 2, y1 + (y2 - y1) / 2 + tw(c, t));
+      texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y1 + (y2 - y1) / 2 + twf(c, t));
     });
   });
   item(c, [&] {
     const float x = xe() - 120, y1 = Y(c, -v(o.H)), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
       const std::string t = mascara(2 * v(o.H), "##0.00");
-      texto_girado(c, t, 900, x - 10 - th(c, t) / 2, y2 + (y1 - y2) / 2 + tw(c, t));
+      texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y2 + (y1 - y2) / 2 + twf(c, t));
     });
   });
   item(c, [&] {
     const float y = Y(c, -v(o.H)) + 80;
     cota_horizontal(c, X(c, -v(o.L)), X(c, o.L), y, [&] {
       const std::string t = mascara(2 * v(o.L), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
     });
   });
   item(c, [&] {
     cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), Y(c, o.H) - 50, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, Y(c, o.H) - 68 - th(c, t) / 2);
+      texto(c, t, 500 - twf(c, t) / 2, Y(c, o.H) - 68 - thf(c, t) / 2);
     });
   });
   // The side on the diagonal through the centre; its arrowheads follow the call-outs.
@@ -160,34 +147,34 @@ void desenha_cotas_canal_quad(ContextoCotas& c) {
     linha(c, x, y, x, y + 5);
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xe() - 8.8f, y + 5 + tw(c, t) + 2);
+    texto_girado(c, t, 900, xe() - 8.8f, y + 5 + twf(c, t) + 2);
   });
   item(c, [&] {
     const float x = xe() - 5.2f, y1 = Y(c, e.y27), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
       const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, xe() - 8.8f, y1 + (y2 - y1) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xe() - 8.8f, y1 + (y2 - y1) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x = xe() - 12, y1 = Y(c, -v(o.H)), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
       const std::string t = mascara(2 * v(o.H), "##0.00");
-      texto_girado(c, t, 900, xe() - 15.6f, y2 + (y1 - y2) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xe() - 15.6f, y2 + (y1 - y2) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.L)), x2 = X(c, o.L);
     cota_horizontal(c, x1, x2, Y(c, -v(o.H)) + 8, [&] {
       const std::string t = mascara(2 * v(o.L), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, -v(o.H)) + 7.9f - th(c, t));
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -v(o.H)) + 7.9f - thf(c, t));
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
     cota_horizontal(c, x1, x2, Y(c, o.H) - 5, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, o.H) - 5.3f - th(c, t));
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.H) - 5.3f - thf(c, t));
     });
   });
   item(c, [&] {
@@ -225,14 +212,14 @@ void desenha_chamadas_perfil_quad(ContextoCotas& c) {
   item(c, [&] {
     cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), Y(c, o.H) - 50, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, Y(c, o.H) - 68 - th(c, t) / 2);
+      texto(c, t, 500 - twf(c, t) / 2, Y(c, o.H) - 68 - thf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x = xe() - 52, y1 = Y(c, e.y27), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
       const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, x - 10 - th(c, t) / 2, y1 + (y2 - y1) / 2 + tw(c, t));
+      texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y1 + (y2 - y1) / 2 + twf(c, t));
     });
   });
   chamadas(c, r, {"R ", 15, 5, 40, 45, 5});
@@ -257,14 +244,14 @@ void desenha_cotas_perfil_quad(ContextoCotas& c) {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.H);
     cota_vertical(c, xe() + 1.8f, y1, y2, [&] {
       const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, xe() - th(c, t) / 2, (y1 + y2) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xe() - thf(c, t) / 2, (y1 + y2) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
     cota_horizontal(c, x1, x2, yt() + 1.8f, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, yt() - th(c, t) + 1.5f);
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, yt() - thf(c, t) + 1.5f);
     });
   });
   chamadas(c, r, {"R", 1.5f, 2, 2, 8.5f, 3.5f});
@@ -298,9 +285,9 @@ void desenha_chamadas_chapelona_quad(ContextoCotas& c) {
   const GeometriaQuadrado& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
 
   item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });
   item(c, [&] { linha(c, X(c, 0.0) - 20, q.pt, q.xl - 128, q.pt); });
@@ -314,25 +301,25 @@ void desenha_chamadas_chapelona_quad(ContextoCotas& c) {
   item(c, [&] {
     cota_vertical(c, q.xl - 110, q.pb, q.pt, [&] {
       const std::string t = mascara(v(o.H) - v(o.YP), "###.00");
-      texto_girado(c, t, 900, q.xl - 120 - th(c, t) / 2, q.pb + (q.pt - q.pb) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, q.pb + (q.pt - q.pb) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + 78, [&] {
       const std::string t = mascara(2 * (v(o.W) / 2), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, q.pb + 78 - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, q.pb + 78 - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 60, q.p27, q.pt, [&] {
       const std::string t = mascara(v(o.H) - v(r.e.y27), "##0.00");
-      texto_girado(c, t, 900, q.xl - 70 - th(c, t) / 2, q.p27 + (q.pt - q.p27) / 2 + tw(c, t));
+      texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, q.p27 + (q.pt - q.p27) / 2 + twf(c, t));
     });
   });
   item(c, [&] {
     cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), q.pt - 50, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, q.pt - 68 - th(c, t) / 2);
+      texto(c, t, 500 - twf(c, t) / 2, q.pt - 68 - thf(c, t) / 2);
     });
   });
   chamadas(c, r, {"R ", 15, 5, 40, 45, 5});
@@ -358,26 +345,26 @@ void desenha_cotas_chapelona_quad(ContextoCotas& c) {
   item(c, [&] {
     cota_vertical(c, q.xl - 11, q.pb, q.pt, [&] {
       const std::string t = mascara(v(o.H) - v(o.YP), "###.00");
-      texto_girado(c, t, 900, q.xl - 13 - th(c, t) / 2, q.pt + (q.pb - q.pt) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 13 - thf(c, t) / 2, q.pt + (q.pb - q.pt) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + 7.8f, [&] {
       const std::string t = mascara(2 * (v(o.W) / 2), "###.00");
-      texto(c, t, (q.xl + q.xr) / 2 - tw(c, t) / 2, q.pb + 7.6f - th(c, t));
+      texto(c, t, (q.xl + q.xr) / 2 - twf(c, t) / 2, q.pb + 7.6f - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 6, q.p27, q.pt, [&] {
       const std::string t = mascara(v(o.H) - v(r.e.y27), "##0.00");
-      texto_girado(c, t, 900, q.xl - 8 - th(c, t) / 2, q.pt + (q.p27 - q.pt) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 8 - thf(c, t) / 2, q.pt + (q.p27 - q.pt) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
     cota_horizontal(c, x1, x2, q.pt - 5, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, q.pt - 6.8f - th(c, t) + 1.5f);
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, q.pt - 6.8f - thf(c, t) + 1.5f);
     });
   });
   chamadas(c, r, {"R", 1.5f, 2, 2, 8.5f, 3.5f});

@@ -12,13 +12,13 @@
 
 #include "calc/cotas/quadrado_auto_centrante.h"
 #include "calc/desenho/chapelona.h"
-#include "drawing/dimensions/canteador_tracos.h"
+#include "drawing/dimensions/tracos.h"
 #include "drawing/dimensions/registro_cotas.h"
 #include "model/projeto.h"
 
 using cotas::GeometriaQuadradoAutoCentrante;
 using cotas::PontoMm;
-using namespace cotas_tracos;
+using namespace tracos;
 
 float calcula_projecao_x(float r, float a) { return static_cast<float>(r * std::cos(static_cast<double>(a))); }
 float calcula_projecao_y(float r, float a) { return static_cast<float>(r * std::sin(static_cast<double>(a))); }
@@ -105,7 +105,7 @@ void concavidade(ContextoCotas& c, const GeometriaQuadradoAutoCentrante& q, bool
     };
     traco(xi, yi, xm, ym);
     const std::string t = mascara(q.concavidade, "###0.0");
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     const auto [x, y] = posicao(xi, yi, th, tw);
     girado(c, t, 450, x, y);
     // The arrowheads lie outside M to N and point at each other along it.
@@ -124,7 +124,7 @@ void canal_tela(ContextoCotas& c) {
     item(c, [&] { EixosHV(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
   const double xS = c.contorno.contorno_x[31], yS = c.contorno.contorno_y[31];
@@ -156,7 +156,7 @@ void canal_tela(ContextoCotas& c) {
     seta_inclinada(c, true, xg2, yg2, -18, 15, -8, 25);
     seta_inclinada(c, true, xg1, yg1, 18, -15, 8, -25);
     const std::string t = mascara(std::sqrt(2.0) * w, "###.00");
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 450, (xg1 + xg2) / 2 - th + 5, (yg1 + yg2) / 2 - tw / 2);
   });
   for (int k = 1; k <= 11; ++k) item(c, [&] { preta(c, xc[k][1], yc[k][1], xc[k][2], yc[k][2]); });
@@ -164,8 +164,8 @@ void canal_tela(ContextoCotas& c) {
     const double xd = xc[2][2] + 18;
     preta(c, xd, yc[2][2], xd, yc[2][2] + 50);
     seta_v(c, s, xd, yc[2][2], true, true);
-    const std::string t = plano(q->luz);
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const std::string t = numero_simples(q->luz);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, xc[2][2] + 8 - th / 2, yc[2][2] + 50 + tw);
   });
   // The depth and the height between the bottoms: the text ends at the middle of the line.
@@ -176,7 +176,7 @@ void canal_tela(ContextoCotas& c) {
       seta_v(c, s, xd, y1, false, true);
       seta_v(c, s, xd, y2, true, true);
       const std::string t = mascara(valor, "##0.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xe + 8 - th / 2, (y1 + y2) / 2 + tw);
     });
   };
@@ -190,8 +190,8 @@ void canal_tela(ContextoCotas& c) {
       seta_h(c, s, xl, yd, true, false);
       seta_h(c, s, xr, yd, false, false);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, 500 - tw / 2, yd - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, 500 - tw / 2, yd - th);
     });
   };
   largura(5, yc[5][2] - 18, 2 * w);
@@ -200,22 +200,22 @@ void canal_tela(ContextoCotas& c) {
     const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, true, [&] {
-      girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15);
+      girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s70 - 15);
     });
   });
   item(c, [&] {  // the bottom rounding
     const double xp = X(q->Pb.x), yp = Y(q->Pb.y);
     chamada(c, s, xp, yp, -1, true, [&] {
       const std::string v = mascara(q->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, xp - s.c70 - th - 5, yp + s.s2_70 + tw + 40);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, xp - s.c70 - th - 5, yp + s.s70 + tw + 40);
     });
   });
   concavidade(c, *q, true, kPontasTela, [](double xi, double yi, double th, double tw) {
     return std::pair<double, double>{xi - th - 15, yi + tw / 2};
   });
   preenche_painel_canal(c.painel, c.prj, mascara(2 * e, "###.00"), mascara(yb - yS, "###.00"),
-                        mascara(q->raio_fundo, "###0.0"), plano(q->luz), std::sqrt(2.0) * w);
+                        mascara(q->raio_fundo, "###0.0"), numero_simples(q->luz), std::sqrt(2.0) * w);
   item(c, [&] { EixosHV(c.superficie, c.geometria); });
 }
 
@@ -226,7 +226,7 @@ void canal_papel(ContextoCotas& c) {
     item(c, [&] { EixosHVPrinter(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
   const double xS = c.contorno.contorno_x[31], yS = c.contorno.contorno_y[31];
@@ -256,7 +256,7 @@ void canal_papel(ContextoCotas& c) {
     const double xg1 = X(px4), yg1 = Y(-w - py4), xg2 = X(w + px4), yg2 = Y(-py4);
     livre(c, xg1, yg1, xg2, yg2);
     const std::string t = mascara(std::sqrt(2.0) * w, "###.00");
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 450, (xg1 + xg2) / 2 - th - 2, (yg1 + yg2) / 2 - tw / 2 + 3);
     seta_inclinada(c, false, xg2, yg2, -2.5, 1.2, -0.8, 2.5);
     seta_inclinada(c, false, xg1, yg1, 2.5, -1.2, 0.8, -2.5);
@@ -266,8 +266,8 @@ void canal_papel(ContextoCotas& c) {
     const double xd = xc[2][2] + 1.8;
     livre(c, xd, yc[2][2], xd, yc[2][2] + 5);
     seta_v(c, s, xd, yc[2][2], true, true);
-    const std::string t = plano(q->luz);
-    const double tw = largura_texto(c, t);
+    const std::string t = numero_simples(q->luz);
+    const double tw = tracos::tw(c, t);
     girado(c, t, 900, xc[2][2] - 1.8, yc[2][2] + 5 + tw);
   });
   // The depth and the height between the bottoms: the text centred on the line's middle.
@@ -278,7 +278,7 @@ void canal_papel(ContextoCotas& c) {
       seta_v(c, s, xd, y1, false, true);
       seta_v(c, s, xd, y2, true, true);
       const std::string t = mascara(valor, "##0.00");
-      const double tw = largura_texto(c, t);
+      const double tw = tracos::tw(c, t);
       girado(c, t, 900, xe - 1.8, (y1 + y2) / 2 + tw / 2);
     });
   };
@@ -292,8 +292,8 @@ void canal_papel(ContextoCotas& c) {
       seta_h(c, s, xl, yd, true, false);
       seta_h(c, s, xr, yd, false, false);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, (xl + xr) / 2 - tw / 2, acima - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, (xl + xr) / 2 - tw / 2, acima - th);
     });
   };
   largura(5, yc[5][2] - 1.8, 2 * w, yc[5][2] - 1.9);
@@ -302,15 +302,15 @@ void canal_papel(ContextoCotas& c) {
     const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, false, [&] {
-      girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s2_70 - 1.5);
+      girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s70 - 1.5);
     });
   });
   item(c, [&] {  // the bottom rounding
     const double xp = X(q->Pb.x), yp = Y(q->Pb.y);
     chamada(c, s, xp, yp, -1, false, [&] {
       const std::string v = mascara(q->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, xp - s.c70 - th - 2, yp + s.s2_70 + tw + 2.5);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, xp - s.c70 - th - 2, yp + s.s70 + tw + 2.5);
     });
   });
   concavidade(c, *q, false, kPontasPapel, [](double xi, double yi, double th, double tw) {
@@ -328,7 +328,7 @@ void perfil_tela(ContextoCotas& c) {
     item(c, [&] { EixosVPerfil(c.superficie, c.geometria); });
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
   const double xS = c.contorno.contorno_x[31], yS = c.contorno.contorno_y[31];
@@ -346,7 +346,7 @@ void perfil_tela(ContextoCotas& c) {
     seta_v(c, s, xd, y1, false, true);
     seta_v(c, s, xd, y2, true, true);
     const std::string t = mascara(yb - yS, "##0.00");
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
     girado(c, t, 900, X(-xS) - 62 - th / 2, (y1 + y2) / 2 + tw);
   });
   item(c, [&] {  // the width at the roll face, on the picture's centre column
@@ -355,22 +355,22 @@ void perfil_tela(ContextoCotas& c) {
     seta_h(c, s, xl, yw, true, false);
     seta_h(c, s, xr, yw, false, false);
     const std::string t = mascara(2 * e, "###.00");
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
-    imprime(c, t, 500 - tw / 2, yw - th);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+    escreve(c, t, 500 - tw / 2, yw - th);
   });
   item(c, [&] {  // the fillet
     const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, true, [&] {
-      girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15);
+      girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s70 - 15);
     });
   });
   item(c, [&] {  // the bottom rounding
     const double xp = X(q->Pb.x), yp = Y(q->Pb.y);
     chamada(c, s, xp, yp, -1, true, [&] {
       const std::string v = mascara(q->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, xp - s.c70 - th - 5, yp + s.s2_70 + tw + 40);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, xp - s.c70 - th - 5, yp + s.s70 + tw + 40);
     });
   });
   concavidade(c, *q, true, kPontasTela, [](double xi, double yi, double th, double tw) {
@@ -392,7 +392,7 @@ void perfil_papel(ContextoCotas& c) {
     eixo(0);
     return;
   }
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   const double xS = c.contorno.contorno_x[31], yS = c.contorno.contorno_y[31];
   const double yb = q->yb, e = q->e;
 
@@ -409,7 +409,7 @@ void perfil_papel(ContextoCotas& c) {
     seta_v(c, s, xd, y1, false, true);
     seta_v(c, s, xd, y2, true, true);
     const std::string t = mascara(yb - yS, "##0.00");
-    const double tw = largura_texto(c, t);
+    const double tw = tracos::tw(c, t);
     girado(c, t, 900, X(-xS) - 8.8, (y1 + y2) / 2 + tw / 2);
   });
   item(c, [&] {  // the width at the roll face, centred between its edges
@@ -418,22 +418,22 @@ void perfil_papel(ContextoCotas& c) {
     seta_h(c, s, xl, yw, true, false);
     seta_h(c, s, xr, yw, false, false);
     const std::string t = mascara(2 * e, "###.00");
-    const double th = altura_texto(c, t), tw = largura_texto(c, t);
-    imprime(c, t, (xl + xr) / 2 - tw / 2, Y(yb) - 7.8 - th + 1.5);
+    const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+    escreve(c, t, (xl + xr) / 2 - tw / 2, Y(yb) - 7.8 - th + 1.5);
   });
   item(c, [&] {  // the fillet
     const PontoMm pf = exige(q->Pf);
     const double xp = X(pf.x), yp = Y(pf.y);
     chamada(c, s, xp, yp, +1, false, [&] {
-      girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s2_70 - 1.5);
+      girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s70 - 1.5);
     });
   });
   item(c, [&] {  // the bottom rounding
     const double xp = X(q->Pb.x), yp = Y(q->Pb.y);
     chamada(c, s, xp, yp, -1, false, [&] {
       const std::string v = mascara(q->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, xp - s.c70 - th - 2.5, yp + s.s2_70 + tw + 2);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, xp - s.c70 - th - 2.5, yp + s.s70 + tw + 2);
     });
   });
   concavidade(c, *q, false, kPontasPapel, [](double xi, double yi, double th, double tw) {
@@ -472,16 +472,16 @@ void contorno_placa(ContextoCotas& c, const PlacaQuadrado& p) {
 void chapelona_tela(ContextoCotas& c) {
   const auto q = prepara(c);
   if (!q) return;
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
   const PlacaQuadrado p = placa(c, *q);
   const double H = q->yb, xb = q->e, xL = X(-p.L / 2), xR = X(p.L / 2), ys = Y(p.yS), ybs = Y(p.yB);
 
   segmento_concavidade(c, *q, true);
-  c.superficie.set_fore_color(platform::rgb(0, 0, 255));
+  cor(c, kAzul);
   contorno_placa(c, p);
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   item(c, [&] {
     exige_coordenadas({Y(H), ybs});
     EixosVEspecial(c.superficie, static_cast<float>(Y(H) - 20), static_cast<float>(ybs + 20));
@@ -503,8 +503,8 @@ void chapelona_tela(ContextoCotas& c) {
       seta_h(c, s, x1, yd, true, true);
       seta_h(c, s, x2, yd, false, true);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, 500 - tw / 2, yd - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, 500 - tw / 2, yd - th);
     });
   };
   // Heights left of the plate: the text ends at the middle of its line.
@@ -513,27 +513,27 @@ void chapelona_tela(ContextoCotas& c) {
       preta(c, xd, y_baixo, xd, y_cima);
       seta_v(c, s, xd, y_baixo, false);
       seta_v(c, s, xd, y_cima, true);
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
       girado(c, t, 900, xt - th / 2, y_cima + (y_baixo - y_cima) / 2 + tw);
     });
   };
   horizontal(ybs + 78, xL, xR, p.L);
   vertical(xL - 60, ys, Y(H), mascara(H - p.yS, "##0.00"), xL - 68);
-  vertical(xL - 110, ybs, Y(H), plano(H - p.yB), xL - 120);
+  vertical(xL - 110, ybs, Y(H), numero_simples(H - p.yB), xL - 120);
   horizontal(Y(H) - 60, X(-xb), X(xb), 2 * xb);
   item(c, [&] {  // the fillet at the groove edge
     const PontoMm v = exige(q->Pf);
     const double xp = X(v.x), yp = Y(v.y);
     chamada(c, s, xp, yp, +1, true, [&] {
-      girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s2_70 - 15);
+      girado(c, "R " + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 15, yp - s.s70 - 15);
     });
   });
   item(c, [&] {  // the bottom rounding
     const double xp = X(q->Pb.x), yp = Y(q->Pb.y);
     chamada(c, s, xp, yp, -1, true, [&] {
       const std::string v = mascara(q->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, xp - s.c70 - th - 5, yp + s.s2_70 + tw + 40);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, xp - s.c70 - th - 5, yp + s.s70 + tw + 40);
     });
   });
   concavidade(c, *q, true, kPontasTela, [](double xi, double yi, double th, double tw) {
@@ -544,7 +544,7 @@ void chapelona_tela(ContextoCotas& c) {
 void chapelona_papel(ContextoCotas& c) {
   const auto q = prepara(c);
   if (!q) return;
-  const Setas s = setas_de(c);
+  const Setas s = setas(c);
   auto X = [&](double v) { return static_cast<double>(c.x(static_cast<float>(v))); };
   auto Y = [&](double v) { return static_cast<double>(c.y(static_cast<float>(v))); };
   const PlacaQuadrado p = placa(c, *q);
@@ -574,8 +574,8 @@ void chapelona_papel(ContextoCotas& c) {
       seta_h(c, s, x1, yd, true, true);
       seta_h(c, s, x2, yd, false, true);
       const std::string t = mascara(valor, "###.00");
-      const double th = altura_texto(c, t), tw = largura_texto(c, t);
-      imprime(c, t, (x1 + x2) / 2 - tw / 2, pe - th);
+      const double th = tracos::th(c, t), tw = tracos::tw(c, t);
+      escreve(c, t, (x1 + x2) / 2 - tw / 2, pe - th);
     });
   };
   // Heights left of the plate: the text centred on the middle of its line.
@@ -584,7 +584,7 @@ void chapelona_papel(ContextoCotas& c) {
       livre(c, xd, y_baixo, xd, y_cima);
       seta_v(c, s, xd, y_baixo, false);
       seta_v(c, s, xd, y_cima, true);
-      const double tw = largura_texto(c, t);
+      const double tw = tracos::tw(c, t);
       girado(c, t, 900, xt, y_cima + (y_baixo - y_cima) / 2 + tw / 2);
     });
   };
@@ -596,15 +596,15 @@ void chapelona_papel(ContextoCotas& c) {
     const PontoMm v = exige(q->Pf);
     const double xp = X(v.x), yp = Y(v.y);
     chamada(c, s, xp, yp, +1, false, [&] {
-      girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s2_70 - 1.5);
+      girado(c, "R" + mascara(*q->raio_concordancia, "###0.0"), 650, xp + s.c70 - 1.5, yp - s.s70 - 1.5);
     });
   });
   item(c, [&] {  // the bottom rounding
     const double xp = X(q->Pb.x), yp = Y(q->Pb.y);
     chamada(c, s, xp, yp, -1, false, [&] {
       const std::string v = mascara(q->raio_fundo, "###0.0");
-      const double th = altura_texto(c, v), tw = largura_texto(c, v);
-      girado(c, "R" + v, 650, xp - s.c70 - th - 1.5, yp + s.s2_70 + tw + 1);
+      const double th = tracos::th(c, v), tw = tracos::tw(c, v);
+      girado(c, "R" + v, 650, xp - s.c70 - th - 1.5, yp + s.s70 + tw + 1);
     });
   });
   concavidade(c, *q, false, kPontasPapel, [](double xi, double yi, double th, double tw) {

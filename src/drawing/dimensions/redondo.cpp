@@ -1,10 +1,10 @@
 #include "drawing/dimensions/redondo.h"
 
 #include "calc/cotas/redondo.h"
-#include "drawing/dimensions/cotas_arco.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/projeto.h"
 
-using namespace cotas_arco;
+using namespace tracos;
 using cotas::EntradaRedondo;
 using cotas::GeometriaRedondo;
 
@@ -42,23 +42,9 @@ void chamadas(ContextoCotas& c, const Redondo& r, const Rotulos& k) {
     const float xt = X(c, p(r.o.PR).x), yt = Y(c, p(r.o.PR).y);
     chamada(c, xt, yt, -1, 1, [&] {
       const std::string n = mascara(r.o.r, "###0.00");
-      texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - k.dx_raio, yt + s.s70 + tw(c, n) + k.dy_raio);
+      texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - k.dx_raio, yt + s.s70 + twf(c, n) + k.dy_raio);
     });
   });
-}
-
-// A vertical dimension from (x, y1) down-pointing to (x, y2) up-pointing, the text in between.
-template <class Texto>
-void cota_vertical(ContextoCotas& c, float x, float y1, float y2, Texto&& texto_) {
-  linha(c, x, y1, x, y2);
-  setas_cota(c, x, y1, 0, 1, x, y2, 0, -1);
-  texto_();
-}
-template <class Texto>
-void cota_horizontal(ContextoCotas& c, float x1, float x2, float y, Texto&& texto_) {
-  linha(c, x1, y, x2, y);
-  setas_cota(c, x1, y, -1, 0, x2, y, 1, 0);
-  texto_();
 }
 
 }  // namespace
@@ -85,21 +71,21 @@ void desenha_chamadas_redo(ContextoCotas& c) {
   item(c, [&] {
     cota_vertical(c, xL() - 120, Y(c, -v(o.hh)), Y(c, o.hh), [&] {
       const std::string t = mascara(2 * v(o.hh), "###0.00");
-      texto_girado(c, t, 900, xL() - 130 - th(c, t) / 2, (Y(c, o.hh) + Y(c, -v(o.hh))) / 2 + tw(c, t));
+      texto_girado(c, t, 900, xL() - 130 - thf(c, t) / 2, (Y(c, o.hh) + Y(c, -v(o.hh))) / 2 + twf(c, t));
     });
   });
   if (o.circulo_verdadeiro) item(c, [&] {
       const float y = Y(c, -v(o.hh)) + 80;
       cota_horizontal(c, X(c, -v(o.r)), X(c, o.r), y, [&] {
         const std::string t = mascara(e.D, "###.00");
-        texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+        texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
       });
     });
   item(c, [&] {
     const float y = Y(c, o.hh) - 50;
     cota_horizontal(c, X(c, -v(o.w0)), X(c, o.w0), y, [&] {
       const std::string t = mascara(o.b, "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
     });
   });
   item(c, [&] {
@@ -107,15 +93,15 @@ void desenha_chamadas_redo(ContextoCotas& c) {
     linha(c, x, y, x, y + 50);
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xL() - 62 - th(c, t) / 2, y + 50 + tw(c, t));
+    texto_girado(c, t, 900, xL() - 62 - thf(c, t) / 2, y + 50 + twf(c, t));
   });
   // Depth: line, arrowhead at the roll surface, text, arrowhead at the bottom.
   item(c, [&] {
     const float x = xL() - 52, y1 = Y(c, e.y27), y2 = Y(c, o.hh);
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
-    const std::string t = geral(o.p);
-    texto_girado(c, t, 900, xL() - 62 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+    const std::string t = numero_simples(o.p);
+    texto_girado(c, t, 900, xL() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
     seta_cima(c, x, y2);
   });
   chamadas(c, r, {"R ", 15, 10, 45});
@@ -146,21 +132,21 @@ void desenha_cotas_canal_redo(ContextoCotas& c) {
   item(c, [&] {
     cota_vertical(c, xL() - 12, Y(c, -v(o.hh)), Y(c, o.hh), [&] {
       const std::string t = mascara(2 * v(o.hh), "###0.00");
-      texto_girado(c, t, 900, xL() - 15.6f, (Y(c, o.hh) + Y(c, -v(o.hh))) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xL() - 15.6f, (Y(c, o.hh) + Y(c, -v(o.hh))) / 2 + twf(c, t) / 2);
     });
   });
   if (o.circulo_verdadeiro) item(c, [&] {
       const float x1 = X(c, -v(o.r)), x2 = X(c, o.r);
       cota_horizontal(c, x1, x2, Y(c, -v(o.hh)) + 8, [&] {
         const std::string t = mascara(e.D, "###.00");
-        texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, -v(o.hh)) + 9.8f - 1.9f - th(c, t));
+        texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -v(o.hh)) + 9.8f - 1.9f - thf(c, t));
       });
     });
   item(c, [&] {
     const float x1 = X(c, -v(o.w0)), x2 = X(c, o.w0);
     cota_horizontal(c, x1, x2, Y(c, o.hh) - 5, [&] {
       const std::string t = mascara(o.b, "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, o.hh) - 6.8f + 1.5f - th(c, t));
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.hh) - 6.8f + 1.5f - thf(c, t));
     });
   });
   item(c, [&] {
@@ -168,14 +154,14 @@ void desenha_cotas_canal_redo(ContextoCotas& c) {
     linha(c, x, y, x, y + 5);
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xL() - 8.8f, y + 5 + tw(c, t));
+    texto_girado(c, t, 900, xL() - 8.8f, y + 5 + twf(c, t));
   });
   item(c, [&] {
     const float x = xL() - 5.2f, y1 = Y(c, e.y27), y2 = Y(c, o.hh);
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     const std::string t = mascara(o.p, "###.00");
-    texto_girado(c, t, 900, xL() - 8.8f, (y2 + y1) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xL() - 8.8f, (y2 + y1) / 2 + twf(c, t) / 2);
     seta_cima(c, x, y2);
   });
   chamadas(c, r, {"R", 1.5f, 2, 2.5f});
@@ -198,15 +184,15 @@ void desenha_chamadas_perfil_redo(ContextoCotas& c) {
     const float y = Y(c, o.hh) - 50;
     cota_horizontal(c, X(c, -v(o.w0)), X(c, o.w0), y, [&] {
       const std::string t = mascara(o.b, "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
     });
   });
   item(c, [&] {
     const float x = xL() - 52, y1 = Y(c, e.y27), y2 = Y(c, o.hh);
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
-    const std::string t = geral(o.p);
-    texto_girado(c, t, 900, xL() - 62 - th(c, t) / 2, y2 + (y1 - y2) / 2 + tw(c, t));
+    const std::string t = numero_simples(o.p);
+    texto_girado(c, t, 900, xL() - 62 - thf(c, t) / 2, y2 + (y1 - y2) / 2 + twf(c, t));
     seta_cima(c, x, y2);
   });
   chamadas(c, r, {"R ", 15, 10, 45});
@@ -227,7 +213,7 @@ void desenha_cotas_perfil_redo(ContextoCotas& c) {
     const float x1 = X(c, -v(o.w0)), x2 = X(c, o.w0);
     cota_horizontal(c, x1, x2, Y(c, o.hh) - 5, [&] {
       const std::string t = mascara(o.b, "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, o.hh) - 6.8f + 1.5f - th(c, t));
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.hh) - 6.8f + 1.5f - thf(c, t));
     });
   });
   item(c, [&] {
@@ -235,7 +221,7 @@ void desenha_cotas_perfil_redo(ContextoCotas& c) {
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     const std::string t = mascara(o.p, "###.00");
-    texto_girado(c, t, 900, xL() - 8.8f, y2 + (y1 - y2) / 2 + tw(c, t) / 2);
+    texto_girado(c, t, 900, xL() - 8.8f, y2 + (y1 - y2) / 2 + twf(c, t) / 2);
     seta_cima(c, x, y2);
   });
   chamadas(c, r, {"R", 1.5f, 2, 2.5f});
@@ -269,9 +255,9 @@ void desenha_chamadas_chapelona_redo(ContextoCotas& c) {
   const GeometriaRedondo& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
 
   item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });
@@ -285,25 +271,25 @@ void desenha_chamadas_chapelona_redo(ContextoCotas& c) {
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + 78, [&] {
       const std::string t = mascara(o.W, "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, q.pb + 78 - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, q.pb + 78 - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 110, q.pb, q.pt, [&] {
-      const std::string t = geral(v(o.hh) - v(o.yb));
-      texto_girado(c, t, 900, q.xl - 120 - th(c, t) / 2, (q.pt + q.pb) / 2 + tw(c, t));
+      const std::string t = numero_simples(v(o.hh) - v(o.yb));
+      texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, (q.pt + q.pb) / 2 + twf(c, t));
     });
   });
   item(c, [&] {
     cota_horizontal(c, X(c, -v(o.w0)), X(c, o.w0), q.pt - 50, [&] {
       const std::string t = mascara(o.LW, "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, q.pt - 50 - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, q.pt - 50 - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 60, q.p27, q.pt, [&] {
-      const std::string t = geral(o.pl);
-      texto_girado(c, t, 900, q.xl - 70 - th(c, t) / 2, (q.pt + q.p27) / 2 + tw(c, t));
+      const std::string t = numero_simples(o.pl);
+      texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, (q.pt + q.p27) / 2 + twf(c, t));
     });
   });
   chamadas(c, r, {"R ", 15, 10, 45});
@@ -329,26 +315,26 @@ void desenha_cotas_chapelona_redo(ContextoCotas& c) {
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + 7.8f, [&] {
       const std::string t = mascara(o.W, "###.00");
-      texto(c, t, (q.xl + q.xr) / 2 - tw(c, t) / 2, q.pb + 7.6f - th(c, t));
+      texto(c, t, (q.xl + q.xr) / 2 - twf(c, t) / 2, q.pb + 7.6f - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 11, q.pb, q.pt, [&] {
       const std::string t = mascara(v(o.hh) - v(o.yb), "###.00");
-      texto_girado(c, t, 900, q.xl - 14.5f, (q.pt + q.pb) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 14.5f, (q.pt + q.pb) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float xa = X(c, -v(o.w0)), xb = X(c, o.w0);
     cota_horizontal(c, xa, xb, q.pt - 5, [&] {
       const std::string t = mascara(o.LW, "###.00");
-      texto(c, t, (xa + xb) / 2 - tw(c, t) / 2, q.pt - 5.3f - th(c, t));
+      texto(c, t, (xa + xb) / 2 - twf(c, t) / 2, q.pt - 5.3f - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 6, q.pg, q.pt, [&] {
       const std::string t = mascara(o.pl, "###.00");
-      texto_girado(c, t, 900, q.xl - 9.5f, (q.pt + q.pg) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 9.5f, (q.pt + q.pg) / 2 + twf(c, t) / 2);
     });
   });
   chamadas(c, r, {"R", 1.5f, 2, 2.5f});

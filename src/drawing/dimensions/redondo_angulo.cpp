@@ -1,10 +1,10 @@
 #include "drawing/dimensions/redondo_angulo.h"
 
 #include "calc/cotas/redondo_angulo.h"
-#include "drawing/dimensions/cotas_arco.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/projeto.h"
 
-using namespace cotas_arco;
+using namespace tracos;
 using cotas::EntradaRedondo;
 using cotas::GeometriaRedondoAngulo;
 
@@ -22,23 +22,6 @@ RedondoAngulo prepara(ContextoCotas& c) {
   return r;
 }
 
-std::string texto_angulo(ContextoCotas& c, const GeometriaRedondoAngulo& o) {
-  return mascara(converte_radianos_graus(static_cast<float>(v(o.a)), c.pi()), "##0.0") + "°";
-}
-
-template <class Texto>
-void cota_vertical(ContextoCotas& c, float x, float y1, float y2, Texto&& escreve) {
-  linha(c, x, y1, x, y2);
-  setas_cota(c, x, y1, 0, 1, x, y2, 0, -1);
-  escreve();
-}
-template <class Texto>
-void cota_horizontal(ContextoCotas& c, float x1, float x2, float y, Texto&& escreve) {
-  linha(c, x1, y, x2, y);
-  setas_cota(c, x1, y, -1, 0, x2, y, 1, 0);
-  escreve();
-}
-
 // Bottom-radius call-out at `P` (from the lower left, "R" + the radius through `mascara_raio`) and
 // fillet call-out at Q (from the upper right, `prefixo` + the column's text).
 struct Rotulos {
@@ -54,7 +37,7 @@ void chamadas(ContextoCotas& c, const RedondoAngulo& r, const cotas::PontoOpcion
     const float xt = X(c, p(P).x), yt = Y(c, p(P).y);
     chamada(c, xt, yt, -1, 1, [&] {
       const std::string n = mascara(raio, k.mascara_raio);
-      texto_girado(c, "R" + n, 650, xt - s.c70 - th(c, n) - k.dx_raio, yt + s.s70 + tw(c, n) + k.dy_raio);
+      texto_girado(c, "R" + n, 650, xt - s.c70 - thf(c, n) - k.dx_raio, yt + s.s70 + twf(c, n) + k.dy_raio);
     });
   });
   item(c, [&] {
@@ -87,22 +70,22 @@ void desenha_chamadas_redo_angulo(ContextoCotas& c) {
   item(c, [&] {
     const float y1 = Y(c, -v(o.h)), y2 = Y(c, o.h);
     cota_vertical(c, xe() - 120, y1, y2, [&] {
-      const std::string t = geral(2 * v(o.h));
-      texto_girado(c, t, 900, xe() - 130 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+      const std::string t = numero_simples(2 * v(o.h));
+      texto_girado(c, t, 900, xe() - 130 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
     });
   });
   item(c, [&] {
     const float y = Y(c, -v(o.h)) + 80;
     cota_horizontal(c, X(c, -v(o.wc_tela)), X(c, o.wc_tela), y, [&] {
       const std::string t = mascara(2 * v(o.wc_tela), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
     });
   });
   item(c, [&] {
     const float y = Y(c, o.h) - 50;
     cota_horizontal(c, X(c, -v(o.w_tela)), X(c, o.w_tela), y, [&] {
       const std::string t = mascara(2 * v(o.w_tela), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
     });
   });
   item(c, [&] {
@@ -110,17 +93,17 @@ void desenha_chamadas_redo_angulo(ContextoCotas& c) {
     linha(c, x, y, x, y + 50);
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xe() - 62 - th(c, t) / 2, y + 50 + tw(c, t));
+    texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, y + 50 + twf(c, t));
   });
   item(c, [&] {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
     cota_vertical(c, xe() - 52, y1, y2, [&] {
-      const std::string t = geral(o.profundidade);
-      texto_girado(c, t, 900, xe() - 62 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+      const std::string t = numero_simples(o.profundidade);
+      texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
     });
   });
   chamadas(c, r, o.P_tela, o.R, {"###0.00", 10, 45, "R ", 15});
-  item(c, [&] { texto(c, texto_angulo(c, o), X(c, o.w_tela) + 5, Y(c, o.y_texto_angulo)); });
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w_tela) + 5, Y(c, o.y_texto_angulo)); });
 
   protege_item([&] {
     preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w_tela), "###.00"), mascara(o.profundidade, "###.00"),
@@ -147,21 +130,21 @@ void desenha_cotas_canal_redo_angulo(ContextoCotas& c) {
     const float y1 = Y(c, -v(o.h)), y2 = Y(c, o.h);
     cota_vertical(c, xg() - 12, y1, y2, [&] {
       const std::string t = mascara(2 * v(o.h), "###.00");
-      texto_girado(c, t, 900, xg() - 15.6f, (y2 + y1) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xg() - 15.6f, (y2 + y1) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.wc)), x2 = X(c, o.wc);
     cota_horizontal(c, x1, x2, Y(c, -v(o.h)) + 8, [&] {
       const std::string t = mascara(2 * v(o.wc), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, -v(o.h)) + 9.8f - 1.9f - th(c, t));
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -v(o.h)) + 9.8f - 1.9f - thf(c, t));
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
     cota_horizontal(c, x1, x2, Y(c, o.h) - 5, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, o.h) - 6.8f - th(c, t) + 1.5f);
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.h) - 6.8f - thf(c, t) + 1.5f);
     });
   });
   item(c, [&] {
@@ -169,17 +152,17 @@ void desenha_cotas_canal_redo_angulo(ContextoCotas& c) {
     linha(c, x, y, x, y + 5);
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xg() - 8.8f, (y + y + 10) / 2 + tw(c, t));
+    texto_girado(c, t, 900, xg() - 8.8f, (y + y + 10) / 2 + twf(c, t));
   });
   item(c, [&] {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
     cota_vertical(c, xg() - 5.2f, y1, y2, [&] {
       const std::string t = mascara(o.profundidade, "###.00");
-      texto_girado(c, t, 900, xg() - 8.8f, (y2 + y1) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xg() - 8.8f, (y2 + y1) / 2 + twf(c, t) / 2);
     });
   });
   chamadas(c, r, o.P, o.R, {"###0.0", 2, 2.5f, "R", 1.5f});
-  item(c, [&] { texto(c, texto_angulo(c, o), X(c, o.w) + 1.5f, Y(c, o.y_texto_angulo)); });
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 1.5f, Y(c, o.y_texto_angulo)); });
   protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
@@ -199,18 +182,18 @@ void desenha_chamadas_perfil_redo_angulo(ContextoCotas& c) {
     const float y = Y(c, o.h) - 50;
     cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), y, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, y - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
     });
   });
   item(c, [&] {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
     cota_vertical(c, xe() - 52, y1, y2, [&] {
-      const std::string t = geral(o.profundidade);
-      texto_girado(c, t, 900, xe() - 62 - th(c, t) / 2, (y2 + y1) / 2 + tw(c, t));
+      const std::string t = numero_simples(o.profundidade);
+      texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
     });
   });
   chamadas(c, r, o.P, o.R, {"###0.0", 10, 45, "R ", 15});
-  item(c, [&] { texto(c, texto_angulo(c, o), X(c, o.w) + 5, Y(c, o.y_texto_angulo)); });
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 5, Y(c, o.y_texto_angulo)); });
   protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
 }
 
@@ -231,18 +214,18 @@ void desenha_cotas_perfil_redo_angulo(ContextoCotas& c) {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
     cota_horizontal(c, x1, x2, Y(c, o.h) - 5, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, Y(c, o.h) - 6.8f - th(c, t) + 1.5f);
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.h) - 6.8f - thf(c, t) + 1.5f);
     });
   });
   item(c, [&] {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
     cota_vertical(c, xe() - 5.2f, y1, y2, [&] {
       const std::string t = mascara(o.profundidade, "###.00");
-      texto_girado(c, t, 900, xe() - 9, (y2 + y1) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, xe() - 9, (y2 + y1) / 2 + twf(c, t) / 2);
     });
   });
   chamadas(c, r, o.P, o.R, {"###0.0", 2, 2.5f, "R", 1.5f});
-  item(c, [&] { texto(c, texto_angulo(c, o), X(c, o.w) + 1.5f, Y(c, o.y_texto_angulo)); });
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 1.5f, Y(c, o.y_texto_angulo)); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,9 +256,9 @@ void desenha_chamadas_chapelona_redo_angulo(ContextoCotas& c) {
   const GeometriaRedondoAngulo& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  c.superficie.set_fore_color(kAzul);
+  cor(c, kAzul);
   protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_fore_color(platform::kBlack);
+  cor(c, platform::kBlack);
   protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
 
   item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });
@@ -289,31 +272,31 @@ void desenha_chamadas_chapelona_redo_angulo(ContextoCotas& c) {
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + 78, [&] {
       const std::string t = mascara(o.W, "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, q.pb + 78 - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, q.pb + 78 - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 110, q.pb, q.pt, [&] {
-      const std::string t = geral(v(o.h) - v(o.yb));
-      texto_girado(c, t, 900, q.xl - 120 - th(c, t) / 2, (q.pt + q.pb) / 2 + tw(c, t));
+      const std::string t = numero_simples(v(o.h) - v(o.yb));
+      texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, (q.pt + q.pb) / 2 + twf(c, t));
     });
   });
   item(c, [&] {
     cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), q.pt - 50, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - tw(c, t) / 2, q.pt - 50 - th(c, t));
+      texto(c, t, 500 - twf(c, t) / 2, q.pt - 50 - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 60, q.p27, q.pt, [&] {
-      const std::string t = geral(v(o.h) - v(r.e.y27));
-      texto_girado(c, t, 900, q.xl - 70 - th(c, t) / 2, (q.pt + q.p27) / 2 + tw(c, t));
+      const std::string t = numero_simples(v(o.h) - v(r.e.y27));
+      texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, (q.pt + q.p27) / 2 + twf(c, t));
     });
   });
   chamadas(c, r, o.P, o.R, {"###0.00", 10, 45, "R ", 15});
   item(c, [&] {
-    const std::string t = texto_angulo(c, o);
-    texto(c, t, X(c, o.w) + 5, q.pt - th(c, t));
+    const std::string t = texto_angulo(c, v(o.a));
+    texto(c, t, X(c, o.w) + 5, q.pt - thf(c, t));
   });
 }
 
@@ -337,30 +320,30 @@ void desenha_cotas_chapelona_redo_angulo(ContextoCotas& c) {
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + 7.8f, [&] {
       const std::string t = mascara(o.W, "###.00");
-      texto(c, t, (q.xl + q.xr) / 2 - tw(c, t) / 2, q.pb + 7.6f - th(c, t));
+      texto(c, t, (q.xl + q.xr) / 2 - twf(c, t) / 2, q.pb + 7.6f - thf(c, t));
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 11, q.pb, q.pt, [&] {
       const std::string t = mascara(v(o.h) - v(o.yb), "###.00");
-      texto_girado(c, t, 900, q.xl - 14.5f, (q.pt + q.pb) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 14.5f, (q.pt + q.pb) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
     cota_horizontal(c, x1, x2, q.pt - 5, [&] {
       const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - tw(c, t) / 2, q.pt - 6.8f - th(c, t) + 1.5f);
+      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, q.pt - 6.8f - thf(c, t) + 1.5f);
     });
   });
   item(c, [&] {
     cota_vertical(c, q.xl - 6, q.p27, q.pt, [&] {
       const std::string t = mascara(v(o.h) - v(r.e.y27), "###.00");
-      texto_girado(c, t, 900, q.xl - 9.5f, (q.pt + q.p27) / 2 + tw(c, t) / 2);
+      texto_girado(c, t, 900, q.xl - 9.5f, (q.pt + q.p27) / 2 + twf(c, t) / 2);
     });
   });
   chamadas(c, r, o.P, o.R, {"###0.00", 2, 2.5f, "R", 1.5f});
-  item(c, [&] { texto(c, texto_angulo(c, o), X(c, o.w) + 5, q.pt); });
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 5, q.pt); });
 }
 
 void registra_cotas_redondo_angulo(TabelaCotas& t) {

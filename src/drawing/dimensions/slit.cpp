@@ -9,11 +9,11 @@
 #include "calc/cotas/slit.h"
 #include "calc/desenho/chapelona.h"
 #include "drawing/dimensions/registro_cotas.h"
-#include "drawing/dimensions/traco_cotas.h"
+#include "drawing/dimensions/tracos.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 
-using namespace traco;
+using namespace tracos;
 
 namespace {
 
@@ -23,7 +23,7 @@ using Opt = std::optional<double>;
 // What every slitting routine starts from: the working values stored, the geometry, the conversions.
 struct Slit {
   ContextoCotas& c;
-  Medidas m;
+  Setas m;
   GeometriaSlit s;
   double x28, x29, y29;
   explicit Slit(ContextoCotas& cc)
@@ -41,14 +41,14 @@ struct Slit {
     if (s.b) pc.angulo_flanco_canal = *s.b;
     if (s.r) pc.raio_concordancia = *s.r;
   }
-  static double v(const Opt& x) { return traco::v(x); }
+  static double v(const Opt& x) { return tracos::v(x); }
   static double n(const Opt& x) { return x ? *x : kNan; }
   double X(double x) const { return std::isfinite(x) ? c.x(static_cast<float>(x)) : kNan; }
   double Y(double y) const { return std::isfinite(y) ? c.y(static_cast<float>(y)) : kNan; }
   std::string graus(const Opt& a) const {
     return mascara(converte_radianos_graus(static_cast<float>(v(a)), c.pi()), "##0.0") + "°";
   }
-  void ext(double x1, double y1, double x2, double y2) { item(c, [&] { extensao(c, x1, y1, x2, y2); }); }
+  void ext(double x1, double y1, double x2, double y2) { item(c, [&] { preta(c, x1, y1, x2, y2); }); }
   void vertical(double x, double ya, double yb, int sa, int sb, bool menos = false) {
     cota_v(c, m, x, ya, yb, sa, sb, menos);
   }
@@ -74,7 +74,7 @@ struct Slit {
       guia(c, m, px, py, +1, -1);
       const double d = c.tela() ? 15 : 1.5;
       item(c, [&] {
-        escreve_girado(c, (com_espaco ? "R " : "R") + s.texto_raio_concordancia, 650, px + m.c70 - d, py - m.s70 - d);
+        girado(c, (com_espaco ? "R " : "R") + s.texto_raio_concordancia, 650, px + m.c70 - d, py - m.s70 - d);
       });
       farpas(c, m, px, py, +1, -1);
     });
@@ -86,7 +86,7 @@ struct Slit {
       item(c, [&] {
         const std::string t = mascara(v(s.D) / 2, "###0.0");
         const double dx = c.tela() ? 10 : 2, dy = c.tela() ? 45 : 2.5;
-        escreve_girado(c, "R" + t, 650, px - m.c70 - th(c, t) - dx, py + m.s70 + tw(c, t) + dy);
+        girado(c, "R" + t, 650, px - m.c70 - th(c, t) - dx, py + m.s70 + tw(c, t) + dy);
       });
       farpas(c, m, px, py, -1, +1);
     });
@@ -111,12 +111,12 @@ struct Slit {
   void placa(double W, double yB) {
     item(c, [&] {
       const double yg = v(s.g) / 2;
-      if (c.tela()) cor(c, platform::rgb(0, 0, 255));
-      linha_cor_atual(c, X(-x28), Y(yg), X(-W / 2), Y(yg));
-      linha_cor_atual(c, X(-W / 2), Y(yB), X(-W / 2), Y(yg));
-      linha_cor_atual(c, X(-W / 2), Y(yB), X(W / 2), Y(yB));
-      linha_cor_atual(c, X(W / 2), Y(yg), X(W / 2), Y(yB));
-      linha_cor_atual(c, X(W / 2), Y(yg), X(x28), Y(yg));
+      if (c.tela()) cor(c, kAzul);
+      sempre(c, X(-x28), Y(yg), X(-W / 2), Y(yg));
+      sempre(c, X(-W / 2), Y(yB), X(-W / 2), Y(yg));
+      sempre(c, X(-W / 2), Y(yB), X(W / 2), Y(yB));
+      sempre(c, X(W / 2), Y(yg), X(W / 2), Y(yB));
+      sempre(c, X(W / 2), Y(yg), X(x28), Y(yg));
     });
     if (c.tela()) cor(c, platform::kBlack);
     else c.superficie.set_draw_width(1);
@@ -158,21 +158,21 @@ void desenha_chamadas_slit(ContextoCotas& c) {
     cota(c, x, y1, x, y3);
     ponta_v(c, k.m, x, y1, -1);
     item(c, [&] {
-      escreve_girado(c, s.texto_luz, 900, x1 + 8 - th(c, s.texto_luz) / 2, (y1 + y2 + 160) / 2 + tw(c, s.texto_luz));
+      girado(c, s.texto_luz, 900, x1 + 8 - th(c, s.texto_luz) / 2, (y1 + y2 + 160) / 2 + tw(c, s.texto_luz));
     });
   });
   item(c, [&] {  // 2 groove depth: one more head at the pockets' top
     ponta_v(c, k.m, x1 + 18, y3, +1);
     item(c, [&] {
       const std::string t = numero_simples((Slit::v(s.D) - Slit::v(s.g0)) / 2);
-      escreve_girado(c, t, 900, x1 + 8 - th(c, t) / 2, (y1 + y3) / 2 + tw(c, t));
+      girado(c, t, 900, x1 + 8 - th(c, t) / 2, (y1 + y3) / 2 + tw(c, t));
     });
   });
   item(c, [&] {  // 3 pocket height
     k.vertical(XE - 120 + 18, y4, y3, -1, +1);
     item(c, [&] {
       const std::string t = mascara(2 * Slit::v(s.yP), "##0.00");
-      escreve_girado(c, t, 900, XE - 120 + 8 - th(c, t) / 2, (y3 + y4) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, XE - 120 + 8 - th(c, t) / 2, (y3 + y4) / 2 + tw(c, t) / 2);
     });
   });
   k.largura(y5 - 18, x5, x6, [&] { return mascara(2 * Slit::v(s.xg), "###.00"); }, 500, y5 - 18);
@@ -194,7 +194,7 @@ void desenha_chamadas_slit(ContextoCotas& c) {
     ponta_v(c, k.m, x, y12, +1);
     item(c, [&] {
       const std::string t = mascara(2 * Slit::v(s.yR), "##0.00");
-      escreve_girado(c, t, 900, x11 + 8 - th(c, t) / 2, y12 + 50 + tw(c, t));
+      girado(c, t, 900, x11 + 8 - th(c, t) / 2, y12 + 50 + tw(c, t));
     });
   });
   k.largura_centro(y13 + 18, 40, [&] {  // 8 and 9
@@ -258,20 +258,20 @@ void desenha_cotas_canal_slit(ContextoCotas& c) {
     ponta_v(c, k.m, x, y2, +1);
     cota(c, x, y1, x, y3);
     ponta_v(c, k.m, x, y1, -1);
-    item(c, [&] { escreve_girado(c, s.texto_luz, 900, x1 - 1.8, (y1 + y2 + 16) / 2 + tw(c, s.texto_luz) + 2); });
+    item(c, [&] { girado(c, s.texto_luz, 900, x1 - 1.8, (y1 + y2 + 16) / 2 + tw(c, s.texto_luz) + 2); });
   });
   item(c, [&] {  // 2 groove depth from the roll surface to the pockets' top
     ponta_v(c, k.m, x1 + 1.8, y3, +1);
     item(c, [&] {
       const std::string t = mascara(Slit::v(s.yP) - k.y29, "###.00");
-      escreve_girado(c, t, 900, x1 - 1.8, y3 + (y1 - y3) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, x1 - 1.8, y3 + (y1 - y3) / 2 + tw(c, t) / 2);
     });
   });
   item(c, [&] {  // 3 pocket height
     k.vertical(XE - 12 + 1.8, y4, y3, -1, +1);
     item(c, [&] {
       const std::string t = mascara(2 * Slit::v(s.yP), "##0.00");
-      escreve_girado(c, t, 900, XE - 12 - 1.8, (y3 + y4) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, XE - 12 - 1.8, (y3 + y4) / 2 + tw(c, t) / 2);
     });
   });
   k.largura(y5 - 1.8, x5, x6, [&] { return mascara(2 * Slit::v(s.xg), "###.00"); }, (x5 + x6) / 2, y5 - 1.9);
@@ -285,7 +285,7 @@ void desenha_cotas_canal_slit(ContextoCotas& c) {
     ponta_v(c, k.m, x, y12, +1);
     item(c, [&] {
       const std::string t = mascara(2 * Slit::v(s.yR), "##0.00");
-      escreve_girado(c, t, 900, x, y12 + 5 + tw(c, t));
+      girado(c, t, 900, x, y12 + 5 + tw(c, t));
     });
   });
   k.largura_centro(y13 + 1.8, 4, [&] {  // 8 and 9: the angle starts where the width's text starts
@@ -323,7 +323,7 @@ void desenha_chamadas_perfil_slit(ContextoCotas& c) {
     k.vertical(XE - 52, k.Y(k.y29), k.Y(yb), -1, +1, true);
     item(c, [&] {
       const std::string t = numero_simples(Slit::v(s.yP) - k.y29);
-      escreve_girado(c, t, 900, XE - 62 - th(c, t) / 2, k.Y(yb) + (k.Y(k.y29) - k.Y(yb)) / 2 + tw(c, t));
+      girado(c, t, 900, XE - 62 - th(c, t) / 2, k.Y(yb) + (k.Y(k.y29) - k.Y(yb)) / 2 + tw(c, t));
     });
   });
   k.largura(k.Y(yb) - 130, k.X(-xe), k.X(xe), [&] { return mascara(2 * Slit::v(s.xe), "###.00"); }, 500,
@@ -368,7 +368,7 @@ void desenha_cotas_perfil_slit(ContextoCotas& c) {
     k.vertical(xo + 1.8, k.Y(k.y29), k.Y(yb), -1, +1, true);
     item(c, [&] {
       const std::string t = mascara(Slit::v(s.yP) - k.y29, "###.00");
-      escreve_girado(c, t, 900, xo - 1.8, (k.Y(yb) + k.Y(k.y29)) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, xo - 1.8, (k.Y(yb) + k.Y(k.y29)) / 2 + tw(c, t) / 2);
     });
   });
   const double cl = k.X(-cc / 2), cr = k.X(cc / 2);
@@ -416,14 +416,14 @@ void desenha_chamadas_chapelona_slit(ContextoCotas& c) {
     k.vertical(XL - 110, k.Y(yB), k.Y(yb), -1, +1);
     item(c, [&] {
       const std::string t = numero_simples(Slit::v(s.yP) - yB);
-      escreve_girado(c, t, 900, XL - 120 - th(c, t) / 2, k.Y(yb) + (k.Y(yB) - k.Y(yb)) / 2 + tw(c, t));
+      girado(c, t, 900, XL - 120 - th(c, t) / 2, k.Y(yb) + (k.Y(yB) - k.Y(yb)) / 2 + tw(c, t));
     });
   });
   item(c, [&] {  // 5 groove depth
     k.vertical(XL - 60, k.Y(k.y29), k.Y(yb), -1, +1);
     item(c, [&] {
       const std::string t = numero_simples(Slit::v(s.yP) - k.y29);
-      escreve_girado(c, t, 900, XL - 68 - th(c, t) / 2, k.Y(yb) + (k.Y(k.y29) - k.Y(yb)) / 2 + tw(c, t));
+      girado(c, t, 900, XL - 68 - th(c, t) / 2, k.Y(yb) + (k.Y(k.y29) - k.Y(yb)) / 2 + tw(c, t));
     });
   });
   item(c, [&] {  // 6 width at the roll surface, its text's middle 5 above the extension lines' ends
@@ -488,14 +488,14 @@ void desenha_cotas_chapelona_slit(ContextoCotas& c) {
     k.vertical(XL - 11, k.Y(yB), k.Y(yb), -1, +1);
     item(c, [&] {
       const std::string t = mascara(Slit::v(s.yP) - yB, "###.00");
-      escreve_girado(c, t, 900, XL - 14.7, k.Y(yb) + (k.Y(yB) - k.Y(yb)) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, XL - 14.7, k.Y(yb) + (k.Y(yB) - k.Y(yb)) / 2 + tw(c, t) / 2);
     });
   });
   item(c, [&] {  // 6 groove depth
     k.vertical(XL - 6, k.Y(k.y29), k.Y(yb), -1, +1);
     item(c, [&] {
       const std::string t = mascara(Slit::v(s.yP) - k.y29, "###.00");
-      escreve_girado(c, t, 900, XL - 9.5, k.Y(yb) + (k.Y(k.y29) - k.Y(yb)) / 2 + tw(c, t) / 2);
+      girado(c, t, 900, XL - 9.5, k.Y(yb) + (k.Y(k.y29) - k.Y(yb)) / 2 + tw(c, t) / 2);
     });
   });
   const double meio = (k.X(-x0) + k.X(x0)) / 2;

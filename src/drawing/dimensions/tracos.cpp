@@ -1,22 +1,23 @@
-#include "drawing/dimensions/traco_cotas.h"
+#include "drawing/dimensions/tracos.h"
 
 #include "calc/desenho/arranjo_textos.h"
-#include "platform/vbnum.h"
 
-namespace traco {
+namespace tracos {
 
-Medidas::Medidas(const ContextoCotas& c) {
+Setas::Setas(const ContextoCotas& c) {
   const double pi = c.pi();
   if (c.tela()) {
     L = kComprimentoSetaTela;
     hb = calcula_meia_base_seta_tela(pi);
-    c70 = calcula_seta_cos70_tela(pi), s70 = calcula_seta2_sen70_tela(pi);
+    c70 = calcula_seta_cos70_tela(pi), c2_70 = calcula_seta2_cos70_tela(pi);
+    s70 = calcula_seta2_sen70_tela(pi), s1_70 = calcula_seta_sen70_tela(pi);
     c55 = calcula_seta_cos55_tela(pi), s55 = calcula_seta_sen55_tela(pi);
     c85 = calcula_seta_cos85_tela(pi), s85 = calcula_seta_sen85_tela(pi);
   } else {
     L = kComprimentoSetaImpressora;
     hb = calcula_meia_base_seta_impressora(pi);
-    c70 = calcula_seta_cos70_impressora(pi), s70 = calcula_seta2_sen70_impressora(pi);
+    c70 = calcula_seta_cos70_impressora(pi), c2_70 = calcula_seta2_cos70_impressora(pi);
+    s70 = calcula_seta2_sen70_impressora(pi), s1_70 = calcula_seta_sen70_impressora(pi);
     c55 = calcula_seta_cos55_impressora(pi), s55 = calcula_seta_sen55_impressora(pi);
     c85 = calcula_seta_cos85_impressora(pi), s85 = calcula_seta_sen85_impressora(pi);
   }
@@ -32,35 +33,43 @@ void reta(ContextoCotas& c, double x1, double y1, double x2, double y2, std::opt
 }
 }  // namespace
 
-void extensao(ContextoCotas& c, double x1, double y1, double x2, double y2) { reta(c, x1, y1, x2, y2, platform::kBlack); }
+void preta(ContextoCotas& c, double x1, double y1, double x2, double y2) { reta(c, x1, y1, x2, y2, platform::kBlack); }
+
+void livre(ContextoCotas& c, double x1, double y1, double x2, double y2) { reta(c, x1, y1, x2, y2, std::nullopt); }
 
 void cota(ContextoCotas& c, double x1, double y1, double x2, double y2) {
   reta(c, x1, y1, x2, y2, c.tela() ? std::optional<platform::VbColor>(platform::kBlack) : std::nullopt);
 }
 
-void perna(ContextoCotas& c, double xt, double yt, double x2, double y2) { reta(c, xt, yt, x2, y2, std::nullopt); }
-
-void ponta_v(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro) {
-  exige_coordenadas({xt, yt});
-  const double h = menos_primeiro ? -m.hb : m.hb;
-  perna(c, xt, yt, xt + h, yt + m.L * s);
-  perna(c, xt, yt, xt - h, yt + m.L * s);
+void sempre(ContextoCotas& c, double x1, double y1, double x2, double y2) {
+  exige_coordenadas({x1, y1, x2, y2});
+  c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+  anota_linha(c, x1, y1, x2, y2);
 }
 
-void ponta_h(ContextoCotas& c, const Medidas& m, double xt, double yt, int s, bool menos_primeiro) {
+void cor(ContextoCotas& c, platform::VbColor cor) { c.superficie.set_fore_color(cor); }
+
+void ponta_v(ContextoCotas& c, const Setas& m, double xt, double yt, int s, bool menos_primeiro) {
   exige_coordenadas({xt, yt});
   const double h = menos_primeiro ? -m.hb : m.hb;
-  perna(c, xt, yt, xt + m.L * s, yt + h);
-  perna(c, xt, yt, xt + m.L * s, yt - h);
+  livre(c, xt, yt, xt + h, yt + m.L * s);
+  livre(c, xt, yt, xt - h, yt + m.L * s);
 }
 
-bool pontas_por_fora(const ContextoCotas& c, const Medidas& m, double a, double b, int sa, int sb) {
+void ponta_h(ContextoCotas& c, const Setas& m, double xt, double yt, int s, bool menos_primeiro) {
+  exige_coordenadas({xt, yt});
+  const double h = menos_primeiro ? -m.hb : m.hb;
+  livre(c, xt, yt, xt + m.L * s, yt + h);
+  livre(c, xt, yt, xt + m.L * s, yt - h);
+}
+
+bool pontas_por_fora(const ContextoCotas& c, const Setas& m, double a, double b, int sa, int sb) {
   if (c.tela() || a == b) return false;
   const int fora_a = a < b ? 1 : -1;  // the sense that points from a away from b
   return sa == fora_a && sb == -fora_a && setas_cruzam({a, 0}, {b, 0}, m.L);
 }
 
-void cota_v(ContextoCotas& c, const Medidas& m, double x, double ya, double yb, int sa, int sb, bool menos_primeiro) {
+void cota_v(ContextoCotas& c, const Setas& m, double x, double ya, double yb, int sa, int sb, bool menos_primeiro) {
   cota(c, x, ya, x, yb);
   if (pontas_por_fora(c, m, ya, yb, sa, sb)) {
     const double e = 2 * m.L * (ya < yb ? 1 : -1);
@@ -72,7 +81,7 @@ void cota_v(ContextoCotas& c, const Medidas& m, double x, double ya, double yb, 
   ponta_v(c, m, x, yb, sb, menos_primeiro);
 }
 
-void cota_h(ContextoCotas& c, const Medidas& m, double y, double xa, double xb, int sa, int sb, bool menos_primeiro) {
+void cota_h(ContextoCotas& c, const Setas& m, double y, double xa, double xb, int sa, int sb, bool menos_primeiro) {
   cota(c, xa, y, xb, y);
   if (pontas_por_fora(c, m, xa, xb, sa, sb)) {
     const double e = 2 * m.L * (xa < xb ? 1 : -1);
@@ -84,11 +93,11 @@ void cota_h(ContextoCotas& c, const Medidas& m, double y, double xa, double xb, 
   ponta_h(c, m, xb, y, sb, menos_primeiro);
 }
 
-void guia(ContextoCotas& c, const Medidas& m, double px, double py, int sx, int sy) {
+void guia(ContextoCotas& c, const Setas& m, double px, double py, int sx, int sy) {
   cota(c, px + sx * m.c70, py + sy * m.s70, px, py);
 }
 
-void farpas(ContextoCotas& c, const Medidas& m, double px, double py, int sx, int sy) {
+void farpas(ContextoCotas& c, const Setas& m, double px, double py, int sx, int sy) {
   cota(c, px + sx * m.c55, py + sy * m.s55, px, py);
   cota(c, px + sx * m.c85, py + sy * m.s85, px, py);
 }
@@ -100,7 +109,7 @@ void escreve(ContextoCotas& c, const std::string& t, double x, double y) {
   if (c.cotar) imprime_texto(c, t);
 }
 
-void escreve_girado(ContextoCotas& c, const std::string& t, int angulo, double x, double y) {
+void girado(ContextoCotas& c, const std::string& t, int angulo, double x, double y) {
   exige_coordenadas({x, y});
   texto_girado(c, t, angulo, static_cast<float>(x), static_cast<float>(y));
 }
@@ -108,15 +117,8 @@ void escreve_girado(ContextoCotas& c, const std::string& t, int angulo, double x
 double tw(const ContextoCotas& c, const std::string& t) { return c.superficie.text_width(t); }
 double th(const ContextoCotas& c, const std::string& t) { return c.superficie.text_height(t); }
 
-std::string mascara(double valor, const char* m) { return platform::format_mask(valor, m); }
-std::string numero_simples(double valor) { return platform::plain_number(valor); }
-
-void cor(ContextoCotas& c, platform::VbColor cor) { c.superficie.set_fore_color(cor); }
-
-void linha_cor_atual(ContextoCotas& c, double x1, double y1, double x2, double y2) {
-  exige_coordenadas({x1, y1, x2, y2});
-  c.superficie.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
-  anota_linha(c, x1, y1, x2, y2);
+std::string texto_angulo(const ContextoCotas& c, double radianos) {
+  return platform::format_mask(converte_radianos_graus(static_cast<float>(radianos), c.pi()), "##0.0") + "°";
 }
 
-}  // namespace traco
+}  // namespace tracos
