@@ -481,7 +481,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   return r;
 }
 
-ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
+ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
   const std::string& rotulo = celula.rotulo;
   if (texto.find('-') != std::string::npos)

@@ -74,10 +74,10 @@ bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const Ciclo
 // there. A cell that edits no groove column commits nothing.
 ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
-// The commit of an Enter in the edit box, chosen by the label of the row. A negative number is
+// The commit of an Enter in the edit box, chosen by the row of the cell. A negative number is
 // refused on every row, with the reason for the status bar; an accepted value empties the status
 // bar's refusal. The gap must lie above 0 and at most at 300 mm.
-ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
+ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
 // --- Groove type ---------------------------------------------------------------------------------
 // The groove types that may follow a pass of type `tipo_anterior`, in the order of the list;

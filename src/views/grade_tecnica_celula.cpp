@@ -19,7 +19,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int l
   return EditaCelulaCanal(prj, celula_da_grade(grade, linha_grade), texto);
 }
 
-ResultadoEdicao ExibirCelula(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto) {
+ResultadoEdicao EditaLinhaDaGrade(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto) {
   if (!grade.linha(linha_grade)) return {};
-  return ExibirCelula(prj, celula_da_grade(grade, linha_grade), texto);
+  return EditaCelulaDaLinha(prj, celula_da_grade(grade, linha_grade), texto);
 }

@@ -21,4 +21,4 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int l
 
 // The commit of an Enter in the edit box, chosen by the label of the row; nothing for a row
 // outside the grid.
-ResultadoEdicao ExibirCelula(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);
+ResultadoEdicao EditaLinhaDaGrade(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);

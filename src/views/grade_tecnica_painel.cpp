@@ -323,18 +323,18 @@ void PainelGradeTecnica::relata_erro(const std::exception& e) {
   if (ligacoes_.mostra_status) ligacoes_.mostra_status(QString::fromUtf8(e.what()));
 }
 
-void PainelGradeTecnica::ExibirCelula() {
+void PainelGradeTecnica::confirma_caixa_texto() {
   try {
-    exibe_celula();
+    grava_caixa_texto();
   } catch (const std::exception& e) {
     relata_erro(e);
   }
 }
 
-void PainelGradeTecnica::exibe_celula() {
+void PainelGradeTecnica::grava_caixa_texto() {
   Projeto& prj = projeto();
   const int linha = linha_editada_;
-  const ResultadoEdicao r = ::ExibirCelula(prj, conteudo_, linha, Text1->text().toStdString());
+  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, Text1->text().toStdString());
   if (r.restaura_anterior)
     fg1->setTextMatrix(linha, 2, qs(texto_anterior_celula));
   else if (r.texto_celula)
@@ -355,7 +355,7 @@ void PainelGradeTecnica::confirma_edicao(bool por_tab) {
     Text1->hide();
     fg1->setFocus();
   }
-  ExibirCelula();
+  confirma_caixa_texto();
   if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(projeto().passe_atual);
   em_confirmacao_ = false;
   // The editor's focus loss comes after the commit, as it did for the original controls.

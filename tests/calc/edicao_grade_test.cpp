@@ -183,7 +183,7 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.rotulo) + " " + c.digitado);
     celula.rotulo = c.rotulo;
-    const ResultadoEdicao r = ExibirCelula(*prj, celula, c.digitado);
+    const ResultadoEdicao r = EditaCelulaDaLinha(*prj, celula, c.digitado);
     EXPECT_TRUE(r.restaura_anterior);
     EXPECT_FALSE(r.ciclo);
     EXPECT_EQ(r.mensagem.value_or("<nenhuma>"), c.motivo);
@@ -193,7 +193,7 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
     EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) == antes);
   }
   celula.rotulo = "Luz";
-  const ResultadoEdicao r = ExibirCelula(*prj, celula, "12,5");
+  const ResultadoEdicao r = EditaCelulaDaLinha(*prj, celula, "12,5");
   EXPECT_TRUE(r.ciclo);
   EXPECT_EQ(r.mensagem, "");
   EXPECT_EQ(prj->dados_passe[2][1], "12,5");
