@@ -206,9 +206,10 @@ void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifie
   const int r = fg1->Row();
   const std::string rotulo = fg1->TextMatrix(r, 1).toStdString();
   if (fg1->Col() == 2 && fg1->backColor(r, 2) == kCorEditavel) {
-    const std::string nome = apara(rotulo);
-    if (nome == apara(tx(373, d)) || nome == apara(tx(251, d))) return habilita_caixa_texto();
-    if (nome == apara(tx(269, d))) return habilita_combo_canal();
+    const LinhaGrade* l = conteudo_.linha(r);
+    const LinhaTecnica linha = l ? l->linha : LinhaTecnica::Outra;
+    if (linha == LinhaTecnica::Temperatura || linha == LinhaTecnica::Luz) return habilita_caixa_texto();
+    if (linha == LinhaTecnica::TipoCanal) return habilita_combo_canal();
     if (estado_.aberta_(SecaoGrade::Canal)) return habilita_caixa_texto();
   } else if (Text1->isVisible()) {
     esconde(Text1);
