@@ -80,7 +80,7 @@ void BM_CommitLuzNaGrade50Passes(benchmark::State& state) {
     painel.fg1->setCol(2);
     painel.fg1_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
     painel.Text1->setText(luzes[i ^= 1]);
-    painel.ExibirCelula();
+    painel.confirma_caixa_texto();
     painel.fecha_edicao_celula();
   }
   state.counters["linhas_grade"] = painel.fg1->Rows();

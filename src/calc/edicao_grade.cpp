@@ -206,11 +206,57 @@ bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const Ciclo
 }
 
 // =================================================================================================
+// Rows
+
+LinhaTecnica linha_do_texto(int n) {
+  using L = LinhaTecnica;
+  switch (n) {
+    case 251: return L::Luz;
+    case 269: return L::TipoCanal;
+    case 300: case 373: return L::Temperatura;  // both read "Temperatura"
+    case 403: return L::RotacaoMotor;
+    case 404: return L::DiametroCilindros;
+    case 532: return L::TempoPasseSeguinte;
+    case 835: return L::DistanciaPasseSeguinte;
+    case 246: return L::Largura;
+    case 247: return L::Altura;
+    case 238: case 243: return L::Lado;
+    case 253: case 416: return L::Diametro;
+    case 241: case 413: return L::DiagonalMaior;
+    case 242: case 420: return L::DiagonalMenor;
+    case 254: case 255: case 432: return L::AnguloLateral;
+    case 437: return L::AnguloLateralLuz;
+    case 439: return L::AnguloLateralFundo;
+    case 441: return L::LarguraFundo;
+    case 445: return L::Concavidade;
+    case 409: case 447: return L::AnguloCentro;
+    case 449: return L::AlturaCentro;
+    case 410: return L::LarguraCentro;
+    case 411: return L::LarguraMeio;
+    case 239: case 244: case 424: return L::RaioFundo;
+    case 422: return L::RaioFundoInterno;
+    case 710: return L::RaioFundoExterno;
+    case 935: return L::RaioFundoOvalCaixa;
+    case 934: return L::RaioLateral;
+    case 708: return L::RaioLado;
+    case 428: return L::RaioConcordancia;
+    default: return L::Outra;
+  }
+}
+
+// =================================================================================================
 // Groove dimensions
 
 namespace {
 
 enum class Tipo { Parar, Gravar };
+
+// The radius rows ("Raio ..."), which may be left empty.
+bool e_raio(LinhaTecnica l) {
+  using L = LinhaTecnica;
+  return l == L::RaioFundo || l == L::RaioFundoInterno || l == L::RaioFundoExterno || l == L::RaioFundoOvalCaixa ||
+         l == L::RaioLateral || l == L::RaioLado || l == L::RaioConcordancia;
+}
 
 // A refused entry: the message and whether the commit still saves (with the former value).
 struct Recusa {
@@ -237,41 +283,41 @@ class Limites {
     tipo_ = identifica_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], d_);
   }
 
-  // The rule of the row's label; nullopt accepts the entry.
-  std::optional<Recusa> verifica(const std::string& rotulo, std::optional<double> v) const {
-    auto r = [&](int n) { return rotulo == tx(n, d_); };
+  // The rule of the row; nullopt accepts the entry.
+  std::optional<Recusa> verifica(LinhaTecnica linha, std::optional<double> v) const {
+    auto r = [&](LinhaTecnica l) { return linha == l; };
     if (!v) return std::nullopt;  // an empty entry where the entry check lets one through
     const double x = *v;
     const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
     auto f3 = [](double y) { return mascara(y, "###.00"); };
     auto f0 = [](double y) { return mascara(y, "##0.00"); };
 
-    if (r(420)) {  // Diagonal Menor
+    if (r(LinhaTecnica::DiagonalMenor)) {  // Diagonal Menor
       const double G = luz_mostrada();
       const double X = p_ == 2 ? prj_.resultados_passe[1][slot::largura_entrada_seguinte] : ant[slot::largura_canal_teorico];
       if (x < G || x >= X) return Recusa{tx(421, d_) + f3(G) + tx(419, d_) + f3(X), Tipo::Parar};
       return std::nullopt;
     }
-    if (r(432)) {  // Ângulo Lateral
+    if (r(LinhaTecnica::AnguloLateral)) {  // Ângulo Lateral
       if (e(TipoCanal::Redondo)) return x > 89 ? std::optional(Recusa{tx(433, d_), Tipo::Gravar}) : std::nullopt;
       if (e(TipoCanal::Dogbone)) return x > 45 ? std::optional(Recusa{tx(434, d_), Tipo::Gravar}) : std::nullopt;
       if (e(TipoCanal::Slit)) return x > 70 ? std::optional(Recusa{tx(435, d_), Tipo::Gravar}) : std::nullopt;
       if (x > 360) return Recusa{tx(436, d_) + f3(360) + "°", Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(437)) return x > 30 ? std::optional(Recusa{tx(438, d_), Tipo::Gravar}) : std::nullopt;
-    if (r(439)) return x > 30 ? std::optional(Recusa{tx(440, d_), Tipo::Gravar}) : std::nullopt;
-    if (r(441)) {  // Largura do Fundo
+    if (r(LinhaTecnica::AnguloLateralLuz)) return x > 30 ? std::optional(Recusa{tx(438, d_), Tipo::Gravar}) : std::nullopt;
+    if (r(LinhaTecnica::AnguloLateralFundo)) return x > 30 ? std::optional(Recusa{tx(440, d_), Tipo::Gravar}) : std::nullopt;
+    if (r(LinhaTecnica::LarguraFundo)) {  // Largura do Fundo
       const double A = 0.5 * ant[slot::altura_saida], B = ant[slot::largura_canal_teorico];
       if (x < A || x > B) return Recusa{tx(442, d_) + f0(A) + tx(443, d_) + f0(B), Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(445)) {  // Concavidade
+    if (r(LinhaTecnica::Concavidade)) {  // Concavidade
       const double S = c(col_passe::quadrado_auto_centrante::lado);
       if (x < 0.1 || x > 0.1 * S) return Recusa{tx(446, d_) + f0(0.1) + tx(443, d_) + f0(0.1 * S), Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(447)) {  // Ângulo no Centro
+    if (r(LinhaTecnica::AnguloCentro)) {  // Ângulo no Centro
       double minimo = 0, maximo = 0;
       if (e(TipoCanal::Dogbone)) {
         minimo = 20;
@@ -286,7 +332,7 @@ class Limites {
         return Recusa{tx(448, d_) + f0(minimo) + tx(443, d_) + f0(maximo), Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(449)) {  // Altura no Centro
+    if (r(LinhaTecnica::AlturaCentro)) {  // Altura no Centro
       double minimo = 0, maximo = 0;
       if (e(TipoCanal::Dogbone)) {
         maximo = (ant[slot::altura_saida] - c(col_passe::luz)) / 2;
@@ -300,44 +346,44 @@ class Limites {
         return Recusa{tx(450, d_) + f0(minimo) + tx(443, d_) + f0(maximo), Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(246)) {  // Largura
+    if (r(LinhaTecnica::Largura)) {  // Largura
       const double L = ant[slot::largura_entrada_seguinte];
       if (x < L || x > 10 * L) return Recusa{tx(412, d_) + f3(L) + tx(443, d_) + f3(10 * L), Tipo::Parar};
       return std::nullopt;
     }
-    if (r(413)) {  // Diagonal Maior
+    if (r(LinhaTecnica::DiagonalMaior)) {  // Diagonal Maior
       const double H = ant[slot::altura_saida], U = std::max(10 * H, ant[slot::largura_canal_teorico]);
       if (x < H || x > U) return Recusa{tx(414, d_) + f3(H) + tx(443, d_) + f3(U), Tipo::Parar};
       return std::nullopt;
     }
-    if (r(238)) {  // Lado
+    if (r(LinhaTecnica::Lado)) {  // Lado
       const double H = ant[slot::altura_saida], U = std::min(ant[slot::largura_canal_teorico], 10 * H);
       if (kRaiz2 * x < H || x > U) return Recusa{tx(415, d_) + f3(H / kRaiz2) + tx(443, d_) + f3(U), Tipo::Parar};
       return std::nullopt;
     }
-    if (r(416)) {  // Diâmetro
+    if (r(LinhaTecnica::Diametro)) {  // Diâmetro
       double R = p_ == 2 ? prj_.resultados_passe[1][slot::largura_entrada_seguinte] : ant[slot::altura_saida];
       if (e(TipoCanal::Slit)) R *= 2;
       if (2 * kRaiz2 * x < R || 2 * x > 10 * R)
         return Recusa{tx(417, d_) + f3((R / 2) / kRaiz2) + tx(443, d_) + f3(10 * (R / 2)), Tipo::Parar};
       return std::nullopt;
     }
-    if (r(247)) {  // Altura
+    if (r(LinhaTecnica::Altura)) {  // Altura
       const double G = luz_mostrada();
       const double M = prj_.dados_equip[p_ - 1][col_equip::tipo_canal] == tx(362, d_) ? ant[slot::altura_entrada_seguinte] : ant[slot::largura_canal_teorico];
       if (x < G || x >= M) return Recusa{tx(418, d_) + f3(G) + tx(419, d_) + f3(M), Tipo::Parar};
       return std::nullopt;
     }
-    if (r(422)) {  // Raio do Fundo Interno
+    if (r(LinhaTecnica::RaioFundoInterno)) {  // Raio do Fundo Interno
       if (x > 999) return Recusa{tx(423, d_) + f3(999), Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(424)) {  // Raio do Fundo
+    if (r(LinhaTecnica::RaioFundo)) {  // Raio do Fundo
       const auto limite = limite_raio_fundo();
       if (limite && x > *limite) return Recusa{tx(427, d_) + f3(*limite), Tipo::Gravar};
       return std::nullopt;
     }
-    if (r(428)) return verifica_concordancia(x);
+    if (r(LinhaTecnica::RaioConcordancia)) return verifica_concordancia(x);
     return std::nullopt;
   }
 
@@ -441,19 +487,20 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   ResultadoEdicao r;
   r.mensagem = std::string();  // every commit empties the panel first
   if (celula.coluna_passe < 1) return r;
-  const std::string& rotulo = celula.rotulo;
+  const LinhaTecnica linha = celula.linha;
   const int seps = separadores(texto);
   const std::string E = texto_convertido(completa(texto), d);
   const bool vazio = apara(E).empty();
 
   // Entry check: one separator at most; an empty entry only where the row may stay empty.
-  const bool pode_ficar_vazio = rotulo.rfind(tx(407, d), 0) == 0 || rotulo == tx(409, d) || rotulo == tx(410, d) ||
-                                rotulo == tx(411, d) || rotulo == tx(449, d);
+  const bool pode_ficar_vazio = e_raio(linha) || linha == LinhaTecnica::AnguloCentro ||
+                                linha == LinhaTecnica::LarguraCentro || linha == LinhaTecnica::LarguraMeio ||
+                                linha == LinhaTecnica::AlturaCentro;
   if (seps > 1 || (texto.empty() && !pode_ficar_vazio)) {
     const bool redondo = celula.tipo_canal == tx(232, d);
     if (!redondo) return recusa_celula(tx(405, d));
     // A round groove drops a malformed entry; its height alone may be emptied.
-    if (rotulo != tx(247, d) || seps > 1) return r;
+    if (linha != LinhaTecnica::Altura || seps > 1) return r;
     prj.dados_passe[p][celula.coluna_passe].clear();
     r.texto_celula = std::string();
     r.ciclo = true;
@@ -465,7 +512,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
 
   std::optional<Recusa> recusada;
   try {
-    recusada = Limites(prj, p).verifica(rotulo, vazio ? std::nullopt : v);
+    recusada = Limites(prj, p).verifica(linha, vazio ? std::nullopt : v);
   } catch (const ValorInvalido&) {
     recusada = Recusa{tx(405, d), Tipo::Parar};
   }
@@ -481,18 +528,18 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   return r;
 }
 
-ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
-  const int d = prj.deslocamento_idioma;
-  const std::string& rotulo = celula.rotulo;
+ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
   if (texto.find('-') != std::string::npos)
     if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) return recusa_celula(*motivo);
-  if (rotulo == tx(300, d)) return EditaCelulaTemperatura(prj, texto);
-  if (rotulo == tx(403, d)) return EditaCelulaRotacao(prj, texto);
-  if (rotulo == tx(404, d)) return EditaCelulaDiametro(prj, texto);
-  if (rotulo == tx(251, d)) return EditaCelulaLuz(prj, texto);
-  if (rotulo == tx(532, d)) return EditaCelulaTempoPasseSeguinte(prj, texto);
-  if (rotulo == tx(835, d)) return EditaCelulaPasseSeguinte(prj, texto);
-  return EditaCelulaCanal(prj, celula, texto);
+  switch (celula.linha) {
+    case LinhaTecnica::Temperatura: return EditaCelulaTemperatura(prj, texto);
+    case LinhaTecnica::RotacaoMotor: return EditaCelulaRotacao(prj, texto);
+    case LinhaTecnica::DiametroCilindros: return EditaCelulaDiametro(prj, texto);
+    case LinhaTecnica::Luz: return EditaCelulaLuz(prj, texto);
+    case LinhaTecnica::TempoPasseSeguinte: return EditaCelulaTempoPasseSeguinte(prj, texto);
+    case LinhaTecnica::DistanciaPasseSeguinte: return EditaCelulaPasseSeguinte(prj, texto);
+    default: return EditaCelulaCanal(prj, celula, texto);
+  }
 }
 
 // =================================================================================================

@@ -21,9 +21,49 @@ struct Projeto;
 // The current pass as the grid shows and edits it: a rolling pass 2..50.
 int passe_grade(const Projeto& prj);
 
+// What a row of the technical grid is, for the commits and the grid that tell rows apart. The grid
+// sets it on each row as it fills it, so that no row is found by its label text. Rows whose labels
+// read the same are the same kind (the radius and the side angle of several groove types).
+enum class LinhaTecnica {
+  Outra,  // a row no commit tells apart
+  TipoCanal,
+  Luz,
+  Temperatura,
+  RotacaoMotor,
+  DiametroCilindros,
+  TempoPasseSeguinte,
+  DistanciaPasseSeguinte,
+  // Groove dimensions with a rule of their own.
+  Largura,
+  Altura,
+  Lado,
+  Diametro,
+  DiagonalMaior,
+  DiagonalMenor,
+  AnguloLateral,
+  AnguloLateralLuz,
+  AnguloLateralFundo,
+  LarguraFundo,
+  Concavidade,
+  AnguloCentro,
+  AlturaCentro,
+  LarguraCentro,
+  LarguraMeio,
+  RaioFundo,
+  RaioFundoInterno,
+  RaioFundoExterno,
+  RaioFundoOvalCaixa,  // "Raio Fundo" of the box-oval
+  RaioLateral,
+  RaioLado,
+  RaioConcordancia,
+};
+
+// The kind of a groove-section row whose label is string-table text `numero_texto`.
+LinhaTecnica linha_do_texto(int numero_texto);
+
 // The grid cell a typed value goes into, as the grid shows it.
 struct CelulaEditada {
-  std::string rotulo;     // the label of the row
+  LinhaTecnica linha = LinhaTecnica::Outra;  // what the row is
   int coluna_passe = 0;   // the groove-section column of `dados_passe` the row edits; 0 for any other row
   std::string tipo_canal; // the groove type the grid shows for the pass
 };
@@ -74,10 +114,10 @@ bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const Ciclo
 // there. A cell that edits no groove column commits nothing.
 ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
-// The commit of an Enter in the edit box, chosen by the label of the row. A negative number is
+// The commit of an Enter in the edit box, chosen by the kind of the cell's row. A negative number is
 // refused on every row, with the reason for the status bar; an accepted value empties the status
 // bar's refusal. The gap must lie above 0 and at most at 300 mm.
-ResultadoEdicao ExibirCelula(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
+ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
 // --- Groove type ---------------------------------------------------------------------------------
 // The groove types that may follow a pass of type `tipo_anterior`, in the order of the list;

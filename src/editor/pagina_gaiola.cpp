@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/editor_comum.h"
 #include "editor/paginas_comum.h"
 #include "model/conversao.h"
 #include "model/disposicao_passes.h"

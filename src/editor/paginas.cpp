@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/pagina_gaiola.h"
+#include "editor/editor_comum.h"
 #include "editor/paginas_comum.h"
 #include "editor/paginas_dados.h"
 #include "editor/paginas_equipamento.h"

@@ -12,17 +12,11 @@
 #include <vector>
 
 #include "editor/pagina.h"
+#include "editor/paginas_comum.h"
 #include "model/edicao_dados_projeto.h"
 
 struct Projeto;
 struct RetratoPasses;
-
-// What the editor reads once when it opens: the listed steels of the project file and the stand
-// names offered as a block's first stand.
-struct ContextoEditor {
-  std::vector<ItemAco> acos;
-  std::vector<std::string> gaiolas_ibloc;
-};
 
 // The steels of table acolaminados offered in the list (estalistado 1), in table order, built-in
 // steels under their names in the interface language, then "Modificar lista" with id 0. Read

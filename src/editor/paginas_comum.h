@@ -1,11 +1,18 @@
-// Row builders and results shared by the page functions.
+// What the page functions share: the editor context, the row builders and the empty page.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "editor/editor_comum.h"
 #include "editor/pagina.h"
+#include "model/edicao_dados_projeto.h"
+
+// What the editor reads once when it opens: the listed steels of the project file and the stand
+// names offered as a block's first stand.
+struct ContextoEditor {
+  std::vector<ItemAco> acos;
+  std::vector<std::string> gaiolas_ibloc;
+};
 
 inline LinhaPagina linha_texto(std::string legenda, std::string valor, std::string unidade = {}) {
   LinhaPagina l;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/paginas.h"
 #include "calc/numeros.h"
+#include "editor/editor_comum.h"
 #include "editor/paginas_comum.h"
 #include "model/edicao_dados_projeto.h"
 #include "model/consultas.h"

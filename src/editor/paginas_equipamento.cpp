@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/paginas.h"
+#include "editor/editor_comum.h"
 #include "editor/paginas_comum.h"
 #include "model/edicao_equipamento.h"
 #include "model/projeto.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/editor_comum.h"
 #include "editor/paginas_comum.h"
 #include "model/consultas.h"
 #include "model/projeto.h"

@@ -11,6 +11,9 @@ struct ListaDimensoes {
   std::array<std::string, kLinhas + 1> rotulo;  // rows 1..30; index 0 unused
   std::array<double, kLinhas + 1> valor{};
   std::array<std::string, kLinhas + 1> unidade;
+  // The string-table number of each row's label (0 for a row without one): what the row is, in any
+  // interface language.
+  std::array<int, kLinhas + 1> texto_rotulo{};
 
   // Number of rows that carry a label.
   int linhas_com_rotulo() const {

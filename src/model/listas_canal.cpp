@@ -15,6 +15,7 @@ constexpr int kTextoMm = 507;
 void esvazia(ListaDimensoes& l) {
   for (int i = 1; i <= ListaDimensoes::kLinhas; ++i) {
     l.rotulo[i].clear();
+    l.texto_rotulo[i] = 0;
     l.valor[i] = 0;
     l.unidade[i].clear();
   }
@@ -64,6 +65,7 @@ void lista_dimensoes_canal(Projeto& prj, const std::string& tipo, int passe) {
   auto poe = [&](int rotulo, double valor) {
     ++linha;
     l.rotulo[linha] = texto(rotulo, d);
+    l.texto_rotulo[linha] = rotulo;
     l.valor[linha] = valor;
     l.unidade[linha] = texto(kTextoMm, d);
   };
@@ -137,9 +139,11 @@ void lista_dados_canal(Projeto& prj, const std::string& tipo, int passe) {
   const std::string& mm = texto(kTextoMm, d);
 
   l.rotulo[1] = texto(251, d);
+  l.texto_rotulo[1] = 251;
   l.unidade[1] = mm;
   if (!e_familia_canal(tipo, FamiliaCanal::MesaLisa, d)) {
     l.rotulo[2] = texto(252, d);
+    l.texto_rotulo[2] = 252;
     l.unidade[2] = mm;
   }
 
@@ -154,11 +158,13 @@ void lista_dados_canal(Projeto& prj, const std::string& tipo, int passe) {
   }
   if (*t != TipoCanal::OvalRaioDuplo) {
     l.rotulo[3] = texto(822, d);
+    l.texto_rotulo[3] = 822;
     l.unidade[3] = mm;
   }
   int k = 4;
   for (const LinhaCanal& linha : linhas_do_tipo(*t)) {
     l.rotulo[k] = texto(linha.rotulo, d);
+    l.texto_rotulo[k] = linha.rotulo;
     l.unidade[k] = linha.grau ? kGrau : mm;
     if (linha.zera && passe_valido(passe)) {
       Celula& coluna = prj.dados_passe[passe][k - 1];

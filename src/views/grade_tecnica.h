@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/edicao_grade.h"
+
 struct Projeto;
 
 // Colours of the grid cells (red + 256·green + 65536·blue).
@@ -73,6 +75,7 @@ struct LinhaGrade {
   // The groove-section column of `dados_passe` the row shows and edits (1 the gap, 2 the design
   // gap or the flat rolls' spread factor, 3.. the groove dimensions); 0 for any other row.
   int coluna_passe = 0;
+  LinhaTecnica linha = LinhaTecnica::Outra;  // what the row is, for the commits and the editors
 
   bool editavel() const { return !cabecalho && fundo_valor == kCorEditavel; }
 };

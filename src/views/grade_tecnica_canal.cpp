@@ -82,6 +82,7 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
 
   LinhaGrade& tipo_linha = nova_linha(g, kSecao);
   tipo_linha.rotulo = tx(269, d);
+  tipo_linha.linha = LinhaTecnica::TipoCanal;
   tipo_linha.valor = lista.titulo;
   tipo_linha.fundo_valor = kCorEditavel;
   tipo_linha.rotulo_branco = true;
@@ -104,6 +105,7 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     ++n;
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = lista.rotulo[k];
+    l.linha = linha_do_texto(lista.texto_rotulo[k]);
     l.unidade = lista.unidade[k];
     l.fundo_valor = kCorEditavel;
     if (k == 1) {
@@ -160,6 +162,7 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
   if (!plano) {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(428, d);
+    l.linha = LinhaTecnica::RaioConcordancia;
     l.unidade = "mm";
     if (tem_colunas) {
       l.coluna_passe = n;
@@ -199,6 +202,7 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
   {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(404, d);
+    l.linha = LinhaTecnica::DiametroCilindros;
     const auto diametro = num(equip[col_equip::diametro_cilindros], d);
     if (diametro && *diametro != 0) l.valor = equip[col_equip::diametro_cilindros];
     l.fundo_valor = kCorEditavel;
@@ -207,6 +211,7 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
   {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(373, d);
+    l.linha = LinhaTecnica::Temperatura;
     l.valor = apara(equip[col_equip::temperatura_barra]);
     if (l.valor == "0") l.valor.clear();
     l.fundo_valor = prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty() ? kCorEditavel : kCorSomenteLeitura;
@@ -224,6 +229,7 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
   {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(403, d);
+    l.linha = LinhaTecnica::RotacaoMotor;
     l.unidade = tx(544, d);
     l.fundo_valor = kCorEditavel;
     // The motor speed the roll speed gives through the gear ratio; a motor of fixed speed (AC
@@ -247,6 +253,7 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
     // A one-pass stand: the distance to the next stand alone.
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(835, d);
+    l.linha = LinhaTecnica::DistanciaPasseSeguinte;
     l.valor = mostra(texto_do_valor(gaiolas.distancia_gaiola_seguinte[gs], d));
     l.fundo_valor = kCorEditavel;
     l.unidade = "m";
@@ -254,11 +261,13 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
   }
   LinhaGrade& distancia = nova_linha(g, kSecao);
   distancia.rotulo = tx(835, d);
+  distancia.linha = LinhaTecnica::DistanciaPasseSeguinte;
   distancia.valor = mostra(equip[col_equip::distancia_ate_passe_seguinte]);
   distancia.fundo_valor = kCorEditavel;
   distancia.unidade = "m";
   LinhaGrade& tempo = nova_linha(g, kSecao);
   tempo.rotulo = tx(532, d);
+  tempo.linha = LinhaTecnica::TempoPasseSeguinte;
   tempo.valor = mostra(equip[col_equip::tempo_passe_seguinte]);
   tempo.fundo_valor = kCorEditavel;
   tempo.unidade = "s";

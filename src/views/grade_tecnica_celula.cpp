@@ -8,7 +8,7 @@ CelulaEditada celula_da_grade(const ConteudoGrade& grade, int linha_grade) {
   CelulaEditada c;
   const LinhaGrade* linha = grade.linha(linha_grade);
   if (!linha) return c;
-  c.rotulo = linha->rotulo;
+  c.linha = linha->linha;
   if (linha->secao == SecaoGrade::Canal) c.coluna_passe = linha->coluna_passe;
   // Row 2 of the grid is the groove type of the pass.
   if (const LinhaGrade* tipo = grade.linha(2)) c.tipo_canal = tipo->valor;
@@ -19,7 +19,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int l
   return EditaCelulaCanal(prj, celula_da_grade(grade, linha_grade), texto);
 }
 
-ResultadoEdicao ExibirCelula(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto) {
+ResultadoEdicao EditaLinhaDaGrade(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto) {
   if (!grade.linha(linha_grade)) return {};
-  return ExibirCelula(prj, celula_da_grade(grade, linha_grade), texto);
+  return EditaCelulaDaLinha(prj, celula_da_grade(grade, linha_grade), texto);
 }

@@ -19,6 +19,6 @@ CelulaEditada celula_da_grade(const ConteudoGrade& grade, int linha_grade);
 // last filled for the current pass).
 ResultadoEdicao EditaCelulaCanal(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);
 
-// The commit of an Enter in the edit box, chosen by the label of the row; nothing for a row
+// The commit of an Enter in the edit box, chosen by the kind of the row; nothing for a row
 // outside the grid.
-ResultadoEdicao ExibirCelula(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);
+ResultadoEdicao EditaLinhaDaGrade(Projeto& prj, const ConteudoGrade& grade, int linha_grade, const std::string& texto);

@@ -206,9 +206,10 @@ void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifie
   const int r = fg1->Row();
   const std::string rotulo = fg1->TextMatrix(r, 1).toStdString();
   if (fg1->Col() == 2 && fg1->backColor(r, 2) == kCorEditavel) {
-    const std::string nome = apara(rotulo);
-    if (nome == apara(tx(373, d)) || nome == apara(tx(251, d))) return habilita_caixa_texto();
-    if (nome == apara(tx(269, d))) return habilita_combo_canal();
+    const LinhaGrade* l = conteudo_.linha(r);
+    const LinhaTecnica linha = l ? l->linha : LinhaTecnica::Outra;
+    if (linha == LinhaTecnica::Temperatura || linha == LinhaTecnica::Luz) return habilita_caixa_texto();
+    if (linha == LinhaTecnica::TipoCanal) return habilita_combo_canal();
     if (estado_.aberta_(SecaoGrade::Canal)) return habilita_caixa_texto();
   } else if (Text1->isVisible()) {
     esconde(Text1);
@@ -323,18 +324,18 @@ void PainelGradeTecnica::relata_erro(const std::exception& e) {
   if (ligacoes_.mostra_status) ligacoes_.mostra_status(QString::fromUtf8(e.what()));
 }
 
-void PainelGradeTecnica::ExibirCelula() {
+void PainelGradeTecnica::confirma_caixa_texto() {
   try {
-    exibe_celula();
+    grava_caixa_texto();
   } catch (const std::exception& e) {
     relata_erro(e);
   }
 }
 
-void PainelGradeTecnica::exibe_celula() {
+void PainelGradeTecnica::grava_caixa_texto() {
   Projeto& prj = projeto();
   const int linha = linha_editada_;
-  const ResultadoEdicao r = ::ExibirCelula(prj, conteudo_, linha, Text1->text().toStdString());
+  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, Text1->text().toStdString());
   if (r.restaura_anterior)
     fg1->setTextMatrix(linha, 2, qs(texto_anterior_celula));
   else if (r.texto_celula)
@@ -355,7 +356,7 @@ void PainelGradeTecnica::confirma_edicao(bool por_tab) {
     Text1->hide();
     fg1->setFocus();
   }
-  ExibirCelula();
+  confirma_caixa_texto();
   if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(projeto().passe_atual);
   em_confirmacao_ = false;
   // The editor's focus loss comes after the commit, as it did for the original controls.

@@ -65,7 +65,7 @@ class PainelGradeTecnica : public QWidget {
   void habilita_combo_canal();
   void fecha_edicao_celula();
   // Commits the edit box into the row under edit (Enter).
-  void ExibirCelula();
+  void confirma_caixa_texto();
   bool editando() const;
 
   // --- Entry points of the tool windows ---------------------------------------------------------
@@ -86,7 +86,7 @@ class PainelGradeTecnica : public QWidget {
 
  private:
   void clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
-  void exibe_celula();
+  void grava_caixa_texto();
   void relata_erro(const std::exception& e);
   void mostra_conteudo();
   void ajusta_larguras_ao_texto();

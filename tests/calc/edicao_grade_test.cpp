@@ -162,28 +162,29 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
   const std::string luz = prj->dados_passe[2][1];
   struct Caso {
     const char* rotulo;
+    LinhaTecnica linha;
     const char* digitado;
     const char* motivo;
   };
   const Caso casos[] = {
-      {"Luz", "-3", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Luz", "0", "Valor inválido: informe um número maior que 0 e até 300"},
-      {"Luz", "0,0", "Valor inválido: informe um número maior que 0 e até 300"},
-      {"Luz", "300,5", "Valor máximo permitido: 300"},
-      {"Luz", "", "Valor máximo permitido: 300"},
-      {"Luz", "1,2,5", "Valor inválido"},
-      {"Temperatura", "-1050", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Rotação do Motor", "-5", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Diâmetro dos Cilindros", "-600", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Tempo até o passe seguinte", "-2", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Distância até o Passe Seguinte", "-4,5", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Luz", LinhaTecnica::Luz, "-3", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Luz", LinhaTecnica::Luz, "0", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"Luz", LinhaTecnica::Luz, "0,0", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"Luz", LinhaTecnica::Luz, "300,5", "Valor máximo permitido: 300"},
+      {"Luz", LinhaTecnica::Luz, "", "Valor máximo permitido: 300"},
+      {"Luz", LinhaTecnica::Luz, "1,2,5", "Valor inválido"},
+      {"Temperatura", LinhaTecnica::Temperatura, "-1050", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Rotação do Motor", LinhaTecnica::RotacaoMotor, "-5", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "-600", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Tempo até o passe seguinte", LinhaTecnica::TempoPasseSeguinte, "-2", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Distância até o Passe Seguinte", LinhaTecnica::DistanciaPasseSeguinte, "-4,5", "Valor inválido: informe um número maior ou igual a 0"},
   };
   CelulaEditada celula;
   celula.tipo_canal = prj->dados_equip[2][2];
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.rotulo) + " " + c.digitado);
-    celula.rotulo = c.rotulo;
-    const ResultadoEdicao r = ExibirCelula(*prj, celula, c.digitado);
+    celula.linha = c.linha;
+    const ResultadoEdicao r = EditaCelulaDaLinha(*prj, celula, c.digitado);
     EXPECT_TRUE(r.restaura_anterior);
     EXPECT_FALSE(r.ciclo);
     EXPECT_EQ(r.mensagem.value_or("<nenhuma>"), c.motivo);
@@ -192,8 +193,8 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
     if (r.ciclo) executa_ciclo_edicao(*prj, {});
     EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) == antes);
   }
-  celula.rotulo = "Luz";
-  const ResultadoEdicao r = ExibirCelula(*prj, celula, "12,5");
+  celula.linha = LinhaTecnica::Luz;
+  const ResultadoEdicao r = EditaCelulaDaLinha(*prj, celula, "12,5");
   EXPECT_TRUE(r.ciclo);
   EXPECT_EQ(r.mensagem, "");
   EXPECT_EQ(prj->dados_passe[2][1], "12,5");

@@ -50,7 +50,7 @@ ResultadoEdicao edita(Projeto& prj, const std::string& rotulo, const std::string
   const ConteudoGrade g = grade_do_canal(prj);
   const int linha = g.linha_do_rotulo(rotulo);
   EXPECT_GT(linha, 0) << rotulo;
-  return ExibirCelula(prj, g, linha, texto);
+  return EditaLinhaDaGrade(prj, g, linha, texto);
 }
 
 }  // namespace

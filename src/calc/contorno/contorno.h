@@ -91,7 +91,8 @@ struct ContextoContorno {
 // `deslocamento_desenho` to the pass's roll diameter before the routine runs, for every type.
 void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe);
 
-// The fillet at the roll gap and the bar's edge beside it, points 41 to 46, for fillet case `caso`
+// The fillet at the roll gap, shared by the groove types (contorno_comum.cpp): the fillet's points
+// and the bar's edge beside it, points 41 to 46, for fillet case `caso`
 // from the points `inicio` (the fillet meets the flank), `centro` and `fim` (it meets the roll
 // surface). `raio` is the text of the pass's fillet column. Raises on a failure.
 void calcula_raio_na_luz(Projeto& prj, ContextoContorno& c, int caso, int inicio, int centro, int fim, int passe,
@@ -133,7 +134,7 @@ void desenha_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string
 // fills it itself).
 void desenha_barra_saida(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe);
 
-// The bar's edge at the roll gap from points 41 to 46 by fillet case (and 24 to 26 for a round
+// The bar's edge at the roll gap (contorno_comum.cpp) from points 41 to 46 by fillet case (and 24 to 26 for a round
 // groove), with the groove plotter; the second form with the bar plotter. They take the arguments
 // of calcula_raio_na_luz; the points drawn are always 41 to 46. Raise on a failure.
 void desenha_cantos_barra(Projeto& prj, ContextoContorno& c, int caso, int inicio, int centro, int fim, int passe,

@@ -1,5 +1,7 @@
 // Helpers shared by the outline routines of the groove types: reading a pass's groove columns and
-// results, the type tests, the end of the roll-surface line, and the segment calls.
+// results, the type tests, the end of the roll-surface line, and the segment calls. The fillet at
+// the roll gap that they share (calcula_raio_na_luz, caso_concordancia_de, desenha_cantos_barra)
+// is declared in contorno.h and made in contorno_comum.cpp.
 #pragma once
 
 #include <cmath>

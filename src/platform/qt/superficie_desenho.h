@@ -29,6 +29,10 @@
 class QPagedPaintDevice;
 
 namespace platform {
+class TwoPixelStroker;
+}
+
+namespace platform {
 
 // A colour as the old runtime held it: red + 256·green + 65536·blue.
 using VbColor = std::int32_t;
@@ -264,13 +268,9 @@ class PainterSurface : public DrawingSurface {
   std::vector<unsigned char> fill_seen_;
   // Scratch list of the pixels a polygon fill keeps (reused, so that it does not grow each time).
   std::vector<std::pair<QRgb*, QRgb>> kept_pixels_;
-  // Scratch of the two-pixel stroke (the pixels around one polyline, its segments), reused.
-  struct StrokeScratch;
-  std::unique_ptr<StrokeScratch> stroke_scratch_;
-  // Draws one polyline (device points) two pixels wide straight into the image, as the painter's
-  // round-capped, round-joined pen would; false (nothing drawn) when a pixel cannot be told for
-  // certain, and the painter is to draw it.
-  bool stroke_wide_polyline(const QPolygonF& chain, QRgb colour);
+  // Draws the two-pixel lines of a picture (traco_dois_pixels.h); made on first use.
+  std::unique_ptr<TwoPixelStroker> two_pixel_stroker_;
+  TwoPixelStroker& two_pixel_stroker();
 };
 
 // The persistent image of a picture box: a QImage of the given pixel size (96 dots per inch,
@@ -319,7 +319,7 @@ class PrinterSurface : public PainterSurface {
   QPagedPaintDevice* device_;
 };
 
-// A raster surface that logs every primitive, for tests.
+// A raster surface that logs every primitive, for tests (superficie_gravacao.cpp).
 class RecordingSurface : public RasterSurface {
  public:
   RecordingSurface(int width_px = 400, int height_px = 300) : RasterSurface(width_px, height_px) {}

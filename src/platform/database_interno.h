@@ -1,0 +1,263 @@
+// Internals of the project database shared by its files (private to src/platform): the helpers on
+// names, numbers and declared column types, and the connection's implementation.
+//   database.cpp         the connection, its statements and row sets, values, compaction;
+//   database_jet.cpp     the Jet statements translated for SQLite;
+//   database_checks.cpp  the checks of a file before it is opened.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/database.h"
+
+namespace platform {
+
+namespace db_interno {
+
+// Column of a table created without columns, until its first real column is added.
+constexpr std::string_view kPlaceholder = "tov_no_columns_yet";
+constexpr std::int64_t kIntMin = -2147483648LL;
+constexpr std::int64_t kIntMax = 2147483647LL;
+// Upper bound on the rows one statement may return, so no query runs without end.
+constexpr std::size_t kMaxRows = 5'000'000;
+// The widest text column a Jet statement may declare.
+constexpr int kMaxJetWidth = 65535;
+// Prepared statements kept per connection before the cache is emptied.
+constexpr std::size_t kMaxCachedStatements = 128;
+
+inline char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+inline std::string lower(std::string_view s) {
+  std::string r(s);
+  for (auto& c : r) c = lower_char(c);
+  return r;
+}
+
+inline bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower_char(a[i]) != lower_char(b[i])) return false;
+  return true;
+}
+
+// Hashing and comparing names without regard to letter case, so that lookups need no lower-case copy.
+struct NoCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(lower_char(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct NoCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return iequals(a, b); }
+};
+template <class T>
+using NoCaseMap = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
+
+inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+inline std::string_view trim(std::string_view s) {
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+inline std::string quote_id(std::string_view name) {
+  std::string r = "\"";
+  for (char c : name) {
+    r += c;
+    if (c == '"') r += '"';
+  }
+  return r + "\"";
+}
+
+// Characters of a UTF-8 text (bytes that do not continue a sequence).
+inline std::size_t char_count(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The whole text (blanks around aside) as a number with a point as decimal separator.
+std::optional<double> parse_number(std::string_view text);
+
+// The whole text as a whole number: digits with an optional sign, or a number without fraction.
+std::optional<std::int64_t> parse_whole(std::string_view text);
+
+// At most 15 significant digits with a point ("0.5", "1e+20").
+std::string format_real(double v);
+
+// ---- Column types ------------------------------------------------------------------------------
+
+enum class ColKind { Free, Varchar, Integer };
+
+struct ColumnDef {
+  std::string name;
+  ColKind kind = ColKind::Free;
+  int width = 0;             // varchar(width)
+  bool primary_key = false;  // an INTEGER PRIMARY KEY (the rowid)
+  bool autoinc = false;
+  std::string declared;  // declared type of a Free column ("text", "date", ...)
+};
+
+// Reads a declared type as SQLite stores it ("varchar(150)", "integer", "text", ...).
+ColumnDef classify(std::string name, std::string_view declared);
+
+// The column as this layer declares it, with its named CHECK constraint.
+std::string column_sql(const ColumnDef& c);
+
+struct TableInfo {
+  std::string name;  // as stored
+  std::string sql;   // the create statement
+  std::vector<ColumnDef> columns;  // every column, the placeholder included
+  NoCaseMap<std::size_t> index;  // name -> column (no placeholder)
+  std::vector<std::size_t> visible;  // columns other than the placeholder, in order
+  bool has_placeholder = false;
+  sqlite3_stmt* insert = nullptr;  // appends one row, every visible column bound
+  sqlite3_stmt* select = nullptr;  // rowid and every visible column, in rowid order
+};
+
+// Checks, without writing anything, that the file is a regular file that starts as a SQLite
+// database does.
+void check_header(const std::string& path);
+
+// The settings of every connection: extended error codes, defensive mode, no trusted schema, no
+// triggers, views or extensions, no double-quoted texts, a busy timeout.
+void configure(sqlite3* db);
+
+}  // namespace db_interno
+
+struct DbConnection::Impl {
+  using ColumnDef = db_interno::ColumnDef;
+  using TableInfo = db_interno::TableInfo;
+
+  sqlite3* db = nullptr;
+  int depth = 0;  // nesting of begin()
+  bool wal = false;  // the file is known to be in write-ahead log mode
+  std::string missing_collation;  // the last collation a statement asked for and the engine lacks
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+  db_interno::NoCaseMap<TableInfo> tables;  // by name
+  std::vector<DbValue> row_buffer;  // the row being appended, kept to spare an allocation per row
+
+  ~Impl() { close(); }
+
+  void close();
+
+  // Commits go through a write-ahead log: one sync of the log per commit, where the rollback
+  // journal syncs the journal, the file and the folder. The mode is kept in the file's header; the
+  // last connection to close copies the log into the file and removes it (and its index), so a
+  // closed file stands alone. A file is switched only after its first committed write, so that
+  // opening and reading a file, or a write that is rolled back (a file refused while it is being
+  // opened), never changes it. When the switch cannot be made (a read-only file, another connection
+  // in a transaction) the next writes go on in the old mode.
+  void use_wal();
+
+  // After a write outside any transaction: it is committed, so the file may switch its mode.
+  void wrote() {
+    if (sqlite3_get_autocommit(db)) use_wal();
+  }
+
+  void forget_schema();
+
+  sqlite3* handle() const {
+    if (!db) throw DbError("database is not open");
+    return db;
+  }
+
+  DbError error(const std::string& context) const;
+
+  [[noreturn]] void fail(const std::string& context) const { throw error(context); }
+
+  // Raises the error of a failed step, leaving the statement reset (so it holds no lock).
+  [[noreturn]] void fail_step(sqlite3_stmt* st, const std::string& context) const;
+
+  sqlite3_stmt* prepare(const std::string& sql, bool persistent);
+
+  // A prepared statement from the cache, reset and with its parameters bound.
+  sqlite3_stmt* cached(const std::string& sql, const DbParams& params);
+
+  void bind(sqlite3_stmt* st, const DbParams& params, const std::string& sql);
+
+  void bind_one(sqlite3_stmt* st, int pos, const DbValue& v);
+
+  // Runs a statement to its end, collecting the rows when asked.
+  void run(sqlite3_stmt* st, const std::string& sql, std::vector<std::string>* columns,
+           std::vector<std::vector<DbValue>>* rows);
+
+  static DbValue column_value(sqlite3_stmt* st, int i);
+
+  void exec(const std::string& sql, const DbParams& params = {});
+
+  // ---- Schema ----
+
+  std::optional<std::pair<std::string, std::string>> find_table(const std::string& name, bool exact);
+
+  TableInfo& table(const std::string& name);
+
+  // ---- Appending ----
+
+  DbValue checked(const TableInfo& t, const ColumnDef& c, const DbValue& v) const;
+
+  // The values of a row as they would be stored: every column of the table, checked.
+  void checked_row(const TableInfo& t, const std::vector<std::pair<std::string, DbValue>>& values,
+                   std::vector<DbValue>& row) const;
+
+  // The statement that appends a row to the table, prepared on first use.
+  sqlite3_stmt* insert_statement(TableInfo& t);
+
+  // Writes a checked row.
+  void insert_row(TableInfo& t, const std::vector<DbValue>& row);
+
+  // Appends one row; with `stored`, gives back the stored values of every visible column, in
+  // table order.
+  void append(const std::string& table_name, const std::vector<std::pair<std::string, DbValue>>& values,
+              std::vector<DbValue>* stored = nullptr);
+
+  // Whether the table holds exactly these checked rows, with rowids 1..n: what emptying it and
+  // appending them would leave. Only for tables whose every column stores a checked value as it
+  // is (varchar and integer columns, no counter): any other table counts as changed.
+  bool holds_exactly(TableInfo& t, const std::vector<std::vector<DbValue>>& rows);
+
+  static bool stored_equals(sqlite3_stmt* st, int i, const DbValue& v);
+
+  void replace_rows(const std::string& table_name,
+                    const std::vector<std::vector<std::pair<std::string, DbValue>>>& rows);
+
+  // ---- Column rules of a file ----
+
+  // Checks a file just opened before anything is written to it (database_checks.cpp): no
+  // triggers, views or virtual tables, no collation the engine lacks, no damaged page, and tables
+  // whose own rules take every value this layer writes. Raises a DbError otherwise.
+  void check_file(const std::string& path);
+  // Raises when a table's own rules refuse a row this layer writes.
+  void check_column_rules(const std::string& path, const std::vector<std::string>& names);
+
+  // ---- Jet statements (database_jet.cpp) ----
+
+  // Runs the statements of a schema change as one unit: all or nothing.
+  template <class F>
+  void atomically(F&& f);
+
+  void create_table(const std::string& name, const std::vector<ColumnDef>& cols);
+
+  void add_column(const std::string& table_name, const ColumnDef& c);
+
+  // Gives a column a new type by rebuilding the table: same rows, same rowids, same order.
+  void alter_column(const std::string& table_name, ColumnDef c);
+
+  // Handles the create and alter statements; false when the statement is not one of them.
+  bool jet_statement(const std::string& sql, const DbParams& params);
+};
+
+}  // namespace platform
