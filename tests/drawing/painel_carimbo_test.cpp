@@ -34,12 +34,12 @@ std::string descreve(const PainelCanal& p) {
          (p.laminador_plano ? " | plano" : "");
 }
 
-// The values the title block prints (stand, dimension column, groove type): the texts of the
+// The values the title block prints (stand and dimension column): the texts of the
 // block's right half below the drawing number, without the row captions and units.
 std::string carimbo(const Pagina& pg) {
   std::string r;
   for (const Primitive& p : pg.of_kind(Primitive::Kind::Text)) {
-    if (p.y1 < 152 || p.y1 > 192 || p.x1 < 236 || p.x1 > 262) continue;
+    if (p.y1 < 152 || p.y1 > 178 || p.x1 < 236 || p.x1 > 262) continue;
     if (p.text == "mm" || (!p.text.empty() && p.text.back() == ':')) continue;
     r += "[" + p.text + "]";
   }
