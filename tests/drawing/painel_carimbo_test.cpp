@@ -1,9 +1,12 @@
 // The description panel of the groove drawing window and the title block of the printed sheet
 // name the pass drawn: the profile and template views, on screen and on paper, show the values the
 // groove view of the same pass gives, whether they are the first thing the window draws or come
-// after the groove view of another pass.
+// after the groove view of another pass. With TOV_RENDER_DIR set, the profile sheets of the
+// "Retângulo" passes printed after another pass's groove view are written there as PNG files.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +51,7 @@ std::string carimbo(const Pagina& pg) {
 
 struct Vista {
   std::string painel, carimbo;
+  QImage imagem;
 };
 
 // View `v` of pass `p` on the picture, then printed at the automatic scale.
@@ -59,6 +63,7 @@ Vista desenha(Projeto& prj, DesenhoDoCanal& d, Picture& picture, int p, VistaLis
   Pagina pg;
   EXPECT_EQ(d.imprime(pg, OpcoesImpressaoDesenho{0, "", "", true}, 0), ResultadoImpressao::Impresso);
   r.carimbo = carimbo(pg);
+  r.imagem = pg.image().copy();
   return r;
 }
 
@@ -114,6 +119,11 @@ TEST(PainelCarimbo, ProfileAndTemplateShowTheGrooveViewValuesOfTheSamePass) {
           const Vista r = desenha(*prj, d, picture, p, v);
           EXPECT_EQ(r.painel, canal[p].painel);
           EXPECT_EQ(r.carimbo, canal[p].carimbo);
+          const char* pasta = std::getenv("TOV_RENDER_DIR");
+          if (pasta && v == VistaLista::Perfil && prj->dados_equip[p][1] == "Retângulo") {
+            QDir().mkpath(pasta);
+            r.imagem.save(QDir(pasta).filePath(QString("%1_%2_perfil_apos_%3.png").arg(m.nome).arg(p).arg(outro)));
+          }
         }
       }
     }
