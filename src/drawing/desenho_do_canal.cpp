@@ -151,7 +151,11 @@ void DesenhoDoCanal::painel_do_passe() {
   ctx_.saida.registro_segmentos = nullptr;
   tracado_ = !segmentos_.empty();
   rascunho.scale(0, 0, 1000, 1000);
+  // The program's own routines give the values, whatever table the views dispatch to.
+  const TabelaCotas* tabela_vistas = tabela;
+  tabela = &tabela_cotas();
   despacha(prj_.dados_equip[p][col_equip::tipo_canal], rascunho, SaidaCotas::Tela, VistaCotas::Canal, true);
+  tabela = tabela_vistas;
   ctx_ = std::move(salvo);
   tracado_ = tracado;
   segmentos_.swap(segmentos);
