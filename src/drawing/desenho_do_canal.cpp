@@ -1,5 +1,6 @@
 #include "drawing/desenho_do_canal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/cotas/caixa.h"
@@ -10,6 +11,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
+#include "platform/qt/superficie_desenho.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "views/plotagem_contorno.h"
@@ -123,8 +125,49 @@ void DesenhoDoCanal::selecao_vista() {
   }
 }
 
+void DesenhoDoCanal::painel_do_passe() {
+  // A pass's panel starts empty: a value its routine does not give stays blank, never another
+  // pass's.
+  painel_ = PainelCanal{};
+  ContextoDesenho salvo = ctx_;
+  const bool tracado = tracado_;
+  std::vector<ChamadaSegmento> segmentos;
+  segmentos.swap(segmentos_);
+  platform::RasterSurface rascunho(std::max(1, static_cast<int>(picture_.device_width())),
+                                   std::max(1, static_cast<int>(picture_.device_height())));
+  ctx_.superficies.desenho_canal = &rascunho;
+  ctx_.superficies.impressora = nullptr;
+  ctx_.saida.tracos.clear();
+  EntradaDesenho& e = ctx_.entrada;
+  e.quadrante_oculto = {};
+  e.opcoes_contorno.desenhando_chapelona = false;
+  e.altura_desenho = pega_altura_desenho(prj_);
+  e.largura_desenho = pega_largura_desenho(prj_);
+  redesenha_vista(prj_, ctx_, prj_.passe_atual);
+  if (prj_.passe_atual < 2) prj_.passe_atual = 2;
+  const int p = std::min<int>(prj_.passe_atual, kMaxPasses);
+  ctx_.saida.registro_segmentos = &segmentos_;
+  if (prj_.situacao_calculo_passe[p]) ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
+  ctx_.saida.registro_segmentos = nullptr;
+  tracado_ = !segmentos_.empty();
+  rascunho.scale(0, 0, 1000, 1000);
+  // The program's own routines give the values, whatever table the views dispatch to.
+  const TabelaCotas* tabela_vistas = tabela;
+  tabela = &tabela_cotas();
+  despacha(prj_.dados_equip[p][col_equip::tipo_canal], rascunho, SaidaCotas::Tela, VistaCotas::Canal, true);
+  tabela = tabela_vistas;
+  ctx_ = std::move(salvo);
+  tracado_ = tracado;
+  segmentos_.swap(segmentos);
+}
+
 void DesenhoDoCanal::desenha_vista(VistaCotas v) {
   EntradaDesenho& e = ctx_.entrada;
+  // The groove view's own routine fills the panel below; the other views take the groove view's.
+  if (v == VistaCotas::Canal)
+    painel_ = PainelCanal{};
+  else
+    painel_do_passe();
   const bool meia = v != VistaCotas::Canal;
   e.quadrante_oculto = {0, 0, 0, meia ? 1.0 : 0.0, meia ? 1.0 : 0.0};
   e.altura_desenho = pega_altura_desenho(prj_);
@@ -366,6 +409,8 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
     }
   } restaura{*this, destino, impressora, &p};
   margem_ = m;
+  // The title block prints the panel of the pass printed.
+  painel_do_passe();
 
   if (meia) e.quadrante_oculto = {0, 0, 0, 1, 1};
   if (v == VistaCotas::Chapelona) e.opcoes_contorno.desenhando_chapelona = true;
@@ -411,7 +456,6 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
   p.set_font_bold(modo == 0 && meia);
   if (!meia) {
     p.set_draw_style(platform::DrawStyle::Solid);
-    e.destino_desenho = kDestinoModo;
   }
   const bool tracado_tela = tracado_;
   tracado_ = tracado;

@@ -138,6 +138,10 @@ class DesenhoDoCanal {
   void imprime_vista(platform::DrawingSurface& p, const OpcoesImpressaoDesenho& o, int margem);
   void despacha(const std::string& canal, platform::DrawingSurface& s, SaidaCotas saida, VistaCotas v, bool cotar);
   void desenha_eixos_picture();
+  // The panel of the current pass as its groove view on screen fills it: the groove view's
+  // outline and dimension routine run on a scratch picture, so that the profile and template
+  // views and every printed sheet name the pass drawn, whatever was shown before.
+  void painel_do_passe();
 
   Projeto& prj_;
   platform::DrawingSurface& picture_;

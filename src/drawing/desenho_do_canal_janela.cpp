@@ -240,9 +240,13 @@ void DesenhoDoCanalJanela::mostra_estado() {
                      static_cast<QWidget*>(lbl_raio_do_fundo), static_cast<QWidget*>(Label7),
                      static_cast<QWidget*>(Label9), static_cast<QWidget*>(Label10)})
     w->setVisible(p.mostra_largura());
+  // A flat roll shows its gap in the width row; any other pass in the designed place.
   if (p.laminador_plano) {
     lbl_luz->move(lbl_largura->pos());
     Label11->move(Label9->pos());
+  } else {
+    Label11->move(px(0), px(3120));
+    lbl_luz->move(px(1920), px(3120));
   }
   atualizando_ = true;
   Combo1->setCurrentIndex(static_cast<int>(d.vista()));

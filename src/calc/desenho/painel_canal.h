@@ -1,7 +1,7 @@
 // The description panel of the groove drawing window, as data: the groove type and stand of the
 // current pass and its main dimensions, which rows are shown, and whether the gap row has moved up
-// to the width row (flat rolls). The dimension routines of the groove view fill it; the window
-// shows it and the printed title block reads it.
+// to the width row (flat rolls). The dimension routines of the groove view fill it, for the pass
+// drawn in whatever view; the window shows it and the printed title block reads it.
 #pragma once
 
 #include <optional>
@@ -19,9 +19,9 @@ struct PainelCanal {
   std::string lado;             // lbl_lado
   bool mostra_lado = false;     // lbl_lado and its caption "Lado" shown
   // A flat roll was shown: width, depth, bottom radius and side rows hidden, the gap in the width
-  // row. Stays until the window closes (a new panel starts from the designed layout).
+  // row. Holds for the pass described (the panel of another pass starts from the designed layout).
   bool laminador_plano = false;
-  bool preenchido = false;      // some routine filled it since the window opened
+  bool preenchido = false;      // some routine filled it for the pass described
 
   bool mostra_largura() const { return !laminador_plano; }
   bool mostra_lado_visivel() const { return mostra_lado && !laminador_plano; }
