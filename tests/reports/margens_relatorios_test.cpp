@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/configuracao.h"
+#include "model/configuracao.h"
 #include "app/janela_principal_teste.h"
 #include "model/notas.h"
 #include "model/projeto.h"
