@@ -17,18 +17,17 @@
 #include "platform/qt/superficie_desenho.h"
 #include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
+#include "laminadores_desenho_teste.h"
 
 using platform::Primitive;
 using platform::RecordingSurface;
 
 namespace {
 
-struct Picture : RecordingSurface {
-  Picture() : RecordingSurface(577, 441) {}
-};
-struct Pagina : RecordingSurface {
-  Pagina() : RecordingSurface(1123, 794) { set_scale_mode(platform::ScaleMode::Millimeter); }
-};
+using laminadores_desenho::Laminador;
+using laminadores_desenho::laminadores;
+using laminadores_desenho::Pagina;
+using laminadores_desenho::Picture;
 
 // The panel's rows as one text, in the order the window shows them.
 std::string descreve(const PainelCanal& p) {
@@ -65,18 +64,6 @@ Vista desenha(Projeto& prj, DesenhoDoCanal& d, Picture& picture, int p, VistaLis
   r.carimbo = carimbo(pg);
   r.imagem = pg.image().copy();
   return r;
-}
-
-struct Laminador {
-  const char* nome;
-  void (*monta)(Projeto&);
-};
-
-std::vector<Laminador> laminadores() {
-  std::vector<Laminador> v;
-  for (const auto& m : projetos_todos_canais()) v.push_back({m.nome, m.monta});
-  v.push_back({"exemplo", monta_projeto_exemplo});
-  return v;
 }
 
 TEST(PainelCarimbo, ProfileAndTemplateShowTheGrooveViewValuesOfTheSamePass) {

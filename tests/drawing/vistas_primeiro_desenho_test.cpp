@@ -20,18 +20,17 @@
 #include "platform/qt/superficie_desenho.h"
 #include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
+#include "laminadores_desenho_teste.h"
 
 using platform::Primitive;
 using platform::RecordingSurface;
 
 namespace {
 
-struct Picture : RecordingSurface {
-  Picture() : RecordingSurface(577, 441) {}
-};
-struct Pagina : RecordingSurface {
-  Pagina() : RecordingSurface(1123, 794) { set_scale_mode(platform::ScaleMode::Millimeter); }
-};
+using laminadores_desenho::Laminador;
+using laminadores_desenho::laminadores;
+using laminadores_desenho::Pagina;
+using laminadores_desenho::Picture;
 
 // One primitive as text, every field that reaches the picture or the sheet.
 std::string descreve(const Primitive& p) {
@@ -89,18 +88,6 @@ void compara(const Desenho& primeiro, const Desenho& depois) {
   EXPECT_TRUE(primeiro.imagem_tela == depois.imagem_tela) << "picture pixels";
   EXPECT_EQ(diferenca(primeiro.papel, depois.papel), "") << "sheet";
   EXPECT_TRUE(primeiro.imagem_papel == depois.imagem_papel) << "sheet pixels";
-}
-
-struct Laminador {
-  const char* nome;
-  void (*monta)(Projeto&);
-};
-
-std::vector<Laminador> laminadores() {
-  std::vector<Laminador> v;
-  for (const auto& m : projetos_todos_canais()) v.push_back({m.nome, m.monta});
-  v.push_back({"exemplo", monta_projeto_exemplo});
-  return v;
 }
 
 const char* nome_vista(VistaLista v) {
