@@ -71,6 +71,12 @@ void ModoMotor::tab_motor_Click() {
     c->raise();
     graf_motor_.push_back(c);
   }
+  // A train the grid cannot show is not left as a blank pane: the status bar says why.
+  const QString aviso =
+      aviso_grade_vazia(QStringLiteral("Modo Motor"), prj, tab_motor_->currentIndex() + 1, f.quantidade);
+  if (!aviso.isEmpty()) janela_.escreve_status(aviso);
+  else if (avisou_) janela_.escreve_status(QString());
+  avisou_ = !aviso.isEmpty();
   janela_.preenche_grade_tecnica();
   desenha_todos_graficos_motor();
 }

@@ -48,6 +48,7 @@ class ModoMotor : public QObject, public Modo {
   QWidget* frame_ = nullptr;
   platform::ChartView* graf_motorMT_ = nullptr;
   std::vector<platform::ChartView*> graf_motor_;
+  bool avisou_ = false;  // the status bar holds this mode's word on an empty grid
   int passes_trem_ = 0;
   int primeiro_passe_ = 0;
   bool montando_ = false;

@@ -16,13 +16,6 @@
 #include "views/tipo_passe.h"
 #include "views/todos_passes_grade.h"
 
-namespace {
-
-// The most thumbnails the grid of one train holds.
-constexpr int kMaxMiniaturas = 20;
-
-}  // namespace
-
 VistaTodosPasses::VistaTodosPasses(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("vista_todos_passes"));
   QWidget* area = janela.area(AreaPainel::TodosPasses);
@@ -91,18 +84,7 @@ void VistaTodosPasses::tab_todos_Click() {
 
 void VistaTodosPasses::avisa_trem_sem_miniaturas(int trem, int passes) {
   // A train the grid cannot show is not left as a blank pane: the status bar says why.
-  const Projeto& prj = janela_.projeto();
-  const std::string nome = trem >= 1 && trem < static_cast<int>(prj.trens_laminador.size())
-                               ? prj.trens_laminador[static_cast<std::size_t>(trem)].nome_do_trem
-                               : std::string();
-  QString aviso;
-  if (passes > kMaxMiniaturas)
-    aviso = QStringLiteral("Todos os passes: o trem %1 tem %2 passes; esta vista mostra no máximo %3 passes por trem.")
-                .arg(QString::fromStdString(nome).trimmed())
-                .arg(passes)
-                .arg(kMaxMiniaturas);
-  else if (passes < 1)
-    aviso = QStringLiteral("Todos os passes: o trem %1 não tem passes laminados.").arg(QString::fromStdString(nome).trimmed());
+  const QString aviso = aviso_grade_vazia(QStringLiteral("Todos os passes"), janela_.projeto(), trem, passes);
   if (!aviso.isEmpty()) janela_.escreve_status(aviso);
   else if (avisou_) janela_.escreve_status(QString());
   avisou_ = !aviso.isEmpty();

@@ -55,5 +55,18 @@ std::vector<QRect> retangulos_grade(const QWidget& frame, int n) {
   return r;
 }
 
+QString aviso_grade_vazia(const QString& vista, const Projeto& prj, int trem, int passes) {
+  const QString nome = trem >= 1 && trem < static_cast<int>(prj.trens_laminador.size())
+                           ? QString::fromStdString(prj.trens_laminador[static_cast<std::size_t>(trem)].nome_do_trem).trimmed()
+                           : QString();
+  if (passes > kMaxPassesGrade)
+    return QStringLiteral("%1: o trem %2 tem %3 passes; esta vista mostra no máximo %4 passes por trem.")
+        .arg(vista, nome)
+        .arg(passes)
+        .arg(kMaxPassesGrade);
+  if (passes < 1) return QStringLiteral("%1: o trem %2 não tem passes laminados.").arg(vista, nome);
+  return {};
+}
+
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }

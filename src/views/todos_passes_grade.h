@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <exception>
 #include <vector>
 
@@ -18,8 +19,15 @@ QVBoxLayout* layout_area(QWidget* area);
 // tab with an empty caption when there is no train. The strip's signals are blocked meanwhile.
 void monta_abas_trens(QTabBar& abas, const Projeto& prj);
 
+// The most passes of one train a grid view shows.
+constexpr int kMaxPassesGrade = 20;
+
 // The rectangles (pixels) of the pictures of a grid of n passes in the frame: n outside 1..20 none.
 std::vector<QRect> retangulos_grade(const QWidget& frame, int n);
+
+// Why the grid view `vista` ("Todos os passes", "Modo Motor") of train `trem` with `passes` passes
+// stays empty, as the status bar says it; empty when the grid can show the train.
+QString aviso_grade_vazia(const QString& vista, const Projeto& prj, int trem, int passes);
 
 // The hourglass pointer while it lives.
 class CursorEspera {

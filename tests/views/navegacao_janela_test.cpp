@@ -30,6 +30,7 @@
 #include "support/projeto_50_passes.h"
 #include "views/janela_teste.h"
 #include "views/modo_contato.h"
+#include "views/modo_motor.h"
 #include "views/modo_trens.h"
 #include "views/todos_passes.h"
 #include "views/trens_faixa.h"
@@ -388,6 +389,17 @@ TEST_F(Janela49Gaiolas, TodosOsPassesDeUmTremGrandeDemaisDizPorque) {
   QApplication::processEvents();
   EXPECT_TRUE(janela->modo<VistaTodosPasses>()->miniaturas().empty());
   const QString s = janela->statusBar()->currentMessage();
+  EXPECT_TRUE(s.contains("49")) << s.toStdString();
+  EXPECT_TRUE(s.contains("20")) << s.toStdString();
+}
+
+// The motor mode lays its charts on the same grid: a train too long for it says so as well.
+TEST_F(Janela49Gaiolas, ModoMotorDeUmTremGrandeDemaisDizPorque) {
+  filho<QAction>(*janela, "mnu_modo_motor")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(janela->modo<ModoMotor>()->copias().empty());
+  const QString s = janela->statusBar()->currentMessage();
+  EXPECT_TRUE(s.startsWith("Modo Motor")) << s.toStdString();
   EXPECT_TRUE(s.contains("49")) << s.toStdString();
   EXPECT_TRUE(s.contains("20")) << s.toStdString();
 }
