@@ -13,7 +13,7 @@
 #include <string>
 
 #include "aplicacao_bench.h"
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "laminador_50_bench.h"
 #include "model/banco_projeto.h"

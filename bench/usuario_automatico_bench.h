@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 
 class UsuarioAutomatico : public InteracaoUsuario {
  public:

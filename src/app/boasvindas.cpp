@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "model/configuracao.h"
-#include "app/icones.h"
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "modos/icones.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 
 bool existe_arquivo(const QString& caminho) {
   if (caminho.isEmpty()) return false;

@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 
 frm_diretorio::frm_diretorio(const QString& pasta_escolhida, QWidget* pai) : QDialog(pai) {
   setObjectName(QStringLiteral("frm_diretorio"));

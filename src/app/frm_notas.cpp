@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "model/notas.h"
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/desenho/pagina_motor.h"
 #include "drawing/folha_desenho.h"
 #include "model/dados_impressao.h"

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
 

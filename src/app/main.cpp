@@ -4,7 +4,7 @@
 
 #include "app/arquivos_projeto.h"
 #include "model/configuracao.h"
-#include "app/icones.h"
+#include "modos/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
 

@@ -24,9 +24,9 @@
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
 #include "model/gaiola_laminacao.h"
-#include "app/icones.h"
+#include "modos/icones.h"
 #include "app/imprime_graficos_motor.h"
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "model/online.h"
 #include "tools/frm_blocos.h"
 #include "tools/frm_canal_usinado.h"
@@ -39,7 +39,7 @@
 #include "app/preferencias.h"
 #include "app/propriedades.h"
 #include "app/sobre.h"
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "calc/calculo.h"
 #include "drawing/modo_desenho.h"
 #include "editor/modo_editor_dados.h"
@@ -439,6 +439,8 @@ void novo_calibra::mnu_propriedades_Click() {
 }
 
 void novo_calibra::mnu_preferencias_Click() {
+  // The preferences window shows each colour scheme as the technical picture draws it.
+  if (!preferencias::desenha_amostra) preferencias::desenha_amostra = amostra_esquema;
   preferencias janela(
       *interacao_, estado_.esquema_cores,
       [this] {

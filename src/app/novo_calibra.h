@@ -23,10 +23,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/estado.h"
-#include "app/modo.h"
+#include "modos/estado.h"
+#include "modos/modo.h"
 #include "app/tabela_comandos.h"
-#include "app/vista.h"
+#include "modos/vista.h"
 #include "drawing/impressao_desenho.h"
 
 class QAction;

@@ -11,9 +11,9 @@
 
 #include "app/arquivos_projeto.h"
 #include "model/configuracao.h"
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"

@@ -10,10 +10,10 @@
 
 #include "app/boasvindas.h"
 #include "model/configuracao.h"
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "app/sobre.h"
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
 #include "model/projeto.h"

@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "app/novo_calibra.h"
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/projeto.h"
 
 // The main window's working panels: the technical, simulator, gap-adjustment and contact splitters,

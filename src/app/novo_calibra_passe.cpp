@@ -2,10 +2,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "app/irpara.h"
 #include "app/novo_calibra.h"
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/navegacao/passos.h"
 #include "model/projeto.h"
 

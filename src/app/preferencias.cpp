@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/frm_diretorio.h"
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "platform/ini.h"
 
 std::function<QPixmap(int)> preferencias::desenha_amostra;

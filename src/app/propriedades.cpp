@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/projeto.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "model/configuracao.h"
-#include "app/icones.h"
-#include "app/textos.h"
+#include "modos/icones.h"
+#include "platform/qt/textos.h"
 
 Cliente sobre::carrega_cliente() {
   const std::string arquivo = arquivo_da_pasta_programa("instalacao.ini");

@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 
 class novo_calibra;
 

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
 

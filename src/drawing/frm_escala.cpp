@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app/textos.h"
+#include "platform/qt/textos.h"
 #include "calc/ferramentas/caixas_janelas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"

@@ -1,9 +1,9 @@
 #include "drawing/modo_desenho.h"
 
 #include "model/configuracao.h"
-#include "app/estado.h"
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "modos/estado.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "drawing/dados_desenho.h"
 #include "drawing/frm_escala.h"
 #include "model/projeto.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "drawing/desenho_do_canal_janela.h"
 #include "drawing/impressao_desenho.h"
 

@@ -1,6 +1,6 @@
 #include "editor/modo_editor_dados.h"
 
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 
 entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
   entrada_de_dados::Ganchos g;

@@ -2,7 +2,7 @@
 // "Dados de Projeto" (menu and toolbar); its OK brings the main window back to the technical mode.
 #pragma once
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "editor/entrada_de_dados.h"
 
 class ModoEditorDados : public Modo {

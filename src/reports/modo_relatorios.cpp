@@ -1,7 +1,7 @@
 #include "reports/modo_relatorios.h"
 
 #include "model/configuracao.h"
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "reports/relatorio_equipamento.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "platform/qt/relatorio.h"
 #include "platform/qt/relatorio_visualizacao.h"
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "calc/edicao_grade.h"
 #include "calc/ferramentas/blocos.h"
 #include "model/campos.h"

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 
 class QComboBox;
 class QGroupBox;

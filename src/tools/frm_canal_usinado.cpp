@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/conversao.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/ferramentas/canal_usinado.h"
 
 class QCheckBox;

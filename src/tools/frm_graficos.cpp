@@ -15,10 +15,10 @@
 
 #include <algorithm>
 
-#include "app/icones.h"
-#include "app/interacao.h"
-#include "app/estado.h"
-#include "app/textos.h"
+#include "modos/icones.h"
+#include "platform/qt/interacao.h"
+#include "modos/estado.h"
+#include "platform/qt/textos.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/projeto.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/ferramentas/reducao_media.h"
 #include "calc/graficos/lista_graficos.h"
 

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/estado.h"
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "modos/estado.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "calc/ferramentas/caixas_janelas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/relatorios/relatorio_processo.h"
 
 class QComboBox;

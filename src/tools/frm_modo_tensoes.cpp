@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "calc/ferramentas/tensoes.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 
 class QGroupBox;
 class QLabel;

@@ -14,9 +14,9 @@
 
 #include <cmath>
 
-#include "app/estado.h"
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "modos/estado.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "calc/ferramentas/caixas_janelas.h"
 #include "model/campos.h"
 #include "model/conversao.h"

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/ferramentas/modo_velocidade.h"
 
 class QGroupBox;

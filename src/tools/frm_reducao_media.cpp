@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/estado.h"
-#include "app/interacao.h"
-#include "app/textos.h"
+#include "modos/estado.h"
+#include "platform/qt/interacao.h"
+#include "platform/qt/textos.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
 

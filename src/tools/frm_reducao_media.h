@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/ferramentas/reducao_media.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #include "tools/relat_reducao.h"
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/ferramentas/reducao_media.h"
 #include "platform/qt/relatorio.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "app/icones.h"
+#include "modos/icones.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/calculo.h"
 #include "calc/simulador/grade_luz.h"
 #include "model/banco_projeto.h"

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/simulador/ajuste_luz.h"
 #include "views/plotagem.h"
 

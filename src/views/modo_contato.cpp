@@ -12,7 +12,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
 #include "model/campos.h"

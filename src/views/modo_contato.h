@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <vector>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/analise/contato.h"
 #include "views/plotagem.h"
 

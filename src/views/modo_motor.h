@@ -5,7 +5,7 @@
 #include <QObject>
 #include <vector>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 
 class QTabBar;
 class QWidget;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/calculo.h"
 #include "calc/simulador/acos_simulador.h"
 #include "model/banco_projeto.h"

@@ -10,7 +10,7 @@
 
 #include <QObject>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "calc/simulador/controlador_simulador.h"
 #include "calc/simulador/painel_simulador.h"
 #include "views/plotagem.h"

@@ -7,8 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/estado.h"
-#include "app/preferencias.h"
+#include "modos/estado.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
@@ -25,6 +24,8 @@ QVBoxLayout* layout_de(QWidget* area) {
   l->setContentsMargins(0, 0, 0, 0);
   return l;
 }
+
+}  // namespace
 
 // The sample of a colour scheme (0..8) for the preferences window: a pass as the technical picture
 // shows it, on the scheme's background the gap opening, the entry bar in its colour and, inside it,
@@ -46,8 +47,6 @@ QPixmap amostra_esquema(int esquema) {
   g.drawRoundedRect(QRect(44, 24, 68, 38), 8, 8);
   return p;
 }
-
-}  // namespace
 
 ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_tecnico"));
@@ -101,7 +100,6 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
     return d;
   };
 
-  if (!preferencias::desenha_amostra) preferencias::desenha_amostra = amostra_esquema;
 }
 
 void ModoTecnico::reinicia_para_projeto_novo() { painel_->estado().reinicia_para_projeto_novo(); }

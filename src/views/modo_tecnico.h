@@ -8,13 +8,18 @@
 
 #include <QObject>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "views/plotagem.h"
 
+class QPixmap;
 class PainelGradeTecnica;
 namespace platform {
 class PictureBox;
 }
+
+// The sample of a colour scheme (0..8) as the technical picture shows a pass, for the preferences
+// window; the main window hands it over.
+QPixmap amostra_esquema(int esquema);
 
 class ModoTecnico : public QObject, public Modo {
   Q_OBJECT

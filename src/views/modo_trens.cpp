@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/analise/grade_passes.h"
 #include "model/navegacao/faixas.h"
 #include "model/projeto.h"

@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QPoint>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "model/navegacao/estado_navegacao.h"
 #include "model/navegacao/passos.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <QScreen>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"

@@ -4,7 +4,7 @@
 // changes them.
 #pragma once
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "views/plotagem.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "app/icones.h"
+#include "modos/icones.h"
 
 SetaClicavel::SetaClicavel(bool esquerda, const char* nome, QWidget* pai) : QLabel(pai) {
   setObjectName(QString::fromLatin1(nome));

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/analise/grade_passes.h"
 #include "model/campos.h"
 #include "model/projeto.h"

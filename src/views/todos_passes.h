@@ -6,7 +6,7 @@
 #include <QObject>
 #include <vector>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "views/plotagem.h"
 
 class QTabBar;

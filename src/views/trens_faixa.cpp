@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "views/icones_gaiola.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
 #include "model/campos.h"

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "app/modo.h"
+#include "modos/modo.h"
 #include "views/plotagem.h"
 
 namespace platform {

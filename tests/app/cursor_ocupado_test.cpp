@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "janela_principal_teste.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/interacao.h"
-#include "app/modo.h"
+#include "platform/qt/interacao.h"
+#include "modos/modo.h"
 #include "support/arquivo_projeto.h"
 
 class InteracaoTeste : public InteracaoUsuario {

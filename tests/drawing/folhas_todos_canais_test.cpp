@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "app/imprime_graficos_motor.h"
 #include "calc/calculo.h"
 #include "drawing/desenho_do_canal.h"

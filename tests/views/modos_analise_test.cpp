@@ -19,7 +19,7 @@
 #include <memory>
 #include <tuple>
 
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "editor/entrada_de_dados.h"

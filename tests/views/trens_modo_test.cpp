@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "app/arquivos_projeto.h"
-#include "app/estado.h"
+#include "modos/estado.h"
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"

@@ -1,4 +1,4 @@
-#include "app/vista.h"
+#include "modos/vista.h"
 
 VistaAtualizada atualiza_vista_atual(const ModosVista& modos, const RotinasVista& rotinas) {
   if (modos.modo_tecnico) {

@@ -1,4 +1,4 @@
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 
 #include <QDesktopServices>
 #include <QDialog>

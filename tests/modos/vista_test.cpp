@@ -1,5 +1,5 @@
 // The view refresh dispatcher.
-#include "app/vista.h"
+#include "modos/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-#include "app/interacao.h"
+#include "platform/qt/interacao.h"
 
 TEST(InteracaoTela, MessageBoxIsWideEnoughForItsTitle) {
   for (const QString& titulo : {QStringLiteral("TOV - Gráfico de Motor"), QStringLiteral("TOV")}) {

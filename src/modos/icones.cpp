@@ -1,4 +1,4 @@
-#include "app/icones.h"
+#include "modos/icones.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/online.h"
-#include "app/vista.h"
+#include "modos/vista.h"
 
 class QLabel;
 class QMenu;
