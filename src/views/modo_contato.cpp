@@ -27,6 +27,7 @@
 #include "views/cores.h"
 #include "views/plotagem_contorno.h"
 #include "views/tipo_passe.h"
+#include "platform/qt/interacao.h"
 #include "views/todos_passes_grade.h"
 
 namespace {
@@ -150,7 +151,7 @@ void ModoContato::mostra_angulo(const ControleAngulo& c) {
 
 void ModoContato::mnu_modo_contato_Click() {
   if (janela_.painel_visivel(AreaPainel::FiguraContato)) return;
-  CursorEspera espera;
+  CursorOcupado espera;
   janela_.mostra_painel(AreaPainel::FiguraContato);
   janela_.marca_comando_modo(Comando::ModoContato);
   mostra_angulo(ControleAngulo{});

@@ -10,6 +10,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
+#include "platform/qt/interacao.h"
 #include "views/todos_passes_grade.h"
 
 ModoMotor::ModoMotor(JanelaModos& janela) : janela_(janela) {
@@ -38,7 +39,7 @@ void ModoMotor::executa(Comando c) {
 
 void ModoMotor::mnu_modo_motor_Click() {
   janela_.marca_comando_modo(Comando::ModoMotor);
-  CursorEspera espera;
+  CursorOcupado espera;
   janela_.descarrega_imagens_vistas();
   janela_.mostra_navegacao(false, false);
   Monta_Trens_Modo_Motor();
@@ -56,7 +57,7 @@ void ModoMotor::Monta_Trens_Modo_Motor() {
 }
 
 void ModoMotor::tab_motor_Click() {
-  CursorEspera espera;
+  CursorOcupado espera;
   Projeto& prj = janela_.projeto();
   const FaixaPassesTrem f = faixa_passes_trem(prj, tab_motor_->currentIndex() + 1);
   if (f.passe_atual) prj.passe_atual = static_cast<std::int16_t>(*f.passe_atual);

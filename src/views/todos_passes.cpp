@@ -14,6 +14,7 @@
 #include "views/cores.h"
 #include "views/plotagem_contorno.h"
 #include "views/tipo_passe.h"
+#include "platform/qt/interacao.h"
 #include "views/todos_passes_grade.h"
 
 VistaTodosPasses::VistaTodosPasses(JanelaModos& janela) : janela_(janela) {
@@ -36,7 +37,7 @@ void VistaTodosPasses::executa(Comando c) {
 }
 
 void VistaTodosPasses::mnu_todospasses_Click() {
-  CursorEspera espera;
+  CursorOcupado espera;
   EstadoPrograma& e = janela_.estado();
   const ModosVista m = janela_.modos();
   if (m.modo_tecnico) e.projeto_aberto = 1;
@@ -61,7 +62,7 @@ void VistaTodosPasses::Monta_Trens_Modo_Visualizacao() {
 }
 
 void VistaTodosPasses::tab_todos_Click() {
-  CursorEspera espera;
+  CursorOcupado espera;
   Projeto& prj = janela_.projeto();
   const FaixaPassesTrem f = faixa_passes_trem(prj, tab_todos_->currentIndex() + 1);
   if (f.passe_atual) prj.passe_atual = static_cast<std::int16_t>(*f.passe_atual);

@@ -1,6 +1,5 @@
 #include "views/todos_passes_grade.h"
 
-#include <QApplication>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,5 +67,3 @@ QString aviso_grade_vazia(const QString& vista, const Projeto& prj, int trem, in
   return {};
 }
 
-CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }

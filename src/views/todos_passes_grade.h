@@ -1,5 +1,5 @@
 // What the grid views (all passes, motor mode) and the other analysis views share: the train tabs,
-// the pictures' rectangles in the frame, the hourglass and the guard of their event handlers.
+// the pictures' rectangles in the frame and the guard of their event handlers.
 #pragma once
 
 #include <QRect>
@@ -28,15 +28,6 @@ std::vector<QRect> retangulos_grade(const QWidget& frame, int n);
 // Why the grid view `vista` ("Todos os passes", "Modo Motor") of train `trem` with `passes` passes
 // stays empty, as the status bar says it; empty when the grid can show the train.
 QString aviso_grade_vazia(const QString& vista, const Projeto& prj, int trem, int passes);
-
-// The hourglass pointer while it lives.
-class CursorEspera {
- public:
-  CursorEspera();
-  ~CursorEspera();
-  CursorEspera(const CursorEspera&) = delete;
-  CursorEspera& operator=(const CursorEspera&) = delete;
-};
 
 // Runs an event handler's work; a failure ends the step and never reaches the event loop.
 template <class F>
