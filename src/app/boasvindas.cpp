@@ -27,57 +27,65 @@ boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_a
   setObjectName(QStringLiteral("boasvindas"));
   setModal(true);
   auto* raiz = new QVBoxLayout(this);
-  Image1 = new QLabel(this);
-  Image1->setPixmap(faixa_tov(440, 64));
-  raiz->addWidget(Image1);
+  figura_faixa = new QLabel(this);
+  figura_faixa->setObjectName(QStringLiteral("figura_faixa"));
+  figura_faixa->setPixmap(faixa_tov(440, 64));
+  raiz->addWidget(figura_faixa);
 
-  Frame1 = new QGroupBox(this);
-  auto* grade = new QGridLayout(Frame1);
-  QToolButton** botoes[] = {&Command3, &Command4, &Command5, &Command6};
-  QLabel** rotulos[] = {&Label1, &Label2, &Label3, &Label4};
+  quadro_opcoes = new QGroupBox(this);
+  quadro_opcoes->setObjectName(QStringLiteral("quadro_opcoes"));
+  auto* grade = new QGridLayout(quadro_opcoes);
+  QToolButton** botoes[] = {&botao_ultimo_projeto, &botao_novo_projeto, &botao_abrir_projeto, &botao_ajuda};
+  QLabel** rotulos[] = {&rotulo_ultimo_projeto, &rotulo_novo_projeto, &rotulo_abrir_projeto, &rotulo_ajuda};
+  const char* const itens[] = {"ultimo_projeto", "novo_projeto", "abrir_projeto", "ajuda"};
   for (int i = 0; i < 4; ++i) {
-    *botoes[i] = new QToolButton(Frame1);
+    *botoes[i] = new QToolButton(quadro_opcoes);
+    (*botoes[i])->setObjectName(QStringLiteral("botao_") + QLatin1String(itens[i]));
     (*botoes[i])->setIconSize(QSize(32, 32));
     (*botoes[i])->setAutoRaise(true);
-    *rotulos[i] = new QLabel(Frame1);
+    *rotulos[i] = new QLabel(quadro_opcoes);
+    (*rotulos[i])->setObjectName(QStringLiteral("rotulo_") + QLatin1String(itens[i]));
     grade->addWidget(*botoes[i], i, 0);
     grade->addWidget(*rotulos[i], i, 1);
     (*rotulos[i])->setCursor(Qt::PointingHandCursor);
     (*rotulos[i])->installEventFilter(this);
   }
-  Command3->setIcon(icone_toolbar(QStringLiteral("abrir")));
-  Command4->setIcon(icone_toolbar(QStringLiteral("novo")));
-  Command5->setIcon(icone_toolbar(QStringLiteral("abrir")));
-  Command6->setIcon(icone_programa());
+  botao_ultimo_projeto->setIcon(icone_toolbar(QStringLiteral("abrir")));
+  botao_novo_projeto->setIcon(icone_toolbar(QStringLiteral("novo")));
+  botao_abrir_projeto->setIcon(icone_toolbar(QStringLiteral("abrir")));
+  botao_ajuda->setIcon(icone_programa());
   grade->setColumnStretch(1, 1);
-  raiz->addWidget(Frame1);
+  raiz->addWidget(quadro_opcoes);
 
-  check1 = new QCheckBox(this);
-  raiz->addWidget(check1);
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command2 = new QPushButton(this);
-  Command1->setDefault(true);
+  caixa_nao_exibir = new QCheckBox(this);
+  caixa_nao_exibir->setObjectName(QStringLiteral("caixa_nao_exibir"));
+  raiz->addWidget(caixa_nao_exibir);
+  botao_ok = new QPushButton(QStringLiteral("OK"), this);
+  botao_cancelar = new QPushButton(this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
+  botao_ok->setDefault(true);
   auto* linha = new QHBoxLayout;
   linha->addStretch(1);
-  linha->addWidget(Command1);
-  linha->addWidget(Command2);
+  linha->addWidget(botao_ok);
+  linha->addWidget(botao_cancelar);
   raiz->addLayout(linha);
 
   modifica_boasvindas();
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QToolButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command4, &QToolButton::clicked, this, [this] { Command4_Click(); });
-  connect(Command5, &QToolButton::clicked, this, [this] { Command5_Click(); });
-  connect(Command6, &QToolButton::clicked, this, [this] { Command6_Click(); });
+  connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
+  connect(botao_cancelar, &QPushButton::clicked, this, [this] { botao_cancelar_Click(); });
+  connect(botao_ultimo_projeto, &QToolButton::clicked, this, [this] { botao_ultimo_projeto_Click(); });
+  connect(botao_novo_projeto, &QToolButton::clicked, this, [this] { botao_novo_projeto_Click(); });
+  connect(botao_abrir_projeto, &QToolButton::clicked, this, [this] { botao_abrir_projeto_Click(); });
+  connect(botao_ajuda, &QToolButton::clicked, this, [this] { botao_ajuda_Click(); });
 }
 
 bool boasvindas::eventFilter(QObject* alvo, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonRelease) {
     const auto* clique = static_cast<QMouseEvent*>(evento);
     const std::pair<QLabel*, QToolButton*> pares[] = {
-        {Label1, Command3}, {Label2, Command4}, {Label3, Command5}, {Label4, Command6}};
+        {rotulo_ultimo_projeto, botao_ultimo_projeto}, {rotulo_novo_projeto, botao_novo_projeto}, {rotulo_abrir_projeto, botao_abrir_projeto}, {rotulo_ajuda, botao_ajuda}};
     for (const auto& [rotulo, botao] : pares) {
       if (alvo == rotulo && clique->button() == Qt::LeftButton && rotulo->rect().contains(clique->position().toPoint())) {
         botao->click();
@@ -90,23 +98,23 @@ bool boasvindas::eventFilter(QObject* alvo, QEvent* evento) {
 
 void boasvindas::modifica_boasvindas() {
   setWindowTitle(tx(716));
-  Frame1->setTitle(tx(715));
-  Label1->setText(tx(717));
-  Label2->setText(tx(718));
-  Label3->setText(tx(719));
-  Label4->setText(tx(720));
-  check1->setText(tx(721));
-  Command2->setText(tx(27));
+  quadro_opcoes->setTitle(tx(715));
+  rotulo_ultimo_projeto->setText(tx(717));
+  rotulo_novo_projeto->setText(tx(718));
+  rotulo_abrir_projeto->setText(tx(719));
+  rotulo_ajuda->setText(tx(720));
+  caixa_nao_exibir->setText(tx(721));
+  botao_cancelar->setText(tx(27));
 }
 
-void boasvindas::Command1_Click() {
-  grava_valor_ini("BoasVindas", "abrir", check1->isChecked() ? "nao" : "sim", caminho_ini());
+void boasvindas::botao_ok_Click() {
+  grava_valor_ini("BoasVindas", "abrir", caixa_nao_exibir->isChecked() ? "nao" : "sim", caminho_ini());
   accept();
 }
 
-void boasvindas::Command2_Click() { reject(); }
+void boasvindas::botao_cancelar_Click() { reject(); }
 
-void boasvindas::Command3_Click() {
+void boasvindas::botao_ultimo_projeto_Click() {
   const QString caminho = qs(le_valor_ini("UltimoProjetoAberto", "arquivo", "", caminho_ini()));
   if (!existe_arquivo(caminho)) {
     interacao_.mensagem(this, tx(451), tx(452), InteracaoUsuario::Icone::Aviso);
@@ -117,16 +125,16 @@ void boasvindas::Command3_Click() {
   accept();
 }
 
-void boasvindas::Command4_Click() {
+void boasvindas::botao_novo_projeto_Click() {
   escolha_ = Escolha::NovoProjeto;
   accept();
 }
 
-void boasvindas::Command5_Click() {
+void boasvindas::botao_abrir_projeto_Click() {
   escolha_ = Escolha::AbrirProjeto;
   accept();
 }
 
-void boasvindas::Command6_Click() {
+void boasvindas::botao_ajuda_Click() {
   if (abre_ajuda_) abre_ajuda_();
 }

@@ -25,26 +25,26 @@ class boasvindas : public QDialog {
   const QString& caminho_escolhido() const { return caminho_; }
 
   void modifica_boasvindas();
-  void Command1_Click();  // OK
-  void Command2_Click();  // Cancelar
-  void Command3_Click();  // last project
-  void Command4_Click();  // new project
-  void Command5_Click();  // open a project
-  void Command6_Click();  // help
+  void botao_ok_Click();
+  void botao_cancelar_Click();
+  void botao_ultimo_projeto_Click();
+  void botao_novo_projeto_Click();
+  void botao_abrir_projeto_Click();
+  void botao_ajuda_Click();
 
-  QLabel* Image1 = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QToolButton* Command3 = nullptr;
-  QToolButton* Command4 = nullptr;
-  QToolButton* Command5 = nullptr;
-  QToolButton* Command6 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QCheckBox* check1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QLabel* figura_faixa = nullptr;               // Image1
+  QGroupBox* quadro_opcoes = nullptr;           // Frame1
+  QToolButton* botao_ultimo_projeto = nullptr;  // Command3
+  QToolButton* botao_novo_projeto = nullptr;    // Command4
+  QToolButton* botao_abrir_projeto = nullptr;   // Command5
+  QToolButton* botao_ajuda = nullptr;           // Command6
+  QLabel* rotulo_ultimo_projeto = nullptr;      // Label1
+  QLabel* rotulo_novo_projeto = nullptr;        // Label2
+  QLabel* rotulo_abrir_projeto = nullptr;       // Label3
+  QLabel* rotulo_ajuda = nullptr;               // Label4
+  QCheckBox* caixa_nao_exibir = nullptr;        // check1
+  QPushButton* botao_ok = nullptr;              // Command1
+  QPushButton* botao_cancelar = nullptr;        // Command2
 
  protected:
   // A click on an item's text acts as a click on its picture button.

@@ -38,70 +38,82 @@ frm_aco::frm_aco(const Projeto& prj, InteracaoUsuario& interacao, std::function<
   setModal(true);
   resize(560, 360);
   auto* raiz = new QVBoxLayout(this);
-  Frame1 = new QGroupBox(this);
-  auto* grade = new QGridLayout(Frame1);
-  Label1 = new QLabel(Frame1);
-  Label2 = new QLabel(Frame1);
-  auto* img_aco_simulador = new QLabel(Frame1);
+  quadro_listas = new QGroupBox(this);
+  quadro_listas->setObjectName(QStringLiteral("quadro_listas"));
+  auto* grade = new QGridLayout(quadro_listas);
+  rotulo_meus_acos = new QLabel(quadro_listas);
+  rotulo_meus_acos->setObjectName(QStringLiteral("rotulo_meus_acos"));
+  rotulo_acos_disponiveis = new QLabel(quadro_listas);
+  rotulo_acos_disponiveis->setObjectName(QStringLiteral("rotulo_acos_disponiveis"));
+  auto* img_aco_simulador = new QLabel(quadro_listas);
   img_aco_simulador->setPixmap(icone_toolbar(QStringLiteral("modo_aco")).pixmap(16, 16));
-  auto* Image1 = new QLabel(Frame1);
-  Image1->setPixmap(icone_toolbar(QStringLiteral("modo_aco")).pixmap(16, 16, QIcon::Disabled));
+  auto* figura_acos_disponiveis = new QLabel(quadro_listas);  // Image1
+  figura_acos_disponiveis->setObjectName(QStringLiteral("figura_acos_disponiveis"));
+  figura_acos_disponiveis->setPixmap(icone_toolbar(QStringLiteral("modo_aco")).pixmap(16, 16, QIcon::Disabled));
   auto* titulo1 = new QHBoxLayout;
   titulo1->addWidget(img_aco_simulador);
-  titulo1->addWidget(Label1, 1);
+  titulo1->addWidget(rotulo_meus_acos, 1);
   auto* titulo2 = new QHBoxLayout;
-  titulo2->addWidget(Image1);
-  titulo2->addWidget(Label2, 1);
-  List1 = new QListWidget(Frame1);
-  List2 = new QListWidget(Frame1);
-  Command2 = new QPushButton(QStringLiteral(">>"), Frame1);
-  Command3 = new QPushButton(QStringLiteral("<<"), Frame1);
-  Command5 = new QPushButton(Frame1);
+  titulo2->addWidget(figura_acos_disponiveis);
+  titulo2->addWidget(rotulo_acos_disponiveis, 1);
+  lista_meus_acos = new QListWidget(quadro_listas);
+  lista_meus_acos->setObjectName(QStringLiteral("lista_meus_acos"));
+  lista_acos_disponiveis = new QListWidget(quadro_listas);
+  lista_acos_disponiveis->setObjectName(QStringLiteral("lista_acos_disponiveis"));
+  botao_para_disponiveis = new QPushButton(QStringLiteral(">>"), quadro_listas);
+  botao_para_disponiveis->setObjectName(QStringLiteral("botao_para_disponiveis"));
+  botao_para_meus = new QPushButton(QStringLiteral("<<"), quadro_listas);
+  botao_para_meus->setObjectName(QStringLiteral("botao_para_meus"));
+  botao_excluir = new QPushButton(quadro_listas);
+  botao_excluir->setObjectName(QStringLiteral("botao_excluir"));
   auto* meio = new QVBoxLayout;
   meio->addStretch(1);
-  meio->addWidget(Command2);
-  meio->addWidget(Command3);
-  meio->addWidget(Command5);
+  meio->addWidget(botao_para_disponiveis);
+  meio->addWidget(botao_para_meus);
+  meio->addWidget(botao_excluir);
   meio->addStretch(1);
   grade->addLayout(titulo1, 0, 0);
   grade->addLayout(titulo2, 0, 2);
-  grade->addWidget(List1, 1, 0);
+  grade->addWidget(lista_meus_acos, 1, 0);
   grade->addLayout(meio, 1, 1);
-  grade->addWidget(List2, 1, 2);
-  raiz->addWidget(Frame1, 1);
+  grade->addWidget(lista_acos_disponiveis, 1, 2);
+  raiz->addWidget(quadro_listas, 1);
 
-  Command1 = new QPushButton(this);
-  Command6 = new QPushButton(this);
-  Command4 = new QPushButton(this);
+  botao_novo_aco = new QPushButton(this);
+  botao_novo_aco->setObjectName(QStringLiteral("botao_novo_aco"));
+  botao_ajuda = new QPushButton(this);
+  botao_ajuda->setObjectName(QStringLiteral("botao_ajuda"));
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
   auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command6);
+  botoes->addWidget(botao_novo_aco);
+  botoes->addWidget(botao_ajuda);
   botoes->addStretch(1);
-  botoes->addWidget(Command4);
+  botoes->addWidget(botao_fechar);
   raiz->addLayout(botoes);
 
   carrega_lista_1();
   carrega_lista_2();
   modifica_labels();
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(botao_novo_aco, &QPushButton::clicked, this, [this] { botao_novo_aco_Click(); });
+  connect(botao_para_disponiveis, &QPushButton::clicked, this, [this] { botao_para_disponiveis_Click(); });
+  connect(botao_para_meus, &QPushButton::clicked, this, [this] { botao_para_meus_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
+  connect(botao_excluir, &QPushButton::clicked, this, [this] { botao_excluir_Click(); });
+  connect(botao_ajuda, &QPushButton::clicked, this, [this] { botao_ajuda_Click(); });
 }
 
 void frm_aco::modifica_labels() {
   const int d = prj_.deslocamento_idioma;
   setWindowTitle(tx(867, d));
-  Frame1->setTitle(tx(868, d));
-  Label1->setText(tx(869, d));
-  Label2->setText(tx(870, d));
-  Command5->setText(tx(871, d));
-  Command1->setText(tx(872, d));
-  Command6->setText(tx(931, d));
-  Command4->setText(tx(873, d));
+  quadro_listas->setTitle(tx(868, d));
+  rotulo_meus_acos->setText(tx(869, d));
+  rotulo_acos_disponiveis->setText(tx(870, d));
+  botao_excluir->setText(tx(871, d));
+  botao_novo_aco->setText(tx(872, d));
+  botao_ajuda->setText(tx(931, d));
+  botao_fechar->setText(tx(873, d));
 }
 
 void frm_aco::falha(const std::exception& e) {
@@ -122,8 +134,8 @@ void frm_aco::carrega_lista(QListWidget* lista, int estalistado) {
   }
 }
 
-void frm_aco::carrega_lista_1() { carrega_lista(List1, 1); }
-void frm_aco::carrega_lista_2() { carrega_lista(List2, 2); }
+void frm_aco::carrega_lista_1() { carrega_lista(lista_meus_acos, 1); }
+void frm_aco::carrega_lista_2() { carrega_lista(lista_acos_disponiveis, 2); }
 
 void frm_aco::joga_para_lista2(int id) { muda_lista_aco(prj_.caminho_projeto, id, 2); }
 void frm_aco::joga_para_lista1(int id) { muda_lista_aco(prj_.caminho_projeto, id, 1); }
@@ -139,9 +151,9 @@ void para_cada_marcado(QListWidget* lista, F&& f) {
 
 }  // namespace
 
-void frm_aco::Command2_Click() {
+void frm_aco::botao_para_disponiveis_Click() {
   try {
-    para_cada_marcado(List1, [this](int id) { joga_para_lista2(id); });
+    para_cada_marcado(lista_meus_acos, [this](int id) { joga_para_lista2(id); });
   } catch (const std::exception& e) {
     falha(e);
   }
@@ -149,9 +161,9 @@ void frm_aco::Command2_Click() {
   carrega_lista_2();
 }
 
-void frm_aco::Command3_Click() {
+void frm_aco::botao_para_meus_Click() {
   try {
-    para_cada_marcado(List2, [this](int id) { joga_para_lista1(id); });
+    para_cada_marcado(lista_acos_disponiveis, [this](int id) { joga_para_lista1(id); });
   } catch (const std::exception& e) {
     falha(e);
   }
@@ -159,10 +171,10 @@ void frm_aco::Command3_Click() {
   carrega_lista_2();
 }
 
-void frm_aco::Command5_Click() {
+void frm_aco::botao_excluir_Click() {
   try {
-    para_cada_marcado(List1, [this](int id) { apaga_item_lista(id); });
-    para_cada_marcado(List2, [this](int id) { apaga_item_lista(id); });
+    para_cada_marcado(lista_meus_acos, [this](int id) { apaga_item_lista(id); });
+    para_cada_marcado(lista_acos_disponiveis, [this](int id) { apaga_item_lista(id); });
   } catch (const std::exception& e) {
     falha(e);
   }
@@ -170,12 +182,12 @@ void frm_aco::Command5_Click() {
   carrega_lista_2();
 }
 
-void frm_aco::Command1_Click() {
+void frm_aco::botao_novo_aco_Click() {
   frm_addaco janela(prj_, interacao_, this, this);
   interacao_.executa(janela);
 }
 
-void frm_aco::Command6_Click() {
+void frm_aco::botao_ajuda_Click() {
   // The steel help of the original is a compiled HTML help file, which this system cannot show.
   const QString nome = qs(arquivo_ajuda_acos(prj_.deslocamento_idioma));
   if (mostra_status_)
@@ -183,7 +195,7 @@ void frm_aco::Command6_Click() {
                        .arg(nome));
 }
 
-void frm_aco::Command4_Click() {
+void frm_aco::botao_fechar_Click() {
   if (ao_fechar_) ao_fechar_();
   accept();
 }
@@ -197,53 +209,57 @@ frm_addaco::frm_addaco(const Projeto& prj, InteracaoUsuario& interacao, frm_aco*
   auto* raiz = new QVBoxLayout(this);
   auto* quadro = new QGroupBox(tx(875, d), this);
   auto* grade = new QGridLayout(quadro);
-  Text1 = new QLineEdit(quadro);
-  Text1->setMaxLength(150);
-  Text2 = new QLineEdit(quadro);
-  Text2->setMaxLength(10);
+  caixa_descricao = new QLineEdit(quadro);
+  caixa_descricao->setObjectName(QStringLiteral("caixa_descricao"));
+  caixa_descricao->setMaxLength(150);
+  caixa_fator = new QLineEdit(quadro);
+  caixa_fator->setObjectName(QStringLiteral("caixa_fator"));
+  caixa_fator->setMaxLength(10);
   grade->addWidget(new QLabel(aparado(tx(135, d)) + QStringLiteral(":"), quadro), 0, 0);
-  grade->addWidget(Text1, 0, 1);
+  grade->addWidget(caixa_descricao, 0, 1);
   grade->addWidget(new QLabel(aparado(tx(636, d)) + QStringLiteral(":"), quadro), 1, 0);
-  grade->addWidget(Text2, 1, 1);
+  grade->addWidget(caixa_fator, 1, 1);
   raiz->addWidget(quadro);
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command2 = new QPushButton(aparado(tx(744, d)), this);
+  botao_ok = new QPushButton(QStringLiteral("OK"), this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_fechar = new QPushButton(aparado(tx(744, d)), this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command2);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_fechar);
   raiz->addLayout(botoes);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Text1, &QLineEdit::textEdited, this, [this] { pinta(Text1, false); });
-  connect(Text2, &QLineEdit::textEdited, this, [this] { pinta(Text2, false); });
+  connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
+  connect(caixa_descricao, &QLineEdit::textEdited, this, [this] { pinta(caixa_descricao, false); });
+  connect(caixa_fator, &QLineEdit::textEdited, this, [this] { pinta(caixa_fator, false); });
 }
 
-void frm_addaco::Command1_Click() {
+void frm_addaco::botao_ok_Click() {
   NovoAco r;
   try {
-    r = adiciona_aco(prj_.caminho_projeto, ss(Text1->text()), ss(Text2->text()), prj_.deslocamento_idioma);
+    r = adiciona_aco(prj_.caminho_projeto, ss(caixa_descricao->text()), ss(caixa_fator->text()), prj_.deslocamento_idioma);
   } catch (const std::exception& e) {
     interacao_.mensagem(this, qs(e.what()), tx(452, prj_.deslocamento_idioma), InteracaoUsuario::Icone::Critico);
     return;
   }
   if (r.campo_invalido == CampoAco::Descricao) {
-    pinta(Text1, true);
-    Text1->setFocus();
+    pinta(caixa_descricao, true);
+    caixa_descricao->setFocus();
     return;
   }
   if (r.campo_invalido == CampoAco::Fator) {
-    pinta(Text2, true);
-    Text2->setFocus();
+    pinta(caixa_fator, true);
+    caixa_fator->setFocus();
     return;
   }
-  Text1->clear();
-  Text2->clear();
-  Text1->setFocus();
+  caixa_descricao->clear();
+  caixa_fator->clear();
+  caixa_descricao->setFocus();
 }
 
-void frm_addaco::Command2_Click() {
+void frm_addaco::botao_fechar_Click() {
   if (lista_) {
     lista_->carrega_lista_1();
     lista_->carrega_lista_2();

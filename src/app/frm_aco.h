@@ -28,23 +28,23 @@ class frm_aco : public QDialog {
   void apaga_item_lista(int id);
   void modifica_labels();
 
-  void Command1_Click();  // Novo aço
-  void Command2_Click();  // >>
-  void Command3_Click();  // <<
-  void Command4_Click();  // Fechar
-  void Command5_Click();  // Excluir
-  void Command6_Click();  // Ajuda para aços
+  void botao_novo_aco_Click();
+  void botao_para_disponiveis_Click();  // >>
+  void botao_para_meus_Click();         // <<
+  void botao_fechar_Click();
+  void botao_excluir_Click();  // from both lists
+  void botao_ajuda_Click();
 
-  QListWidget* List1 = nullptr;
-  QListWidget* List2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QPushButton* Command5 = nullptr;
-  QPushButton* Command6 = nullptr;
+  QListWidget* lista_meus_acos = nullptr;         // List1
+  QListWidget* lista_acos_disponiveis = nullptr;  // List2
+  QLabel* rotulo_meus_acos = nullptr;             // Label1
+  QLabel* rotulo_acos_disponiveis = nullptr;      // Label2
+  QPushButton* botao_novo_aco = nullptr;          // Command1
+  QPushButton* botao_para_disponiveis = nullptr;  // Command2
+  QPushButton* botao_para_meus = nullptr;         // Command3
+  QPushButton* botao_fechar = nullptr;            // Command4
+  QPushButton* botao_excluir = nullptr;           // Command5
+  QPushButton* botao_ajuda = nullptr;             // Command6
 
  private:
   void carrega_lista(QListWidget* lista, int estalistado);
@@ -54,7 +54,7 @@ class frm_aco : public QDialog {
   InteracaoUsuario& interacao_;
   std::function<void(const QString&)> mostra_status_;
   std::function<void()> ao_fechar_;
-  QGroupBox* Frame1 = nullptr;
+  QGroupBox* quadro_listas = nullptr;  // Frame1
 };
 
 class frm_addaco : public QDialog {
@@ -62,13 +62,13 @@ class frm_addaco : public QDialog {
  public:
   frm_addaco(const Projeto& prj, InteracaoUsuario& interacao, frm_aco* lista, QWidget* pai = nullptr);
 
-  void Command1_Click();  // OK
-  void Command2_Click();  // Fechar
+  void botao_ok_Click();
+  void botao_fechar_Click();
 
-  QLineEdit* Text1 = nullptr;  // description
-  QLineEdit* Text2 = nullptr;  // hardening factor
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QLineEdit* caixa_descricao = nullptr;  // Text1
+  QLineEdit* caixa_fator = nullptr;      // Text2: the hardening factor
+  QPushButton* botao_ok = nullptr;       // Command1
+  QPushButton* botao_fechar = nullptr;   // Command2
 
  private:
   const Projeto& prj_;

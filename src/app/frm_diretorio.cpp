@@ -21,37 +21,40 @@ frm_diretorio::frm_diretorio(const QString& pasta_escolhida, QWidget* pai) : QDi
   modelo_ = new QFileSystemModel(this);
   modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
   modelo_->setRootPath(QDir::rootPath());
-  Dir1 = new QTreeView(this);
-  Dir1->setModel(modelo_);
-  for (int c = 1; c < modelo_->columnCount(); ++c) Dir1->hideColumn(c);
-  Dir1->header()->hide();
+  arvore_pastas = new QTreeView(this);
+  arvore_pastas->setObjectName(QStringLiteral("arvore_pastas"));
+  arvore_pastas->setModel(modelo_);
+  for (int c = 1; c < modelo_->columnCount(); ++c) arvore_pastas->hideColumn(c);
+  arvore_pastas->header()->hide();
 
-  Command1 = new QPushButton(tx(20).isEmpty() ? QStringLiteral("OK") : tx(20), this);
-  Command2 = new QPushButton(tx(27), this);
+  botao_ok = new QPushButton(tx(20).isEmpty() ? QStringLiteral("OK") : tx(20), this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_cancelar = new QPushButton(tx(27), this);
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
   auto* raiz = new QVBoxLayout(this);
-  raiz->addWidget(Dir1, 1);
+  raiz->addWidget(arvore_pastas, 1);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command2);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_cancelar);
   raiz->addLayout(botoes);
 
   const QFileInfo info(pasta_escolhida);
   seleciona(!pasta_escolhida.isEmpty() && info.isDir() ? info.absoluteFilePath() : QDir::homePath());
 
-  connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+  connect(arvore_pastas->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { atual_ = modelo_->filePath(i); });
-  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(botao_ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(botao_cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frm_diretorio::seleciona(const QString& pasta) {
   atual_ = QDir::cleanPath(pasta);
   const QModelIndex i = modelo_->index(atual_);
   if (i.isValid()) {
-    Dir1->setCurrentIndex(i);
-    Dir1->scrollTo(i);
-    Dir1->expand(i);
+    arvore_pastas->setCurrentIndex(i);
+    arvore_pastas->scrollTo(i);
+    arvore_pastas->expand(i);
   }
 }
 

@@ -17,9 +17,9 @@ class frm_diretorio : public QDialog {
   QString pasta() const;
   void seleciona(const QString& pasta);
 
-  QTreeView* Dir1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QTreeView* arvore_pastas = nullptr;     // Dir1
+  QPushButton* botao_ok = nullptr;        // Command1
+  QPushButton* botao_cancelar = nullptr;  // Command2
 
  private:
   QFileSystemModel* modelo_ = nullptr;

@@ -63,40 +63,47 @@ frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, QWidget* pai)
   cabecalho->setColumnStretch(1, 1);
   raiz->addLayout(cabecalho);
 
-  Frame1 = new QGroupBox(this);
-  List1 = new QListWidget(Frame1);
-  List1->setMaximumWidth(150);
-  List2 = new QListWidget(Frame1);
-  List2->hide();
-  txt_texto = new QPlainTextEdit(Frame1);
-  auto* quadro = new QHBoxLayout(Frame1);
-  quadro->addWidget(List1);
+  quadro_notas = new QGroupBox(this);
+  quadro_notas->setObjectName(QStringLiteral("quadro_notas"));
+  lista_datas = new QListWidget(quadro_notas);
+  lista_datas->setObjectName(QStringLiteral("lista_datas"));
+  lista_datas->setMaximumWidth(150);
+  lista_chaves = new QListWidget(quadro_notas);
+  lista_chaves->setObjectName(QStringLiteral("lista_chaves"));
+  lista_chaves->hide();
+  txt_texto = new QPlainTextEdit(quadro_notas);
+  auto* quadro = new QHBoxLayout(quadro_notas);
+  quadro->addWidget(lista_datas);
   quadro->addWidget(txt_texto, 1);
-  raiz->addWidget(Frame1, 1);
+  raiz->addWidget(quadro_notas, 1);
 
-  Command1 = new QPushButton(this);
-  Command3 = new QPushButton(this);
-  Command4 = new QPushButton(this);
-  Command2 = new QPushButton(this);
+  botao_nova = new QPushButton(this);
+  botao_nova->setObjectName(QStringLiteral("botao_nova"));
+  botao_atualizar = new QPushButton(this);
+  botao_atualizar->setObjectName(QStringLiteral("botao_atualizar"));
+  botao_apagar = new QPushButton(this);
+  botao_apagar->setObjectName(QStringLiteral("botao_apagar"));
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
   auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command3);
-  botoes->addWidget(Command4);
+  botoes->addWidget(botao_nova);
+  botoes->addWidget(botao_atualizar);
+  botoes->addWidget(botao_apagar);
   botoes->addStretch(1);
-  botoes->addWidget(Command2);
+  botoes->addWidget(botao_fechar);
   raiz->addLayout(botoes);
 
   lbl_nome_arquivo->setText(qs(nome_arquivo_do_caminho(prj.caminho_projeto)));
   modifica_notas();
   carrega_notas();
 
-  connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
-    if (r >= 0) List1_Click();
+  connect(lista_datas, &QListWidget::currentRowChanged, this, [this](int r) {
+    if (r >= 0) lista_datas_Click();
   });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(botao_nova, &QPushButton::clicked, this, [this] { botao_nova_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
+  connect(botao_atualizar, &QPushButton::clicked, this, [this] { botao_atualizar_Click(); });
+  connect(botao_apagar, &QPushButton::clicked, this, [this] { botao_apagar_Click(); });
 }
 
 void frm_notas::modifica_notas() {
@@ -105,17 +112,17 @@ void frm_notas::modifica_notas() {
   rotulos_[0]->setText(sem_branco_final(tx(334, d)));
   rotulos_[1]->setText(tx(733, d));
   rotulos_[2]->setText(tx(921, d));
-  Frame1->setTitle(tx(920, d));
-  Command1->setText(tx(922, d));
-  Command3->setText(tx(923, d));
-  Command4->setText(tx(924, d));
-  Command2->setText(tx(873, d));
+  quadro_notas->setTitle(tx(920, d));
+  botao_nova->setText(tx(922, d));
+  botao_atualizar->setText(tx(923, d));
+  botao_apagar->setText(tx(924, d));
+  botao_fechar->setText(tx(873, d));
 }
 
 void frm_notas::apaga_itens() {
-  const QSignalBlocker b(List1);
-  List1->clear();
-  List2->clear();
+  const QSignalBlocker b(lista_datas);
+  lista_datas->clear();
+  lista_chaves->clear();
 }
 
 void frm_notas::falha(const std::exception& e) {
@@ -137,27 +144,27 @@ void frm_notas::carrega_notas() {
     return;
   }
   {
-    const QSignalBlocker b(List1);
+    const QSignalBlocker b(lista_datas);
     for (const Nota& n : notas) {
-      List1->addItem(qs(data_nota_exibida(n.datarev)));
-      List2->addItem(QString::number(n.idcount));
+      lista_datas->addItem(qs(data_nota_exibida(n.datarev)));
+      lista_chaves->addItem(QString::number(n.idcount));
     }
   }
   lbl_revisao->setText(qs(notas.front().numrev));
   lbl_nome_autor->setText(qs(notas.front().autorrev));
   txt_texto->setPlainText(qs(notas.front().textorev));
-  List2->setCurrentRow(0);
-  List1->setCurrentRow(0);
-  List1_Click();
+  lista_chaves->setCurrentRow(0);
+  lista_datas->setCurrentRow(0);
+  lista_datas_Click();
 }
 
-void frm_notas::List1_Click() {
-  const int r = List1->currentRow();
-  if (r < 0 || r >= List2->count()) return;
-  List2->setCurrentRow(r);
+void frm_notas::lista_datas_Click() {
+  const int r = lista_datas->currentRow();
+  if (r < 0 || r >= lista_chaves->count()) return;
+  lista_chaves->setCurrentRow(r);
   std::optional<Nota> n;
   try {
-    n = le_nota(prj_.caminho_projeto, List2->item(r)->text().toLongLong());
+    n = le_nota(prj_.caminho_projeto, lista_chaves->item(r)->text().toLongLong());
   } catch (const std::exception& e) {
     falha(e);
     return;
@@ -173,31 +180,31 @@ void frm_notas::List1_Click() {
   txt_texto->setPlainText(qs(n->textorev));
 }
 
-void frm_notas::Command1_Click() {
+void frm_notas::botao_nova_Click() {
   frm_add_notas nova(prj_, interacao_, this, this);
   interacao_.executa(nova);
 }
 
-void frm_notas::Command2_Click() { accept(); }
+void frm_notas::botao_fechar_Click() { accept(); }
 
-void frm_notas::Command3_Click() {
-  if (List1->count() == 0) return;
-  const int r = std::max(0, List1->currentRow());
-  List2->setCurrentRow(r);
+void frm_notas::botao_atualizar_Click() {
+  if (lista_datas->count() == 0) return;
+  const int r = std::max(0, lista_datas->currentRow());
+  lista_chaves->setCurrentRow(r);
   try {
-    atualiza_texto_nota(conexao(prj_), List2->item(r)->text().toLongLong(), ss(txt_texto->toPlainText()));
+    atualiza_texto_nota(conexao(prj_), lista_chaves->item(r)->text().toLongLong(), ss(txt_texto->toPlainText()));
   } catch (const std::exception& e) {
     falha(e);
   }
   carrega_notas();
 }
 
-void frm_notas::Command4_Click() {
-  if (List1->count() == 0) return;
-  const int r = std::max(0, List1->currentRow());
-  List2->setCurrentRow(r);
+void frm_notas::botao_apagar_Click() {
+  if (lista_datas->count() == 0) return;
+  const int r = std::max(0, lista_datas->currentRow());
+  lista_chaves->setCurrentRow(r);
   try {
-    apaga_nota(conexao(prj_), List2->item(r)->text().toLongLong());
+    apaga_nota(conexao(prj_), lista_chaves->item(r)->text().toLongLong());
   } catch (const std::exception& e) {
     falha(e);
   }
@@ -210,50 +217,53 @@ frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, frm_nota
   setModal(true);
   resize(460, 340);
   auto* raiz = new QVBoxLayout(this);
-  Frame1 = new QGroupBox(this);
-  auto* formulario = new QGridLayout(Frame1);
-  for (auto*& r : rotulos_) r = new QLabel(Frame1);
-  txt_data = new QDateEdit(QDate::currentDate(), Frame1);
+  quadro_nota = new QGroupBox(this);
+  quadro_nota->setObjectName(QStringLiteral("quadro_nota"));
+  auto* formulario = new QGridLayout(quadro_nota);
+  for (auto*& r : rotulos_) r = new QLabel(quadro_nota);
+  txt_data = new QDateEdit(QDate::currentDate(), quadro_nota);
   txt_data->setCalendarPopup(true);
   txt_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  txt_autor = new QLineEdit(Frame1);
+  txt_autor = new QLineEdit(quadro_nota);
   txt_autor->setMaxLength(150);
-  txt_revisao = new QLineEdit(Frame1);
+  txt_revisao = new QLineEdit(quadro_nota);
   txt_revisao->setMaxLength(10);
-  txt_texto = new QPlainTextEdit(Frame1);
+  txt_texto = new QPlainTextEdit(quadro_nota);
   QWidget* campos[] = {txt_data, txt_autor, txt_revisao, txt_texto};
   for (int i = 0; i < 4; ++i) {
     formulario->addWidget(rotulos_[i], i, 0, Qt::AlignTop);
     formulario->addWidget(campos[i], i, 1);
   }
   formulario->setRowStretch(3, 1);
-  raiz->addWidget(Frame1, 1);
+  raiz->addWidget(quadro_nota, 1);
 
-  OK = new QPushButton(QStringLiteral("OK"), this);
-  Command2 = new QPushButton(this);
+  botao_ok = new QPushButton(QStringLiteral("OK"), this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
-  botoes->addWidget(OK);
-  botoes->addWidget(Command2);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_fechar);
   raiz->addLayout(botoes);
 
   modifica_add_notas();
-  connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
 }
 
 void frm_add_notas::modifica_add_notas() {
   const int d = prj_.deslocamento_idioma;
   setWindowTitle(QStringLiteral("TOV - ") + tx(925, d));
-  Frame1->setTitle(tx(875, d));
+  quadro_nota->setTitle(tx(875, d));
   rotulos_[0]->setText(tx(876, d) + QStringLiteral(":"));
   rotulos_[1]->setText(tx(921, d) + QStringLiteral(":"));
   rotulos_[2]->setText(tx(733, d) + QStringLiteral(":"));
   rotulos_[3]->setText(tx(926, d) + QStringLiteral(":"));
-  Command2->setText(tx(744, d));
+  botao_fechar->setText(tx(744, d));
 }
 
-void frm_add_notas::OK_Click() {
+void frm_add_notas::botao_ok_Click() {
   const std::string autor = ss(txt_autor->text());
   const std::string revisao = ss(txt_revisao->text());
   const std::string texto_nota = ss(txt_texto->toPlainText());
@@ -283,4 +293,4 @@ void frm_add_notas::OK_Click() {
   accept();
 }
 
-void frm_add_notas::Command2_Click() { reject(); }
+void frm_add_notas::botao_fechar_Click() { reject(); }

@@ -25,22 +25,22 @@ class frm_notas : public QDialog {
   void apaga_itens();
   void modifica_notas();
 
-  void List1_Click();
-  void Command1_Click();  // Nova
-  void Command2_Click();  // Fechar
-  void Command3_Click();  // Atualizar
-  void Command4_Click();  // Apagar
+  void lista_datas_Click();
+  void botao_nova_Click();
+  void botao_fechar_Click();
+  void botao_atualizar_Click();
+  void botao_apagar_Click();
 
   QLabel* lbl_nome_arquivo = nullptr;
   QLabel* lbl_revisao = nullptr;
   QLabel* lbl_nome_autor = nullptr;
-  QListWidget* List1 = nullptr;
-  QListWidget* List2 = nullptr;  // hidden: the key of each note beside List1
+  QListWidget* lista_datas = nullptr;   // List1: the date of each note
+  QListWidget* lista_chaves = nullptr;  // List2, hidden: the key of each note beside its date
   QPlainTextEdit* txt_texto = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
+  QPushButton* botao_nova = nullptr;       // Command1
+  QPushButton* botao_fechar = nullptr;     // Command2
+  QPushButton* botao_atualizar = nullptr;  // Command3
+  QPushButton* botao_apagar = nullptr;     // Command4
 
  private:
   // Reports a failing read or write of the table.
@@ -48,7 +48,7 @@ class frm_notas : public QDialog {
 
   Projeto& prj_;
   InteracaoUsuario& interacao_;
-  QGroupBox* Frame1 = nullptr;
+  QGroupBox* quadro_notas = nullptr;  // Frame1
   QLabel* rotulos_[3] = {};
 };
 
@@ -59,20 +59,20 @@ class frm_add_notas : public QDialog {
   frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, frm_notas* notas, QWidget* pai = nullptr);
 
   void modifica_add_notas();
-  void OK_Click();
-  void Command2_Click();  // Fechar
+  void botao_ok_Click();
+  void botao_fechar_Click();
 
   QDateEdit* txt_data = nullptr;
   QLineEdit* txt_autor = nullptr;
   QLineEdit* txt_revisao = nullptr;
   QPlainTextEdit* txt_texto = nullptr;
-  QPushButton* OK = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* botao_ok = nullptr;      // OK
+  QPushButton* botao_fechar = nullptr;  // Command2
 
  private:
   Projeto& prj_;
   InteracaoUsuario& interacao_;
   frm_notas* notas_;
-  QGroupBox* Frame1 = nullptr;
+  QGroupBox* quadro_nota = nullptr;  // Frame1
   QLabel* rotulos_[4] = {};
 };

@@ -32,9 +32,11 @@ irpara::irpara(const Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
   txt_passe = new QLineEdit(this);
   lbl_trem = new QLabel(tx(587, prj.deslocamento_idioma), this);
   lbl_passe = new QLabel(tx(265, prj.deslocamento_idioma), this);
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command2 = new QPushButton(tx(27, prj.deslocamento_idioma), this);
-  Command1->setDefault(true);
+  botao_ok = new QPushButton(QStringLiteral("OK"), this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_cancelar = new QPushButton(tx(27, prj.deslocamento_idioma), this);
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
+  botao_ok->setDefault(true);
 
   auto* grade = new QGridLayout;
   grade->addWidget(lbl_trem, 0, 0);
@@ -43,8 +45,8 @@ irpara::irpara(const Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
   grade->addWidget(txt_passe, 1, 1);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command2);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_cancelar);
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(grade);
   raiz->addLayout(botoes);
@@ -53,9 +55,9 @@ irpara::irpara(const Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
     cmb_trem->addItem(qs(prj.trens_laminador[t].nome_do_trem));
   if (cmb_trem->count() > 0) cmb_trem->setCurrentIndex(0);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(txt_passe, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+  connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
+  connect(botao_cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(txt_passe, &QLineEdit::returnPressed, this, [this] { botao_ok_Click(); });
   connect(txt_passe, &QLineEdit::textEdited, this, [this] { txt_passe->setStyleSheet(QString()); });
 }
 
@@ -64,7 +66,7 @@ void irpara::showEvent(QShowEvent* e) {
   cmb_trem->setFocus();
 }
 
-void irpara::Command1_Click() {
+void irpara::botao_ok_Click() {
   const int p = passe_do_numero(prj_, txt_passe->text());
   if (p == 0) {
     txt_passe->setStyleSheet(QStringLiteral("background-color: red;"));

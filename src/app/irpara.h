@@ -21,14 +21,14 @@ class irpara : public QDialog {
   // The pass chosen by OK (or Enter in the pass box); 0 while none.
   int passe_escolhido() const { return passe_; }
 
-  void Command1_Click();  // OK
+  void botao_ok_Click();
 
   QComboBox* cmb_trem = nullptr;
   QLineEdit* txt_passe = nullptr;
   QLabel* lbl_trem = nullptr;
   QLabel* lbl_passe = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* botao_ok = nullptr;        // Command1
+  QPushButton* botao_cancelar = nullptr;  // Command2
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -34,16 +34,18 @@ preferencias::preferencias(InteracaoUsuario& interacao, int& esquema_cores, std:
   (new QVBoxLayout(frames_[0]))->addWidget(cmb_preferencias);
 
   txt_pastapadrao = new QLineEdit(frames_[1]);
-  Command1 = new QPushButton(frames_[1]);
+  botao_procurar = new QPushButton(frames_[1]);
+  botao_procurar->setObjectName(QStringLiteral("botao_procurar"));
   auto* pasta = new QHBoxLayout(frames_[1]);
   pasta->addWidget(txt_pastapadrao, 1);
-  pasta->addWidget(Command1);
+  pasta->addWidget(botao_procurar);
 
   cmb_folha = new QComboBox(frames_[2]);
   (new QVBoxLayout(frames_[2]))->addWidget(cmb_folha);
 
   cmb_amostra = new QComboBox(frames_[3]);
-  Label1 = new QLabel(frames_[3]);
+  rotulo_amostra = new QLabel(frames_[3]);
+  rotulo_amostra->setObjectName(QStringLiteral("rotulo_amostra"));
   pic_amostra = new QLabel(frames_[3]);
   pic_amostra->setFixedSize(160, 90);
   pic_amostra->setFrameShape(QFrame::Panel);
@@ -51,21 +53,24 @@ preferencias::preferencias(InteracaoUsuario& interacao, int& esquema_cores, std:
   pic_amostra->setAlignment(Qt::AlignCenter);
   auto* amostra = new QHBoxLayout(frames_[3]);
   amostra->addWidget(cmb_amostra, 1, Qt::AlignTop);
-  amostra->addWidget(Label1, 0, Qt::AlignTop);
+  amostra->addWidget(rotulo_amostra, 0, Qt::AlignTop);
   amostra->addWidget(pic_amostra);
 
   for (auto* f : frames_) raiz->addWidget(f);
 
-  Command2 = new QPushButton(this);
-  Command3 = new QPushButton(this);
-  Command4 = new QPushButton(this);
-  Command4->setEnabled(false);  // the help button has no action
-  Command2->setDefault(true);
+  botao_ok = new QPushButton(this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_cancelar = new QPushButton(this);
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
+  botao_ajuda = new QPushButton(this);
+  botao_ajuda->setObjectName(QStringLiteral("botao_ajuda"));
+  botao_ajuda->setEnabled(false);  // the help button has no action
+  botao_ok->setDefault(true);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
-  botoes->addWidget(Command2);
-  botoes->addWidget(Command3);
-  botoes->addWidget(Command4);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_cancelar);
+  botoes->addWidget(botao_ajuda);
   raiz->addLayout(botoes);
 
   // Loading: the lists, then the stored values.
@@ -85,9 +90,9 @@ preferencias::preferencias(InteracaoUsuario& interacao, int& esquema_cores, std:
   modifica_preferencias();
 
   connect(cmb_amostra, &QComboBox::currentIndexChanged, this, [this] { cmb_amostra_Click(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(botao_procurar, &QPushButton::clicked, this, [this] { botao_procurar_Click(); });
+  connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
+  connect(botao_cancelar, &QPushButton::clicked, this, [this] { botao_cancelar_Click(); });
 }
 
 void preferencias::modifica_preferencias() {
@@ -96,11 +101,11 @@ void preferencias::modifica_preferencias() {
   frames_[1]->setTitle(tx(788));
   frames_[2]->setTitle(tx(861));
   frames_[3]->setTitle(tx(789));
-  Command1->setText(tx(790));
-  Label1->setText(tx(791));
-  Command2->setText(tx(20));
-  Command3->setText(tx(27));
-  Command4->setText(tx(734));
+  botao_procurar->setText(tx(790));
+  rotulo_amostra->setText(tx(791));
+  botao_ok->setText(tx(20));
+  botao_cancelar->setText(tx(27));
+  botao_ajuda->setText(tx(734));
 }
 
 void preferencias::cmb_amostra_Click() {
@@ -108,12 +113,12 @@ void preferencias::cmb_amostra_Click() {
   else pic_amostra->clear();
 }
 
-void preferencias::Command1_Click() {
+void preferencias::botao_procurar_Click() {
   frm_diretorio janela(txt_pastapadrao->text(), this);
   if (interacao_.executa(janela) == QDialog::Accepted) txt_pastapadrao->setText(janela.pasta());
 }
 
-void preferencias::Command2_Click() {
+void preferencias::botao_ok_Click() {
   Preferencias p;
   p.amostra = cmb_amostra->currentIndex();
   p.aoiniciar = cmb_preferencias->currentIndex();
@@ -125,4 +130,4 @@ void preferencias::Command2_Click() {
   accept();
 }
 
-void preferencias::Command3_Click() { reject(); }
+void preferencias::botao_cancelar_Click() { reject(); }

@@ -27,20 +27,20 @@ class preferencias : public QDialog {
 
   void modifica_preferencias();
   void cmb_amostra_Click();
-  void Command1_Click();  // Procurar
-  void Command2_Click();  // OK
-  void Command3_Click();  // Cancelar
+  void botao_procurar_Click();
+  void botao_ok_Click();
+  void botao_cancelar_Click();
 
   QComboBox* cmb_preferencias = nullptr;
   QLineEdit* txt_pastapadrao = nullptr;
-  QPushButton* Command1 = nullptr;
+  QPushButton* botao_procurar = nullptr;  // Command1
   QComboBox* cmb_folha = nullptr;
   QComboBox* cmb_amostra = nullptr;
-  QLabel* Label1 = nullptr;
+  QLabel* rotulo_amostra = nullptr;  // Label1
   QLabel* pic_amostra = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
+  QPushButton* botao_ok = nullptr;        // Command2
+  QPushButton* botao_cancelar = nullptr;  // Command3
+  QPushButton* botao_ajuda = nullptr;     // Command4
 
  private:
   InteracaoUsuario& interacao_;

@@ -39,24 +39,27 @@ propriedades::propriedades(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj)
   txt_dados_adicionais->setLineWrapMode(QPlainTextEdit::NoWrap);
   raiz->addWidget(txt_dados_adicionais, 1);
 
-  Command1 = new QPushButton(tx(20, d), this);
-  Command2 = new QPushButton(tx(27, d), this);
-  Command3 = new QPushButton(tx(734, d), this);
-  Command3->setEnabled(false);  // the help button has no action
+  botao_ok = new QPushButton(tx(20, d), this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_cancelar = new QPushButton(tx(27, d), this);
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
+  botao_ajuda = new QPushButton(tx(734, d), this);
+  botao_ajuda->setObjectName(QStringLiteral("botao_ajuda"));
+  botao_ajuda->setEnabled(false);  // the help button has no action
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command2);
-  botoes->addWidget(Command3);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_cancelar);
+  botoes->addWidget(botao_ajuda);
   raiz->addLayout(botoes);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
+  connect(botao_cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(txt_dados_adicionais, &QPlainTextEdit::textChanged, this,
           [this] { txt_dados_adicionais->setStyleSheet(QString()); });
 }
 
-void propriedades::Command1_Click() {
+void propriedades::botao_ok_Click() {
   const std::string adicionais = ss(txt_dados_adicionais->toPlainText());
   if (txt_dados_adicionais->toPlainText().size() > kLarguraTextos) {
     txt_dados_adicionais->setStyleSheet(QStringLiteral("background-color: red;"));

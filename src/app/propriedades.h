@@ -17,14 +17,14 @@ class propriedades : public QDialog {
 
   // OK: copies the two texts into the project (the next save writes them). A text longer than its
   // column (250 characters) is refused: the box turns red and takes the focus.
-  void Command1_Click();
+  void botao_ok_Click();
 
   QLabel* lbl_arquivo = nullptr;
   QLineEdit* txt_descricao = nullptr;
   QPlainTextEdit* txt_dados_adicionais = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
+  QPushButton* botao_ok = nullptr;        // Command1
+  QPushButton* botao_cancelar = nullptr;  // Command2
+  QPushButton* botao_ajuda = nullptr;     // Command3
 
  private:
   Projeto& prj_;

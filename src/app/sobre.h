@@ -17,11 +17,11 @@ class sobre : public QDialog {
   // instalacao.ini in the program folder; texts missing there are empty.
   static Cliente carrega_cliente();
 
-  QLabel* Image1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QLabel* figura_faixa = nullptr;          // Image1
+  QLabel* rotulo_versao = nullptr;         // Label1
+  QLabel* rotulo_licenca = nullptr;        // Label2
+  QLabel* rotulo_numero_versao = nullptr;  // Label3
+  QLabel* rotulo_empresa = nullptr;        // Label4
+  QLabel* rotulo_local = nullptr;          // Label5
+  QPushButton* botao_ok = nullptr;         // Command1
 };

@@ -80,27 +80,29 @@ dados_desenho::dados_desenho(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(pr
   setWindowTitle(tx(722));
   auto* r_empresa = rotulo(tx(723), this, 240, 120, true);
   txt_empresa = caixa(this, 1080, 120, 4215, "empresa");
-  auto* Frame1 = new QGroupBox(tx(724), this);
-  Frame1->setGeometry(px(120), px(600), px(5175), px(1935));
-  rotulo(tx(729), Frame1, 1080, 360, false, true);
-  rotulo(tx(728), Frame1, 3720, 360, false, true);
-  auto* r_desenho = rotulo(tx(725), Frame1, 240, 600, true);
-  txt_desenho = caixa(Frame1, 960, 600, 1455, "desenho");
-  txt_data_desenho = seletor_data(Frame1, 3120, 600);
-  auto* r_visto = rotulo(tx(726), Frame1, 480, 960, true);
-  txt_visto = caixa(Frame1, 960, 960, 1455, "visto");
-  txt_data_visto = seletor_data(Frame1, 3120, 960);
-  auto* r_aprovacao = rotulo(tx(727), Frame1, 120, 1320, true);
-  txt_aprovacao = caixa(Frame1, 960, 1320, 1455, "aprovacao");
-  txt_data_aprovacao = seletor_data(Frame1, 3120, 1320);
-  auto* Frame2 = new QGroupBox(tx(730), this);
-  Frame2->setGeometry(px(120), px(2760), px(5175), px(1455));
-  auto* r_numero = rotulo(tx(731), Frame2, 240, 360, true);
-  txt_numero_desenho = caixa(Frame2, 1800, 360, 2535, "numero_desenho");
-  auto* r_vinculado = rotulo(tx(732), Frame2, 840, 720, true);
-  txt_vinculado = caixa(Frame2, 1800, 720, 2535, "vinculado");
-  auto* r_revisao = rotulo(tx(733), Frame2, 1080, 1080, true);
-  txt_revisao = caixa(Frame2, 1800, 1080, 2535, "revisao");
+  auto* quadro_equipe = new QGroupBox(tx(724), this);  // Frame1
+  quadro_equipe->setObjectName(QStringLiteral("quadro_equipe"));
+  quadro_equipe->setGeometry(px(120), px(600), px(5175), px(1935));
+  rotulo(tx(729), quadro_equipe, 1080, 360, false, true);
+  rotulo(tx(728), quadro_equipe, 3720, 360, false, true);
+  auto* r_desenho = rotulo(tx(725), quadro_equipe, 240, 600, true);
+  txt_desenho = caixa(quadro_equipe, 960, 600, 1455, "desenho");
+  txt_data_desenho = seletor_data(quadro_equipe, 3120, 600);
+  auto* r_visto = rotulo(tx(726), quadro_equipe, 480, 960, true);
+  txt_visto = caixa(quadro_equipe, 960, 960, 1455, "visto");
+  txt_data_visto = seletor_data(quadro_equipe, 3120, 960);
+  auto* r_aprovacao = rotulo(tx(727), quadro_equipe, 120, 1320, true);
+  txt_aprovacao = caixa(quadro_equipe, 960, 1320, 1455, "aprovacao");
+  txt_data_aprovacao = seletor_data(quadro_equipe, 3120, 1320);
+  auto* quadro_arquivo = new QGroupBox(tx(730), this);  // Frame2
+  quadro_arquivo->setObjectName(QStringLiteral("quadro_arquivo"));
+  quadro_arquivo->setGeometry(px(120), px(2760), px(5175), px(1455));
+  auto* r_numero = rotulo(tx(731), quadro_arquivo, 240, 360, true);
+  txt_numero_desenho = caixa(quadro_arquivo, 1800, 360, 2535, "numero_desenho");
+  auto* r_vinculado = rotulo(tx(732), quadro_arquivo, 840, 720, true);
+  txt_vinculado = caixa(quadro_arquivo, 1800, 720, 2535, "vinculado");
+  auto* r_revisao = rotulo(tx(733), quadro_arquivo, 1080, 1080, true);
+  txt_revisao = caixa(quadro_arquivo, 1800, 1080, 2535, "revisao");
   // Each caption ends just before its box: where a caption is wider than the design left for it,
   // the boxes of its group move right (keeping their right ends) so that it is shown whole.
   alinha_rotulos({{r_empresa, txt_empresa}});

@@ -48,36 +48,47 @@ void DesenhoDoCanalJanela::monta() {
 
   descricao_canal = new QWidget(this);
   descricao_canal->setGeometry(0, 0, px(3255), px(6615));
-  Label3 = rotulo(descricao_canal, 0, 120);
-  Label3->resize(px(3200), px(300));
-  QFont negrito = Label3->font();
+  lbl_titulo_canal = rotulo(descricao_canal, 0, 120);
+  lbl_titulo_canal->setObjectName(QStringLiteral("lbl_titulo_canal"));
+  lbl_titulo_canal->resize(px(3200), px(300));
+  QFont negrito = lbl_titulo_canal->font();
   negrito.setBold(true);
-  Label3->setFont(negrito);
-  Label3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
-  Label14 = rotulo(descricao_canal, 0, 480);
-  Label5 = rotulo(descricao_canal, 0, 840);
+  lbl_titulo_canal->setFont(negrito);
+  lbl_titulo_canal->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+  lbl_titulo_revisao = rotulo(descricao_canal, 0, 480);
+  lbl_titulo_revisao->setObjectName(QStringLiteral("lbl_titulo_revisao"));
+  legenda_forma = rotulo(descricao_canal, 0, 840);
+  legenda_forma->setObjectName(QStringLiteral("legenda_forma"));
   lbl_tipocanal = rotulo(descricao_canal, 720, 840);
   lbl_tipocanal->resize(px(2500), px(300));
   lbl_gaiola = rotulo(descricao_canal, 0, 1200);
   lbl_gaiola->resize(px(3200), px(300));
-  Label8 = rotulo(descricao_canal, 0, 1680);
-  Label9 = rotulo(descricao_canal, 0, 2040);
+  legenda_dimensoes = rotulo(descricao_canal, 0, 1680);
+  legenda_dimensoes->setObjectName(QStringLiteral("legenda_dimensoes"));
+  legenda_largura = rotulo(descricao_canal, 0, 2040);
+  legenda_largura->setObjectName(QStringLiteral("legenda_largura"));
   lbl_largura = rotulo(descricao_canal, 1920, 2040);
-  Label10 = rotulo(descricao_canal, 0, 2400);
+  legenda_profundidade = rotulo(descricao_canal, 0, 2400);
+  legenda_profundidade->setObjectName(QStringLiteral("legenda_profundidade"));
   lbl_profundidade = rotulo(descricao_canal, 1920, 2400);
-  Label7 = rotulo(descricao_canal, 0, 2760);
+  legenda_raio_do_fundo = rotulo(descricao_canal, 0, 2760);
+  legenda_raio_do_fundo->setObjectName(QStringLiteral("legenda_raio_do_fundo"));
   lbl_raio_do_fundo = rotulo(descricao_canal, 1920, 2760);
-  Label11 = rotulo(descricao_canal, 0, 3120);
+  legenda_luz = rotulo(descricao_canal, 0, 3120);
+  legenda_luz->setObjectName(QStringLiteral("legenda_luz"));
   lbl_luz = rotulo(descricao_canal, 1920, 3120);
-  Label17 = rotulo(descricao_canal, 0, 3480);
+  legenda_lado = rotulo(descricao_canal, 0, 3480);
+  legenda_lado->setObjectName(QStringLiteral("legenda_lado"));
   lbl_lado = rotulo(descricao_canal, 1920, 3480);
 
   chk_abaulado = new QCheckBox(this);
   chk_abaulado->setGeometry(px(120), px(3960), px(1575), px(255));
   frm_caixa = new QGroupBox(this);
   frm_caixa->setGeometry(px(120), px(4320), px(2175), px(1215));
-  Label2 = rotulo(frm_caixa, 120, 360);
-  Label4 = rotulo(frm_caixa, 1080, 360);
+  legenda_raio_caixa = rotulo(frm_caixa, 120, 360);
+  legenda_raio_caixa->setObjectName(QStringLiteral("legenda_raio_caixa"));
+  legenda_flecha_caixa = rotulo(frm_caixa, 1080, 360);
+  legenda_flecha_caixa->setObjectName(QStringLiteral("legenda_flecha_caixa"));
   txt_raio_caixa = new QLineEdit(frm_caixa);
   txt_raio_caixa->setGeometry(px(120), px(600), px(735), px(285));
   txt_flecha_caixa = new QLineEdit(frm_caixa);
@@ -88,16 +99,20 @@ void DesenhoDoCanalJanela::monta() {
   opt_concavo->setGeometry(px(120), px(360), px(2500), px(255));
   opt_convexo = new QRadioButton(frm_cape);
   opt_convexo->setGeometry(px(120), px(720), px(2500), px(255));
-  Label6 = rotulo(frm_cape, 240, 1200);
-  Label12 = rotulo(frm_cape, 1440, 1200);
+  legenda_raio_cape = rotulo(frm_cape, 240, 1200);
+  legenda_raio_cape->setObjectName(QStringLiteral("legenda_raio_cape"));
+  legenda_flecha_cape = rotulo(frm_cape, 1440, 1200);
+  legenda_flecha_cape->setObjectName(QStringLiteral("legenda_flecha_cape"));
   txt_raio_cape = new QLineEdit(frm_cape);
   txt_raio_cape->setGeometry(px(240), px(1440), px(855), px(285));
   txt_flecha_cape = new QLineEdit(frm_cape);
   txt_flecha_cape->setGeometry(px(1440), px(1440), px(855), px(285));
 
-  Label1 = rotulo(this, 240, 6840);
-  Combo1 = new QComboBox(this);
-  Combo1->setGeometry(px(1080), px(6840), px(1935), px(315));
+  legenda_mostrar = rotulo(this, 240, 6840);
+  legenda_mostrar->setObjectName(QStringLiteral("legenda_mostrar"));
+  cmb_vista = new QComboBox(this);
+  cmb_vista->setObjectName(QStringLiteral("cmb_vista"));
+  cmb_vista->setGeometry(px(1080), px(6840), px(1935), px(315));
   cmd_dados = new QPushButton(this);
   cmd_dados->setGeometry(px(3360), px(6840), px(1455), px(375));
   cmd_imprimir = new QPushButton(this);
@@ -119,7 +134,7 @@ void DesenhoDoCanalJanela::monta() {
       mostra_estado();
     });
   }
-  connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+  connect(cmb_vista, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     if (atualizando_) return;
     desenho_->escolhe_vista(static_cast<VistaLista>(i));
     mostra_estado();
@@ -169,34 +184,34 @@ void DesenhoDoCanalJanela::carrega() {
   const int i = 0;
   setWindowTitle(tx(735, i));
   atualizando_ = true;
-  Combo1->clear();
-  Combo1->addItems({tx(455, i), tx(453, i), tx(454, i)});
-  Combo1->setCurrentIndex(0);
+  cmb_vista->clear();
+  cmb_vista->addItems({tx(455, i), tx(453, i), tx(454, i)});
+  cmb_vista->setCurrentIndex(0);
   atualizando_ = false;
-  Label5->setText(tx(656, i) + ":");
-  Label8->setText(tx(554, i) + "(" + tx(507, i) + "):");
-  Label9->setText(tx(246, i));
-  Label10->setText(tx(736, i));
-  Label7->setText(tx(239, i));
-  Label11->setText(tx(251, i));
-  Label17->setText(tx(243, i));
+  legenda_forma->setText(tx(656, i) + ":");
+  legenda_dimensoes->setText(tx(554, i) + "(" + tx(507, i) + "):");
+  legenda_largura->setText(tx(246, i));
+  legenda_profundidade->setText(tx(736, i));
+  legenda_raio_do_fundo->setText(tx(239, i));
+  legenda_luz->setText(tx(251, i));
+  legenda_lado->setText(tx(243, i));
   chk_abaulado->setText(tx(737, i));
   frm_caixa->setTitle(tx(738, i));
   frm_cape->setTitle(tx(738, i));
-  Label2->setText(tx(407, i) + " (" + tx(507, i) + "):");
-  Label4->setText(tx(741, i) + " (" + tx(507, i) + "):");
-  Label6->setText(Label2->text());
-  Label12->setText(Label4->text());
+  legenda_raio_caixa->setText(tx(407, i) + " (" + tx(507, i) + "):");
+  legenda_flecha_caixa->setText(tx(741, i) + " (" + tx(507, i) + "):");
+  legenda_raio_cape->setText(legenda_raio_caixa->text());
+  legenda_flecha_cape->setText(legenda_flecha_caixa->text());
   opt_concavo->setText(tx(739, i));
   opt_convexo->setText(tx(740, i));
-  Label1->setText(tx(743, i) + ":");
+  legenda_mostrar->setText(tx(743, i) + ":");
   cmd_dados->setText(tx(492, i) + "...");
   cmd_imprimir->setText(tx(7, i) + "...");
   imp_cotas->setText(tx(939, i));
   cmd_fechar->setText(tx(744, i));
   // The fixed texts get at least the width they need (the font may be wider than the design's).
   for (QWidget* w : std::initializer_list<QWidget*>{chk_abaulado, opt_concavo, opt_convexo, imp_cotas, cmd_dados,
-                                                   cmd_imprimir, cmd_fechar, Label1})
+                                                   cmd_imprimir, cmd_fechar, legenda_mostrar})
     if (w->sizeHint().width() > w->width()) w->resize(w->sizeHint().width(), w->height());
   // The radius and sagitta columns of a crowned-bottom group: each caption whole, its box as wide as
   // its caption, the second column clear of the first, the group around both.
@@ -210,22 +225,22 @@ void DesenhoDoCanalJanela::carrega() {
     grupo->resize(std::max(grupo->width(), std::max(b->x() + b->width(), caixa_b->x() + caixa_b->width()) + kVao),
                   grupo->height());
   };
-  colunas(frm_caixa, Label2, txt_raio_caixa, Label4, txt_flecha_caixa);
-  colunas(frm_cape, Label6, txt_raio_cape, Label12, txt_flecha_cape);
+  colunas(frm_caixa, legenda_raio_caixa, txt_raio_caixa, legenda_flecha_caixa, txt_flecha_caixa);
+  colunas(frm_cape, legenda_raio_cape, txt_raio_cape, legenda_flecha_cape, txt_flecha_cape);
   desenho_->carrega();
   // The designed layout of the panel, which a flat roll changes.
-  Label9->setVisible(true);
-  Label10->setVisible(true);
-  Label7->setVisible(true);
-  Label11->move(px(0), px(3120));
+  legenda_largura->setVisible(true);
+  legenda_profundidade->setVisible(true);
+  legenda_raio_do_fundo->setVisible(true);
+  legenda_luz->move(px(0), px(3120));
   lbl_luz->move(px(1920), px(3120));
   mostra_estado();
 }
 
 void DesenhoDoCanalJanela::mostra_estado() {
   const DesenhoDoCanal& d = *desenho_;
-  Label3->setText(qs(d.titulo_canal()));
-  Label14->setText(qs(d.titulo_revisao()));
+  lbl_titulo_canal->setText(qs(d.titulo_canal()));
+  lbl_titulo_revisao->setText(qs(d.titulo_revisao()));
   const PainelCanal& p = d.painel();
   lbl_tipocanal->setText(qs(p.tipo_canal));
   lbl_gaiola->setText(qs(p.gaiola));
@@ -235,21 +250,21 @@ void DesenhoDoCanalJanela::mostra_estado() {
   lbl_luz->setText(qs(p.luz));
   lbl_lado->setText(qs(p.lado));
   lbl_lado->setVisible(p.mostra_lado_visivel());
-  Label17->setVisible(p.mostra_lado_visivel());
+  legenda_lado->setVisible(p.mostra_lado_visivel());
   for (QWidget* w : {static_cast<QWidget*>(lbl_largura), static_cast<QWidget*>(lbl_profundidade),
-                     static_cast<QWidget*>(lbl_raio_do_fundo), static_cast<QWidget*>(Label7),
-                     static_cast<QWidget*>(Label9), static_cast<QWidget*>(Label10)})
+                     static_cast<QWidget*>(lbl_raio_do_fundo), static_cast<QWidget*>(legenda_raio_do_fundo),
+                     static_cast<QWidget*>(legenda_largura), static_cast<QWidget*>(legenda_profundidade)})
     w->setVisible(p.mostra_largura());
   // A flat roll shows its gap in the width row; any other pass in the designed place.
   if (p.laminador_plano) {
     lbl_luz->move(lbl_largura->pos());
-    Label11->move(Label9->pos());
+    legenda_luz->move(legenda_largura->pos());
   } else {
-    Label11->move(px(0), px(3120));
+    legenda_luz->move(px(0), px(3120));
     lbl_luz->move(px(1920), px(3120));
   }
   atualizando_ = true;
-  Combo1->setCurrentIndex(static_cast<int>(d.vista()));
+  cmb_vista->setCurrentIndex(static_cast<int>(d.vista()));
   atualizando_ = false;
   imp_cotas->setChecked(d.imp_cotas());
   chk_abaulado->setVisible(d.abaulado_visivel());

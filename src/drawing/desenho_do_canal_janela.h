@@ -39,14 +39,14 @@ class DesenhoDoCanalJanela : public QDialog {
   void mostra_estado();
 
   // For tests: the controls.
-  QComboBox* lista_vistas() { return Combo1; }
+  QComboBox* lista_vistas() { return cmb_vista; }
   QCheckBox* caixa_abaulado() { return chk_abaulado; }
   QCheckBox* caixa_cotas() { return imp_cotas; }
   QLineEdit* caixa(CaixaAbaulado c);
   QLabel* rotulo_largura() { return lbl_largura; }
   QLabel* rotulo_luz() { return lbl_luz; }
   QLabel* rotulo_tipo() { return lbl_tipocanal; }
-  QLabel* rotulo_titulo() { return Label3; }
+  QLabel* rotulo_titulo() { return lbl_titulo_canal; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -59,16 +59,28 @@ class DesenhoDoCanalJanela : public QDialog {
   platform::PictureBox* desenho_canal = nullptr;
   std::unique_ptr<DesenhoDoCanal> desenho_;
   QWidget* descricao_canal = nullptr;
-  QLabel *Label3 = nullptr, *Label14 = nullptr, *Label5 = nullptr, *lbl_tipocanal = nullptr, *lbl_gaiola = nullptr;
-  QLabel *Label8 = nullptr, *Label9 = nullptr, *lbl_largura = nullptr, *Label10 = nullptr, *lbl_profundidade = nullptr;
-  QLabel *Label7 = nullptr, *lbl_raio_do_fundo = nullptr, *Label11 = nullptr, *lbl_luz = nullptr;
-  QLabel *Label17 = nullptr, *lbl_lado = nullptr, *Label1 = nullptr;
+  QLabel* lbl_titulo_canal = nullptr;       // Label3
+  QLabel* lbl_titulo_revisao = nullptr;     // Label14
+  QLabel* legenda_forma = nullptr;          // Label5
+  QLabel *lbl_tipocanal = nullptr, *lbl_gaiola = nullptr;
+  QLabel* legenda_dimensoes = nullptr;      // Label8
+  QLabel* legenda_largura = nullptr;        // Label9
+  QLabel* legenda_profundidade = nullptr;   // Label10
+  QLabel* legenda_raio_do_fundo = nullptr;  // Label7
+  QLabel* legenda_luz = nullptr;            // Label11
+  QLabel* legenda_lado = nullptr;           // Label17
+  QLabel *lbl_largura = nullptr, *lbl_profundidade = nullptr, *lbl_raio_do_fundo = nullptr, *lbl_luz = nullptr;
+  QLabel* lbl_lado = nullptr;
+  QLabel* legenda_mostrar = nullptr;        // Label1
   QCheckBox* chk_abaulado = nullptr;
   QGroupBox *frm_caixa = nullptr, *frm_cape = nullptr;
   QLineEdit *txt_raio_caixa = nullptr, *txt_flecha_caixa = nullptr, *txt_raio_cape = nullptr, *txt_flecha_cape = nullptr;
-  QLabel *Label2 = nullptr, *Label4 = nullptr, *Label6 = nullptr, *Label12 = nullptr;
+  QLabel* legenda_raio_caixa = nullptr;     // Label2
+  QLabel* legenda_flecha_caixa = nullptr;   // Label4
+  QLabel* legenda_raio_cape = nullptr;      // Label6
+  QLabel* legenda_flecha_cape = nullptr;    // Label12
   QRadioButton *opt_concavo = nullptr, *opt_convexo = nullptr;
-  QComboBox* Combo1 = nullptr;
+  QComboBox* cmb_vista = nullptr;           // Combo1
   QPushButton *cmd_dados = nullptr, *cmd_imprimir = nullptr, *cmd_fechar = nullptr;
   QCheckBox* imp_cotas = nullptr;
   bool atualizando_ = false;

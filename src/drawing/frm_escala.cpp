@@ -32,42 +32,48 @@ frm_escala::frm_escala(QWidget* pai, const Projeto* prj) : QDialog(pai), prj_(pr
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   setFixedSize(px(5355), px(2295) + kAlturaStatus);
   setWindowTitle(tx(28));
-  auto* Frame1 = new QGroupBox(tx(799) + ":", this);
-  Frame1->setGeometry(px(120), px(120), px(5055), px(2055));
+  auto* quadro_opcoes = new QGroupBox(tx(799) + ":", this);  // Frame1
+  quadro_opcoes->setObjectName(QStringLiteral("quadro_opcoes"));
+  quadro_opcoes->setGeometry(px(120), px(120), px(5055), px(2055));
   lbl_status = new QLabel(this);
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
   lbl_status->setWordWrap(true);
   lbl_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_status->setGeometry(px(120), px(120) + px(2055) + 2, px(5055), kAlturaStatus - 2);
-  Option1 = new QRadioButton(tx(880), Frame1);
-  Option1->setGeometry(px(240), px(360), px(1335), px(255));
-  Option2 = new QRadioButton(tx(31) + " 1:1", Frame1);
-  Option2->setGeometry(px(240), px(720), px(1335), px(255));
-  Option3 = new QRadioButton(tx(881), Frame1);
-  Option3->setGeometry(px(240), px(1080), px(855), px(255));
-  txt_esc1 = new QLineEdit(Frame1);
+  opcao_automatica = new QRadioButton(tx(880), quadro_opcoes);
+  opcao_automatica->setObjectName(QStringLiteral("opcao_automatica"));
+  opcao_automatica->setGeometry(px(240), px(360), px(1335), px(255));
+  opcao_escala_1_1 = new QRadioButton(tx(31) + " 1:1", quadro_opcoes);
+  opcao_escala_1_1->setObjectName(QStringLiteral("opcao_escala_1_1"));
+  opcao_escala_1_1->setGeometry(px(240), px(720), px(1335), px(255));
+  opcao_livre = new QRadioButton(tx(881), quadro_opcoes);
+  opcao_livre->setObjectName(QStringLiteral("opcao_livre"));
+  opcao_livre->setGeometry(px(240), px(1080), px(855), px(255));
+  txt_esc1 = new QLineEdit(quadro_opcoes);
   txt_esc1->setObjectName(QStringLiteral("txt_esc1"));
   txt_esc1->setGeometry(px(1320), px(1080), px(375), px(285));
-  txt_esc2 = new QLineEdit(Frame1);
+  txt_esc2 = new QLineEdit(quadro_opcoes);
   txt_esc2->setObjectName(QStringLiteral("txt_esc2"));
   txt_esc2->setGeometry(px(1800), px(1080), px(375), px(285));
   // The automatic scale is chosen when the dialog opens: "Imprimir" always has a scale to print at.
-  Option1->setChecked(true);
+  opcao_automatica->setChecked(true);
   for (QLineEdit* e : {txt_esc1, txt_esc2}) connect(e, &QLineEdit::textEdited, this, [e] { marca_recusa(e, false); });
-  imp_cotas = new QCheckBox(tx(882), Frame1);
+  imp_cotas = new QCheckBox(tx(882), quadro_opcoes);
   imp_cotas->setGeometry(px(240), px(1560), px(1695), px(255));
   imp_cotas->setChecked(true);
-  Command1 = new QPushButton(tx(7), Frame1);
-  Command1->setGeometry(px(3840), px(360), px(975), px(375));
-  Command2 = new QPushButton(tx(744), Frame1);
-  Command2->setGeometry(px(3840), px(840), px(975), px(375));
-  connect(Command1, &QPushButton::clicked, this, &frm_escala::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+  botao_imprimir = new QPushButton(tx(7), quadro_opcoes);
+  botao_imprimir->setObjectName(QStringLiteral("botao_imprimir"));
+  botao_imprimir->setGeometry(px(3840), px(360), px(975), px(375));
+  botao_fechar = new QPushButton(tx(744), quadro_opcoes);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
+  botao_fechar->setGeometry(px(3840), px(840), px(975), px(375));
+  connect(botao_imprimir, &QPushButton::clicked, this, &frm_escala::botao_imprimir_Click);
+  connect(botao_fechar, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 OpcoesImpressaoDesenho frm_escala::opcoes() const {
   OpcoesImpressaoDesenho o;
-  o.opcao = Option1->isChecked() ? 0 : Option2->isChecked() ? 1 : Option3->isChecked() ? 2 : -1;
+  o.opcao = opcao_automatica->isChecked() ? 0 : opcao_escala_1_1->isChecked() ? 1 : opcao_livre->isChecked() ? 2 : -1;
   // An accepted ratio goes on in the program's own number format, whichever separator was typed.
   auto razao = [this](QLineEdit* e) {
     const std::string t = ss(e->text());
@@ -87,11 +93,11 @@ void frm_escala::recusa(QLineEdit* caixa, const std::string& motivo) {
   caixa->setFocus();
 }
 
-void frm_escala::Command1_Click() {
+void frm_escala::botao_imprimir_Click() {
   marca_recusa(txt_esc1, false);
   marca_recusa(txt_esc2, false);
   lbl_status->clear();
-  if (Option3->isChecked()) {
+  if (opcao_livre->isChecked()) {
     for (QLineEdit* e : {txt_esc1, txt_esc2}) {
       if (auto motivo = recusa_caixa(prj_, "frm_escala", ss(e->objectName()), ss(e->text()))) {
         recusa(e, *motivo);

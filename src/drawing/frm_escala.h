@@ -27,11 +27,11 @@ class frm_escala : public QDialog {
 
   OpcoesImpressaoDesenho opcoes() const;
   // The "Imprimir" button.
-  void Command1_Click();
+  void botao_imprimir_Click();
 
-  QRadioButton* Option1 = nullptr;
-  QRadioButton* Option2 = nullptr;
-  QRadioButton* Option3 = nullptr;
+  QRadioButton* opcao_automatica = nullptr;  // Option1
+  QRadioButton* opcao_escala_1_1 = nullptr;  // Option2
+  QRadioButton* opcao_livre = nullptr;       // Option3
   QLineEdit* txt_esc1 = nullptr;
   QLineEdit* txt_esc2 = nullptr;
   QCheckBox* imp_cotas = nullptr;
@@ -40,6 +40,6 @@ class frm_escala : public QDialog {
  private:
   void recusa(QLineEdit* caixa, const std::string& motivo);
   const Projeto& prj_;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* botao_imprimir = nullptr;  // Command1
+  QPushButton* botao_fechar = nullptr;    // Command2
 };

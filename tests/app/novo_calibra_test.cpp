@@ -424,11 +424,11 @@ TEST_F(JanelaPrincipal, IrParaAceitaSoPassesDoProjeto) {
   usuario->ao_executar = [](QDialog& d) {
     auto& ir = dynamic_cast<irpara&>(d);
     ir.txt_passe->setText("99");
-    ir.Command1_Click();
+    ir.botao_ok_Click();
     EXPECT_NE(ir.txt_passe->styleSheet().indexOf("red"), -1);
     EXPECT_EQ(ir.result(), QDialog::Rejected);
     ir.txt_passe->setText("7");
-    ir.Command1_Click();
+    ir.botao_ok_Click();
     return ir.result();
   };
   janela->abre_ir_para();
@@ -494,30 +494,30 @@ TEST_F(JanelaPrincipal, NotasNovaAtualizadaEApagada) {
   usuario->ao_executar = [](QDialog& d) {
     auto* notas = dynamic_cast<frm_notas*>(&d);
     if (notas) {
-      EXPECT_EQ(notas->List1->count(), 0);
+      EXPECT_EQ(notas->lista_datas->count(), 0);
       EXPECT_EQ(notas->lbl_revisao->text(), "-");
       EXPECT_EQ(notas->lbl_nome_arquivo->text(), "exemplo.tov");
-      notas->Command1_Click();  // Nova
-      EXPECT_EQ(notas->List1->count(), 1);
+      notas->botao_nova_Click();  // Nova
+      EXPECT_EQ(notas->lista_datas->count(), 1);
       EXPECT_EQ(notas->lbl_nome_autor->text(), "Ana d'Ávila");
       notas->txt_texto->setPlainText("texto revisto");
-      notas->Command3_Click();  // Atualizar
+      notas->botao_atualizar_Click();  // Atualizar
       EXPECT_EQ(notas->txt_texto->toPlainText(), "texto revisto");
-      notas->Command4_Click();  // Apagar
-      EXPECT_EQ(notas->List1->count(), 0);
-      notas->Command4_Click();  // on an empty list: nothing
-      notas->Command2_Click();
+      notas->botao_apagar_Click();  // Apagar
+      EXPECT_EQ(notas->lista_datas->count(), 0);
+      notas->botao_apagar_Click();  // on an empty list: nothing
+      notas->botao_fechar_Click();
       return notas->result();
     }
     auto& nova = dynamic_cast<frm_add_notas&>(d);
     nova.txt_autor->setText("   ");
-    nova.OK_Click();
+    nova.botao_ok_Click();
     EXPECT_NE(nova.txt_autor->styleSheet().indexOf("red"), -1);
     EXPECT_EQ(nova.txt_revisao->styleSheet(), "");
     nova.txt_autor->setText("Ana d'Ávila");
     nova.txt_revisao->setText("R1");
     nova.txt_texto->setPlainText("primeira revisão");
-    nova.OK_Click();
+    nova.botao_ok_Click();
     return nova.result();
   };
   janela->abre_notas();
@@ -529,34 +529,34 @@ TEST_F(JanelaPrincipal, ListaDeAcosNovoMovidoEExcluido) {
   bool fechou = false;
   usuario->ao_executar = [](QDialog& d) {
     if (auto* acos = dynamic_cast<frm_aco*>(&d)) {
-      EXPECT_EQ(acos->List1->count(), 16);
-      acos->List1->item(0)->setCheckState(Qt::Checked);
-      acos->Command2_Click();  // >>
-      EXPECT_EQ(acos->List1->count(), 15);
-      EXPECT_EQ(acos->List2->count(), 1);
-      EXPECT_EQ(acos->List2->item(0)->text(), "1006 a 1015");
-      acos->Command1_Click();  // Novo aço
-      EXPECT_EQ(acos->List1->count(), 16);
-      EXPECT_EQ(acos->List1->item(15)->text(), "Aço do teste");
-      acos->List1->item(15)->setCheckState(Qt::Checked);
-      acos->List2->item(0)->setCheckState(Qt::Checked);
-      acos->Command5_Click();  // Excluir, both lists
-      EXPECT_EQ(acos->List1->count(), 15);
-      EXPECT_EQ(acos->List2->count(), 0);
-      acos->Command6_Click();  // help
-      acos->Command4_Click();
+      EXPECT_EQ(acos->lista_meus_acos->count(), 16);
+      acos->lista_meus_acos->item(0)->setCheckState(Qt::Checked);
+      acos->botao_para_disponiveis_Click();  // >>
+      EXPECT_EQ(acos->lista_meus_acos->count(), 15);
+      EXPECT_EQ(acos->lista_acos_disponiveis->count(), 1);
+      EXPECT_EQ(acos->lista_acos_disponiveis->item(0)->text(), "1006 a 1015");
+      acos->botao_novo_aco_Click();  // Novo aço
+      EXPECT_EQ(acos->lista_meus_acos->count(), 16);
+      EXPECT_EQ(acos->lista_meus_acos->item(15)->text(), "Aço do teste");
+      acos->lista_meus_acos->item(15)->setCheckState(Qt::Checked);
+      acos->lista_acos_disponiveis->item(0)->setCheckState(Qt::Checked);
+      acos->botao_excluir_Click();  // Excluir, both lists
+      EXPECT_EQ(acos->lista_meus_acos->count(), 15);
+      EXPECT_EQ(acos->lista_acos_disponiveis->count(), 0);
+      acos->botao_ajuda_Click();  // help
+      acos->botao_fechar_Click();
       return acos->result();
     }
     auto& novo = dynamic_cast<frm_addaco&>(d);
-    novo.Text1->setText("Aço do teste");
-    novo.Text2->setText("abc");
-    novo.Command1_Click();
-    EXPECT_NE(novo.Text2->styleSheet().indexOf("red"), -1);
-    novo.Text2->setText("1.4");
-    novo.Command1_Click();
-    EXPECT_EQ(novo.Text1->text(), "");
-    EXPECT_EQ(novo.Text2->text(), "");
-    novo.Command2_Click();
+    novo.caixa_descricao->setText("Aço do teste");
+    novo.caixa_fator->setText("abc");
+    novo.botao_ok_Click();
+    EXPECT_NE(novo.caixa_fator->styleSheet().indexOf("red"), -1);
+    novo.caixa_fator->setText("1.4");
+    novo.botao_ok_Click();
+    EXPECT_EQ(novo.caixa_descricao->text(), "");
+    EXPECT_EQ(novo.caixa_fator->text(), "");
+    novo.botao_fechar_Click();
     return novo.result();
   };
   janela->abre_lista_acos([&] { fechou = true; });
@@ -571,7 +571,7 @@ TEST_F(JanelaPrincipal, PreferenciasSemConfiguracaoGravamOsPadroes) {
     EXPECT_EQ(p.cmb_preferencias->currentText(), "Abrir janela de Boas-vindas");
     EXPECT_EQ(p.cmb_folha->currentIndex(), 0);
     EXPECT_EQ(p.txt_pastapadrao->text().toStdString(), pasta.caminho());
-    p.Command2_Click();
+    p.botao_ok_Click();
     return p.result();
   };
   janela->mnu_preferencias_Click();
@@ -585,7 +585,7 @@ TEST_F(JanelaPrincipal, PreferenciasSemConfiguracaoGravamOsPadroes) {
     auto& p = dynamic_cast<preferencias&>(d);
     p.cmb_amostra->setCurrentIndex(2);
     p.cmb_preferencias->setCurrentIndex(1);
-    p.Command3_Click();  // Cancelar
+    p.botao_cancelar_Click();  // Cancelar
     return p.result();
   };
   janela->mnu_preferencias_Click();
@@ -595,17 +595,17 @@ TEST_F(JanelaPrincipal, PreferenciasSemConfiguracaoGravamOsPadroes) {
 
 TEST_F(JanelaPrincipal, BoasVindasUltimoProjetoInexistenteAvisaEFicaAberta) {
   boasvindas b(*usuario, {});
-  b.Command3_Click();
+  b.botao_ultimo_projeto_Click();
   ASSERT_EQ(usuario->mensagens.size(), 1u);
   EXPECT_EQ(usuario->mensagens[0].texto, "Nenhum projeto encontrado");
   EXPECT_EQ(b.escolha(), boasvindas::Escolha::Nenhuma);
-  b.check1->setChecked(true);
-  b.Command4_Click();  // new project: the tick is not stored
+  b.caixa_nao_exibir->setChecked(true);
+  b.botao_novo_projeto_Click();  // new project: the tick is not stored
   EXPECT_EQ(b.escolha(), boasvindas::Escolha::NovoProjeto);
   EXPECT_EQ(ini("BoasVindas", "abrir"), "");
   boasvindas ok(*usuario, {});
-  ok.check1->setChecked(true);
-  ok.Command1_Click();
+  ok.caixa_nao_exibir->setChecked(true);
+  ok.botao_ok_Click();
   EXPECT_EQ(ini("BoasVindas", "abrir"), "nao");
 }
 
@@ -617,26 +617,26 @@ TEST_F(JanelaPrincipal, BoasVindasTextoDoItemAgeComoOBotao) {
   };
   boasvindas b(*usuario, {});
   b.resize(b.sizeHint());
-  b.Label2->resize(200, 20);
-  solta(b.Label2, Qt::RightButton, {5, 5});
-  solta(b.Label2, Qt::LeftButton, {-5, 5});
+  b.rotulo_novo_projeto->resize(200, 20);
+  solta(b.rotulo_novo_projeto, Qt::RightButton, {5, 5});
+  solta(b.rotulo_novo_projeto, Qt::LeftButton, {-5, 5});
   EXPECT_EQ(b.escolha(), boasvindas::Escolha::Nenhuma);
-  solta(b.Label2, Qt::LeftButton, {5, 5});
+  solta(b.rotulo_novo_projeto, Qt::LeftButton, {5, 5});
   EXPECT_EQ(b.escolha(), boasvindas::Escolha::NovoProjeto);
   boasvindas abrir(*usuario, {});
-  abrir.Label3->resize(200, 20);
-  solta(abrir.Label3, Qt::LeftButton, {5, 5});
+  abrir.rotulo_abrir_projeto->resize(200, 20);
+  solta(abrir.rotulo_abrir_projeto, Qt::LeftButton, {5, 5});
   EXPECT_EQ(abrir.escolha(), boasvindas::Escolha::AbrirProjeto);
   bool ajuda = false;
   boasvindas com_ajuda(*usuario, [&] { ajuda = true; });
-  com_ajuda.Label4->resize(200, 20);
-  solta(com_ajuda.Label4, Qt::LeftButton, {5, 5});
+  com_ajuda.rotulo_ajuda->resize(200, 20);
+  solta(com_ajuda.rotulo_ajuda, Qt::LeftButton, {5, 5});
   EXPECT_TRUE(ajuda);
 }
 
 TEST_F(JanelaPrincipal, BoasVindasNovoProjetoCriaPeloComandoNovo) {
   usuario->ao_executar = [](QDialog& d) {
-    dynamic_cast<boasvindas&>(d).Command4_Click();
+    dynamic_cast<boasvindas&>(d).botao_novo_projeto_Click();
     return d.result();
   };
   usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("inicio.tov")));
@@ -738,9 +738,9 @@ TEST_F(JanelaPrincipal, TituloESobreSoComEmpresaELocalConfigurados) {
     sobre s(janela->estado().cliente);
     const bool empresa = *c.empresa && std::string(c.empresa) != " ";
     const bool local = *c.local != 0;
-    EXPECT_EQ(!s.Label4->isHidden(), empresa);
-    EXPECT_EQ(!s.Label5->isHidden(), local);
-    EXPECT_EQ(!s.Label2->isHidden(), empresa || local);  // "Este produto está licenciado para:"
+    EXPECT_EQ(!s.rotulo_empresa->isHidden(), empresa);
+    EXPECT_EQ(!s.rotulo_local->isHidden(), local);
+    EXPECT_EQ(!s.rotulo_licenca->isHidden(), empresa || local);  // "Este produto está licenciado para:"
   }
 }
 

@@ -88,14 +88,14 @@ TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {
            : r.recusada == 2 ? ResultadoImpressao::Escala2Recusada
                              : ResultadoImpressao::Impresso;
   };
-  f.Option3->setChecked(true);
+  f.opcao_livre->setChecked(true);
   f.txt_esc1->setText("0");
   f.txt_esc2->setText("3");
-  f.Command1_Click();
+  f.botao_imprimir_Click();
   EXPECT_EQ(f.txt_esc1->text(), "");
   EXPECT_EQ(f.txt_esc2->text(), "3");
   f.txt_esc1->setText("1");
-  f.Command1_Click();
+  f.botao_imprimir_Click();
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0].opcao, 2);
   EXPECT_EQ(pedidos[0].esc1, "1");
@@ -107,28 +107,28 @@ TEST(FrmEscala, ARefusedRatioBoxIsEmptiedAndTheDialogStaysOpen) {
 // with the point prints as the comma reads it.
 TEST(FrmEscala, OpensOnTheAutomaticScaleAndSaysWhyARatioIsRefused) {
   frm_escala f;
-  EXPECT_TRUE(f.Option1->isChecked());
+  EXPECT_TRUE(f.opcao_automatica->isChecked());
   std::vector<OpcoesImpressaoDesenho> pedidos;
   f.imprime = [&](const OpcoesImpressaoDesenho& o) {
     pedidos.push_back(o);
     return le_razao_livre(o.esc1, o.esc2).recusada == 0 || o.opcao != 2 ? ResultadoImpressao::Impresso
                                                                            : ResultadoImpressao::Escala1Recusada;
   };
-  f.Command1_Click();
+  f.botao_imprimir_Click();
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0].opcao, 0);
-  f.Option3->setChecked(true);
+  f.opcao_livre->setChecked(true);
   for (const char* recusado : {"abc", "0", "-2", "1e308", ""}) {
     f.txt_esc1->setText(recusado);
     f.txt_esc2->setText("2");
-    f.Command1_Click();
+    f.botao_imprimir_Click();
     EXPECT_EQ(pedidos.size(), 1u) << recusado;
     EXPECT_TRUE(f.lbl_status->text().startsWith("Livre: ")) << recusado << " " << f.lbl_status->text().toStdString();
     EXPECT_TRUE(f.txt_esc1->text().isEmpty()) << recusado;
   }
   f.txt_esc1->setText("1.5");
   f.txt_esc2->setText("2,5");
-  f.Command1_Click();
+  f.botao_imprimir_Click();
   ASSERT_EQ(pedidos.size(), 2u);
   EXPECT_EQ(pedidos[1].esc1, "1,5");
   EXPECT_EQ(pedidos[1].esc2, "2,5");
@@ -136,7 +136,7 @@ TEST(FrmEscala, OpensOnTheAutomaticScaleAndSaysWhyARatioIsRefused) {
   EXPECT_TRUE(f.lbl_status->text().isEmpty());
   if (const char* dir = std::getenv("TOV_RENDER_DIR")) {
     f.txt_esc1->setText("abc");
-    f.Command1_Click();
+    f.botao_imprimir_Click();
     f.grab().save(QString::fromUtf8(dir) + "/frm_escala.png");
   }
 }

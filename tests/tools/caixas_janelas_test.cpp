@@ -137,11 +137,11 @@ struct Escala : Janela {
   }
   QWidget* janela() override { return &w; }
   void preenche(const std::string&) override {
-    w.Option3->setChecked(true);
+    w.opcao_livre->setChecked(true);
     escreve("txt_esc1", "1");
     escreve("txt_esc2", "2");
   }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_imprimir_Click(); }
   std::string em_vigor() override {
     std::string s = std::to_string(pedidos.size());
     if (!pedidos.empty()) s += "|" + pedidos.back().esc1 + ":" + pedidos.back().esc2;

@@ -96,7 +96,7 @@ TEST_F(ModoTecnicoJanela, PreferenciasMostramAAmostraDoEsquema) {
       p.cmb_amostra->setCurrentIndex(i);
       amostras.push_back(p.pic_amostra->pixmap().toImage());
     }
-    p.Command3_Click();
+    p.botao_cancelar_Click();
     return p.result();
   };
   janela->mnu_preferencias_Click();
@@ -158,12 +158,12 @@ TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
   // project is.
   const auto abre_pela_boas_vindas = [](QDialog& d) {
     QApplication::processEvents();
-    if (auto* b = dynamic_cast<boasvindas*>(&d)) b->Command5_Click();
+    if (auto* b = dynamic_cast<boasvindas*>(&d)) b->botao_abrir_projeto_Click();
     return d.result();
   };
   const auto ultimo_pela_boas_vindas = [](QDialog& d) {
     QApplication::processEvents();
-    if (auto* b = dynamic_cast<boasvindas*>(&d)) b->Command3_Click();
+    if (auto* b = dynamic_cast<boasvindas*>(&d)) b->botao_ultimo_projeto_Click();
     return d.result();
   };
   const Caminho caminhos[] = {
