@@ -99,8 +99,9 @@ class DesenhoDoCanal {
 
   // --- panel and heading --------------------------------------------------------------------
   const PainelCanal& painel() const { return painel_; }
-  std::string titulo_canal() const;    // Label3: "Canal : " + drawing number
-  std::string titulo_revisao() const;  // Label14: "Revisão: " + revision
+  // The window's heading lines (lbl_titulo_canal, Label3; lbl_titulo_revisao, Label14).
+  std::string titulo_canal() const;    // "Canal : " + drawing number
+  std::string titulo_revisao() const;  // "Revisão: " + revision
   const DadosDesenho& dados() const { return dados_; }
   // The editor's OK: the fields and the heading take the stored values.
   void dados_gravados(const DadosDesenho& d);
