@@ -61,7 +61,7 @@ struct Reducao : Janela {
     escreve("txt_passei", "1");
     escreve("txt_passef", "3");
   }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_calcular_Click(); }
   std::string em_vigor() override {
     return w.lbl_along_medio->text().toStdString() + "|" + w.lbl_reduc_media->text().toStdString() + "|" +
            (w.reducao_calculada() ? "calculada" : "");
@@ -83,7 +83,7 @@ struct Aco : Janela {
     escreve("txt_passei", "8");
     escreve("txt_passef", "4");
   }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_calcular_Click(); }
   std::string em_vigor() override {
     return std::to_string(relatorios) + "|" + std::to_string(recebido.fator_transformacao_ebs_el) + "|" +
            std::to_string(recebido.fator_aceitavel_produto);
@@ -100,7 +100,7 @@ struct Velocidade : Janela {
   void aciona() override { w.txt_prod_gap_Enter(); }
   std::string em_vigor() override {
     return std::to_string(w.sl1->value()) + "|" + prj.dados_gerais[campo_geral::fator_velocidade] + "|" +
-           w.Label2->text().toStdString() + "|" +
+           w.lbl_vel_lamin_nova->text().toStdString() + "|" +
            std::to_string(prj.resultados_passe[passe_acabador(prj)][slot::velocidade_saida]);
   }
   QLabel* status() override { return w.lbl_status; }
@@ -119,7 +119,7 @@ struct Blocos : Janela {
       : prj(p), w(p, [&p](const std::string& rpm, int passe) { return EditaCelulaRotacaoPorPasse(p, rpm, passe, CicloEdicao{}); }) {}
   QWidget* janela() override { return &w; }
   void preenche(const std::string&) override { escreve("txt_rpm", "1200"); }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_confirmar_Click(); }
   std::string em_vigor() override {
     return prj.dados_equip[10][col_equip::rotacao_passe] + "|" + prj.dados_equip[11][col_equip::rotacao_passe];
   }
