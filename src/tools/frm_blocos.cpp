@@ -27,7 +27,7 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   resize(595, 483);
   auto* raiz = new QHBoxLayout(this);
   auto* esquerda = new QVBoxLayout;
-  quadro_velocidade = new QGroupBox(this);  // Frame2
+  quadro_velocidade = new QGroupBox(this);
   quadro_velocidade->setObjectName(QStringLiteral("quadro_velocidade"));
   auto* g = new QGridLayout(quadro_velocidade);
   QFont negrito = font();
@@ -54,7 +54,7 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
   lbl_status->setWordWrap(true);
   esquerda->addWidget(lbl_status);
-  quadro_grafico = new QGroupBox(this);  // Frame1
+  quadro_grafico = new QGroupBox(this);
   quadro_grafico->setObjectName(QStringLiteral("quadro_grafico"));
   graf_motorMT = new platform::ChartView(quadro_grafico);
   graf_motorMT->setObjectName(QStringLiteral("graf_motorMT"));
@@ -62,9 +62,9 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   (new QVBoxLayout(quadro_grafico))->addWidget(graf_motorMT);
   esquerda->addWidget(quadro_grafico, 1);
   raiz->addLayout(esquerda, 1);
-  botao_confirmar = new QPushButton(this);  // Command1
+  botao_confirmar = new QPushButton(this);
   botao_confirmar->setObjectName(QStringLiteral("botao_confirmar"));
-  botao_fechar = new QPushButton(this);  // Command2
+  botao_fechar = new QPushButton(this);
   botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
   raiz->addLayout(coluna_botoes({botao_confirmar, botao_fechar}));
 

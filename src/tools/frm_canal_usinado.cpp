@@ -67,28 +67,28 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   raiz->addLayout(esquerda, 1);
 
   // One frame per groove family; each row is a box and the text number and unit of its caption.
-  quadro_oval_redondo = quadro("quadro_oval_redondo",  // Frame1
+  quadro_oval_redondo = quadro("quadro_oval_redondo",
                                {{"txt_raiof", "424|mm"}, {"txt_profu", "883|mm"}, {"txt_luz", "251|mm"}});
-  quadro_caixa = quadro("quadro_caixa",  // Frame2
+  quadro_caixa = quadro("quadro_caixa",
                         {{"txt_largura_2", "884|mm"},
                          {"txt_profundidade_2", "883|mm"},
                          {"txt_luz_2", "251|mm"},
                          {"txt_larg_fundo_2", "885|mm"},
                          {"txt_ang_lat_2", "886|"}});
-  quadro_dogbone = quadro("quadro_dogbone",  // Frame3
+  quadro_dogbone = quadro("quadro_dogbone",
                           {{"txt_largura_dogbone", "884|mm"},       // Text4
                            {"txt_luz_dogbone", "251|mm"},           // Text3
                            {"txt_ang_lat_dogbone", "886|"},         // Text5
                            {"txt_larg_centro_dogbone", "410|mm"},   // Text1
                            {"txt_ang_centro_dogbone", "447|grau"},  // Text6
                            {"txt_alt_centro_dogbone", "449|mm"}});  // Text2
-  quadro_diamante = quadro("quadro_diamante",  // Frame4
+  quadro_diamante = quadro("quadro_diamante",
                            {{"txt_largura_diamante", "884|mm"},       // Text9
                             {"txt_profundidade_diamante", "883|mm"},  // Text10
                             {"txt_ang_fundo_diamante", "912|grau"},   // Text8
                             {"txt_raio_fundo_diamante", "424|mm"},    // Text12
                             {"txt_luz_diamante", "251|mm"}});         // Text7
-  quadro_oval_caixa = quadro("quadro_oval_caixa",  // Frame5
+  quadro_oval_caixa = quadro("quadro_oval_caixa",
                              {{"txt_largura_oval_caixa", "884|mm"},        // Text14
                               {"txt_luz_oval_caixa", "251|mm"},            // Text15
                               {"txt_larg_fundo_oval_caixa", "932|mm"},     // Text13
@@ -102,9 +102,9 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
     esquerda->addWidget(f);
     f->hide();
   }
-  figura_dogbone = new QLabel(this);  // Image1
+  figura_dogbone = new QLabel(this);
   figura_dogbone->setObjectName(QStringLiteral("figura_dogbone"));
-  figura_oval_caixa = new QLabel(this);  // Image2
+  figura_oval_caixa = new QLabel(this);
   figura_oval_caixa->setObjectName(QStringLiteral("figura_oval_caixa"));
   for (QLabel* i : {figura_dogbone, figura_oval_caixa}) {
     i->setFrameShape(QFrame::Box);
@@ -121,13 +121,13 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   fundo->addWidget(lbl_status);
 
   auto* direita = new QVBoxLayout;
-  botao_calcular = new QPushButton(this);  // Command1
+  botao_calcular = new QPushButton(this);
   botao_calcular->setObjectName(QStringLiteral("botao_calcular"));
-  botao_fechar = new QPushButton(this);  // Command2
+  botao_fechar = new QPushButton(this);
   botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
-  ajuda_dogbone = new QCheckBox(this);  // tb1
+  ajuda_dogbone = new QCheckBox(this);
   ajuda_dogbone->setObjectName(QStringLiteral("ajuda_dogbone"));
-  ajuda_oval_caixa = new QCheckBox(this);  // tb2
+  ajuda_oval_caixa = new QCheckBox(this);
   ajuda_oval_caixa->setObjectName(QStringLiteral("ajuda_oval_caixa"));
   for (QWidget* w : std::initializer_list<QWidget*>{botao_calcular, botao_fechar, ajuda_dogbone, ajuda_oval_caixa})
     direita->addWidget(w);
