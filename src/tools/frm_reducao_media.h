@@ -19,7 +19,7 @@ class frm_reducao_media : public QDialog {
   frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai = nullptr);
   void modifica_reducao();
   void botao_calcular_Click();  // Calcular
-  void botao_fechar_Click();  // Fechar
+  void botao_fechar_Click();    // Fechar
   bool reducao_calculada() const { return calculo_.has_value(); }
 
   QLineEdit* txt_passei = nullptr;
