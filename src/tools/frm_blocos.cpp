@@ -27,19 +27,20 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   resize(595, 483);
   auto* raiz = new QHBoxLayout(this);
   auto* esquerda = new QVBoxLayout;
-  Frame2 = new QGroupBox(this);
-  auto* g = new QGridLayout(Frame2);
+  quadro_velocidade = new QGroupBox(this);
+  quadro_velocidade->setObjectName(QStringLiteral("quadro_velocidade"));
+  auto* g = new QGridLayout(quadro_velocidade);
   QFont negrito = font();
   negrito.setBold(true);
-  rotulo_blocos_ = new QLabel(Frame2);
-  rotulo_velocidade_ = new QLabel(Frame2);
-  auto* rpm = new QLabel(QStringLiteral("rpm"), Frame2);
+  rotulo_blocos_ = new QLabel(quadro_velocidade);
+  rotulo_velocidade_ = new QLabel(quadro_velocidade);
+  auto* rpm = new QLabel(QStringLiteral("rpm"), quadro_velocidade);
   for (QLabel* l : {rotulo_blocos_, rotulo_velocidade_, rpm}) l->setFont(negrito);
   rotulo_velocidade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   rotulo_blocos_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  cmb_blocos = new QComboBox(Frame2);
+  cmb_blocos = new QComboBox(quadro_velocidade);
   cmb_blocos->setObjectName(QStringLiteral("cmb_blocos"));
-  txt_rpm = new QLineEdit(Frame2);
+  txt_rpm = new QLineEdit(quadro_velocidade);
   txt_rpm->setObjectName(QStringLiteral("txt_rpm"));
   txt_rpm->setFixedWidth(60);
   g->addWidget(rotulo_blocos_, 0, 0);
@@ -48,29 +49,32 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   g->addWidget(txt_rpm, 1, 1);
   g->addWidget(rpm, 1, 2);
   g->setColumnStretch(3, 1);
-  esquerda->addWidget(Frame2);
+  esquerda->addWidget(quadro_velocidade);
   lbl_status = new QLabel(this);
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
   lbl_status->setWordWrap(true);
   esquerda->addWidget(lbl_status);
-  Frame1 = new QGroupBox(this);
-  graf_motorMT = new platform::ChartView(Frame1);
+  quadro_grafico = new QGroupBox(this);
+  quadro_grafico->setObjectName(QStringLiteral("quadro_grafico"));
+  graf_motorMT = new platform::ChartView(quadro_grafico);
   graf_motorMT->setObjectName(QStringLiteral("graf_motorMT"));
   graf_motorMT->hide();  // until the first speed is confirmed
-  (new QVBoxLayout(Frame1))->addWidget(graf_motorMT);
-  esquerda->addWidget(Frame1, 1);
+  (new QVBoxLayout(quadro_grafico))->addWidget(graf_motorMT);
+  esquerda->addWidget(quadro_grafico, 1);
   raiz->addLayout(esquerda, 1);
-  Command1 = new QPushButton(this);
-  Command2 = new QPushButton(this);
-  raiz->addLayout(coluna_botoes({Command1, Command2}));
+  botao_confirmar = new QPushButton(this);
+  botao_confirmar->setObjectName(QStringLiteral("botao_confirmar"));
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
+  raiz->addLayout(coluna_botoes({botao_confirmar, botao_fechar}));
 
   modifica_blocos();
   for (int b = 1; b <= std::min<int>(prj_.quantidade_blocos, kMaxBlocos); ++b)
     cmb_blocos->addItem(qs(prj_.blocos_laminador[static_cast<std::size_t>(b)].nomebloco));
   if (cmb_blocos->count() > 0) cmb_blocos->setCurrentIndex(0);
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { accept(); });
-  connect(txt_rpm, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+  connect(botao_confirmar, &QPushButton::clicked, this, [this] { botao_confirmar_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { accept(); });
+  connect(txt_rpm, &QLineEdit::returnPressed, this, [this] { botao_confirmar_Click(); });
   connect(txt_rpm, &QLineEdit::textEdited, this, [this] { marca_recusa(txt_rpm, false); });
 }
 
@@ -78,14 +82,14 @@ void frm_blocos::modifica_blocos() {
   const int d = prj_.deslocamento_idioma;
   setWindowTitle(tx(941, d));
   rotulo_blocos_->setText(tx(985, d));
-  Frame2->setTitle(tx(943, d));
-  Frame1->setTitle(tx(851, d));
+  quadro_velocidade->setTitle(tx(943, d));
+  quadro_grafico->setTitle(tx(851, d));
   rotulo_velocidade_->setText(tx(944, d));
-  Command1->setText(tx(940, d));
-  Command2->setText(tx(873, d));
+  botao_confirmar->setText(tx(940, d));
+  botao_fechar->setText(tx(873, d));
 }
 
-bool frm_blocos::Command1_Click() {
+bool frm_blocos::botao_confirmar_Click() {
   const PlanoBloco plano = plano_bloco(prj_, cmb_blocos->currentIndex() + 1, ss(txt_rpm->text()));
   marca_recusa(txt_rpm, plano.recusa == RecusaBloco::Velocidade);
   lbl_status->setText(qs(plano.motivo));

@@ -25,20 +25,20 @@ class frm_blocos : public QDialog {
   frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai = nullptr);
   void modifica_blocos();
   // "Confirmar": false, with nothing changed, when the speed or the block is refused.
-  bool Command1_Click();
+  bool botao_confirmar_Click();
 
   QComboBox* cmb_blocos = nullptr;
   QLineEdit* txt_rpm = nullptr;
   QLabel* lbl_status = nullptr;  // why a speed or a block was refused
   platform::ChartView* graf_motorMT = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* botao_confirmar = nullptr;  // Command1
+  QPushButton* botao_fechar = nullptr;     // Command2
 
  private:
   Projeto& prj_;
   ConfirmaPasse confirma_passe_;
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
+  QGroupBox* quadro_grafico = nullptr;     // Frame1
+  QGroupBox* quadro_velocidade = nullptr;  // Frame2: the block and its motor speed
   QLabel* rotulo_blocos_ = nullptr;
   QLabel* rotulo_velocidade_ = nullptr;
 };

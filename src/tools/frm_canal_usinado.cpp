@@ -66,47 +66,53 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   auto* esquerda = new QVBoxLayout;
   raiz->addLayout(esquerda, 1);
 
-  Frame1 = quadro("Frame1", {{"txt_raiof", "424|mm"}, {"txt_profu", "883|mm"}, {"txt_luz", "251|mm"}});
-  Frame2 = quadro("Frame2", {{"txt_largura_2", "884|mm"},
-                             {"txt_profundidade_2", "883|mm"},
-                             {"txt_luz_2", "251|mm"},
-                             {"txt_larg_fundo_2", "885|mm"},
-                             {"txt_ang_lat_2", "886|"}});
-  Frame3 = quadro("Frame3", {{"Text4", "884|mm"},
-                             {"Text3", "251|mm"},
-                             {"Text5", "886|"},
-                             {"Text1", "410|mm"},
-                             {"Text6", "447|grau"},
-                             {"Text2", "449|mm"}});
-  Frame4 = quadro("Frame4", {{"Text9", "884|mm"},
-                             {"Text10", "883|mm"},
-                             {"Text8", "912|grau"},
-                             {"Text12", "424|mm"},
-                             {"Text7", "251|mm"}});
-  Frame5 = quadro("Frame5", {{"Text14", "884|mm"},
-                             {"Text15", "251|mm"},
-                             {"Text13", "932|mm"},
-                             {"Text17", "933|mm"},
-                             {"Text11", "883|mm"},
-                             {"Text20", "934|mm"},
-                             {"Text18", "935|mm"},
-                             {"Text21", "428|mm"},
-                             {"Text19", "936|mm"}});
-  for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) {
+  // One frame per groove family; each row is a box and the text number and unit of its caption.
+  quadro_oval_redondo = quadro("quadro_oval_redondo",
+                               {{"txt_raiof", "424|mm"}, {"txt_profu", "883|mm"}, {"txt_luz", "251|mm"}});
+  quadro_caixa = quadro("quadro_caixa",
+                        {{"txt_largura_2", "884|mm"},
+                         {"txt_profundidade_2", "883|mm"},
+                         {"txt_luz_2", "251|mm"},
+                         {"txt_larg_fundo_2", "885|mm"},
+                         {"txt_ang_lat_2", "886|"}});
+  quadro_dogbone = quadro("quadro_dogbone",
+                          {{"txt_largura_dogbone", "884|mm"},       // Text4
+                           {"txt_luz_dogbone", "251|mm"},           // Text3
+                           {"txt_ang_lat_dogbone", "886|"},         // Text5
+                           {"txt_larg_centro_dogbone", "410|mm"},   // Text1
+                           {"txt_ang_centro_dogbone", "447|grau"},  // Text6
+                           {"txt_alt_centro_dogbone", "449|mm"}});  // Text2
+  quadro_diamante = quadro("quadro_diamante",
+                           {{"txt_largura_diamante", "884|mm"},       // Text9
+                            {"txt_profundidade_diamante", "883|mm"},  // Text10
+                            {"txt_ang_fundo_diamante", "912|grau"},   // Text8
+                            {"txt_raio_fundo_diamante", "424|mm"},    // Text12
+                            {"txt_luz_diamante", "251|mm"}});         // Text7
+  quadro_oval_caixa = quadro("quadro_oval_caixa",
+                             {{"txt_largura_oval_caixa", "884|mm"},        // Text14
+                              {"txt_luz_oval_caixa", "251|mm"},            // Text15
+                              {"txt_larg_fundo_oval_caixa", "932|mm"},     // Text13
+                              {"txt_larg_centros_oval_caixa", "933|mm"},   // Text17
+                              {"txt_profundidade_oval_caixa", "883|mm"},   // Text11
+                              {"txt_raio_lat_oval_caixa", "934|mm"},       // Text20
+                              {"txt_raio_fundo_oval_caixa", "935|mm"},     // Text18
+                              {"txt_raio_concord_oval_caixa", "428|mm"},   // Text21
+                              {"txt_prof_parede_oval_caixa", "936|mm"}});  // Text19
+  for (QGroupBox* f : {quadro_oval_redondo, quadro_caixa, quadro_dogbone, quadro_diamante, quadro_oval_caixa}) {
     esquerda->addWidget(f);
     f->hide();
   }
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image2 = new QLabel(this);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  for (QLabel* i : {Image1, Image2}) {
+  figura_dogbone = new QLabel(this);
+  figura_dogbone->setObjectName(QStringLiteral("figura_dogbone"));
+  figura_oval_caixa = new QLabel(this);
+  figura_oval_caixa->setObjectName(QStringLiteral("figura_oval_caixa"));
+  for (QLabel* i : {figura_dogbone, figura_oval_caixa}) {
     i->setFrameShape(QFrame::Box);
     i->setScaledContents(true);
     fundo->addWidget(i, 0, Qt::AlignLeft);
   }
-  Image1->setFixedSize(px(5535), px(3255));
-  Image2->setFixedSize(px(6855), px(4215));
+  figura_dogbone->setFixedSize(px(5535), px(3255));
+  figura_oval_caixa->setFixedSize(px(6855), px(4215));
   fundo->addStretch(1);
   lbl_status = new QLabel(this);
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
@@ -115,20 +121,21 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   fundo->addWidget(lbl_status);
 
   auto* direita = new QVBoxLayout;
-  Command1 = new QPushButton(this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  tb1 = new QCheckBox(this);
-  tb1->setObjectName(QStringLiteral("tb1"));
-  tb2 = new QCheckBox(this);
-  tb2->setObjectName(QStringLiteral("tb2"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, tb1, tb2}) direita->addWidget(w);
+  botao_calcular = new QPushButton(this);
+  botao_calcular->setObjectName(QStringLiteral("botao_calcular"));
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
+  ajuda_dogbone = new QCheckBox(this);
+  ajuda_dogbone->setObjectName(QStringLiteral("ajuda_dogbone"));
+  ajuda_oval_caixa = new QCheckBox(this);
+  ajuda_oval_caixa->setObjectName(QStringLiteral("ajuda_oval_caixa"));
+  for (QWidget* w : std::initializer_list<QWidget*>{botao_calcular, botao_fechar, ajuda_dogbone, ajuda_oval_caixa})
+    direita->addWidget(w);
   direita->addStretch(1);
   raiz->addLayout(direita);
-  Command1->setDefault(false);
-  Command1->setAutoDefault(false);
-  Command2->setAutoDefault(false);
+  botao_calcular->setDefault(false);
+  botao_calcular->setAutoDefault(false);
+  botao_fechar->setAutoDefault(false);
 
   modifica_canal_usinado();
   verifica_dogbone();
@@ -143,19 +150,19 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   switch (familia_) {
     case FamiliaUsinado::Oval:
     case FamiliaUsinado::Redondo:
-      visivel = Frame1, altura = 2495;
+      visivel = quadro_oval_redondo, altura = 2495;
       break;
     case FamiliaUsinado::Caixa:
-      visivel = Frame2, altura = 2995;
+      visivel = quadro_caixa, altura = 2995;
       break;
     case FamiliaUsinado::Dogbone:
-      visivel = Frame3, altura = 3295;
+      visivel = quadro_dogbone, altura = 3295;
       break;
     case FamiliaUsinado::Diamante:
-      visivel = Frame4, altura = 2995;
+      visivel = quadro_diamante, altura = 2995;
       break;
     case FamiliaUsinado::OvalCaixa:
-      visivel = Frame5, altura = 4435;
+      visivel = quadro_oval_caixa, altura = 4435;
       break;
     case FamiliaUsinado::Nenhuma:
       // No frame: the window says why instead of showing empty visual-help areas.
@@ -164,10 +171,10 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   }
   if (visivel) visivel->show();
   // A sketch area takes room only while its visual help is checked: empty, it would squeeze the frame.
-  tb1->setVisible(familia_ == FamiliaUsinado::Dogbone);
-  tb2->setVisible(familia_ == FamiliaUsinado::OvalCaixa);
-  Image1->hide();
-  Image2->hide();
+  ajuda_dogbone->setVisible(familia_ == FamiliaUsinado::Dogbone);
+  ajuda_oval_caixa->setVisible(familia_ == FamiliaUsinado::OvalCaixa);
+  figura_dogbone->hide();
+  figura_oval_caixa->hide();
   if (!visivel) {
     // The reason takes the frame's place, beside the buttons.
     fundo->removeWidget(lbl_status);
@@ -175,15 +182,16 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
     lbl_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_status->setFixedHeight(2 * lbl_status->fontMetrics().height() + 4);
     lbl_status->setText(qs(mensagem_sem_conversao(tipo)));
-    Command1->setEnabled(false);
+    botao_calcular->setEnabled(false);
   }
   aplica_altura(altura);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
-  connect(tb1, &QCheckBox::clicked, this, [this] { tb1_Click(); });
-  connect(tb2, &QCheckBox::clicked, this, [this] { tb2_Click(); });
-  for (const char* n : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+  connect(botao_calcular, &QPushButton::clicked, this, [this] { botao_calcular_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { reject(); });
+  connect(ajuda_dogbone, &QCheckBox::clicked, this, [this] { ajuda_dogbone_Click(); });
+  connect(ajuda_oval_caixa, &QCheckBox::clicked, this, [this] { ajuda_oval_caixa_Click(); });
+  for (const char* n : {"txt_larg_centro_dogbone", "txt_alt_centro_dogbone", "txt_luz_dogbone", "txt_largura_dogbone",
+                        "txt_ang_lat_dogbone", "txt_ang_centro_dogbone"})
     connect(caixa(QString::fromLatin1(n)), &QLineEdit::textEdited, this, [this] { verifica_dogbone(); });
   // A refused box turns plain again as soon as it is edited.
   for (auto& [nome, e] : caixas_) connect(e, &QLineEdit::textEdited, this, [e] { marca_recusa(e, false); });
@@ -226,13 +234,14 @@ QString frm_canal_usinado::t(const char* nome) const { return caixa(QString::fro
 void frm_canal_usinado::modifica_canal_usinado() {
   const int d = prj_.deslocamento_idioma;
   setWindowTitle(QStringLiteral("TOV ") + tx(878, d));
-  for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5}) f->setTitle(tx(799, d));
+  for (QGroupBox* f : {quadro_oval_redondo, quadro_caixa, quadro_dogbone, quadro_diamante, quadro_oval_caixa})
+    f->setTitle(tx(799, d));
   for (auto& [l, texto_unidade] : rotulos_)
     l->setText(tx(texto_unidade.first, d) + QString::fromUtf8(texto_unidade.second));
-  tb1->setText(tx(892, d));
-  tb2->setText(tx(892, d));
-  Command1->setText(tx(804, d));
-  Command2->setText(tx(873, d));
+  ajuda_dogbone->setText(tx(892, d));
+  ajuda_oval_caixa->setText(tx(892, d));
+  botao_calcular->setText(tx(804, d));
+  botao_fechar->setText(tx(873, d));
 }
 
 void frm_canal_usinado::aplica_altura(int twips) {
@@ -244,28 +253,30 @@ void frm_canal_usinado::aplica_altura(int twips) {
   setFixedHeight(std::max(px(twips) + kAlturaStatus, layout()->totalSizeHint().height()));
 }
 
-void frm_canal_usinado::tb1_Click() {
-  if (!tb1->isChecked()) {
+void frm_canal_usinado::ajuda_dogbone_Click() {
+  if (!ajuda_dogbone->isChecked()) {
     aplica_altura(2520 + 850);
-    Image1->clear();
-    Image1->hide();
+    figura_dogbone->clear();
+    figura_dogbone->hide();
     return;
   }
-  Image1->show();
+  figura_dogbone->show();
   aplica_altura(3255 + 2520 + 1200);
-  if (prj_.deslocamento_idioma != kIdiomaIngles) Image1->setPixmap(esboco_dogbone(Image1->size() * 2));
+  if (prj_.deslocamento_idioma != kIdiomaIngles)
+    figura_dogbone->setPixmap(esboco_dogbone(figura_dogbone->size() * 2));
 }
 
-void frm_canal_usinado::tb2_Click() {
-  if (!tb2->isChecked()) {
+void frm_canal_usinado::ajuda_oval_caixa_Click() {
+  if (!ajuda_oval_caixa->isChecked()) {
     aplica_altura(3480 + 850);
-    Image2->clear();
-    Image2->hide();
+    figura_oval_caixa->clear();
+    figura_oval_caixa->hide();
     return;
   }
-  Image2->show();
+  figura_oval_caixa->show();
   aplica_altura(4215 + 3480 + 1200);
-  if (prj_.deslocamento_idioma != kIdiomaIngles) Image2->setPixmap(esboco_oval_caixa(Image2->size() * 2));
+  if (prj_.deslocamento_idioma != kIdiomaIngles)
+    figura_oval_caixa->setPixmap(esboco_oval_caixa(figura_oval_caixa->size() * 2));
 }
 
 namespace {
@@ -289,10 +300,11 @@ void frm_canal_usinado::txt_larg_fundo_2_Enter() {
 }
 
 void frm_canal_usinado::verifica_dogbone() {
-  centro_ = ::verifica_dogbone(ss(t("Text1")), ss(t("Text6")), ss(t("Text2")), centro_);
-  cor_de_fundo(caixa(QStringLiteral("Text1")), centro_.largura_angulo);
-  cor_de_fundo(caixa(QStringLiteral("Text6")), centro_.largura_angulo);
-  cor_de_fundo(caixa(QStringLiteral("Text2")), centro_.altura);
+  centro_ = ::verifica_dogbone(ss(t("txt_larg_centro_dogbone")), ss(t("txt_ang_centro_dogbone")),
+                               ss(t("txt_alt_centro_dogbone")), centro_);
+  cor_de_fundo(caixa(QStringLiteral("txt_larg_centro_dogbone")), centro_.largura_angulo);
+  cor_de_fundo(caixa(QStringLiteral("txt_ang_centro_dogbone")), centro_.largura_angulo);
+  cor_de_fundo(caixa(QStringLiteral("txt_alt_centro_dogbone")), centro_.altura);
 }
 
 ConversaoUsinado frm_canal_usinado::converte() const {
@@ -307,12 +319,18 @@ ConversaoUsinado frm_canal_usinado::converte() const {
       return calcula_caixa(
           {s("txt_largura_2"), s("txt_profundidade_2"), s("txt_luz_2"), s("txt_larg_fundo_2"), s("txt_ang_lat_2")}, d);
     case FamiliaUsinado::Dogbone:
-      return calcula_dogbone({s("Text1"), s("Text2"), s("Text3"), s("Text4"), s("Text5"), s("Text6")}, d);
+      return calcula_dogbone({s("txt_larg_centro_dogbone"), s("txt_alt_centro_dogbone"), s("txt_luz_dogbone"),
+                              s("txt_largura_dogbone"), s("txt_ang_lat_dogbone"), s("txt_ang_centro_dogbone")},
+                             d);
     case FamiliaUsinado::Diamante:
-      return calcula_diamante({s("Text7"), s("Text8"), s("Text9"), s("Text10"), s("Text12")}, d);
+      return calcula_diamante({s("txt_luz_diamante"), s("txt_ang_fundo_diamante"), s("txt_largura_diamante"),
+                               s("txt_profundidade_diamante"), s("txt_raio_fundo_diamante")},
+                              d);
     case FamiliaUsinado::OvalCaixa:
-      return calcula_ovalcaixa({s("Text11"), s("Text13"), s("Text14"), s("Text15"), s("Text17"), s("Text18"),
-                                s("Text19"), s("Text20"), s("Text21")},
+      return calcula_ovalcaixa({s("txt_profundidade_oval_caixa"), s("txt_larg_fundo_oval_caixa"),
+                                s("txt_largura_oval_caixa"), s("txt_luz_oval_caixa"), s("txt_larg_centros_oval_caixa"),
+                                s("txt_raio_fundo_oval_caixa"), s("txt_prof_parede_oval_caixa"),
+                                s("txt_raio_lat_oval_caixa"), s("txt_raio_concord_oval_caixa")},
                                d);
     case FamiliaUsinado::Nenhuma:
       break;
@@ -320,7 +338,7 @@ ConversaoUsinado frm_canal_usinado::converte() const {
   return {};
 }
 
-bool frm_canal_usinado::Command1_Click() {
+bool frm_canal_usinado::botao_calcular_Click() {
   if (familia_ == FamiliaUsinado::Nenhuma) return false;
   const ConversaoUsinado c = converte();
   for (auto& [nome, e] : caixas_) marca_recusa(e, false);

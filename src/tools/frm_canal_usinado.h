@@ -26,27 +26,29 @@ class frm_canal_usinado : public QDialog {
   void modifica_canal_usinado();
   FamiliaUsinado familia() const { return familia_; }
   // "&Calcular": the conversion of the frame shown; true when it committed.
-  bool Command1_Click();
-  void tb1_Click();
-  void tb2_Click();
+  bool botao_calcular_Click();
+  void ajuda_dogbone_Click();
+  void ajuda_oval_caixa_Click();
   // Enter in the box-frame's side angle or bottom width.
   void txt_ang_lat_2_Enter();
   void txt_larg_fundo_2_Enter();
   void verifica_dogbone();
 
-  // The input boxes by control name ("txt_raiof", "Text5", ...).
+  // The input boxes by control name ("txt_raiof", "txt_ang_lat_dogbone", ...).
   QLineEdit* caixa(const QString& nome) const;
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  QGroupBox* Frame4 = nullptr;
-  QGroupBox* Frame5 = nullptr;
-  QCheckBox* tb1 = nullptr;
-  QCheckBox* tb2 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* Image2 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  // The input frame of each groove family; only the current pass's family is shown.
+  QGroupBox* quadro_oval_redondo = nullptr;  // Frame1
+  QGroupBox* quadro_caixa = nullptr;         // Frame2
+  QGroupBox* quadro_dogbone = nullptr;       // Frame3
+  QGroupBox* quadro_diamante = nullptr;      // Frame4
+  QGroupBox* quadro_oval_caixa = nullptr;    // Frame5
+  // "Ajuda visual" and the sketch it shows, for the dogbone and the oval-box.
+  QCheckBox* ajuda_dogbone = nullptr;     // tb1
+  QCheckBox* ajuda_oval_caixa = nullptr;  // tb2
+  QLabel* figura_dogbone = nullptr;       // Image1
+  QLabel* figura_oval_caixa = nullptr;    // Image2
+  QPushButton* botao_calcular = nullptr;  // Command1
+  QPushButton* botao_fechar = nullptr;    // Command2
   // The status line: why a box was refused, or that the pass's groove type has no conversion.
   QLabel* lbl_status = nullptr;
 

@@ -74,27 +74,28 @@ frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>
   }
   opt_deformacao->setChecked(true);
   baixo->addLayout(opcoes);
-  Label1 = new QLabel(this);
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Command1 = new QPushButton(this);
-  Command1->setObjectName(QStringLiteral("Command1"));
+  rotulo_mostrar = new QLabel(this);
+  rotulo_mostrar->setObjectName(QStringLiteral("rotulo_mostrar"));
+  lista_graficos = new QComboBox(this);
+  lista_graficos->setObjectName(QStringLiteral("lista_graficos"));
+  botao_imprimir = new QPushButton(this);
+  botao_imprimir->setObjectName(QStringLiteral("botao_imprimir"));
   cmd_fechar = new QPushButton(this);
   cmd_fechar->setObjectName(QStringLiteral("cmd_fechar"));
-  for (QPushButton* b : {Command1, cmd_fechar}) {
+  for (QPushButton* b : {botao_imprimir, cmd_fechar}) {
     b->setFixedSize(px(1335), px(375));
     b->setAutoDefault(false);
   }
   auto* mostrar = new QHBoxLayout;
-  mostrar->addWidget(Label1);
-  mostrar->addWidget(Combo1);
+  mostrar->addWidget(rotulo_mostrar);
+  mostrar->addWidget(lista_graficos);
   auto* coluna = new QVBoxLayout;
   coluna->addLayout(mostrar);
   coluna->addStretch(1);
   baixo->addLayout(coluna);
   baixo->addStretch(1);
   auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Command1, 0, Qt::AlignTop);
+  botoes->addWidget(botao_imprimir, 0, Qt::AlignTop);
   botoes->addWidget(cmd_fechar, 0, Qt::AlignTop);
   baixo->addLayout(botoes);
   raiz->addLayout(baixo);
@@ -106,8 +107,8 @@ frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>
   connect(opt_producao, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Producao); });
   connect(opt_esforcos, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Esforcos); });
   connect(opt_parametros, &QRadioButton::clicked, this, [this] { seleciona_grupo(GrupoGraficos::Parametros); });
-  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(lista_graficos, &QComboBox::activated, this, [this] { lista_graficos_Click(); });
+  connect(botao_imprimir, &QPushButton::clicked, this, [this] { botao_imprimir_Click(); });
   connect(cmd_fechar, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -120,47 +121,47 @@ void frm_graficos::modifica_graficos() {
   opt_producao->setText(tx(293, d));
   opt_esforcos->setText(tx(652, d));
   opt_parametros->setText(tx(927, d));
-  Label1->setText(tx(743, d) + QStringLiteral(":"));
+  rotulo_mostrar->setText(tx(743, d) + QStringLiteral(":"));
   ajusta_largura_lista();
-  Command1->setText(tx(7, d) + QStringLiteral("..."));
+  botao_imprimir->setText(tx(7, d) + QStringLiteral("..."));
   cmd_fechar->setText(tx(744, d));
 }
 
-void frm_graficos::limpa_combo() { Combo1->clear(); }
+void frm_graficos::limpa_combo() { lista_graficos->clear(); }
 
 void frm_graficos::ajusta_largura_lista() {
   // Measured with every chart name of every group in the list, then the list as it was.
-  const QSignalBlocker b(Combo1);
+  const QSignalBlocker b(lista_graficos);
   QStringList antes;
-  for (int i = 0; i < Combo1->count(); ++i) antes << Combo1->itemText(i);
-  const int atual = Combo1->currentIndex();
-  Combo1->clear();
+  for (int i = 0; i < lista_graficos->count(); ++i) antes << lista_graficos->itemText(i);
+  const int atual = lista_graficos->currentIndex();
+  lista_graficos->clear();
   for (GrupoGraficos g : {GrupoGraficos::Deformacao, GrupoGraficos::Producao, GrupoGraficos::Esforcos,
                           GrupoGraficos::Parametros})
-    for (int n : entradas_grupo(g)) Combo1->addItem(tx(n, prj_.deslocamento_idioma));
-  const QComboBox::SizeAdjustPolicy politica = Combo1->sizeAdjustPolicy();
-  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  const int largura = std::max(px(2655), Combo1->sizeHint().width());
-  Combo1->setSizeAdjustPolicy(politica);
-  Combo1->clear();
-  Combo1->addItems(antes);
-  Combo1->setCurrentIndex(atual);
-  Combo1->setFixedWidth(largura);
+    for (int n : entradas_grupo(g)) lista_graficos->addItem(tx(n, prj_.deslocamento_idioma));
+  const QComboBox::SizeAdjustPolicy politica = lista_graficos->sizeAdjustPolicy();
+  lista_graficos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int largura = std::max(px(2655), lista_graficos->sizeHint().width());
+  lista_graficos->setSizeAdjustPolicy(politica);
+  lista_graficos->clear();
+  lista_graficos->addItems(antes);
+  lista_graficos->setCurrentIndex(atual);
+  lista_graficos->setFixedWidth(largura);
 }
 
 void frm_graficos::seleciona_grupo(GrupoGraficos g) {
   {
-    const QSignalBlocker b(Combo1);
+    const QSignalBlocker b(lista_graficos);
     limpa_combo();
-    for (int n : entradas_grupo(g)) Combo1->addItem(tx(n, prj_.deslocamento_idioma));
-    Combo1->setCurrentIndex(0);
+    for (int n : entradas_grupo(g)) lista_graficos->addItem(tx(n, prj_.deslocamento_idioma));
+    lista_graficos->setCurrentIndex(0);
   }
-  Combo1_Click();
-  Combo1->setFocus();
+  lista_graficos_Click();
+  lista_graficos->setFocus();
 }
 
-void frm_graficos::Combo1_Click() {
-  const ConstrutorGrafico f = construtor_do_texto(ss(Combo1->currentText()), prj_.deslocamento_idioma);
+void frm_graficos::lista_graficos_Click() {
+  const ConstrutorGrafico f = construtor_do_texto(ss(lista_graficos->currentText()), prj_.deslocamento_idioma);
   if (!f) return;
   try {
     const platform::ChartDescription d = f(prj_, reducoes_);
@@ -173,10 +174,10 @@ void frm_graficos::Combo1_Click() {
 
 void frm_graficos::Form_Activate() {
   seleciona_grupo(GrupoGraficos::Deformacao);
-  const QSignalBlocker b(Combo1);
-  Combo1->setCurrentIndex(inicia_reducao_media_ ? 4 : 0);
+  const QSignalBlocker b(lista_graficos);
+  lista_graficos->setCurrentIndex(inicia_reducao_media_ ? 4 : 0);
   inicia_reducao_media_ = false;
-  Combo1_Click();
+  lista_graficos_Click();
 }
 
 void frm_graficos::changeEvent(QEvent* e) {
@@ -198,7 +199,8 @@ std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const 
   cab.height = 5745;
   platform::ReportControl& logo = cab.add(ReportControlKind::Image, "tov_logo", 0, 0, 240, 240);
   logo.picture = icone_programa().pixmap(64, 64).toImage();
-  platform::ReportControl& lin = cab.add(ReportControlKind::Line, "Line1", 0, mm_to_twips(8), mm_to_twips(240), 0);
+  platform::ReportControl& lin =
+      cab.add(ReportControlKind::Line, "lin_cabecalho", 0, mm_to_twips(8), mm_to_twips(240), 0);  // Line1
   (void)lin;
   platform::ReportControl& titulo = cab.add(ReportControlKind::Label, "lbl_titulo", mm_to_twips(10), 0, 5500, 240);
   titulo.caption = texto(566, d) + nome_grafico_;
@@ -206,9 +208,12 @@ std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const 
   platform::ReportControl& arquivo = cab.add(ReportControlKind::Label, "lbl_arquivo", 8500, 0, 5000, 240);
   arquivo.caption = nome_arquivo_do_caminho(prj_.caminho_projeto);
   arquivo.alignment = platform::kAlignRight;
-  platform::ReportControl& l1 = cab.add(ReportControlKind::Label, "Label1", 360, mm_to_twips(12), 3825, 240);
-  platform::ReportControl& l2 = cab.add(ReportControlKind::Label, "Label2", 4335, mm_to_twips(12), 3825, 240);
-  const bool aco = maiusculas(Combo1->currentText()) == maiusculas(tx(560, d)) || opt_esforcos->isChecked();
+  // The steel and its hardening factor, for the charts that depend on them.
+  platform::ReportControl& l1 =
+      cab.add(ReportControlKind::Label, "lbl_aco", 360, mm_to_twips(12), 3825, 240);  // Label1
+  platform::ReportControl& l2 =
+      cab.add(ReportControlKind::Label, "lbl_fator_endurecimento", 4335, mm_to_twips(12), 3825, 240);  // Label2
+  const bool aco = maiusculas(lista_graficos->currentText()) == maiusculas(tx(560, d)) || opt_esforcos->isChecked();
   if (aco) {
     l1.caption = texto(840, d) + " : " + prj_.aco_laminado_projeto.to_text();
     std::string fator = prj_.dados_gerais[campo_geral::fator_endurecimento];
@@ -221,14 +226,14 @@ std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const 
   // and centred in it.
   const QSizeF controle(px(9255), px(6255));
   const QRectF caixa = caixa_do_grafico(QRectF(360, 840, 9615, 4800), controle);
-  platform::ReportControl& imagem =
-      cab.add(ReportControlKind::Image, "Image1", caixa.left(), caixa.top(), caixa.width(), caixa.height());
+  platform::ReportControl& imagem =  // Image1
+      cab.add(ReportControlKind::Image, "img_grafico", caixa.left(), caixa.top(), caixa.width(), caixa.height());
   imagem.drawing = [grafico = graf1->shown(), controle](QPainter& p, const QRectF& alvo) {
     platform::draw_chart(p, alvo, grafico, controle);
   };
   r->detail.name = "Section1";
   r->detail.height = 285;
-  platform::ReportControl& t = r->detail.add(ReportControlKind::TextBox, "Text1", 810, 90, 1890, 195);
+  platform::ReportControl& t = r->detail.add(ReportControlKind::TextBox, "txt_tov", 810, 90, 1890, 195);  // Text1
   t.data_field = "TOV";
   r->page_footer.name = "Section3";
   r->page_footer.height = 360;
@@ -240,7 +245,7 @@ std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const 
   return r;
 }
 
-void frm_graficos::Command1_Click() {
+void frm_graficos::botao_imprimir_Click() {
   altera_config_impressora(1, 2);
   altera_config_impressora(2, 9);
   graf1->copy_to_clipboard();

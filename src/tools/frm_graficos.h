@@ -40,12 +40,12 @@ class frm_graficos : public QDialog {
   // The option handlers: the group's entries into the list, the first one selected and drawn.
   void seleciona_grupo(GrupoGraficos g);
   // The chart of the list's entry; nothing for a text without a builder.
-  void Combo1_Click();
+  void lista_graficos_Click();
   // What the window does each time it becomes active.
   void Form_Activate();
   // The print page of the chart shown (title, file name, steel lines, chart picture).
   std::shared_ptr<platform::ReportDesign> relatorio_grafico() const;
-  void Command1_Click();
+  void botao_imprimir_Click();
 
   const std::string& nome_grafico() const { return nome_grafico_; }
   platform::ChartView* graf1 = nullptr;
@@ -53,9 +53,9 @@ class frm_graficos : public QDialog {
   QRadioButton* opt_producao = nullptr;
   QRadioButton* opt_esforcos = nullptr;
   QRadioButton* opt_parametros = nullptr;
-  QLabel* Label1 = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QLabel* rotulo_mostrar = nullptr;       // Label1: "Mostrar:"
+  QComboBox* lista_graficos = nullptr;    // Combo1: the charts of the group
+  QPushButton* botao_imprimir = nullptr;  // Command1
   QPushButton* cmd_fechar = nullptr;
 
  protected:

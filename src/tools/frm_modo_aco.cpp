@@ -28,9 +28,11 @@ frm_modo_aco::frm_modo_aco(const Projeto& prj, std::function<void(const Parametr
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* raiz = new QHBoxLayout(this);
   auto* esquerda = new QVBoxLayout;
-  Label3 = new QLabel(this);
+  rotulo_titulo = new QLabel(this);
+  rotulo_titulo->setObjectName(QStringLiteral("rotulo_titulo"));
   auto* recomendado = new QHBoxLayout;
-  Label5 = new QLabel(this);
+  rotulo_fator_recomendado = new QLabel(this);
+  rotulo_fator_recomendado->setObjectName(QStringLiteral("rotulo_fator_recomendado"));
   auto* oito = new QLabel(QStringLiteral("8"), this);
   oito->setObjectName(QStringLiteral("lbl_reduc_media"));
   QFont negrito = oito->font();
@@ -38,69 +40,78 @@ frm_modo_aco::frm_modo_aco(const Projeto& prj, std::function<void(const Parametr
   oito->setFont(negrito);
   oito->setAlignment(Qt::AlignCenter);
   oito->setFixedWidth(32);
-  recomendado->addWidget(Label5);
+  recomendado->addWidget(rotulo_fator_recomendado);
   recomendado->addWidget(oito);
   recomendado->addStretch(1);
-  esquerda->addWidget(Label3);
+  esquerda->addWidget(rotulo_titulo);
   esquerda->addLayout(recomendado);
-  Frame1 = new QGroupBox(this);
-  auto* g = new QGridLayout(Frame1);
-  Label1 = new QLabel(Frame1);
-  Label2 = new QLabel(Frame1);
-  Label4 = new QLabel(Frame1);
-  for (QLabel* l : {Label1, Label2, Label4}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txt_passei = new QLineEdit(Frame1);
+  quadro_fatores = new QGroupBox(this);
+  quadro_fatores->setObjectName(QStringLiteral("quadro_fatores"));
+  auto* g = new QGridLayout(quadro_fatores);
+  rotulo_fator_transformacao = new QLabel(quadro_fatores);
+  rotulo_fator_transformacao->setObjectName(QStringLiteral("rotulo_fator_transformacao"));
+  rotulo_fator_aceitavel = new QLabel(quadro_fatores);
+  rotulo_fator_aceitavel->setObjectName(QStringLiteral("rotulo_fator_aceitavel"));
+  rotulo_aco_especial = new QLabel(quadro_fatores);
+  rotulo_aco_especial->setObjectName(QStringLiteral("rotulo_aco_especial"));
+  for (QLabel* l : {rotulo_fator_transformacao, rotulo_fator_aceitavel, rotulo_aco_especial})
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txt_passei = new QLineEdit(quadro_fatores);
   txt_passei->setObjectName(QStringLiteral("txt_passei"));
-  txt_passef = new QLineEdit(Frame1);
+  txt_passef = new QLineEdit(quadro_fatores);
   txt_passef->setObjectName(QStringLiteral("txt_passef"));
-  Combo1 = new QComboBox(Frame1);
-  for (QWidget* w : std::initializer_list<QWidget*>{txt_passei, txt_passef, Combo1}) w->setFixedWidth(65);
-  Text1 = new QPlainTextEdit(Frame1);
-  Text1->setReadOnly(true);
-  Text1->setFrameShape(QFrame::NoFrame);
-  Text1->setStyleSheet(QStringLiteral("background: transparent"));
-  g->addWidget(Label1, 0, 0);
+  lista_aco_especial = new QComboBox(quadro_fatores);
+  lista_aco_especial->setObjectName(QStringLiteral("lista_aco_especial"));
+  for (QWidget* w : std::initializer_list<QWidget*>{txt_passei, txt_passef, lista_aco_especial}) w->setFixedWidth(65);
+  texto_legenda = new QPlainTextEdit(quadro_fatores);
+  texto_legenda->setObjectName(QStringLiteral("texto_legenda"));
+  texto_legenda->setReadOnly(true);
+  texto_legenda->setFrameShape(QFrame::NoFrame);
+  texto_legenda->setStyleSheet(QStringLiteral("background: transparent"));
+  g->addWidget(rotulo_fator_transformacao, 0, 0);
   g->addWidget(txt_passei, 0, 1);
-  g->addWidget(Label2, 1, 0);
+  g->addWidget(rotulo_fator_aceitavel, 1, 0);
   g->addWidget(txt_passef, 1, 1);
-  g->addWidget(Label4, 2, 0);
-  g->addWidget(Combo1, 2, 1);
-  g->addWidget(Text1, 3, 0, 1, 2);
-  esquerda->addWidget(Frame1, 1);
+  g->addWidget(rotulo_aco_especial, 2, 0);
+  g->addWidget(lista_aco_especial, 2, 1);
+  g->addWidget(texto_legenda, 3, 0, 1, 2);
+  esquerda->addWidget(quadro_fatores, 1);
   lbl_status = new QLabel(this);
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
   lbl_status->setWordWrap(true);
   lbl_status->setMinimumHeight(lbl_status->fontMetrics().height() * 2);
   esquerda->addWidget(lbl_status);
   raiz->addLayout(esquerda, 1);
-  Command1 = new QPushButton(this);
-  Command2 = new QPushButton(this);
-  raiz->addLayout(coluna_botoes({Command1, Command2}));
+  botao_calcular = new QPushButton(this);
+  botao_calcular->setObjectName(QStringLiteral("botao_calcular"));
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
+  raiz->addLayout(coluna_botoes({botao_calcular, botao_fechar}));
   resize(404, 354);
 
-  Combo1->addItem(tx(808, d_));
-  Combo1->addItem(tx(809, d_));
-  Combo1->setCurrentIndex(1);
+  lista_aco_especial->addItem(tx(808, d_));
+  lista_aco_especial->addItem(tx(809, d_));
+  lista_aco_especial->setCurrentIndex(1);
   modifica_aco();
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
+  connect(botao_calcular, &QPushButton::clicked, this, [this] { botao_calcular_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frm_modo_aco::modifica_aco() {
   setWindowTitle(tx(963, d_));
-  Label3->setText(tx(964, d_));
-  Label5->setText(tx(965, d_));
-  Frame1->setTitle(tx(966, d_));
-  Label1->setText(tx(967, d_) + QStringLiteral(":"));
-  Label2->setText(tx(982, d_));
-  Label4->setText(tx(968, d_));
-  Command1->setText(tx(804, d_));
-  Command2->setText(tx(744, d_));
+  rotulo_titulo->setText(tx(964, d_));
+  rotulo_fator_recomendado->setText(tx(965, d_));
+  quadro_fatores->setTitle(tx(966, d_));
+  rotulo_fator_transformacao->setText(tx(967, d_) + QStringLiteral(":"));
+  rotulo_fator_aceitavel->setText(tx(982, d_));
+  rotulo_aco_especial->setText(tx(968, d_));
+  botao_calcular->setText(tx(804, d_));
+  botao_fechar->setText(tx(744, d_));
   // The legend: text 969 cut at every ";", one piece a line.
-  Text1->setPlainText(tx(969, d_).split(QLatin1Char(';')).join(QStringLiteral("\n")) + QStringLiteral("\n"));
+  texto_legenda->setPlainText(tx(969, d_).split(QLatin1Char(';')).join(QStringLiteral("\n")) + QStringLiteral("\n"));
 }
 
-bool frm_modo_aco::Command1_Click() {
+bool frm_modo_aco::botao_calcular_Click() {
   for (QLineEdit* e : {txt_passei, txt_passef}) {
     const auto motivo = recusa_caixa(prj_, "frm_modo_aco", ss(e->objectName()), ss(e->text()));
     marca_recusa(e, motivo.has_value());
@@ -115,7 +126,7 @@ bool frm_modo_aco::Command1_Click() {
   // Both decimal separators read as the program reads them.
   parametros_.fator_transformacao_ebs_el = *valor_caixa(prj_, "frm_modo_aco", "txt_passei", ss(txt_passei->text()));
   parametros_.fator_aceitavel_produto = *valor_caixa(prj_, "frm_modo_aco", "txt_passef", ss(txt_passef->text()));
-  parametros_.aco_especial = Combo1->currentIndex();
+  parametros_.aco_especial = lista_aco_especial->currentIndex();
   hide();
   if (mostra_relatorio_) mostra_relatorio_(parametros_);
   accept();

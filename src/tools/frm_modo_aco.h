@@ -29,15 +29,15 @@ class frm_modo_aco : public QDialog {
   void modifica_aco();
   // "Calcular": false, with the refused box red and focused, the reason shown and nothing stored,
   // for a box whose text its rule refuses.
-  bool Command1_Click();
+  bool botao_calcular_Click();
   const ParametrosRelatorioAco& parametros() const { return parametros_; }
 
   QLineEdit* txt_passei = nullptr;
   QLineEdit* txt_passef = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QPlainTextEdit* Text1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QComboBox* lista_aco_especial = nullptr;  // Combo1: "Sim" / "Não"
+  QPlainTextEdit* texto_legenda = nullptr;  // Text1
+  QPushButton* botao_calcular = nullptr;    // Command1
+  QPushButton* botao_fechar = nullptr;      // Command2
   QLabel* lbl_status = nullptr;  // why a factor was refused
 
  private:
@@ -45,12 +45,12 @@ class frm_modo_aco : public QDialog {
   int d_;
   std::function<void(const ParametrosRelatorioAco&)> mostra_relatorio_;
   ParametrosRelatorioAco parametros_;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QGroupBox* Frame1 = nullptr;
+  QLabel* rotulo_fator_transformacao = nullptr;  // Label1
+  QLabel* rotulo_fator_aceitavel = nullptr;      // Label2
+  QLabel* rotulo_titulo = nullptr;               // Label3
+  QLabel* rotulo_aco_especial = nullptr;         // Label4
+  QLabel* rotulo_fator_recomendado = nullptr;    // Label5
+  QGroupBox* quadro_fatores = nullptr;           // Frame1
 };
 
 // The toolbar's steel structure command; keeps the last report's preview open.

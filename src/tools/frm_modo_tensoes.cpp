@@ -33,31 +33,36 @@ frm_modo_tensoes::frm_modo_tensoes(const Projeto& prj, QWidget* pai) : QDialog(p
   setPalette(fundo);
   resize(834, 440);
   auto* raiz = new QHBoxLayout(this);
-  Frame2 = new QGroupBox(this);
-  graf1 = new platform::ChartView(Frame2);
+  quadro_grafico = new QGroupBox(this);
+  quadro_grafico->setObjectName(QStringLiteral("quadro_grafico"));
+  graf1 = new platform::ChartView(quadro_grafico);
   graf1->setObjectName(QStringLiteral("graf1"));
-  (new QVBoxLayout(Frame2))->addWidget(graf1);
-  raiz->addWidget(Frame2, 1);
+  (new QVBoxLayout(quadro_grafico))->addWidget(graf1);
+  raiz->addWidget(quadro_grafico, 1);
   auto* lado = new QVBoxLayout;
-  Command1 = new QPushButton(this);
-  Command1->setAutoDefault(false);
-  lado->addWidget(Command1);
+  botao_fechar = new QPushButton(this);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
+  botao_fechar->setAutoDefault(false);
+  lado->addWidget(botao_fechar);
   auto* legenda = new QGridLayout;
-  Label1 = new QLabel(this);
-  Label2 = new QLabel(this);
-  Label3 = new QLabel(this);
+  rotulo_tracao = new QLabel(this);
+  rotulo_tracao->setObjectName(QStringLiteral("rotulo_tracao"));
+  rotulo_laco = new QLabel(this);
+  rotulo_laco->setObjectName(QStringLiteral("rotulo_laco"));
+  rotulo_fora_da_faixa = new QLabel(this);
+  rotulo_fora_da_faixa->setObjectName(QStringLiteral("rotulo_fora_da_faixa"));
   legenda->addWidget(quadrado(this, QColor(255, 0, 0)), 0, 0);
-  legenda->addWidget(Label1, 0, 1);
+  legenda->addWidget(rotulo_tracao, 0, 1);
   legenda->addWidget(quadrado(this, QColor(0, 0, 255)), 1, 0);
-  legenda->addWidget(Label2, 1, 1);
+  legenda->addWidget(rotulo_laco, 1, 1);
   legenda->addWidget(quadrado(this, QColor(255, 220, 0)), 2, 0);
-  legenda->addWidget(Label3, 2, 1);
+  legenda->addWidget(rotulo_fora_da_faixa, 2, 1);
   lado->addLayout(legenda);
   lado->addStretch(1);
   raiz->addLayout(lado);
   tensoes_motor();
   modifica_labels();
-  connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { accept(); });
 }
 
 void frm_modo_tensoes::tensoes_motor() { graf1->show_chart(grafico_tensoes(prj_)); }
@@ -65,11 +70,11 @@ void frm_modo_tensoes::tensoes_motor() { graf1->show_chart(grafico_tensoes(prj_)
 void frm_modo_tensoes::modifica_labels() {
   const int d = prj_.deslocamento_idioma;
   setWindowTitle(QStringLiteral("TOV - ") + tx(901, d));
-  Frame2->setTitle(tx(900, d));
-  Label1->setText(tx(902, d));
-  Label2->setText(tx(903, d));
-  Label3->setText(tx(904, d));
-  Command1->setText(tx(873, d));
+  quadro_grafico->setTitle(tx(900, d));
+  rotulo_tracao->setText(tx(902, d));
+  rotulo_laco->setText(tx(903, d));
+  rotulo_fora_da_faixa->setText(tx(904, d));
+  botao_fechar->setText(tx(873, d));
 }
 
 void ModoTensoes::executa(Comando) {

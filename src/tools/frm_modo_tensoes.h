@@ -21,14 +21,15 @@ class frm_modo_tensoes : public QDialog {
   void modifica_labels();
 
   platform::ChartView* graf1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QPushButton* botao_fechar = nullptr;  // Command1
 
  private:
   const Projeto& prj_;
-  QGroupBox* Frame2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
+  QGroupBox* quadro_grafico = nullptr;  // Frame2
+  // The legend beside its three squares.
+  QLabel* rotulo_tracao = nullptr;         // Label1
+  QLabel* rotulo_laco = nullptr;           // Label2
+  QLabel* rotulo_fora_da_faixa = nullptr;  // Label3
 };
 
 class ModoTensoes : public Modo {

@@ -91,10 +91,11 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
 
   auto* raiz = new QVBoxLayout(this);
   auto* topo = new QHBoxLayout;
-  Label14 = new QLabel(this);
-  QFont negrito = Label14->font();
+  lbl_nova_velocidade = new QLabel(this);
+  lbl_nova_velocidade->setObjectName(QStringLiteral("lbl_nova_velocidade"));
+  QFont negrito = lbl_nova_velocidade->font();
   negrito.setBold(true);
-  Label14->setFont(negrito);
+  lbl_nova_velocidade->setFont(negrito);
   seta_luz_esquerda = new QToolButton(this);
   seta_luz_esquerda->setArrowType(Qt::LeftArrow);
   seta_luz_direita = new QToolButton(this);
@@ -107,18 +108,20 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
   txt_prod_gap->setFixedWidth(70);
   auto* ms = new QLabel(QStringLiteral("m/s"), this);
   ms->setFont(negrito);
-  Command3 = new QPushButton(this);
-  Command2 = new QPushButton(this);
-  for (QPushButton* b : {Command3, Command2}) b->setAutoDefault(false);
-  topo->addWidget(Label14);
+  botao_confirmar = new QPushButton(this);
+  botao_confirmar->setObjectName(QStringLiteral("botao_confirmar"));
+  botao_cancelar = new QPushButton(this);
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
+  for (QPushButton* b : {botao_confirmar, botao_cancelar}) b->setAutoDefault(false);
+  topo->addWidget(lbl_nova_velocidade);
   topo->addWidget(seta_luz_esquerda);
   topo->addWidget(sl1, 1);
   topo->addWidget(seta_luz_direita);
   topo->addWidget(txt_prod_gap);
   topo->addWidget(ms);
   topo->addSpacing(12);
-  topo->addWidget(Command3);
-  topo->addWidget(Command2);
+  topo->addWidget(botao_confirmar);
+  topo->addWidget(botao_cancelar);
   raiz->addLayout(topo);
   lbl_status = new QLabel(this);
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
@@ -147,27 +150,42 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
     g->setColumnStretch(0, 1);
   };
   auto* valores = new QHBoxLayout;
-  quadro_valores(Frame3, {&lbl_prod_continua, &lbl_vel_lamin, &lbl_gap_tarugos, &Label11}, false);
-  quadro_valores(Frame1, {&Label3, &Label2, &Label1, &Label8}, true);
-  valores->addWidget(Frame3);
-  valores->addWidget(Frame1);
+  quadro_valores(quadro_atual, {&lbl_prod_continua, &lbl_vel_lamin, &lbl_gap_tarugos, &lbl_prod_com_gap}, false);
+  quadro_valores(quadro_nova_velocidade,
+                 {&lbl_prod_continua_nova, &lbl_vel_lamin_nova, &lbl_gap_tarugos_nova, &lbl_prod_com_gap_nova}, true);
+  for (auto [w, n] : {std::pair<QWidget*, const char*>{quadro_atual, "quadro_atual"},
+                      {lbl_prod_continua, "lbl_prod_continua"},
+                      {lbl_vel_lamin, "lbl_vel_lamin"},
+                      {lbl_gap_tarugos, "lbl_gap_tarugos"},
+                      {lbl_prod_com_gap, "lbl_prod_com_gap"},
+                      {quadro_nova_velocidade, "quadro_nova_velocidade"},
+                      {lbl_prod_continua_nova, "lbl_prod_continua_nova"},
+                      {lbl_vel_lamin_nova, "lbl_vel_lamin_nova"},
+                      {lbl_gap_tarugos_nova, "lbl_gap_tarugos_nova"},
+                      {lbl_prod_com_gap_nova, "lbl_prod_com_gap_nova"}})
+    w->setObjectName(QString::fromLatin1(n));
+  valores->addWidget(quadro_atual);
+  valores->addWidget(quadro_nova_velocidade);
   raiz->addLayout(valores);
 
   auto* graficos = new QHBoxLayout;
-  Frame4 = new QGroupBox(this);
-  graf2 = new platform::ChartView(Frame4);
-  (new QVBoxLayout(Frame4))->addWidget(graf2);
-  Frame2 = new QGroupBox(this);
-  graf1 = new platform::ChartView(Frame2);
-  (new QVBoxLayout(Frame2))->addWidget(graf1);
-  graficos->addWidget(Frame4);
-  graficos->addWidget(Frame2);
+  quadro_rotacao = new QGroupBox(this);
+  quadro_rotacao->setObjectName(QStringLiteral("quadro_rotacao"));
+  graf2 = new platform::ChartView(quadro_rotacao);
+  (new QVBoxLayout(quadro_rotacao))->addWidget(graf2);
+  quadro_potencia = new QGroupBox(this);
+  quadro_potencia->setObjectName(QStringLiteral("quadro_potencia"));
+  graf1 = new platform::ChartView(quadro_potencia);
+  (new QVBoxLayout(quadro_potencia))->addWidget(graf1);
+  graficos->addWidget(quadro_rotacao);
+  graficos->addWidget(quadro_potencia);
   raiz->addLayout(graficos, 1);
 
-  Frame5 = new QGroupBox(this);
-  quadro = new QuadroAlarmes(Frame5);
-  (new QVBoxLayout(Frame5))->addWidget(quadro);
-  raiz->addWidget(Frame5);
+  quadro_painel_alarmes = new QGroupBox(this);
+  quadro_painel_alarmes->setObjectName(QStringLiteral("quadro_painel_alarmes"));
+  quadro = new QuadroAlarmes(quadro_painel_alarmes);
+  (new QVBoxLayout(quadro_painel_alarmes))->addWidget(quadro);
+  raiz->addWidget(quadro_painel_alarmes);
 
   modifica_modo_velocidade();
   quadro->define(quadro_alarmes(prj_));
@@ -178,7 +196,7 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
   lbl_gap_tarugos->setText(qs(v.gap));
   lbl_prod_continua->setText(qs(v.producao));
   lbl_vel_lamin->setText(qs(v.velocidade));
-  Label11->setText(qs(v.producao_com_gap));
+  lbl_prod_com_gap->setText(qs(v.producao_com_gap));
   double inicio = numero_de(v.velocidade, prj_.deslocamento_idioma).value_or(0);
   if (std::trunc(inicio) == 0) inicio = 1;
   sl1->setValue(posicao_slider(inicio));
@@ -190,21 +208,21 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
   connect(seta_luz_direita, &QToolButton::clicked, this, [this] { seta_luz_direita_Click(); });
   connect(seta_luz_esquerda, &QToolButton::clicked, this, [this] { seta_luz_esquerda_Click(); });
   connect(txt_prod_gap, &QLineEdit::returnPressed, this, [this] { txt_prod_gap_Enter(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(botao_confirmar, &QPushButton::clicked, this, [this] { botao_confirmar_Click(); });
+  connect(botao_cancelar, &QPushButton::clicked, this, [this] { botao_cancelar_Click(); });
 }
 
 void frm_modo_velocidade::modifica_modo_velocidade() {
   const int d = prj_.deslocamento_idioma;
   setWindowTitle(QStringLiteral("TOV - ") + tx(893, d));
-  Label14->setText(tx(894, d));
-  Command2->setText(tx(27, d));
-  Command3->setText(tx(940, d));
-  Frame3->setTitle(tx(895, d));
-  Frame1->setTitle(tx(898, d));
-  Frame4->setTitle(tx(785, d));
-  Frame2->setTitle(tx(311, d));
-  Frame5->setTitle(tx(907, d));
+  lbl_nova_velocidade->setText(tx(894, d));
+  botao_cancelar->setText(tx(27, d));
+  botao_confirmar->setText(tx(940, d));
+  quadro_atual->setTitle(tx(895, d));
+  quadro_nova_velocidade->setTitle(tx(898, d));
+  quadro_rotacao->setTitle(tx(785, d));
+  quadro_potencia->setTitle(tx(311, d));
+  quadro_painel_alarmes->setTitle(tx(907, d));
   for (auto& [l, n] : legendas_) l->setText(tx(n, d) + QStringLiteral(" ") + l->property("unidade").toString());
 }
 
@@ -217,10 +235,10 @@ void frm_modo_velocidade::keyPressEvent(QKeyEvent* e) {
 void frm_modo_velocidade::calcula_vel(std::optional<double> nova, bool mostra) {
   if (passo_velocidade(prj_, nova) == PassoVelocidade::Recalculado && mostra) {
     const ValoresAcabador v = valores_nova_velocidade(prj_);
-    Label1->setText(qs(v.gap));
-    Label3->setText(qs(v.producao));
-    Label2->setText(qs(v.velocidade));
-    Label8->setText(qs(v.producao_com_gap));
+    lbl_gap_tarugos_nova->setText(qs(v.gap));
+    lbl_prod_continua_nova->setText(qs(v.producao));
+    lbl_vel_lamin_nova->setText(qs(v.velocidade));
+    lbl_prod_com_gap_nova->setText(qs(v.producao_com_gap));
   }
 }
 
@@ -266,12 +284,12 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
   redesenha();
 }
 
-void frm_modo_velocidade::Command3_Click() {
+void frm_modo_velocidade::botao_confirmar_Click() {
   if (ativa_modo_) ativa_modo_(false);
   accept();
 }
 
-void frm_modo_velocidade::Command2_Click() {
+void frm_modo_velocidade::botao_cancelar_Click() {
   // Everything the steps changed goes back as it was found, and the mill is recalculated once.
   if (ativa_modo_) ativa_modo_(false);
   restaura_estado_velocidade(prj_, inicial_);

@@ -47,26 +47,26 @@ class frm_modo_velocidade : public QDialog {
   void seta_luz_direita_Click();
   void seta_luz_esquerda_Click();
   void txt_prod_gap_Enter();
-  void Command3_Click();  // Confirmar
-  void Command2_Click();  // Cancelar
+  void botao_confirmar_Click();  // Confirmar
+  void botao_cancelar_Click();   // Cancelar
   // The charts and the board from the results as they stand.
   void redesenha();
 
   QSlider* sl1 = nullptr;
   QLineEdit* txt_prod_gap = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* botao_confirmar = nullptr;  // Command3
+  QPushButton* botao_cancelar = nullptr;   // Command2
   QToolButton* seta_luz_esquerda = nullptr;
   QToolButton* seta_luz_direita = nullptr;
-  // Frame3 (at opening) and Frame1 (with the new speed): production, speed, gap, production with gap.
+  // The finishing pass at opening and with the new speed: production, speed, gap, production with gap.
   QLabel* lbl_prod_continua = nullptr;
   QLabel* lbl_vel_lamin = nullptr;
   QLabel* lbl_gap_tarugos = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label8 = nullptr;
+  QLabel* lbl_prod_com_gap = nullptr;        // Label11
+  QLabel* lbl_prod_continua_nova = nullptr;  // Label3
+  QLabel* lbl_vel_lamin_nova = nullptr;      // Label2
+  QLabel* lbl_gap_tarugos_nova = nullptr;    // Label1
+  QLabel* lbl_prod_com_gap_nova = nullptr;   // Label8
   QLabel* lbl_status = nullptr;  // why a typed speed was refused
   platform::ChartView* graf1 = nullptr;  // total power
   platform::ChartView* graf2 = nullptr;  // motor speed
@@ -78,12 +78,12 @@ class frm_modo_velocidade : public QDialog {
  private:
   void calcula_vel(std::optional<double> nova, bool mostra);
   std::vector<std::pair<QLabel*, int>> legendas_;
-  QLabel* Label14 = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  QGroupBox* Frame4 = nullptr;
-  QGroupBox* Frame5 = nullptr;
+  QLabel* lbl_nova_velocidade = nullptr;        // Label14
+  QGroupBox* quadro_nova_velocidade = nullptr;  // Frame1
+  QGroupBox* quadro_potencia = nullptr;         // Frame2
+  QGroupBox* quadro_atual = nullptr;            // Frame3
+  QGroupBox* quadro_rotacao = nullptr;          // Frame4
+  QGroupBox* quadro_painel_alarmes = nullptr;   // Frame5
   Projeto& prj_;
   std::function<void(bool)> ativa_modo_;
   EstadoVelocidade inicial_;

@@ -18,48 +18,51 @@ frm_reducao_media::frm_reducao_media(const Projeto& prj, std::vector<RegistroRed
   setObjectName(QStringLiteral("frm_reducao_media"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* raiz = new QVBoxLayout(this);
-  auto* Frame1 = new QGroupBox(this);
-  raiz->addWidget(Frame1);
-  auto* g = new QGridLayout(Frame1);
+  auto* quadro_opcoes = new QGroupBox(this);  // Frame1
+  quadro_opcoes->setObjectName(QStringLiteral("quadro_opcoes"));
+  raiz->addWidget(quadro_opcoes);
+  auto* g = new QGridLayout(quadro_opcoes);
   auto rotulo = [&](int n) {
-    auto* l = new QLabel(Frame1);
+    auto* l = new QLabel(quadro_opcoes);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     legendas_.push_back({l, n});
     return l;
   };
-  txt_passei = new QLineEdit(Frame1);
+  txt_passei = new QLineEdit(quadro_opcoes);
   txt_passei->setObjectName(QStringLiteral("txt_passei"));
-  txt_passef = new QLineEdit(Frame1);
+  txt_passef = new QLineEdit(quadro_opcoes);
   txt_passef->setObjectName(QStringLiteral("txt_passef"));
   for (QLineEdit* e : {txt_passei, txt_passef}) e->setFixedWidth(65);
-  Command1 = new QPushButton(Frame1);
-  Command2 = new QPushButton(Frame1);
-  for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
-  lbl_along_medio = new QLabel(QStringLiteral("-"), Frame1);
-  lbl_reduc_media = new QLabel(QStringLiteral("-"), Frame1);
+  botao_calcular = new QPushButton(quadro_opcoes);
+  botao_calcular->setObjectName(QStringLiteral("botao_calcular"));
+  botao_fechar = new QPushButton(quadro_opcoes);
+  botao_fechar->setObjectName(QStringLiteral("botao_fechar"));
+  for (QPushButton* b : {botao_calcular, botao_fechar}) b->setAutoDefault(false);
+  lbl_along_medio = new QLabel(QStringLiteral("-"), quadro_opcoes);
+  lbl_reduc_media = new QLabel(QStringLiteral("-"), quadro_opcoes);
   QFont negrito = lbl_along_medio->font();
   negrito.setBold(true);
   lbl_along_medio->setFont(negrito);
   lbl_reduc_media->setFont(negrito);
   g->addWidget(rotulo(800), 0, 0);
   g->addWidget(txt_passei, 0, 1);
-  g->addWidget(Command1, 0, 2);
+  g->addWidget(botao_calcular, 0, 2);
   g->addWidget(rotulo(801), 1, 0);
   g->addWidget(txt_passef, 1, 1);
-  g->addWidget(Command2, 1, 2);
+  g->addWidget(botao_fechar, 1, 2);
   g->addWidget(rotulo(802), 2, 0);
   g->addWidget(lbl_along_medio, 2, 1);
   g->addWidget(rotulo(803), 3, 0);
   g->addWidget(lbl_reduc_media, 3, 1);
-  legendas_.push_back({Frame1, 799});
+  legendas_.push_back({quadro_opcoes, 799});
   lbl_status = new QLabel(this);
   lbl_status->setObjectName(QStringLiteral("lbl_status"));
   lbl_status->setWordWrap(true);
   lbl_status->setMinimumHeight(lbl_status->fontMetrics().height() * 2);
   raiz->addWidget(lbl_status);
   modifica_reducao();
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(botao_calcular, &QPushButton::clicked, this, [this] { botao_calcular_Click(); });
+  connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
 }
 
 void frm_reducao_media::modifica_reducao() {
@@ -69,11 +72,11 @@ void frm_reducao_media::modifica_reducao() {
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(tx(n, d));
     if (auto* f = qobject_cast<QGroupBox*>(w)) f->setTitle(tx(n, d));
   }
-  Command1->setText(tx(804, d));
-  Command2->setText(tx(744, d));
+  botao_calcular->setText(tx(804, d));
+  botao_fechar->setText(tx(744, d));
 }
 
-void frm_reducao_media::Command1_Click() {
+void frm_reducao_media::botao_calcular_Click() {
   const ReducaoEntrePasses r = calcula_reducao_entre_passes(prj_, ss(txt_passei->text()), ss(txt_passef->text()));
   using R = ReducaoEntrePasses::Recusa;
   marca_recusa(txt_passei, r.recusa == R::Inicial || r.recusa == R::Ordem || r.recusa == R::SemCalculo);
@@ -93,7 +96,7 @@ void frm_reducao_media::Command1_Click() {
   calculo_ = r;
 }
 
-void frm_reducao_media::Command2_Click() {
+void frm_reducao_media::botao_fechar_Click() {
   grava_linha_usuario(prj_, reducoes_, calculo_ ? &*calculo_ : nullptr);
   accept();
 }

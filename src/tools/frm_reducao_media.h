@@ -18,8 +18,8 @@ class frm_reducao_media : public QDialog {
  public:
   frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai = nullptr);
   void modifica_reducao();
-  void Command1_Click();  // Calcular
-  void Command2_Click();  // Fechar
+  void botao_calcular_Click();  // Calcular
+  void botao_fechar_Click();    // Fechar
   bool reducao_calculada() const { return calculo_.has_value(); }
 
   QLineEdit* txt_passei = nullptr;
@@ -27,8 +27,8 @@ class frm_reducao_media : public QDialog {
   QLabel* lbl_along_medio = nullptr;
   QLabel* lbl_reduc_media = nullptr;
   QLabel* lbl_status = nullptr;  // why a range was refused
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* botao_calcular = nullptr;  // Command1
+  QPushButton* botao_fechar = nullptr;    // Command2
 
  private:
   const Projeto& prj_;

@@ -61,7 +61,7 @@ struct Reducao : Janela {
     escreve("txt_passei", "1");
     escreve("txt_passef", "3");
   }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_calcular_Click(); }
   std::string em_vigor() override {
     return w.lbl_along_medio->text().toStdString() + "|" + w.lbl_reduc_media->text().toStdString() + "|" +
            (w.reducao_calculada() ? "calculada" : "");
@@ -83,7 +83,7 @@ struct Aco : Janela {
     escreve("txt_passei", "8");
     escreve("txt_passef", "4");
   }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_calcular_Click(); }
   std::string em_vigor() override {
     return std::to_string(relatorios) + "|" + std::to_string(recebido.fator_transformacao_ebs_el) + "|" +
            std::to_string(recebido.fator_aceitavel_produto);
@@ -100,7 +100,7 @@ struct Velocidade : Janela {
   void aciona() override { w.txt_prod_gap_Enter(); }
   std::string em_vigor() override {
     return std::to_string(w.sl1->value()) + "|" + prj.dados_gerais[campo_geral::fator_velocidade] + "|" +
-           w.Label2->text().toStdString() + "|" +
+           w.lbl_vel_lamin_nova->text().toStdString() + "|" +
            std::to_string(prj.resultados_passe[passe_acabador(prj)][slot::velocidade_saida]);
   }
   QLabel* status() override { return w.lbl_status; }
@@ -119,7 +119,7 @@ struct Blocos : Janela {
       : prj(p), w(p, [&p](const std::string& rpm, int passe) { return EditaCelulaRotacaoPorPasse(p, rpm, passe, CicloEdicao{}); }) {}
   QWidget* janela() override { return &w; }
   void preenche(const std::string&) override { escreve("txt_rpm", "1200"); }
-  void aciona() override { w.Command1_Click(); }
+  void aciona() override { w.botao_confirmar_Click(); }
   std::string em_vigor() override {
     return prj.dados_equip[10][col_equip::rotacao_passe] + "|" + prj.dados_equip[11][col_equip::rotacao_passe];
   }
@@ -157,11 +157,16 @@ struct Usinado : Janela {
   Usinado(Projeto& p, const std::string& caixa) : prj(p) {
     // Oval: row 8; round: row 9; box: row 2; diamond: row 6; dogbone and oval-box on row 5.
     static const std::set<std::string> redondo{"txt_raiof", "txt_profu", "txt_luz"};
-    static const std::set<std::string> dogbone{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-    static const std::set<std::string> diamante{"Text7", "Text8", "Text9", "Text10", "Text12"};
+    static const std::set<std::string> caixa_h{"txt_largura_2", "txt_profundidade_2", "txt_luz_2", "txt_larg_fundo_2",
+                                               "txt_ang_lat_2"};
+    static const std::set<std::string> dogbone{"txt_larg_centro_dogbone", "txt_alt_centro_dogbone",
+                                               "txt_luz_dogbone",         "txt_largura_dogbone",
+                                               "txt_ang_lat_dogbone",     "txt_ang_centro_dogbone"};
+    static const std::set<std::string> diamante{"txt_luz_diamante", "txt_ang_fundo_diamante", "txt_largura_diamante",
+                                                "txt_profundidade_diamante", "txt_raio_fundo_diamante"};
     if (redondo.count(caixa)) {
       p.passe_atual = 9;
-    } else if (caixa.rfind("txt_", 0) == 0) {
+    } else if (caixa_h.count(caixa)) {
       p.passe_atual = 2;
     } else if (diamante.count(caixa)) {
       p.passe_atual = 6;
@@ -176,11 +181,16 @@ struct Usinado : Janela {
     const std::pair<const char*, const char*> valores[] = {
         {"txt_raiof", "20"},      {"txt_profu", "8"},       {"txt_luz", "4"},         {"txt_largura_2", "40"},
         {"txt_profundidade_2", "10"}, {"txt_luz_2", "6"},   {"txt_larg_fundo_2", ""}, {"txt_ang_lat_2", "5"},
-        {"Text4", "100"},         {"Text3", "4"},           {"Text5", "5"},           {"Text1", ""},
-        {"Text6", ""},            {"Text2", "12"},          {"Text7", "5"},           {"Text8", "90"},
-        {"Text9", "40"},          {"Text10", "15"},         {"Text12", "5"},          {"Text14", "60"},
-        {"Text15", "5"},          {"Text13", "20"},         {"Text17", "30"},         {"Text11", "10"},
-        {"Text20", "25"},         {"Text18", "40"},         {"Text21", "3"},          {"Text19", "6"}};
+        {"txt_largura_dogbone", "100"},           {"txt_luz_dogbone", "4"},
+        {"txt_ang_lat_dogbone", "5"},             {"txt_larg_centro_dogbone", ""},
+        {"txt_ang_centro_dogbone", ""},           {"txt_alt_centro_dogbone", "12"},
+        {"txt_luz_diamante", "5"},                {"txt_ang_fundo_diamante", "90"},
+        {"txt_largura_diamante", "40"},           {"txt_profundidade_diamante", "15"},
+        {"txt_raio_fundo_diamante", "5"},         {"txt_largura_oval_caixa", "60"},
+        {"txt_luz_oval_caixa", "5"},              {"txt_larg_fundo_oval_caixa", "20"},
+        {"txt_larg_centros_oval_caixa", "30"},    {"txt_profundidade_oval_caixa", "10"},
+        {"txt_raio_lat_oval_caixa", "25"},        {"txt_raio_fundo_oval_caixa", "40"},
+        {"txt_raio_concord_oval_caixa", "3"},     {"txt_prof_parede_oval_caixa", "6"}};
     for (const auto& [nome, texto] : valores)
       if (QLineEdit* e = this->caixa(nome)) e->setText(QString::fromUtf8(texto));
     // The box frame's bottom width and the dogbone's centre by width and angle are the other way of
@@ -189,13 +199,13 @@ struct Usinado : Janela {
       escreve("txt_ang_lat_2", "");
       escreve("txt_larg_fundo_2", "30");
     }
-    if (caixa == "Text1" || caixa == "Text6") {
-      escreve("Text2", "");
-      escreve("Text1", "30");
-      escreve("Text6", "60");
+    if (caixa == "txt_larg_centro_dogbone" || caixa == "txt_ang_centro_dogbone") {
+      escreve("txt_alt_centro_dogbone", "");
+      escreve("txt_larg_centro_dogbone", "30");
+      escreve("txt_ang_centro_dogbone", "60");
     }
   }
-  void aciona() override { w->Command1_Click(); }
+  void aciona() override { w->botao_calcular_Click(); }
   std::string em_vigor() override {
     std::string s;
     for (const std::string& c : prj.dados_passe[static_cast<std::size_t>(prj.passe_atual)]) s += c + "|";
@@ -226,7 +236,7 @@ std::unique_ptr<Janela> abre(const Caixa& c, Projeto& p) {
 }
 
 // Boxes where 0 is a value: the box groove's bottom width and side angle, the dogbone's side angle.
-const std::set<std::string> kZeroAceito{"txt_larg_fundo_2", "txt_ang_lat_2", "Text5"};
+const std::set<std::string> kZeroAceito{"txt_larg_fundo_2", "txt_ang_lat_2", "txt_ang_lat_dogbone"};
 
 // What each box must refuse, whatever its range: letters, a negative number, a number beyond any
 // value, 0 where it is no value, nothing where something is needed, a fraction where a count is.
@@ -245,10 +255,14 @@ std::string aceito(const Caixa& c) {
       {"txt_prod_gap", "6.5"}, {"txt_rpm", "1200.5"}, {"txt_esc1", "1.5"}, {"txt_esc2", "2.5"},
       {"txt_raiof", "20.5"}, {"txt_profu", "8.5"},    {"txt_luz", "4.5"},    {"txt_largura_2", "40.5"},
       {"txt_profundidade_2", "10.5"}, {"txt_luz_2", "6.5"}, {"txt_larg_fundo_2", "30.5"}, {"txt_ang_lat_2", "5.5"},
-      {"Text4", "100.5"}, {"Text3", "4.5"}, {"Text5", "5.5"}, {"Text1", "30.5"}, {"Text6", "60.5"}, {"Text2", "12.5"},
-      {"Text7", "5.5"}, {"Text8", "90.5"}, {"Text9", "40.5"}, {"Text10", "15.5"}, {"Text12", "5.5"},
-      {"Text14", "60.5"}, {"Text15", "5.5"}, {"Text13", "20.5"}, {"Text17", "30.5"}, {"Text11", "10.5"},
-      {"Text20", "25.5"}, {"Text18", "40.5"}, {"Text21", "3.5"}, {"Text19", "6.5"}};
+      {"txt_largura_dogbone", "100.5"}, {"txt_luz_dogbone", "4.5"}, {"txt_ang_lat_dogbone", "5.5"},
+      {"txt_larg_centro_dogbone", "30.5"}, {"txt_ang_centro_dogbone", "60.5"}, {"txt_alt_centro_dogbone", "12.5"},
+      {"txt_luz_diamante", "5.5"}, {"txt_ang_fundo_diamante", "90.5"}, {"txt_largura_diamante", "40.5"},
+      {"txt_profundidade_diamante", "15.5"}, {"txt_raio_fundo_diamante", "5.5"},
+      {"txt_largura_oval_caixa", "60.5"}, {"txt_luz_oval_caixa", "5.5"}, {"txt_larg_fundo_oval_caixa", "20.5"},
+      {"txt_larg_centros_oval_caixa", "30.5"}, {"txt_profundidade_oval_caixa", "10.5"},
+      {"txt_raio_lat_oval_caixa", "25.5"}, {"txt_raio_fundo_oval_caixa", "40.5"}, {"txt_raio_concord_oval_caixa", "3.5"},
+      {"txt_prof_parede_oval_caixa", "6.5"}};
   if (c.janela == "frm_modo_aco") return c.caixa == "txt_passei" ? "7.5" : "3.5";
   for (const auto& [nome, texto] : valores)
     if (c.caixa == nome) return texto;

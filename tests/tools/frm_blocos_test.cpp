@@ -37,7 +37,7 @@ TEST(FrmBlocos, ConfirmarGravaCadaGaiolaDoBloco) {
   EXPECT_EQ(j.w->cmb_blocos->count(), 2);
   EXPECT_TRUE(j.w->graf_motorMT->isHidden());
   j.w->txt_rpm->setText("1200");
-  EXPECT_TRUE(j.w->Command1_Click());
+  EXPECT_TRUE(j.w->botao_confirmar_Click());
   EXPECT_EQ(j.confirmados, (std::vector<std::pair<std::string, int>>{{"1200", 10}, {"1200", 11}}));
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], "0");
   EXPECT_FALSE(j.w->graf_motorMT->isHidden());
@@ -49,11 +49,11 @@ TEST(FrmBlocos, RecusasNaoMudamNada) {
   Janela j;
   const std::string producao = j.prj->dados_gerais[campo_geral::producao_continua];
   j.w->txt_rpm->setText("abc");
-  EXPECT_FALSE(j.w->Command1_Click());
+  EXPECT_FALSE(j.w->botao_confirmar_Click());
   EXPECT_TRUE(j.w->txt_rpm->text().isEmpty());
   j.w->txt_rpm->setText("1200");
   j.w->cmb_blocos->setCurrentIndex(1);
-  EXPECT_FALSE(j.w->Command1_Click());
+  EXPECT_FALSE(j.w->botao_confirmar_Click());
   EXPECT_TRUE(j.confirmados.empty());
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], producao);
   EXPECT_TRUE(j.w->graf_motorMT->isHidden());

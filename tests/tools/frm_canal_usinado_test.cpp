@@ -35,18 +35,22 @@ TEST(FrmCanalUsinado, QuadroPeloTipoDoCanal) {
   struct {
     const char* tipo;
     const char* quadro;
-    bool tb1, tb2;
-  } casos[] = {{"Oval", "Frame1", false, false},          {"Redondo Torce na Saída", "Frame1", false, false},
-               {"Oval Sueco", "Frame2", false, false},    {"Dogbone", "Frame3", true, false},
-               {"Diamante Horizontal", "Frame4", false, false}, {"Oval Caixa HV", "Frame5", false, true},
+    bool ajuda_dogbone, ajuda_oval_caixa;
+  } casos[] = {{"Oval", "quadro_oval_redondo", false, false},
+               {"Redondo Torce na Saída", "quadro_oval_redondo", false, false},
+               {"Oval Sueco", "quadro_caixa", false, false},
+               {"Dogbone", "quadro_dogbone", true, false},
+               {"Diamante Horizontal", "quadro_diamante", false, false},
+               {"Oval Caixa HV", "quadro_oval_caixa", false, true},
                {"Slit", "", false, false}};
   for (const auto& k : casos) {
     auto p = no_passe(k.tipo);
     frm_canal_usinado j(*p, {});
-    for (QGroupBox* f : {j.Frame1, j.Frame2, j.Frame3, j.Frame4, j.Frame5})
+    for (QGroupBox* f :
+         {j.quadro_oval_redondo, j.quadro_caixa, j.quadro_dogbone, j.quadro_diamante, j.quadro_oval_caixa})
       EXPECT_EQ(!f->isHidden(), f->objectName() == QLatin1String(k.quadro)) << k.tipo << " " << f->objectName().toStdString();
-    EXPECT_EQ(!j.tb1->isHidden(), k.tb1) << k.tipo;
-    EXPECT_EQ(!j.tb2->isHidden(), k.tb2) << k.tipo;
+    EXPECT_EQ(!j.ajuda_dogbone->isHidden(), k.ajuda_dogbone) << k.tipo;
+    EXPECT_EQ(!j.ajuda_oval_caixa->isHidden(), k.ajuda_oval_caixa) << k.tipo;
   }
 }
 
@@ -58,7 +62,7 @@ TEST(FrmCanalUsinado, CalcularGravaEConfirma) {
   j.caixa("txt_raiof")->setText("20");
   j.caixa("txt_profu")->setText("8");
   j.caixa("txt_luz")->setText("4");
-  EXPECT_TRUE(j.Command1_Click());
+  EXPECT_TRUE(j.botao_calcular_Click());
   EXPECT_EQ(confirmacoes, 1);
   EXPECT_EQ(p->dados_passe[5][3], "34,64");
   EXPECT_EQ(p->dados_passe[5][4], "20,00");
@@ -77,7 +81,7 @@ TEST(FrmCanalUsinado, CaixaRecusadaFicaVaziaEComFoco) {
   j.caixa("txt_raiof")->setText("4");
   j.caixa("txt_profu")->setText("8");
   j.caixa("txt_luz")->setText("4");
-  EXPECT_FALSE(j.Command1_Click());
+  EXPECT_FALSE(j.botao_calcular_Click());
   EXPECT_TRUE(j.caixa("txt_raiof")->text().isEmpty());
   EXPECT_EQ(j.focusWidget(), j.caixa("txt_raiof"));
   EXPECT_EQ(p->dados_passe[5], antes);
@@ -96,11 +100,12 @@ TEST(FrmCanalUsinado, TipoSemConversaoDizPorQue) {
     j.show();
     EXPECT_TRUE(j.lbl_status->isVisible());
     EXPECT_TRUE(j.lbl_status->text().contains(QString::fromUtf8(tipo))) << j.lbl_status->text().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{j.tb1, j.tb2, j.Image1, j.Image2, j.Frame1, j.Frame2, j.Frame3,
-                                                      j.Frame4, j.Frame5})
+    for (QWidget* w : std::initializer_list<QWidget*>{j.ajuda_dogbone, j.ajuda_oval_caixa, j.figura_dogbone,
+                                                      j.figura_oval_caixa, j.quadro_oval_redondo, j.quadro_caixa,
+                                                      j.quadro_dogbone, j.quadro_diamante, j.quadro_oval_caixa})
       EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_FALSE(j.Command1->isEnabled());
-    EXPECT_FALSE(j.Command1_Click());
+    EXPECT_FALSE(j.botao_calcular->isEnabled());
+    EXPECT_FALSE(j.botao_calcular_Click());
     EXPECT_EQ(p->dados_passe[5], antes);
     EXPECT_EQ(confirmacoes, 0);
   }
@@ -148,7 +153,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
       j.show();
       j.activateWindow();
       for (const char* c : k.caixas) j.caixa(c)->setText(valor);
-      EXPECT_FALSE(j.Command1_Click());
+      EXPECT_FALSE(j.botao_calcular_Click());
       EXPECT_TRUE(j.isVisible());
       QLineEdit* primeira = j.caixa(k.caixas.front());
       EXPECT_TRUE(primeira->text().isEmpty());
@@ -170,7 +175,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
   j.caixa("txt_raiof")->setText("12.5");
   j.caixa("txt_profu")->setText("10,5");
   j.caixa("txt_luz")->setText("4");
-  EXPECT_TRUE(j.Command1_Click());
+  EXPECT_TRUE(j.botao_calcular_Click());
   EXPECT_EQ(p->dados_passe[9][3], "25");
   EXPECT_TRUE(em_disco(arquivo) != bytes);
   p->conexao_projeto.reset();
@@ -180,17 +185,17 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
 TEST(FrmCanalUsinado, CaixasDoCentroDoDogbone) {
   auto p = no_passe("Dogbone");
   frm_canal_usinado j(*p, {});
-  j.caixa("Text2")->setText("12");
+  j.caixa("txt_alt_centro_dogbone")->setText("12");
   j.verifica_dogbone();
-  EXPECT_FALSE(j.caixa("Text1")->isEnabled());
-  EXPECT_FALSE(j.caixa("Text6")->isEnabled());
-  j.caixa("Text2")->clear();
+  EXPECT_FALSE(j.caixa("txt_larg_centro_dogbone")->isEnabled());
+  EXPECT_FALSE(j.caixa("txt_ang_centro_dogbone")->isEnabled());
+  j.caixa("txt_alt_centro_dogbone")->clear();
   j.verifica_dogbone();
-  EXPECT_TRUE(j.caixa("Text1")->isEnabled());
-  EXPECT_TRUE(j.caixa("Text2")->isEnabled());
-  j.caixa("Text6")->setText("120");
+  EXPECT_TRUE(j.caixa("txt_larg_centro_dogbone")->isEnabled());
+  EXPECT_TRUE(j.caixa("txt_alt_centro_dogbone")->isEnabled());
+  j.caixa("txt_ang_centro_dogbone")->setText("120");
   j.verifica_dogbone();
-  EXPECT_FALSE(j.caixa("Text2")->isEnabled());
+  EXPECT_FALSE(j.caixa("txt_alt_centro_dogbone")->isEnabled());
 }
 
 // The visual help grows the window and shows the sketch; unchecking shrinks it and clears it.
@@ -198,13 +203,13 @@ TEST(FrmCanalUsinado, AjudaVisual) {
   auto p = no_passe("Dogbone");
   frm_canal_usinado j(*p, {});
   const int fechada = j.height();
-  j.tb1->setChecked(true);
-  j.tb1_Click();
+  j.ajuda_dogbone->setChecked(true);
+  j.ajuda_dogbone_Click();
   EXPECT_GT(j.height(), fechada);
-  ASSERT_FALSE(j.Image1->pixmap().isNull());
-  j.tb1->setChecked(false);
-  j.tb1_Click();
-  EXPECT_TRUE(j.Image1->pixmap().isNull());
+  ASSERT_FALSE(j.figura_dogbone->pixmap().isNull());
+  j.ajuda_dogbone->setChecked(false);
+  j.ajuda_dogbone_Click();
+  EXPECT_TRUE(j.figura_dogbone->pixmap().isNull());
 }
 
 TEST(FrmCanalUsinado, EnterNaCaixaAlternaAOutra) {
@@ -231,13 +236,13 @@ TEST(FrmCanalUsinado, Imagens) {
   for (const char* tipo : {"Oval", "Caixa H", "Dogbone", "Diamante Horizontal", "Oval Caixa HV", "Slit"}) {
     auto p = no_passe(tipo);
     frm_canal_usinado j(*p, {});
-    if (j.tb1->isVisible() || !j.tb1->isHidden()) {
-      j.tb1->setChecked(true);
-      j.tb1_Click();
+    if (j.ajuda_dogbone->isVisible() || !j.ajuda_dogbone->isHidden()) {
+      j.ajuda_dogbone->setChecked(true);
+      j.ajuda_dogbone_Click();
     }
-    if (!j.tb2->isHidden()) {
-      j.tb2->setChecked(true);
-      j.tb2_Click();
+    if (!j.ajuda_oval_caixa->isHidden()) {
+      j.ajuda_oval_caixa->setChecked(true);
+      j.ajuda_oval_caixa_Click();
     }
     j.adjustSize();
     j.grab().save(QString::fromUtf8(pasta) + "/usinado_" + QString::fromUtf8(tipo).replace(' ', '_') + ".png");

@@ -34,11 +34,11 @@ TEST(FrmGraficos, GruposEnchemALista) {
   Janela j;
   frm_graficos w(*j.prj, j.reducoes, false);
   w.seleciona_grupo(GrupoGraficos::Producao);
-  ASSERT_EQ(w.Combo1->count(), 5);
-  EXPECT_EQ(w.Combo1->itemText(1).toStdString(), "Produção x Forno");
+  ASSERT_EQ(w.lista_graficos->count(), 5);
+  EXPECT_EQ(w.lista_graficos->itemText(1).toStdString(), "Produção x Forno");
   EXPECT_EQ(w.nome_grafico(), "Produção (t/h)              ");
-  w.Combo1->setCurrentIndex(4);
-  w.Combo1_Click();
+  w.lista_graficos->setCurrentIndex(4);
+  w.lista_graficos_Click();
   EXPECT_EQ(w.nome_grafico(), "Rotação do Passe x Rotação Máxima do Motor (rpm)");
   EXPECT_EQ(w.graf1->shown().series.size(), 2u);
 }
@@ -74,24 +74,24 @@ TEST(FrmGraficos, PaginaImpressa) {
   j.prj->aco_laminado_projeto = std::string("SAE 1045");
   frm_graficos w(*j.prj, j.reducoes, false);
   w.seleciona_grupo(GrupoGraficos::Deformacao);
-  w.Combo1->setCurrentIndex(3);
-  w.Combo1_Click();
+  w.lista_graficos->setCurrentIndex(3);
+  w.lista_graficos_Click();
   auto r = w.relatorio_grafico();
   EXPECT_EQ(legenda(*r, "lbl_titulo"), "TOV - Gráfico de Resistência a Deformação (kgf/mm²)");
   EXPECT_EQ(legenda(*r, "lbl_arquivo"), "Linha 2.tov");
-  EXPECT_EQ(legenda(*r, "Label1"), "Material Aço: : SAE 1045");
-  EXPECT_EQ(legenda(*r, "Label2"), "Fator de Endurecimento = 1,2");
+  EXPECT_EQ(legenda(*r, "lbl_aco"), "Material Aço: : SAE 1045");
+  EXPECT_EQ(legenda(*r, "lbl_fator_endurecimento"), "Fator de Endurecimento = 1,2");
   EXPECT_EQ(r->page.orientation, platform::PageOrientation::Landscape);
-  EXPECT_TRUE(r->page_header.control("Image1").drawing);
+  EXPECT_TRUE(r->page_header.control("img_grafico").drawing);
 
-  w.Combo1->setCurrentIndex(2);  // temperature in the Deformação group: no steel lines
-  w.Combo1_Click();
-  EXPECT_EQ(legenda(*w.relatorio_grafico(), "Label1"), "");
+  w.lista_graficos->setCurrentIndex(2);  // temperature in the Deformação group: no steel lines
+  w.lista_graficos_Click();
+  EXPECT_EQ(legenda(*w.relatorio_grafico(), "lbl_aco"), "");
   w.opt_esforcos->setChecked(true);
   w.seleciona_grupo(GrupoGraficos::Esforcos);
-  w.Combo1->setCurrentIndex(1);
-  w.Combo1_Click();
-  EXPECT_EQ(legenda(*w.relatorio_grafico(), "Label1"), "Material Aço: : SAE 1045");
+  w.lista_graficos->setCurrentIndex(1);
+  w.lista_graficos_Click();
+  EXPECT_EQ(legenda(*w.relatorio_grafico(), "lbl_aco"), "Material Aço: : SAE 1045");
 }
 
 QString executa(const QString& programa, const QStringList& args) {
@@ -113,7 +113,7 @@ TEST(FrmGraficos, GraficoImpressoEmVetorNaProporcaoDoControle) {
   ASSERT_EQ(paginas.size(), 1u);
   const platform::PlacedItem* grafico = nullptr;
   for (const auto& it : paginas[0].items)
-    if (it.control == "Image1") grafico = &it;
+    if (it.control == "img_grafico") grafico = &it;
   ASSERT_TRUE(grafico);
   const QRectF caixa(1440 + 360, 1440 + 840, 9615, 4800);  // the picture's box on the page
   EXPECT_NEAR(grafico->rect.width() / grafico->rect.height(), 9255.0 / 6255.0, 0.005);
@@ -148,19 +148,19 @@ TEST(FrmGraficos, ListaMostraCadaNomeInteiro) {
   for (GrupoGraficos g : {GrupoGraficos::Deformacao, GrupoGraficos::Producao, GrupoGraficos::Esforcos,
                           GrupoGraficos::Parametros}) {
     w.seleciona_grupo(g);
-    for (int i = 0; i < w.Combo1->count(); ++i) {
-      w.Combo1->setCurrentIndex(i);
+    for (int i = 0; i < w.lista_graficos->count(); ++i) {
+      w.lista_graficos->setCurrentIndex(i);
       QStyleOptionComboBox opcao;
-      opcao.initFrom(w.Combo1);
-      opcao.currentText = w.Combo1->currentText();
-      const QRect campo =
-          w.Combo1->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, w.Combo1);
-      EXPECT_GE(campo.width(), w.Combo1->fontMetrics().horizontalAdvance(w.Combo1->currentText()))
-          << w.Combo1->currentText().toStdString();
+      opcao.initFrom(w.lista_graficos);
+      opcao.currentText = w.lista_graficos->currentText();
+      const QRect campo = w.lista_graficos->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                                    QStyle::SC_ComboBoxEditField, w.lista_graficos);
+      EXPECT_GE(campo.width(), w.lista_graficos->fontMetrics().horizontalAdvance(w.lista_graficos->currentText()))
+          << w.lista_graficos->currentText().toStdString();
     }
   }
   // The row of the window still holds the list and both buttons.
-  EXPECT_LE(w.Combo1->geometry().right(), w.Command1->geometry().left());
+  EXPECT_LE(w.lista_graficos->geometry().right(), w.botao_imprimir->geometry().left());
   EXPECT_LE(w.cmd_fechar->geometry().right(), w.width());
 }
 
@@ -178,10 +178,10 @@ TEST(FrmGraficos, BarrasInteiras) {
   for (GrupoGraficos g : {GrupoGraficos::Deformacao, GrupoGraficos::Producao, GrupoGraficos::Esforcos,
                           GrupoGraficos::Parametros}) {
     w.seleciona_grupo(g);
-    for (int i = 0; i < w.Combo1->count(); ++i) {
-      w.Combo1->setCurrentIndex(i);
-      w.Combo1_Click();
-      graficos.emplace_back(w.Combo1->currentText().toStdString(), w.graf1->shown());
+    for (int i = 0; i < w.lista_graficos->count(); ++i) {
+      w.lista_graficos->setCurrentIndex(i);
+      w.lista_graficos_Click();
+      graficos.emplace_back(w.lista_graficos->currentText().toStdString(), w.graf1->shown());
     }
   }
   int barras = 0;
@@ -216,9 +216,9 @@ TEST(FrmGraficos, Imagens) {
   for (GrupoGraficos g : {GrupoGraficos::Deformacao, GrupoGraficos::Producao, GrupoGraficos::Esforcos,
                           GrupoGraficos::Parametros}) {
     w.seleciona_grupo(g);
-    for (int i = 0; i < w.Combo1->count(); ++i) {
-      w.Combo1->setCurrentIndex(i);
-      w.Combo1_Click();
+    for (int i = 0; i < w.lista_graficos->count(); ++i) {
+      w.lista_graficos->setCurrentIndex(i);
+      w.lista_graficos_Click();
       w.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/grafico_%1.png").arg(++n, 2, 10, QLatin1Char('0')));
     }
   }

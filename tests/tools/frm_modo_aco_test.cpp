@@ -22,14 +22,14 @@ const Projeto& pt() {
 TEST(FrmModoAco, CaixasRecusadasFicamVermelhas) {
   int relatorios = 0;
   frm_modo_aco w(pt(), [&](const ParametrosRelatorioAco&) { ++relatorios; });
-  EXPECT_EQ(w.Combo1->currentText().toStdString(), "Não");
-  EXPECT_TRUE(w.Text1->toPlainText().startsWith("Legenda:"));
-  EXPECT_FALSE(w.Command1_Click());  // both empty: the first box only
+  EXPECT_EQ(w.lista_aco_especial->currentText().toStdString(), "Não");
+  EXPECT_TRUE(w.texto_legenda->toPlainText().startsWith("Legenda:"));
+  EXPECT_FALSE(w.botao_calcular_Click());  // both empty: the first box only
   EXPECT_TRUE(vermelho(w.txt_passei));
   EXPECT_FALSE(vermelho(w.txt_passef));
   w.txt_passei->setText("3");
   w.txt_passef->setText("abc");
-  EXPECT_FALSE(w.Command1_Click());
+  EXPECT_FALSE(w.botao_calcular_Click());
   EXPECT_TRUE(vermelho(w.txt_passef));
   EXPECT_EQ(relatorios, 0);
 }
@@ -41,7 +41,7 @@ TEST(FrmModoAco, FatorForaDaFaixaEhRecusado) {
     frm_modo_aco w(pt(), [&](const ParametrosRelatorioAco&) { ++relatorios; });
     w.txt_passei->setText("8");
     w.txt_passef->setText(valor);
-    EXPECT_FALSE(w.Command1_Click()) << valor;
+    EXPECT_FALSE(w.botao_calcular_Click()) << valor;
     EXPECT_TRUE(vermelho(w.txt_passef)) << valor;
     EXPECT_FALSE(vermelho(w.txt_passei)) << valor;
     EXPECT_FALSE(w.lbl_status->text().isEmpty()) << valor;
@@ -55,8 +55,8 @@ TEST(FrmModoAco, GuardaOsFatoresEMostraORelatorio) {
   frm_modo_aco w(pt(), [&](const ParametrosRelatorioAco& p) { recebido = p; });
   w.txt_passei->setText(" 4,5 ");
   w.txt_passef->setText("2.5");
-  w.Combo1->setCurrentIndex(0);
-  EXPECT_TRUE(w.Command1_Click());
+  w.lista_aco_especial->setCurrentIndex(0);
+  EXPECT_TRUE(w.botao_calcular_Click());
   EXPECT_DOUBLE_EQ(recebido.fator_transformacao_ebs_el, 4.5);
   EXPECT_DOUBLE_EQ(recebido.fator_aceitavel_produto, 2.5);
   EXPECT_EQ(recebido.aco_especial, 0);

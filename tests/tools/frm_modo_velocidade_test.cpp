@@ -30,7 +30,7 @@ struct Janela {
 TEST(FrmModoVelocidade, AberturaLigaOModo) {
   Janela j;
   EXPECT_TRUE(j.modo);
-  EXPECT_EQ(j.w->Label2->text(), "-");
+  EXPECT_EQ(j.w->lbl_vel_lamin_nova->text(), "-");
   EXPECT_EQ(j.w->txt_prod_gap->text(), j.w->lbl_vel_lamin->text());
   EXPECT_EQ(j.w->quadro->posicoes().size(), 10u);
   EXPECT_EQ(j.w->graf1->shown().categories.size(), 10u);
@@ -45,9 +45,9 @@ TEST(FrmModoVelocidade, SoltarOSliderAplicaAVelocidade) {
   j.w->sl1_MouseUp();
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], "0");
   EXPECT_NE(j.velocidade(), v0);
-  EXPECT_NE(j.w->Label2->text(), "-");
+  EXPECT_NE(j.w->lbl_vel_lamin_nova->text(), "-");
   EXPECT_EQ(j.w->txt_prod_gap->text(), QString::number(static_cast<int>(v0) + 2));
-  j.w->Command3_Click();
+  j.w->botao_confirmar_Click();
   EXPECT_FALSE(j.modo);
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], "0");
 }
@@ -58,10 +58,10 @@ TEST(FrmModoVelocidade, CancelarRestauraTudo) {
   const auto antes = j.prj->resultados_passe;
   j.w->txt_prod_gap->setText("7,5");
   j.w->txt_prod_gap_Enter();  // first Enter only switches to rpm-driven speeds
-  EXPECT_EQ(j.w->Label2->text(), "-");
+  EXPECT_EQ(j.w->lbl_vel_lamin_nova->text(), "-");
   j.w->txt_prod_gap_Enter();
   EXPECT_EQ(j.w->sl1->value(), 8);
-  j.w->Command2_Click();
+  j.w->botao_cancelar_Click();
   EXPECT_FALSE(j.modo);
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], "100");
   EXPECT_EQ(j.prj->resultados_passe, antes);

@@ -19,11 +19,11 @@ TEST(FrmReducaoMedia, FecharGuardaOUltimoCalculo) {
   frm_reducao_media w(*p, lista);
   w.txt_passei->setText("1");
   w.txt_passef->setText("3");
-  w.Command1_Click();
+  w.botao_calcular_Click();
   EXPECT_TRUE(w.reducao_calculada());
   EXPECT_NE(w.lbl_along_medio->text(), "-");
   w.txt_passef->setText("5");
-  w.Command2_Click();
+  w.botao_fechar_Click();
   EXPECT_EQ(lista[0].trem, "Usuário");
   EXPECT_EQ(lista[0].numero_passes, "3");
 }
@@ -34,16 +34,16 @@ TEST(FrmReducaoMedia, RecusaDeixaVermelhoENaoGuarda) {
   frm_reducao_media w(*p, lista);
   w.txt_passei->setText("1");
   w.txt_passef->setText("3");
-  w.Command1_Click();
+  w.botao_calcular_Click();
   w.txt_passef->setText("abc");
-  w.Command1_Click();
+  w.botao_calcular_Click();
   EXPECT_FALSE(w.reducao_calculada());
   EXPECT_TRUE(vermelho(w.txt_passef));
   EXPECT_FALSE(vermelho(w.txt_passei));
   w.txt_passef->setText("1");
-  w.Command1_Click();
+  w.botao_calcular_Click();
   EXPECT_TRUE(vermelho(w.txt_passei));
-  w.Command2_Click();
+  w.botao_fechar_Click();
   EXPECT_EQ(lista[0].trem, "nao");
 }
 
@@ -57,12 +57,12 @@ TEST(FrmReducaoMedia, RecusaTiraOResultadoAnterior) {
   for (const auto& [i, f] : recusados) {
     w.txt_passei->setText("1");
     w.txt_passef->setText("3");
-    w.Command1_Click();
+    w.botao_calcular_Click();
     ASSERT_NE(w.lbl_along_medio->text(), "-");
     EXPECT_TRUE(w.lbl_status->text().isEmpty());
     w.txt_passei->setText(i);
     w.txt_passef->setText(f);
-    w.Command1_Click();
+    w.botao_calcular_Click();
     EXPECT_FALSE(w.reducao_calculada()) << i << "-" << f;
     EXPECT_EQ(w.lbl_along_medio->text(), "-") << i << "-" << f;
     EXPECT_EQ(w.lbl_reduc_media->text(), "-") << i << "-" << f;

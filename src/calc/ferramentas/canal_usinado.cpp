@@ -38,28 +38,28 @@ const std::vector<CaixaUsinado> kCaixas = {
     {"txt_ang_lat_2", 886, {R, 0, true, 89, true}},
     // Dogbone: side angle and centre angle within the grid's dogbone ranges; the centre by its width
     // and angle or by its height.
-    {"Text4", 884, kComprimento},
-    {"Text3", 251, kLuz},
-    {"Text5", 886, {R, 0, true, 45, false}},
-    {"Text1", 410, {R, 0, false, kMaxFloat, true}},
-    {"Text6", 447, {R, 20, true, 89, true}},
-    {"Text2", 449, {R, 0, false, kMaxFloat, true}},
+    {"txt_largura_dogbone", 884, kComprimento},                        // Text4
+    {"txt_luz_dogbone", 251, kLuz},                                    // Text3
+    {"txt_ang_lat_dogbone", 886, {R, 0, true, 45, false}},             // Text5
+    {"txt_larg_centro_dogbone", 410, {R, 0, false, kMaxFloat, true}},  // Text1
+    {"txt_ang_centro_dogbone", 447, {R, 20, true, 89, true}},          // Text6
+    {"txt_alt_centro_dogbone", 449, {R, 0, false, kMaxFloat, true}},   // Text2
     // Diamond.
-    {"Text9", 884, kComprimento},
-    {"Text10", 883, kComprimento},
-    {"Text8", 912, {R, 0, false, 179, false}},
-    {"Text12", 424, kComprimento},
-    {"Text7", 251, kLuz},
+    {"txt_largura_diamante", 884, kComprimento},                 // Text9
+    {"txt_profundidade_diamante", 883, kComprimento},            // Text10
+    {"txt_ang_fundo_diamante", 912, {R, 0, false, 179, false}},  // Text8
+    {"txt_raio_fundo_diamante", 424, kComprimento},              // Text12
+    {"txt_luz_diamante", 251, kLuz},                             // Text7
     // Oval-box.
-    {"Text14", 884, kComprimento},
-    {"Text15", 251, kLuz},
-    {"Text13", 932, kComprimento},
-    {"Text17", 933, kComprimento},
-    {"Text11", 883, kComprimento},
-    {"Text20", 934, kComprimento},
-    {"Text18", 935, kComprimento},
-    {"Text21", 428, kComprimento},
-    {"Text19", 936, kComprimento},
+    {"txt_largura_oval_caixa", 884, kComprimento},       // Text14
+    {"txt_luz_oval_caixa", 251, kLuz},                   // Text15
+    {"txt_larg_fundo_oval_caixa", 932, kComprimento},    // Text13
+    {"txt_larg_centros_oval_caixa", 933, kComprimento},  // Text17
+    {"txt_profundidade_oval_caixa", 883, kComprimento},  // Text11
+    {"txt_raio_lat_oval_caixa", 934, kComprimento},      // Text20
+    {"txt_raio_fundo_oval_caixa", 935, kComprimento},    // Text18
+    {"txt_raio_concord_oval_caixa", 428, kComprimento},  // Text21
+    {"txt_prof_parede_oval_caixa", 936, kComprimento},   // Text19
 };
 // clang-format on
 
@@ -214,20 +214,26 @@ ConversaoUsinado calcula_caixa(const EntradaCaixa& e, const Projeto& prj) {
 
 ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const auto [v, recusada] = le_caixas({{"Text5", e.Text5}, {"Text4", e.Text4}, {"Text3", e.Text3}}, prj);
+  const auto [v, recusada] = le_caixas({{"txt_ang_lat_dogbone", e.txt_ang_lat_dogbone},
+                                        {"txt_largura_dogbone", e.txt_largura_dogbone},
+                                        {"txt_luz_dogbone", e.txt_luz_dogbone}},
+                                       prj);
   if (recusada) return *recusada;
   const double alfa = v[0], W = v[1], g = v[2];
-  for (const Caixa c : {Caixa{"Text2", e.Text2}, Caixa{"Text6", e.Text6}, Caixa{"Text1", e.Text1}})
+  for (const Caixa c : {Caixa{"txt_alt_centro_dogbone", e.txt_alt_centro_dogbone},
+                        Caixa{"txt_ang_centro_dogbone", e.txt_ang_centro_dogbone},
+                        Caixa{"txt_larg_centro_dogbone", e.txt_larg_centro_dogbone}})
     if (auto r = confere(prj, c.nome, c.texto)) return *r;
-  const auto Hc = valor(e.Text2, d);
-  const auto phi = valor(e.Text6, d);
-  const auto Wc = valor(e.Text1, d);
+  const auto Hc = valor(e.txt_alt_centro_dogbone, d);
+  const auto phi = valor(e.txt_ang_centro_dogbone, d);
+  const auto Wc = valor(e.txt_larg_centro_dogbone, d);
   // The centre is given by its width and angle together, or by its height: one of the pair alone
   // describes no groove (the original saved and closed without writing anything).
   if (!Hc && !(phi && Wc))
-    return recusa(prj, Wc ? "Text6" : "Text1", "informe a largura e o ângulo no centro, ou a altura no centro");
+    return recusa(prj, Wc ? "txt_ang_centro_dogbone" : "txt_larg_centro_dogbone",
+                  "informe a largura e o ângulo no centro, ou a altura no centro");
   const double Bt = W + g * std::tan(alfa * kPi / 180);
-  if (!std::isfinite(Bt)) return fora_do_dominio(prj, "Text5");
+  if (!std::isfinite(Bt)) return fora_do_dominio(prj, "txt_ang_lat_dogbone");
   ConversaoUsinado c;
   if (phi && Wc)
     c.colunas = {{2, texto_numero(g, d)}, {3, duas_casas(Bt)},       {6, texto_numero(alfa, d)},
@@ -246,34 +252,45 @@ ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj) {
 
 ConversaoUsinado calcula_diamante(const EntradaDiamante& e, const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const auto [v, recusada] = le_caixas(
-      {{"Text7", e.Text7}, {"Text8", e.Text8}, {"Text9", e.Text9}, {"Text10", e.Text10}, {"Text12", e.Text12}}, prj);
+  const auto [v, recusada] = le_caixas({{"txt_luz_diamante", e.txt_luz_diamante},
+                                        {"txt_ang_fundo_diamante", e.txt_ang_fundo_diamante},
+                                        {"txt_largura_diamante", e.txt_largura_diamante},
+                                        {"txt_profundidade_diamante", e.txt_profundidade_diamante},
+                                        {"txt_raio_fundo_diamante", e.txt_raio_fundo_diamante}},
+                                       prj);
   if (recusada) return *recusada;
   const double g = v[0], teta = v[1], B = v[2], p = v[3], r = v[4];
   const double seno = std::sin(teta / 2 * kPi / 180);
   const double ex = r / seno - r;
   const double h = g + 2 * (p + ex);
   // The short diagonal must exceed the gap: the groove has depth.
-  if (!(h > g)) return fora_do_dominio(prj, "Text10");
+  if (!(h > g)) return fora_do_dominio(prj, "txt_profundidade_diamante");
   const double w = B / (1 - g / h);
-  if (!std::isfinite(h) || !std::isfinite(w)) return fora_do_dominio(prj, "Text8");
+  if (!std::isfinite(h) || !std::isfinite(w)) return fora_do_dominio(prj, "txt_ang_fundo_diamante");
   return ConversaoUsinado{
       {}, {}, {{4, duas_casas(h)}, {3, duas_casas(w)}, {2, texto_numero(g, d)}, {5, texto_numero(r, d)}}};
 }
 
 ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const auto [v, recusada] = le_caixas({{"Text11", e.Text11}, {"Text13", e.Text13}, {"Text14", e.Text14},
-                                        {"Text15", e.Text15}, {"Text17", e.Text17}, {"Text18", e.Text18},
-                                        {"Text19", e.Text19}, {"Text20", e.Text20}, {"Text21", e.Text21}},
+  const auto [v, recusada] = le_caixas({{"txt_profundidade_oval_caixa", e.txt_profundidade_oval_caixa},
+                                        {"txt_larg_fundo_oval_caixa", e.txt_larg_fundo_oval_caixa},
+                                        {"txt_largura_oval_caixa", e.txt_largura_oval_caixa},
+                                        {"txt_luz_oval_caixa", e.txt_luz_oval_caixa},
+                                        {"txt_larg_centros_oval_caixa", e.txt_larg_centros_oval_caixa},
+                                        {"txt_raio_fundo_oval_caixa", e.txt_raio_fundo_oval_caixa},
+                                        {"txt_prof_parede_oval_caixa", e.txt_prof_parede_oval_caixa},
+                                        {"txt_raio_lat_oval_caixa", e.txt_raio_lat_oval_caixa},
+                                        {"txt_raio_concord_oval_caixa", e.txt_raio_concord_oval_caixa}},
                                        prj);
   if (recusada) return *recusada;
-  const double Text11 = v[0], Text13 = v[1], Text14 = v[2], Text15 = v[3], Text17 = v[4], Text18 = v[5], Text19 = v[6],
-               Text20 = v[7], Text21 = v[8];
+  const double profundidade = v[0], larg_fundo = v[1], largura = v[2], luz = v[3], larg_centros = v[4],
+               raio_fundo = v[5], prof_parede = v[6], raio_lat = v[7], raio_concord = v[8];
   ConversaoUsinado c;
-  c.colunas = {{3, texto_numero(Text14, d)}, {4, texto_numero(Text13, d)}, {1, texto_numero(Text15, d)},
-               {5, texto_numero(Text17, d)}, {7, texto_numero(Text11, d)}, {8, texto_numero(Text19, d)},
-               {9, texto_numero(Text18, d)}, {10, texto_numero(Text20, d)}, {11, texto_numero(Text21, d)}};
+  c.colunas = {
+      {3, texto_numero(largura, d)},      {4, texto_numero(larg_fundo, d)},   {1, texto_numero(luz, d)},
+      {5, texto_numero(larg_centros, d)}, {7, texto_numero(profundidade, d)}, {8, texto_numero(prof_parede, d)},
+      {9, texto_numero(raio_fundo, d)},   {10, texto_numero(raio_lat, d)},    {11, texto_numero(raio_concord, d)}};
   // The height from the two texts just written.
   const double altura = numero_de(c.colunas[2].second, d).value_or(0) + 2 * numero_de(c.colunas[4].second, d).value_or(0);
   c.colunas.emplace_back(6, texto_numero(altura, d));

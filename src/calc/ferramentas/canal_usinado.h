@@ -33,7 +33,7 @@ struct CaixaUsinado {
   int legenda;
   RegraValor regra;
 };
-// The rule of a box by its control name ("txt_raiof", "Text5", ...); nullptr for an unknown name.
+// The rule of a box by its control name ("txt_raiof", "txt_ang_lat_dogbone", ...); nullptr for an unknown name.
 const CaixaUsinado* caixa_usinado(const std::string& nome);
 // Every box of the calculator with its rule.
 const std::vector<CaixaUsinado>& caixas_usinado();
@@ -56,21 +56,34 @@ struct EntradaOvalRedondo {
 struct EntradaCaixa {
   std::string txt_largura_2, txt_profundidade_2, txt_luz_2, txt_larg_fundo_2, txt_ang_lat_2;
 };
-// Boxes of the dogbone frame: Text4 width, Text3 gap, Text5 side angle, Text1 centre width,
-// Text6 centre angle, Text2 centre height.
+// Boxes of the dogbone frame.
 struct EntradaDogbone {
-  std::string Text1, Text2, Text3, Text4, Text5, Text6;
+  std::string txt_larg_centro_dogbone;  // Text1: centre width
+  std::string txt_alt_centro_dogbone;   // Text2: centre height
+  std::string txt_luz_dogbone;          // Text3: gap
+  std::string txt_largura_dogbone;      // Text4: width at the roll surface
+  std::string txt_ang_lat_dogbone;      // Text5: side angle
+  std::string txt_ang_centro_dogbone;   // Text6: centre angle
 };
-// Boxes of the diamond frame: Text7 gap, Text8 bottom angle, Text9 width, Text10 depth, Text12
-// bottom radius.
+// Boxes of the diamond frame.
 struct EntradaDiamante {
-  std::string Text7, Text8, Text9, Text10, Text12;
+  std::string txt_luz_diamante;           // Text7: gap
+  std::string txt_ang_fundo_diamante;     // Text8: bottom angle
+  std::string txt_largura_diamante;       // Text9: width at the roll surface
+  std::string txt_profundidade_diamante;  // Text10: depth
+  std::string txt_raio_fundo_diamante;    // Text12: bottom radius
 };
-// Boxes of the oval-box frame: Text11 depth, Text13 bottom width, Text14 width, Text15 gap,
-// Text17 width between the side-radius centres, Text18 bottom radius, Text19 side-wall depth,
-// Text20 side radius, Text21 fillet radius.
+// Boxes of the oval-box frame.
 struct EntradaOvalCaixa {
-  std::string Text11, Text13, Text14, Text15, Text17, Text18, Text19, Text20, Text21;
+  std::string txt_profundidade_oval_caixa;  // Text11: depth
+  std::string txt_larg_fundo_oval_caixa;    // Text13: bottom width
+  std::string txt_largura_oval_caixa;       // Text14: width at the roll surface
+  std::string txt_luz_oval_caixa;           // Text15: gap
+  std::string txt_larg_centros_oval_caixa;  // Text17: width between the side-radius centres
+  std::string txt_raio_fundo_oval_caixa;    // Text18: bottom radius
+  std::string txt_prof_parede_oval_caixa;   // Text19: side-wall depth
+  std::string txt_raio_lat_oval_caixa;      // Text20: side radius
+  std::string txt_raio_concord_oval_caixa;  // Text21: fillet radius
 };
 
 ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, const Projeto& prj);
@@ -88,8 +101,8 @@ void aplica_canal_usinado(Projeto& prj, const ConversaoUsinado& c);
 // the centre, the centre height the other. Texts trimmed of blanks; when the height and one of the
 // others are both filled, the state stays as it was (`anterior`).
 struct CentroDogbone {
-  bool largura_angulo = true;  // Text1 and Text6
-  bool altura = true;          // Text2
+  bool largura_angulo = true;  // txt_larg_centro_dogbone and txt_ang_centro_dogbone
+  bool altura = true;          // txt_alt_centro_dogbone
 };
 CentroDogbone verifica_dogbone(const std::string& largura, const std::string& angulo, const std::string& altura,
                                CentroDogbone anterior);
