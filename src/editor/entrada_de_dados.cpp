@@ -91,101 +91,101 @@ void entrada_de_dados::monta_janela() {
   setModal(true);
   resize(px(12600), px(8400));
 
-  xSplit1 = new QSplitter(Qt::Horizontal, this);
-  xSplit1->setObjectName(QStringLiteral("xSplit1"));
-  xSplit1->setChildrenCollapsible(false);
+  divisor = new QSplitter(Qt::Horizontal, this);
+  divisor->setObjectName(QStringLiteral("divisor"));
+  divisor->setChildrenCollapsible(false);
 
-  tv1 = new QTreeWidget(xSplit1);
-  tv1->setObjectName(QStringLiteral("tv1"));
-  tv1->setHeaderHidden(true);
-  tv1->setContextMenuPolicy(Qt::CustomContextMenu);
+  arvore = new QTreeWidget(divisor);
+  arvore->setObjectName(QStringLiteral("arvore"));
+  arvore->setHeaderHidden(true);
+  arvore->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  fg1 = new platform::GridControl(xSplit1);
-  fg1->setObjectName(QStringLiteral("fg1"));
-  fg1->setCols(4);
-  fg1->setFixedRows(1);
-  fg1->setRows(1);
-  fg1->verticalHeader()->hide();
-  fg1->verticalHeader()->setDefaultSectionSize(fg1->fontMetrics().height() + 6);
-  fg1->horizontalHeader()->setStretchLastSection(false);
-  fg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  fg1->setSelectionMode(QAbstractItemView::SingleSelection);
-  fg1->setSelectionBehavior(QAbstractItemView::SelectItems);
-  for (int c = 0; c < 4; ++c) fg1->setColWidth(c, kLargurasColunas[static_cast<std::size_t>(c)]);
-  xSplit1->addWidget(tv1);
-  xSplit1->addWidget(fg1);
-  xSplit1->setSizes({px(4000), px(12135 - 4000)});
+  grade = new platform::GridControl(divisor);
+  grade->setObjectName(QStringLiteral("grade"));
+  grade->setCols(4);
+  grade->setFixedRows(1);
+  grade->setRows(1);
+  grade->verticalHeader()->hide();
+  grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
+  grade->horizontalHeader()->setStretchLastSection(false);
+  grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade->setSelectionMode(QAbstractItemView::SingleSelection);
+  grade->setSelectionBehavior(QAbstractItemView::SelectItems);
+  for (int c = 0; c < 4; ++c) grade->setColWidth(c, kLargurasColunas[static_cast<std::size_t>(c)]);
+  divisor->addWidget(arvore);
+  divisor->addWidget(grade);
+  divisor->setSizes({px(4000), px(12135 - 4000)});
 
-  Text1 = new QLineEdit(fg1);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->hide();
-  Text1->installEventFilter(this);
+  caixa_texto = new QLineEdit(grade);
+  caixa_texto->setObjectName(QStringLiteral("caixa_texto"));
+  caixa_texto->hide();
+  caixa_texto->installEventFilter(this);
 
-  lista = new QComboBox(fg1);
+  lista = new QComboBox(grade);
   lista->setObjectName(QStringLiteral("lista"));
   lista->hide();
   lista->installEventFilter(this);
 
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(qs(tx(prj_, 27)), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command3 = new QPushButton(qs(tx(prj_, 734)), this);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command4 = new QPushButton(qs(tx(prj_, 920)), this);
-  Command4->setObjectName(QStringLiteral("Command4"));
-  for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
+  botao_ok = new QPushButton(QStringLiteral("OK"), this);
+  botao_ok->setObjectName(QStringLiteral("botao_ok"));
+  botao_cancelar = new QPushButton(qs(tx(prj_, 27)), this);
+  botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
+  botao_ajuda = new QPushButton(qs(tx(prj_, 734)), this);
+  botao_ajuda->setObjectName(QStringLiteral("botao_ajuda"));
+  botao_notas = new QPushButton(qs(tx(prj_, 920)), this);
+  botao_notas->setObjectName(QStringLiteral("botao_notas"));
+  for (QPushButton* b : {botao_ok, botao_cancelar, botao_ajuda, botao_notas}) {
     b->setAutoDefault(false);
     b->setFixedSize(px(1215), px(375));
   }
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  painel1 = new QLabel(StatusBar1);
-  StatusBar1->addWidget(painel1, 1);
+  barra_estado = new QStatusBar(this);
+  barra_estado->setObjectName(QStringLiteral("barra_estado"));
+  barra_estado->setSizeGripEnabled(false);
+  texto_estado = new QLabel(barra_estado);
+  barra_estado->addWidget(texto_estado, 1);
 
   auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Command1);
-  botoes->addWidget(Command2);
-  botoes->addWidget(Command3);
+  botoes->addWidget(botao_ok);
+  botoes->addWidget(botao_cancelar);
+  botoes->addWidget(botao_ajuda);
   botoes->addStretch(1);
-  botoes->addWidget(Command4);
+  botoes->addWidget(botao_notas);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(px(120), px(120), px(120), 0);
-  layout->addWidget(xSplit1, 1);
+  layout->addWidget(divisor, 1);
   layout->addLayout(botoes);
-  layout->addWidget(StatusBar1);
+  layout->addWidget(barra_estado);
 
-  connect(Command1, &QPushButton::clicked, this, &entrada_de_dados::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &entrada_de_dados::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &entrada_de_dados::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &entrada_de_dados::Command4_Click);
+  connect(botao_ok, &QPushButton::clicked, this, &entrada_de_dados::botao_ok_Click);
+  connect(botao_cancelar, &QPushButton::clicked, this, &entrada_de_dados::botao_cancelar_Click);
+  connect(botao_ajuda, &QPushButton::clicked, this, &entrada_de_dados::botao_ajuda_Click);
+  connect(botao_notas, &QPushButton::clicked, this, &entrada_de_dados::botao_notas_Click);
 
-  connect(tv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+  connect(arvore, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
     if (!item) return;
     controlador_->clica_no(ss(item->data(0, kPapelChave).toString()));
     mostra();
   });
-  connect(tv1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) {
+  connect(arvore, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) {
     if (i->data(0, kPapelPasta).toBool()) i->setIcon(0, icone_no(ImagemNo::pasta, true, style()));
   });
-  connect(tv1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) {
+  connect(arvore, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) {
     if (i->data(0, kPapelPasta).toBool()) i->setIcon(0, icone_no(ImagemNo::pasta, false, style()));
   });
-  connect(tv1, &QWidget::customContextMenuRequested, this, &entrada_de_dados::tv1_MouseUp);
+  connect(arvore, &QWidget::customContextMenuRequested, this, &entrada_de_dados::arvore_MouseUp);
 
   // A release of any button over a cell dispatches the click on the current cell; the heading row
   // is no cell of a page.
-  connect(fg1, &platform::GridControl::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    if (fg1->rowAtPoint(QPoint(x, y)) < 1) return;
-    controlador_->clica_celula(fg1->Row(), fg1->Col());
+  connect(grade, &platform::GridControl::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (grade->rowAtPoint(QPoint(x, y)) < 1) return;
+    controlador_->clica_celula(grade->Row(), grade->Col());
     mostra();
   });
-  connect(fg1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
-  connect(fg1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
+  connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
+  connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
 
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { controlador_->altera_texto(ss(t)); });
+  connect(caixa_texto, &QLineEdit::textEdited, this, [this](const QString& t) { controlador_->altera_texto(ss(t)); });
   connect(lista, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     if (atualizando_) return;
     controlador_->escolhe(i);
@@ -200,14 +200,14 @@ void entrada_de_dados::monta_arvore() {
     if (i->isExpanded()) abertos.insert(ss(i->data(0, kPapelChave).toString()));
     for (int k = 0; k < i->childCount(); ++k) guarda(i->child(k));
   };
-  const bool primeira = tv1->topLevelItemCount() == 0;
-  for (int k = 0; k < tv1->topLevelItemCount(); ++k) guarda(tv1->topLevelItem(k));
+  const bool primeira = arvore->topLevelItemCount() == 0;
+  for (int k = 0; k < arvore->topLevelItemCount(); ++k) guarda(arvore->topLevelItem(k));
 
-  tv1->clear();
+  arvore->clear();
   std::map<std::string, QTreeWidgetItem*> por_chave;
   for (const NoArvore& no : controlador_->arvore()) {
     QTreeWidgetItem* item = nullptr;
-    if (no.pai.empty()) item = new QTreeWidgetItem(tv1);
+    if (no.pai.empty()) item = new QTreeWidgetItem(arvore);
     else if (auto it = por_chave.find(no.pai); it != por_chave.end()) item = new QTreeWidgetItem(it->second);
     if (!item) continue;
     item->setText(0, qs(no.texto));
@@ -218,18 +218,18 @@ void entrada_de_dados::monta_arvore() {
     por_chave[no.chave] = item;
     if (aberto) item->setExpanded(true);
   }
-  if (auto it = por_chave.find(controlador_->no_atual()); it != por_chave.end()) tv1->setCurrentItem(it->second);
+  if (auto it = por_chave.find(controlador_->no_atual()); it != por_chave.end()) arvore->setCurrentItem(it->second);
   revisao_arvore_mostrada_ = controlador_->revisao_arvore();
 }
 
 void entrada_de_dados::seleciona_no_atual() {
   const QString chave = qs(controlador_->no_atual());
-  QTreeWidgetItem* atual = tv1->currentItem();
+  QTreeWidgetItem* atual = arvore->currentItem();
   if (atual && atual->data(0, kPapelChave).toString() == chave) return;
-  for (QTreeWidgetItemIterator it(tv1); *it; ++it)
+  for (QTreeWidgetItemIterator it(arvore); *it; ++it)
     if ((*it)->data(0, kPapelChave).toString() == chave) {
-      const QSignalBlocker bloqueio(tv1);
-      tv1->setCurrentItem(*it);
+      const QSignalBlocker bloqueio(arvore);
+      arvore->setCurrentItem(*it);
       return;
     }
 }
@@ -240,48 +240,48 @@ void entrada_de_dados::mostra() {
   seleciona_no_atual();
   mostra_grade();
   mostra_editor();
-  painel1->setText(qs(controlador_->mensagem()));
+  texto_estado->setText(qs(controlador_->mensagem()));
   atualizando_ = false;
 }
 
 void entrada_de_dados::mostra_grade() {
   const Pagina& p = controlador_->pagina();
-  fg1->setRedraw(false);
-  for (int r = 0; r < fg1->Rows(); ++r)
-    for (int c = 0; c < 4; ++c) fg1->clearCell(r, c);
-  fg1->setRows(std::max(1, p.total_linhas()));
-  for (int c = 0; c < 4; ++c) fg1->setTextMatrix(0, c, qs(p.cabecalho[static_cast<std::size_t>(c)]));
+  grade->setRedraw(false);
+  for (int r = 0; r < grade->Rows(); ++r)
+    for (int c = 0; c < 4; ++c) grade->clearCell(r, c);
+  grade->setRows(std::max(1, p.total_linhas()));
+  for (int c = 0; c < 4; ++c) grade->setTextMatrix(0, c, qs(p.cabecalho[static_cast<std::size_t>(c)]));
 
   const int marcada = controlador_->linha_marcada();
   const int recusada = controlador_->linha_recusada();
   for (int r = 1; r < p.total_linhas(); ++r) {
     const LinhaPagina& l = p.linha(r);
-    fg1->setTextMatrix(r, 1, qs(l.legenda));
-    fg1->setTextMatrix(r, 2, qs(l.valor));
-    fg1->setTextMatrix(r, 3, qs(l.unidade));
+    grade->setTextMatrix(r, 1, qs(l.legenda));
+    grade->setTextMatrix(r, 2, qs(l.valor));
+    grade->setTextMatrix(r, 3, qs(l.unidade));
     if (r == marcada) {
-      fg1->setPicture(r, 0, marcador().pixmap(12, 12));
-      fg1->setForeColor(r, 1, kCorLinhaEditada);
+      grade->setPicture(r, 0, marcador().pixmap(12, 12));
+      grade->setForeColor(r, 1, kCorLinhaEditada);
     }
-    if (l.somente_leitura) fg1->setBackColor(r, 2, kCorSomenteLeitura);
-    if (l.conflito || r == recusada) fg1->setForeColor(r, 2, kCorConflito);
+    if (l.somente_leitura) grade->setBackColor(r, 2, kCorSomenteLeitura);
+    if (l.conflito || r == recusada) grade->setForeColor(r, 2, kCorConflito);
     // As the grid aligns by default: numbers to the right, texts to the left.
     const bool numero_a_direita = !l.alinha_esquerda && e_numero(prj_, l.valor);
-    fg1->setCellAlignmentAt(r, 2, Qt::AlignVCenter | (numero_a_direita ? Qt::AlignRight : Qt::AlignLeft));
+    grade->setCellAlignmentAt(r, 2, Qt::AlignVCenter | (numero_a_direita ? Qt::AlignRight : Qt::AlignLeft));
   }
   ajusta_colunas();
   if (p.tem_linha(controlador_->linha_atual())) {
-    fg1->setRow(controlador_->linha_atual());
-    fg1->setCol(controlador_->coluna_atual());
+    grade->setRow(controlador_->linha_atual());
+    grade->setCol(controlador_->coluna_atual());
   }
-  fg1->setRedraw(true);
+  grade->setRedraw(true);
 }
 
 void entrada_de_dados::ajusta_colunas() {
   // The widths of the original grid (350, 2700, 2100, 450 twips), widened where the page's texts
   // need more in the font in use.
   const Pagina& p = controlador_->pagina();
-  const QFontMetrics m(fg1->font());
+  const QFontMetrics m(grade->font());
   int legenda = px(kLargurasColunas[1]), valor = px(kLargurasColunas[2]), unidade = px(kLargurasColunas[3]);
   const auto cabe = [&](int& largura, const std::string& t) {
     largura = std::max(largura, m.horizontalAdvance(qs(t)) + 12);
@@ -293,10 +293,10 @@ void entrada_de_dados::ajusta_colunas() {
     cabe(unidade, p.linha(r).unidade);
     for (const std::string& i : p.linha(r).itens) cabe(valor, i);
   }
-  fg1->setColWidth(0, kLargurasColunas[0]);
-  fg1->setColumnWidth(1, legenda);
-  fg1->setColumnWidth(2, valor);
-  fg1->setColumnWidth(3, unidade);
+  grade->setColWidth(0, kLargurasColunas[0]);
+  grade->setColumnWidth(1, legenda);
+  grade->setColumnWidth(2, valor);
+  grade->setColumnWidth(3, unidade);
 }
 
 void entrada_de_dados::mostra_editor() {
@@ -304,19 +304,19 @@ void entrada_de_dados::mostra_editor() {
   const Pagina& p = controlador_->pagina();
   if (e.tipo == ControladorEditor::Aberto::texto && p.tem_linha(e.linha)) {
     lista->hide();
-    if (Text1->text() != qs(e.texto) || !Text1->isVisible()) {
-      Text1->setText(qs(e.texto));
-      Text1->selectAll();
+    if (caixa_texto->text() != qs(e.texto) || !caixa_texto->isVisible()) {
+      caixa_texto->setText(qs(e.texto));
+      caixa_texto->selectAll();
     }
     // A refused value is shown red in its box too.
-    Text1->setStyleSheet(controlador_->linha_recusada() == e.linha ? QStringLiteral("color: red;") : QString());
+    caixa_texto->setStyleSheet(controlador_->linha_recusada() == e.linha ? QStringLiteral("color: red;") : QString());
     posiciona_editor();
-    Text1->show();
-    Text1->raise();
-    Text1->setFocus();
+    caixa_texto->show();
+    caixa_texto->raise();
+    caixa_texto->setFocus();
     return;
   }
-  Text1->hide();
+  caixa_texto->hide();
   if (e.tipo == ControladorEditor::Aberto::lista && p.tem_linha(e.linha)) {
     {
       const QSignalBlocker bloqueio(lista);
@@ -351,14 +351,14 @@ void entrada_de_dados::mostra_editor() {
 void entrada_de_dados::posiciona_editor() {
   const auto& e = controlador_->editor();
   if (e.tipo == ControladorEditor::Aberto::nenhum) return;
-  const QRect r = fg1->cellRect(e.linha, 2);
+  const QRect r = grade->cellRect(e.linha, 2);
   if (r.isEmpty()) return;
-  if (e.tipo == ControladorEditor::Aberto::texto) Text1->setGeometry(r);
+  if (e.tipo == ControladorEditor::Aberto::texto) caixa_texto->setGeometry(r);
   else lista->setGeometry(r.x(), r.y(), r.width() + 1, std::max(r.height(), lista->sizeHint().height()));
 }
 
 bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {
-  const bool editor = objeto == Text1 || objeto == lista || (lista->lineEdit() && objeto == lista->lineEdit());
+  const bool editor = objeto == caixa_texto || objeto == lista || (lista->lineEdit() && objeto == lista->lineEdit());
   if (!editor) return QDialog::eventFilter(objeto, evento);
   if (evento->type() == QEvent::KeyPress) {
     if (tecla_do_editor(static_cast<QKeyEvent*>(evento))) return true;
@@ -394,15 +394,15 @@ bool entrada_de_dados::tecla_do_editor(QKeyEvent* e) {
   }
   mostra();
   trata_lista_acos();
-  if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) fg1->setFocus();
+  if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) grade->setFocus();
   return true;
 }
 
 void entrada_de_dados::foco_saiu() {
   QWidget* novo = QApplication::focusWidget();
   // The grid's click, the other editor and OK handle the open value themselves.
-  if (novo == fg1 || novo == Text1 || novo == lista || (lista->lineEdit() && novo == lista->lineEdit()) ||
-      novo == Command1 || (novo && (novo->parent() == lista || novo->window() != this)))
+  if (novo == grade || novo == caixa_texto || novo == lista || (lista->lineEdit() && novo == lista->lineEdit()) ||
+      novo == botao_ok || (novo && (novo->parent() == lista || novo->window() != this)))
     return;
   controlador_->foco_fora();
   QMetaObject::invokeMethod(this, [this] { mostra(); }, Qt::QueuedConnection);
@@ -418,19 +418,19 @@ void entrada_de_dados::trata_lista_acos() {
   });
 }
 
-void entrada_de_dados::tv1_MouseUp(const QPoint& ponto) {
-  if (!tv1->itemAt(ponto)) return;
+void entrada_de_dados::arvore_MouseUp(const QPoint& ponto) {
+  if (!arvore->itemAt(ponto)) return;
   // The stand-cloning menu: five numbered items without a command.
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("mnu_clona_gaiola"));
   for (int i = 1; i <= 5; ++i) menu.addAction(QString::number(i));
-  menu.exec(tv1->viewport()->mapToGlobal(ponto));
+  menu.exec(arvore->viewport()->mapToGlobal(ponto));
 }
 
 // -------------------------------------------------------------------------------------------------
 // Buttons.
 
-void entrada_de_dados::Command1_Click() {
+void entrada_de_dados::botao_ok_Click() {
   if (!controlador_->confirma_pendente()) {
     mostra();
     return;
@@ -438,7 +438,7 @@ void entrada_de_dados::Command1_Click() {
   try {
     confirma_dados_projeto(prj_);
   } catch (const std::exception& e) {
-    painel1->setText(QString::fromUtf8(e.what()));
+    texto_estado->setText(QString::fromUtf8(e.what()));
     if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project
       encerrado_ = true;
       QDialog::reject();
@@ -450,7 +450,7 @@ void entrada_de_dados::Command1_Click() {
   accept();
 }
 
-void entrada_de_dados::Command2_Click() {
+void entrada_de_dados::botao_cancelar_Click() {
   controlador_->foco_fora();
   const bool vista = ganchos_.vista_projeto_visivel && ganchos_.vista_projeto_visivel();
   try {
@@ -462,7 +462,7 @@ void entrada_de_dados::Command2_Click() {
   QDialog::reject();
 }
 
-void entrada_de_dados::Command3_Click() {
+void entrada_de_dados::botao_ajuda_Click() {
   const char* arquivo = "helpdados_BR.chm";
   if (prj_.deslocamento_idioma == 2000) arquivo = "helpdata_EN.chm";
   else if (prj_.deslocamento_idioma == 1000 || prj_.deslocamento_idioma == 3000) arquivo = "helpdatos.chm";
@@ -470,13 +470,13 @@ void entrada_de_dados::Command3_Click() {
   if (QFileInfo::exists(caminho)) QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
 }
 
-void entrada_de_dados::Command4_Click() {
+void entrada_de_dados::botao_notas_Click() {
   if (ganchos_.abre_notas) ganchos_.abre_notas();
 }
 
 void entrada_de_dados::closeEvent(QCloseEvent* evento) {
   // The close box discards the changes as Cancel does.
-  if (!encerrado_) Command2_Click();
+  if (!encerrado_) botao_cancelar_Click();
   evento->accept();
 }
 
@@ -487,7 +487,7 @@ void entrada_de_dados::keyPressEvent(QKeyEvent* evento) {
 }
 
 void entrada_de_dados::reject() {
-  if (!encerrado_) Command2_Click();
+  if (!encerrado_) botao_cancelar_Click();
   else QDialog::reject();
 }
 

@@ -46,26 +46,26 @@ class entrada_de_dados : public QDialog {
   ControladorEditor& controlador() { return *controlador_; }
 
   // The window's buttons.
-  void Command1_Click();  // OK
-  void Command2_Click();  // Cancel
-  void Command3_Click();  // Help
-  void Command4_Click();  // Notes
+  void botao_ok_Click();        // OK (Command1_Click)
+  void botao_cancelar_Click();  // Cancel (Command2_Click)
+  void botao_ajuda_Click();     // Help (Command3_Click)
+  void botao_notas_Click();     // Notes (Command4_Click)
 
   // Shows the controller's state: tree, page, marks, the open editor, the status bar.
   void mostra();
 
   // Controls.
-  QSplitter* xSplit1 = nullptr;
-  QTreeWidget* tv1 = nullptr;
-  platform::GridControl* fg1 = nullptr;  // the page: row 0 the heading, columns marker, caption, value, unit
-  QLineEdit* Text1 = nullptr;
+  QSplitter* divisor = nullptr;  // xSplit1
+  QTreeWidget* arvore = nullptr;  // tv1
+  platform::GridControl* grade = nullptr;  // fg1: the page; row 0 the heading, columns marker, caption, value, unit
+  QLineEdit* caixa_texto = nullptr;  // Text1: the in-cell text box
   QComboBox* lista = nullptr;  // the in-cell list of every list row
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
-  QLabel* painel1 = nullptr;
+  QPushButton* botao_ok = nullptr;        // Command1
+  QPushButton* botao_cancelar = nullptr;  // Command2
+  QPushButton* botao_ajuda = nullptr;     // Command3
+  QPushButton* botao_notas = nullptr;     // Command4
+  QStatusBar* barra_estado = nullptr;  // StatusBar1
+  QLabel* texto_estado = nullptr;      // painel1: the status bar's text
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -84,7 +84,7 @@ class entrada_de_dados : public QDialog {
   bool tecla_do_editor(QKeyEvent* e);
   void foco_saiu();
   void trata_lista_acos();
-  void tv1_MouseUp(const QPoint& ponto);
+  void arvore_MouseUp(const QPoint& ponto);  // tv1_MouseUp
 
   Projeto& prj_;
   Ganchos ganchos_;

@@ -10,16 +10,12 @@
 //    loaded project can be saved over the file; the file is left as it was.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
+#include "model/erro_projeto.h"
 #include "platform/database.h"
 
 struct Projeto;
-
-struct ErroProjeto : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // --- Table layouts: the statements that make a new file ----------------------------------------
 

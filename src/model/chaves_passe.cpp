@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "model/banco_projeto.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
+#include "model/erro_projeto.h"
 #include "model/projeto.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -93,39 +94,12 @@ std::string texto_do_valor(const Valor& v, int deslocamento_idioma) {
 }
 
 std::string nome_do_canal(const std::string& nome, int deslocamento_idioma) {
-  struct Entrada {
-    const char* entrada;
-    int id;
-  };
-  static const Entrada tabela[] = {
-      {"SLIT", 371},
-      {"DOGB", 370},
-      {"QUAC", 368},
-      {"DIAM", 358},
-      {"DIAH", 359},
-      {"OVAL", 353},
-      {"QUAD", 372},
-      {"Quadrado", 372},
-      {"REDO", 364},
-      {"SUEC", 354},
-      {"CAPE", 369},
-      {"LISO", 362},
-      {"Mesa Lisa Torce na Saída", 362},
-      {"Tabla lisa torce salida", 362},
-      {"LISH", 363},
-      {"Mesa Lisa Horizontal", 363},
-      {"Tabla lisa horizontal", 363},
-      {"OVCA", 355},
-      {"CAIX", 360},
-      {"Caixa Torce na Saída", 360},
-      {"Cajón torce salida", 360},
-      {"CAIH", 361},
-      {"Caixa Horizontal", 361},
-      {"Cajón horizontal", 361},
-  };
-  for (const auto& e : tabela)
-    if (nome == e.entrada) return texto(e.id, deslocamento_idioma);
-  return nome;
+  // Every coded type but the double-radius oval, whose code stays as it is.
+  std::optional<TipoCanal> t = tipo_pelo_codigo(nome);
+  if (t == TipoCanal::OvalRaioDuplo) t.reset();
+  if (!t) t = tipo_pelo_nome_antigo(nome);
+  if (!t) return nome;
+  return nome_tipo_canal(*t, deslocamento_idioma);
 }
 
 std::string traduz_faixa(const std::string& texto, int primeiro, int ultimo, int deslocamento_idioma,

@@ -1,5 +1,7 @@
 #include "model/tipo_canal.h"
 
+#include <utility>
+
 #include "platform/strings.h"
 
 namespace {
@@ -66,6 +68,23 @@ std::optional<TipoCanal> tipo_pelo_codigo(std::string_view tipo) {
   if (tipo.empty()) return std::nullopt;
   for (const RegistroTipoCanal& r : kTiposCanal)
     if (tipo == r.codigo) return r.tipo;
+  return std::nullopt;
+}
+
+std::optional<TipoCanal> tipo_pelo_nome_antigo(std::string_view tipo) {
+  static constexpr std::pair<std::string_view, TipoCanal> kNomesAntigos[] = {
+      {"Quadrado", TipoCanal::Quadrado},
+      {"Mesa Lisa Torce na Saída", TipoCanal::MesaLisaHV},
+      {"Tabla lisa torce salida", TipoCanal::MesaLisaHV},
+      {"Mesa Lisa Horizontal", TipoCanal::MesaLisaH},
+      {"Tabla lisa horizontal", TipoCanal::MesaLisaH},
+      {"Caixa Torce na Saída", TipoCanal::CaixaHV},
+      {"Cajón torce salida", TipoCanal::CaixaHV},
+      {"Caixa Horizontal", TipoCanal::CaixaH},
+      {"Cajón horizontal", TipoCanal::CaixaH},
+  };
+  for (const auto& [nome, t] : kNomesAntigos)
+    if (tipo == nome) return t;
   return std::nullopt;
 }
 

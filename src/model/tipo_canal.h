@@ -62,32 +62,33 @@ struct RegistroTipoCanal {
   const char* codigo;  // "" for the types without one
   LeiauteColunas leiaute;
   FamiliaCanal familia;
+  int abreviatura;  // text number of the two-letter abbreviation the reports print; 0 for none
 };
 
 inline constexpr int kPrimeiroTextoTipoCanal = 353;
 inline constexpr int kUltimoTextoTipoCanal = 372;
 
 inline constexpr std::array<RegistroTipoCanal, 20> kTiposCanal = {{
-    {TipoCanal::Oval, "OVAL", LeiauteColunas::Oval, FamiliaCanal::Oval},
-    {TipoCanal::OvalSueco, "SUEC", LeiauteColunas::Caixa, FamiliaCanal::Caixa},
-    {TipoCanal::OvalCaixaHV, "OVCA", LeiauteColunas::OvalCaixa, FamiliaCanal::Oval},
-    {TipoCanal::OvalRaioDuplo, "OVRD", LeiauteColunas::OvalRaioDuplo, FamiliaCanal::Oval},
-    {TipoCanal::OvalHorizontal, "", LeiauteColunas::Oval, FamiliaCanal::Oval},
-    {TipoCanal::DiamanteTorce, "DIAM", LeiauteColunas::Diamante, FamiliaCanal::Diamante},
-    {TipoCanal::DiamanteHorizontal, "DIAH", LeiauteColunas::Diamante, FamiliaCanal::Diamante},
-    {TipoCanal::CaixaHV, "CAIX", LeiauteColunas::Caixa, FamiliaCanal::Caixa},
-    {TipoCanal::CaixaH, "CAIH", LeiauteColunas::Caixa, FamiliaCanal::Caixa},
-    {TipoCanal::MesaLisaHV, "LISO", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
-    {TipoCanal::MesaLisaH, "LISH", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
-    {TipoCanal::Redondo, "REDO", LeiauteColunas::Redondo, FamiliaCanal::Redondo},
-    {TipoCanal::RedondoTorce, "", LeiauteColunas::Redondo, FamiliaCanal::Redondo},
-    {TipoCanal::Retangulo, "", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
-    {TipoCanal::RetanguloHorizontal, "", LeiauteColunas::Plano, FamiliaCanal::MesaLisa},
-    {TipoCanal::QuadradoAutoCentrante, "QUAC", LeiauteColunas::AutoCentrante, FamiliaCanal::Quadrado},
-    {TipoCanal::PasseCanteador, "CAPE", LeiauteColunas::Canteador, FamiliaCanal::Canteador},
-    {TipoCanal::Dogbone, "DOGB", LeiauteColunas::Dogbone, FamiliaCanal::Dogbone},
-    {TipoCanal::Slit, "SLIT", LeiauteColunas::Slit, FamiliaCanal::Slit},
-    {TipoCanal::Quadrado, "QUAD", LeiauteColunas::Quadrado, FamiliaCanal::Quadrado},
+    {TipoCanal::Oval, "OVAL", LeiauteColunas::Oval, FamiliaCanal::Oval, 686},
+    {TipoCanal::OvalSueco, "SUEC", LeiauteColunas::Caixa, FamiliaCanal::Caixa, 692},
+    {TipoCanal::OvalCaixaHV, "OVCA", LeiauteColunas::OvalCaixa, FamiliaCanal::Oval, 0},
+    {TipoCanal::OvalRaioDuplo, "OVRD", LeiauteColunas::OvalRaioDuplo, FamiliaCanal::Oval, 0},
+    {TipoCanal::OvalHorizontal, "", LeiauteColunas::Oval, FamiliaCanal::Oval, 0},
+    {TipoCanal::DiamanteTorce, "DIAM", LeiauteColunas::Diamante, FamiliaCanal::Diamante, 688},
+    {TipoCanal::DiamanteHorizontal, "DIAH", LeiauteColunas::Diamante, FamiliaCanal::Diamante, 689},
+    {TipoCanal::CaixaHV, "CAIX", LeiauteColunas::Caixa, FamiliaCanal::Caixa, 690},
+    {TipoCanal::CaixaH, "CAIH", LeiauteColunas::Caixa, FamiliaCanal::Caixa, 691},
+    {TipoCanal::MesaLisaHV, "LISO", LeiauteColunas::Plano, FamiliaCanal::MesaLisa, 693},
+    {TipoCanal::MesaLisaH, "LISH", LeiauteColunas::Plano, FamiliaCanal::MesaLisa, 694},
+    {TipoCanal::Redondo, "REDO", LeiauteColunas::Redondo, FamiliaCanal::Redondo, 687},
+    {TipoCanal::RedondoTorce, "", LeiauteColunas::Redondo, FamiliaCanal::Redondo, 687},
+    {TipoCanal::Retangulo, "", LeiauteColunas::Plano, FamiliaCanal::MesaLisa, 693},
+    {TipoCanal::RetanguloHorizontal, "", LeiauteColunas::Plano, FamiliaCanal::MesaLisa, 694},
+    {TipoCanal::QuadradoAutoCentrante, "QUAC", LeiauteColunas::AutoCentrante, FamiliaCanal::Quadrado, 696},
+    {TipoCanal::PasseCanteador, "CAPE", LeiauteColunas::Canteador, FamiliaCanal::Canteador, 695},
+    {TipoCanal::Dogbone, "DOGB", LeiauteColunas::Dogbone, FamiliaCanal::Dogbone, 697},
+    {TipoCanal::Slit, "SLIT", LeiauteColunas::Slit, FamiliaCanal::Slit, 698},
+    {TipoCanal::Quadrado, "QUAD", LeiauteColunas::Quadrado, FamiliaCanal::Quadrado, 685},
 }};
 
 // The table is in text-number order, so a type's entry sits at its text number less the first.
@@ -104,11 +105,24 @@ constexpr const char* codigo_tipo_canal(TipoCanal t) { return registro_tipo_cana
 constexpr LeiauteColunas leiaute_tipo_canal(TipoCanal t) { return registro_tipo_canal(t).leiaute; }
 constexpr FamiliaCanal familia_tipo_canal(TipoCanal t) { return registro_tipo_canal(t).familia; }
 
+// Text number of the two-letter abbreviation the reports print; 0 for the types without one.
+constexpr int abreviatura_tipo_canal(TipoCanal t) { return registro_tipo_canal(t).abreviatura; }
+
+// Names of the older list of groove names (texts 226 to 233), which some routines still compare a
+// stored type with, beside or instead of the display names.
+inline constexpr int kTextoAntigoOval = 229;
+inline constexpr int kTextoAntigoQuadrado = 231;
+inline constexpr int kTextoAntigoRedondo = 232;
+
 // The display name in a language (0, 1000, 2000, 3000); "" where the language has no text.
 const std::string& nome_tipo_canal(TipoCanal t, int deslocamento_idioma);
 
 // The type whose code is the text; nullopt for any other text.
 std::optional<TipoCanal> tipo_pelo_codigo(std::string_view tipo);
+
+// The type that older project files name by the text (a Portuguese or Spanish name of an older
+// version); nullopt for any other text.
+std::optional<TipoCanal> tipo_pelo_nome_antigo(std::string_view tipo);
 
 // The type whose display name (in the language) is the text; nullopt for any other text.
 std::optional<TipoCanal> tipo_pelo_nome(const std::string& tipo, int deslocamento_idioma);

@@ -83,7 +83,7 @@ void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string
   passo_relatorio(posiciona_caixas);
   DadosRelatorioProjeto dados;
   passo_relatorio([&] { dados = linhas(); });
-  passo_relatorio([&] { r.control("rodape", "label103").caption = dados.legenda_canais; });
+  passo_relatorio([&] { r.control("rodape", "lbl_legenda").caption = dados.legenda_canais; });
   fixa_pagina_relatorio(r);
   r.data = dados.dados;
 }
@@ -123,7 +123,7 @@ void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titu
   t.left = mm(17 - d);
   t.top = mm(relatorio::YCentro(15, 25, "TOV") + 15);
   t.caption = titulo;
-  platform::ReportControl& pagina = rod.control("label104");
+  platform::ReportControl& pagina = rod.control("lbl_pagina");
   pagina.caption = texto(797, idi) + " %p" + texto(466, idi) + "%P";
   platform::ReportControl& rev = rod.control("lbl_revisao");
   rev.top = mm(10);

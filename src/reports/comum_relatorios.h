@@ -56,7 +56,7 @@ struct CaixaDados {
 platform::ReportControl& posiciona_caixa(platform::ReportSection& dados, const CaixaDados& c, double topo, int d);
 
 // The data steps of a report over the passes, each guarded: the empty data set of the fields
-// `campos` in temp.dat, the text boxes, the rows and their groove legend in the footer (label103);
+// `campos` in temp.dat, the text boxes, the rows and their groove legend in the footer (lbl_legenda);
 // then the page set-up, and the rows go on the report.
 void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string>& (*campos)(),
                         const std::function<void()>& posiciona_caixas,

@@ -18,6 +18,9 @@ namespace {
 const ReportFont kTitulos{"Arial", 8.25, false, true};
 }  // namespace
 
+// The numbered labels, rules and boxes (label1, line1, text1, ...) keep the layout's own names: they
+// are many of a kind, placed from tables, and the layout's description finds them by these names
+// (in any letter case).
 std::shared_ptr<ReportDesign> desenho_relat_equip() {
   auto r = std::make_shared<ReportDesign>();
   r->font = ReportFont{"Arial", 8.25, false, false};
@@ -32,7 +35,7 @@ std::shared_ptr<ReportDesign> desenho_relat_equip() {
   titulo.caption = "TOV - Cálculo de Laminação";
   logo_relatorio(cab, 570);
   rotulo(cab, "label_arquivo", 285);
-  auto& pagina = rotulo(cab, "Label104");
+  auto& pagina = rotulo(cab, "lbl_pagina");  // Label104
   pagina.width = 1545;
   pagina.caption = "Página %p de %P";
   pagina.alignment = platform::kAlignRight;
@@ -41,7 +44,7 @@ std::shared_ptr<ReportDesign> desenho_relat_equip() {
   det.height = 330;
   const double alturas[] = {255, 225, 225, 270, 240, 225, 255, 210, 255, 210, 285, 240, 225, 255, 240, 300, 240, 240, 255};
   for (int i = 1; i <= 19; ++i) det.add(ReportControlKind::TextBox, "Text" + std::to_string(i), 0, 0, 600, alturas[i - 1]);
-  linha(det, "Line34").color = platform::rgb(192, 192, 192);
+  linha(det, "linha_detalhe").color = platform::rgb(192, 192, 192);  // Line34
 
   auto& rod = r->page_footer;
   rod.height = 1740;
@@ -102,7 +105,7 @@ void posiciona_campos_relat_equip(ReportDesign& r, int d) {
       {"text19", "cedagem", 140, 15}};
   auto& det = r.section("dados");
   for (const CaixaDados& c : campos) posiciona_caixa(det, c, 0, d);
-  ReportControl& regra = det.control("line34");
+  ReportControl& regra = det.control("linha_detalhe");
   regra.width = mm(266);
   regra.top = 200;
   regra.left = mm(15 - d);
@@ -120,7 +123,7 @@ void preenche_cabecalho_relat_equip(ReportDesign& r, const Projeto& prj, int d, 
   ReportControl& logo = cab.control("tov_logo");
   logo.left = mm(12 - d);
   logo.top = titulo.top;
-  ReportControl& pagina = cab.control("label104");
+  ReportControl& pagina = cab.control("lbl_pagina");
   pagina.left = mm(std::floor(XDireitaF(180, 273.4f, "Pagina X de X")) - d);
   pagina.top = mm(10 + YCentro(10, 20, "Pag"));
   pagina.caption = tx(797) + " %p" + tx(466) + "%P";

@@ -47,10 +47,11 @@ std::shared_ptr<ReportDesign> desenho_relat_notas() {
   logo_relatorio(cab, 390);
   texto_fixo(cab, "lbl_titulo", 375, 0, 4365, 330, platform::kAlignLeft, ReportFont{"Arial", 12, false, false});
   texto_fixo(cab, "lbl_nome_arquivo", 6030, 0, 6450, 270, platform::kAlignRight);
-  cab.add(ReportControlKind::Line, "Line3", 0, 420, 12510, 0);
-  texto_fixo(cab, "Label1", 30, 540, 1260, 240, platform::kAlignCenter, kNegritoItalico).caption = "Laminador:";
+  cab.add(ReportControlKind::Line, "linha_titulo", 0, 420, 12510, 0);  // Line3
+  texto_fixo(cab, "lbl_titulo_laminador", 30, 540, 1260, 240, platform::kAlignCenter, kNegritoItalico).caption =
+      "Laminador:";  // Label1
   texto_fixo(cab, "lbl_laminador", 1320, 540, 9270, 270);
-  cab.add(ReportControlKind::Line, "Line1", 0, 870, 12510, 0).color = platform::rgb(128, 128, 128);
+  cab.add(ReportControlKind::Line, "linha_cabecalho", 0, 870, 12510, 0).color = platform::rgb(128, 128, 128);  // Line1
 
   auto& det = r->detail;
   det.name = "Section1";
@@ -62,12 +63,12 @@ std::shared_ptr<ReportDesign> desenho_relat_notas() {
   texto_fixo(det, "lbl_autor", 4365, 90, 825, 240, platform::kAlignRight, kNegritoItalico);
   caixa(det, "txt_area_inicial", 5280, 90, 1725, 240, "autorrev");
   caixa(det, "txt_numero_passes", 270, 480, 12195, 630, "textorev").can_grow = true;
-  det.add(ReportControlKind::Line, "Line2", 0, 1215, 12510, 0).color = platform::rgb(128, 128, 128);
+  det.add(ReportControlKind::Line, "linha_nota", 0, 1215, 12510, 0).color = platform::rgb(128, 128, 128);  // Line2
 
   auto& rod = r->page_footer;
   rod.height = 1200;
-  texto_fixo(rod, "Label104", 11085, 210, 1545, 240).caption = "Página %p de %P";
-  texto_fixo(rod, "Label2", 11055, 570, 1545, 240);
+  texto_fixo(rod, "lbl_pagina", 11085, 210, 1545, 240).caption = "Página %p de %P";  // Label104
+  texto_fixo(rod, "lbl_numero_revisao", 11055, 570, 1545, 240);  // Label2
   return r;
 }
 
@@ -76,16 +77,16 @@ void preenche_cabecalho_relat_notas(ReportDesign& r, const Projeto& prj, int d) 
   r.control("cabecalho", "lbl_laminador").caption =
       prj.nome_laminador + " - " + texto_do_valor(prj.descricao_projeto, idi);
   r.caption = "TOV - " + texto(920, idi);
-  ReportControl& pagina = r.control("rodape", "Label104");
+  ReportControl& pagina = r.control("rodape", "lbl_pagina");
   pagina.left = mm(17 - d);
   pagina.top = mm(15 + relatorio::YCentro(15, 25, "TOV"));
   pagina.caption = texto(797, idi) + " %p" + texto(466, idi) + "%P";
   const std::string revisao = pega_numero_revisao(prj.caminho_projeto);
-  ReportControl& rev = r.control("rodape", "Label2");
+  ReportControl& rev = r.control("rodape", "lbl_numero_revisao");
   rev.left = mm(17 - d);
   rev.top = mm(25 + relatorio::YCentro(25, 35, "TOV"));
   rev.caption = texto(733, idi) + " " + revisao;
-  r.control("cabecalho", "Label1").caption = texto(24, idi);
+  r.control("cabecalho", "lbl_titulo_laminador").caption = texto(24, idi);
   r.control("Section1", "lbl_data").caption = texto(876, idi);
   r.control("Section1", "lbl_revisao").caption = texto(733, idi);
   r.control("Section1", "lbl_autor").caption = texto(921, idi);

@@ -20,6 +20,9 @@ const ReportFont kItalico{"Arial", 8.25, false, true};
 
 // The design both reports start from: the title block, the rules and labels they name, the detail
 // boxes and the footer.
+// The numbered labels, rules and boxes (label1, line1, text5, ...) keep the layout's own names: they
+// are many of a kind, placed from tables, and the layout's description finds them by these names
+// (in any letter case).
 std::shared_ptr<ReportDesign> desenho_base(int ultima_linha) {
   auto r = std::make_shared<ReportDesign>();
   r->font = ReportFont{"Arial", 8.25, false, false};
@@ -39,13 +42,13 @@ std::shared_ptr<ReportDesign> desenho_base(int ultima_linha) {
     auto& c = det.add(ReportControlKind::TextBox, t, 0, 0, 600, (t == std::string("Text7") || t == std::string("Text46")) ? 255 : 240);
     c.visible = false;
   }
-  auto& regra = linha(det, "Line34");
+  auto& regra = linha(det, "linha_detalhe");  // Line34
   regra.top = 345;
   regra.color = platform::rgb(192, 192, 192);
   auto& rod = r->page_footer;
   rod.height = 1860;
-  rotulo(rod, "Label103", 1140).caption = "aqui irao as definicoes dos canais";
-  auto& pagina = rotulo(rod, "Label104");
+  rotulo(rod, "lbl_legenda", 1140).caption = "aqui irao as definicoes dos canais";  // Label103
+  auto& pagina = rotulo(rod, "lbl_pagina");  // Label104
   pagina.width = 1545;
   pagina.caption = "Página %p de %P";
   pagina.alignment = platform::kAlignRight;
@@ -72,7 +75,7 @@ void posiciona_regras(ReportDesign& r, int d, std::initializer_list<Regra> regra
 }
 
 void legenda_no_rodape(ReportDesign& r, int d) {
-  ReportControl& legenda = r.control("rodape", "label103");
+  ReportControl& legenda = r.control("rodape", "lbl_legenda");
   legenda.left = mm(12 - d);
   legenda.top = mm(5);
   legenda.width = mm(266);
@@ -85,7 +88,7 @@ void posiciona_caixas(ReportDesign& r, int d, std::initializer_list<CaixaDados> 
     t.visible = true;
     t.font.reset();
   }
-  ReportControl& regra = det.control("line34");
+  ReportControl& regra = det.control("linha_detalhe");
   regra.left = mm(12 - d);
   regra.width = mm(266);
 }

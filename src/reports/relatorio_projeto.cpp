@@ -25,6 +25,9 @@ const ReportFont kItalico{"Arial", 8.25, false, true};
 
 }  // namespace
 
+// The numbered labels, rules and boxes (label1, line1, text1, ...) keep the layout's own names: they
+// are many of a kind, placed from tables, and the layout's description finds them by these names
+// (in any letter case).
 std::shared_ptr<ReportDesign> desenho_relatorio_projeto() {
   auto r = std::make_shared<ReportDesign>();
   r->font = ReportFont{"Arial", 8.25, false, false};
@@ -52,14 +55,14 @@ std::shared_ptr<ReportDesign> desenho_relatorio_projeto() {
                         (i == 7 || i == 46) ? 255 : 240);
     (void)t;
   }
-  auto& regra = linha(dados, "line34");
+  auto& regra = linha(dados, "linha_detalhe");  // line34
   regra.color = platform::rgb(192, 192, 192);
 
   auto& rod = r->page_footer;
   rod.height = 1860;
-  auto& legenda = rotulo(rod, "Label103", 1140);
+  auto& legenda = rotulo(rod, "lbl_legenda", 1140);  // Label103
   legenda.caption = "aqui irao as definicoes dos canais";
-  auto& pagina = rotulo(rod, "Label104");
+  auto& pagina = rotulo(rod, "lbl_pagina");  // Label104
   pagina.width = 1545;
   pagina.caption = "Página %p de %P";
   pagina.alignment = platform::kAlignRight;
@@ -110,7 +113,7 @@ void posiciona_linhas_colunas_relatorio(ReportDesign& r, int d) {
     c.height = mm(l.altura);
     c.width = mm(l.largura);
   }
-  ReportControl& legenda = r.control("rodape", "label103");
+  ReportControl& legenda = r.control("rodape", "lbl_legenda");
   legenda.left = mm(12 - d);
   legenda.top = mm(5);
   legenda.width = mm(266);
@@ -397,7 +400,7 @@ void posiciona_campos_dados_relatorio(ReportDesign& r, int d) {
   };
   auto& dados = r.section("dados");
   for (const Caixa& c : caixas) posiciona_caixa(dados, {c.nome, c.campo, c.x, c.largura}, c.baixo ? 250 : 70, d);
-  ReportControl& regra = dados.control("line34");
+  ReportControl& regra = dados.control("linha_detalhe");
   regra.top = 510;
   regra.left = mm(12 - d);
   regra.width = mm(266);

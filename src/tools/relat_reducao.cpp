@@ -62,8 +62,8 @@ std::shared_ptr<platform::ReportDesign> imprime_relatorio_reducoes_medias(const 
                                         largura_janela_mm(arquivo) + 2, 4.76, platform::kAlignRight);
     a.caption = arquivo;
   });
-  coloca(cab, ReportControlKind::Label, "Label104", 212.46, 5.56, 27.25, 4.23, platform::kAlignRight).caption =
-      "Página %p de %P";
+  coloca(cab, ReportControlKind::Label, "lbl_pagina", 212.46, 5.56, 27.25, 4.23, platform::kAlignRight).caption =
+      "Página %p de %P";  // Label104
   struct Titulo {
     const char* nome;
     int texto;
@@ -76,12 +76,12 @@ std::shared_ptr<platform::ReportDesign> imprime_relatorio_reducoes_medias(const 
                             {"lbl_alongamento_medio", 843, 110.47, 21.43, 28.84},
                             {"lbl_reducao_media", 844, 142.88, 21.43, 26.72},
                             {"lbl_passei", 845, 176.74, 21.43, 20.90},
-                            {"Label1", 846, 200.82, 21.43, 34.13},
-                            {"Label2", 284, 233.36, 21.43, 25.40}};
+                            {"lbl_reducao_passe", 846, 200.82, 21.43, 34.13},  // Label1
+                            {"lbl_along_passe", 284, 233.36, 21.43, 25.40}};  // Label2
   for (const Titulo& t : titulos)
     coloca(cab, ReportControlKind::Label, t.nome, t.esq, t.topo, t.largura, 4.23, platform::kAlignCenter).caption =
         texto(t.texto, d);
-  coloca(cab, ReportControlKind::Line, "Line1", 0, 25.93, 260.09, 0, platform::kAlignLeft);
+  coloca(cab, ReportControlKind::Line, "linha_titulos", 0, 25.93, 260.09, 0, platform::kAlignLeft);  // Line1
 
   platform::ReportSection& det = r->detail;
   det.name = "Section1";
@@ -98,8 +98,8 @@ std::shared_ptr<platform::ReportDesign> imprime_relatorio_reducoes_medias(const 
                           {"txt_alongamento", "alongamento_medio", 116.15, 0.26, 17.46, 4.23},
                           {"txt_reducao_media", "reducao_media", 147.11, 0.26, 18.26, 4.23},
                           {"txt_passei", "passe_inicial", 179.65, 0, 15.08, 4.50},
-                          {"Text1", "reducao_passe", 209.81, 0.26, 15.35, 4.23},
-                          {"Text2", "along_passe", 238.13, 0, 15.88, 4.23}};
+                          {"txt_reducao_passe", "reducao_passe", 209.81, 0.26, 15.35, 4.23},  // Text1
+                          {"txt_along_passe", "along_passe", 238.13, 0, 15.88, 4.23}};  // Text2
   for (const Campo& c : campos)
     coloca(det, ReportControlKind::TextBox, c.nome, c.esq, c.topo, c.largura, c.altura, platform::kAlignCenter).data_field =
         c.campo;

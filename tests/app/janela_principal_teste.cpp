@@ -11,11 +11,6 @@
 
 #include <memory>
 
-void escreve_arquivo(const std::string& caminho, const std::string& conteudo) {
-  std::ofstream f(caminho, std::ios::binary);
-  f << conteudo;
-}
-
 std::vector<std::string> tabelas_do_arquivo(const std::string& caminho) {
   platform::DbConnection db;
   db.open(caminho);

@@ -16,6 +16,7 @@
 #include "platform/qt/interacao.h"
 #include "modos/modo.h"
 #include "support/arquivo_projeto.h"
+#include "support/pasta_programa.h"
 
 class InteracaoTeste : public InteracaoUsuario {
  public:
@@ -75,30 +76,6 @@ class InteracaoTeste : public InteracaoUsuario {
   }
 };
 
-// A temporary program folder set as TOV_HOME for the life of the object.
-class PastaPrograma {
- public:
-  PastaPrograma() {
-    const char* antes = std::getenv("TOV_HOME");
-    if (antes) antes_ = antes, tinha_ = true;
-    ::setenv("TOV_HOME", pasta_.caminho().c_str(), 1);
-  }
-  ~PastaPrograma() {
-    if (tinha_) ::setenv("TOV_HOME", antes_.c_str(), 1);
-    else ::unsetenv("TOV_HOME");
-  }
-  const std::string& caminho() const { return pasta_.caminho(); }
-  std::string arquivo(const std::string& nome) const { return pasta_.arquivo(nome); }
-  std::string ini() const { return pasta_.arquivo("TOV.ini"); }
-
- private:
-  PastaTemporaria pasta_;
-  std::string antes_;
-  bool tinha_ = false;
-};
-
-// Writes a text file.
-void escreve_arquivo(const std::string& caminho, const std::string& conteudo);
 // The names of the tables of a project file, sorted, and the create statements of the file.
 std::vector<std::string> tabelas_do_arquivo(const std::string& caminho);
 std::string esquema_do_arquivo(const std::string& caminho);

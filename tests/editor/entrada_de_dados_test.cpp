@@ -37,11 +37,11 @@ void digita(entrada_de_dados& j, int linha, const std::string& texto) {
   c.clica_celula(linha, 2);
   j.mostra();
   ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::texto) << "row " << linha;
-  EXPECT_EQ(j.Text1->isVisible(), j.isVisible());
-  j.Text1->setText(QString::fromStdString(texto));
+  EXPECT_EQ(j.caixa_texto->isVisible(), j.isVisible());
+  j.caixa_texto->setText(QString::fromStdString(texto));
   c.altera_texto(texto);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(j.Text1, &enter);
+  QApplication::sendEvent(j.caixa_texto, &enter);
 }
 
 // Picks a list item of the row by its text.
@@ -92,7 +92,7 @@ void descreve_laminador(entrada_de_dados& j) {
   digita(j, 1, "Laminador Novo");
   digita(j, 5, "1");
   digita(j, 6, "Acabador");
-  EXPECT_EQ(j.tv1->findItems(QStringLiteral("Acabador"), Qt::MatchRecursive).size(), 1);
+  EXPECT_EQ(j.arvore->findItems(QStringLiteral("Acabador"), Qt::MatchRecursive).size(), 1);
 
   abre(j, "trem 1");
   escolhe(j, 1, "Contínuo");
@@ -115,7 +115,7 @@ void descreve_laminador(entrada_de_dados& j) {
   const char* relacoes[] = {"20", "15", "11"};
   for (int s = 1; s <= 3; ++s) {
     abre(j, "gaiola 1 " + std::to_string(s));
-    EXPECT_EQ(j.fg1->TextMatrix(0, 1).toStdString(), std::string("Gaiola ") + nomes[s - 1]);
+    EXPECT_EQ(j.grade->TextMatrix(0, 1).toStdString(), std::string("Gaiola ") + nomes[s - 1]);
     digita(j, 4, "1");
     digita(j, 5, "480");
     digita(j, 6, "420");
@@ -124,7 +124,7 @@ void descreve_laminador(entrada_de_dados& j) {
     digita(j, 12, relacoes[s - 1]);
     digita(j, 13, "M1");
     digita(j, 15, "3,5");
-    EXPECT_EQ(j.painel1->text(), QString());
+    EXPECT_EQ(j.texto_estado->text(), QString());
   }
 
   abre(j, "materiaprima");
@@ -150,7 +150,7 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
     if (!j) return static_cast<int>(QDialog::Rejected);
     ++editores;
     descreve_laminador(*j);
-    j->Command1_Click();
+    j->botao_ok_Click();
     return j->result();
   };
   usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("laminador")));
@@ -226,7 +226,7 @@ TEST_F(EditorNaJanelaPrincipal, CancelOnANewProjectClosesItsFile) {
     if (!j) return static_cast<int>(QDialog::Rejected);
     abre(*j, "laminador");
     digita(*j, 1, "Descartado");
-    j->Command2_Click();
+    j->botao_cancelar_Click();
     return j->result();
   };
   usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("laminador")));
@@ -249,7 +249,7 @@ TEST_F(EditorNaJanelaPrincipal, DadosDeProjetoOpensTheEditorOnTheOpenProject) {
     for (const NoArvore& n : j->controlador().arvore()) chaves.push_back(n.chave);
     abre(*j, "laminador");
     digita(*j, 1, "Descartado");
-    j->Command2_Click();
+    j->botao_cancelar_Click();
     return j->result();
   };
   ASSERT_TRUE(filho<QAction>(*janela, "mnu_propriedades")->isEnabled());
@@ -272,7 +272,7 @@ TEST(EntradaDeDados, CancelLeavesTheFileAsItWas) {
     abre(j, "laminador");
     digita(j, 1, "Outro");
     EXPECT_EQ(prj.nome_laminador, "Outro");
-    j.Command2_Click();
+    j.botao_cancelar_Click();
     EXPECT_EQ(j.result(), QDialog::Rejected);
   }
   EXPECT_TRUE(conteudo_arquivo(caminho) == antes);
@@ -300,7 +300,7 @@ TEST(EntradaDeDados, TheCloseBoxCancelsAndOkCommitsTheOpenValue) {
   abre(j, "laminador");
   j.controlador().clica_celula(1, 2);
   j.controlador().altera_texto("Confirmado");  // still open in the text box
-  j.Command1_Click();
+  j.botao_ok_Click();
   Projeto lido;
   lido.caminho_projeto = caminho;
   abre_banco_projeto(lido);
@@ -320,17 +320,17 @@ TEST(EntradaDeDados, KeysOfTheTextBox) {
   };
   j.controlador().clica_celula(2, 2);
   j.mostra();
-  j.Text1->setText(QStringLiteral("Tabulado"));
+  j.caixa_texto->setText(QStringLiteral("Tabulado"));
   j.controlador().altera_texto("Tabulado");
-  tecla(j.Text1, Qt::Key_Tab);  // commits and opens the next editable row, the number of trains
+  tecla(j.caixa_texto, Qt::Key_Tab);  // commits and opens the next editable row, the number of trains
   EXPECT_EQ(prj.descricao_projeto.to_text(), "Tabulado");
   EXPECT_EQ(j.controlador().editor().linha, 5);
-  EXPECT_TRUE(j.Text1->isVisible());
-  EXPECT_EQ(j.Text1->text(), QStringLiteral("2"));
+  EXPECT_TRUE(j.caixa_texto->isVisible());
+  EXPECT_EQ(j.caixa_texto->text(), QStringLiteral("2"));
   j.controlador().altera_texto("9");
-  tecla(j.Text1, Qt::Key_Escape);  // the old value back, nothing stored
+  tecla(j.caixa_texto, Qt::Key_Escape);  // the old value back, nothing stored
   EXPECT_EQ(prj.total_trens, 2);
-  EXPECT_FALSE(j.Text1->isVisible());
+  EXPECT_FALSE(j.caixa_texto->isVisible());
   tecla(&j, Qt::Key_Escape);  // Esc outside an editor does not close the window
   EXPECT_TRUE(j.isVisible());
   EXPECT_EQ(prj.descricao_projeto.to_text(), "Tabulado");
@@ -342,17 +342,17 @@ TEST(EntradaDeDados, PictureOfTheStandPage) {
   entrada_de_dados j(prj, {});
   j.show();
   QTreeWidgetItem* d1 = nullptr;
-  for (QTreeWidgetItem* i : j.tv1->findItems(QStringLiteral("D1"), Qt::MatchRecursive)) d1 = i;
+  for (QTreeWidgetItem* i : j.arvore->findItems(QStringLiteral("D1"), Qt::MatchRecursive)) d1 = i;
   ASSERT_NE(d1, nullptr);
-  j.tv1->expandAll();
+  j.arvore->expandAll();
   abre(j, "gaiola 1 1");
   j.controlador().clica_celula(9, 2);  // the roll material list open over its cell
   j.mostra();
   EXPECT_TRUE(j.lista->isVisible());
-  EXPECT_EQ(j.fg1->Rows(), 23);
-  EXPECT_EQ(j.fg1->backColor(17, 2), 13160664);  // the first pass number, read-only
-  EXPECT_EQ(j.fg1->foreColor(9, 1), 0xFF0000);    // the caption of the row being edited
-  EXPECT_FALSE(j.fg1->picture(9, 0).isNull());     // and its marker
+  EXPECT_EQ(j.grade->Rows(), 23);
+  EXPECT_EQ(j.grade->backColor(17, 2), 13160664);  // the first pass number, read-only
+  EXPECT_EQ(j.grade->foreColor(9, 1), 0xFF0000);    // the caption of the row being edited
+  EXPECT_FALSE(j.grade->picture(9, 0).isNull());     // and its marker
   const QImage imagem = j.grab().toImage();
   EXPECT_FALSE(imagem.isNull());
   const char* pasta = std::getenv("TOV_SCREENSHOT_DIR");

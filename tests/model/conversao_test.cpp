@@ -74,41 +74,54 @@ TEST(NumeroDe, NumeroOuNada) {
 }
 
 TEST(NomeDoCanal, CodigosENomesAntigosViramONomeDeExibicao) {
+  // The display name in the four languages (0, 1000, 2000, 3000). Where a language has no text for
+  // the type, the name is "".
   const struct {
     const char* entrada;
-    const char* esperado;
+    const char* esperado[4];
   } casos[] = {
-      {"SLIT", "Slit"},
-      {"DOGB", "Dogbone"},
-      {"QUAC", "Quadrado Auto-Centrante"},
-      {"DIAM", "Diamante Torce na Saída"},
-      {"DIAH", "Diamante Horizontal"},
-      {"OVAL", "Oval"},
-      {"QUAD", "Quadrado"},
-      {"Quadrado", "Quadrado"},
-      {"REDO", "Redondo"},
-      {"SUEC", "Oval Sueco"},
-      {"CAPE", "Passe Canteador"},
-      {"LISO", "Mesa Lisa HV"},
-      {"Mesa Lisa Torce na Saída", "Mesa Lisa HV"},
-      {"Tabla lisa torce salida", "Mesa Lisa HV"},
-      {"LISH", "Mesa Lisa H"},
-      {"Mesa Lisa Horizontal", "Mesa Lisa H"},
-      {"Tabla lisa horizontal", "Mesa Lisa H"},
-      {"OVCA", "Oval Caixa HV"},
-      {"CAIX", "Caixa HV"},
-      {"Caixa Torce na Saída", "Caixa HV"},
-      {"Cajón torce salida", "Caixa HV"},
-      {"CAIH", "Caixa H"},
-      {"Caixa Horizontal", "Caixa H"},
-      {"Cajón horizontal", "Caixa H"},
-      // Unchanged: the comparison is exact, and OVRD has no entry.
-      {"caix", "caix"},
-      {"OVRD", "OVRD"},
-      {"", ""},
-      {"Oval Horizontal", "Oval Horizontal"},
+      {"SLIT", {"Slit", "Slit", "", ""}},
+      {"DOGB", {"Dogbone", "Dogbone", "", ""}},
+      {"QUAC", {"Quadrado Auto-Centrante", "", "", ""}},
+      {"DIAM", {"Diamante Torce na Saída", "", "", ""}},
+      {"DIAH", {"Diamante Horizontal", "Rombo horizontal", "", ""}},
+      {"OVAL", {"Oval", "Óvalo", "", ""}},
+      {"QUAD", {"Quadrado", "Cuadrado", "", ""}},
+      {"Quadrado", {"Quadrado", "Cuadrado", "", ""}},
+      {"REDO", {"Redondo", "Redondo", "Round H", ""}},
+      {"SUEC", {"Oval Sueco", "Óvalo hexagonal", "", ""}},
+      {"CAPE", {"Passe Canteador", "", "", ""}},
+      {"LISO", {"Mesa Lisa HV", "", "", ""}},
+      {"Mesa Lisa Torce na Saída", {"Mesa Lisa HV", "", "", ""}},
+      {"Tabla lisa torce salida", {"Mesa Lisa HV", "", "", ""}},
+      {"LISH", {"Mesa Lisa H", "", "", ""}},
+      {"Mesa Lisa Horizontal", {"Mesa Lisa H", "", "", ""}},
+      {"Tabla lisa horizontal", {"Mesa Lisa H", "", "", ""}},
+      {"OVCA", {"Oval Caixa HV", "", "", ""}},
+      {"CAIX", {"Caixa HV", "", "", ""}},
+      {"Caixa Torce na Saída", {"Caixa HV", "", "", ""}},
+      {"Cajón torce salida", {"Caixa HV", "", "", ""}},
+      {"CAIH", {"Caixa H", "", "", ""}},
+      {"Caixa Horizontal", {"Caixa H", "", "", ""}},
+      {"Cajón horizontal", {"Caixa H", "", "", ""}},
+      // Unchanged: the comparison is exact, OVRD has no entry, and the display names (of any
+      // language) are no entries either.
+      {"caix", {"caix", "caix", "caix", "caix"}},
+      {"OVRD", {"OVRD", "OVRD", "OVRD", "OVRD"}},
+      {"", {"", "", "", ""}},
+      {"Oval Horizontal", {"Oval Horizontal", "Oval Horizontal", "Oval Horizontal", "Oval Horizontal"}},
+      {"Mesa Lisa HV", {"Mesa Lisa HV", "Mesa Lisa HV", "Mesa Lisa HV", "Mesa Lisa HV"}},
+      {"Redondo Torce na Saída",
+       {"Redondo Torce na Saída", "Redondo Torce na Saída", "Redondo Torce na Saída", "Redondo Torce na Saída"}},
+      {"Retângulo", {"Retângulo", "Retângulo", "Retângulo", "Retângulo"}},
+      {"Cuadrado", {"Cuadrado", "Cuadrado", "Cuadrado", "Cuadrado"}},
+      {"Óvalo", {"Óvalo", "Óvalo", "Óvalo", "Óvalo"}},
+      {"Round", {"Round", "Round", "Round", "Round"}},
+      {"CAIX ", {"CAIX ", "CAIX ", "CAIX ", "CAIX "}},
   };
-  for (const auto& c : casos) EXPECT_EQ(nome_do_canal(c.entrada, 0), c.esperado) << c.entrada;
+  for (const auto& c : casos)
+    for (int l = 0; l < 4; ++l)
+      EXPECT_EQ(nome_do_canal(c.entrada, 1000 * l), c.esperado[l]) << c.entrada << " @" << 1000 * l;
 }
 
 // A small two-language table for the translation family: Portuguese ids 10..12, Spanish 1010..1012.

@@ -31,8 +31,8 @@ TEST(RelatorioEquipamento, PlacementByPaperAndPdf) {
     EXPECT_NEAR(x("cabecalho", "line23"), c.line23, 0.01);
     EXPECT_NEAR(x("dados", "text1"), c.text1, 0.01);
     EXPECT_NEAR(x("rodape", "lbl_revisao"), c.revisao, 0.01);
-    EXPECT_DOUBLE_EQ(r->control("dados", "line34").top, 200);
-    const auto& pagina = r->control("cabecalho", "label104");
+    EXPECT_DOUBLE_EQ(r->control("dados", "linha_detalhe").top, 200);
+    const auto& pagina = r->control("cabecalho", "lbl_pagina");
     const double p = platform::twips_to_mm(pagina.left) + c.d;
     EXPECT_NEAR(p, std::round(p), 1e-3);
     const auto& cliente = r->control("rodape", "lbl_cliente");

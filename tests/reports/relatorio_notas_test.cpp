@@ -43,7 +43,7 @@ TEST(RelatorioNotas, NewestFirstWithTheNewestRevisionInTheFooter) {
   EXPECT_EQ(r->data->value(0, "numrev"), "2");
   EXPECT_EQ(r->data->value(2, "numrev"), "0");
   EXPECT_EQ(r->data->value(0, "DATAREV"), "14/03/2026");
-  EXPECT_EQ(r->control("rodape", "label2").caption, "Revisão 2");
+  EXPECT_EQ(r->control("rodape", "lbl_numero_revisao").caption, "Revisão 2");
   EXPECT_EQ(r->control("cabecalho", "lbl_laminador").caption, "Laminador 2 - Barras");
   EXPECT_EQ(r->caption, "TOV - Notas");
   EXPECT_EQ(r->page.orientation, platform::PageOrientation::Landscape);
@@ -68,11 +68,11 @@ TEST(RelatorioNotas, WithoutNotesOrUnreadableNotesOnePageWithHeaderAndFooter) {
     altera_config_impressora(1, 1);
     auto r = cria_relatorio_notas(*prj, 0);
     EXPECT_FALSE(r->data);
-    EXPECT_EQ(r->control("rodape", "label2").caption, "Revisão ");
+    EXPECT_EQ(r->control("rodape", "lbl_numero_revisao").caption, "Revisão ");
     EXPECT_EQ(r->page.orientation, platform::PageOrientation::Portrait);  // no notes: no page change
     const auto paginas = platform::lay_out(*r);
     ASSERT_EQ(paginas.size(), 1u);
-    EXPECT_EQ(itens_de(paginas, "label104").at(0).text, "Página 1 de 1");
+    EXPECT_EQ(itens_de(paginas, "lbl_pagina").at(0).text, "Página 1 de 1");
     EXPECT_EQ(itens_de(paginas, "lbl_titulo").at(0).text, "TOV - Notas");
   }
 }
@@ -91,8 +91,8 @@ TEST(RelatorioNotas, FooterAndPaperByTheSetting) {
   for (const Caso& c : casos) {
     platform::ini_write("Preferencias", "folhapadrao", c.folha, programa.ini());
     auto r = cria_relatorio_notas(p.prj, c.d);
-    EXPECT_NEAR(em_mm(r->control("rodape", "label104").left), c.esquerda, 0.01) << c.folha;
-    EXPECT_NEAR(em_mm(r->control("rodape", "label2").left), c.esquerda, 0.01) << c.folha;
+    EXPECT_NEAR(em_mm(r->control("rodape", "lbl_pagina").left), c.esquerda, 0.01) << c.folha;
+    EXPECT_NEAR(em_mm(r->control("rodape", "lbl_numero_revisao").left), c.esquerda, 0.01) << c.folha;
     EXPECT_EQ(r->page.paper, c.papel) << c.folha;
   }
 }

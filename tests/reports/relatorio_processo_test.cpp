@@ -52,7 +52,7 @@ TEST(RelatorioProcesso, PlacementByPaperAndPdf) {
     EXPECT_NEAR(esquerda(*r, "cabecalho", "label82"), c.aco, 0.01);
     EXPECT_DOUBLE_EQ(r->control("dados", "text5").top, 70);
     EXPECT_FALSE(r->control("dados", "text23").font.has_value());  // upright
-    const auto& pagina = r->control("rodape", "label104");
+    const auto& pagina = r->control("rodape", "lbl_pagina");
     const auto& cliente = r->control("rodape", "lbl_cliente");
     EXPECT_NEAR(cliente.left + cliente.width, pagina.left + pagina.width, 1e-3);
   }

@@ -46,16 +46,16 @@ TEST(RelatorioProjeto, PlacementFollowsThePaperOffset) {
     EXPECT_NEAR(esquerda(*r, "dados", "TEXT6"), c.text5, 0.01);
     EXPECT_NEAR(esquerda(*r, "dados", "text46"), c.text46, 0.01);
     EXPECT_NEAR(esquerda(*r, "dados", "text29"), c.text29, 0.01);
-    EXPECT_NEAR(esquerda(*r, "dados", "line34"), c.text5, 0.01);
-    EXPECT_NEAR(em_mm(r->control("dados", "line34").width), 266, 0.01);
+    EXPECT_NEAR(esquerda(*r, "dados", "linha_detalhe"), c.text5, 0.01);
+    EXPECT_NEAR(em_mm(r->control("dados", "linha_detalhe").width), 266, 0.01);
     EXPECT_NEAR(esquerda(*r, "cabecalho", "line21"), c.line21, 0.01);
     EXPECT_NEAR(esquerda(*r, "cabecalho", "line22"), c.line22, 0.01);
     EXPECT_NEAR(esquerda(*r, "cabecalho", "line31"), c.line31, 0.01);
-    EXPECT_NEAR(esquerda(*r, "rodape", "label103"), c.legenda, 0.01);
+    EXPECT_NEAR(esquerda(*r, "rodape", "lbl_legenda"), c.legenda, 0.01);
     EXPECT_NEAR(esquerda(*r, "cabecalho", "lbl_titulo"), c.titulo, 0.01);
     EXPECT_NEAR(esquerda(*r, "cabecalho", "tov_logo"), c.logo, 0.01);
     // The page label starts on a whole millimetre; the company line ends where it ends.
-    const auto& pagina = r->control("rodape", "label104");
+    const auto& pagina = r->control("rodape", "lbl_pagina");
     const double p = platform::twips_to_mm(pagina.left);
     EXPECT_NEAR(p, std::round(p), 1e-3);
     const double fim_pagina = platform::twips_to_mm(pagina.left + pagina.width);
@@ -154,7 +154,7 @@ TEST(RelatorioProjeto, FiftyPassesOverSeveralPages) {
     for (const auto& it : paginas[p].items) {
       EXPECT_LE(it.rect.bottom(), r->page.page_height() + 1) << it.control;
       EXPECT_LE(it.rect.left() + std::max(0.0, it.rect.width()), r->page.page_width() + 1) << it.control;
-      if (it.control == "Label104") {
+      if (it.control == "lbl_pagina") {
         ++rotulos;
         EXPECT_EQ(it.text, "Página " + std::to_string(p + 1) + " de " + total);
       }

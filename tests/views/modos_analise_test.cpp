@@ -259,7 +259,7 @@ TEST_F(ModosAnalise, TheEditorsOkBuildsTheMotorGridOfTheFirstTrainAgain) {
   usuario->ao_executar = [](QDialog& d) {
     auto* j = qobject_cast<entrada_de_dados*>(&d);
     if (!j) return static_cast<int>(QDialog::Rejected);
-    j->Command1_Click();
+    j->botao_ok_Click();
     return j->result();
   };
   filho<QAction>(*janela, "mnu_propriedades")->trigger();

@@ -98,7 +98,7 @@ TEST_F(NavegacaoJanela, ARotuloDoPasseMostraOPasseEmQueOProgramaEsta) {
   auto ok_do_editor = [](QDialog& d) {
     auto* j = qobject_cast<entrada_de_dados*>(&d);
     if (!j) return static_cast<int>(QDialog::Rejected);
-    j->Command1_Click();
+    j->botao_ok_Click();
     return j->result();
   };
   struct Caminho {
@@ -161,7 +161,7 @@ TEST_F(NavegacaoJanela, NovoProjetoNaoMostraOPasseDoProjetoAnterior) {
     prj.total_trens = exemplo->total_trens;
     prj.total_passes = exemplo->total_passes;
     prj.primeiro_passe_laminador = exemplo->primeiro_passe_laminador;
-    j->Command1_Click();
+    j->botao_ok_Click();
     return j->result();
   };
   menu("mnu_novo");

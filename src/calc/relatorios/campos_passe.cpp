@@ -5,6 +5,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -36,11 +37,18 @@ std::optional<double> diametro_efetivo(double rotacao, double velocidade_saida) 
 }
 
 std::pair<int, int> colunas_secao_inicial(const Projeto& prj) {
+  using T = TipoCanal;
   const int d = prj.deslocamento_idioma;
   const Celula& s = prj.dados_equip[1][col_equip::tipo_canal];
-  if (s == "QUAD" || s == "REDO" || s == texto(231, d) || s == texto(232, d) || s == texto(364, d))
+  // Names compared as they stand: a name the language lacks is "", which the empty text matches.
+  auto nome = [d](T t) -> const std::string& { return nome_tipo_canal(t, d); };
+  // Square and round by code and by their names of the older list, the round by its display name too.
+  if (s == codigo_tipo_canal(T::Quadrado) || s == codigo_tipo_canal(T::Redondo) ||
+      s == texto(kTextoAntigoQuadrado, d) || s == texto(kTextoAntigoRedondo, d) || s == nome(T::Redondo))
     return {col_passe::secao_inicial::lado, col_passe::secao_inicial::lado};
-  if (s == "LISO" || s == "LISH" || s == texto(367, d) || s == texto(366, d))
+  // Flat rolls by code, rectangles by display name.
+  if (s == codigo_tipo_canal(T::MesaLisaHV) || s == codigo_tipo_canal(T::MesaLisaH) ||
+      s == nome(T::RetanguloHorizontal) || s == nome(T::Retangulo))
     return {col_passe::secao_inicial::largura, col_passe::secao_inicial::altura};
   return {0, 0};
 }
@@ -81,7 +89,8 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
   if (passe) {
     campo("dimensoes_canal_teorico_1", [&] {
       const std::string a = abreviatura_canal(e[col_equip::tipo_canal], d);
-      const bool redondo_quadrado = a == texto(687, d) || a == texto(685, d);
+      const bool redondo_quadrado = a == texto(abreviatura_tipo_canal(TipoCanal::Redondo), d) ||
+                                    a == texto(abreviatura_tipo_canal(TipoCanal::Quadrado), d);
       return format_mask(R[redondo_quadrado ? slot::altura_saida : slot::copia_largura_canal_teorico], "0.0");
     });
     resultado("dimensoes_canal_teorico_2", slot::altura_saida, "0.0");

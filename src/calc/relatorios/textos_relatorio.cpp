@@ -6,6 +6,7 @@
 #include "model/conversao.h"
 #include "model/notas.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
 #include "platform/database.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -20,27 +21,32 @@ std::string apara(const std::string& s) {
 
 }  // namespace
 
-std::string abreviatura_canal(const std::string& tipo, int d) {
-  // Each row: the codes and text numbers that match, then the text of the abbreviation.
-  struct Linha {
-    std::vector<const char*> codigos;
-    std::vector<int> textos;
-    int resultado;
-  };
-  static const Linha linhas[] = {
-      {{"QUAD"}, {231}, 685},         {{"OVAL"}, {229}, 686},         {{"REDO"}, {232, 365, 364}, 687},
-      {{"DIAM"}, {358}, 688},         {{"DIAH"}, {359}, 689},         {{"CAIX"}, {360}, 690},
-      {{"CAIH"}, {361}, 691},         {{"SUEC"}, {354}, 692},         {{"LISO"}, {362, 366}, 693},
-      {{"LISH"}, {363, 367}, 694},    {{"CAPE"}, {369}, 695},         {{"QUAC"}, {368}, 696},
-      {{"DOGB"}, {370}, 697},         {{"SLIT"}, {371}, 698},
-  };
-  for (const Linha& l : linhas) {
-    for (const char* c : l.codigos)
-      if (tipo == c) return texto(l.resultado, d);
-    for (int n : l.textos)
-      if (tipo == texto(n, d)) return texto(l.resultado, d);
+namespace {
+
+// Whether the reports know the text as the type: by its code, or by a name compared as it stands (a
+// name the language lacks is "", which the empty text then matches). The oval and the square go by
+// their names of the older list instead of their display names; the round goes by both.
+bool reconhece_tipo(const std::string& tipo, const RegistroTipoCanal& r, int d) {
+  if (*r.codigo != '\0' && tipo == r.codigo) return true;
+  switch (r.tipo) {
+    case TipoCanal::Oval: return tipo == texto(kTextoAntigoOval, d);
+    case TipoCanal::Quadrado: return tipo == texto(kTextoAntigoQuadrado, d);
+    case TipoCanal::Redondo: return tipo == texto(kTextoAntigoRedondo, d) || tipo == nome_tipo_canal(r.tipo, d);
+    default: return tipo == nome_tipo_canal(r.tipo, d);
   }
-  return {};
+}
+
+}  // namespace
+
+std::string abreviatura_canal(const std::string& tipo, int d) {
+  // A text that types of two abbreviations know (the empty one, where a language lacks names) takes
+  // the abbreviation of the lower text number.
+  int achada = 0;
+  for (const RegistroTipoCanal& r : kTiposCanal)
+    if (r.abreviatura != 0 && (achada == 0 || r.abreviatura < achada) && reconhece_tipo(tipo, r, d))
+      achada = r.abreviatura;
+  if (achada == 0) return {};
+  return texto(achada, d);
 }
 
 bool LegendaCanais::canal_nao_listado(const std::string& tipo) const {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "janela_principal_teste.h"
 #include "platform/ini.h"
+#include "support/pasta_programa.h"
 
 TEST(Configuracao, SemArquivoOLayoutTomaOsValoresPadrao) {
   PastaPrograma pasta;

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
 #include "support/fixture_projeto.h"
+#include "support/pasta_programa.h"
 
 namespace {
 
