@@ -188,6 +188,46 @@ inline std::string numero_simples(const Valor& x) { return numero_simples(v(x));
 // An angle in radians as the drawings label it: degrees through "##0.0" and "°".
 std::string texto_angulo(const ContextoCotas& c, double radianos);
 
+// --- one routine for the picture and the sheet ----------------------------------------------------
+
+// How a routine that serves both outputs draws: the sheet takes the picture's offsets at a tenth;
+// the picture centres a text on its place and writes measured values as plain numbers, the sheet
+// puts a text's corner there and writes values through "###.00".
+struct EstiloCotas {
+  bool na_tela = true;
+  static constexpr EstiloCotas tela() { return {true}; }
+  static constexpr EstiloCotas papel() { return {false}; }
+  // An offset of `n` picture units, in the units of the output.
+  constexpr float d(float n) const { return na_tela ? n : n / 10; }
+  // The value that belongs to the output.
+  template <class T>
+  constexpr T ou(T na_tela_, T no_papel) const {
+    return na_tela ? na_tela_ : no_papel;
+  }
+  // A measured value as the output writes it.
+  std::string numero(double x) const { return na_tela ? numero_simples(x) : mascara(x, "###.00"); }
+  std::string numero(const Valor& x) const { return numero(v(x)); }
+};
+
+// The text of a vertical dimension line, read upward: on the picture centred across `x_tela` and
+// ending at `meio`, on the sheet from `x_papel` and centred on `meio`.
+inline void texto_v(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x_tela, float x_papel,
+                    float meio) {
+  if (st.na_tela) texto_girado(c, t, 900, x_tela - thf(c, t) / 2, meio + twf(c, t));
+  else texto_girado(c, t, 900, x_papel, meio + twf(c, t) / 2);
+}
+// The x of a text read upward: centred across `x_tela` on the picture, from `x_papel` on the sheet.
+inline float x_texto_v(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x_tela, float x_papel) {
+  return st.na_tela ? x_tela - thf(c, t) / 2 : x_papel;
+}
+// The text of a horizontal dimension line from x1 to x2, its foot at `y_tela` or `y_papel`: centred
+// on the picture's middle on the picture, on the line's middle on the sheet.
+inline void texto_h(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x1, float x2, float y_tela,
+                    float y_papel) {
+  if (st.na_tela) texto(c, t, 500 - twf(c, t) / 2, y_tela - thf(c, t));
+  else texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, y_papel - thf(c, t));
+}
+
 constexpr platform::VbColor kAzul = platform::rgb(0, 0, 255);
 
 }  // namespace tracos
