@@ -221,11 +221,13 @@ inline float x_texto_v(ContextoCotas& c, const EstiloCotas& st, const std::strin
   return st.na_tela ? x_tela - thf(c, t) / 2 : x_papel;
 }
 // The text of a horizontal dimension line from x1 to x2, its foot at `y_tela` or `y_papel`: centred
-// on the picture's middle on the picture, on the line's middle on the sheet.
+// on the picture's middle on the picture, on the line's middle on the sheet, where some routines
+// move its foot down by `desce_papel` after taking its height off.
 inline void texto_h(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x1, float x2, float y_tela,
-                    float y_papel) {
-  if (st.na_tela) texto(c, t, 500 - twf(c, t) / 2, y_tela - thf(c, t));
-  else texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, y_papel - thf(c, t));
+                    float y_papel, float desce_papel = 0) {
+  if (st.na_tela) return texto(c, t, 500 - twf(c, t) / 2, y_tela - thf(c, t));
+  const float y = y_papel - thf(c, t);
+  texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, desce_papel != 0 ? y + desce_papel : y);
 }
 
 constexpr platform::VbColor kAzul = platform::rgb(0, 0, 255);
