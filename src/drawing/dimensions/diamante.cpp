@@ -36,8 +36,7 @@ void largura_na_superficie(ContextoCotas& c, const EstiloCotas& st, const Diaman
     seta_esquerda(c, x1, yd);
     seta_direita(c, x2, yd);
     const std::string t = mascara(2 * v(g.bs), "###.00");
-    if (st.na_tela) texto(c, t, 500 - twf(c, t) / 2, Y(c, g.yb) - 68 - thf(c, t) / 2);
-    else texto_h(c, st, t, x1, x2, 0, Y(c, g.yb) - acima_papel, desce_papel);
+    texto_h_meio(c, st, t, x1, x2, Y(c, g.yb) - 68, Y(c, g.yb) - acima_papel, desce_papel);
   });
 }
 

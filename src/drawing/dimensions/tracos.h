@@ -229,6 +229,12 @@ inline void texto_h(ContextoCotas& c, const EstiloCotas& st, const std::string& 
   const float y = y_papel - thf(c, t);
   texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, desce_papel != 0 ? y + desce_papel : y);
 }
+// The same with the text's middle at `y_tela` on the picture.
+inline void texto_h_meio(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x1, float x2,
+                         float y_tela, float y_papel, float desce_papel = 0) {
+  if (st.na_tela) return texto(c, t, 500 - twf(c, t) / 2, y_tela - thf(c, t) / 2);
+  texto_h(c, st, t, x1, x2, y_tela, y_papel, desce_papel);
+}
 
 constexpr platform::VbColor kAzul = platform::rgb(0, 0, 255);
 
