@@ -48,7 +48,8 @@ void raios_e_angulo(ContextoCotas& c, const EstiloCotas& st, const Diamante& d) 
   item(c, [&] {
     const float xt = X(c, p(g.Pf).x), yt = Y(c, p(g.Pf).y);
     chamada(c, xt, yt, 1, -1, [&] {
-      texto_girado(c, st.ou<const char*>("R ", "R") + numero_simples(e.rf), 650, xt + s.c70 - st.d(15), yt - s.s70 - st.d(15));
+      const std::string t = st.ou<const char*>("R ", "R") + numero_simples(e.rf);
+      texto_girado(c, t, 650, xt + s.c70 - st.d(15), yt - s.s70 - st.d(15));
     });
   });
   item(c, [&] {
@@ -75,16 +76,7 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   if (!g.angulo_valido()) return;
   auto xe = [&] { return X(c, -v(e.x27)); };
   // Extension lines E1..E8.
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, e.y27), xe() - st.d(70), Y(c, e.y27)); });
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, -v(e.y27)), xe() - st.d(70), Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, g.yb), xe() - st.d(138), Y(c, g.yb)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, -v(g.yb)), xe() - st.d(138), Y(c, -v(g.yb))); });
-  item(c, [&] {
-    linha(c, X(c, -v(e.B) / 2), Y(c, 0.0) + st.d(20), X(c, -v(e.B) / 2), Y(c, -v(g.yb)) + st.d(98));
-  });
-  item(c, [&] { linha(c, X(c, v(e.B) / 2), Y(c, 0.0) + st.d(20), X(c, v(e.B) / 2), Y(c, -v(g.yb)) + st.d(98)); });
-  item(c, [&] { linha(c, X(c, -v(g.bs)), Y(c, v(e.s) / 2) - st.d(20), X(c, -v(g.bs)), Y(c, g.yb) - st.d(68)); });
-  item(c, [&] { linha(c, X(c, g.bs), Y(c, v(e.s) / 2) - st.d(20), X(c, g.bs), Y(c, g.yb) - st.d(68)); });
+  extensoes_canal(c, st, {e.x27, e.y27, g.yb, metade(e.B), g.bs, metade(e.s)});
 
   // D1 gap: the tail below the lower roll surface, its arrowhead, the gap text as stored, beyond
   // the tail on the picture, from its middle on the sheet.
@@ -124,15 +116,10 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   raios_e_angulo(c, st, d);
 
   // Panel and centre lines, whatever "Imprimir cotas" says.
-  if (st.na_tela) {
-    protege_item([&] {
-      preenche_painel_canal(c.painel, c.prj, mascara(2 * v(g.bs), "###.00"), mascara(g.t, "###.00"),
-                            mascara(e.R, "###0.0"), e.texto_luz);
-    });
-    protege_item([&] { EixosHV(c.superficie, c.geometria); });
-  } else {
-    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
-  }
+  fecha_canal(c, st, [&] {
+    preenche_painel_canal(c.painel, c.prj, mascara(2 * v(g.bs), "###.00"), mascara(g.t, "###.00"),
+                          mascara(e.R, "###0.0"), e.texto_luz);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -144,12 +131,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaDiamante& e = d.e;
   const GeometriaDiamante& g = d.g;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  if (g.angulo_valido()) {
-    item(c, [&] { linha(c, xe() - st.d(20), Y(c, e.y27), xe() - st.d(70), Y(c, e.y27)); });
-    item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, g.yb), xe() - st.d(70), Y(c, g.yb)); });
-    item(c, [&] { linha(c, X(c, -v(g.bs)), Y(c, v(e.s) / 2) - st.d(20), X(c, -v(g.bs)), Y(c, g.yb) - st.d(68)); });
-    item(c, [&] { linha(c, X(c, g.bs), Y(c, v(e.s) / 2) - st.d(20), X(c, g.bs), Y(c, g.yb) - st.d(68)); });
-  }
+  if (g.angulo_valido()) extensoes_perfil(c, st, {e.x27, e.y27, g.yb, {}, g.bs, metade(e.s)});
   // On the sheet the centre line from 2 mm above the groove bottom to 2 mm below the pass line;
   // without a groove bottom it starts at the roll surface.
   if (!st.na_tela) protege_item([&] {
@@ -207,29 +189,12 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   if (!g.angulo_valido()) return;
   Placa q{};
   if (!protege_item([&] { q = placa(c, e, g); })) return;
-  // The plate in blue on the picture, in the sheet's colour on paper.
-  if (st.na_tela) cor(c, kAzul);
-  protege_item([&] { contorno_placa(c, e, q, std::nullopt); });
-  if (st.na_tela) {
-    cor(c, platform::kBlack);
-    protege_item([&] { EixosVEspecial(c.superficie, q.YT - 20, q.YL + 20); });
-  } else {
-    c.superficie.set_draw_width(1);
-  }
-
+  placa_chapelona(c, st, [&] { contorno_placa(c, e, q, std::nullopt); });
+  if (st.na_tela) eixo_chapelona(c, st, q.YT, q.YL);
   // The sheet draws the extension lines of the tongue a second time after D3.
-  auto extensoes = [&](bool todas) {
-    if (todas) item(c, [&] { linha(c, q.XL - st.d(20), Y(c, e.y27), q.XL - st.d(78), Y(c, e.y27)); });
-    item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.YT, q.XL - st.d(128), q.YT); });
-    item(c, [&] { linha(c, X(c, -v(g.bs)), q.YU - st.d(20), X(c, -v(g.bs)), q.YT - st.d(68)); });
-    item(c, [&] { linha(c, X(c, g.bs), q.YU - st.d(20), X(c, g.bs), q.YT - st.d(68)); });
-    if (!todas) return;
-    item(c, [&] { linha(c, q.XL - st.d(20), q.YL, q.XL - st.d(128), q.YL); });
-    item(c, [&] { linha(c, q.XL, q.YL + st.d(20), q.XL, q.YL + st.d(98)); });
-    item(c, [&] { linha(c, q.XR, q.YL + st.d(20), q.XR, q.YL + st.d(98)); });
-  };
-  extensoes(true);
-  if (!st.na_tela) protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.YT - 2, q.YL + 2); });
+  const LadosPlaca lados{q.XL, q.XR, q.YT, q.YL, q.YU};
+  extensoes_chapelona(c, st, lados, e.y27, g.bs);
+  if (!st.na_tela) eixo_chapelona(c, st, q.YT, q.YL);
 
   // D1 plate height.
   item(c, [&] {
@@ -255,7 +220,7 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
     seta_cima(c, x, q.YT);
     texto_placa(c, st, mascara(v(g.yb) - v(e.y27), "##0.00"), q.XL - 70, q.XL - 8, q.YT, y1);
   });
-  if (!st.na_tela) extensoes(false);
+  if (!st.na_tela) extensoes_chapelona(c, st, lados, e.y27, g.bs, false, false);
   // D4 width at the roll surface; D5 fillet radius, D6 bottom radius, D7 angle.
   largura_na_superficie(c, st, d, 6.8f, 1.5f);
   raios_e_angulo(c, st, d);

@@ -60,16 +60,7 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaOval& o = r.o;
   auto xe = [&] { return X(c, -v(e.x26)); };
   auto h2 = [&] { return v(e.h) / 2; };
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, e.y26), xe() - st.d(70), Y(c, e.y26)); });
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, -v(e.y26)), xe() - st.d(70), Y(c, -v(e.y26))); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, h2()), xe() - st.d(138), Y(c, h2())); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, -h2()), xe() - st.d(138), Y(c, -h2())); });
-  item(c, [&] { linha(c, X(c, -v(e.w) / 2), Y(c, 0.0) + st.d(20), X(c, -v(e.w) / 2), Y(c, -h2()) + st.d(98)); });
-  item(c, [&] { linha(c, X(c, v(e.w) / 2), Y(c, 0.0) + st.d(20), X(c, v(e.w) / 2), Y(c, -h2()) + st.d(98)); });
-  item(c, [&] {
-    linha(c, X(c, -v(o.b) / 2), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.b) / 2), Y(c, h2()) - st.d(78));
-  });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, v(e.g) / 2) - st.d(20), X(c, v(o.b) / 2), Y(c, h2()) - st.d(78)); });
+  extensoes_canal(c, st, {e.x26, e.y26, metade(e.h), metade(e.w), metade(o.b), metade(e.g)}, 78);
 
   // Height: line, lower arrowhead, upper arrowhead and the text, which the picture writes between
   // the two arrowheads.
@@ -116,15 +107,10 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   });
   chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
 
-  if (st.na_tela) {
-    protege_item([&] {
-      preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.d, "###.00"),
-                            mascara(o.R, "###0.0"), numero_simples(e.g));
-    });
-    protege_item([&] { EixosHV(c.superficie, c.geometria); });
-  } else {
-    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
-  }
+  fecha_canal(c, st, [&] {
+    preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.d, "###.00"),
+                          mascara(o.R, "###0.0"), numero_simples(e.g));
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,12 +122,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaOval& o = r.o;
   auto xe = [&] { return X(c, -v(e.x26)) - st.d(70); };
   auto h2 = [&] { return v(e.h) / 2; };
-  item(c, [&] { linha(c, X(c, -v(e.x26)) - st.d(20), Y(c, e.y26), xe(), Y(c, e.y26)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, h2()), xe(), Y(c, h2())); });
-  item(c, [&] {
-    linha(c, X(c, -v(o.b) / 2), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.b) / 2), Y(c, h2()) - st.d(78));
-  });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, v(e.g) / 2) - st.d(20), X(c, v(o.b) / 2), Y(c, h2()) - st.d(78)); });
+  extensoes_perfil(c, st, {e.x26, e.y26, metade(e.h), {}, metade(o.b), metade(e.g)}, 78);
   if (!st.na_tela)
     protege_item([&] { EixosVPerfilPrinter(c.superficie, c.geometria, Y(c, h2()) - 2, Y(c, 0.0) + 2); });
   item(c, [&] {
@@ -188,14 +169,10 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaOval& o = r.o;
   Placa q{};
   const bool tem_placa = protege_item([&] { q = placa(c, r); });
-  if (st.na_tela) cor(c, kAzul);
-  if (tem_placa) protege_item([&] { contorno_placa(c, r, q); });
-  if (st.na_tela) {
-    cor(c, platform::kBlack);
-    if (tem_placa) protege_item([&] { EixosVEspecial(c.superficie, q.yT - 20, q.yB + 20); });
-  } else {
-    c.superficie.set_draw_width(1);
-  }
+  placa_chapelona(c, st, [&] {
+    if (tem_placa) contorno_placa(c, r, q);
+  });
+  if (st.na_tela && tem_placa) eixo_chapelona(c, st, q.yT, q.yB);
   auto lado_placa = [&] { return tem_placa ? q.xL : X(c, -v(o.Wt) / 2); };
 
   if (st.na_tela || tem_placa) {
@@ -208,8 +185,7 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
     item(c, [&] { linha(c, q.xL - st.d(20), q.yB, q.xL - st.d(128), q.yB); });
     item(c, [&] { linha(c, q.xL, q.yB + st.d(20), q.xL, q.yB + st.d(98)); });
     item(c, [&] { linha(c, q.xR, q.yB + st.d(20), q.xR, q.yB + st.d(98)); });
-    if (!st.na_tela)
-      protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.yT - 2, q.yB + 2); });
+    if (!st.na_tela) eixo_chapelona(c, st, q.yT, q.yB);
     item(c, [&] {
       const float d = q.yB + st.d(78);
       linha(c, q.xL, d, q.xR, d);

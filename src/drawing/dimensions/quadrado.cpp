@@ -51,7 +51,8 @@ void chamadas(ContextoCotas& c, const Quadrado& r, const Rotulos& k) {
 
 constexpr Rotulos kRotulosTela{"R ", 15, 5, 40, 45, 5};
 constexpr Rotulos kRotulosPapel{"R", 1.5f, 2, 2, 8.5f, 3.5f};
-constexpr Rotulos kRotulosCanalPapel{"R", 1.5f, 2.5f, 2, 8.5f, 3.5f};  // the groove view's bottom label 0.5 further left
+// The groove view's sheet puts the bottom label 0.5 further left.
+constexpr Rotulos kRotulosCanalPapel{"R", 1.5f, 2.5f, 2, 8.5f, 3.5f};
 
 // ---------------------------------------------------------------------------------------------
 // Groove view
@@ -67,14 +68,7 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaQuadrado& e = r.e;
   const GeometriaQuadrado& o = r.o;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, e.y27), xe() - st.d(70), Y(c, e.y27)); });
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, -v(e.y27)), xe() - st.d(70), Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, o.H), xe() - st.d(138), Y(c, o.H)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, -v(o.H)), xe() - st.d(138), Y(c, -v(o.H))); });
-  item(c, [&] { linha(c, X(c, -v(o.L)), Y(c, 0.0) + st.d(20), X(c, -v(o.L)), Y(c, -v(o.H)) + st.d(98)); });
-  item(c, [&] { linha(c, X(c, o.L), Y(c, 0.0) + st.d(20), X(c, o.L), Y(c, -v(o.H)) + st.d(98)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.w)), Y(c, o.H) - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - st.d(20), X(c, o.w), Y(c, o.H) - st.d(68)); });
+  extensoes_canal(c, st, {e.x27, e.y27, o.H, o.L, o.w, metade(e.g)});
 
   // The gap text beyond the leader's end, on the sheet 2 mm further.
   item(c, [&] {
@@ -129,15 +123,10 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
     linha(c, x + baixo.bx, y - baixo.by, x, y);
   });
 
-  if (st.na_tela) {
-    protege_item([&] {
-      preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w), "###.00"), mascara(v(o.H) - v(e.y27), "###.00"),
-                            mascara(e.R, "###0.0"), e.texto_luz, c.prj.passe_em_calculo.lado);
-    });
-    protege_item([&] { EixosHV(c.superficie, c.geometria); });
-  } else {
-    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
-  }
+  fecha_canal(c, st, [&] {
+    preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w), "###.00"), mascara(v(o.H) - v(e.y27), "###.00"),
+                          mascara(e.R, "###0.0"), e.texto_luz, c.prj.passe_em_calculo.lado);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -149,10 +138,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaQuadrado& o = r.o;
   auto xe = [&] { return X(c, -v(e.x27)) - st.d(70); };
   auto yt = [&] { return Y(c, o.H) - st.d(68); };
-  item(c, [&] { linha(c, X(c, -v(e.x27)) - st.d(20), Y(c, e.y27), xe(), Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, o.H), xe(), Y(c, o.H)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.w)), yt()); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - st.d(20), X(c, o.w), yt()); });
+  extensoes_perfil(c, st, {e.x27, e.y27, o.H, {}, o.w, metade(e.g)});
   if (!st.na_tela) protege_item([&] {
       const float topo = o.H ? Y(c, o.H) - 2 : Y(c, e.y27) - 2;
       EixosVPerfilPrinter(c.superficie, c.geometria, topo, Y(c, 0.0) + 2);
@@ -207,21 +193,9 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaQuadrado& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  // The plate in blue on the picture, in the sheet's colour on paper.
-  if (st.na_tela) cor(c, kAzul);
-  protege_item([&] { contorno_placa(c, r, q); });
-  if (st.na_tela) cor(c, platform::kBlack);
-  else c.superficie.set_draw_width(1);
-
-  item(c, [&] { linha(c, q.xl - st.d(20), q.p27, q.xl - st.d(78), q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.pt, q.xl - st.d(128), q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), q.pg - st.d(20), X(c, -v(o.w)), q.pt - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w), q.pg - st.d(20), X(c, o.w), q.pt - st.d(68)); });
-  item(c, [&] { linha(c, q.xl - st.d(20), q.pb, q.xl - st.d(128), q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + st.d(20), q.xl, q.pb + st.d(98)); });
-  item(c, [&] { linha(c, q.xr, q.pb + st.d(20), q.xr, q.pb + st.d(98)); });
-  if (st.na_tela) protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
-  else protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.pt - 2, q.pb + 2); });
+  placa_chapelona(c, st, [&] { contorno_placa(c, r, q); });
+  extensoes_chapelona(c, st, {q.xl, q.xr, q.pt, q.pb, q.pg}, r.e.y27, o.w);
+  eixo_chapelona(c, st, q.pt, q.pb);
 
   item(c, [&] {
     cota_vertical(c, q.xl - st.d(110), q.pb, q.pt, [&] {

@@ -62,16 +62,7 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaRedondo& e = r.e;
   const GeometriaRedondo& o = r.o;
   auto xL = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xL() - st.d(20), Y(c, e.y27), xL() - st.d(70), Y(c, e.y27)); });
-  item(c, [&] { linha(c, xL() - st.d(20), Y(c, -v(e.y27)), xL() - st.d(70), Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, o.hh), xL() - st.d(138), Y(c, o.hh)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, -v(o.hh)), xL() - st.d(138), Y(c, -v(o.hh))); });
-  if (o.circulo_verdadeiro) {
-    item(c, [&] { linha(c, X(c, -v(o.r)), Y(c, 0.0) + st.d(20), X(c, -v(o.r)), Y(c, -v(o.hh)) + st.d(98)); });
-    item(c, [&] { linha(c, X(c, o.r), Y(c, 0.0) + st.d(20), X(c, o.r), Y(c, -v(o.hh)) + st.d(98)); });
-  }
-  item(c, [&] { linha(c, X(c, -v(o.w0)), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.w0)), Y(c, o.hh) - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w0), Y(c, v(e.g) / 2) - st.d(20), X(c, o.w0), Y(c, o.hh) - st.d(68)); });
+  extensoes_canal(c, st, {e.x27, e.y27, o.hh, o.r, o.w0, metade(e.g)}, 68, o.circulo_verdadeiro);
 
   item(c, [&] {
     cota_vertical(c, xL() - st.d(120), Y(c, -v(o.hh)), Y(c, o.hh), [&] {
@@ -106,15 +97,10 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   });
   chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
 
-  if (st.na_tela) {
-    protege_item([&] {
-      preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.p, "###.00"),
-                            mascara(o.r, "###0.00"), e.texto_luz);
-    });
-    protege_item([&] { EixosHV(c.superficie, c.geometria); });
-  } else {
-    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
-  }
+  fecha_canal(c, st, [&] {
+    preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.p, "###.00"),
+                          mascara(o.r, "###0.00"), e.texto_luz);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,10 +111,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaRedondo& e = r.e;
   const GeometriaRedondo& o = r.o;
   auto xL = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xL() - st.d(20), Y(c, e.y27), xL() - st.d(70), Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, o.hh), xL() - st.d(70), Y(c, o.hh)); });
-  item(c, [&] { linha(c, X(c, -v(o.w0)), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.w0)), Y(c, o.hh) - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w0), Y(c, v(e.g) / 2) - st.d(20), X(c, o.w0), Y(c, o.hh) - st.d(68)); });
+  extensoes_perfil(c, st, {e.x27, e.y27, o.hh, {}, o.w0, metade(e.g)});
   if (!st.na_tela)
     protege_item([&] { EixosVPerfilPrinter(c.superficie, c.geometria, Y(c, o.hh) - 2, Y(c, 0.0) + 2); });
   item(c, [&] {
@@ -170,24 +153,9 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaRedondo& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  // The plate in blue on the picture, in the sheet's colour on paper.
-  if (st.na_tela) cor(c, kAzul);
-  protege_item([&] { contorno_placa(c, r, q); });
-  if (st.na_tela) {
-    cor(c, platform::kBlack);
-    protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
-  } else {
-    c.superficie.set_draw_width(1);
-    protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.pt - 2, q.pb + 2); });
-  }
-
-  item(c, [&] { linha(c, q.xl - st.d(20), q.p27, q.xl - st.d(78), q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.pt, q.xl - st.d(128), q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w0)), q.pg - st.d(20), X(c, -v(o.w0)), q.pt - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w0), q.pg - st.d(20), X(c, o.w0), q.pt - st.d(68)); });
-  item(c, [&] { linha(c, q.xl - st.d(20), q.pb, q.xl - st.d(128), q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + st.d(20), q.xl, q.pb + st.d(98)); });
-  item(c, [&] { linha(c, q.xr, q.pb + st.d(20), q.xr, q.pb + st.d(98)); });
+  placa_chapelona(c, st, [&] { contorno_placa(c, r, q); });
+  eixo_chapelona(c, st, q.pt, q.pb);
+  extensoes_chapelona(c, st, {q.xl, q.xr, q.pt, q.pb, q.pg}, r.e.y27, o.w0);
 
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + st.d(78),

@@ -58,14 +58,7 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
   const cotas::Valor& wc = st.na_tela ? o.wc_tela : o.wc;
   const cotas::Valor& w = st.na_tela ? o.w_tela : o.w;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, e.y27), xe() - st.d(70), Y(c, e.y27)); });
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, -v(e.y27)), xe() - st.d(70), Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, o.h), xe() - st.d(138), Y(c, o.h)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, -v(o.h)), xe() - st.d(138), Y(c, -v(o.h))); });
-  item(c, [&] { linha(c, X(c, -v(wc)), Y(c, 0.0) + st.d(20), X(c, -v(wc)), Y(c, -v(o.h)) + st.d(98)); });
-  item(c, [&] { linha(c, X(c, wc), Y(c, 0.0) + st.d(20), X(c, wc), Y(c, -v(o.h)) + st.d(98)); });
-  item(c, [&] { linha(c, X(c, -v(w)), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(w)), Y(c, o.h) - st.d(68)); });
-  item(c, [&] { linha(c, X(c, w), Y(c, v(e.g) / 2) - st.d(20), X(c, w), Y(c, o.h) - st.d(68)); });
+  extensoes_canal(c, st, {e.x27, e.y27, o.h, wc, w, metade(e.g)});
 
   item(c, [&] {
     const float y1 = Y(c, -v(o.h)), y2 = Y(c, o.h);
@@ -100,15 +93,10 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
            st.ou(Rotulos{"###0.00", 10, 45, "R ", 15}, Rotulos{"###0.0", 2, 2.5f, "R", 1.5f}));
   item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, w) + st.ou(5.0f, 1.5f), Y(c, o.y_texto_angulo)); });
 
-  if (st.na_tela) {
-    protege_item([&] {
-      preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w_tela), "###.00"), mascara(o.profundidade, "###.00"),
-                            mascara(o.R, "###0.0"), e.texto_luz);
-    });
-    protege_item([&] { EixosHV(c.superficie, c.geometria); });
-  } else {
-    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
-  }
+  fecha_canal(c, st, [&] {
+    preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w_tela), "###.00"), mascara(o.profundidade, "###.00"),
+                          mascara(o.R, "###0.0"), e.texto_luz);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,10 +107,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaRedondo& e = r.e;
   const GeometriaRedondoAngulo& o = r.o;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - st.d(20), Y(c, e.y27), xe() - st.d(70), Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, o.h), xe() - st.d(70), Y(c, o.h)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - st.d(20), X(c, -v(o.w)), Y(c, o.h) - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - st.d(20), X(c, o.w), Y(c, o.h) - st.d(68)); });
+  extensoes_perfil(c, st, {e.x27, e.y27, o.h, {}, o.w, metade(e.g)});
   if (!st.na_tela) protege_item([&] {
       const float topo = o.h ? Y(c, o.h) - 2 : Y(c, e.y27) - 2;
       EixosVPerfilPrinter(c.superficie, c.geometria, topo, Y(c, 0.0) + 2);
@@ -166,24 +151,9 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaRedondoAngulo& o = r.o;
   Placa q{};
   if (!protege_item([&] { q = placa(c, r); })) return;
-  // The plate in blue on the picture, in the sheet's colour on paper.
-  if (st.na_tela) cor(c, kAzul);
-  protege_item([&] { contorno_placa(c, r, q); });
-  if (st.na_tela) {
-    cor(c, platform::kBlack);
-    protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
-  } else {
-    c.superficie.set_draw_width(1);
-    protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.pt - 2, q.pb + 2); });
-  }
-
-  item(c, [&] { linha(c, q.xl - st.d(20), q.p27, q.xl - st.d(78), q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.pt, q.xl - st.d(128), q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), q.pg - st.d(20), X(c, -v(o.w)), q.pt - st.d(68)); });
-  item(c, [&] { linha(c, X(c, o.w), q.pg - st.d(20), X(c, o.w), q.pt - st.d(68)); });
-  item(c, [&] { linha(c, q.xl - st.d(20), q.pb, q.xl - st.d(128), q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + st.d(20), q.xl, q.pb + st.d(98)); });
-  item(c, [&] { linha(c, q.xr, q.pb + st.d(20), q.xr, q.pb + st.d(98)); });
+  placa_chapelona(c, st, [&] { contorno_placa(c, r, q); });
+  eixo_chapelona(c, st, q.pt, q.pb);
+  extensoes_chapelona(c, st, {q.xl, q.xr, q.pt, q.pb, q.pg}, r.e.y27, o.w);
 
   item(c, [&] {
     cota_horizontal(c, q.xl, q.xr, q.pb + st.d(78),

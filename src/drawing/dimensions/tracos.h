@@ -13,6 +13,7 @@
 
 #include "calc/cotas/valor_cota.h"
 #include "drawing/dimensions/cotas_api.h"
+#include "drawing/eixos_desenho.h"
 #include "platform/vbnum.h"
 
 namespace tracos {
@@ -188,6 +189,8 @@ inline std::string numero_simples(const Valor& x) { return numero_simples(v(x));
 // An angle in radians as the drawings label it: degrees through "##0.0" and "°".
 std::string texto_angulo(const ContextoCotas& c, double radianos);
 
+constexpr platform::VbColor kAzul = platform::rgb(0, 0, 255);
+
 // --- one routine for the picture and the sheet ----------------------------------------------------
 
 // How a routine that serves both outputs draws: the sheet takes the picture's offsets at a tenth;
@@ -236,6 +239,60 @@ inline void texto_h_meio(ContextoCotas& c, const EstiloCotas& st, const std::str
   texto_h(c, st, t, x1, x2, y_tela, y_papel, desce_papel);
 }
 
-constexpr platform::VbColor kAzul = platform::rgb(0, 0, 255);
+// Half of a value (missing stays missing).
+inline Valor metade(const Valor& x) { return x ? Valor(*x / 2) : std::nullopt; }
+
+// The places, in drawing mm, the extension lines of a groove's groove and profile views start
+// from: the drawn end of the roll surface (x_superficie, y_superficie), the groove's top, half
+// the theoretical width, half the width at the roll surface and half the gap.
+struct MedidasCanal {
+  Valor x_superficie, y_superficie, topo, meia_largura, meia_boca, meia_luz;
+};
+// The groove view's extension lines, left to right: both roll surfaces out from their end, the
+// groove's top and bottom out from the centre to 138 left of the roll surface's end, the sides of
+// the theoretical width (unless `com_largura` is false) down from 20 below the pass line to 98
+// below the groove's bottom, and the sides of the width at the roll surface up from 20 above
+// the gap line to `fim_boca` above the groove's top.
+void extensoes_canal(ContextoCotas& c, const EstiloCotas& st, const MedidasCanal& m, float fim_boca = 68,
+                     bool com_largura = true);
+// The profile view's: the upper roll surface and the groove's top out to 70 left of the roll
+// surface's end, and the sides of the width at the roll surface.
+void extensoes_perfil(ContextoCotas& c, const EstiloCotas& st, const MedidasCanal& m, float fim_boca = 68);
+
+// The plate of a template view, outlined by `contorno` in blue on the picture and in the sheet's
+// colour on paper; the picture's lines then black again, the sheet's one unit wide.
+template <class Contorno>
+void placa_chapelona(ContextoCotas& c, const EstiloCotas& st, Contorno&& contorno) {
+  if (st.na_tela) cor(c, kAzul);
+  protege_item(std::forward<Contorno>(contorno));
+  if (st.na_tela) cor(c, platform::kBlack);
+  else c.superficie.set_draw_width(1);
+}
+// The end of a groove view: on the picture the panel beside it, filled by `painel`, and the
+// centre lines; on the sheet the centre lines.
+template <class Painel>
+void fecha_canal(ContextoCotas& c, const EstiloCotas& st, Painel&& painel) {
+  if (st.na_tela) {
+    protege_item(std::forward<Painel>(painel));
+    protege_item([&] { EixosHV(c.superficie, c.geometria); });
+  } else {
+    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
+  }
+}
+// The template's centre line from the groove's top `topo` to the plate's foot `pe`, 20 beyond
+// them on the picture, 2 on the sheet.
+void eixo_chapelona(ContextoCotas& c, const EstiloCotas& st, float topo, float pe);
+// A template's plate, in output coordinates: its sides, the groove's top, the plate's foot and
+// the gap line it starts from.
+struct LadosPlaca {
+  float xl, xr, topo, pe, luz;
+};
+// The template's extension lines: the roll surface (at `y_superficie` mm) out to 78 left of the
+// plate, the groove's top from the centre to 128 left of it, the sides of the width at the roll
+// surface (±meia_boca mm) from 20 above the gap line to 68 above the top; then, with `com_placa`,
+// the plate's foot out to 128 left of it and its two sides down to 98 below it.
+void extensoes_chapelona(ContextoCotas& c, const EstiloCotas& st, const LadosPlaca& q, const Valor& y_superficie,
+                         const Valor& meia_boca, bool com_superficie = true, bool com_placa = true);
+
 
 }  // namespace tracos
