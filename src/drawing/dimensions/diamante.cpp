@@ -158,20 +158,8 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // Template view: the plate around the groove's tongue, its centre line and dimensions. Without a
 // flank angle the groove has no shape and nothing is drawn.
 
-struct Placa {
-  float XL, XR, YU, YL, YT;
-};
-Placa placa(ContextoCotas& c, const EntradaDiamante& e, const GeometriaDiamante& g) {
-  return {X(c, -v(g.Wt) / 2), X(c, v(g.Wt) / 2), Y(c, v(e.s) / 2), Y(c, g.yL), Y(c, g.yb)};
-}
-// P1..P5: the plate's edges, drawn whatever the dimension switch says.
-void contorno_placa(ContextoCotas& c, const EntradaDiamante& e, const Placa& q, std::optional<platform::VbColor> cor) {
-  const float x26 = static_cast<float>(v(e.x26));
-  linha_sempre(c, c.x(-x26), q.YU, q.XL, q.YU, cor);
-  linha_sempre(c, q.XL, q.YL, q.XL, q.YU, cor);
-  linha_sempre(c, q.XL, q.YL, q.XR, q.YL, cor);
-  linha_sempre(c, q.XR, q.YU, q.XR, q.YL, cor);
-  linha_sempre(c, q.XR, q.YU, c.x(x26), q.YU, cor);
+LadosPlaca placa(ContextoCotas& c, const EntradaDiamante& e, const GeometriaDiamante& g) {
+  return {X(c, -v(g.Wt) / 2), X(c, v(g.Wt) / 2), Y(c, g.yb), Y(c, g.yL), Y(c, v(e.s) / 2)};
 }
 
 // A vertical dimension's text from the plate's top `topo` down to `pe`, centred across x_tela or
@@ -187,40 +175,39 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaDiamante& e = d.e;
   const GeometriaDiamante& g = d.g;
   if (!g.angulo_valido()) return;
-  Placa q{};
+  LadosPlaca q{};
   if (!protege_item([&] { q = placa(c, e, g); })) return;
-  placa_chapelona(c, st, [&] { contorno_placa(c, e, q, std::nullopt); });
-  if (st.na_tela) eixo_chapelona(c, st, q.YT, q.YL);
+  placa_chapelona(c, st, [&] { contorno_placa(c, q, e.x26); });
+  if (st.na_tela) eixo_chapelona(c, st, q.topo, q.pe);
   // The sheet draws the extension lines of the tongue a second time after D3.
-  const LadosPlaca lados{q.XL, q.XR, q.YT, q.YL, q.YU};
-  extensoes_chapelona(c, st, lados, e.y27, g.bs);
-  if (!st.na_tela) eixo_chapelona(c, st, q.YT, q.YL);
+  extensoes_chapelona(c, st, q, e.y27, g.bs);
+  if (!st.na_tela) eixo_chapelona(c, st, q.topo, q.pe);
 
   // D1 plate height.
   item(c, [&] {
-    const float x = q.XL - st.d(110);
-    linha(c, x, q.YL, x, q.YT);
-    seta_baixo(c, x, q.YL);
-    seta_cima(c, x, q.YT);
-    texto_placa(c, st, st.numero(v(g.yb) - v(g.yL)), q.XL - 120, q.XL - 13, q.YT, q.YL);
+    const float x = q.xl - st.d(110);
+    linha(c, x, q.pe, x, q.topo);
+    seta_baixo(c, x, q.pe);
+    seta_cima(c, x, q.topo);
+    texto_placa(c, st, st.numero(v(g.yb) - v(g.yL)), q.xl - 120, q.xl - 13, q.topo, q.pe);
   });
   // D2 plate width.
   item(c, [&] {
-    const float y = q.YL + st.d(78);
-    linha(c, q.XL, y, q.XR, y);
-    seta_esquerda(c, q.XL, y);
-    seta_direita(c, q.XR, y);
-    texto_h(c, st, mascara(g.Wt, "###.00"), q.XL, q.XR, y, q.YL + 7.6f);
+    const float y = q.pe + st.d(78);
+    linha(c, q.xl, y, q.xr, y);
+    seta_esquerda(c, q.xl, y);
+    seta_direita(c, q.xr, y);
+    texto_h(c, st, mascara(g.Wt, "###.00"), q.xl, q.xr, y, q.pe + 7.6f);
   });
   // D3 depth.
   item(c, [&] {
-    const float x = q.XL - st.d(60), y1 = Y(c, e.y27);
-    linha(c, x, y1, x, q.YT);
+    const float x = q.xl - st.d(60), y1 = Y(c, e.y27);
+    linha(c, x, y1, x, q.topo);
     seta_baixo(c, x, y1);
-    seta_cima(c, x, q.YT);
-    texto_placa(c, st, mascara(v(g.yb) - v(e.y27), "##0.00"), q.XL - 70, q.XL - 8, q.YT, y1);
+    seta_cima(c, x, q.topo);
+    texto_placa(c, st, mascara(v(g.yb) - v(e.y27), "##0.00"), q.xl - 70, q.xl - 8, q.topo, y1);
   });
-  if (!st.na_tela) extensoes_chapelona(c, st, lados, e.y27, g.bs, false, false);
+  if (!st.na_tela) extensoes_chapelona(c, st, q, e.y27, g.bs, false, false);
   // D4 width at the roll surface; D5 fillet radius, D6 bottom radius, D7 angle.
   largura_na_superficie(c, st, d, 6.8f, 1.5f);
   raios_e_angulo(c, st, d);

@@ -146,19 +146,8 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-struct Placa {
-  float xL, xR, yB, yT, yG;
-};
-Placa placa(ContextoCotas& c, const Oval& r) {
-  return {X(c, -v(r.o.Wt) / 2), X(c, v(r.o.Wt) / 2), Y(c, r.o.yB), Y(c, r.o.yT), Y(c, r.o.yG)};
-}
-void contorno_placa(ContextoCotas& c, const Oval& r, const Placa& q) {
-  const float x25 = static_cast<float>(v(r.e.x25));
-  linha_sempre(c, c.x(-x25), q.yG, q.xL, q.yG);
-  linha_sempre(c, q.xL, q.yB, q.xL, q.yG);
-  linha_sempre(c, q.xL, q.yB, q.xR, q.yB);
-  linha_sempre(c, q.xR, q.yG, q.xR, q.yB);
-  linha_sempre(c, q.xR, q.yG, c.x(x25), q.yG);
+LadosPlaca placa(ContextoCotas& c, const Oval& r) {
+  return {X(c, -v(r.o.Wt) / 2), X(c, v(r.o.Wt) / 2), Y(c, r.o.yT), Y(c, r.o.yB), Y(c, r.o.yG)};
 }
 
 // Without a plate the sheet leaves out what is measured from it; the picture still draws the
@@ -167,31 +156,31 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const Oval r = prepara(c);
   const EntradaOval& e = r.e;
   const GeometriaOval& o = r.o;
-  Placa q{};
+  LadosPlaca q{};
   const bool tem_placa = protege_item([&] { q = placa(c, r); });
   placa_chapelona(c, st, [&] {
-    if (tem_placa) contorno_placa(c, r, q);
+    if (tem_placa) contorno_placa(c, q, r.e.x25);
   });
-  if (st.na_tela && tem_placa) eixo_chapelona(c, st, q.yT, q.yB);
-  auto lado_placa = [&] { return tem_placa ? q.xL : X(c, -v(o.Wt) / 2); };
+  if (st.na_tela && tem_placa) eixo_chapelona(c, st, q.topo, q.pe);
+  auto lado_placa = [&] { return tem_placa ? q.xl : X(c, -v(o.Wt) / 2); };
 
   if (st.na_tela || tem_placa) {
     item(c, [&] { linha(c, lado_placa() - st.d(20), Y(c, e.y26), lado_placa() - st.d(78), Y(c, e.y26)); });
-    item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.yT, q.xL - st.d(128), q.yT); });
+    item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.topo, q.xl - st.d(128), q.topo); });
   }
   item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, o.yG) - st.d(20), X(c, -v(o.b) / 2), Y(c, o.yT) - st.d(78)); });
   item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, o.yG) - st.d(20), X(c, v(o.b) / 2), Y(c, o.yT) - st.d(78)); });
   if (tem_placa) {
-    item(c, [&] { linha(c, q.xL - st.d(20), q.yB, q.xL - st.d(128), q.yB); });
-    item(c, [&] { linha(c, q.xL, q.yB + st.d(20), q.xL, q.yB + st.d(98)); });
-    item(c, [&] { linha(c, q.xR, q.yB + st.d(20), q.xR, q.yB + st.d(98)); });
-    if (!st.na_tela) eixo_chapelona(c, st, q.yT, q.yB);
+    item(c, [&] { linha(c, q.xl - st.d(20), q.pe, q.xl - st.d(128), q.pe); });
+    item(c, [&] { linha(c, q.xl, q.pe + st.d(20), q.xl, q.pe + st.d(98)); });
+    item(c, [&] { linha(c, q.xr, q.pe + st.d(20), q.xr, q.pe + st.d(98)); });
+    if (!st.na_tela) eixo_chapelona(c, st, q.topo, q.pe);
     item(c, [&] {
-      const float d = q.yB + st.d(78);
-      linha(c, q.xL, d, q.xR, d);
-      seta_esquerda(c, q.xL, d);
-      seta_direita(c, q.xR, d);
-      texto_h(c, st, mascara(o.Wt, "###.00"), q.xL, q.xR, d, q.yB + 7.6f);
+      const float d = q.pe + st.d(78);
+      linha(c, q.xl, d, q.xr, d);
+      seta_esquerda(c, q.xl, d);
+      seta_direita(c, q.xr, d);
+      texto_h(c, st, mascara(o.Wt, "###.00"), q.xl, q.xr, d, q.pe + 7.6f);
     });
   }
   item(c, [&] {
@@ -202,14 +191,14 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
     texto_h(c, st, mascara(o.b, "###.00"), x1, x2, d, Y(c, o.yT) - 7.8f + 1.5f);
   });
   if (tem_placa) item(c, [&] {
-      const float x = q.xL - st.d(110);
-      linha(c, x, q.yB, x, q.yT);
-      seta_baixo(c, x, q.yB);
-      seta_cima(c, x, q.yT);
-      texto_v(c, st, st.numero(v(o.yT) - v(o.yB)), q.xL - 120, q.xL - 14.5f, (q.yB + q.yT) / 2);
+      const float x = q.xl - st.d(110);
+      linha(c, x, q.pe, x, q.topo);
+      seta_baixo(c, x, q.pe);
+      seta_cima(c, x, q.topo);
+      texto_v(c, st, st.numero(v(o.yT) - v(o.yB)), q.xl - 120, q.xl - 14.5f, (q.pe + q.topo) / 2);
     });
   if (st.na_tela || tem_placa) item(c, [&] {
-      const float x = lado_placa() - st.d(60), y1 = Y(c, e.y26), y2 = tem_placa ? q.yT : Y(c, o.yT);
+      const float x = lado_placa() - st.d(60), y1 = Y(c, e.y26), y2 = tem_placa ? q.topo : Y(c, o.yT);
       linha(c, x, y1, x, y2);
       seta_baixo(c, x, y1);
       seta_cima(c, x, y2);

@@ -172,53 +172,46 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-struct Placa {
-  float xl, xr, pb, pt, pg, p27;
-};
-Placa placa(ContextoCotas& c, const Quadrado& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.YP),
-          Y(c, r.o.H),         Y(c, v(r.e.g) / 2), Y(c, r.e.y27)};
-}
-void contorno_placa(ContextoCotas& c, const Quadrado& r, const Placa& q) {
-  const float x26 = static_cast<float>(v(r.e.x26));
-  linha_sempre(c, c.x(-x26), q.pg, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, c.x(x26), q.pg);
+LadosPlaca placa(ContextoCotas& c, const Quadrado& r) {
+  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.H), Y(c, r.o.YP), Y(c, v(r.e.g) / 2)};
 }
 
 void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const Quadrado r = prepara(c);
   const GeometriaQuadrado& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  placa_chapelona(c, st, [&] { contorno_placa(c, r, q); });
-  extensoes_chapelona(c, st, {q.xl, q.xr, q.pt, q.pb, q.pg}, r.e.y27, o.w);
-  eixo_chapelona(c, st, q.pt, q.pb);
+  LadosPlaca q{};
+  float p27 = 0;  // the roll surface
+  if (!protege_item([&] {
+        q = placa(c, r);
+        p27 = Y(c, r.e.y27);
+      }))
+    return;
+  placa_chapelona(c, st, [&] { contorno_placa(c, q, r.e.x26); });
+  extensoes_chapelona(c, st, q, r.e.y27, o.w);
+  eixo_chapelona(c, st, q.topo, q.pe);
 
   item(c, [&] {
-    cota_vertical(c, q.xl - st.d(110), q.pb, q.pt, [&] {
+    cota_vertical(c, q.xl - st.d(110), q.pe, q.topo, [&] {
       const std::string t = mascara(v(o.H) - v(o.YP), "###.00");
-      if (st.na_tela) texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, q.pb + (q.pt - q.pb) / 2 + twf(c, t) / 2);
-      else texto_girado(c, t, 900, q.xl - 13 - thf(c, t) / 2, q.pt + (q.pb - q.pt) / 2 + twf(c, t) / 2);
+      if (st.na_tela) texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, q.pe + (q.topo - q.pe) / 2 + twf(c, t) / 2);
+      else texto_girado(c, t, 900, q.xl - 13 - thf(c, t) / 2, q.topo + (q.pe - q.topo) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + st.d(78),
-                    [&] { texto_h(c, st, mascara(2 * (v(o.W) / 2), "###.00"), q.xl, q.xr, q.pb + 78, q.pb + 7.6f); });
+    cota_horizontal(c, q.xl, q.xr, q.pe + st.d(78),
+                    [&] { texto_h(c, st, mascara(2 * (v(o.W) / 2), "###.00"), q.xl, q.xr, q.pe + 78, q.pe + 7.6f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - st.d(60), q.p27, q.pt, [&] {
+    cota_vertical(c, q.xl - st.d(60), p27, q.topo, [&] {
       const std::string t = mascara(v(o.H) - v(r.e.y27), "##0.00");
-      if (st.na_tela) texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, q.p27 + (q.pt - q.p27) / 2 + twf(c, t));
-      else texto_girado(c, t, 900, q.xl - 8 - thf(c, t) / 2, q.pt + (q.p27 - q.pt) / 2 + twf(c, t) / 2);
+      if (st.na_tela) texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, p27 + (q.topo - p27) / 2 + twf(c, t));
+      else texto_girado(c, t, 900, q.xl - 8 - thf(c, t) / 2, q.topo + (p27 - q.topo) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, q.pt - st.d(50), [&] {
-      texto_h_meio(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, q.pt - 68, q.pt - 6.8f, 1.5f);
+    cota_horizontal(c, x1, x2, q.topo - st.d(50), [&] {
+      texto_h_meio(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, q.topo - 68, q.topo - 6.8f, 1.5f);
     });
   });
   chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));

@@ -47,10 +47,6 @@ void chamadas(ContextoCotas& c, const Redondo& r, const Rotulos& k) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 constexpr Rotulos kRotulosTela{"R ", 15, 10, 45};
 constexpr Rotulos kRotulosPapel{"R", 1.5f, 2, 2.5f};
 
@@ -132,50 +128,43 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-struct Placa {
-  float xl, xr, pt, pb, pg, p27;
-};
-Placa placa(ContextoCotas& c, const Redondo& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.hh),
-          Y(c, r.o.yb),        Y(c, v(r.e.g) / 2), Y(c, r.e.y27)};
-}
-void contorno_placa(ContextoCotas& c, const Redondo& r, const Placa& q) {
-  const float x25 = static_cast<float>(v(r.e.x25));
-  linha_sempre(c, c.x(-x25), q.pg, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, c.x(x25), q.pg);
+LadosPlaca placa(ContextoCotas& c, const Redondo& r) {
+  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.hh), Y(c, r.o.yb), Y(c, v(r.e.g) / 2)};
 }
 
 void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const Redondo r = prepara(c);
   const GeometriaRedondo& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  placa_chapelona(c, st, [&] { contorno_placa(c, r, q); });
-  eixo_chapelona(c, st, q.pt, q.pb);
-  extensoes_chapelona(c, st, {q.xl, q.xr, q.pt, q.pb, q.pg}, r.e.y27, o.w0);
+  LadosPlaca q{};
+  float p27 = 0;  // the roll surface
+  if (!protege_item([&] {
+        q = placa(c, r);
+        p27 = Y(c, r.e.y27);
+      }))
+    return;
+  placa_chapelona(c, st, [&] { contorno_placa(c, q, r.e.x25); });
+  eixo_chapelona(c, st, q.topo, q.pe);
+  extensoes_chapelona(c, st, q, r.e.y27, o.w0);
 
   item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + st.d(78),
-                    [&] { texto_h(c, st, mascara(o.W, "###.00"), q.xl, q.xr, q.pb + 78, q.pb + 7.6f); });
+    cota_horizontal(c, q.xl, q.xr, q.pe + st.d(78),
+                    [&] { texto_h(c, st, mascara(o.W, "###.00"), q.xl, q.xr, q.pe + 78, q.pe + 7.6f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - st.d(110), q.pb, q.pt, [&] {
-      texto_v(c, st, st.numero(v(o.hh) - v(o.yb)), q.xl - 120, q.xl - 14.5f, (q.pt + q.pb) / 2);
+    cota_vertical(c, q.xl - st.d(110), q.pe, q.topo, [&] {
+      texto_v(c, st, st.numero(v(o.hh) - v(o.yb)), q.xl - 120, q.xl - 14.5f, (q.topo + q.pe) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w0)), x2 = X(c, o.w0);
-    cota_horizontal(c, x1, x2, q.pt - st.d(50),
-                    [&] { texto_h(c, st, mascara(o.LW, "###.00"), x1, x2, q.pt - 50, q.pt - 5.3f); });
+    cota_horizontal(c, x1, x2, q.topo - st.d(50),
+                    [&] { texto_h(c, st, mascara(o.LW, "###.00"), x1, x2, q.topo - 50, q.topo - 5.3f); });
   });
   // The depth: from the roll surface on the picture, from the gap line on the sheet.
   item(c, [&] {
-    const float pe = st.ou(q.p27, q.pg);
-    cota_vertical(c, q.xl - st.d(60), pe, q.pt,
-                  [&] { texto_v(c, st, st.numero(o.pl), q.xl - 70, q.xl - 9.5f, (q.pt + pe) / 2); });
+    const float de = st.ou(p27, q.luz);
+    cota_vertical(c, q.xl - st.d(60), de, q.topo,
+                  [&] { texto_v(c, st, st.numero(o.pl), q.xl - 70, q.xl - 9.5f, (q.topo + de) / 2); });
   });
   chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
 }

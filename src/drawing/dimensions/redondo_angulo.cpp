@@ -130,55 +130,48 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-struct Placa {
-  float xl, xr, pt, pb, pg, p27;
-};
-Placa placa(ContextoCotas& c, const RedondoAngulo& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.h),
-          Y(c, r.o.yb),        Y(c, v(r.e.g) / 2), Y(c, r.e.y27)};
-}
-void contorno_placa(ContextoCotas& c, const RedondoAngulo& r, const Placa& q) {
-  const float x26 = static_cast<float>(v(r.e.x26));
-  linha_sempre(c, c.x(-x26), q.pg, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, c.x(x26), q.pg);
+LadosPlaca placa(ContextoCotas& c, const RedondoAngulo& r) {
+  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.h), Y(c, r.o.yb), Y(c, v(r.e.g) / 2)};
 }
 
 void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const RedondoAngulo r = prepara(c);
   const GeometriaRedondoAngulo& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  placa_chapelona(c, st, [&] { contorno_placa(c, r, q); });
-  eixo_chapelona(c, st, q.pt, q.pb);
-  extensoes_chapelona(c, st, {q.xl, q.xr, q.pt, q.pb, q.pg}, r.e.y27, o.w);
+  LadosPlaca q{};
+  float p27 = 0;  // the roll surface
+  if (!protege_item([&] {
+        q = placa(c, r);
+        p27 = Y(c, r.e.y27);
+      }))
+    return;
+  placa_chapelona(c, st, [&] { contorno_placa(c, q, r.e.x26); });
+  eixo_chapelona(c, st, q.topo, q.pe);
+  extensoes_chapelona(c, st, q, r.e.y27, o.w);
 
   item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + st.d(78),
-                    [&] { texto_h(c, st, mascara(o.W, "###.00"), q.xl, q.xr, q.pb + 78, q.pb + 7.6f); });
+    cota_horizontal(c, q.xl, q.xr, q.pe + st.d(78),
+                    [&] { texto_h(c, st, mascara(o.W, "###.00"), q.xl, q.xr, q.pe + 78, q.pe + 7.6f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - st.d(110), q.pb, q.pt, [&] {
-      texto_v(c, st, st.numero(v(o.h) - v(o.yb)), q.xl - 120, q.xl - 14.5f, (q.pt + q.pb) / 2);
+    cota_vertical(c, q.xl - st.d(110), q.pe, q.topo, [&] {
+      texto_v(c, st, st.numero(v(o.h) - v(o.yb)), q.xl - 120, q.xl - 14.5f, (q.topo + q.pe) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, q.pt - st.d(50),
-                    [&] { texto_h(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, q.pt - 50, q.pt - 6.8f, 1.5f); });
+    cota_horizontal(c, x1, x2, q.topo - st.d(50),
+                    [&] { texto_h(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, q.topo - 50, q.topo - 6.8f, 1.5f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - st.d(60), q.p27, q.pt, [&] {
-      texto_v(c, st, st.numero(v(o.h) - v(r.e.y27)), q.xl - 70, q.xl - 9.5f, (q.pt + q.p27) / 2);
+    cota_vertical(c, q.xl - st.d(60), p27, q.topo, [&] {
+      texto_v(c, st, st.numero(v(o.h) - v(r.e.y27)), q.xl - 70, q.xl - 9.5f, (q.topo + p27) / 2);
     });
   });
   chamadas(c, r, o.P, o.R, st.ou(Rotulos{"###0.00", 10, 45, "R ", 15}, Rotulos{"###0.00", 2, 2.5f, "R", 1.5f}));
   // The angle: its foot on the groove bottom on the picture, its top there on the sheet.
   item(c, [&] {
     const std::string t = texto_angulo(c, v(o.a));
-    texto(c, t, X(c, o.w) + 5, st.na_tela ? q.pt - thf(c, t) : q.pt);
+    texto(c, t, X(c, o.w) + 5, st.na_tela ? q.topo - thf(c, t) : q.topo);
   });
 }
 

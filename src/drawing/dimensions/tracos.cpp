@@ -158,6 +158,15 @@ void eixo_chapelona(ContextoCotas& c, const EstiloCotas& st, float topo, float p
   else protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, topo - 2, pe + 2); });
 }
 
+void contorno_placa(ContextoCotas& c, const LadosPlaca& q, const Valor& x_borda) {
+  const float x = static_cast<float>(v(x_borda));
+  linha_sempre(c, c.x(-x), q.luz, q.xl, q.luz);
+  linha_sempre(c, q.xl, q.pe, q.xl, q.luz);
+  linha_sempre(c, q.xl, q.pe, q.xr, q.pe);
+  linha_sempre(c, q.xr, q.luz, q.xr, q.pe);
+  linha_sempre(c, q.xr, q.luz, c.x(x), q.luz);
+}
+
 void extensoes_chapelona(ContextoCotas& c, const EstiloCotas& st, const LadosPlaca& q, const Valor& y_superficie,
                          const Valor& meia_boca, bool com_superficie, bool com_placa) {
   if (com_superficie)

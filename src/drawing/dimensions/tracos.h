@@ -287,6 +287,9 @@ void eixo_chapelona(ContextoCotas& c, const EstiloCotas& st, float topo, float p
 struct LadosPlaca {
   float xl, xr, topo, pe, luz;
 };
+// The plate's outline, drawn whatever the dimension switch says: along the gap line from the
+// groove's edge (±x_borda mm) out to the plate's sides, down them and along its foot.
+void contorno_placa(ContextoCotas& c, const LadosPlaca& q, const Valor& x_borda);
 // The template's extension lines: the roll surface (at `y_superficie` mm) out to 78 left of the
 // plate, the groove's top from the centre to 128 left of it, the sides of the width at the roll
 // surface (±meia_boca mm) from 20 above the gap line to 68 above the top; then, with `com_placa`,
