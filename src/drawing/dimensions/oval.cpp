@@ -51,6 +51,17 @@ void chamadas(ContextoCotas& c, const Oval& r, const Rotulos& k) {
 constexpr Rotulos kRotulosTela{10, 45, 15, nullptr};
 constexpr Rotulos kRotulosPapel{3, 2.5f, 1.5f, "###.0"};
 
+// The width at the roll surface, 60 above the groove's top `topo` (mm).
+void largura_na_superficie(ContextoCotas& c, const EstiloCotas& st, const Oval& r, const cotas::Valor& topo) {
+  item(c, [&] {
+    const float y = Y(c, topo) - st.d(60), x1 = X(c, -v(r.o.b) / 2), x2 = X(c, v(r.o.b) / 2);
+    linha(c, x1, y, x2, y);
+    seta_esquerda(c, x1, y);
+    seta_direita(c, x2, y);
+    texto_h(c, st, mascara(r.o.b, "###.00"), x1, x2, y, Y(c, topo) - 7.8f + 1.5f);
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Groove view
 
@@ -81,14 +92,7 @@ void canal(ContextoCotas& c, const EstiloCotas& st) {
     seta_direita(c, x2, y);
     texto_h(c, st, mascara(e.w, "###.00"), x1, x2, y, Y(c, -h2()) + 9.8f - 1.9f);
   });
-  // Width at the roll surface.
-  item(c, [&] {
-    const float y = Y(c, h2()) - st.d(60), x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    texto_h(c, st, mascara(o.b, "###.00"), x1, x2, y, Y(c, h2()) - 7.8f + 1.5f);
-  });
+  largura_na_superficie(c, st, r, metade(e.h));
   // Gap: the leader below the lower roll surface.
   item(c, [&] {
     const float x = xe() - st.d(52), y = Y(c, -v(e.y26));
@@ -125,13 +129,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   extensoes_perfil(c, st, {e.x26, e.y26, metade(e.h), {}, metade(o.b), metade(e.g)}, 78);
   if (!st.na_tela)
     protege_item([&] { EixosVPerfilPrinter(c.superficie, c.geometria, Y(c, h2()) - 2, Y(c, 0.0) + 2); });
-  item(c, [&] {
-    const float y = Y(c, h2()) - st.d(60), x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    texto_h(c, st, mascara(o.b, "###.00"), x1, x2, y, Y(c, h2()) - 7.8f + 1.5f);
-  });
+  largura_na_superficie(c, st, r, metade(e.h));
   item(c, [&] {
     const float x = xe() + st.d(18), y1 = Y(c, e.y26), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
@@ -183,13 +181,7 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
       texto_h(c, st, mascara(o.Wt, "###.00"), q.xl, q.xr, d, q.pe + 7.6f);
     });
   }
-  item(c, [&] {
-    const float d = Y(c, o.yT) - st.d(60), x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, d, x2, d);
-    seta_esquerda(c, x1, d);
-    seta_direita(c, x2, d);
-    texto_h(c, st, mascara(o.b, "###.00"), x1, x2, d, Y(c, o.yT) - 7.8f + 1.5f);
-  });
+  largura_na_superficie(c, st, r, o.yT);
   if (tem_placa) item(c, [&] {
       const float x = q.xl - st.d(110);
       linha(c, x, q.pe, x, q.topo);
