@@ -158,9 +158,6 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // Template view: the plate around the groove's tongue, its centre line and dimensions. Without a
 // flank angle the groove has no shape and nothing is drawn.
 
-LadosPlaca placa(ContextoCotas& c, const EntradaDiamante& e, const GeometriaDiamante& g) {
-  return {X(c, -v(g.Wt) / 2), X(c, v(g.Wt) / 2), Y(c, g.yb), Y(c, g.yL), Y(c, v(e.s) / 2)};
-}
 
 // A vertical dimension's text from the plate's top `topo` down to `pe`, centred across x_tela or
 // x_papel: ending at the middle on the picture, centred on it on the sheet.
@@ -176,7 +173,7 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const GeometriaDiamante& g = d.g;
   if (!g.angulo_valido()) return;
   LadosPlaca q{};
-  if (!protege_item([&] { q = placa(c, e, g); })) return;
+  if (!protege_item([&] { q = lados_placa(c, g.Wt, g.yb, g.yL, metade(e.s)); })) return;
   placa_chapelona(c, st, [&] { contorno_placa(c, q, e.x26); });
   if (st.na_tela) eixo_chapelona(c, st, q.topo, q.pe);
   // The sheet draws the extension lines of the tongue a second time after D3.

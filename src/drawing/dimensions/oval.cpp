@@ -144,10 +144,6 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-LadosPlaca placa(ContextoCotas& c, const Oval& r) {
-  return {X(c, -v(r.o.Wt) / 2), X(c, v(r.o.Wt) / 2), Y(c, r.o.yT), Y(c, r.o.yB), Y(c, r.o.yG)};
-}
-
 // Without a plate the sheet leaves out what is measured from it; the picture still draws the
 // extension lines and the depth from the plate's side, and the bottom line from the origin.
 void chapelona(ContextoCotas& c, const EstiloCotas& st) {
@@ -155,7 +151,7 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const EntradaOval& e = r.e;
   const GeometriaOval& o = r.o;
   LadosPlaca q{};
-  const bool tem_placa = protege_item([&] { q = placa(c, r); });
+  const bool tem_placa = protege_item([&] { q = lados_placa(c, o.Wt, o.yT, o.yB, o.yG); });
   placa_chapelona(c, st, [&] {
     if (tem_placa) contorno_placa(c, q, r.e.x25);
   });

@@ -172,17 +172,13 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-LadosPlaca placa(ContextoCotas& c, const Quadrado& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.H), Y(c, r.o.YP), Y(c, v(r.e.g) / 2)};
-}
-
 void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const Quadrado r = prepara(c);
   const GeometriaQuadrado& o = r.o;
   LadosPlaca q{};
   float p27 = 0;  // the roll surface
   if (!protege_item([&] {
-        q = placa(c, r);
+        q = lados_placa(c, o.W, o.H, o.YP, metade(r.e.g));
         p27 = Y(c, r.e.y27);
       }))
     return;

@@ -128,17 +128,13 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-LadosPlaca placa(ContextoCotas& c, const Redondo& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.hh), Y(c, r.o.yb), Y(c, v(r.e.g) / 2)};
-}
-
 void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const Redondo r = prepara(c);
   const GeometriaRedondo& o = r.o;
   LadosPlaca q{};
   float p27 = 0;  // the roll surface
   if (!protege_item([&] {
-        q = placa(c, r);
+        q = lados_placa(c, o.W, o.hh, o.yb, metade(r.e.g));
         p27 = Y(c, r.e.y27);
       }))
     return;

@@ -287,6 +287,12 @@ void eixo_chapelona(ContextoCotas& c, const EstiloCotas& st, float topo, float p
 struct LadosPlaca {
   float xl, xr, topo, pe, luz;
 };
+// The plate of a template `largura` mm wide, centred, from the groove's top `topo` to its foot
+// `pe`, its gap line at `luz` (mm). Fails like an item when one of them is missing.
+inline LadosPlaca lados_placa(ContextoCotas& c, const Valor& largura, const Valor& topo, const Valor& pe,
+                              const Valor& luz) {
+  return {X(c, -v(largura) / 2), X(c, v(largura) / 2), Y(c, topo), Y(c, pe), Y(c, luz)};
+}
 // The plate's outline, drawn whatever the dimension switch says: along the gap line from the
 // groove's edge (±x_borda mm) out to the plate's sides, down them and along its foot.
 void contorno_placa(ContextoCotas& c, const LadosPlaca& q, const Valor& x_borda);
