@@ -21,7 +21,6 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 using Opt = std::optional<double>;
 
 Opt neg(const Opt& v) { return v ? Opt(-*v) : std::nullopt; }
-Opt metade(const Opt& v) { return v ? Opt(*v / 2) : std::nullopt; }
 
 // The crown of a crowned bottom, from the one crowned-bottom calculation of the drawing: with no
 // crown value confirmed yet its radius, sagitta and angle count as 0; when the confirmed value

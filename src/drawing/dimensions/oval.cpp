@@ -48,332 +48,164 @@ void chamadas(ContextoCotas& c, const Oval& r, const Rotulos& k) {
   });
 }
 
-}  // namespace
+constexpr Rotulos kRotulosTela{10, 45, 15, nullptr};
+constexpr Rotulos kRotulosPapel{3, 2.5f, 1.5f, "###.0"};
+
+// The width at the roll surface, 60 above the groove's top `topo` (mm).
+void largura_na_superficie(ContextoCotas& c, const EstiloCotas& st, const Oval& r, const cotas::Valor& topo) {
+  item(c, [&] {
+    const float y = Y(c, topo) - st.d(60), x1 = X(c, -v(r.o.b) / 2), x2 = X(c, v(r.o.b) / 2);
+    linha(c, x1, y, x2, y);
+    seta_esquerda(c, x1, y);
+    seta_direita(c, x2, y);
+    texto_h(c, st, mascara(r.o.b, "###.00"), x1, x2, y, Y(c, topo) - 7.8f + 1.5f);
+  });
+}
 
 // ---------------------------------------------------------------------------------------------
 // Groove view
 
-void desenha_chamadas_oval(ContextoCotas& c) {
+void canal(ContextoCotas& c, const EstiloCotas& st) {
   const Oval r = prepara(c);
   const EntradaOval& e = r.e;
   const GeometriaOval& o = r.o;
   auto xe = [&] { return X(c, -v(e.x26)); };
   auto h2 = [&] { return v(e.h) / 2; };
-  item(c, [&] { linha(c, xe() - 20, Y(c, e.y26), xe() - 70, Y(c, e.y26)); });
-  item(c, [&] { linha(c, xe() - 20, Y(c, -v(e.y26)), xe() - 70, Y(c, -v(e.y26))); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, h2()), xe() - 138, Y(c, h2())); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, -h2()), xe() - 138, Y(c, -h2())); });
-  item(c, [&] { linha(c, X(c, -v(e.w) / 2), Y(c, 0.0) + 20, X(c, -v(e.w) / 2), Y(c, -h2()) + 98); });
-  item(c, [&] { linha(c, X(c, v(e.w) / 2), Y(c, 0.0) + 20, X(c, v(e.w) / 2), Y(c, -h2()) + 98); });
-  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, v(e.g) / 2) - 20, X(c, -v(o.b) / 2), Y(c, h2()) - 78); });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, v(e.g) / 2) - 20, X(c, v(o.b) / 2), Y(c, h2()) - 78); });
+  extensoes_canal(c, st, {e.x26, e.y26, metade(e.h), metade(e.w), metade(o.b), metade(e.g)}, 78);
 
-  // Height: line, lower arrowhead, text, upper arrowhead.
+  // Height: line, lower arrowhead, upper arrowhead and the text, which the picture writes between
+  // the two arrowheads.
   item(c, [&] {
-    const float x = xe() - 120, y1 = Y(c, -h2()), y2 = Y(c, h2());
+    const float x = xe() - st.d(120), y1 = Y(c, -h2()), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
-    const std::string t = numero_simples(e.h);
-    texto_girado(c, t, 900, xe() - 130 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
+    auto escreve = [&] { texto_v(c, st, st.numero(e.h), xe() - 130, xe() - 15.6f, (y2 + y1) / 2); };
+    if (st.na_tela) escreve();
     seta_cima(c, x, y2);
+    if (!st.na_tela) escreve();
   });
   // Theoretical width.
   item(c, [&] {
-    const float y = Y(c, -h2()) + 80, x1 = X(c, -v(e.w) / 2), x2 = X(c, v(e.w) / 2);
+    const float y = Y(c, -h2()) + st.d(80), x1 = X(c, -v(e.w) / 2), x2 = X(c, v(e.w) / 2);
     linha(c, x1, y, x2, y);
     seta_esquerda(c, x1, y);
     seta_direita(c, x2, y);
-    const std::string t = mascara(e.w, "###.00");
-    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
+    texto_h(c, st, mascara(e.w, "###.00"), x1, x2, y, Y(c, -h2()) + 9.8f - 1.9f);
   });
-  // Width at the roll surface.
-  item(c, [&] {
-    const float y = Y(c, h2()) - 60, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    const std::string t = mascara(o.b, "###.00");
-    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
-  });
+  largura_na_superficie(c, st, r, metade(e.h));
   // Gap: the leader below the lower roll surface.
   item(c, [&] {
-    const float x = xe() - 52, y = Y(c, -v(e.y26));
-    linha(c, x, y, x, y + 50);
+    const float x = xe() - st.d(52), y = Y(c, -v(e.y26));
+    linha(c, x, y, x, y + st.d(50));
     seta_cima(c, x, y);
     const std::string t = numero_simples(e.g);
-    texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, y + 50 + twf(c, t));
+    texto_girado(c, t, 900, x_texto_v(c, st, t, xe() - 62, xe() - 8.8f), y + st.d(50) + twf(c, t));
   });
   // Depth.
   item(c, [&] {
-    const float x = xe() - 52, y1 = Y(c, e.y26), y2 = Y(c, h2());
+    const float x = xe() - st.d(52), y1 = Y(c, e.y26), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
-    const std::string t = numero_simples(o.d);
-    texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
+    texto_v(c, st, st.numero(o.d), xe() - 62, xe() - 8.8f, (y2 + y1) / 2);
   });
-  chamadas(c, r, {10, 45, 15, nullptr});
+  chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
 
-  protege_item([&] {
-    preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.d, "###.00"), mascara(o.R, "###0.0"),
-                          numero_simples(e.g));
+  fecha_canal(c, st, [&] {
+    preenche_painel_canal(c.painel, c.prj, mascara(o.b, "###.00"), mascara(o.d, "###.00"),
+                          mascara(o.R, "###0.0"), numero_simples(e.g));
   });
-  protege_item([&] { EixosHV(c.superficie, c.geometria); });
-}
-
-void desenha_cotas_canal_oval(ContextoCotas& c) {
-  const Oval r = prepara(c);
-  const EntradaOval& e = r.e;
-  const GeometriaOval& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x26)); };
-  auto h2 = [&] { return v(e.h) / 2; };
-  item(c, [&] { linha(c, xe() - 2, Y(c, e.y26), xe() - 7, Y(c, e.y26)); });
-  item(c, [&] { linha(c, xe() - 2, Y(c, -v(e.y26)), xe() - 7, Y(c, -v(e.y26))); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, h2()), xe() - 13.8f, Y(c, h2())); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, -h2()), xe() - 13.8f, Y(c, -h2())); });
-  item(c, [&] { linha(c, X(c, -v(e.w) / 2), Y(c, 0.0) + 2, X(c, -v(e.w) / 2), Y(c, -h2()) + 9.8f); });
-  item(c, [&] { linha(c, X(c, v(e.w) / 2), Y(c, 0.0) + 2, X(c, v(e.w) / 2), Y(c, -h2()) + 9.8f); });
-  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, v(e.g) / 2) - 2, X(c, -v(o.b) / 2), Y(c, h2()) - 7.8f); });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, v(e.g) / 2) - 2, X(c, v(o.b) / 2), Y(c, h2()) - 7.8f); });
-
-  item(c, [&] {
-    const float x = xe() - 12, y1 = Y(c, -h2()), y2 = Y(c, h2());
-    linha(c, x, y1, x, y2);
-    seta_baixo(c, x, y1);
-    seta_cima(c, x, y2);
-    const std::string t = mascara(e.h, "###.00");
-    texto_girado(c, t, 900, xe() - 15.6f, (y2 + y1) / 2 + twf(c, t) / 2);
-  });
-  item(c, [&] {
-    const float y = Y(c, -h2()) + 8, x1 = X(c, -v(e.w) / 2), x2 = X(c, v(e.w) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    const std::string t = mascara(e.w, "###.00");
-    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -h2()) + 9.8f - 1.9f - thf(c, t));
-  });
-  item(c, [&] {
-    const float y = Y(c, h2()) - 6, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    const std::string t = mascara(o.b, "###.00");
-    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, h2()) - 7.8f + 1.5f - thf(c, t));
-  });
-  item(c, [&] {
-    const float x = xe() - 5.2f, y = Y(c, -v(e.y26));
-    linha(c, x, y, x, y + 5);
-    seta_cima(c, x, y);
-    const std::string t = numero_simples(e.g);
-    texto_girado(c, t, 900, xe() - 8.8f, y + 5 + twf(c, t));
-  });
-  item(c, [&] {
-    const float x = xe() - 5.2f, y1 = Y(c, e.y26), y2 = Y(c, h2());
-    linha(c, x, y1, x, y2);
-    seta_baixo(c, x, y1);
-    seta_cima(c, x, y2);
-    const std::string t = mascara(o.d, "###.00");
-    texto_girado(c, t, 900, xe() - 8.8f, (y2 + y1) / 2 + twf(c, t) / 2);
-  });
-  chamadas(c, r, {3, 2.5f, 1.5f, "###.0"});
-  protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Profile view
 
-void desenha_chamadas_perfil_oval(ContextoCotas& c) {
+void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const Oval r = prepara(c);
   const EntradaOval& e = r.e;
   const GeometriaOval& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x26)) - 70; };
+  auto xe = [&] { return X(c, -v(e.x26)) - st.d(70); };
   auto h2 = [&] { return v(e.h) / 2; };
-  item(c, [&] { linha(c, X(c, -v(e.x26)) - 20, Y(c, e.y26), xe(), Y(c, e.y26)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, h2()), xe(), Y(c, h2())); });
-  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, v(e.g) / 2) - 20, X(c, -v(o.b) / 2), Y(c, h2()) - 78); });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, v(e.g) / 2) - 20, X(c, v(o.b) / 2), Y(c, h2()) - 78); });
+  extensoes_perfil(c, st, {e.x26, e.y26, metade(e.h), {}, metade(o.b), metade(e.g)}, 78);
+  if (!st.na_tela)
+    protege_item([&] { EixosVPerfilPrinter(c.superficie, c.geometria, Y(c, h2()) - 2, Y(c, 0.0) + 2); });
+  largura_na_superficie(c, st, r, metade(e.h));
   item(c, [&] {
-    const float y = Y(c, h2()) - 60, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    const std::string t = mascara(o.b, "###.00");
-    texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
-  });
-  item(c, [&] {
-    const float x = xe() + 18, y1 = Y(c, e.y26), y2 = Y(c, h2());
+    const float x = xe() + st.d(18), y1 = Y(c, e.y26), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
     seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
-    const std::string t = numero_simples(o.d);
-    texto_girado(c, t, 900, xe() + 8 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
+    texto_v(c, st, st.numero(o.d), xe() + 8, xe() - 1.8f, (y2 + y1) / 2);
   });
-  chamadas(c, r, {10, 45, 15, nullptr});
-  protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
-}
-
-void desenha_cotas_perfil_oval(ContextoCotas& c) {
-  const Oval r = prepara(c);
-  const EntradaOval& e = r.e;
-  const GeometriaOval& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x26)) - 7; };
-  auto h2 = [&] { return v(e.h) / 2; };
-  item(c, [&] { linha(c, X(c, -v(e.x26)) - 2, Y(c, e.y26), xe(), Y(c, e.y26)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, h2()), xe(), Y(c, h2())); });
-  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, v(e.g) / 2) - 2, X(c, -v(o.b) / 2), Y(c, h2()) - 7.8f); });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, v(e.g) / 2) - 2, X(c, v(o.b) / 2), Y(c, h2()) - 7.8f); });
-  protege_item([&] { EixosVPerfilPrinter(c.superficie, c.geometria, Y(c, h2()) - 2, Y(c, 0.0) + 2); });
-  item(c, [&] {
-    const float y = Y(c, h2()) - 6, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, y, x2, y);
-    seta_esquerda(c, x1, y);
-    seta_direita(c, x2, y);
-    const std::string t = mascara(o.b, "###.00");
-    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, h2()) - 7.8f + 1.5f - thf(c, t));
-  });
-  item(c, [&] {
-    const float x = xe() + 1.8f, y1 = Y(c, e.y26), y2 = Y(c, h2());
-    linha(c, x, y1, x, y2);
-    seta_baixo(c, x, y1);
-    seta_cima(c, x, y2);
-    const std::string t = mascara(o.d, "###.00");
-    texto_girado(c, t, 900, xe() - 1.8f, (y1 + y2) / 2 + twf(c, t) / 2);
-  });
-  chamadas(c, r, {3, 2.5f, 1.5f, "###.0"});
+  chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
+  if (st.na_tela) protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-namespace {
+// Without a plate the sheet leaves out what is measured from it; the picture still draws the
+// extension lines and the depth from the plate's side, and the bottom line from the origin.
+void chapelona(ContextoCotas& c, const EstiloCotas& st) {
+  const Oval r = prepara(c);
+  const EntradaOval& e = r.e;
+  const GeometriaOval& o = r.o;
+  LadosPlaca q{};
+  const bool tem_placa = protege_item([&] { q = lados_placa(c, o.Wt, o.yT, o.yB, o.yG); });
+  placa_chapelona(c, st, [&] {
+    if (tem_placa) contorno_placa(c, q, r.e.x25);
+  });
+  if (st.na_tela && tem_placa) eixo_chapelona(c, st, q.topo, q.pe);
+  auto lado_placa = [&] { return tem_placa ? q.xl : X(c, -v(o.Wt) / 2); };
 
-struct Placa {
-  float xL, xR, yB, yT, yG;
-};
-Placa placa(ContextoCotas& c, const Oval& r) {
-  return {X(c, -v(r.o.Wt) / 2), X(c, v(r.o.Wt) / 2), Y(c, r.o.yB), Y(c, r.o.yT), Y(c, r.o.yG)};
-}
-void contorno_placa(ContextoCotas& c, const Oval& r, const Placa& q) {
-  const float x25 = static_cast<float>(v(r.e.x25));
-  linha_sempre(c, c.x(-x25), q.yG, q.xL, q.yG);
-  linha_sempre(c, q.xL, q.yB, q.xL, q.yG);
-  linha_sempre(c, q.xL, q.yB, q.xR, q.yB);
-  linha_sempre(c, q.xR, q.yG, q.xR, q.yB);
-  linha_sempre(c, q.xR, q.yG, c.x(x25), q.yG);
+  if (st.na_tela || tem_placa) {
+    item(c, [&] { linha(c, lado_placa() - st.d(20), Y(c, e.y26), lado_placa() - st.d(78), Y(c, e.y26)); });
+    item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.topo, q.xl - st.d(128), q.topo); });
+  }
+  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, o.yG) - st.d(20), X(c, -v(o.b) / 2), Y(c, o.yT) - st.d(78)); });
+  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, o.yG) - st.d(20), X(c, v(o.b) / 2), Y(c, o.yT) - st.d(78)); });
+  if (tem_placa) {
+    item(c, [&] { linha(c, q.xl - st.d(20), q.pe, q.xl - st.d(128), q.pe); });
+    item(c, [&] { linha(c, q.xl, q.pe + st.d(20), q.xl, q.pe + st.d(98)); });
+    item(c, [&] { linha(c, q.xr, q.pe + st.d(20), q.xr, q.pe + st.d(98)); });
+    if (!st.na_tela) eixo_chapelona(c, st, q.topo, q.pe);
+    item(c, [&] {
+      const float d = q.pe + st.d(78);
+      linha(c, q.xl, d, q.xr, d);
+      seta_esquerda(c, q.xl, d);
+      seta_direita(c, q.xr, d);
+      texto_h(c, st, mascara(o.Wt, "###.00"), q.xl, q.xr, d, q.pe + 7.6f);
+    });
+  }
+  largura_na_superficie(c, st, r, o.yT);
+  if (tem_placa) item(c, [&] {
+      const float x = q.xl - st.d(110);
+      linha(c, x, q.pe, x, q.topo);
+      seta_baixo(c, x, q.pe);
+      seta_cima(c, x, q.topo);
+      texto_v(c, st, st.numero(v(o.yT) - v(o.yB)), q.xl - 120, q.xl - 14.5f, (q.pe + q.topo) / 2);
+    });
+  if (st.na_tela || tem_placa) item(c, [&] {
+      const float x = lado_placa() - st.d(60), y1 = Y(c, e.y26), y2 = tem_placa ? q.topo : Y(c, o.yT);
+      linha(c, x, y1, x, y2);
+      seta_baixo(c, x, y1);
+      seta_cima(c, x, y2);
+      const std::string t = st.numero(v(o.yT) - v(e.y26));
+      const float meio = (y1 + y2) / 2;
+      texto_girado(c, t, 900, lado_placa() - st.ou(70.0f, 8.0f) - thf(c, t) / 2,
+                   st.na_tela ? meio + twf(c, t) : meio + twf(c, t) / 2);
+    });
+  chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
 }
 
 }  // namespace
 
-void desenha_chamadas_chapelona_oval(ContextoCotas& c) {
-  const Oval r = prepara(c);
-  const EntradaOval& e = r.e;
-  const GeometriaOval& o = r.o;
-  Placa q{};
-  const bool tem_placa = protege_item([&] { q = placa(c, r); });
-  cor(c, kAzul);
-  if (tem_placa) protege_item([&] { contorno_placa(c, r, q); });
-  cor(c, platform::kBlack);
-  if (tem_placa) protege_item([&] { EixosVEspecial(c.superficie, q.yT - 20, q.yB + 20); });
-
-  item(c, [&] { linha(c, X(c, -v(o.Wt) / 2) - 20, Y(c, e.y26), X(c, -v(o.Wt) / 2) - 78, Y(c, e.y26)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, q.yT, q.xL - 128, q.yT); });
-  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, o.yG) - 20, X(c, -v(o.b) / 2), Y(c, o.yT) - 78); });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, o.yG) - 20, X(c, v(o.b) / 2), Y(c, o.yT) - 78); });
-  if (tem_placa) {
-    item(c, [&] { linha(c, q.xL - 20, q.yB, q.xL - 128, q.yB); });
-    item(c, [&] { linha(c, q.xL, q.yB + 20, q.xL, q.yB + 98); });
-    item(c, [&] { linha(c, q.xR, q.yB + 20, q.xR, q.yB + 98); });
-    item(c, [&] {
-      const float d = q.yB + 78;
-      linha(c, q.xL, d, q.xR, d);
-      seta_esquerda(c, q.xL, d);
-      seta_direita(c, q.xR, d);
-      const std::string t = mascara(o.Wt, "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, d - thf(c, t));
-    });
-  }
-  item(c, [&] {
-    const float d = Y(c, o.yT) - 60, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, d, x2, d);
-    seta_esquerda(c, x1, d);
-    seta_direita(c, x2, d);
-    const std::string t = mascara(o.b, "###.00");
-    texto(c, t, 500 - twf(c, t) / 2, d - thf(c, t));
-  });
-  if (tem_placa) item(c, [&] {
-      const float x = q.xL - 110;
-      linha(c, x, q.yB, x, q.yT);
-      seta_baixo(c, x, q.yB);
-      seta_cima(c, x, q.yT);
-      const std::string t = numero_simples(v(o.yT) - v(o.yB));
-      texto_girado(c, t, 900, q.xL - 120 - thf(c, t) / 2, (q.yB + q.yT) / 2 + twf(c, t));
-    });
-  item(c, [&] {
-    const float x = X(c, -v(o.Wt) / 2) - 60, y1 = Y(c, e.y26), y2 = Y(c, o.yT);
-    linha(c, x, y1, x, y2);
-    seta_baixo(c, x, y1);
-    seta_cima(c, x, y2);
-    const std::string t = numero_simples(v(o.yT) - v(e.y26));
-    texto_girado(c, t, 900, X(c, -v(o.Wt) / 2) - 70 - thf(c, t) / 2, (y1 + y2) / 2 + twf(c, t));
-  });
-  chamadas(c, r, {10, 45, 15, nullptr});
-}
-
-void desenha_cotas_chapelona_oval(ContextoCotas& c) {
-  const Oval r = prepara(c);
-  const EntradaOval& e = r.e;
-  const GeometriaOval& o = r.o;
-  Placa q{};
-  const bool tem_placa = protege_item([&] { q = placa(c, r); });
-  if (tem_placa) protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_draw_width(1);
-
-  if (tem_placa) item(c, [&] { linha(c, q.xL - 2, Y(c, e.y26), q.xL - 7.8f, Y(c, e.y26)); });
-  if (tem_placa) item(c, [&] { linha(c, X(c, 0.0) - 2, q.yT, q.xL - 12.8f, q.yT); });
-  item(c, [&] { linha(c, X(c, -v(o.b) / 2), Y(c, o.yG) - 2, X(c, -v(o.b) / 2), Y(c, o.yT) - 7.8f); });
-  item(c, [&] { linha(c, X(c, v(o.b) / 2), Y(c, o.yG) - 2, X(c, v(o.b) / 2), Y(c, o.yT) - 7.8f); });
-  if (tem_placa) {
-    item(c, [&] { linha(c, q.xL - 2, q.yB, q.xL - 12.8f, q.yB); });
-    item(c, [&] { linha(c, q.xL, q.yB + 2, q.xL, q.yB + 9.8f); });
-    item(c, [&] { linha(c, q.xR, q.yB + 2, q.xR, q.yB + 9.8f); });
-    protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.yT - 2, q.yB + 2); });
-    item(c, [&] {
-      const float d = q.yB + 7.8f;
-      linha(c, q.xL, d, q.xR, d);
-      seta_esquerda(c, q.xL, d);
-      seta_direita(c, q.xR, d);
-      const std::string t = mascara(o.Wt, "###.00");
-      texto(c, t, (q.xL + q.xR) / 2 - twf(c, t) / 2, q.yB + 7.6f - thf(c, t));
-    });
-  }
-  item(c, [&] {
-    const float d = Y(c, o.yT) - 6, x1 = X(c, -v(o.b) / 2), x2 = X(c, v(o.b) / 2);
-    linha(c, x1, d, x2, d);
-    seta_esquerda(c, x1, d);
-    seta_direita(c, x2, d);
-    const std::string t = mascara(o.b, "###.00");
-    texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.yT) - 7.8f + 1.5f - thf(c, t));
-  });
-  if (tem_placa) {
-    item(c, [&] {
-      const float x = q.xL - 11;
-      linha(c, x, q.yB, x, q.yT);
-      seta_baixo(c, x, q.yB);
-      seta_cima(c, x, q.yT);
-      const std::string t = mascara(v(o.yT) - v(o.yB), "###.00");
-      texto_girado(c, t, 900, q.xL - 14.5f, (q.yB + q.yT) / 2 + twf(c, t) / 2);
-    });
-    item(c, [&] {
-      const float x = q.xL - 6, y1 = Y(c, e.y26);
-      linha(c, x, y1, x, q.yT);
-      seta_baixo(c, x, y1);
-      seta_cima(c, x, q.yT);
-      const std::string t = mascara(v(o.yT) - v(e.y26), "###.00");
-      texto_girado(c, t, 900, q.xL - 8 - thf(c, t) / 2, (y1 + q.yT) / 2 + twf(c, t) / 2);
-    });
-  }
-  chamadas(c, r, {3, 2.5f, 1.5f, "###.0"});
-}
+void desenha_chamadas_oval(ContextoCotas& c) { canal(c, EstiloCotas::tela()); }
+void desenha_cotas_canal_oval(ContextoCotas& c) { canal(c, EstiloCotas::papel()); }
+void desenha_chamadas_perfil_oval(ContextoCotas& c) { perfil(c, EstiloCotas::tela()); }
+void desenha_cotas_perfil_oval(ContextoCotas& c) { perfil(c, EstiloCotas::papel()); }
+void desenha_chamadas_chapelona_oval(ContextoCotas& c) { chapelona(c, EstiloCotas::tela()); }
+void desenha_cotas_chapelona_oval(ContextoCotas& c) { chapelona(c, EstiloCotas::papel()); }
 
 void registra_cotas_oval(TabelaCotas& t) {
   registra(t, FamiliaCotas::Oval, VistaCotas::Canal, SaidaCotas::Tela, desenha_chamadas_oval);

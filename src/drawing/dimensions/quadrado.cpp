@@ -49,57 +49,57 @@ void chamadas(ContextoCotas& c, const Quadrado& r, const Rotulos& k) {
   item(c, [&] { pontas_chamada(c, X(c, p(r.o.B).x), Y(c, p(r.o.B).y), -1, 1); });
 }
 
-}  // namespace
+constexpr Rotulos kRotulosTela{"R ", 15, 5, 40, 45, 5};
+constexpr Rotulos kRotulosPapel{"R", 1.5f, 2, 2, 8.5f, 3.5f};
+// The groove view's sheet puts the bottom label 0.5 further left.
+constexpr Rotulos kRotulosCanalPapel{"R", 1.5f, 2.5f, 2, 8.5f, 3.5f};
 
 // ---------------------------------------------------------------------------------------------
 // Groove view
 
-void desenha_chamadas_quad(ContextoCotas& c) {
+// The two legs of an arrowhead on the diagonal, from (x ∓ ax, y ± ay) and (x ∓ bx, y ± by) to its
+// tip: the upper tip's legs point down and to the left, the lower tip's up and to the right.
+struct Pernas {
+  float ax, ay, bx, by;
+};
+
+void canal(ContextoCotas& c, const EstiloCotas& st) {
   const Quadrado r = prepara(c);
   const EntradaQuadrado& e = r.e;
   const GeometriaQuadrado& o = r.o;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - 20, Y(c, e.y27), xe() - 70, Y(c, e.y27)); });
-  item(c, [&] { linha(c, xe() - 20, Y(c, -v(e.y27)), xe() - 70, Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, o.H), xe() - 138, Y(c, o.H)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, -v(o.H)), xe() - 138, Y(c, -v(o.H))); });
-  item(c, [&] { linha(c, X(c, -v(o.L)), Y(c, 0.0) + 20, X(c, -v(o.L)), Y(c, -v(o.H)) + 98); });
-  item(c, [&] { linha(c, X(c, o.L), Y(c, 0.0) + 20, X(c, o.L), Y(c, -v(o.H)) + 98); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 20, X(c, -v(o.w)), Y(c, o.H) - 68); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 20, X(c, o.w), Y(c, o.H) - 68); });
+  extensoes_canal(c, st, {e.x27, e.y27, o.H, o.L, o.w, metade(e.g)});
 
+  // The gap text beyond the leader's end, on the sheet 2 mm further.
   item(c, [&] {
-    const float x = xe() - 52, y = Y(c, -v(e.y27));
-    linha(c, x, y, x, y + 50);
+    const float x = xe() - st.d(52), y = Y(c, -v(e.y27));
+    linha(c, x, y, x, y + st.d(50));
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y + 50 + twf(c, t));
+    const float fim = y + st.d(50) + twf(c, t);
+    texto_girado(c, t, 900, x_texto_v(c, st, t, x - 10, xe() - 8.8f), st.na_tela ? fim : fim + 2);
   });
   item(c, [&] {
-    const float x = xe() - 52, y1 = Y(c, e.y27), y2 = Y(c, o.H);
+    const float x = xe() - st.d(52), y1 = Y(c, e.y27), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
-      const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y1 + (y2 - y1) / 2 + twf(c, t));
+      texto_v(c, st, mascara(v(o.H) - v(e.y27), "##0.00"), x - 10, xe() - 8.8f, y1 + (y2 - y1) / 2);
     });
   });
   item(c, [&] {
-    const float x = xe() - 120, y1 = Y(c, -v(o.H)), y2 = Y(c, o.H);
+    const float x = xe() - st.d(120), y1 = Y(c, -v(o.H)), y2 = Y(c, o.H);
     cota_vertical(c, x, y1, y2, [&] {
-      const std::string t = mascara(2 * v(o.H), "##0.00");
-      texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y2 + (y1 - y2) / 2 + twf(c, t));
+      texto_v(c, st, mascara(2 * v(o.H), "##0.00"), x - 10, xe() - 15.6f, y2 + (y1 - y2) / 2);
     });
   });
   item(c, [&] {
-    const float y = Y(c, -v(o.H)) + 80;
-    cota_horizontal(c, X(c, -v(o.L)), X(c, o.L), y, [&] {
-      const std::string t = mascara(2 * v(o.L), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
-    });
+    const float x1 = X(c, -v(o.L)), x2 = X(c, o.L), y = Y(c, -v(o.H)) + st.d(80);
+    cota_horizontal(c, x1, x2, y,
+                    [&] { texto_h(c, st, mascara(2 * v(o.L), "###.00"), x1, x2, y, Y(c, -v(o.H)) + 7.9f); });
   });
   item(c, [&] {
-    cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), Y(c, o.H) - 50, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, Y(c, o.H) - 68 - thf(c, t) / 2);
+    const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
+    cota_horizontal(c, x1, x2, Y(c, o.H) - st.d(50), [&] {
+      texto_h_meio(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, Y(c, o.H) - 68, Y(c, o.H) - 5.3f);
     });
   });
   // The side on the diagonal through the centre; its arrowheads follow the call-outs.
@@ -107,268 +107,120 @@ void desenha_chamadas_quad(ContextoCotas& c) {
     const float x1 = X(c, -v(o.s)), y1 = Y(c, -v(o.s)), x2 = X(c, o.s), y2 = Y(c, o.s);
     linha(c, x1, y1, x2, y2);
     const float xq = (x2 + (x2 + x1) / 2) / 2, yq = (y2 + (y2 + y1) / 2) / 2;
-    texto_girado(c, mascara(e.a, "###.00"), 450, xq - 40, yq);
+    texto_girado(c, mascara(e.a, "###.00"), 450, xq - st.ou(40.0f, 6.0f), yq);
   });
-  chamadas(c, r, {"R ", 15, 5, 40, 45, 5});
+  chamadas(c, r, st.ou(kRotulosTela, kRotulosCanalPapel));
+  const Pernas cima = st.ou(Pernas{18, 15, 8, 25}, Pernas{0.8f, 2.5f, 2.5f, 0.8f});
+  const Pernas baixo = st.ou(Pernas{18, 15, 8, 25}, Pernas{2.5f, 0.8f, 0.8f, 2.5f});
   item(c, [&] {
     const float x = X(c, o.s), y = Y(c, o.s);
-    linha(c, x - 18, y + 15, x, y);
-    linha(c, x - 8, y + 25, x, y);
+    linha(c, x - cima.ax, y + cima.ay, x, y);
+    linha(c, x - cima.bx, y + cima.by, x, y);
   });
   item(c, [&] {
     const float x = X(c, -v(o.s)), y = Y(c, -v(o.s));
-    linha(c, x + 18, y - 15, x, y);
-    linha(c, x + 8, y - 25, x, y);
+    linha(c, x + baixo.ax, y - baixo.ay, x, y);
+    linha(c, x + baixo.bx, y - baixo.by, x, y);
   });
 
-  protege_item([&] {
+  fecha_canal(c, st, [&] {
     preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w), "###.00"), mascara(v(o.H) - v(e.y27), "###.00"),
                           mascara(e.R, "###0.0"), e.texto_luz, c.prj.passe_em_calculo.lado);
   });
-  protege_item([&] { EixosHV(c.superficie, c.geometria); });
-}
-
-void desenha_cotas_canal_quad(ContextoCotas& c) {
-  const Quadrado r = prepara(c);
-  const EntradaQuadrado& e = r.e;
-  const GeometriaQuadrado& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - 2, Y(c, e.y27), xe() - 7, Y(c, e.y27)); });
-  item(c, [&] { linha(c, xe() - 2, Y(c, -v(e.y27)), xe() - 7, Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, o.H), xe() - 13.8f, Y(c, o.H)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, -v(o.H)), xe() - 13.8f, Y(c, -v(o.H))); });
-  item(c, [&] { linha(c, X(c, -v(o.L)), Y(c, 0.0) + 2, X(c, -v(o.L)), Y(c, -v(o.H)) + 9.8f); });
-  item(c, [&] { linha(c, X(c, o.L), Y(c, 0.0) + 2, X(c, o.L), Y(c, -v(o.H)) + 9.8f); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 2, X(c, -v(o.w)), Y(c, o.H) - 6.8f); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 2, X(c, o.w), Y(c, o.H) - 6.8f); });
-
-  item(c, [&] {
-    const float x = xe() - 5.2f, y = Y(c, -v(e.y27));
-    linha(c, x, y, x, y + 5);
-    seta_cima(c, x, y);
-    const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xe() - 8.8f, y + 5 + twf(c, t) + 2);
-  });
-  item(c, [&] {
-    const float x = xe() - 5.2f, y1 = Y(c, e.y27), y2 = Y(c, o.H);
-    cota_vertical(c, x, y1, y2, [&] {
-      const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, xe() - 8.8f, y1 + (y2 - y1) / 2 + twf(c, t) / 2);
-    });
-  });
-  item(c, [&] {
-    const float x = xe() - 12, y1 = Y(c, -v(o.H)), y2 = Y(c, o.H);
-    cota_vertical(c, x, y1, y2, [&] {
-      const std::string t = mascara(2 * v(o.H), "##0.00");
-      texto_girado(c, t, 900, xe() - 15.6f, y2 + (y1 - y2) / 2 + twf(c, t) / 2);
-    });
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.L)), x2 = X(c, o.L);
-    cota_horizontal(c, x1, x2, Y(c, -v(o.H)) + 8, [&] {
-      const std::string t = mascara(2 * v(o.L), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -v(o.H)) + 7.9f - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, Y(c, o.H) - 5, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.H) - 5.3f - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.s)), y1 = Y(c, -v(o.s)), x2 = X(c, o.s), y2 = Y(c, o.s);
-    linha(c, x1, y1, x2, y2);
-    const float xq = (x2 + (x2 + x1) / 2) / 2, yq = (y2 + (y2 + y1) / 2) / 2;
-    texto_girado(c, mascara(e.a, "###.00"), 450, xq - 6, yq);
-  });
-  chamadas(c, r, {"R", 1.5f, 2.5f, 2, 8.5f, 3.5f});
-  item(c, [&] {
-    const float x = X(c, o.s), y = Y(c, o.s);
-    linha(c, x - 0.8f, y + 2.5f, x, y);
-    linha(c, x - 2.5f, y + 0.8f, x, y);
-  });
-  item(c, [&] {
-    const float x = X(c, -v(o.s)), y = Y(c, -v(o.s));
-    linha(c, x + 2.5f, y - 0.8f, x, y);
-    linha(c, x + 0.8f, y - 2.5f, x, y);
-  });
-  protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
-// Profile view
+// Profile view: the picture gives the width before the depth, the sheet the depth first.
 
-void desenha_chamadas_perfil_quad(ContextoCotas& c) {
+void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const Quadrado r = prepara(c);
   const EntradaQuadrado& e = r.e;
   const GeometriaQuadrado& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - 20, Y(c, e.y27), xe() - 70, Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, o.H), xe() - 70, Y(c, o.H)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 20, X(c, -v(o.w)), Y(c, o.H) - 68); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 20, X(c, o.w), Y(c, o.H) - 68); });
-  item(c, [&] {
-    cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), Y(c, o.H) - 50, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, Y(c, o.H) - 68 - thf(c, t) / 2);
+  auto xe = [&] { return X(c, -v(e.x27)) - st.d(70); };
+  auto yt = [&] { return Y(c, o.H) - st.d(68); };
+  extensoes_perfil(c, st, {e.x27, e.y27, o.H, {}, o.w, metade(e.g)});
+  if (!st.na_tela) protege_item([&] {
+      const float topo = o.H ? Y(c, o.H) - 2 : Y(c, e.y27) - 2;
+      EixosVPerfilPrinter(c.superficie, c.geometria, topo, Y(c, 0.0) + 2);
     });
-  });
-  item(c, [&] {
-    const float x = xe() - 52, y1 = Y(c, e.y27), y2 = Y(c, o.H);
-    cota_vertical(c, x, y1, y2, [&] {
-      const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y1 + (y2 - y1) / 2 + twf(c, t));
+  auto largura = [&] {
+    item(c, [&] {
+      const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
+      cota_horizontal(c, x1, x2, st.na_tela ? Y(c, o.H) - 50 : yt() + 1.8f, [&] {
+        texto_h_meio(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, Y(c, o.H) - 68, yt(), 1.5f);
+      });
     });
-  });
-  chamadas(c, r, {"R ", 15, 5, 40, 45, 5});
-  protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
-}
-
-void desenha_cotas_perfil_quad(ContextoCotas& c) {
-  const Quadrado r = prepara(c);
-  const EntradaQuadrado& e = r.e;
-  const GeometriaQuadrado& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x27)) - 7; };
-  auto yt = [&] { return Y(c, o.H) - 6.8f; };
-  item(c, [&] { linha(c, X(c, -v(e.x27)) - 2, Y(c, e.y27), xe(), Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, o.H), xe(), Y(c, o.H)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 2, X(c, -v(o.w)), yt()); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 2, X(c, o.w), yt()); });
-  protege_item([&] {
-    const float topo = o.H ? Y(c, o.H) - 2 : Y(c, e.y27) - 2;
-    EixosVPerfilPrinter(c.superficie, c.geometria, topo, Y(c, 0.0) + 2);
-  });
-  item(c, [&] {
-    const float y1 = Y(c, e.y27), y2 = Y(c, o.H);
-    cota_vertical(c, xe() + 1.8f, y1, y2, [&] {
-      const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
-      texto_girado(c, t, 900, xe() - thf(c, t) / 2, (y1 + y2) / 2 + twf(c, t) / 2);
+  };
+  auto profundidade = [&] {
+    item(c, [&] {
+      const float y1 = Y(c, e.y27), y2 = Y(c, o.H);
+      const float x = st.na_tela ? X(c, -v(e.x27)) - 52 : xe() + 1.8f;
+      cota_vertical(c, x, y1, y2, [&] {
+        const std::string t = mascara(v(o.H) - v(e.y27), "##0.00");
+        if (st.na_tela) texto_girado(c, t, 900, x - 10 - thf(c, t) / 2, y1 + (y2 - y1) / 2 + twf(c, t));
+        else texto_girado(c, t, 900, xe() - thf(c, t) / 2, (y1 + y2) / 2 + twf(c, t) / 2);
+      });
     });
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, yt() + 1.8f, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, yt() - thf(c, t) + 1.5f);
-    });
-  });
-  chamadas(c, r, {"R", 1.5f, 2, 2, 8.5f, 3.5f});
+  };
+  if (st.na_tela) largura();
+  profundidade();
+  if (!st.na_tela) largura();
+  chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
+  if (st.na_tela) protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-namespace {
-
-struct Placa {
-  float xl, xr, pb, pt, pg, p27;
-};
-Placa placa(ContextoCotas& c, const Quadrado& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.YP),
-          Y(c, r.o.H),         Y(c, v(r.e.g) / 2), Y(c, r.e.y27)};
-}
-void contorno_placa(ContextoCotas& c, const Quadrado& r, const Placa& q) {
-  const float x26 = static_cast<float>(v(r.e.x26));
-  linha_sempre(c, c.x(-x26), q.pg, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, c.x(x26), q.pg);
-}
-
-}  // namespace
-
-void desenha_chamadas_chapelona_quad(ContextoCotas& c) {
+void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const Quadrado r = prepara(c);
   const GeometriaQuadrado& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  cor(c, kAzul);
-  protege_item([&] { contorno_placa(c, r, q); });
-  cor(c, platform::kBlack);
-
-  item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, q.pt, q.xl - 128, q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), q.pg - 20, X(c, -v(o.w)), q.pt - 68); });
-  item(c, [&] { linha(c, X(c, o.w), q.pg - 20, X(c, o.w), q.pt - 68); });
-  item(c, [&] { linha(c, q.xl - 20, q.pb, q.xl - 128, q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + 20, q.xl, q.pb + 98); });
-  item(c, [&] { linha(c, q.xr, q.pb + 20, q.xr, q.pb + 98); });
-  protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
+  LadosPlaca q{};
+  float p27 = 0;  // the roll surface
+  if (!protege_item([&] {
+        q = lados_placa(c, o.W, o.H, o.YP, metade(r.e.g));
+        p27 = Y(c, r.e.y27);
+      }))
+    return;
+  placa_chapelona(c, st, [&] { contorno_placa(c, q, r.e.x26); });
+  extensoes_chapelona(c, st, q, r.e.y27, o.w);
+  eixo_chapelona(c, st, q.topo, q.pe);
 
   item(c, [&] {
-    cota_vertical(c, q.xl - 110, q.pb, q.pt, [&] {
+    cota_vertical(c, q.xl - st.d(110), q.pe, q.topo, [&] {
       const std::string t = mascara(v(o.H) - v(o.YP), "###.00");
-      texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, q.pb + (q.pt - q.pb) / 2 + twf(c, t) / 2);
+      if (st.na_tela) texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, q.pe + (q.topo - q.pe) / 2 + twf(c, t) / 2);
+      else texto_girado(c, t, 900, q.xl - 13 - thf(c, t) / 2, q.topo + (q.pe - q.topo) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + 78, [&] {
-      const std::string t = mascara(2 * (v(o.W) / 2), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, q.pb + 78 - thf(c, t));
-    });
+    cota_horizontal(c, q.xl, q.xr, q.pe + st.d(78),
+                    [&] { texto_h(c, st, mascara(2 * (v(o.W) / 2), "###.00"), q.xl, q.xr, q.pe + 78, q.pe + 7.6f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - 60, q.p27, q.pt, [&] {
+    cota_vertical(c, q.xl - st.d(60), p27, q.topo, [&] {
       const std::string t = mascara(v(o.H) - v(r.e.y27), "##0.00");
-      texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, q.p27 + (q.pt - q.p27) / 2 + twf(c, t));
-    });
-  });
-  item(c, [&] {
-    cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), q.pt - 50, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, q.pt - 68 - thf(c, t) / 2);
-    });
-  });
-  chamadas(c, r, {"R ", 15, 5, 40, 45, 5});
-}
-
-void desenha_cotas_chapelona_quad(ContextoCotas& c) {
-  const Quadrado r = prepara(c);
-  const GeometriaQuadrado& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_draw_width(1);
-
-  item(c, [&] { linha(c, q.xl - 2, q.p27, q.xl - 7.8f, q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, q.pt, q.xl - 12.8f, q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), q.pg - 2, X(c, -v(o.w)), q.pt - 6.8f); });
-  item(c, [&] { linha(c, X(c, o.w), q.pg - 2, X(c, o.w), q.pt - 6.8f); });
-  item(c, [&] { linha(c, q.xl - 2, q.pb, q.xl - 12.8f, q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + 2, q.xl, q.pb + 9.8f); });
-  item(c, [&] { linha(c, q.xr, q.pb + 2, q.xr, q.pb + 9.8f); });
-  protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.pt - 2, q.pb + 2); });
-
-  item(c, [&] {
-    cota_vertical(c, q.xl - 11, q.pb, q.pt, [&] {
-      const std::string t = mascara(v(o.H) - v(o.YP), "###.00");
-      texto_girado(c, t, 900, q.xl - 13 - thf(c, t) / 2, q.pt + (q.pb - q.pt) / 2 + twf(c, t) / 2);
-    });
-  });
-  item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + 7.8f, [&] {
-      const std::string t = mascara(2 * (v(o.W) / 2), "###.00");
-      texto(c, t, (q.xl + q.xr) / 2 - twf(c, t) / 2, q.pb + 7.6f - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    cota_vertical(c, q.xl - 6, q.p27, q.pt, [&] {
-      const std::string t = mascara(v(o.H) - v(r.e.y27), "##0.00");
-      texto_girado(c, t, 900, q.xl - 8 - thf(c, t) / 2, q.pt + (q.p27 - q.pt) / 2 + twf(c, t) / 2);
+      if (st.na_tela) texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, p27 + (q.topo - p27) / 2 + twf(c, t));
+      else texto_girado(c, t, 900, q.xl - 8 - thf(c, t) / 2, q.topo + (p27 - q.topo) / 2 + twf(c, t) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, q.pt - 5, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, q.pt - 6.8f - thf(c, t) + 1.5f);
+    cota_horizontal(c, x1, x2, q.topo - st.d(50), [&] {
+      texto_h_meio(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, q.topo - 68, q.topo - 6.8f, 1.5f);
     });
   });
-  chamadas(c, r, {"R", 1.5f, 2, 2, 8.5f, 3.5f});
+  chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
 }
+
+}  // namespace
+
+void desenha_chamadas_quad(ContextoCotas& c) { canal(c, EstiloCotas::tela()); }
+void desenha_cotas_canal_quad(ContextoCotas& c) { canal(c, EstiloCotas::papel()); }
+void desenha_chamadas_perfil_quad(ContextoCotas& c) { perfil(c, EstiloCotas::tela()); }
+void desenha_cotas_perfil_quad(ContextoCotas& c) { perfil(c, EstiloCotas::papel()); }
+void desenha_chamadas_chapelona_quad(ContextoCotas& c) { chapelona(c, EstiloCotas::tela()); }
+void desenha_cotas_chapelona_quad(ContextoCotas& c) { chapelona(c, EstiloCotas::papel()); }
 
 void registra_cotas_quadrado(TabelaCotas& t) {
   const FamiliaCotas f = FamiliaCotas::Quadrado;

@@ -48,303 +48,137 @@ void chamadas(ContextoCotas& c, const RedondoAngulo& r, const cotas::PontoOpcion
   });
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Groove view. The picture works with D/2 rounded to two decimals for the widths and the bottom tip.
 
-void desenha_chamadas_redo_angulo(ContextoCotas& c) {
+void canal(ContextoCotas& c, const EstiloCotas& st) {
   const RedondoAngulo r = prepara(c);
   const EntradaRedondo& e = r.e;
   const GeometriaRedondoAngulo& o = r.o;
+  const cotas::Valor& wc = st.na_tela ? o.wc_tela : o.wc;
+  const cotas::Valor& w = st.na_tela ? o.w_tela : o.w;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - 20, Y(c, e.y27), xe() - 70, Y(c, e.y27)); });
-  item(c, [&] { linha(c, xe() - 20, Y(c, -v(e.y27)), xe() - 70, Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, o.h), xe() - 138, Y(c, o.h)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, -v(o.h)), xe() - 138, Y(c, -v(o.h))); });
-  item(c, [&] { linha(c, X(c, -v(o.wc_tela)), Y(c, 0.0) + 20, X(c, -v(o.wc_tela)), Y(c, -v(o.h)) + 98); });
-  item(c, [&] { linha(c, X(c, o.wc_tela), Y(c, 0.0) + 20, X(c, o.wc_tela), Y(c, -v(o.h)) + 98); });
-  item(c, [&] { linha(c, X(c, -v(o.w_tela)), Y(c, v(e.g) / 2) - 20, X(c, -v(o.w_tela)), Y(c, o.h) - 68); });
-  item(c, [&] { linha(c, X(c, o.w_tela), Y(c, v(e.g) / 2) - 20, X(c, o.w_tela), Y(c, o.h) - 68); });
+  extensoes_canal(c, st, {e.x27, e.y27, o.h, wc, w, metade(e.g)});
 
   item(c, [&] {
     const float y1 = Y(c, -v(o.h)), y2 = Y(c, o.h);
-    cota_vertical(c, xe() - 120, y1, y2, [&] {
-      const std::string t = numero_simples(2 * v(o.h));
-      texto_girado(c, t, 900, xe() - 130 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
+    cota_vertical(c, xe() - st.d(120), y1, y2,
+                  [&] { texto_v(c, st, st.numero(2 * v(o.h)), xe() - 130, xe() - 15.6f, (y2 + y1) / 2); });
+  });
+  item(c, [&] {
+    const float x1 = X(c, -v(wc)), x2 = X(c, wc), y = Y(c, -v(o.h)) + st.d(80);
+    cota_horizontal(c, x1, x2, y, [&] {
+      texto_h(c, st, mascara(2 * v(wc), "###.00"), x1, x2, y, Y(c, -v(o.h)) + 9.8f - 1.9f);
     });
   });
   item(c, [&] {
-    const float y = Y(c, -v(o.h)) + 80;
-    cota_horizontal(c, X(c, -v(o.wc_tela)), X(c, o.wc_tela), y, [&] {
-      const std::string t = mascara(2 * v(o.wc_tela), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
-    });
+    const float x1 = X(c, -v(w)), x2 = X(c, w), y = Y(c, o.h) - st.d(50);
+    cota_horizontal(c, x1, x2, y,
+                    [&] { texto_h(c, st, mascara(2 * v(w), "###.00"), x1, x2, y, Y(c, o.h) - 6.8f, 1.5f); });
   });
+  // The gap text: beyond the leader's end on the picture, from its middle on the sheet.
   item(c, [&] {
-    const float y = Y(c, o.h) - 50;
-    cota_horizontal(c, X(c, -v(o.w_tela)), X(c, o.w_tela), y, [&] {
-      const std::string t = mascara(2 * v(o.w_tela), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    const float x = xe() - 52, y = Y(c, -v(e.y27));
-    linha(c, x, y, x, y + 50);
+    const float x = xe() - st.d(52), y = Y(c, -v(e.y27));
+    linha(c, x, y, x, y + st.d(50));
     seta_cima(c, x, y);
     const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, y + 50 + twf(c, t));
+    texto_girado(c, t, 900, x_texto_v(c, st, t, xe() - 62, xe() - 8.8f), st.ou(y + 50, (y + y + 10) / 2) + twf(c, t));
   });
   item(c, [&] {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
-    cota_vertical(c, xe() - 52, y1, y2, [&] {
-      const std::string t = numero_simples(o.profundidade);
-      texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
-    });
+    cota_vertical(c, xe() - st.d(52), y1, y2,
+                  [&] { texto_v(c, st, st.numero(o.profundidade), xe() - 62, xe() - 8.8f, (y2 + y1) / 2); });
   });
-  chamadas(c, r, o.P_tela, o.R, {"###0.00", 10, 45, "R ", 15});
-  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w_tela) + 5, Y(c, o.y_texto_angulo)); });
+  chamadas(c, r, st.ou(o.P_tela, o.P), o.R,
+           st.ou(Rotulos{"###0.00", 10, 45, "R ", 15}, Rotulos{"###0.0", 2, 2.5f, "R", 1.5f}));
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, w) + st.ou(5.0f, 1.5f), Y(c, o.y_texto_angulo)); });
 
-  protege_item([&] {
+  fecha_canal(c, st, [&] {
     preenche_painel_canal(c.painel, c.prj, mascara(2 * v(o.w_tela), "###.00"), mascara(o.profundidade, "###.00"),
                           mascara(o.R, "###0.0"), e.texto_luz);
   });
-  protege_item([&] { EixosHV(c.superficie, c.geometria); });
-}
-
-void desenha_cotas_canal_redo_angulo(ContextoCotas& c) {
-  const RedondoAngulo r = prepara(c);
-  const EntradaRedondo& e = r.e;
-  const GeometriaRedondoAngulo& o = r.o;
-  auto xg = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xg() - 2, Y(c, e.y27), xg() - 7, Y(c, e.y27)); });
-  item(c, [&] { linha(c, xg() - 2, Y(c, -v(e.y27)), xg() - 7, Y(c, -v(e.y27))); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, o.h), xg() - 13.8f, Y(c, o.h)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, -v(o.h)), xg() - 13.8f, Y(c, -v(o.h))); });
-  item(c, [&] { linha(c, X(c, -v(o.wc)), Y(c, 0.0) + 2, X(c, -v(o.wc)), Y(c, -v(o.h)) + 9.8f); });
-  item(c, [&] { linha(c, X(c, o.wc), Y(c, 0.0) + 2, X(c, o.wc), Y(c, -v(o.h)) + 9.8f); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 2, X(c, -v(o.w)), Y(c, o.h) - 6.8f); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 2, X(c, o.w), Y(c, o.h) - 6.8f); });
-
-  item(c, [&] {
-    const float y1 = Y(c, -v(o.h)), y2 = Y(c, o.h);
-    cota_vertical(c, xg() - 12, y1, y2, [&] {
-      const std::string t = mascara(2 * v(o.h), "###.00");
-      texto_girado(c, t, 900, xg() - 15.6f, (y2 + y1) / 2 + twf(c, t) / 2);
-    });
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.wc)), x2 = X(c, o.wc);
-    cota_horizontal(c, x1, x2, Y(c, -v(o.h)) + 8, [&] {
-      const std::string t = mascara(2 * v(o.wc), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, -v(o.h)) + 9.8f - 1.9f - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, Y(c, o.h) - 5, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.h) - 6.8f - thf(c, t) + 1.5f);
-    });
-  });
-  item(c, [&] {
-    const float x = xg() - 5.2f, y = Y(c, -v(e.y27));
-    linha(c, x, y, x, y + 5);
-    seta_cima(c, x, y);
-    const std::string& t = e.texto_luz;
-    texto_girado(c, t, 900, xg() - 8.8f, (y + y + 10) / 2 + twf(c, t));
-  });
-  item(c, [&] {
-    const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
-    cota_vertical(c, xg() - 5.2f, y1, y2, [&] {
-      const std::string t = mascara(o.profundidade, "###.00");
-      texto_girado(c, t, 900, xg() - 8.8f, (y2 + y1) / 2 + twf(c, t) / 2);
-    });
-  });
-  chamadas(c, r, o.P, o.R, {"###0.0", 2, 2.5f, "R", 1.5f});
-  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 1.5f, Y(c, o.y_texto_angulo)); });
-  protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Profile view
 
-void desenha_chamadas_perfil_redo_angulo(ContextoCotas& c) {
+void perfil(ContextoCotas& c, const EstiloCotas& st) {
   const RedondoAngulo r = prepara(c);
   const EntradaRedondo& e = r.e;
   const GeometriaRedondoAngulo& o = r.o;
   auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - 20, Y(c, e.y27), xe() - 70, Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, Y(c, o.h), xe() - 70, Y(c, o.h)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 20, X(c, -v(o.w)), Y(c, o.h) - 68); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 20, X(c, o.w), Y(c, o.h) - 68); });
-  item(c, [&] {
-    const float y = Y(c, o.h) - 50;
-    cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), y, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, y - thf(c, t));
+  extensoes_perfil(c, st, {e.x27, e.y27, o.h, {}, o.w, metade(e.g)});
+  if (!st.na_tela) protege_item([&] {
+      const float topo = o.h ? Y(c, o.h) - 2 : Y(c, e.y27) - 2;
+      EixosVPerfilPrinter(c.superficie, c.geometria, topo, Y(c, 0.0) + 2);
     });
-  });
   item(c, [&] {
-    const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
-    cota_vertical(c, xe() - 52, y1, y2, [&] {
-      const std::string t = numero_simples(o.profundidade);
-      texto_girado(c, t, 900, xe() - 62 - thf(c, t) / 2, (y2 + y1) / 2 + twf(c, t));
-    });
-  });
-  chamadas(c, r, o.P, o.R, {"###0.0", 10, 45, "R ", 15});
-  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 5, Y(c, o.y_texto_angulo)); });
-  protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
-}
-
-void desenha_cotas_perfil_redo_angulo(ContextoCotas& c) {
-  const RedondoAngulo r = prepara(c);
-  const EntradaRedondo& e = r.e;
-  const GeometriaRedondoAngulo& o = r.o;
-  auto xe = [&] { return X(c, -v(e.x27)); };
-  item(c, [&] { linha(c, xe() - 2, Y(c, e.y27), xe() - 7, Y(c, e.y27)); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, Y(c, o.h), xe() - 7, Y(c, o.h)); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), Y(c, v(e.g) / 2) - 2, X(c, -v(o.w)), Y(c, o.h) - 6.8f); });
-  item(c, [&] { linha(c, X(c, o.w), Y(c, v(e.g) / 2) - 2, X(c, o.w), Y(c, o.h) - 6.8f); });
-  protege_item([&] {
-    const float topo = o.h ? Y(c, o.h) - 2 : Y(c, e.y27) - 2;
-    EixosVPerfilPrinter(c.superficie, c.geometria, topo, Y(c, 0.0) + 2);
-  });
-  item(c, [&] {
-    const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, Y(c, o.h) - 5, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, Y(c, o.h) - 6.8f - thf(c, t) + 1.5f);
-    });
+    const float x1 = X(c, -v(o.w)), x2 = X(c, o.w), y = Y(c, o.h) - st.d(50);
+    cota_horizontal(c, x1, x2, y,
+                    [&] { texto_h(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, y, Y(c, o.h) - 6.8f, 1.5f); });
   });
   item(c, [&] {
     const float y1 = Y(c, e.y27), y2 = Y(c, o.h);
-    cota_vertical(c, xe() - 5.2f, y1, y2, [&] {
-      const std::string t = mascara(o.profundidade, "###.00");
-      texto_girado(c, t, 900, xe() - 9, (y2 + y1) / 2 + twf(c, t) / 2);
-    });
+    cota_vertical(c, xe() - st.d(52), y1, y2,
+                  [&] { texto_v(c, st, st.numero(o.profundidade), xe() - 62, xe() - 9, (y2 + y1) / 2); });
   });
-  chamadas(c, r, o.P, o.R, {"###0.0", 2, 2.5f, "R", 1.5f});
-  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 1.5f, Y(c, o.y_texto_angulo)); });
+  chamadas(c, r, o.P, o.R, st.ou(Rotulos{"###0.0", 10, 45, "R ", 15}, Rotulos{"###0.0", 2, 2.5f, "R", 1.5f}));
+  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + st.ou(5.0f, 1.5f), Y(c, o.y_texto_angulo)); });
+  if (st.na_tela) protege_item([&] { EixosVPerfil(c.superficie, c.geometria); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Template view
 
-namespace {
-
-struct Placa {
-  float xl, xr, pt, pb, pg, p27;
-};
-Placa placa(ContextoCotas& c, const RedondoAngulo& r) {
-  return {X(c, -v(r.o.W) / 2), X(c, v(r.o.W) / 2), Y(c, r.o.h),
-          Y(c, r.o.yb),        Y(c, v(r.e.g) / 2), Y(c, r.e.y27)};
-}
-void contorno_placa(ContextoCotas& c, const RedondoAngulo& r, const Placa& q) {
-  const float x26 = static_cast<float>(v(r.e.x26));
-  linha_sempre(c, c.x(-x26), q.pg, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xl, q.pg);
-  linha_sempre(c, q.xl, q.pb, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, q.xr, q.pb);
-  linha_sempre(c, q.xr, q.pg, c.x(x26), q.pg);
-}
-
-}  // namespace
-
-void desenha_chamadas_chapelona_redo_angulo(ContextoCotas& c) {
+void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   const RedondoAngulo r = prepara(c);
   const GeometriaRedondoAngulo& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  cor(c, kAzul);
-  protege_item([&] { contorno_placa(c, r, q); });
-  cor(c, platform::kBlack);
-  protege_item([&] { EixosVEspecial(c.superficie, q.pt - 20, q.pb + 20); });
-
-  item(c, [&] { linha(c, q.xl - 20, q.p27, q.xl - 78, q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - 20, q.pt, q.xl - 128, q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), q.pg - 20, X(c, -v(o.w)), q.pt - 68); });
-  item(c, [&] { linha(c, X(c, o.w), q.pg - 20, X(c, o.w), q.pt - 68); });
-  item(c, [&] { linha(c, q.xl - 20, q.pb, q.xl - 128, q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + 20, q.xl, q.pb + 98); });
-  item(c, [&] { linha(c, q.xr, q.pb + 20, q.xr, q.pb + 98); });
+  LadosPlaca q{};
+  float p27 = 0;  // the roll surface
+  if (!protege_item([&] {
+        q = lados_placa(c, o.W, o.h, o.yb, metade(r.e.g));
+        p27 = Y(c, r.e.y27);
+      }))
+    return;
+  placa_chapelona(c, st, [&] { contorno_placa(c, q, r.e.x26); });
+  eixo_chapelona(c, st, q.topo, q.pe);
+  extensoes_chapelona(c, st, q, r.e.y27, o.w);
 
   item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + 78, [&] {
-      const std::string t = mascara(o.W, "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, q.pb + 78 - thf(c, t));
-    });
+    cota_horizontal(c, q.xl, q.xr, q.pe + st.d(78),
+                    [&] { texto_h(c, st, mascara(o.W, "###.00"), q.xl, q.xr, q.pe + 78, q.pe + 7.6f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - 110, q.pb, q.pt, [&] {
-      const std::string t = numero_simples(v(o.h) - v(o.yb));
-      texto_girado(c, t, 900, q.xl - 120 - thf(c, t) / 2, (q.pt + q.pb) / 2 + twf(c, t));
-    });
-  });
-  item(c, [&] {
-    cota_horizontal(c, X(c, -v(o.w)), X(c, o.w), q.pt - 50, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, 500 - twf(c, t) / 2, q.pt - 50 - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    cota_vertical(c, q.xl - 60, q.p27, q.pt, [&] {
-      const std::string t = numero_simples(v(o.h) - v(r.e.y27));
-      texto_girado(c, t, 900, q.xl - 70 - thf(c, t) / 2, (q.pt + q.p27) / 2 + twf(c, t));
-    });
-  });
-  chamadas(c, r, o.P, o.R, {"###0.00", 10, 45, "R ", 15});
-  item(c, [&] {
-    const std::string t = texto_angulo(c, v(o.a));
-    texto(c, t, X(c, o.w) + 5, q.pt - thf(c, t));
-  });
-}
-
-void desenha_cotas_chapelona_redo_angulo(ContextoCotas& c) {
-  const RedondoAngulo r = prepara(c);
-  const GeometriaRedondoAngulo& o = r.o;
-  Placa q{};
-  if (!protege_item([&] { q = placa(c, r); })) return;
-  protege_item([&] { contorno_placa(c, r, q); });
-  c.superficie.set_draw_width(1);
-  protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, q.pt - 2, q.pb + 2); });
-
-  item(c, [&] { linha(c, q.xl - 2, q.p27, q.xl - 7.8f, q.p27); });
-  item(c, [&] { linha(c, X(c, 0.0) - 2, q.pt, q.xl - 12.8f, q.pt); });
-  item(c, [&] { linha(c, X(c, -v(o.w)), q.pg - 2, X(c, -v(o.w)), q.pt - 6.8f); });
-  item(c, [&] { linha(c, X(c, o.w), q.pg - 2, X(c, o.w), q.pt - 6.8f); });
-  item(c, [&] { linha(c, q.xl - 2, q.pb, q.xl - 12.8f, q.pb); });
-  item(c, [&] { linha(c, q.xl, q.pb + 2, q.xl, q.pb + 9.8f); });
-  item(c, [&] { linha(c, q.xr, q.pb + 2, q.xr, q.pb + 9.8f); });
-
-  item(c, [&] {
-    cota_horizontal(c, q.xl, q.xr, q.pb + 7.8f, [&] {
-      const std::string t = mascara(o.W, "###.00");
-      texto(c, t, (q.xl + q.xr) / 2 - twf(c, t) / 2, q.pb + 7.6f - thf(c, t));
-    });
-  });
-  item(c, [&] {
-    cota_vertical(c, q.xl - 11, q.pb, q.pt, [&] {
-      const std::string t = mascara(v(o.h) - v(o.yb), "###.00");
-      texto_girado(c, t, 900, q.xl - 14.5f, (q.pt + q.pb) / 2 + twf(c, t) / 2);
+    cota_vertical(c, q.xl - st.d(110), q.pe, q.topo, [&] {
+      texto_v(c, st, st.numero(v(o.h) - v(o.yb)), q.xl - 120, q.xl - 14.5f, (q.topo + q.pe) / 2);
     });
   });
   item(c, [&] {
     const float x1 = X(c, -v(o.w)), x2 = X(c, o.w);
-    cota_horizontal(c, x1, x2, q.pt - 5, [&] {
-      const std::string t = mascara(2 * v(o.w), "###.00");
-      texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, q.pt - 6.8f - thf(c, t) + 1.5f);
-    });
+    cota_horizontal(c, x1, x2, q.topo - st.d(50),
+                    [&] { texto_h(c, st, mascara(2 * v(o.w), "###.00"), x1, x2, q.topo - 50, q.topo - 6.8f, 1.5f); });
   });
   item(c, [&] {
-    cota_vertical(c, q.xl - 6, q.p27, q.pt, [&] {
-      const std::string t = mascara(v(o.h) - v(r.e.y27), "###.00");
-      texto_girado(c, t, 900, q.xl - 9.5f, (q.pt + q.p27) / 2 + twf(c, t) / 2);
+    cota_vertical(c, q.xl - st.d(60), p27, q.topo, [&] {
+      texto_v(c, st, st.numero(v(o.h) - v(r.e.y27)), q.xl - 70, q.xl - 9.5f, (q.topo + p27) / 2);
     });
   });
-  chamadas(c, r, o.P, o.R, {"###0.00", 2, 2.5f, "R", 1.5f});
-  item(c, [&] { texto(c, texto_angulo(c, v(o.a)), X(c, o.w) + 5, q.pt); });
+  chamadas(c, r, o.P, o.R, st.ou(Rotulos{"###0.00", 10, 45, "R ", 15}, Rotulos{"###0.00", 2, 2.5f, "R", 1.5f}));
+  // The angle: its foot on the groove bottom on the picture, its top there on the sheet.
+  item(c, [&] {
+    const std::string t = texto_angulo(c, v(o.a));
+    texto(c, t, X(c, o.w) + 5, st.na_tela ? q.topo - thf(c, t) : q.topo);
+  });
 }
+
+}  // namespace
+
+void desenha_chamadas_redo_angulo(ContextoCotas& c) { canal(c, EstiloCotas::tela()); }
+void desenha_cotas_canal_redo_angulo(ContextoCotas& c) { canal(c, EstiloCotas::papel()); }
+void desenha_chamadas_perfil_redo_angulo(ContextoCotas& c) { perfil(c, EstiloCotas::tela()); }
+void desenha_cotas_perfil_redo_angulo(ContextoCotas& c) { perfil(c, EstiloCotas::papel()); }
+void desenha_chamadas_chapelona_redo_angulo(ContextoCotas& c) { chapelona(c, EstiloCotas::tela()); }
+void desenha_cotas_chapelona_redo_angulo(ContextoCotas& c) { chapelona(c, EstiloCotas::papel()); }
 
 void registra_cotas_redondo_angulo(TabelaCotas& t) {
   const FamiliaCotas f = FamiliaCotas::RedondoAngulo;

@@ -121,4 +121,66 @@ std::string texto_angulo(const ContextoCotas& c, double radianos) {
   return platform::format_mask(converte_radianos_graus(static_cast<float>(radianos), c.pi()), "##0.0") + "°";
 }
 
+void extensoes_canal(ContextoCotas& c, const EstiloCotas& st, const MedidasCanal& m, float fim_boca,
+                     bool com_largura) {
+  auto xe = [&] { return X(c, -v(m.x_superficie)); };
+  item(c, [&] { linha(c, xe() - st.d(20), Y(c, m.y_superficie), xe() - st.d(70), Y(c, m.y_superficie)); });
+  item(c, [&] { linha(c, xe() - st.d(20), Y(c, -v(m.y_superficie)), xe() - st.d(70), Y(c, -v(m.y_superficie))); });
+  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, m.topo), xe() - st.d(138), Y(c, m.topo)); });
+  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, -v(m.topo)), xe() - st.d(138), Y(c, -v(m.topo))); });
+  if (com_largura) {
+    for (const double lado : {-1.0, 1.0})
+      item(c, [&] {
+        const float x = X(c, lado * v(m.meia_largura));
+        linha(c, x, Y(c, 0.0) + st.d(20), x, Y(c, -v(m.topo)) + st.d(98));
+      });
+  }
+  for (const double lado : {-1.0, 1.0})
+    item(c, [&] {
+      const float x = X(c, lado * v(m.meia_boca));
+      linha(c, x, Y(c, m.meia_luz) - st.d(20), x, Y(c, m.topo) - st.d(fim_boca));
+    });
+}
+
+void extensoes_perfil(ContextoCotas& c, const EstiloCotas& st, const MedidasCanal& m, float fim_boca) {
+  auto xe = [&] { return X(c, -v(m.x_superficie)); };
+  item(c, [&] { linha(c, xe() - st.d(20), Y(c, m.y_superficie), xe() - st.d(70), Y(c, m.y_superficie)); });
+  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), Y(c, m.topo), xe() - st.d(70), Y(c, m.topo)); });
+  for (const double lado : {-1.0, 1.0})
+    item(c, [&] {
+      const float x = X(c, lado * v(m.meia_boca));
+      linha(c, x, Y(c, m.meia_luz) - st.d(20), x, Y(c, m.topo) - st.d(fim_boca));
+    });
+}
+
+void eixo_chapelona(ContextoCotas& c, const EstiloCotas& st, float topo, float pe) {
+  if (st.na_tela) protege_item([&] { EixosVEspecial(c.superficie, topo - 20, pe + 20); });
+  else protege_item([&] { EixosVChapelonaPrinter(c.superficie, c.geometria, topo - 2, pe + 2); });
+}
+
+void contorno_placa(ContextoCotas& c, const LadosPlaca& q, const Valor& x_borda) {
+  const float x = static_cast<float>(v(x_borda));
+  linha_sempre(c, c.x(-x), q.luz, q.xl, q.luz);
+  linha_sempre(c, q.xl, q.pe, q.xl, q.luz);
+  linha_sempre(c, q.xl, q.pe, q.xr, q.pe);
+  linha_sempre(c, q.xr, q.luz, q.xr, q.pe);
+  linha_sempre(c, q.xr, q.luz, c.x(x), q.luz);
+}
+
+void extensoes_chapelona(ContextoCotas& c, const EstiloCotas& st, const LadosPlaca& q, const Valor& y_superficie,
+                         const Valor& meia_boca, bool com_superficie, bool com_placa) {
+  if (com_superficie)
+    item(c, [&] { linha(c, q.xl - st.d(20), Y(c, y_superficie), q.xl - st.d(78), Y(c, y_superficie)); });
+  item(c, [&] { linha(c, X(c, 0.0) - st.d(20), q.topo, q.xl - st.d(128), q.topo); });
+  for (const double lado : {-1.0, 1.0})
+    item(c, [&] {
+      const float x = X(c, lado * v(meia_boca));
+      linha(c, x, q.luz - st.d(20), x, q.topo - st.d(68));
+    });
+  if (!com_placa) return;
+  item(c, [&] { linha(c, q.xl - st.d(20), q.pe, q.xl - st.d(128), q.pe); });
+  item(c, [&] { linha(c, q.xl, q.pe + st.d(20), q.xl, q.pe + st.d(98)); });
+  item(c, [&] { linha(c, q.xr, q.pe + st.d(20), q.xr, q.pe + st.d(98)); });
+}
+
 }  // namespace tracos

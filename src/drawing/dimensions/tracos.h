@@ -13,6 +13,7 @@
 
 #include "calc/cotas/valor_cota.h"
 #include "drawing/dimensions/cotas_api.h"
+#include "drawing/eixos_desenho.h"
 #include "platform/vbnum.h"
 
 namespace tracos {
@@ -189,5 +190,118 @@ inline std::string numero_simples(const Valor& x) { return numero_simples(v(x));
 std::string texto_angulo(const ContextoCotas& c, double radianos);
 
 constexpr platform::VbColor kAzul = platform::rgb(0, 0, 255);
+
+// --- one routine for the picture and the sheet ----------------------------------------------------
+
+// How a routine that serves both outputs draws: the sheet takes the picture's offsets at a tenth;
+// the picture centres a text on its place and writes measured values as plain numbers, the sheet
+// puts a text's corner there and writes values through "###.00".
+struct EstiloCotas {
+  bool na_tela = true;
+  static constexpr EstiloCotas tela() { return {true}; }
+  static constexpr EstiloCotas papel() { return {false}; }
+  // An offset of `n` picture units, in the units of the output.
+  constexpr float d(float n) const { return na_tela ? n : n / 10; }
+  // The value that belongs to the output.
+  template <class T>
+  constexpr T ou(T na_tela_, T no_papel) const {
+    return na_tela ? na_tela_ : no_papel;
+  }
+  // A measured value as the output writes it.
+  std::string numero(double x) const { return na_tela ? numero_simples(x) : mascara(x, "###.00"); }
+  std::string numero(const Valor& x) const { return numero(v(x)); }
+};
+
+// The text of a vertical dimension line, read upward: on the picture centred across `x_tela` and
+// ending at `meio`, on the sheet from `x_papel` and centred on `meio`.
+inline void texto_v(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x_tela, float x_papel,
+                    float meio) {
+  if (st.na_tela) texto_girado(c, t, 900, x_tela - thf(c, t) / 2, meio + twf(c, t));
+  else texto_girado(c, t, 900, x_papel, meio + twf(c, t) / 2);
+}
+// The x of a text read upward: centred across `x_tela` on the picture, from `x_papel` on the sheet.
+inline float x_texto_v(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x_tela, float x_papel) {
+  return st.na_tela ? x_tela - thf(c, t) / 2 : x_papel;
+}
+// The text of a horizontal dimension line from x1 to x2, its foot at `y_tela` or `y_papel`: centred
+// on the picture's middle on the picture, on the line's middle on the sheet, where some routines
+// move its foot down by `desce_papel` after taking its height off.
+inline void texto_h(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x1, float x2, float y_tela,
+                    float y_papel, float desce_papel = 0) {
+  if (st.na_tela) return texto(c, t, 500 - twf(c, t) / 2, y_tela - thf(c, t));
+  const float y = y_papel - thf(c, t);
+  texto(c, t, (x1 + x2) / 2 - twf(c, t) / 2, desce_papel != 0 ? y + desce_papel : y);
+}
+// The same with the text's middle at `y_tela` on the picture.
+inline void texto_h_meio(ContextoCotas& c, const EstiloCotas& st, const std::string& t, float x1, float x2,
+                         float y_tela, float y_papel, float desce_papel = 0) {
+  if (st.na_tela) return texto(c, t, 500 - twf(c, t) / 2, y_tela - thf(c, t) / 2);
+  texto_h(c, st, t, x1, x2, y_tela, y_papel, desce_papel);
+}
+
+// Half of a value (missing stays missing).
+inline Valor metade(const Valor& x) { return x ? Valor(*x / 2) : std::nullopt; }
+
+// The places, in drawing mm, the extension lines of a groove's groove and profile views start
+// from: the drawn end of the roll surface (x_superficie, y_superficie), the groove's top, half
+// the theoretical width, half the width at the roll surface and half the gap.
+struct MedidasCanal {
+  Valor x_superficie, y_superficie, topo, meia_largura, meia_boca, meia_luz;
+};
+// The groove view's extension lines, left to right: both roll surfaces out from their end, the
+// groove's top and bottom out from the centre to 138 left of the roll surface's end, the sides of
+// the theoretical width (unless `com_largura` is false) down from 20 below the pass line to 98
+// below the groove's bottom, and the sides of the width at the roll surface up from 20 above
+// the gap line to `fim_boca` above the groove's top.
+void extensoes_canal(ContextoCotas& c, const EstiloCotas& st, const MedidasCanal& m, float fim_boca = 68,
+                     bool com_largura = true);
+// The profile view's: the upper roll surface and the groove's top out to 70 left of the roll
+// surface's end, and the sides of the width at the roll surface.
+void extensoes_perfil(ContextoCotas& c, const EstiloCotas& st, const MedidasCanal& m, float fim_boca = 68);
+
+// The plate of a template view, outlined by `contorno` in blue on the picture and in the sheet's
+// colour on paper; the picture's lines then black again, the sheet's one unit wide.
+template <class Contorno>
+void placa_chapelona(ContextoCotas& c, const EstiloCotas& st, Contorno&& contorno) {
+  if (st.na_tela) cor(c, kAzul);
+  protege_item(std::forward<Contorno>(contorno));
+  if (st.na_tela) cor(c, platform::kBlack);
+  else c.superficie.set_draw_width(1);
+}
+// The end of a groove view: on the picture the panel beside it, filled by `painel`, and the
+// centre lines; on the sheet the centre lines.
+template <class Painel>
+void fecha_canal(ContextoCotas& c, const EstiloCotas& st, Painel&& painel) {
+  if (st.na_tela) {
+    protege_item(std::forward<Painel>(painel));
+    protege_item([&] { EixosHV(c.superficie, c.geometria); });
+  } else {
+    protege_item([&] { EixosHVPrinter(c.superficie, c.geometria); });
+  }
+}
+// The template's centre line from the groove's top `topo` to the plate's foot `pe`, 20 beyond
+// them on the picture, 2 on the sheet.
+void eixo_chapelona(ContextoCotas& c, const EstiloCotas& st, float topo, float pe);
+// A template's plate, in output coordinates: its sides, the groove's top, the plate's foot and
+// the gap line it starts from.
+struct LadosPlaca {
+  float xl, xr, topo, pe, luz;
+};
+// The plate of a template `largura` mm wide, centred, from the groove's top `topo` to its foot
+// `pe`, its gap line at `luz` (mm). Fails like an item when one of them is missing.
+inline LadosPlaca lados_placa(ContextoCotas& c, const Valor& largura, const Valor& topo, const Valor& pe,
+                              const Valor& luz) {
+  return {X(c, -v(largura) / 2), X(c, v(largura) / 2), Y(c, topo), Y(c, pe), Y(c, luz)};
+}
+// The plate's outline, drawn whatever the dimension switch says: along the gap line from the
+// groove's edge (±x_borda mm) out to the plate's sides, down them and along its foot.
+void contorno_placa(ContextoCotas& c, const LadosPlaca& q, const Valor& x_borda);
+// The template's extension lines: the roll surface (at `y_superficie` mm) out to 78 left of the
+// plate, the groove's top from the centre to 128 left of it, the sides of the width at the roll
+// surface (±meia_boca mm) from 20 above the gap line to 68 above the top; then, with `com_placa`,
+// the plate's foot out to 128 left of it and its two sides down to 98 below it.
+void extensoes_chapelona(ContextoCotas& c, const EstiloCotas& st, const LadosPlaca& q, const Valor& y_superficie,
+                         const Valor& meia_boca, bool com_superficie = true, bool com_placa = true);
+
 
 }  // namespace tracos
