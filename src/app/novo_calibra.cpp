@@ -510,7 +510,7 @@ void novo_calibra::marca_modo(QAction* modo) {
 }
 
 void novo_calibra::mnu_modo_tecnico_Click() {
-  cada_modo(&Modo::descarrega_imagens);
+  notifica(PainelTrocado{});
   marca_modo(mnu_modo_tecnico);
   cada_modo(&Modo::seleciona_aba_e_gaiola);
   if (estado_.projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
@@ -555,7 +555,7 @@ void novo_calibra::mnu_dummy_menu_Click() {
   if (!conexao_aberta(projeto())) return;
   if (gaiola) alterna_laminacao_gaiola(projeto(), gaiola->first, gaiola->second);
   else alterna_laminacao_gaiola(projeto());
-  cada_modo(&Modo::descarrega_imagens);
+  notifica(PainelTrocado{});
   xSplit1->hide();
   xluz->hide();
   xangulo->hide();
@@ -735,11 +735,9 @@ void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::Drawin
     if (m->escreve_legenda_passe(vista, figura)) return;
 }
 
-void novo_calibra::seleciona_gaiola_simulador() { cada_modo(&Modo::seleciona_aba_e_gaiola_simulador); }
-
 void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
-  cada_modo(&Modo::descarrega_imagens);
+  notifica(PainelTrocado{});
   for (QWidget* w : {static_cast<QWidget*>(xSplit1), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
                      static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
     w->hide();
@@ -762,8 +760,9 @@ void novo_calibra::volta_modo_tecnico() {
   escreve_legenda_passe();
 }
 
-void novo_calibra::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {
-  cada_modo(&Modo::gaiola_escolhida_simulador, trem, gaiola, lamina);
+void novo_calibra::notifica(const Evento& evento) {
+  // By index: a mode may register another while it reacts.
+  for (std::size_t i = 0; i < modos_.size(); ++i) modos_[i]->notifica(evento);
 }
 
 void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
@@ -804,12 +803,3 @@ void novo_calibra::marca_comando_modo(Comando c, bool mantem_desenho) {
 
 void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }
 
-void novo_calibra::descarrega_imagens_vistas() { cada_modo(&Modo::descarrega_imagens); }
-
-void novo_calibra::preenche_grade_tecnica() {
-  if (auto* t = modo<ModoTecnico>()) t->painel().preenche_grade_tecnica();
-}
-
-void novo_calibra::desenha_graf_motor(int p) { cada_modo(&Modo::desenha_graf_motor, p); }
-
-void novo_calibra::seleciona_primeira_aba_motor() { cada_modo(&Modo::seleciona_primeira_aba_motor); }

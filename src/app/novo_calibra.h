@@ -160,14 +160,12 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool vista_projeto_visivel() const override;
   ControlesTrens controles_trens(bool simulador) override;
   QMenu* menu_trens() override { return mnu_trem_menu; }
-  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
   void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
-  void escreve_dados_passe_trem() override { cada_modo(&Modo::escreve_dados_passe_trem); }
+  void notifica(const Evento& evento) override;
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
   void entra_modo(Comando modo) override;
   void define_titulo_modo(int texto) override;
   void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
-  void seleciona_gaiola_simulador() override;
   void encerra_modo_desenho() override;
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
@@ -179,10 +177,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void define_titulo(const QString& titulo) override;
   void mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) override;
   int trem_selecionado() const override;
-  void descarrega_imagens_vistas() override;
-  void preenche_grade_tecnica() override;
-  void desenha_graf_motor(int p) override;
-  void seleciona_primeira_aba_motor() override;
 
   // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
   QAction* botao_toolbar(int numero) const;

@@ -37,7 +37,7 @@ void novo_calibra::ud1_Change(int numero) {
   // and the motor chart follows, as a pass step does.
   if (const auto p = passe_do_contador(projeto(), numero); p && *p != projeto().passe_atual) {
     vai_para_passe(*p);
-    desenha_graf_motor(projeto().passe_atual);
+    notifica(PasseMostrado{projeto().passe_atual});
   }
   escreve_legenda_passe();
 }

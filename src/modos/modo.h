@@ -6,7 +6,9 @@
 // main window registers it (novo_calibra::cria_modos). From then on:
 // - the commands it lists in comandos() are enabled and sent to its executa();
 // - the main window calls its refreshes at the steps where the program runs them; each default
-//   does nothing, so a mode overrides only those it takes part in.
+//   does nothing, so a mode overrides only those it takes part in;
+// - what happens to the project, the current pass or the panels reaches it as one event
+//   (modos/evento.h) through notifica(), raised by the window or by another mode.
 // Modes never include the main window's header: all they ask of it goes through JanelaModos.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "model/online.h"
+#include "modos/evento.h"
 #include "modos/vista.h"
 
 class QLabel;
@@ -140,14 +143,8 @@ class JanelaModos {
   virtual void mostra_navegacao(std::optional<bool> /*passes*/, std::optional<bool> /*trens*/) {}
   // The train (1..) whose tab the technical train tabs ts22 show.
   virtual int trem_selecionado() const { return 1; }
-  // The thumbnails and chart copies of the grid views unloaded.
-  virtual void descarrega_imagens_vistas() {}
-  // Fills the technical grid for the current pass.
-  virtual void preenche_grade_tecnica() {}
-  // Draws the technical view's motor chart of pass p (the modes' desenha_graf_motor).
-  virtual void desenha_graf_motor(int /*p*/) {}
-  // The first train tab of the motor mode selected (its grid built again).
-  virtual void seleciona_primeira_aba_motor() {}
+  // Hands an event to every registered mode (Modo::notifica), in the order of registration.
+  virtual void notifica(const Evento& evento) = 0;
   // --- Mode panels (simulator, gap adjustment, contact analysis) ---
   // The shell's part of entering a mode: only its menu item ticked, the groove drawing commands
   // enabled, its panel shown and the other panels hidden (the simulator's pass kept in
@@ -158,8 +155,6 @@ class JanelaModos {
   virtual void define_titulo_modo(int texto) = 0;
   // The one-line caption of the current pass in a mode's picture (by the mode that writes captions).
   virtual void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) = 0;
-  // The simulator's train tab and the stand icon of the current pass selected (continuous trains).
-  virtual void seleciona_gaiola_simulador() = 0;
 
   // The groove drawing window closed: its mode unticked, the mode kept in projeto_aberto (1
   // technical, 2 simulator, 3 gap adjustment, 4 contact) ticked again, the view redrawn.
@@ -179,13 +174,8 @@ class JanelaModos {
   virtual QMenu* menu_trens() = 0;
   // Makes pass index p current: the pass up-down and caption, the modes told, the view refreshed.
   virtual void vai_para_passe(int p) = 0;
-  // The simulator's strip picked a stand: every mode hears of it (Modo::gaiola_escolhida_simulador).
-  virtual void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) = 0;
   // The stand pop-up menu at a global position; its command switches that stand's rolling.
   virtual void menu_gaiola(int trem, int gaiola, const QPoint& posicao) = 0;
-  // The caption of the current pass over the technical train diagram written again
-  // (Modo::escreve_dados_passe_trem of every mode).
-  virtual void escreve_dados_passe_trem() = 0;
 
  protected:
   ~JanelaModos() = default;
@@ -216,8 +206,6 @@ class Modo {
   virtual bool desenha_trens_simulador() { return false; }
   // The all-passes view; true when this mode drew it.
   virtual bool desenha_todos_passes() { return false; }
-  // Leaving for the technical mode: thumbnails of the all-passes and motor views unloaded.
-  virtual void descarrega_imagens() {}
   // ts22's first tab (redraws that train) / the train tab and stand icon of the current pass.
   virtual void seleciona_primeira_aba_trem() {}
   virtual void seleciona_aba_e_gaiola() {}
@@ -227,22 +215,10 @@ class Modo {
   virtual void encerrando() {}
   // A tick of the online exchange read valid values.
   virtual void aplica_valores_online(const ValoresOnline&) {}
-  // A stand was picked in the simulator's stand strip (train number in the mill, stand number in
-  // the train; `lamina` false for a stand that does not roll): the simulator sets its slider
-  // ranges and enables or disables its rows.
-  virtual void gaiola_escolhida_simulador(int /*trem*/, int /*gaiola*/, bool /*lamina*/) {}
-  // The data of the current pass changed (grid filled, value committed): the caption over the
-  // technical train diagram is written again.
-  virtual void escreve_dados_passe_trem() {}
-  // The technical view's motor chart of pass p (technical refresh, pass steps, train diagram).
-  virtual void desenha_graf_motor(int /*p*/) {}
-  // The first train tab of the motor mode selected.
-  virtual void seleciona_primeira_aba_motor() {}
+  // An event raised by a mode or the main window (modos/evento.h); by default none is taken part in.
+  virtual void notifica(const Evento&) {}
   // The caption of the current pass in the picture of `vista`; true when this mode wrote it.
   virtual bool escreve_legenda_passe(VistaAtualizada /*vista*/, platform::DrawingSurface& /*figura*/) {
     return false;
   }
-  // Entering the simulator on a pass of a continuous train: the tab of its train and its stand's
-  // icon selected in the simulator's strip.
-  virtual void seleciona_aba_e_gaiola_simulador() {}
 };

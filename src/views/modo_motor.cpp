@@ -40,7 +40,7 @@ void ModoMotor::executa(Comando c) {
 void ModoMotor::mnu_modo_motor_Click() {
   janela_.marca_comando_modo(Comando::ModoMotor);
   CursorOcupado espera;
-  janela_.descarrega_imagens_vistas();
+  janela_.notifica(PainelTrocado{});
   janela_.mostra_navegacao(false, false);
   Monta_Trens_Modo_Motor();
   janela_.mostra_painel(AreaPainel::ModoMotor);
@@ -78,7 +78,7 @@ void ModoMotor::tab_motor_Click() {
   if (!aviso.isEmpty()) janela_.escreve_status(aviso);
   else if (avisou_) janela_.escreve_status(QString());
   avisou_ = !aviso.isEmpty();
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
   desenha_todos_graficos_motor();
 }
 
@@ -100,6 +100,13 @@ void ModoMotor::desenha_todos_graficos_motor() {
     if (p < 1 || p > kMaxPasses || prj.dados_equip[p][col_equip::tipo_canal].empty()) continue;
     c->show_chart(grafico_motor_copia(prj, p, titulo_copia_motor(prj, p, pega_numero_desenho(prj, p))));
   }
+}
+
+void ModoMotor::notifica(const Evento& evento) {
+  if (std::holds_alternative<PainelTrocado>(evento)) descarrega_imagens();
+  else if (const auto* p = std::get_if<PasseMostrado>(&evento)) desenha_graf_motor(p->passe);
+  else if (std::holds_alternative<DadosProjetoConfirmados>(evento) && janela_.comando_marcado(Comando::ModoMotor))
+    seleciona_primeira_aba_motor();
 }
 
 void ModoMotor::descarrega_imagens() {

@@ -275,7 +275,7 @@ void ModoSimulador::mnu_modo_simulador_Click() {
     // panel a click on that stand or a pass step to it gives.
     const int t = DevolveTremAtual(prj, prj.passe_atual);
     if (t >= 1 && t <= kMaxTrens && prj.trens_laminador[t].tipo_do_trem == texto(398, prj.deslocamento_idioma))
-      janela_.seleciona_gaiola_simulador();
+      janela_.notifica(SimuladorEmTremContinuo{});
     configura_faixas();
     mostra_painel();
     janela_.atualiza_vista_atual();
@@ -353,6 +353,10 @@ void ModoSimulador::aplica_valores_online(const ValoresOnline& v) {
     aplica_valores_online_simulador(janela_.projeto(), painel_, v[kOnlineSpeed], v[kOnlineGap], v[kOnlineTemp],
                                     editando_caixas, passos_);
   });
+}
+
+void ModoSimulador::notifica(const Evento& evento) {
+  if (const auto* g = std::get_if<GaiolaEscolhida>(&evento)) gaiola_escolhida_simulador(g->trem, g->gaiola, g->lamina);
 }
 
 void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {

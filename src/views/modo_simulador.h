@@ -53,9 +53,11 @@ class ModoSimulador : public QObject, public Modo {
   void reinicia_para_projeto_novo() override;
   void projeto_carregado() override { carrega_combo_acos_simulador(); }
   void aplica_valores_online(const ValoresOnline& v) override;
-  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
+  // A stand picked in the simulator's strip: the slider ranges set, the rows enabled or disabled.
+  void notifica(const Evento& evento) override;
 
  private:
+  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina);
   struct Linha {
     LinhaSimulador* modelo;
     LinhaValor valor;

@@ -75,7 +75,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   l.mnu_umpasse_Click = [this] { janela_.executa_comando(Comando::UmPasse); };
   l.desenha_todos_passes = [this] { janela_.desenha_todos_passes(); };
   l.habilita_canal_usinado = [this](bool sim) { janela_.habilita_botao(Comando::CanalUsinado, sim); };
-  l.escreve_dados_passe_trem = [this](int) { janela_.escreve_dados_passe_trem(); };
+  l.escreve_dados_passe_trem = [this](int) { janela_.notifica(DadosPasseAlterados{}); };
   l.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); };
   l.desenho = [this] {
     DesenhoModoTecnico d;
@@ -96,7 +96,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
     };
     d.atualiza_figuras = [this] { picture55_->refresh(); };
     d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
-    d.desenha_graf_motor = [this](int p) { janela_.desenha_graf_motor(p); };
+    d.desenha_graf_motor = [this](int p) { janela_.notifica(PasseMostrado{p}); };
     return d;
   };
 
@@ -107,6 +107,10 @@ void ModoTecnico::reinicia_para_projeto_novo() { painel_->estado().reinicia_para
 void ModoTecnico::projeto_carregado() { painel_->estado().recolher_esforcos_pendente = true; }
 
 void ModoTecnico::apos_redimensionar() { painel_->preenche_grade_tecnica(); }
+
+void ModoTecnico::notifica(const Evento& evento) {
+  if (std::holds_alternative<GradeTecnicaDesatualizada>(evento)) painel_->preenche_grade_tecnica();
+}
 
 void ModoTecnico::sincroniza_contexto() {
   const EstadoPrograma& e = janela_.estado();

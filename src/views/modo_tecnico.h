@@ -42,6 +42,7 @@ class ModoTecnico : public QObject, public Modo {
   void reinicia_para_projeto_novo() override;  // the grid's sections to their initial state
   void projeto_carregado() override;           // the loads section to its initial state
   void apos_redimensionar() override;          // the whole grid refilled
+  void notifica(const Evento& evento) override;  // the grid refilled when it falls behind
 
  private:
   void sincroniza_contexto();

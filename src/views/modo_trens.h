@@ -46,13 +46,17 @@ class ModoTrens : public QObject, public Modo {
   bool desenha_trens_simulador() override;
   void seleciona_primeira_aba_trem() override;
   void seleciona_aba_e_gaiola() override;
-  void seleciona_aba_e_gaiola_simulador() override;
   bool passe_alterado(int p) override;
-  void escreve_dados_passe_trem() override;
+  // The simulator entered on a continuous train: its train tab and stand icon selected. The data
+  // of the current pass changed: the caption over the technical train diagram written again.
+  void notifica(const Evento& evento) override;
   // The caption of the current pass in the simulator, gap-adjustment and contact pictures.
   bool escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
 
  private:
+  void seleciona_aba_e_gaiola_simulador();
+  void escreve_dados_passe_trem();
+
   struct PainelTrens {
     JanelaModos::ControlesTrens controles;
     FaixaTrens* faixa = nullptr;

@@ -45,7 +45,7 @@ void VistaTodosPasses::mnu_todospasses_Click() {
   else if (m.modo_ajuste_luz) e.projeto_aberto = 3;
   else if (m.modo_contato) e.projeto_aberto = 4;
   janela_.marca_comando_modo(Comando::TodosPasses, true);
-  janela_.descarrega_imagens_vistas();
+  janela_.notifica(PainelTrocado{});
   janela_.mostra_navegacao(false, false);
   Monta_Trens_Modo_Visualizacao();
   janela_.mostra_painel(AreaPainel::TodosPasses);
@@ -79,7 +79,7 @@ void VistaTodosPasses::tab_todos_Click() {
   passes_trem_ = f.quantidade;
   deslocamento_ = f.deslocamento();
   avisa_trem_sem_miniaturas(tab_todos_->currentIndex() + 1, f.quantidade);
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
   desenha_todos_passes_vista();
 }
 
@@ -160,7 +160,11 @@ void VistaTodosPasses::legenda_miniatura_passe(int p, int k) {
 void VistaTodosPasses::pic_todos_Click(int indice) {
   if (indice < 1 || indice > passes_trem_) return;
   janela_.projeto().passe_atual = static_cast<std::int16_t>(indice + deslocamento_);
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
+}
+
+void VistaTodosPasses::notifica(const Evento& evento) {
+  if (std::holds_alternative<PainelTrocado>(evento)) descarrega_imagens();
 }
 
 void VistaTodosPasses::descarrega_imagens() {

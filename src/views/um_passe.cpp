@@ -37,12 +37,12 @@ void VistaUmPasse::executa(Comando c) {
 
 void VistaUmPasse::mnu_umpasse_Click() {
   janela_.marca_comando_modo(Comando::UmPasse);
-  janela_.descarrega_imagens_vistas();
+  janela_.notifica(PainelTrocado{});
   janela_.mostra_navegacao(true, std::nullopt);
   janela_.mostra_painel(AreaPainel::UmPasse);
   ctx_.entrada.destino_desenho = kDestinoUmPasse;
   protege([this] { redesenha_um_passe(); });
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
   protege([this] { escreve_dados_passe_um_passe(); });
   ctx_.entrada.destino_desenho = kDestinoModo;
   Picture11_->refresh();

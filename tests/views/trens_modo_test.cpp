@@ -46,7 +46,9 @@ struct Escolha {
 // Records the stands the simulator's strip reports.
 struct OuveSimulador : Modo {
   std::vector<Escolha> escolhas;
-  void gaiola_escolhida_simulador(int t, int g, bool l) override { escolhas.push_back({t, g, l}); }
+  void notifica(const Evento& e) override {
+    if (const auto* g = std::get_if<GaiolaEscolhida>(&e)) escolhas.push_back({g->trem, g->gaiola, g->lamina});
+  }
 };
 
 class TrensJanela : public JanelaTeste {
