@@ -1,4 +1,5 @@
 #include "app/novo_calibra.h"
+#include "app/tabela_modos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -511,16 +512,11 @@ void novo_calibra::marca_modo(QAction* modo) {
 
 void novo_calibra::mnu_modo_tecnico_Click() {
   notifica(PainelTrocado{});
-  marca_modo(mnu_modo_tecnico);
+  // The strips follow the tick: the train tab and stand are selected before the panel is shown.
+  marca_linha_modo(linha_modo_tecnico());
   cada_modo(&Modo::seleciona_aba_e_gaiola);
   if (estado_.projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
-  // The simulator returns to the pass it showed.
-  if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
-  xSplit1->hide();
-  xluz->hide();
-  xangulo->hide();
-  xs3->show();
-  redimensiona_controles_tecnico(0);
+  mostra_painel_modo(linha_modo_tecnico());
   for (const auto& m : modos_)
     if (m->vista() == VistaAtualizada::Tecnica) m->atualiza_vista();
   escreve_legenda_passe();
@@ -790,15 +786,14 @@ void novo_calibra::abre_propriedades() {
 
 void novo_calibra::mostra_status(const QString& texto) { statusBar()->showMessage(texto, 15000); }
 
-void novo_calibra::marca_comando_modo(Comando c, bool mantem_desenho) {
+void novo_calibra::marca_linha_modo(const LinhaModo& l) {
   const bool desenho = mnu_desenho->isChecked();
-  const auto it = itens_comando_.find(c);
-  marca_modo(it != itens_comando_.end() ? it->second : nullptr);
-  if (mantem_desenho) mnu_desenho->setChecked(desenho);
+  marca_modo(item(l.item));
+  if (l.mantem_desenho) mnu_desenho->setChecked(desenho);
   // The views with no caption text of their own are titled by their menu texts.
-  const int d = projeto().deslocamento_idioma;
-  const int texto = c == Comando::ModoMotor ? 905 : c == Comando::TodosPasses ? 769 : c == Comando::UmPasse ? 768 : 0;
-  if (texto) define_titulo(titulo_janela("Sistema TOV - " + tx(texto, d) + " - ", projeto(), estado_));
+  if (l.titulo)
+    define_titulo(titulo_janela("Sistema TOV - " + tx(l.titulo, projeto().deslocamento_idioma) + " - ", projeto(), estado_));
+  if (l.habilita_desenho) ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
 }
 
 void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }

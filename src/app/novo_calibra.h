@@ -26,6 +26,7 @@
 #include "modos/estado.h"
 #include "modos/modo.h"
 #include "app/tabela_comandos.h"
+#include "app/tabela_modos.h"
 #include "modos/vista.h"
 #include "drawing/impressao_desenho.h"
 
@@ -163,7 +164,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
   void notifica(const Evento& evento) override;
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
-  void entra_modo(Comando modo) override;
   void define_titulo_modo(int texto) override;
   void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
   void encerra_modo_desenho() override;
@@ -171,11 +171,9 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   static int correcao_do_comando(Comando c);
 
   // Panels, ticks and steps of the analysis modes.
-  void mostra_painel(AreaPainel a) override;
+  void mostra_modo(Comando c) override;
   bool painel_visivel(AreaPainel a) const override;
-  void marca_comando_modo(Comando c, bool mantem_desenho = false) override;
-  void define_titulo(const QString& titulo) override;
-  void mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) override;
+  void define_titulo(const QString& titulo);
   int trem_selecionado() const override;
 
   // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
@@ -255,6 +253,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   std::array<int, 4> colunas_fg1{400, 1905, 1940, 525};
 
   friend std::span<const LinhaComando> tabela_comandos();
+  friend std::span<const LinhaModo> tabela_modos();
 
   void cria_menus();
   void cria_toolbar();
@@ -285,6 +284,12 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void repoe_estado_exibicao();
   void esconde_paineis();
   void marca_modo(QAction* modo);
+  // The two halves of showing a mode by its row of the mode table: the ticks, caption and drawing
+  // commands; then the panel, the right-hand pane, the counters and the panel's layout step.
+  void marca_linha_modo(const LinhaModo& l);
+  void mostra_painel_modo(const LinhaModo& l);
+  void ajusta_painel_tecnico();
+  void ajusta_painel_simulador();
   // Runs a step in every registered mode, in the order of registration.
   template <class... P, class... A>
   void cada_modo(void (Modo::*passo)(P...), A&&... args) {

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/novo_calibra.h"
+#include "app/tabela_modos.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
 
@@ -336,40 +337,6 @@ QWidget* novo_calibra::area(AreaPainel a) {
   return nullptr;
 }
 
-void novo_calibra::entra_modo(Comando modo) {
-  QWidget* painel = nullptr;
-  QAction* item = nullptr;
-  switch (modo) {
-    case Comando::ModoSimulador:
-      painel = xSplit1, item = mnu_modo_simulador;
-      break;
-    case Comando::ModoAjusteLuz:
-      painel = xluz, item = mnu_modo_ajuste_luz;
-      break;
-    case Comando::ModoContato:
-      painel = xangulo, item = mnu_modo_contato;
-      break;
-    default:
-      return;
-  }
-  marca_modo(item);
-  ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
-  // The simulator comes back to the pass it showed.
-  if (modo != Comando::ModoSimulador && !xSplit1->isHidden()) estado_.passe_guardado = projeto().passe_atual;
-  for (QWidget* w : std::initializer_list<QWidget*>{xs3, xSplit1, xluz, xangulo}) w->setVisible(w == painel);
-  for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->hide();
-  sspasses1->show();
-  if (modo == Comando::ModoSimulador) {
-    sstrens_s->show();
-    Timer1->stop();
-    redimensiona_controles(0);
-  } else if (modo == Comando::ModoAjusteLuz) {
-    redimensiona_controles_luz();
-  } else {
-    redimensiona_controles_angulo();
-  }
-}
-
 bool novo_calibra::vista_projeto_visivel() const {
   for (const QWidget* w : {static_cast<const QWidget*>(xangulo), static_cast<const QWidget*>(xSplit1),
                            static_cast<const QWidget*>(xs3), static_cast<const QWidget*>(xluz)})
@@ -385,39 +352,50 @@ JanelaModos::ControlesTrens novo_calibra::controles_trens(bool simulador) {
 // =================================================================================================
 // Panels of the analysis modes
 
-void novo_calibra::mostra_painel(AreaPainel a) {
-  switch (a) {
-    case AreaPainel::BarraContato:
-    case AreaPainel::FiguraContato:
-      if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
-      for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xs3, udtrens, sstrens, udtrens_s, sstrens_s})
-        w->hide();
-      redimensiona_controles_angulo();
-      xangulo->show();
-      return;
-    case AreaPainel::TodosPasses:
-    case AreaPainel::ModoMotor:
-    case AreaPainel::UmPasse:
-    case AreaPainel::GradeTecnica:
-    case AreaPainel::FiguraTecnica:
-    case AreaPainel::TrensTecnico:
-    case AreaPainel::GraficoMotor:
-    case AreaPainel::ValoresSimulador:  // the simulator and gap panels are entered through entra_modo
-    case AreaPainel::FiguraSimulador:
-    case AreaPainel::BarraAjusteLuz:
-    case AreaPainel::VistaAjusteLuz:
-      break;
+void novo_calibra::mostra_modo(Comando c) {
+  if (const LinhaModo* l = linha_do_modo(c)) {
+    marca_linha_modo(*l);
+    mostra_painel_modo(*l);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xangulo}) w->hide();
-  QWidget* direita = a == AreaPainel::TodosPasses ? tab_todos
-                     : a == AreaPainel::ModoMotor ? tab_motor
-                     : a == AreaPainel::UmPasse   ? Picture11
-                                                  : static_cast<QWidget*>(xsplit4);
-  direita_xs3->setCurrentWidget(direita);
-  xs3->show();
+}
+
+void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
+  // The simulator comes back to the pass it showed.
+  if (l.guarda_passe_simulador && !xSplit1->isHidden()) estado_.passe_guardado = projeto().passe_atual;
+  QWidget* painel = l.painel == PainelModo::Simulador ? static_cast<QWidget*>(xSplit1)
+                    : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(xluz)
+                    : l.painel == PainelModo::Contato   ? static_cast<QWidget*>(xangulo)
+                                                        : static_cast<QWidget*>(xs3);
+  for (QWidget* w : std::initializer_list<QWidget*>{xs3, xSplit1, xluz, xangulo})
+    if (w != painel) w->hide();
+  QWidget* direita = l.direita == DireitaTecnico::TodosPasses ? tab_todos
+                     : l.direita == DireitaTecnico::ModoMotor ? tab_motor
+                     : l.direita == DireitaTecnico::UmPasse   ? Picture11
+                                                              : nullptr;
+  if (direita) direita_xs3->setCurrentWidget(direita);
+  painel->show();
+  auto exibe = [](Exibe e, std::initializer_list<QWidget*> ws) {
+    if (e != Exibe::Mantem)
+      for (QWidget* w : ws) w->setVisible(e == Exibe::Mostra);
+  };
+  exibe(l.rotulo_passe, {sspasses1});
+  exibe(l.contador_passe, {ud1});
+  exibe(l.trens_tecnico, {udtrens, sstrens});
+  exibe(l.rotulo_trens_simulador, {sstrens_s});
+  exibe(l.contador_trens_simulador, {udtrens_s});
+  if (l.ajusta) (this->*l.ajusta)();
   // The pane gets its size now: the views lay their pictures out by it.
-  if (centralWidget()->layout()) centralWidget()->layout()->activate();
-  if (direita->layout()) direita->layout()->activate();
+  if (direita) {
+    if (centralWidget()->layout()) centralWidget()->layout()->activate();
+    if (direita->layout()) direita->layout()->activate();
+  }
+}
+
+void novo_calibra::ajusta_painel_tecnico() { redimensiona_controles_tecnico(0); }
+
+void novo_calibra::ajusta_painel_simulador() {
+  Timer1->stop();
+  redimensiona_controles(0);
 }
 
 bool novo_calibra::painel_visivel(AreaPainel a) const {
@@ -440,15 +418,6 @@ bool novo_calibra::painel_visivel(AreaPainel a) const {
     default:
       return !xs3->isHidden() && direita_xs3->currentWidget() == xsplit4;
   }
-}
-
-void novo_calibra::mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) {
-  if (passes) {
-    sspasses1->setVisible(*passes);
-    ud1->setVisible(*passes);
-  }
-  if (trens)
-    for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->setVisible(*trens);
 }
 
 int novo_calibra::trem_selecionado() const { return ts22->currentIndex() >= 0 ? ts22->currentIndex() + 1 : 1; }

@@ -124,32 +124,20 @@ class JanelaModos {
   // Ticks or clears the menu item of a command.
   virtual void marca_comando(Comando c, bool marcado) = 0;
 
-  // --- Panels of the analysis modes ---
-  // Shows the working panel of an area, the others hidden: FiguraContato or BarraContato the contact
-  // panel xangulo (the simulator's pass kept in passe_guardado when its panel is hidden);
-  // TodosPasses, ModoMotor or UmPasse the technical splitter xs3 with that area as its right-hand
-  // pane; FiguraTecnica xs3 with the technical pane.
-  virtual void mostra_painel(AreaPainel) {}
+  // --- Panels of the modes ---
+  // Shows the mode of command `c` (simulator, gap adjustment, contact, motor, one-pass, all-passes)
+  // as the main window's mode table says: its menu item ticked and the other mode items not, the
+  // window caption of the views without one of their own, its panel shown and the others hidden,
+  // the right-hand pane of the technical splitter xs3, the pass and train counters it shows, and the
+  // simulator's pass kept in passe_guardado when the simulator's panel goes.
+  virtual void mostra_modo(Comando c) = 0;
   // Whether the panel of an area is shown; for the simulator's and the gap-adjustment mode's areas,
   // whether their mode's panel is.
   virtual bool painel_visivel(AreaPainel) const { return false; }
-  // Ticks the mode item of a command (contact, motor, one-pass, all-passes) and unticks the other
-  // mode items; the groove drawing item keeps its tick when `mantem_desenho`.
-  virtual void marca_comando_modo(Comando, bool /*mantem_desenho*/ = false) {}
-  // The window caption.
-  virtual void define_titulo(const QString&) {}
-  // Shows or hides the pass label and stepper, and the train steppers with their labels; nullopt
-  // leaves them as they are.
-  virtual void mostra_navegacao(std::optional<bool> /*passes*/, std::optional<bool> /*trens*/) {}
   // The train (1..) whose tab the technical train tabs ts22 show.
   virtual int trem_selecionado() const { return 1; }
   // Hands an event to every registered mode (Modo::notifica), in the order of registration.
   virtual void notifica(const Evento& evento) = 0;
-  // --- Mode panels (simulator, gap adjustment, contact analysis) ---
-  // The shell's part of entering a mode: only its menu item ticked, the groove drawing commands
-  // enabled, its panel shown and the other panels hidden (the simulator's pass kept in
-  // passe_guardado when the simulator's panel goes), the steppers and labels it uses shown.
-  virtual void entra_modo(Comando modo) = 0;
   // The window caption of a mode: text `texto`, the project's file name, then " - " and the
   // company and " - " and the site.
   virtual void define_titulo_modo(int texto) = 0;

@@ -209,7 +209,7 @@ void ModoAjusteLuz::mnu_modo_ajuste_luz_Click() {
   if (janela_.painel_visivel(AreaPainel::BarraAjusteLuz)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    janela_.entra_modo(Comando::ModoAjusteLuz);
+    janela_.mostra_modo(Comando::ModoAjusteLuz);
     const int largura = std::max(100, sp_ajusteluz->width());
     sp_ajusteluz->setSizes({largura * 65 / 100, largura * 35 / 100});
     const int altura = std::max(100, spt_gridluz->height());

@@ -152,8 +152,7 @@ void ModoContato::mostra_angulo(const ControleAngulo& c) {
 void ModoContato::mnu_modo_contato_Click() {
   if (janela_.painel_visivel(AreaPainel::FiguraContato)) return;
   CursorOcupado espera;
-  janela_.mostra_painel(AreaPainel::FiguraContato);
-  janela_.marca_comando_modo(Comando::ModoContato);
+  janela_.mostra_modo(Comando::ModoContato);
   mostra_angulo(ControleAngulo{});
   ctx_.entrada.zoom_contato = zoom_de_entrada(ctx_.entrada.zoom_contato);
   ctx_.entrada.deslocamento_vista_x = 0;

@@ -38,12 +38,10 @@ void ModoMotor::executa(Comando c) {
 }
 
 void ModoMotor::mnu_modo_motor_Click() {
-  janela_.marca_comando_modo(Comando::ModoMotor);
   CursorOcupado espera;
   janela_.notifica(PainelTrocado{});
-  janela_.mostra_navegacao(false, false);
   Monta_Trens_Modo_Motor();
-  janela_.mostra_painel(AreaPainel::ModoMotor);
+  janela_.mostra_modo(Comando::ModoMotor);
   montando_ = true;
   tab_motor_->setCurrentIndex(std::clamp(janela_.trem_selecionado() - 1, 0, std::max(0, tab_motor_->count() - 1)));
   montando_ = false;

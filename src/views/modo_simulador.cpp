@@ -268,7 +268,7 @@ void ModoSimulador::mnu_modo_simulador_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     Projeto& prj = janela_.projeto();
-    janela_.entra_modo(Comando::ModoSimulador);
+    janela_.mostra_modo(Comando::ModoSimulador);
     carrega_combo_acos_simulador();
     valores_entrada_simulador(prj, painel_);
     // The simulator shows the pass the program is on, with the ranges of its stand: the same

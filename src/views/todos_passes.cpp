@@ -44,11 +44,9 @@ void VistaTodosPasses::mnu_todospasses_Click() {
   else if (m.modo_simulador) e.projeto_aberto = 2;
   else if (m.modo_ajuste_luz) e.projeto_aberto = 3;
   else if (m.modo_contato) e.projeto_aberto = 4;
-  janela_.marca_comando_modo(Comando::TodosPasses, true);
   janela_.notifica(PainelTrocado{});
-  janela_.mostra_navegacao(false, false);
   Monta_Trens_Modo_Visualizacao();
-  janela_.mostra_painel(AreaPainel::TodosPasses);
+  janela_.mostra_modo(Comando::TodosPasses);
   montando_ = true;
   tab_todos_->setCurrentIndex(std::clamp(janela_.trem_selecionado() - 1, 0, std::max(0, tab_todos_->count() - 1)));
   montando_ = false;

@@ -36,10 +36,8 @@ void VistaUmPasse::executa(Comando c) {
 }
 
 void VistaUmPasse::mnu_umpasse_Click() {
-  janela_.marca_comando_modo(Comando::UmPasse);
   janela_.notifica(PainelTrocado{});
-  janela_.mostra_navegacao(true, std::nullopt);
-  janela_.mostra_painel(AreaPainel::UmPasse);
+  janela_.mostra_modo(Comando::UmPasse);
   ctx_.entrada.destino_desenho = kDestinoUmPasse;
   protege([this] { redesenha_um_passe(); });
   janela_.notifica(GradeTecnicaDesatualizada{});
