@@ -757,6 +757,10 @@ void novo_calibra::volta_modo_tecnico() {
 }
 
 void novo_calibra::notifica(const Evento& evento) {
+  if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
+    if (r->ciclo.erro_gravacao) escreve_status(qs(*r->ciclo.erro_gravacao));
+    if (r->ciclo.atualiza_vista) atualiza_vista_atual();
+  }
   // By index: a mode may register another while it reacts.
   for (std::size_t i = 0; i < modos_.size(); ++i) modos_[i]->notifica(evento);
 }

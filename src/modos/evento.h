@@ -8,6 +8,8 @@
 
 #include <variant>
 
+#include "calc/edicao_grade.h"
+
 // The working pane is about to change (a grid view, the technical mode, a stand's rolling
 // switched): the pictures and chart copies kept for the grid views are let go.
 struct PainelTrocado {};
@@ -39,5 +41,15 @@ struct SimuladorEmTremContinuo {};
 // The data editor was confirmed and the window went back to the technical mode.
 struct DadosProjetoConfirmados {};
 
+// An edit (the technical grid, a tool window) was saved and the project recalculated
+// (grava_e_recalcula). The main window first writes a failed save into the status bar and
+// refreshes the view of the ticked mode when the cycle asks it; then the modes hear of it: the
+// one-pass view is redrawn while ticked, when `um_passe`.
+struct ProjetoRecalculado {
+  ResultadoCiclo ciclo;
+  bool um_passe = true;
+};
+
 using Evento = std::variant<PainelTrocado, GradeTecnicaDesatualizada, DadosPasseAlterados, PasseMostrado,
-                            GaiolaEscolhida, SimuladorEmTremContinuo, DadosProjetoConfirmados>;
+                            GaiolaEscolhida, SimuladorEmTremContinuo, DadosProjetoConfirmados,
+                            ProjetoRecalculado>;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modos/modo.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
@@ -68,7 +69,7 @@ const std::array<int, 4> kLargurasPadrao = {400, 1905, 1940, 525};
 
 }  // namespace
 
-PainelGradeTecnica::PainelGradeTecnica(QWidget* pai) : QWidget(pai) {
+PainelGradeTecnica::PainelGradeTecnica(JanelaModos& janela, QWidget* pai) : QWidget(pai), janela_(janela) {
   setObjectName(QStringLiteral("painel_grade_tecnica"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -129,7 +130,7 @@ bool PainelGradeTecnica::editando() const { return Text1->isVisible() || cmb_can
 // Fill and refresh
 
 void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensagem) {
-  if (mensagem && ligacoes_.mostra_status) ligacoes_.mostra_status(qs(*mensagem));
+  if (mensagem) janela_.escreve_status(qs(*mensagem));
 }
 
 void PainelGradeTecnica::mostra_conteudo() {
@@ -160,32 +161,27 @@ void PainelGradeTecnica::mostra_conteudo() {
   fg1->setRedraw(true);
 }
 
+Projeto& PainelGradeTecnica::projeto() { return janela_.projeto(); }
+
 void PainelGradeTecnica::preenche_grade_tecnica() {
-  if (!ligacoes_.projeto) return;
   Projeto& prj = projeto();
   cmb_canal->clear();
   conteudo_ = ::preenche_grade_tecnica(prj, estado_);
   mostra_conteudo();
   aplica_mensagem(conteudo_.mensagem_status);
-  if (ligacoes_.habilita_canal_usinado) ligacoes_.habilita_canal_usinado(conteudo_.canal_usinado_habilitado);
-  if (ligacoes_.modo_tecnico_marcado && ligacoes_.modo_tecnico_marcado()) {
-    if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(prj.passe_atual - 1);
-  } else if (ligacoes_.modo_simulador_habilitado && ligacoes_.modo_simulador_habilitado()) {
-    if (ligacoes_.escreve_dados_passe_simulador) ligacoes_.escreve_dados_passe_simulador(prj.passe_atual - 1);
-  }
+  janela_.habilita_botao(Comando::CanalUsinado, conteudo_.canal_usinado_habilitado);
+  if (janela_.modos().modo_tecnico) janela_.notifica(DadosPasseAlterados{});
 }
 
-void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade) {
-  if (!ligacoes_.projeto) return;
+void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade, const DesenhoModoTecnico& desenho) {
   Projeto& prj = projeto();
   cmb_canal->clear();
-  const DesenhoModoTecnico desenho = ligacoes_.desenho ? ligacoes_.desenho() : DesenhoModoTecnico{};
   const bool em_dia = calculo_em_dia_;
   calculo_em_dia_ = false;
   conteudo_ = ::atualiza_modo_tecnico(prj, estado_, apenas_grade, desenho, em_dia, redesenho_redimensionamento);
   mostra_conteudo();
   aplica_mensagem(conteudo_.mensagem_status);
-  if (ligacoes_.habilita_canal_usinado) ligacoes_.habilita_canal_usinado(conteudo_.canal_usinado_habilitado);
+  janela_.habilita_botao(Comando::CanalUsinado, conteudo_.canal_usinado_habilitado);
   if (!apenas_grade) fg1->setEnabled(true);
 }
 
@@ -201,7 +197,7 @@ void PainelGradeTecnica::fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifier
 }
 
 void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
-  if (botao != Qt::LeftButton || !ligacoes_.projeto) return;
+  if (botao != Qt::LeftButton) return;
   const int d = projeto().deslocamento_idioma;
   const int r = fg1->Row();
   const std::string rotulo = fg1->TextMatrix(r, 1).toStdString();
@@ -280,7 +276,7 @@ void PainelGradeTecnica::cmb_canal_Click(int indice) {
     Projeto& prj = projeto();
     escolhe_tipo_canal(prj, escolhido);
     fg1->setTextMatrix(linha_editada_, 2, qs(escolhido));
-    executa_ciclo_edicao(prj, ciclo(false));
+    grava_e_recalcula(false);
   } catch (const std::exception& e) {
     relata_erro(e);
   }
@@ -307,22 +303,15 @@ void PainelGradeTecnica::esconde(QWidget* editor) {
   em_confirmacao_ = antes;
 }
 
-CicloEdicao PainelGradeTecnica::ciclo(bool com_um_passe) {
-  CicloEdicao c;
-  c.atualiza_vista = [this] {
-    // The project was calculated just before: the technical refresh need not calculate again.
-    calculo_em_dia_ = true;
-    if (ligacoes_.atualiza_vista_atual) ligacoes_.atualiza_vista_atual();
-    calculo_em_dia_ = false;
-  };
-  if (com_um_passe && ligacoes_.um_passe_marcado && ligacoes_.um_passe_marcado()) c.um_passe = ligacoes_.mnu_umpasse_Click;
-  c.erro_gravacao = ligacoes_.erro_gravacao;
-  return c;
+void PainelGradeTecnica::grava_e_recalcula(bool com_um_passe) {
+  const ResultadoCiclo r = ::grava_e_recalcula(projeto());
+  // The project was calculated just now: the technical refresh need not calculate again.
+  calculo_em_dia_ = true;
+  janela_.notifica(ProjetoRecalculado{r, com_um_passe});
+  calculo_em_dia_ = false;
 }
 
-void PainelGradeTecnica::relata_erro(const std::exception& e) {
-  if (ligacoes_.mostra_status) ligacoes_.mostra_status(QString::fromUtf8(e.what()));
-}
+void PainelGradeTecnica::relata_erro(const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); }
 
 void PainelGradeTecnica::confirma_caixa_texto() {
   try {
@@ -341,9 +330,8 @@ void PainelGradeTecnica::grava_caixa_texto() {
   else if (r.texto_celula)
     fg1->setTextMatrix(linha, 2, qs(*r.texto_celula));
   aplica_mensagem(r.mensagem);
-  if (r.ciclo) executa_ciclo_edicao(prj, ciclo(true));
-  if (ligacoes_.todos_passes_marcado && ligacoes_.todos_passes_marcado() && ligacoes_.desenha_todos_passes)
-    ligacoes_.desenha_todos_passes();
+  if (r.ciclo) grava_e_recalcula(true);
+  if (janela_.comando_marcado(Comando::TodosPasses)) janela_.desenha_todos_passes();
 }
 
 void PainelGradeTecnica::confirma_edicao(bool por_tab) {
@@ -357,7 +345,7 @@ void PainelGradeTecnica::confirma_edicao(bool por_tab) {
     fg1->setFocus();
   }
   confirma_caixa_texto();
-  if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(projeto().passe_atual);
+  janela_.notifica(DadosPasseAlterados{});
   em_confirmacao_ = false;
   // The editor's focus loss comes after the commit, as it did for the original controls.
   perde_foco_caixa();
@@ -445,17 +433,4 @@ void PainelGradeTecnica::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (Text1->isVisible()) posiciona_editor(Text1, true);
   if (cmb_canal->isVisible()) posiciona_editor(cmb_canal, true);
-}
-
-// =================================================================================================
-// Tool windows
-
-void PainelGradeTecnica::EditaCelulaLuz() {
-  if (!ligacoes_.projeto) return;
-  ::EditaCelulaLuz(projeto(), ciclo(true));
-}
-
-bool PainelGradeTecnica::EditaCelulaRotacaoPorPasse(const QString& rpm, int passe) {
-  if (!ligacoes_.projeto) return false;
-  return ::EditaCelulaRotacaoPorPasse(projeto(), rpm.toStdString(), passe, ciclo(true));
 }

@@ -13,6 +13,7 @@
 
 class QPixmap;
 class PainelGradeTecnica;
+struct DesenhoModoTecnico;
 namespace platform {
 class PictureBox;
 }
@@ -46,6 +47,8 @@ class ModoTecnico : public QObject, public Modo {
 
  private:
   void sincroniza_contexto();
+  // The drawing steps and display switches of the technical picture for the grid's refresh.
+  DesenhoModoTecnico desenho();
 
   JanelaModos& janela_;
   PainelGradeTecnica* painel_ = nullptr;

@@ -88,6 +88,11 @@ void VistaUmPasse::escreve_dados_passe_um_passe() {
           legenda_grafico_motor(prj, p, 3, numero));
 }
 
+void VistaUmPasse::notifica(const Evento& evento) {
+  if (const auto* r = std::get_if<ProjetoRecalculado>(&evento); r && r->um_passe && janela_.comando_marcado(Comando::UmPasse))
+    janela_.executa_comando(Comando::UmPasse);
+}
+
 bool VistaUmPasse::passe_alterado(int) {
   if (!janela_.comando_marcado(Comando::UmPasse)) return false;
   mnu_umpasse_Click();

@@ -30,6 +30,8 @@ class VistaUmPasse : public QObject, public Modo {
 
   // --- Steps of the main window ---
   bool passe_alterado(int p) override;
+  // An edit saved and recalculated: the view redrawn while it is ticked.
+  void notifica(const Evento& evento) override;
 
  private:
   void escreve_dados_passe_um_passe();

@@ -15,6 +15,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
+#include "views/janela_modos_teste.h"
 #include "views/janela_teste.h"
 
 using namespace grade_teste;
@@ -45,15 +46,13 @@ class PainelTeste : public ::testing::Test {
     inicializa_tabelas_constantes(prj->constantes);
     calcula_laminador(*prj);
     prj->passe_atual = 2;
-    auto& l = painel.ligacoes();
-    l.projeto = [this]() -> Projeto& { return *prj; };
-    l.mostra_status = [this](const QString& t) { status = t; };
-    l.modo_tecnico_marcado = [] { return true; };
-    l.atualiza_vista_atual = [this] {
+    janela.prj = [this]() -> Projeto& { return *prj; };
+    janela.status = [this](const QString& t) { status = t; };
+    janela.atualiza_vista = [this] {
       ++vistas;
       painel.atualiza_modo_tecnico(false);
     };
-    l.escreve_dados_passe_trem = [this](int) { ++legendas; };
+    janela.legenda = [this] { ++legendas; };
     painel.resize(520, 900);
     painel.show();
     painel.atualiza_modo_tecnico(false);
@@ -96,7 +95,8 @@ class PainelTeste : public ::testing::Test {
   PastaTemporaria pasta;
   std::string caminho;
   std::unique_ptr<Projeto> prj;
-  PainelGradeTecnica painel;
+  JanelaGrade janela;
+  PainelGradeTecnica painel{janela};
   QString status;
   int vistas = 0;
   int legendas = 0;
