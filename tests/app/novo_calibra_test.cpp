@@ -336,6 +336,34 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
   EXPECT_EQ(vistas, 4);
 }
 
+// The end of an edit's save and recalculation: the window writes a failed save into the status bar
+// and refreshes the view when the cycle asks it, then every mode hears of it once.
+TEST_F(JanelaPrincipal, FimDoCicloDeEdicaoAvisaAGravacaoRedesenhaEAvisaOsModos) {
+  abre(arquivo_exemplo());
+  struct Ouvinte : ModoTeste {
+    int recalculos = 0;
+    int vistas_ao_ouvir = -1;
+    void notifica(const Evento& e) override {
+      if (!std::holds_alternative<ProjetoRecalculado>(e)) return;
+      ++recalculos;
+      vistas_ao_ouvir = vistas;
+    }
+  };
+  auto& modo = static_cast<Ouvinte&>(janela->registra_modo(std::make_unique<Ouvinte>()));
+  janela->notifica(ProjetoRecalculado{ResultadoCiclo{"disco cheio", true}});
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "disco cheio");
+  EXPECT_EQ(modo.vistas, 1);
+  EXPECT_EQ(modo.vistas_ao_ouvir, 1);  // the view was refreshed before the modes heard
+  EXPECT_EQ(modo.recalculos, 1);
+
+  // A cycle that saved and asks no refresh (the finishing-block window's speed): the modes alone.
+  janela->statusBar()->showMessage("antes");
+  janela->notifica(ProjetoRecalculado{ResultadoCiclo{std::nullopt, false}});
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "antes");
+  EXPECT_EQ(modo.vistas, 1);
+  EXPECT_EQ(modo.recalculos, 2);
+}
+
 // A registered mode answers the commands it lists (menu item and toolbar button enabled, the
 // command sent to it) and its view refresh runs only while its tick decides.
 TEST_F(JanelaPrincipal, ModoRegistradoAtendeSeusComandosESuaVista) {

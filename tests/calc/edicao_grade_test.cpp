@@ -61,6 +61,23 @@ TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
   EXPECT_EQ(um_passe, 3);
 }
 
+// A save that fails is reported with its reason, and the cycle goes on: the project is calculated
+// and the view still refreshed, as it is in memory.
+TEST(GradeTecnicaEdicao, GravacaoQueFalhaEAvisadaEOCicloSegue) {
+  auto prj = exemplo(3);
+  prj->caminho_projeto = "/nao/existe/exemplo.tov";  // a path with no open file behind it
+  prj->conexao_projeto.reset();
+  prj->resultados_passe[4][29] = -1;
+  const ResultadoCiclo r = grava_e_recalcula(*prj);
+  EXPECT_EQ(r.erro_gravacao.value_or("<nenhum>"), "o arquivo do projeto não está aberto");
+  EXPECT_TRUE(r.atualiza_vista);
+  EXPECT_NE(prj->resultados_passe[4][29], -1);
+
+  // A project with no file has nothing to save and nothing to report.
+  auto bom = exemplo(3);
+  EXPECT_FALSE(grava_e_recalcula(*bom).erro_gravacao.has_value());
+}
+
 // =================================================================================================
 // Groove type
 
