@@ -48,7 +48,6 @@ void novo_calibra::Form_Load() {
   estado_.projeto_aberto = 0;
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
   marca_exibicao();
-  estado_.repetindo_passos = false;
   reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;

@@ -116,7 +116,7 @@ void ModoTrens::passo(Sentido sentido) {
   if (m.modo_tecnico || m.modo_simulador) {
     const Painel p = m.modo_tecnico ? Painel::Tecnico : Painel::Simulador;
     PainelTrens& pt = painel(p);
-    aplica(p, passo_faixa(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual, sentido, estado.repetindo_passos));
+    aplica(p, passo_faixa(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual, sentido, /*repetindo=*/false));
   } else if (m.modo_ajuste_luz || m.modo_contato || janela_.comando_marcado(Comando::UmPasse)) {
     // The views of one pass: the neighbouring row of the rolling stands, then the motor chart;
     // at the first pass the gap and one-pass views redraw the chart only, the contact view nothing.
