@@ -647,7 +647,9 @@ void novo_calibra::cria_modos() {
   };
   registra_modo(std::make_unique<ModoDesenho>(*this));
   conecta_comando(Comando::ImprimeMotor, [this] { imprime_pagina_motor_atual(); });
-  auto& relatorios = static_cast<ModoRelatorios&>(registra_modo(std::make_unique<ModoRelatorios>(*this)));
+  auto modo_relatorios = std::make_unique<ModoRelatorios>(*this);
+  ModoRelatorios& relatorios = *modo_relatorios;
+  registra_modo(std::move(modo_relatorios));
   conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
   conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
   conecta_relatorio(Comando::RelatorioEquipamento, [&relatorios](int c) { relatorios.relatorio_equipamento(c); });

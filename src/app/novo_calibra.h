@@ -3,15 +3,17 @@
 // exchange and the small dialogs it opens.
 //
 // The menus, the toolbar, their captions and the dispatch of their clicks come from the command table
-// (app/tabela_comandos.h). The class is defined in several files: novo_calibra.cpp (the frame, the
+// (app/tabela_comandos.h); which panel, pane, ticks and counters each mode shows comes from the mode
+// table (app/tabela_modos.h). The class is defined in several files: novo_calibra.cpp (the frame, the
 // commands and the services to the modes), novo_calibra_inicio.cpp (start-up and shut-down),
 // novo_calibra_arquivos.cpp (New, Open, Duplicate), novo_calibra_paineis.cpp (the working panels and
 // their layout) and novo_calibra_passe.cpp (the pass label and stepper).
 //
-// The modes and windows plug in as Modo objects (app/modo.h) that the window creates and registers
+// The modes and windows plug in as Modo objects (modos/modo.h) that the window creates and registers
 // in cria_modos; the window keeps its widgets to itself and offers the modes the services of
-// JanelaModos. A command nobody answers stays disabled; the shell runs its own steps around a
-// command (the pass to restore, the mode to return to, the paper correction, ...).
+// JanelaModos; what happens to the project, the pass or the panels reaches every mode as one event
+// (notifica, modos/evento.h). A command nobody answers stays disabled; the shell runs its own steps
+// around a command (the pass to keep, the mode to return to, the paper correction, ...).
 #pragma once
 
 #include <QMainWindow>
@@ -104,7 +106,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // Registers a mode, which the window keeps: its commands are connected, and from now on it takes
   // part in the window's refreshes.
   Modo& registra_modo(std::unique_ptr<Modo> modo);
-  // The registered mode of type M; nullptr when there is none.
+  // The registered mode of type M (the tests reach a mode by it); nullptr when there is none.
   template <class M>
   M* modo() const {
     for (const auto& m : modos_)
