@@ -86,13 +86,13 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
   setWindowIcon(icone_programa());
   encerra_programa = [] { QCoreApplication::exit(0); };
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(100);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(20000);
+  temporizador_redesenho = new QTimer(this);
+  temporizador_redesenho->setObjectName(QStringLiteral("temporizador_redesenho"));
+  temporizador_redesenho->setSingleShot(true);
+  temporizador_redesenho->setInterval(100);
+  temporizador_online = new QTimer(this);
+  temporizador_online->setObjectName(QStringLiteral("temporizador_online"));
+  temporizador_online->setInterval(20000);
 
   cria_menus();
   cria_toolbar();
@@ -197,22 +197,22 @@ QAction* novo_calibra::item(const char* nome) const {
 }
 
 void novo_calibra::cria_toolbar() {
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setMovable(false);
-  Toolbar1->setFloatable(false);
-  Toolbar1->setIconSize(QSize(24, 24));
-  addToolBar(Qt::TopToolBarArea, Toolbar1);
+  barra_ferramentas = new QToolBar(this);
+  barra_ferramentas->setObjectName(QStringLiteral("barra_ferramentas"));
+  barra_ferramentas->setMovable(false);
+  barra_ferramentas->setFloatable(false);
+  barra_ferramentas->setIconSize(QSize(24, 24));
+  addToolBar(Qt::TopToolBarArea, barra_ferramentas);
   const auto tabela = tabela_comandos();
   botoes_linha_.assign(tabela.size(), nullptr);
   for (int n = 1; n <= 31; ++n) {
     const auto l = std::find_if(tabela.begin(), tabela.end(), [n](const LinhaComando& l) { return l.botao == n; });
     if (l == tabela.end()) {
-      Toolbar1->addSeparator();
+      barra_ferramentas->addSeparator();
       continue;
     }
     const QString chave = QString::fromLatin1(l->chave);
-    QAction* a = Toolbar1->addAction(icone_toolbar(chave), QString());
+    QAction* a = barra_ferramentas->addAction(icone_toolbar(chave), QString());
     a->setObjectName(QStringLiteral("tb_") + chave);
     a->setData(chave);
     if (l->tipo == TipoLinha::Botao && l->marca != Marca::Nenhuma) a->setCheckable(true);
@@ -220,7 +220,7 @@ void novo_calibra::cria_toolbar() {
     numeros_botoes_[n] = a;
     botoes_[chave] = a;
     botoes_linha_[static_cast<std::size_t>(l - tabela.begin())] = a;
-    connect(a, &QAction::triggered, this, [this, chave] { Toolbar1_ButtonClick(chave); });
+    connect(a, &QAction::triggered, this, [this, chave] { barra_ferramentas_ButtonClick(chave); });
   }
 }
 
@@ -251,14 +251,14 @@ void novo_calibra::conecta_sinais() {
     });
   }
 
-  connect(Timer1, &QTimer::timeout, this, [this] {
+  connect(temporizador_redesenho, &QTimer::timeout, this, [this] {
     try {
-      Timer1_Timer();
+      temporizador_redesenho_Timer();
     } catch (const std::exception& e) {
       mostra_status(qs(e.what()));
     }
   });
-  connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+  connect(temporizador_online, &QTimer::timeout, this, [this] { temporizador_online_Timer(); });
   conecta_paineis();
 }
 
@@ -308,7 +308,7 @@ void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) 
   interacao_->mensagem(this, prefixo + qs(e.what()), QString(), InteracaoUsuario::Icone::Critico);
 }
 
-void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
+void novo_calibra::barra_ferramentas_ButtonClick(const QString& chave) {
   CursorOcupado ocupado;
   const LinhaComando* l = linha_do_botao(chave.toStdString());
   if (l && (estado_.projeto_aberto != 0 || l->sem_projeto)) {
@@ -552,13 +552,13 @@ void novo_calibra::mnu_dummy_menu_Click() {
   if (gaiola) alterna_laminacao_gaiola(projeto(), gaiola->first, gaiola->second);
   else alterna_laminacao_gaiola(projeto());
   notifica(PainelTrocado{});
-  xSplit1->hide();
+  divisor_simulador->hide();
   xluz->hide();
   xangulo->hide();
-  xs3->show();
+  divisor_tecnico->show();
   udtrens_s->hide();
   sstrens_s->hide();
-  sspasses1->show();
+  rotulo_passe->show();
   udtrens->show();
   sstrens->show();
   marca_modo(mnu_modo_tecnico);
@@ -576,16 +576,16 @@ void novo_calibra::mnu_dummy_menu_Click() {
 void novo_calibra::mnu_conexao_on_Click() {
   mnu_conexao_on->setChecked(true);
   mnu_conexao_off->setChecked(false);
-  Timer2->start();
+  temporizador_online->start();
 }
 
 void novo_calibra::mnu_conexao_off_Click() {
   mnu_conexao_on->setChecked(false);
   mnu_conexao_off->setChecked(true);
-  Timer2->stop();
+  temporizador_online->stop();
 }
 
-void novo_calibra::Timer2_Timer() {
+void novo_calibra::temporizador_online_Timer() {
   try {
     const Projeto& prj = projeto();
     const std::string gaiola = nome_gaiola_passe_atual(prj);
@@ -736,11 +736,12 @@ void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::Drawin
 void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
   notifica(PainelTrocado{});
-  for (QWidget* w : {static_cast<QWidget*>(xSplit1), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
-                     static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(divisor_simulador), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
+        static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
     w->hide();
-  for (QWidget* w : {static_cast<QWidget*>(xs3), static_cast<QWidget*>(sspasses1), static_cast<QWidget*>(udtrens),
-                     static_cast<QWidget*>(sstrens)})
+  for (QWidget* w : {static_cast<QWidget*>(divisor_tecnico), static_cast<QWidget*>(rotulo_passe),
+                     static_cast<QWidget*>(udtrens), static_cast<QWidget*>(sstrens)})
     w->show();
   mnu_modo_tecnico->setChecked(true);
   for (QAction* a : {mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses, mnu_desenho})
@@ -798,7 +799,8 @@ void novo_calibra::marca_linha_modo(const LinhaModo& l) {
   if (l.mantem_desenho) mnu_desenho->setChecked(desenho);
   // The views with no caption text of their own are titled by their menu texts.
   if (l.titulo)
-    define_titulo(titulo_janela("Sistema TOV - " + tx(l.titulo, projeto().deslocamento_idioma) + " - ", projeto(), estado_));
+    define_titulo(
+        titulo_janela("Sistema TOV - " + tx(l.titulo, projeto().deslocamento_idioma) + " - ", projeto(), estado_));
   if (l.habilita_desenho) ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
 }
 

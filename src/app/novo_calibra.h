@@ -78,7 +78,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_duplicar_Click();
 
   // --- Other commands handled by the shell --------------------------------------------------------
-  void Toolbar1_ButtonClick(const QString& chave);
+  void barra_ferramentas_ButtonClick(const QString& chave);  // Toolbar1_ButtonClick
   void mnu_preferencias_Click();
   void mnu_sobre_programa_Click();
   void mnu_ajuda_contexto_Click();
@@ -90,8 +90,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_propriedades_Click();  // "Dados de Projeto" of the Edit menu
   void mnu_conexao_on_Click();
   void mnu_conexao_off_Click();
-  void Timer1_Timer();
-  void Timer2_Timer();  // one tick of the online exchange
+  void temporizador_redesenho_Timer();  // Timer1_Timer: the redraw after a resize
+  void temporizador_online_Timer();     // Timer2_Timer: one tick of the online exchange
 
   // Windows of the shell that other parts open.
   void abre_notas() override;                         // frm_notas (the editor's "Notas" button)
@@ -136,8 +136,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void escreve_legenda_passe();
   // Makes pass index p current and refreshes.
   void vai_para_passe(int p) override;
-  // The pass stepper ud1 set by the user to shown pass number `numero`.
-  void ud1_Change(int numero);
+  // The pass stepper set by the user to shown pass number `numero`.
+  void seletor_passe_Change(int numero);  // ud1_Change
   void mostra_status(const QString& texto);
 
   // --- State ----------------------------------------------------------------------------------------
@@ -209,47 +209,49 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   std::vector<QAction*> itens_linha_;
   std::vector<QAction*> botoes_linha_;
 
-  QToolBar* Toolbar1 = nullptr;
+  QToolBar* barra_ferramentas = nullptr;  // Toolbar1
 
   // --- Working panels -------------------------------------------------------------------------------
-  // Technical: xs3 (grid | xsplit4), xsplit4 (train tabs over pic33 | tab_motorMT over picture55).
-  QSplitter* xs3 = nullptr;
-  QWidget* fg1 = nullptr;
-  QSplitter* xsplit4 = nullptr;
-  QTabBar* ts22 = nullptr;
-  QWidget* pic33 = nullptr;
+  // Technical: divisor_tecnico (grid | divisor_trens_canal); divisor_trens_canal (train tabs over
+  // figura_trens | tab_motorMT over figura_tecnica).
+  QSplitter* divisor_tecnico = nullptr;      // xs3
+  QWidget* area_grade_tecnica = nullptr;     // fg1
+  QSplitter* divisor_trens_canal = nullptr;  // xsplit4
+  QTabBar* abas_trens = nullptr;             // ts22
+  QWidget* figura_trens = nullptr;           // pic33
   QTabBar* tab_motorMT = nullptr;
-  QWidget* picture55 = nullptr;
+  QWidget* figura_tecnica = nullptr;  // picture55
   QWidget* graf_motorMT = nullptr;
-  // xs3's right-hand pane: xsplit4, tab_todos, tab_motor or Picture11.
+  // divisor_tecnico's right-hand pane: divisor_trens_canal, tab_todos, tab_motor or figura_um_passe.
   QStackedWidget* direita_xs3 = nullptr;
   QWidget* tab_todos = nullptr;
   QWidget* tab_motor = nullptr;
-  QWidget* Picture11 = nullptr;
-  // Simulator: xSplit1 (xSplit2 | Picture5), xSplit2 (pic1 | ts2 over pic3).
-  QSplitter* xSplit1 = nullptr;
-  QSplitter* xSplit2 = nullptr;
-  QWidget* pic1 = nullptr;
-  QTabBar* ts2 = nullptr;
-  QWidget* pic3 = nullptr;
-  QWidget* Picture5 = nullptr;
-  // Gap adjustment: xluz (Picture1 | the picture beside the grid).
+  QWidget* figura_um_passe = nullptr;  // Picture11
+  // Simulator: divisor_simulador (divisor_valores_trens | figura_simulador); divisor_valores_trens
+  // (valores_simulador | abas_trens_simulador over figura_trens_simulador).
+  QSplitter* divisor_simulador = nullptr;       // xSplit1
+  QSplitter* divisor_valores_trens = nullptr;   // xSplit2
+  QWidget* valores_simulador = nullptr;         // pic1
+  QTabBar* abas_trens_simulador = nullptr;      // ts2
+  QWidget* figura_trens_simulador = nullptr;    // pic3
+  QWidget* figura_simulador = nullptr;          // Picture5
+  // Gap adjustment: xluz (barra_ajuste_luz | the picture beside the grid).
   QSplitter* xluz = nullptr;
-  QWidget* Picture1 = nullptr;
+  QWidget* barra_ajuste_luz = nullptr;  // Picture1
   QWidget* vista_luz = nullptr;
-  // Contact analysis: xangulo (Picture3 | pic5_angulo).
+  // Contact analysis: xangulo (barra_contato | figura_contato).
   QSplitter* xangulo = nullptr;
-  QWidget* Picture3 = nullptr;
-  QWidget* pic5_angulo = nullptr;
+  QWidget* barra_contato = nullptr;   // Picture3
+  QWidget* figura_contato = nullptr;  // pic5_angulo
   // Shared: pass stepper (never shown) and labels, train steppers and labels.
-  QSpinBox* ud1 = nullptr;
-  QLabel* sspasses1 = nullptr;
+  QSpinBox* seletor_passe = nullptr;  // ud1
+  QLabel* rotulo_passe = nullptr;       // sspasses1
   QSpinBox* udtrens = nullptr;
   QLabel* sstrens = nullptr;
   QSpinBox* udtrens_s = nullptr;
   QLabel* sstrens_s = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
+  QTimer* temporizador_redesenho = nullptr;  // Timer1: the redraw after a resize
+  QTimer* temporizador_online = nullptr;     // Timer2: the online exchange
 
   // The technical grid's column widths (twips) kept for the grid; read at start-up, written on close.
   std::array<int, 4> colunas_fg1{400, 1905, 1940, 525};

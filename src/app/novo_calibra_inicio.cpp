@@ -72,14 +72,14 @@ void novo_calibra::Form_Load() {
   // 9. Splitters.
   pos_xs3_ = layout.xs3;
   pos_xsplit4_ = layout.xsplit4;
-  xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
-  xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
+  divisor_tecnico->setSizes({pos_xs3_, 10000 - pos_xs3_});
+  divisor_trens_canal->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
   const int tpp = twips_por_pixel();
-  pic1->adjustSize();
-  pos_xsplit1_ = layout.xsplit1.value_or(pic1->sizeHint().height() * tpp + 400);
-  pos_xsplit2_ = layout.xsplit2.value_or(pic1->sizeHint().width() * tpp + 1000);
-  xSplit1->setSizes({pos_xsplit1_ / tpp, 4000});
-  xSplit2->setSizes({pos_xsplit2_ / tpp, 4000});
+  valores_simulador->adjustSize();
+  pos_xsplit1_ = layout.xsplit1.value_or(valores_simulador->sizeHint().height() * tpp + 400);
+  pos_xsplit2_ = layout.xsplit2.value_or(valores_simulador->sizeHint().width() * tpp + 1000);
+  divisor_simulador->setSizes({pos_xsplit1_ / tpp, 4000});
+  divisor_valores_trens->setSizes({pos_xsplit2_ / tpp, 4000});
 
   // 10. Window size when restored; the window opens maximized.
   largura_inicial_ = layout.largura;
@@ -178,8 +178,8 @@ void novo_calibra::fecha_janela() {
     // Not reported: the layout is still written and the window closes.
   }
   Escreve_INI_File();
-  Timer1->stop();
-  Timer2->stop();
+  temporizador_redesenho->stop();
+  temporizador_online->stop();
 }
 
 void novo_calibra::closeEvent(QCloseEvent* e) {
@@ -217,8 +217,8 @@ void novo_calibra::mnu_sair_Click() {
   cada_modo(&Modo::encerrando);
   Escreve_INI_File();
   saindo_ = true;
-  Timer1->stop();
-  Timer2->stop();
+  temporizador_redesenho->stop();
+  temporizador_online->stop();
   if (encerra_programa) encerra_programa();
 }
 

@@ -14,18 +14,18 @@ class novo_calibra;
 
 // The working panels (splitters) of the main window; one is shown at a time.
 enum class PainelModo {
-  Tecnico,    // xs3
-  Simulador,  // xSplit1
+  Tecnico,    // divisor_tecnico (xs3)
+  Simulador,  // divisor_simulador (xSplit1)
   AjusteLuz,  // xluz
   Contato,    // xangulo
 };
 
-// The right-hand pane of the technical splitter xs3.
+// The right-hand pane of the technical splitter divisor_tecnico (xs3).
 enum class DireitaTecnico {
   Mantem,       // left as it is (the panel's layout step sets it)
   TodosPasses,  // tab_todos
   ModoMotor,    // tab_motor
-  UmPasse,      // Picture11
+  UmPasse,      // figura_um_passe (Picture11)
 };
 
 // What a mode does to a counter or label of the status strip.
@@ -47,8 +47,9 @@ struct LinhaModo {
   DireitaTecnico direita = DireitaTecnico::Mantem;
   // Leaving the simulator for this mode keeps the simulator's pass for its return.
   bool guarda_passe_simulador = false;
-  // The pass label sspasses1 and stepper ud1, the technical train stepper and label udtrens and
-  // sstrens, the simulator's train label sstrens_s and stepper udtrens_s.
+  // The pass label rotulo_passe (sspasses1) and stepper seletor_passe (ud1), the technical train
+  // stepper and label udtrens and sstrens, the simulator's train label sstrens_s and stepper
+  // udtrens_s.
   Exibe rotulo_passe = Exibe::Mantem;
   Exibe contador_passe = Exibe::Mantem;
   Exibe trens_tecnico = Exibe::Mantem;

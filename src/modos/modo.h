@@ -70,18 +70,18 @@ enum class Comando {
 
 // The main window's panel areas a mode fills with its widgets (empty containers with a layout).
 enum class AreaPainel {
-  GradeTecnica,   // fg1: the technical grid
-  FiguraTecnica,  // picture55: the technical picture
-  TrensTecnico,   // pic33: the technical train diagram
+  GradeTecnica,   // area_grade_tecnica (fg1): the technical grid
+  FiguraTecnica,  // figura_tecnica (picture55): the technical picture
+  TrensTecnico,   // figura_trens (pic33): the technical train diagram
   GraficoMotor,   // graf_motorMT: the motor graph beside the technical picture
-  BarraContato,   // Picture3: the control strip of the contact panel xangulo
-  FiguraContato,  // pic5_angulo: the contact picture
-  TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of xs3
-  ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of xs3
-  UmPasse,        // Picture11: the one-pass view, the right-hand pane of xs3
-  ValoresSimulador,  // pic1: the simulator's value panel
-  FiguraSimulador,   // Picture5: the simulator's picture of the current pass
-  BarraAjusteLuz,    // Picture1: the gap-adjustment mode's control strip
+  BarraContato,   // barra_contato (Picture3): the control strip of the contact panel xangulo
+  FiguraContato,  // figura_contato (pic5_angulo): the contact picture
+  TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of divisor_tecnico (xs3)
+  ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of divisor_tecnico (xs3)
+  UmPasse,        // figura_um_passe (Picture11): the one-pass view, the right-hand pane of divisor_tecnico (xs3)
+  ValoresSimulador,  // valores_simulador (pic1): the simulator's value panel
+  FiguraSimulador,   // figura_simulador (Picture5): the simulator's picture of the current pass
+  BarraAjusteLuz,    // barra_ajuste_luz (Picture1): the gap-adjustment mode's control strip
   VistaAjusteLuz,    // the gap-adjustment mode's picture and grid, below its strip
 };
 
@@ -128,13 +128,13 @@ class JanelaModos {
   // Shows the mode of command `c` (simulator, gap adjustment, contact, motor, one-pass, all-passes)
   // as the main window's mode table says: its menu item ticked and the other mode items not, the
   // window caption of the views without one of their own, its panel shown and the others hidden,
-  // the right-hand pane of the technical splitter xs3, the pass and train counters it shows, and the
-  // simulator's pass kept in passe_guardado when the simulator's panel goes.
+  // the right-hand pane of the technical splitter divisor_tecnico (xs3), the pass and train counters
+  // it shows, and the simulator's pass kept in passe_guardado when the simulator's panel goes.
   virtual void mostra_modo(Comando c) = 0;
   // Whether the panel of an area is shown; for the simulator's and the gap-adjustment mode's areas,
   // whether their mode's panel is.
   virtual bool painel_visivel(AreaPainel) const { return false; }
-  // The train (1..) whose tab the technical train tabs ts22 show.
+  // The train (1..) whose tab the technical train tabs abas_trens (ts22) show.
   virtual int trem_selecionado() const { return 1; }
   // Hands an event to every registered mode (Modo::notifica), in the order of registration.
   virtual void notifica(const Evento& evento) = 0;
@@ -149,8 +149,9 @@ class JanelaModos {
   virtual void encerra_modo_desenho() = 0;
 
   // --- Train panels ---
-  // The controls of a train panel (technical: ts22, pic33, udtrens, sstrens; simulator: ts2,
-  // pic3, udtrens_s, sstrens_s) that the train diagrams fill.
+  // The controls of a train panel that the train diagrams fill (technical: abas_trens (ts22),
+  // figura_trens (pic33), udtrens, sstrens; simulator: abas_trens_simulador (ts2),
+  // figura_trens_simulador (pic3), udtrens_s, sstrens_s).
   struct ControlesTrens {
     QTabBar* abas = nullptr;
     QWidget* figura = nullptr;
@@ -194,7 +195,7 @@ class Modo {
   virtual bool desenha_trens_simulador() { return false; }
   // The all-passes view; true when this mode drew it.
   virtual bool desenha_todos_passes() { return false; }
-  // ts22's first tab (redraws that train) / the train tab and stand icon of the current pass.
+  // abas_trens (ts22)'s first tab (redraws that train) / the train tab and stand icon of the current pass.
   virtual void seleciona_primeira_aba_trem() {}
   virtual void seleciona_aba_e_gaiola() {}
   // Pass `p` was made current by the go-to-pass window; true when this mode redrew for it.

@@ -51,7 +51,7 @@ TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::BarraAjusteLuz));
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::VistaAjusteLuz));
   EXPECT_FALSE(janela->painel_visivel(AreaPainel::ValoresSimulador));
-  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Ajuste de Luz - exemplo.tov"));
   EXPECT_EQ(prj.passe_atual, 3);
   // Pass 3 ("Caixa H", gap 18 on stand D1 with spring 1,5).

@@ -50,7 +50,7 @@ class ModoTecnicoJanela : public JanelaTeste {
 
 TEST_F(ModoTecnicoJanela, ProjetoAbertoMostraAGradeNoPainelTecnico) {
   ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
-  EXPECT_EQ(modo->painel().parentWidget(), filho<QWidget>(*janela, "fg1"));
+  EXPECT_EQ(modo->painel().parentWidget(), filho<QWidget>(*janela, "area_grade_tecnica"));
   EXPECT_EQ(janela->modo<ModoTecnico>(), modo);
   EXPECT_EQ(grade().Rows(), 10);  // every section closed after an open
   EXPECT_EQ(grade().TextMatrix(0, 1), "Variável");

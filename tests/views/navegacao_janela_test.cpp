@@ -77,8 +77,8 @@ class NavegacaoJanela : public JanelaTeste {
     QApplication::processEvents();
   }
   int passe() const { return janela->projeto().passe_atual; }
-  QString legenda() { return filho<QLabel>(*janela, "sspasses1")->text(); }
-  QSpinBox& ud1() { return *filho<QSpinBox>(*janela, "ud1"); }
+  QString legenda() { return filho<QLabel>(*janela, "rotulo_passe")->text(); }
+  QSpinBox& ud1() { return *filho<QSpinBox>(*janela, "seletor_passe"); }
   QString status() { return janela->statusBar()->currentMessage(); }
   // Steps with "Próximo passe" until the label shows pass n.
   void vai_ao_passe_mostrado(int n) {
@@ -306,7 +306,7 @@ TEST_F(NavegacaoJanela, AbrirCanceladoMantemODiagramaDosTrens) {
 }
 
 TEST_F(NavegacaoJanela, UltimosBotoesDaBarraSemDica) {
-  QToolBar& barra = *filho<QToolBar>(*janela, "Toolbar1");
+  QToolBar& barra = *filho<QToolBar>(*janela, "barra_ferramentas");
   for (int n = 29; n <= 31; ++n) {
     QAction* a = janela->botao_toolbar(n);
     ASSERT_NE(a, nullptr);
@@ -355,7 +355,7 @@ class Janela49Gaiolas : public JanelaTeste {
 // Cancel, no pass or train stepper of the former project is left on screen, and the pass label
 // names no pass.
 TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
-  const char* const trens[] = {"ud1", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
+  const char* const trens[] = {"seletor_passe", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
   for (const char* comando : {"mnu_novo", "mnu_abrir"}) {
     abre_pelo_menu(projetos.arquivo("cinquenta.tov"));
     QApplication::processEvents();
@@ -368,7 +368,7 @@ TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
     usuario->ao_executar = [&](QDialog&) {  // the editor, then its Cancel
       for (const char* nome : trens)
         if (filho<QWidget>(*janela, nome)->isVisible()) visiveis.push_back(nome);
-      legenda_no_editor = filho<QLabel>(*janela, "sspasses1")->text();
+      legenda_no_editor = filho<QLabel>(*janela, "rotulo_passe")->text();
       return static_cast<int>(QDialog::Rejected);
     };
     filho<QAction>(*janela, comando)->trigger();
@@ -377,7 +377,7 @@ TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
     ASSERT_EQ(usuario->janelas.back(), "entrada_de_dados") << comando;
     EXPECT_EQ(visiveis, std::vector<std::string>{}) << comando;
     for (const char* nome : trens) EXPECT_FALSE(filho<QWidget>(*janela, nome)->isVisible()) << comando << nome;
-    const QLabel& legenda = *filho<QLabel>(*janela, "sspasses1");
+    const QLabel& legenda = *filho<QLabel>(*janela, "rotulo_passe");
     EXPECT_TRUE(legenda.isHidden() || legenda.text().isEmpty()) << comando << legenda.text().toStdString();
     EXPECT_FALSE(legenda_no_editor.contains("Passe")) << comando << legenda_no_editor.toStdString();
   }

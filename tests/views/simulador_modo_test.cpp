@@ -52,8 +52,8 @@ TEST_F(SimuladorNaJanela, EntrarMostraOPainelDoPasseAtual) {
   entra();
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xSplit1")->isHidden());
-  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_simulador")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   // The modes ask for their panel by any of its areas.
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::ValoresSimulador));
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::FiguraSimulador));
