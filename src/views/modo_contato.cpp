@@ -47,7 +47,7 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_contato"));
   const int d = janela.projeto().deslocamento_idioma;
   QWidget* barra = janela.area(AreaPainel::BarraContato);
-  barra->setStyleSheet(QStringLiteral("#Picture3 { background: #F0F0E0; }"));
+  barra->setStyleSheet(QStringLiteral("#barra_contato { background: #F0F0E0; }"));
   auto* linha = new QHBoxLayout;
   layout_area(barra)->addLayout(linha);
   linha->setContentsMargins(6, 2, 6, 2);

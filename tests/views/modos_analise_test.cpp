@@ -169,6 +169,9 @@ TEST_F(ModosAnalise, ContactModeAngleZoomAndDrag) {
             "Sistema TOV - Modo Análise de Contato - exemplo.tov");
   EXPECT_EQ(janela->projeto().passe_atual, 4);
   salva(janela->grab().toImage(), "modo_contato.png");
+  // The control strip over the picture has its own pale background.
+  const QImage barra = janela->area(AreaPainel::BarraContato)->grab().toImage();
+  EXPECT_EQ(barra.pixelColor(1, 1), QColor(0xF0, 0xF0, 0xE0));
 
   // The slider draws the groove turned; the arrows step by the chosen increment.
   c.slider_angulo().setValue(300);
