@@ -74,14 +74,14 @@ void BM_CommitLuzNaGrade50Passes(benchmark::State& state) {
   int i = 0;
   const int linha = painel.conteudo().linha_do_rotulo("Luz");
   for (auto _ : state) {
-    painel.fg1->setRow(linha);
-    painel.fg1->setCol(2);
-    painel.fg1_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
-    painel.Text1->setText(luzes[i ^= 1]);
+    painel.grade->setRow(linha);
+    painel.grade->setCol(2);
+    painel.grade_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    painel.caixa_valor->setText(luzes[i ^= 1]);
     painel.confirma_caixa_texto();
     painel.fecha_edicao_celula();
   }
-  state.counters["linhas_grade"] = painel.fg1->Rows();
+  state.counters["linhas_grade"] = painel.grade->Rows();
 }
 BENCHMARK(BM_CommitLuzNaGrade50Passes)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
-// The technical grid on screen: the grid `fg1` with its two editors, the edit box `Text1` and the
-// groove-type list `cmb_canal`, laid over the value cell under edit. It shows what the fill of
-// views/grade_tecnica.h returns, opens and closes sections on a click, and hands a typed value to
-// the commits of calc/edicao_grade.h (through the rows of views/grade_tecnica_celula.h), then runs
-// their commit cycle.
+// The technical grid on screen: the grid `grade` (fg1) with its two editors, the edit box
+// `caixa_valor` (Text1) and the groove-type list `cmb_canal`, laid over the value cell under edit.
+// It shows what the fill of views/grade_tecnica.h returns, opens and closes sections on a click,
+// and hands a typed value to the commits of calc/edicao_grade.h (through the rows of
+// views/grade_tecnica_celula.h), then runs their commit cycle.
 //
 // It reaches the project, the status bar and the ticks through the main window's JanelaModos; the
 // end of a commit cycle and a change of the pass data go to the modes as events (modos/evento.h).
@@ -30,8 +30,8 @@ class PainelGradeTecnica : public QWidget {
   EstadoGradeTecnica& estado() { return estado_; }
   const ConteudoGrade& conteudo() const { return conteudo_; }
 
-  platform::GridControl* fg1 = nullptr;
-  QLineEdit* Text1 = nullptr;
+  platform::GridControl* grade = nullptr;  // fg1
+  QLineEdit* caixa_valor = nullptr;        // Text1
   QComboBox* cmb_canal = nullptr;
 
   // Set by the main window's resize redraw: the refresh keeps the current pass it started with.
@@ -43,7 +43,7 @@ class PainelGradeTecnica : public QWidget {
   void atualiza_modo_tecnico(bool apenas_grade, const DesenhoModoTecnico& desenho = {});
 
   // --- Editing ---------------------------------------------------------------------------------
-  void fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+  void grade_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);  // fg1_MouseUp
   void habilita_caixa_texto();
   void habilita_combo_canal();
   void fecha_edicao_celula();

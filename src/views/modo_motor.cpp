@@ -20,7 +20,7 @@ ModoMotor::ModoMotor(JanelaModos& janela) : janela_(janela) {
   tab_motor_->setObjectName(QStringLiteral("tab_motor_abas"));
   tab_motor_->setExpanding(false);
   frame_ = new QWidget(area);
-  frame_->setObjectName(QStringLiteral("Frame1_motor"));
+  frame_->setObjectName(QStringLiteral("quadro_motor"));  // Frame1
   layout_area(area)->addWidget(tab_motor_);
   layout_area(area)->addWidget(frame_, 1);
   connect(tab_motor_, &QTabBar::currentChanged, this, [this] {

@@ -31,7 +31,7 @@ class ModoMotor : public QObject, public Modo {
   void desenha_todos_graficos_motor();
 
   QTabBar& abas() { return *tab_motor_; }
-  QWidget& Frame1() { return *frame_; }
+  QWidget& quadro() { return *frame_; }  // Frame1
   // The chart copies of the grid (copy k at index k - 1) and the technical chart.
   const std::vector<platform::ChartView*>& copias() const { return graf_motor_; }
   platform::ChartView& graf_motorMT() { return *graf_motorMT_; }

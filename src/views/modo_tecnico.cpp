@@ -54,13 +54,13 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   painel_ = new PainelGradeTecnica(janela, area_grade);
   layout_de(area_grade)->addWidget(painel_);
   QWidget* area_figura = janela.area(AreaPainel::FiguraTecnica);
-  picture55_ = new platform::PictureBox(area_figura);
-  picture55_->setObjectName(QStringLiteral("picture55_desenho"));
-  layout_de(area_figura)->addWidget(picture55_);
-  ctx_.superficies.picture55 = &picture55_->surface();
+  figura_ = new platform::PictureBox(area_figura);
+  figura_->setObjectName(QStringLiteral("figura_tecnica_desenho"));
+  layout_de(area_figura)->addWidget(figura_);
+  ctx_.superficies.picture55 = &figura_->surface();
 
   // The grid's column widths are the window's settings: written back as the user resizes them.
-  connect(painel_->fg1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+  connect(painel_->grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
     if (!aplicando_larguras_) janela_.colunas_grade_tecnica() = painel_->larguras_colunas();
   });
 }
@@ -82,7 +82,7 @@ DesenhoModoTecnico ModoTecnico::desenho() {
     ctx_.superficies.picture55->set_draw_style(platform::DrawStyle::Solid);
     ::desenha_passe(janela_.projeto(), ctx_, tipo, p, parte);
   };
-  d.atualiza_figuras = [this] { picture55_->refresh(); };
+  d.atualiza_figuras = [this] { figura_->refresh(); };
   d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
   d.desenha_graf_motor = [this](int p) { janela_.notifica(PasseMostrado{p}); };
   return d;
@@ -136,9 +136,9 @@ void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
   painel_->atualiza_modo_tecnico(apenas_grade || nao_lamina, desenho());
   painel_->redesenho_redimensionamento = false;
   if (nao_lamina) {
-    painel_->fg1->setEnabled(false);
-    picture55_->surface().cls();
-    picture55_->refresh();
+    painel_->grade->setEnabled(false);
+    figura_->surface().cls();
+    figura_->refresh();
   }
   if (!apenas_grade) janela_.habilita_botao(Comando::DesenhoCanal, !nao_lamina);
 }

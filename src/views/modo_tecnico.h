@@ -30,7 +30,7 @@ class ModoTecnico : public QObject, public Modo {
   explicit ModoTecnico(JanelaModos& janela);
 
   PainelGradeTecnica& painel() { return *painel_; }
-  platform::PictureBox& picture55() { return *picture55_; }
+  platform::PictureBox& figura() { return *figura_; }
   // The drawing context of the technical picture.
   ContextoDesenho& contexto() { return ctx_; }
 
@@ -52,7 +52,7 @@ class ModoTecnico : public QObject, public Modo {
 
   JanelaModos& janela_;
   PainelGradeTecnica* painel_ = nullptr;
-  platform::PictureBox* picture55_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // picture55
   ContextoDesenho ctx_;
   bool larguras_aplicadas_ = false;
   bool aplicando_larguras_ = false;

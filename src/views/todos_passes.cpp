@@ -24,7 +24,7 @@ VistaTodosPasses::VistaTodosPasses(JanelaModos& janela) : janela_(janela) {
   tab_todos_->setObjectName(QStringLiteral("tab_todos_abas"));
   tab_todos_->setExpanding(false);
   frame_ = new QWidget(area);
-  frame_->setObjectName(QStringLiteral("Frame1_todos"));
+  frame_->setObjectName(QStringLiteral("quadro_todos"));  // Frame1
   layout_area(area)->addWidget(tab_todos_);
   layout_area(area)->addWidget(frame_, 1);
   connect(tab_todos_, &QTabBar::currentChanged, this, [this] {

@@ -23,7 +23,7 @@ class VistaUmPasse : public QObject, public Modo {
   void mnu_umpasse_Click();
   void redesenha_um_passe();
 
-  platform::PictureBox& Picture11() { return *Picture11_; }
+  platform::PictureBox& figura() { return *figura_; }
   ContextoDesenho& contexto() { return ctx_; }
   // Whether the last drawing showed the exit bar.
   bool barra_saida_desenhada() const { return barra_saida_desenhada_; }
@@ -37,7 +37,7 @@ class VistaUmPasse : public QObject, public Modo {
   void escreve_dados_passe_um_passe();
 
   JanelaModos& janela_;
-  platform::PictureBox* Picture11_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // Picture11
   ContextoDesenho ctx_;
   bool barra_saida_desenhada_ = false;
 };

@@ -171,7 +171,7 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
   EXPECT_EQ(janela->projeto().nome_laminador, "Laminador Novo");
   EXPECT_TRUE(janela->projeto().situacao_calculo_passe[1]);  // loaded and calculated
   // The technical grid shows the current pass's sections.
-  const platform::GridControl& grade = *tecnico->painel().fg1;
+  const platform::GridControl& grade = *tecnico->painel().grade;
   ASSERT_GT(grade.Rows(), 2);
   EXPECT_EQ(grade.TextMatrix(0, 1), QStringLiteral("Variável"));
   EXPECT_EQ(grade.TextMatrix(1, 1), QStringLiteral("Canal"));

@@ -182,14 +182,14 @@ TEST_F(NavegacaoJanela, OContadorDaVistaDeUmPasseAndaPelosPasses) {
   EXPECT_EQ(ud1().minimum(), 1);
   EXPECT_EQ(ud1().maximum(), 10);
   VistaUmPasse& v = *janela->modo<VistaUmPasse>();
-  const QImage passe8 = v.Picture11().grab().toImage();
+  const QImage passe8 = v.figura().grab().toImage();
 
   // The arrow keys of the stepper step the passes and redraw the view.
   ud1().setFocus();
   tecla_em(&ud1(), Qt::Key_Up);
   EXPECT_EQ(passe(), 10);
   confere_legenda("up");
-  EXPECT_NE(v.Picture11().grab().toImage(), passe8);
+  EXPECT_NE(v.figura().grab().toImage(), passe8);
   tecla_em(&ud1(), Qt::Key_Up);
   tecla_em(&ud1(), Qt::Key_Up);  // the last pass: no further
   EXPECT_EQ(passe(), 11);
@@ -228,7 +228,7 @@ TEST_F(NavegacaoJanela, ContatoMantemALegendaAposZoomEMover) {
   tecla(Qt::Key_F5);
   ModoContato& c = *janela->modo<ModoContato>();
   ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_contato")->isChecked());
-  platform::PictureBox& figura = c.pic5_angulo();
+  platform::PictureBox& figura = c.figura();
   ASSERT_GT(pontos_da_legenda(figura), 40);
   menu("mnu_zoommais");
   EXPECT_GT(pontos_da_legenda(figura), 40) << "Zoom+";
@@ -288,7 +288,7 @@ TEST_F(NavegacaoJanela, AnguloDigitadoSegueARegraDosValores) {
   // The arrows step from the angle in force when the box holds a refused text.
   digita("abc");
   c.cmb_varangulo().setCurrentIndex(3);  // 1°
-  filho<QToolButton>(*janela, "Picture16")->click();
+  filho<QToolButton>(*janela, "seta_esquerda_angulo")->click();
   EXPECT_DOUBLE_EQ(c.angulo().angulo, 89);
   EXPECT_FALSE(vermelha());
 }

@@ -383,32 +383,32 @@ TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoDeixaEditarOPasseAnterior) {
   clica(ModoTrens::Painel::Tecnico, 3);  // C3
   ASSERT_EQ(passe(), 8);
   ASSERT_TRUE(desenho->isEnabled());
-  ASSERT_TRUE(desenhada(tecnico->picture55().surface().image()));
+  ASSERT_TRUE(desenhada(tecnico->figura().surface().image()));
   clica(ModoTrens::Painel::Tecnico, 2);  // C2 does not roll
   EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
-  EXPECT_FALSE(tecnico->painel().fg1->isEnabled());
-  EXPECT_FALSE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_FALSE(tecnico->painel().grade->isEnabled());
+  EXPECT_FALSE(desenhada(tecnico->figura().surface().image()));
   EXPECT_FALSE(desenho->isEnabled());
   EXPECT_FALSE(imprime->isEnabled());
   // A resize redraws the diagrams: the stand stays picked and its panel empty.
   janela->resize(1200, 760);
   QApplication::processEvents();
   janela->temporizador_redesenho_Timer();
-  EXPECT_FALSE(tecnico->painel().fg1->isEnabled());
-  EXPECT_FALSE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_FALSE(tecnico->painel().grade->isEnabled());
+  EXPECT_FALSE(desenhada(tecnico->figura().surface().image()));
   clica(ModoTrens::Painel::Tecnico, 3);
-  EXPECT_TRUE(tecnico->painel().fg1->isEnabled());
-  EXPECT_TRUE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_TRUE(tecnico->painel().grade->isEnabled());
+  EXPECT_TRUE(desenhada(tecnico->figura().surface().image()));
   EXPECT_TRUE(desenho->isEnabled());
   EXPECT_TRUE(imprime->isEnabled());
 
   comando("mnu_modo_simulador");
   ASSERT_TRUE(janela->modos().modo_simulador);
   ASSERT_EQ(gaiola_selecionada(ModoTrens::Painel::Simulador), 3);
-  ASSERT_TRUE(desenhada(simulador->Picture5().surface().image()));
+  ASSERT_TRUE(desenhada(simulador->figura().surface().image()));
   clica(ModoTrens::Painel::Simulador, 2);
   EXPECT_EQ(faixa(ModoTrens::Painel::Simulador).legenda(), "Gaiola não lamina");
-  EXPECT_FALSE(desenhada(simulador->Picture5().surface().image()));
+  EXPECT_FALSE(desenhada(simulador->figura().surface().image()));
   for (const char* caixa : {"txt_luz_simulador", "txt_temperatura_simulador", "txt_diametro_simulador",
                             "txt_fator_simulador"})
     EXPECT_FALSE(filho<QLineEdit>(*janela, caixa)->isEnabled()) << caixa;
@@ -416,7 +416,7 @@ TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoDeixaEditarOPasseAnterior) {
   EXPECT_FALSE(imprime->isEnabled());
   grava_figura(*janela, "simulador_gaiola_nao_lamina.png");
   clica(ModoTrens::Painel::Simulador, 3);
-  EXPECT_TRUE(desenhada(simulador->Picture5().surface().image()));
+  EXPECT_TRUE(desenhada(simulador->figura().surface().image()));
   EXPECT_TRUE(filho<QLineEdit>(*janela, "txt_luz_simulador")->isEnabled());
   EXPECT_TRUE(desenho->isEnabled());
 }
