@@ -118,7 +118,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   spt_gridluz->setStretchFactor(1, 1);
   sp_ajusteluz->addWidget(figura_);
   sp_ajusteluz->addWidget(spt_gridluz);
-  ctx_.superficies.pic5_luz = &figura_->surface();
+  ctx_.superficies.ajuste_luz = &figura_->surface();
   figura_->installEventFilter(this);
 
   passos_.ciclo.grava = [this] { grava_projeto(janela_.projeto()); };

@@ -94,7 +94,7 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
   figura_->setObjectName(QStringLiteral("figura_contato_desenho"));
   layout_area(area)->addWidget(figura_);
   figura_->installEventFilter(this);
-  ctx_.superficies.pic5_angulo = &figura_->surface();
+  ctx_.superficies.contato = &figura_->surface();
 
   connect(slider_angulo_, &QSlider::valueChanged, this, [this] { protege([this] { slider_angulo_Change(); }); });
   connect(seta_direita, &QToolButton::clicked, this, [this] { protege([this] { seta_direita_Click(); }); });

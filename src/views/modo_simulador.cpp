@@ -64,7 +64,7 @@ ModoSimulador::ModoSimulador(JanelaModos& janela) : janela_(janela) {
   figura_ = new platform::PictureBox(area_figura);
   figura_->setObjectName(QStringLiteral("figura_simulador_desenho"));
   layout_de(area_figura)->addWidget(figura_);
-  ctx_.superficies.Picture5 = &figura_->surface();
+  ctx_.superficies.simulador = &figura_->surface();
 
   passos_.grava = [this] { grava_projeto(janela_.projeto()); };
   passos_.carrega = [this] { carrega_projeto(janela_.projeto()); };

@@ -57,7 +57,7 @@ ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   figura_ = new platform::PictureBox(area_figura);
   figura_->setObjectName(QStringLiteral("figura_tecnica_desenho"));
   layout_de(area_figura)->addWidget(figura_);
-  ctx_.superficies.picture55 = &figura_->surface();
+  ctx_.superficies.tecnica = &figura_->surface();
 
   // The grid's column widths are the window's settings: written back as the user resizes them.
   connect(painel_->grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
@@ -76,10 +76,10 @@ DesenhoModoTecnico ModoTecnico::desenho() {
     redesenha_vista(janela_.projeto(), ctx_, passe);
   };
   d.pinta_fundo = [this] {
-    if (auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) ctx_.superficies.picture55->set_back_color(*cor);
+    if (auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) ctx_.superficies.tecnica->set_back_color(*cor);
   };
   d.desenha_passe = [this](const std::string& tipo, int p, int parte) {
-    ctx_.superficies.picture55->set_draw_style(platform::DrawStyle::Solid);
+    ctx_.superficies.tecnica->set_draw_style(platform::DrawStyle::Solid);
     ::desenha_passe(janela_.projeto(), ctx_, tipo, p, parte);
   };
   d.atualiza_figuras = [this] { figura_->refresh(); };

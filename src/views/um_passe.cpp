@@ -17,7 +17,7 @@
 namespace {
 
 // The pale background of the pass pictures, &H00E8E0F0&.
-constexpr platform::VbColor kFundoPicture11 = 0x00E8E0F0;
+constexpr platform::VbColor kFundoUmPasse = 0x00E8E0F0;
 
 }  // namespace
 
@@ -27,8 +27,8 @@ VistaUmPasse::VistaUmPasse(JanelaModos& janela) : janela_(janela) {
   figura_ = new platform::PictureBox(area);
   figura_->setObjectName(QStringLiteral("figura_um_passe_desenho"));
   layout_area(area)->addWidget(figura_);
-  figura_->surface().set_back_color(kFundoPicture11);
-  ctx_.superficies.Picture11 = &figura_->surface();
+  figura_->surface().set_back_color(kFundoUmPasse);
+  ctx_.superficies.um_passe = &figura_->surface();
 }
 
 void VistaUmPasse::executa(Comando c) {
@@ -57,7 +57,7 @@ void VistaUmPasse::redesenha_um_passe() {
     ctx_.entrada.tela_altura_px = tela->size().height();
   }
   ctx_.entrada.destino_desenho = kDestinoUmPasse;
-  figura_->surface().set_back_color(kFundoPicture11);
+  figura_->surface().set_back_color(kFundoUmPasse);
   auto passe = prj.passe_atual;
   prepara_vista_um_passe(prj, ctx_, passe);
   if (prj.passe_atual < 2) prj.passe_atual = 2;
