@@ -553,14 +553,14 @@ void novo_calibra::mnu_dummy_menu_Click() {
   else alterna_laminacao_gaiola(projeto());
   notifica(PainelTrocado{});
   divisor_simulador->hide();
-  xluz->hide();
-  xangulo->hide();
+  divisor_ajuste_luz->hide();
+  divisor_contato->hide();
   divisor_tecnico->show();
-  udtrens_s->hide();
-  sstrens_s->hide();
+  seletor_trem_simulador->hide();
+  rotulo_trem_simulador->hide();
   rotulo_passe->show();
-  udtrens->show();
-  sstrens->show();
+  seletor_trem->show();
+  rotulo_trem->show();
   marca_modo(mnu_modo_tecnico);
   mostra_menu();
   redimensiona_controles_tecnico(4000);
@@ -737,11 +737,11 @@ void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
   notifica(PainelTrocado{});
   for (QWidget* w :
-       {static_cast<QWidget*>(divisor_simulador), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
-        static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
+       {static_cast<QWidget*>(divisor_simulador), static_cast<QWidget*>(divisor_ajuste_luz), static_cast<QWidget*>(divisor_contato),
+        static_cast<QWidget*>(seletor_trem_simulador), static_cast<QWidget*>(rotulo_trem_simulador)})
     w->hide();
   for (QWidget* w : {static_cast<QWidget*>(divisor_tecnico), static_cast<QWidget*>(rotulo_passe),
-                     static_cast<QWidget*>(udtrens), static_cast<QWidget*>(sstrens)})
+                     static_cast<QWidget*>(seletor_trem), static_cast<QWidget*>(rotulo_trem)})
     w->show();
   mnu_modo_tecnico->setChecked(true);
   for (QAction* a : {mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses, mnu_desenho})
@@ -754,7 +754,7 @@ void novo_calibra::volta_modo_tecnico() {
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
   estado_.projeto_aberto = 1;
-  udtrens->setValue(1);
+  seletor_trem->setValue(1);
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
   escreve_legenda_passe();
 }

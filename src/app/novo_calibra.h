@@ -213,19 +213,20 @@ class novo_calibra : public QMainWindow, public JanelaModos {
 
   // --- Working panels -------------------------------------------------------------------------------
   // Technical: divisor_tecnico (grid | divisor_trens_canal); divisor_trens_canal (train tabs over
-  // figura_trens | tab_motorMT over figura_tecnica).
+  // figura_trens | abas_canal_motor over figura_tecnica).
   QSplitter* divisor_tecnico = nullptr;      // xs3
   QWidget* area_grade_tecnica = nullptr;     // fg1
   QSplitter* divisor_trens_canal = nullptr;  // xsplit4
   QTabBar* abas_trens = nullptr;             // ts22
   QWidget* figura_trens = nullptr;           // pic33
-  QTabBar* tab_motorMT = nullptr;
+  QTabBar* abas_canal_motor = nullptr;  // tab_motorMT
   QWidget* figura_tecnica = nullptr;  // picture55
-  QWidget* graf_motorMT = nullptr;
-  // divisor_tecnico's right-hand pane: divisor_trens_canal, tab_todos, tab_motor or figura_um_passe.
-  QStackedWidget* direita_xs3 = nullptr;
-  QWidget* tab_todos = nullptr;
-  QWidget* tab_motor = nullptr;
+  QWidget* area_grafico_motor = nullptr;  // graf_motorMT
+  // divisor_tecnico's right-hand pane: divisor_trens_canal, area_todos_passes, area_modo_motor or
+  // figura_um_passe.
+  QStackedWidget* direita_tecnico = nullptr;
+  QWidget* area_todos_passes = nullptr;  // tab_todos
+  QWidget* area_modo_motor = nullptr;    // tab_motor
   QWidget* figura_um_passe = nullptr;  // Picture11
   // Simulator: divisor_simulador (divisor_valores_trens | figura_simulador); divisor_valores_trens
   // (valores_simulador | abas_trens_simulador over figura_trens_simulador).
@@ -235,21 +236,21 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   QTabBar* abas_trens_simulador = nullptr;      // ts2
   QWidget* figura_trens_simulador = nullptr;    // pic3
   QWidget* figura_simulador = nullptr;          // Picture5
-  // Gap adjustment: xluz (barra_ajuste_luz | the picture beside the grid).
-  QSplitter* xluz = nullptr;
+  // Gap adjustment: divisor_ajuste_luz (barra_ajuste_luz | the picture beside the grid).
+  QSplitter* divisor_ajuste_luz = nullptr;  // xluz
   QWidget* barra_ajuste_luz = nullptr;  // Picture1
   QWidget* vista_luz = nullptr;
-  // Contact analysis: xangulo (barra_contato | figura_contato).
-  QSplitter* xangulo = nullptr;
+  // Contact analysis: divisor_contato (barra_contato | figura_contato).
+  QSplitter* divisor_contato = nullptr;  // xangulo
   QWidget* barra_contato = nullptr;   // Picture3
   QWidget* figura_contato = nullptr;  // pic5_angulo
   // Shared: pass stepper (never shown) and labels, train steppers and labels.
   QSpinBox* seletor_passe = nullptr;  // ud1
   QLabel* rotulo_passe = nullptr;       // sspasses1
-  QSpinBox* udtrens = nullptr;
-  QLabel* sstrens = nullptr;
-  QSpinBox* udtrens_s = nullptr;
-  QLabel* sstrens_s = nullptr;
+  QSpinBox* seletor_trem = nullptr;            // udtrens
+  QLabel* rotulo_trem = nullptr;                // sstrens
+  QSpinBox* seletor_trem_simulador = nullptr;   // udtrens_s
+  QLabel* rotulo_trem_simulador = nullptr;      // sstrens_s
   QTimer* temporizador_redesenho = nullptr;  // Timer1: the redraw after a resize
   QTimer* temporizador_online = nullptr;     // Timer2: the online exchange
 

@@ -104,9 +104,9 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     interacao_->mensagem(this, tx(707), tx(452), InteracaoUsuario::Icone::Informacao);
     divisor_simulador->hide();
     divisor_tecnico->hide();
-    direita_xs3->setCurrentWidget(divisor_trens_canal);
+    direita_tecnico->setCurrentWidget(divisor_trens_canal);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{xluz, xangulo, seletor_passe, udtrens, sstrens, udtrens_s, sstrens_s})
+         std::initializer_list<QWidget*>{divisor_ajuste_luz, divisor_contato, seletor_passe, seletor_trem, rotulo_trem, seletor_trem_simulador, rotulo_trem_simulador})
       w->hide();
     rotulo_passe->show();
     escreve_legenda_passe();

@@ -56,8 +56,8 @@ void novo_calibra::Form_Load() {
   // 3. The angle steps of the contact view: filled by the contact mode.
 
   // 4. The tabs of the groove and motor pictures.
-  tab_motorMT->setTabText(0, tx(879, prj.deslocamento_idioma));
-  if (tab_motorMT->count() < 2) tab_motorMT->addTab(tx(631, prj.deslocamento_idioma));
+  abas_canal_motor->setTabText(0, tx(879, prj.deslocamento_idioma));
+  if (abas_canal_motor->count() < 2) abas_canal_motor->addTab(tx(631, prj.deslocamento_idioma));
 
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;

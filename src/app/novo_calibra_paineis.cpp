@@ -69,28 +69,28 @@ void novo_calibra::cria_paineis() {
   trens->layout()->addWidget(figura_trens);
   static_cast<QVBoxLayout*>(trens->layout())->setStretch(1, 1);
   auto* canal = area_figura(divisor_trens_canal, "painel_canal_motor", false);
-  tab_motorMT = new QTabBar(canal);
-  tab_motorMT->setObjectName(QStringLiteral("tab_motorMT"));
-  tab_motorMT->setExpanding(false);
-  tab_motorMT->addTab(QString());
+  abas_canal_motor = new QTabBar(canal);
+  abas_canal_motor->setObjectName(QStringLiteral("abas_canal_motor"));
+  abas_canal_motor->setExpanding(false);
+  abas_canal_motor->addTab(QString());
   auto* pilha = new QStackedWidget(canal);
   figura_tecnica = area_figura(pilha, "figura_tecnica");
-  graf_motorMT = area_figura(pilha, "graf_motorMT");
+  area_grafico_motor = area_figura(pilha, "area_grafico_motor");
   pilha->addWidget(figura_tecnica);
-  pilha->addWidget(graf_motorMT);
-  canal->layout()->addWidget(tab_motorMT);
+  pilha->addWidget(area_grafico_motor);
+  canal->layout()->addWidget(abas_canal_motor);
   canal->layout()->addWidget(pilha);
   static_cast<QVBoxLayout*>(canal->layout())->setStretch(1, 1);
-  connect(tab_motorMT, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
+  connect(abas_canal_motor, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
   divisor_tecnico->addWidget(area_grade_tecnica);
-  direita_xs3 = new QStackedWidget(divisor_tecnico);
-  direita_xs3->setObjectName(QStringLiteral("direita_xs3"));
-  direita_xs3->addWidget(divisor_trens_canal);
-  tab_todos = area_figura(direita_xs3, "tab_todos", false);
-  tab_motor = area_figura(direita_xs3, "tab_motor", false);
-  figura_um_passe = area_figura(direita_xs3, "figura_um_passe");
-  for (QWidget* w : {tab_todos, tab_motor, figura_um_passe}) direita_xs3->addWidget(w);
-  divisor_tecnico->addWidget(direita_xs3);
+  direita_tecnico = new QStackedWidget(divisor_tecnico);
+  direita_tecnico->setObjectName(QStringLiteral("direita_tecnico"));
+  direita_tecnico->addWidget(divisor_trens_canal);
+  area_todos_passes = area_figura(direita_tecnico, "area_todos_passes", false);
+  area_modo_motor = area_figura(direita_tecnico, "area_modo_motor", false);
+  figura_um_passe = area_figura(direita_tecnico, "figura_um_passe");
+  for (QWidget* w : {area_todos_passes, area_modo_motor, figura_um_passe}) direita_tecnico->addWidget(w);
+  divisor_tecnico->addWidget(direita_tecnico);
   divisor_trens_canal->addWidget(trens);
   divisor_trens_canal->addWidget(canal);
   divisor_tecnico->setSizes({pos_xs3_, 10000 - pos_xs3_});
@@ -116,22 +116,22 @@ void novo_calibra::cria_paineis() {
   divisor_simulador->addWidget(figura_simulador);
 
   // --- Gap-adjustment panel: the strip and the picture with its grid are filled by the gap mode.
-  xluz = divisor(Qt::Vertical, central, "xluz");
-  barra_ajuste_luz = area_figura(xluz, "barra_ajuste_luz", false);
-  vista_luz = area_figura(xluz, "vista_luz", false);
-  xluz->addWidget(barra_ajuste_luz);
-  xluz->addWidget(vista_luz);
-  xluz->setStretchFactor(1, 1);
+  divisor_ajuste_luz = divisor(Qt::Vertical, central, "divisor_ajuste_luz");
+  barra_ajuste_luz = area_figura(divisor_ajuste_luz, "barra_ajuste_luz", false);
+  vista_luz = area_figura(divisor_ajuste_luz, "vista_luz", false);
+  divisor_ajuste_luz->addWidget(barra_ajuste_luz);
+  divisor_ajuste_luz->addWidget(vista_luz);
+  divisor_ajuste_luz->setStretchFactor(1, 1);
 
   // --- Contact-analysis panel.
-  xangulo = divisor(Qt::Vertical, central, "xangulo");
-  barra_contato = area_figura(xangulo, "barra_contato", false);
-  figura_contato = area_figura(xangulo, "figura_contato");
-  xangulo->addWidget(barra_contato);
-  xangulo->addWidget(figura_contato);
-  xangulo->setSizes({53, 600});
+  divisor_contato = divisor(Qt::Vertical, central, "divisor_contato");
+  barra_contato = area_figura(divisor_contato, "barra_contato", false);
+  figura_contato = area_figura(divisor_contato, "figura_contato");
+  divisor_contato->addWidget(barra_contato);
+  divisor_contato->addWidget(figura_contato);
+  divisor_contato->setSizes({53, 600});
 
-  for (QSplitter* s : {divisor_tecnico, divisor_simulador, xluz, xangulo}) {
+  for (QSplitter* s : {divisor_tecnico, divisor_simulador, divisor_ajuste_luz, divisor_contato}) {
     raiz->addWidget(s, 1);
     s->hide();
   }
@@ -140,14 +140,14 @@ void novo_calibra::cria_paineis() {
   // --- Shared steppers and labels, bottom right.
   auto* rodape = new QHBoxLayout;
   rodape->addStretch(1);
-  sstrens = new QLabel(central);
-  sstrens->setObjectName(QStringLiteral("sstrens"));
-  udtrens = new QSpinBox(central);
-  udtrens->setObjectName(QStringLiteral("udtrens"));
-  sstrens_s = new QLabel(central);
-  sstrens_s->setObjectName(QStringLiteral("sstrens_s"));
-  udtrens_s = new QSpinBox(central);
-  udtrens_s->setObjectName(QStringLiteral("udtrens_s"));
+  rotulo_trem = new QLabel(central);
+  rotulo_trem->setObjectName(QStringLiteral("rotulo_trem"));
+  seletor_trem = new QSpinBox(central);
+  seletor_trem->setObjectName(QStringLiteral("seletor_trem"));
+  rotulo_trem_simulador = new QLabel(central);
+  rotulo_trem_simulador->setObjectName(QStringLiteral("rotulo_trem_simulador"));
+  seletor_trem_simulador = new QSpinBox(central);
+  seletor_trem_simulador->setObjectName(QStringLiteral("seletor_trem_simulador"));
   rotulo_passe = new QLabel(central);
   rotulo_passe->setObjectName(QStringLiteral("rotulo_passe"));
   seletor_passe = new QSpinBox(central);
@@ -155,16 +155,16 @@ void novo_calibra::cria_paineis() {
   seletor_passe->setRange(0, 0);
   seletor_passe->setKeyboardTracking(false);  // a typed number counts on Enter, not digit by digit
   for (QWidget* w :
-       std::initializer_list<QWidget*>{sstrens, udtrens, sstrens_s, udtrens_s, rotulo_passe, seletor_passe}) {
+       std::initializer_list<QWidget*>{rotulo_trem, seletor_trem, rotulo_trem_simulador, seletor_trem_simulador, rotulo_passe, seletor_passe}) {
     rodape->addWidget(w);
     w->hide();
   }
-  for (QLabel* l : {rotulo_passe, sstrens, sstrens_s}) {
+  for (QLabel* l : {rotulo_passe, rotulo_trem, rotulo_trem_simulador}) {
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
   }
-  udtrens->setEnabled(false);
-  udtrens_s->setEnabled(false);
+  seletor_trem->setEnabled(false);
+  seletor_trem_simulador->setEnabled(false);
   raiz->addLayout(rodape);
   setCentralWidget(central);
   barra_ferramentas->installEventFilter(this);
@@ -218,7 +218,7 @@ void novo_calibra::conecta_paineis() {
     redimensiona_controles(pos_xsplit2_);
     temporizador_redesenho->start();
   });
-  connect(xluz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
+  connect(divisor_ajuste_luz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
   // The pass stepper: the values it is given from code are blocked, so this is the user.
   connect(seletor_passe, qOverload<int>(&QSpinBox::valueChanged), this, [this](int numero) {
     try {
@@ -231,8 +231,8 @@ void novo_calibra::conecta_paineis() {
 
 void novo_calibra::esconde_paineis() {
   // The pass and train steppers go with the panels: they belong to the project that was shown.
-  for (QWidget* w : std::initializer_list<QWidget*>{divisor_simulador, divisor_tecnico, xluz, xangulo, seletor_passe,
-                                                    rotulo_passe, udtrens, sstrens, udtrens_s, sstrens_s})
+  for (QWidget* w : std::initializer_list<QWidget*>{divisor_simulador, divisor_tecnico, divisor_ajuste_luz, divisor_contato, seletor_passe,
+                                                    rotulo_passe, seletor_trem, rotulo_trem, seletor_trem_simulador, rotulo_trem_simulador})
     w->hide();
 }
 
@@ -243,11 +243,11 @@ void novo_calibra::esconde_paineis() {
 void novo_calibra::redimensiona_controles_tecnico(int) {
   if (!mnu_modo_tecnico->isChecked()) return;
   divisor_tecnico->show();
-  direita_xs3->setCurrentWidget(divisor_trens_canal);
-  tab_motorMT->setCurrentIndex(0);
+  direita_tecnico->setCurrentWidget(divisor_trens_canal);
+  abas_canal_motor->setCurrentIndex(0);
   seletor_passe->hide();
   rotulo_passe->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{udtrens_s, sstrens_s, udtrens, sstrens}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{seletor_trem_simulador, rotulo_trem_simulador, seletor_trem, rotulo_trem}) w->hide();
 }
 
 void novo_calibra::redimensiona_controles(int spl2) {
@@ -290,7 +290,7 @@ void novo_calibra::temporizador_redesenho_Timer() {
 
 bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease &&
-      (objeto == rotulo_passe || objeto == sstrens || objeto == sstrens_s)) {
+      (objeto == rotulo_passe || objeto == rotulo_trem || objeto == rotulo_trem_simulador)) {
     if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
       abre_ir_para();
       return true;
@@ -317,15 +317,15 @@ QWidget* novo_calibra::area(AreaPainel a) {
     case AreaPainel::TrensTecnico:
       return figura_trens;
     case AreaPainel::GraficoMotor:
-      return graf_motorMT;
+      return area_grafico_motor;
     case AreaPainel::BarraContato:
       return barra_contato;
     case AreaPainel::FiguraContato:
       return figura_contato;
     case AreaPainel::TodosPasses:
-      return tab_todos;
+      return area_todos_passes;
     case AreaPainel::ModoMotor:
-      return tab_motor;
+      return area_modo_motor;
     case AreaPainel::UmPasse:
       return figura_um_passe;
     case AreaPainel::ValoresSimulador:
@@ -341,15 +341,15 @@ QWidget* novo_calibra::area(AreaPainel a) {
 }
 
 bool novo_calibra::vista_projeto_visivel() const {
-  for (const QWidget* w : {static_cast<const QWidget*>(xangulo), static_cast<const QWidget*>(divisor_simulador),
-                           static_cast<const QWidget*>(divisor_tecnico), static_cast<const QWidget*>(xluz)})
+  for (const QWidget* w : {static_cast<const QWidget*>(divisor_contato), static_cast<const QWidget*>(divisor_simulador),
+                           static_cast<const QWidget*>(divisor_tecnico), static_cast<const QWidget*>(divisor_ajuste_luz)})
     if (w && !w->isHidden()) return true;
   return false;
 }
 
 JanelaModos::ControlesTrens novo_calibra::controles_trens(bool simulador) {
-  if (simulador) return {abas_trens_simulador, figura_trens_simulador, udtrens_s, sstrens_s};
-  return {abas_trens, figura_trens, udtrens, sstrens};
+  if (simulador) return {abas_trens_simulador, figura_trens_simulador, seletor_trem_simulador, rotulo_trem_simulador};
+  return {abas_trens, figura_trens, seletor_trem, rotulo_trem};
 }
 
 // =================================================================================================
@@ -366,16 +366,16 @@ void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
   // The simulator comes back to the pass it showed.
   if (l.guarda_passe_simulador && !divisor_simulador->isHidden()) estado_.passe_guardado = projeto().passe_atual;
   QWidget* painel = l.painel == PainelModo::Simulador ? static_cast<QWidget*>(divisor_simulador)
-                    : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(xluz)
-                    : l.painel == PainelModo::Contato   ? static_cast<QWidget*>(xangulo)
+                    : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(divisor_ajuste_luz)
+                    : l.painel == PainelModo::Contato   ? static_cast<QWidget*>(divisor_contato)
                                                         : static_cast<QWidget*>(divisor_tecnico);
-  for (QWidget* w : std::initializer_list<QWidget*>{divisor_tecnico, divisor_simulador, xluz, xangulo})
+  for (QWidget* w : std::initializer_list<QWidget*>{divisor_tecnico, divisor_simulador, divisor_ajuste_luz, divisor_contato})
     if (w != painel) w->hide();
-  QWidget* direita = l.direita == DireitaTecnico::TodosPasses ? tab_todos
-                     : l.direita == DireitaTecnico::ModoMotor ? tab_motor
+  QWidget* direita = l.direita == DireitaTecnico::TodosPasses ? area_todos_passes
+                     : l.direita == DireitaTecnico::ModoMotor ? area_modo_motor
                      : l.direita == DireitaTecnico::UmPasse   ? figura_um_passe
                                                               : nullptr;
-  if (direita) direita_xs3->setCurrentWidget(direita);
+  if (direita) direita_tecnico->setCurrentWidget(direita);
   painel->show();
   auto exibe = [](Exibe e, std::initializer_list<QWidget*> ws) {
     if (e != Exibe::Mantem)
@@ -383,9 +383,9 @@ void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
   };
   exibe(l.rotulo_passe, {rotulo_passe});
   exibe(l.contador_passe, {seletor_passe});
-  exibe(l.trens_tecnico, {udtrens, sstrens});
-  exibe(l.rotulo_trens_simulador, {sstrens_s});
-  exibe(l.contador_trens_simulador, {udtrens_s});
+  exibe(l.trens_tecnico, {seletor_trem, rotulo_trem});
+  exibe(l.rotulo_trens_simulador, {rotulo_trem_simulador});
+  exibe(l.contador_trens_simulador, {seletor_trem_simulador});
   if (l.ajusta) (this->*l.ajusta)();
   // The pane gets its size now: the views lay their pictures out by it.
   if (direita) {
@@ -405,21 +405,21 @@ bool novo_calibra::painel_visivel(AreaPainel a) const {
   switch (a) {
     case AreaPainel::BarraContato:
     case AreaPainel::FiguraContato:
-      return !xangulo->isHidden();
+      return !divisor_contato->isHidden();
     case AreaPainel::ValoresSimulador:
     case AreaPainel::FiguraSimulador:
       return !divisor_simulador->isHidden();
     case AreaPainel::BarraAjusteLuz:
     case AreaPainel::VistaAjusteLuz:
-      return !xluz->isHidden();
+      return !divisor_ajuste_luz->isHidden();
     case AreaPainel::TodosPasses:
-      return !divisor_tecnico->isHidden() && direita_xs3->currentWidget() == tab_todos;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == area_todos_passes;
     case AreaPainel::ModoMotor:
-      return !divisor_tecnico->isHidden() && direita_xs3->currentWidget() == tab_motor;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == area_modo_motor;
     case AreaPainel::UmPasse:
-      return !divisor_tecnico->isHidden() && direita_xs3->currentWidget() == figura_um_passe;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == figura_um_passe;
     default:
-      return !divisor_tecnico->isHidden() && direita_xs3->currentWidget() == divisor_trens_canal;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == divisor_trens_canal;
   }
 }
 

@@ -16,15 +16,15 @@ class novo_calibra;
 enum class PainelModo {
   Tecnico,    // divisor_tecnico (xs3)
   Simulador,  // divisor_simulador (xSplit1)
-  AjusteLuz,  // xluz
-  Contato,    // xangulo
+  AjusteLuz,  // divisor_ajuste_luz (xluz)
+  Contato,    // divisor_contato (xangulo)
 };
 
 // The right-hand pane of the technical splitter divisor_tecnico (xs3).
 enum class DireitaTecnico {
   Mantem,       // left as it is (the panel's layout step sets it)
-  TodosPasses,  // tab_todos
-  ModoMotor,    // tab_motor
+  TodosPasses,  // area_todos_passes (tab_todos)
+  ModoMotor,    // area_modo_motor (tab_motor)
   UmPasse,      // figura_um_passe (Picture11)
 };
 
@@ -48,8 +48,8 @@ struct LinhaModo {
   // Leaving the simulator for this mode keeps the simulator's pass for its return.
   bool guarda_passe_simulador = false;
   // The pass label rotulo_passe (sspasses1) and stepper seletor_passe (ud1), the technical train
-  // stepper and label udtrens and sstrens, the simulator's train label sstrens_s and stepper
-  // udtrens_s.
+  // stepper and label seletor_trem (udtrens) and rotulo_trem (sstrens), the simulator's train label
+  // rotulo_trem_simulador (sstrens_s) and stepper seletor_trem_simulador (udtrens_s).
   Exibe rotulo_passe = Exibe::Mantem;
   Exibe contador_passe = Exibe::Mantem;
   Exibe trens_tecnico = Exibe::Mantem;

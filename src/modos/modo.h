@@ -73,11 +73,11 @@ enum class AreaPainel {
   GradeTecnica,   // area_grade_tecnica (fg1): the technical grid
   FiguraTecnica,  // figura_tecnica (picture55): the technical picture
   TrensTecnico,   // figura_trens (pic33): the technical train diagram
-  GraficoMotor,   // graf_motorMT: the motor graph beside the technical picture
-  BarraContato,   // barra_contato (Picture3): the control strip of the contact panel xangulo
+  GraficoMotor,   // area_grafico_motor (graf_motorMT): the motor graph beside the technical picture
+  BarraContato,   // barra_contato (Picture3): the control strip of the contact panel divisor_contato (xangulo)
   FiguraContato,  // figura_contato (pic5_angulo): the contact picture
-  TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of divisor_tecnico (xs3)
-  ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of divisor_tecnico (xs3)
+  TodosPasses,    // area_todos_passes (tab_todos): the all-passes view, the right-hand pane of divisor_tecnico (xs3)
+  ModoMotor,      // area_modo_motor (tab_motor): the motor mode's grid, the right-hand pane of divisor_tecnico (xs3)
   UmPasse,        // figura_um_passe (Picture11): the one-pass view, the right-hand pane of divisor_tecnico (xs3)
   ValoresSimulador,  // valores_simulador (pic1): the simulator's value panel
   FiguraSimulador,   // figura_simulador (Picture5): the simulator's picture of the current pass
@@ -150,8 +150,9 @@ class JanelaModos {
 
   // --- Train panels ---
   // The controls of a train panel that the train diagrams fill (technical: abas_trens (ts22),
-  // figura_trens (pic33), udtrens, sstrens; simulator: abas_trens_simulador (ts2),
-  // figura_trens_simulador (pic3), udtrens_s, sstrens_s).
+  // figura_trens (pic33), seletor_trem (udtrens), rotulo_trem (sstrens); simulator:
+  // abas_trens_simulador (ts2), figura_trens_simulador (pic3), seletor_trem_simulador (udtrens_s),
+  // rotulo_trem_simulador (sstrens_s)).
   struct ControlesTrens {
     QTabBar* abas = nullptr;
     QWidget* figura = nullptr;

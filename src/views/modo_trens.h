@@ -1,6 +1,7 @@
 // The train panels of the main window: the train tabs and the stand strip of the technical panel
-// (ts22, pic33, udtrens, sstrens) and of the simulator panel (ts2, pic3, udtrens_s, sstrens_s), the
-// pass and train commands of the mill menu, the page steppers and the icon clicks.
+// (abas_trens, figura_trens, seletor_trem, rotulo_trem: the original's ts22, pic33, udtrens,
+// sstrens) and of the simulator panel (the same with _simulador: ts2, pic3, udtrens_s, sstrens_s),
+// the pass and train commands of the mill menu, the page steppers and the icon clicks.
 //
 // Every decision is a plain function of model/navegacao (which pass a step, a tab, a page or a
 // click makes current; what a page of a strip shows); this class applies it: it makes the pass

@@ -101,8 +101,8 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(10), nullptr);
-  EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->count(), 2);
-  EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->tabText(1), "Motor");
+  EXPECT_EQ(filho<QTabBar>(*janela, "abas_canal_motor")->count(), 2);
+  EXPECT_EQ(filho<QTabBar>(*janela, "abas_canal_motor")->tabText(1), "Motor");
   EXPECT_FALSE(std::filesystem::exists(pasta.ini()));
 
   EXPECT_TRUE(janela->close());

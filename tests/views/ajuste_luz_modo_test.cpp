@@ -47,7 +47,7 @@ class AjusteLuzNaJanela : public JanelaTeste {
 TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
   Projeto& prj = janela->projeto();
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_ajuste_luz")->isChecked());
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xluz")->isHidden());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_ajuste_luz")->isHidden());
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::BarraAjusteLuz));
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::VistaAjusteLuz));
   EXPECT_FALSE(janela->painel_visivel(AreaPainel::ValoresSimulador));

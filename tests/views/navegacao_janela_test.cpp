@@ -355,11 +355,11 @@ class Janela49Gaiolas : public JanelaTeste {
 // Cancel, no pass or train stepper of the former project is left on screen, and the pass label
 // names no pass.
 TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
-  const char* const trens[] = {"seletor_passe", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
+  const char* const trens[] = {"seletor_passe", "rotulo_trem", "seletor_trem", "rotulo_trem_simulador", "seletor_trem_simulador"};
   for (const char* comando : {"mnu_novo", "mnu_abrir"}) {
     abre_pelo_menu(projetos.arquivo("cinquenta.tov"));
     QApplication::processEvents();
-    ASSERT_TRUE(filho<QLabel>(*janela, "sstrens")->isVisible()) << comando;
+    ASSERT_TRUE(filho<QLabel>(*janela, "rotulo_trem")->isVisible()) << comando;
     const std::string sem_dados = projetos.arquivo(std::string(comando) + ".tov");
     if (std::string(comando) == "mnu_abrir") cria_arquivo_projeto(sem_dados);
     usuario->arquivos.push_back(QString::fromStdString(sem_dados));
