@@ -21,6 +21,7 @@
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_celula.h"
 #include "views/grade_tecnica_painel.h"
+#include "views/janela_modos_teste.h"
 
 namespace {
 
@@ -48,13 +49,10 @@ void BM_CommitLuzComRecalculo50Passes(benchmark::State& state) {
   const std::string luzes[2] = {"12,1", "12,3"};
   int i = 0;
   size_t linhas = 0;
-  CicloEdicao ciclo;
-  ciclo.atualiza_vista = [&] {
-    linhas = atualiza_modo_tecnico(prj, estado, false, {}, true).linhas.size();
-  };
   for (auto _ : state) {
     const ResultadoEdicao r = EditaCelulaLuz(prj, luzes[i ^= 1]);
-    if (r.ciclo) executa_ciclo_edicao(prj, ciclo);
+    if (r.ciclo && grava_e_recalcula(prj).atualiza_vista)
+      linhas = atualiza_modo_tecnico(prj, estado, false, {}, true).linhas.size();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["linhas_grade"] = static_cast<double>(linhas) + 1;
@@ -66,24 +64,24 @@ BENCHMARK(BM_CommitLuzComRecalculo50Passes)->Unit(benchmark::kMillisecond);
 void BM_CommitLuzNaGrade50Passes(benchmark::State& state) {
   aplicacao_bench();
   Laminador l;
-  PainelGradeTecnica painel;
+  JanelaGrade janela;
+  PainelGradeTecnica painel(janela);
   painel.estado() = tudo_aberto();
-  auto& lg = painel.ligacoes();
-  lg.projeto = [&]() -> Projeto& { return *l.prj; };
-  lg.atualiza_vista_atual = [&] { painel.atualiza_modo_tecnico(false); };
+  janela.prj = [&]() -> Projeto& { return *l.prj; };
+  janela.atualiza_vista = [&] { painel.atualiza_modo_tecnico(false); };
   painel.atualiza_modo_tecnico(false);
   const QString luzes[2] = {"12,1", "12,3"};
   int i = 0;
   const int linha = painel.conteudo().linha_do_rotulo("Luz");
   for (auto _ : state) {
-    painel.fg1->setRow(linha);
-    painel.fg1->setCol(2);
-    painel.fg1_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
-    painel.Text1->setText(luzes[i ^= 1]);
+    painel.grade->setRow(linha);
+    painel.grade->setCol(2);
+    painel.grade_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    painel.caixa_valor->setText(luzes[i ^= 1]);
     painel.confirma_caixa_texto();
     painel.fecha_edicao_celula();
   }
-  state.counters["linhas_grade"] = painel.fg1->Rows();
+  state.counters["linhas_grade"] = painel.grade->Rows();
 }
 BENCHMARK(BM_CommitLuzNaGrade50Passes)->Unit(benchmark::kMillisecond);
 
@@ -91,9 +89,10 @@ BENCHMARK(BM_CommitLuzNaGrade50Passes)->Unit(benchmark::kMillisecond);
 void BM_MostraGradeTecnica50Passes(benchmark::State& state) {
   aplicacao_bench();
   Laminador l;
-  PainelGradeTecnica painel;
+  JanelaGrade janela;
+  PainelGradeTecnica painel(janela);
   painel.estado() = tudo_aberto();
-  painel.ligacoes().projeto = [&]() -> Projeto& { return *l.prj; };
+  janela.prj = [&]() -> Projeto& { return *l.prj; };
   for (auto _ : state) painel.preenche_grade_tecnica();
 }
 BENCHMARK(BM_MostraGradeTecnica50Passes)->Unit(benchmark::kMicrosecond);

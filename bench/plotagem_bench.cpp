@@ -20,7 +20,7 @@ static void BM_DesenhaPasse(benchmark::State& state) {
   calcula_laminador(*prj);
   ContextoDesenho ctx;
   platform::RasterSurface tecnica(800, 600);
-  ctx.superficies.picture55 = &tecnica;
+  ctx.superficies.tecnica = &tecnica;
   ctx.entrada.vista = VistaDesenhada::Tecnica;
   const auto passe = static_cast<std::int16_t>(state.range(0));
   for (auto _ : state) {
@@ -39,7 +39,7 @@ static void BM_DesenhaContato(benchmark::State& state) {
   calcula_laminador(*prj);
   ContextoDesenho ctx;
   platform::RasterSurface contato(800, 600);
-  ctx.superficies.pic5_angulo = &contato;
+  ctx.superficies.contato = &contato;
   ctx.entrada.vista = VistaDesenhada::Contato;
   const auto passe = static_cast<std::int16_t>(state.range(0));
   for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "app/novo_calibra.h"
+#include "app/tabela_modos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,13 +86,13 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
   setWindowIcon(icone_programa());
   encerra_programa = [] { QCoreApplication::exit(0); };
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(100);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setInterval(20000);
+  temporizador_redesenho = new QTimer(this);
+  temporizador_redesenho->setObjectName(QStringLiteral("temporizador_redesenho"));
+  temporizador_redesenho->setSingleShot(true);
+  temporizador_redesenho->setInterval(100);
+  temporizador_online = new QTimer(this);
+  temporizador_online->setObjectName(QStringLiteral("temporizador_online"));
+  temporizador_online->setInterval(20000);
 
   cria_menus();
   cria_toolbar();
@@ -196,22 +197,22 @@ QAction* novo_calibra::item(const char* nome) const {
 }
 
 void novo_calibra::cria_toolbar() {
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setMovable(false);
-  Toolbar1->setFloatable(false);
-  Toolbar1->setIconSize(QSize(24, 24));
-  addToolBar(Qt::TopToolBarArea, Toolbar1);
+  barra_ferramentas = new QToolBar(this);
+  barra_ferramentas->setObjectName(QStringLiteral("barra_ferramentas"));
+  barra_ferramentas->setMovable(false);
+  barra_ferramentas->setFloatable(false);
+  barra_ferramentas->setIconSize(QSize(24, 24));
+  addToolBar(Qt::TopToolBarArea, barra_ferramentas);
   const auto tabela = tabela_comandos();
   botoes_linha_.assign(tabela.size(), nullptr);
   for (int n = 1; n <= 31; ++n) {
     const auto l = std::find_if(tabela.begin(), tabela.end(), [n](const LinhaComando& l) { return l.botao == n; });
     if (l == tabela.end()) {
-      Toolbar1->addSeparator();
+      barra_ferramentas->addSeparator();
       continue;
     }
     const QString chave = QString::fromLatin1(l->chave);
-    QAction* a = Toolbar1->addAction(icone_toolbar(chave), QString());
+    QAction* a = barra_ferramentas->addAction(icone_toolbar(chave), QString());
     a->setObjectName(QStringLiteral("tb_") + chave);
     a->setData(chave);
     if (l->tipo == TipoLinha::Botao && l->marca != Marca::Nenhuma) a->setCheckable(true);
@@ -219,7 +220,7 @@ void novo_calibra::cria_toolbar() {
     numeros_botoes_[n] = a;
     botoes_[chave] = a;
     botoes_linha_[static_cast<std::size_t>(l - tabela.begin())] = a;
-    connect(a, &QAction::triggered, this, [this, chave] { Toolbar1_ButtonClick(chave); });
+    connect(a, &QAction::triggered, this, [this, chave] { barra_ferramentas_ButtonClick(chave); });
   }
 }
 
@@ -250,14 +251,14 @@ void novo_calibra::conecta_sinais() {
     });
   }
 
-  connect(Timer1, &QTimer::timeout, this, [this] {
+  connect(temporizador_redesenho, &QTimer::timeout, this, [this] {
     try {
-      Timer1_Timer();
+      temporizador_redesenho_Timer();
     } catch (const std::exception& e) {
       mostra_status(qs(e.what()));
     }
   });
-  connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+  connect(temporizador_online, &QTimer::timeout, this, [this] { temporizador_online_Timer(); });
   conecta_paineis();
 }
 
@@ -307,7 +308,7 @@ void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) 
   interacao_->mensagem(this, prefixo + qs(e.what()), QString(), InteracaoUsuario::Icone::Critico);
 }
 
-void novo_calibra::Toolbar1_ButtonClick(const QString& chave) {
+void novo_calibra::barra_ferramentas_ButtonClick(const QString& chave) {
   CursorOcupado ocupado;
   const LinhaComando* l = linha_do_botao(chave.toStdString());
   if (l && (estado_.projeto_aberto != 0 || l->sem_projeto)) {
@@ -510,17 +511,12 @@ void novo_calibra::marca_modo(QAction* modo) {
 }
 
 void novo_calibra::mnu_modo_tecnico_Click() {
-  cada_modo(&Modo::descarrega_imagens);
-  marca_modo(mnu_modo_tecnico);
+  notifica(PainelTrocado{});
+  // The strips follow the tick: the train tab and stand are selected before the panel is shown.
+  marca_linha_modo(linha_modo_tecnico());
   cada_modo(&Modo::seleciona_aba_e_gaiola);
   if (estado_.projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
-  // The simulator returns to the pass it showed.
-  if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
-  xSplit1->hide();
-  xluz->hide();
-  xangulo->hide();
-  xs3->show();
-  redimensiona_controles_tecnico(0);
+  mostra_painel_modo(linha_modo_tecnico());
   for (const auto& m : modos_)
     if (m->vista() == VistaAtualizada::Tecnica) m->atualiza_vista();
   escreve_legenda_passe();
@@ -555,16 +551,16 @@ void novo_calibra::mnu_dummy_menu_Click() {
   if (!conexao_aberta(projeto())) return;
   if (gaiola) alterna_laminacao_gaiola(projeto(), gaiola->first, gaiola->second);
   else alterna_laminacao_gaiola(projeto());
-  cada_modo(&Modo::descarrega_imagens);
-  xSplit1->hide();
-  xluz->hide();
-  xangulo->hide();
-  xs3->show();
-  udtrens_s->hide();
-  sstrens_s->hide();
-  sspasses1->show();
-  udtrens->show();
-  sstrens->show();
+  notifica(PainelTrocado{});
+  divisor_simulador->hide();
+  divisor_ajuste_luz->hide();
+  divisor_contato->hide();
+  divisor_tecnico->show();
+  seletor_trem_simulador->hide();
+  rotulo_trem_simulador->hide();
+  rotulo_passe->show();
+  seletor_trem->show();
+  rotulo_trem->show();
   marca_modo(mnu_modo_tecnico);
   mostra_menu();
   redimensiona_controles_tecnico(4000);
@@ -580,16 +576,16 @@ void novo_calibra::mnu_dummy_menu_Click() {
 void novo_calibra::mnu_conexao_on_Click() {
   mnu_conexao_on->setChecked(true);
   mnu_conexao_off->setChecked(false);
-  Timer2->start();
+  temporizador_online->start();
 }
 
 void novo_calibra::mnu_conexao_off_Click() {
   mnu_conexao_on->setChecked(false);
   mnu_conexao_off->setChecked(true);
-  Timer2->stop();
+  temporizador_online->stop();
 }
 
-void novo_calibra::Timer2_Timer() {
+void novo_calibra::temporizador_online_Timer() {
   try {
     const Projeto& prj = projeto();
     const std::string gaiola = nome_gaiola_passe_atual(prj);
@@ -651,7 +647,9 @@ void novo_calibra::cria_modos() {
   };
   registra_modo(std::make_unique<ModoDesenho>(*this));
   conecta_comando(Comando::ImprimeMotor, [this] { imprime_pagina_motor_atual(); });
-  auto& relatorios = static_cast<ModoRelatorios&>(registra_modo(std::make_unique<ModoRelatorios>(*this)));
+  auto modo_relatorios = std::make_unique<ModoRelatorios>(*this);
+  ModoRelatorios& relatorios = *modo_relatorios;
+  registra_modo(std::move(modo_relatorios));
   conecta_relatorio(Comando::RelatorioProjeto, [&relatorios](int c) { relatorios.relatorio_projeto(c); });
   conecta_relatorio(Comando::RelatorioNotas, [&relatorios](int c) { relatorios.relatorio_notas(c); });
   conecta_relatorio(Comando::RelatorioEquipamento, [&relatorios](int c) { relatorios.relatorio_equipamento(c); });
@@ -735,16 +733,15 @@ void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::Drawin
     if (m->escreve_legenda_passe(vista, figura)) return;
 }
 
-void novo_calibra::seleciona_gaiola_simulador() { cada_modo(&Modo::seleciona_aba_e_gaiola_simulador); }
-
 void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
-  cada_modo(&Modo::descarrega_imagens);
-  for (QWidget* w : {static_cast<QWidget*>(xSplit1), static_cast<QWidget*>(xluz), static_cast<QWidget*>(xangulo),
-                     static_cast<QWidget*>(udtrens_s), static_cast<QWidget*>(sstrens_s)})
+  notifica(PainelTrocado{});
+  for (QWidget* w :
+       {static_cast<QWidget*>(divisor_simulador), static_cast<QWidget*>(divisor_ajuste_luz), static_cast<QWidget*>(divisor_contato),
+        static_cast<QWidget*>(seletor_trem_simulador), static_cast<QWidget*>(rotulo_trem_simulador)})
     w->hide();
-  for (QWidget* w : {static_cast<QWidget*>(xs3), static_cast<QWidget*>(sspasses1), static_cast<QWidget*>(udtrens),
-                     static_cast<QWidget*>(sstrens)})
+  for (QWidget* w : {static_cast<QWidget*>(divisor_tecnico), static_cast<QWidget*>(rotulo_passe),
+                     static_cast<QWidget*>(seletor_trem), static_cast<QWidget*>(rotulo_trem)})
     w->show();
   mnu_modo_tecnico->setChecked(true);
   for (QAction* a : {mnu_modo_simulador, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_todospasses, mnu_desenho})
@@ -757,13 +754,18 @@ void novo_calibra::volta_modo_tecnico() {
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
   estado_.projeto_aberto = 1;
-  udtrens->setValue(1);
+  seletor_trem->setValue(1);
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
   escreve_legenda_passe();
 }
 
-void novo_calibra::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {
-  cada_modo(&Modo::gaiola_escolhida_simulador, trem, gaiola, lamina);
+void novo_calibra::notifica(const Evento& evento) {
+  if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
+    if (r->ciclo.erro_gravacao) escreve_status(qs(*r->ciclo.erro_gravacao));
+    if (r->ciclo.atualiza_vista) atualiza_vista_atual();
+  }
+  // By index: a mode may register another while it reacts.
+  for (std::size_t i = 0; i < modos_.size(); ++i) modos_[i]->notifica(evento);
 }
 
 void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
@@ -791,25 +793,16 @@ void novo_calibra::abre_propriedades() {
 
 void novo_calibra::mostra_status(const QString& texto) { statusBar()->showMessage(texto, 15000); }
 
-void novo_calibra::marca_comando_modo(Comando c, bool mantem_desenho) {
+void novo_calibra::marca_linha_modo(const LinhaModo& l) {
   const bool desenho = mnu_desenho->isChecked();
-  const auto it = itens_comando_.find(c);
-  marca_modo(it != itens_comando_.end() ? it->second : nullptr);
-  if (mantem_desenho) mnu_desenho->setChecked(desenho);
+  marca_modo(item(l.item));
+  if (l.mantem_desenho) mnu_desenho->setChecked(desenho);
   // The views with no caption text of their own are titled by their menu texts.
-  const int d = projeto().deslocamento_idioma;
-  const int texto = c == Comando::ModoMotor ? 905 : c == Comando::TodosPasses ? 769 : c == Comando::UmPasse ? 768 : 0;
-  if (texto) define_titulo(titulo_janela("Sistema TOV - " + tx(texto, d) + " - ", projeto(), estado_));
+  if (l.titulo)
+    define_titulo(
+        titulo_janela("Sistema TOV - " + tx(l.titulo, projeto().deslocamento_idioma) + " - ", projeto(), estado_));
+  if (l.habilita_desenho) ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
 }
 
 void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }
 
-void novo_calibra::descarrega_imagens_vistas() { cada_modo(&Modo::descarrega_imagens); }
-
-void novo_calibra::preenche_grade_tecnica() {
-  if (auto* t = modo<ModoTecnico>()) t->painel().preenche_grade_tecnica();
-}
-
-void novo_calibra::desenha_graf_motor(int p) { cada_modo(&Modo::desenha_graf_motor, p); }
-
-void novo_calibra::seleciona_primeira_aba_motor() { cada_modo(&Modo::seleciona_primeira_aba_motor); }

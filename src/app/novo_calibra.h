@@ -3,15 +3,17 @@
 // exchange and the small dialogs it opens.
 //
 // The menus, the toolbar, their captions and the dispatch of their clicks come from the command table
-// (app/tabela_comandos.h). The class is defined in several files: novo_calibra.cpp (the frame, the
+// (app/tabela_comandos.h); which panel, pane, ticks and counters each mode shows comes from the mode
+// table (app/tabela_modos.h). The class is defined in several files: novo_calibra.cpp (the frame, the
 // commands and the services to the modes), novo_calibra_inicio.cpp (start-up and shut-down),
 // novo_calibra_arquivos.cpp (New, Open, Duplicate), novo_calibra_paineis.cpp (the working panels and
 // their layout) and novo_calibra_passe.cpp (the pass label and stepper).
 //
-// The modes and windows plug in as Modo objects (app/modo.h) that the window creates and registers
+// The modes and windows plug in as Modo objects (modos/modo.h) that the window creates and registers
 // in cria_modos; the window keeps its widgets to itself and offers the modes the services of
-// JanelaModos. A command nobody answers stays disabled; the shell runs its own steps around a
-// command (the pass to restore, the mode to return to, the paper correction, ...).
+// JanelaModos; what happens to the project, the pass or the panels reaches every mode as one event
+// (notifica, modos/evento.h). A command nobody answers stays disabled; the shell runs its own steps
+// around a command (the pass to keep, the mode to return to, the paper correction, ...).
 #pragma once
 
 #include <QMainWindow>
@@ -26,6 +28,7 @@
 #include "modos/estado.h"
 #include "modos/modo.h"
 #include "app/tabela_comandos.h"
+#include "app/tabela_modos.h"
 #include "modos/vista.h"
 #include "drawing/impressao_desenho.h"
 
@@ -75,7 +78,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_duplicar_Click();
 
   // --- Other commands handled by the shell --------------------------------------------------------
-  void Toolbar1_ButtonClick(const QString& chave);
+  void barra_ferramentas_ButtonClick(const QString& chave);  // Toolbar1_ButtonClick
   void mnu_preferencias_Click();
   void mnu_sobre_programa_Click();
   void mnu_ajuda_contexto_Click();
@@ -87,8 +90,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_propriedades_Click();  // "Dados de Projeto" of the Edit menu
   void mnu_conexao_on_Click();
   void mnu_conexao_off_Click();
-  void Timer1_Timer();
-  void Timer2_Timer();  // one tick of the online exchange
+  void temporizador_redesenho_Timer();  // Timer1_Timer: the redraw after a resize
+  void temporizador_online_Timer();     // Timer2_Timer: one tick of the online exchange
 
   // Windows of the shell that other parts open.
   void abre_notas() override;                         // frm_notas (the editor's "Notas" button)
@@ -103,7 +106,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // Registers a mode, which the window keeps: its commands are connected, and from now on it takes
   // part in the window's refreshes.
   Modo& registra_modo(std::unique_ptr<Modo> modo);
-  // The registered mode of type M; nullptr when there is none.
+  // The registered mode of type M (the tests reach a mode by it); nullptr when there is none.
   template <class M>
   M* modo() const {
     for (const auto& m : modos_)
@@ -133,8 +136,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void escreve_legenda_passe();
   // Makes pass index p current and refreshes.
   void vai_para_passe(int p) override;
-  // The pass stepper ud1 set by the user to shown pass number `numero`.
-  void ud1_Change(int numero);
+  // The pass stepper set by the user to shown pass number `numero`.
+  void seletor_passe_Change(int numero);  // ud1_Change
   void mostra_status(const QString& texto);
 
   // --- State ----------------------------------------------------------------------------------------
@@ -160,29 +163,20 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool vista_projeto_visivel() const override;
   ControlesTrens controles_trens(bool simulador) override;
   QMenu* menu_trens() override { return mnu_trem_menu; }
-  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
   void menu_gaiola(int trem, int gaiola, const QPoint& posicao) override;
-  void escreve_dados_passe_trem() override { cada_modo(&Modo::escreve_dados_passe_trem); }
+  void notifica(const Evento& evento) override;
   std::array<int, 4>& colunas_grade_tecnica() override { return colunas_fg1; }
-  void entra_modo(Comando modo) override;
   void define_titulo_modo(int texto) override;
   void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
-  void seleciona_gaiola_simulador() override;
   void encerra_modo_desenho() override;
   // The paper correction of a report command by Preferencias/folhapadrao.
   static int correcao_do_comando(Comando c);
 
   // Panels, ticks and steps of the analysis modes.
-  void mostra_painel(AreaPainel a) override;
+  void mostra_modo(Comando c) override;
   bool painel_visivel(AreaPainel a) const override;
-  void marca_comando_modo(Comando c, bool mantem_desenho = false) override;
-  void define_titulo(const QString& titulo) override;
-  void mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) override;
+  void define_titulo(const QString& titulo);
   int trem_selecionado() const override;
-  void descarrega_imagens_vistas() override;
-  void preenche_grade_tecnica() override;
-  void desenha_graf_motor(int p) override;
-  void seleciona_primeira_aba_motor() override;
 
   // Button 1..31 of the toolbar; nullptr for the separators (10, 13, 21) and other numbers.
   QAction* botao_toolbar(int numero) const;
@@ -215,52 +209,56 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   std::vector<QAction*> itens_linha_;
   std::vector<QAction*> botoes_linha_;
 
-  QToolBar* Toolbar1 = nullptr;
+  QToolBar* barra_ferramentas = nullptr;  // Toolbar1
 
   // --- Working panels -------------------------------------------------------------------------------
-  // Technical: xs3 (grid | xsplit4), xsplit4 (train tabs over pic33 | tab_motorMT over picture55).
-  QSplitter* xs3 = nullptr;
-  QWidget* fg1 = nullptr;
-  QSplitter* xsplit4 = nullptr;
-  QTabBar* ts22 = nullptr;
-  QWidget* pic33 = nullptr;
-  QTabBar* tab_motorMT = nullptr;
-  QWidget* picture55 = nullptr;
-  QWidget* graf_motorMT = nullptr;
-  // xs3's right-hand pane: xsplit4, tab_todos, tab_motor or Picture11.
-  QStackedWidget* direita_xs3 = nullptr;
-  QWidget* tab_todos = nullptr;
-  QWidget* tab_motor = nullptr;
-  QWidget* Picture11 = nullptr;
-  // Simulator: xSplit1 (xSplit2 | Picture5), xSplit2 (pic1 | ts2 over pic3).
-  QSplitter* xSplit1 = nullptr;
-  QSplitter* xSplit2 = nullptr;
-  QWidget* pic1 = nullptr;
-  QTabBar* ts2 = nullptr;
-  QWidget* pic3 = nullptr;
-  QWidget* Picture5 = nullptr;
-  // Gap adjustment: xluz (Picture1 | the picture beside the grid).
-  QSplitter* xluz = nullptr;
-  QWidget* Picture1 = nullptr;
+  // Technical: divisor_tecnico (grid | divisor_trens_canal); divisor_trens_canal (train tabs over
+  // figura_trens | abas_canal_motor over figura_tecnica).
+  QSplitter* divisor_tecnico = nullptr;      // xs3
+  QWidget* area_grade_tecnica = nullptr;     // fg1
+  QSplitter* divisor_trens_canal = nullptr;  // xsplit4
+  QTabBar* abas_trens = nullptr;             // ts22
+  QWidget* figura_trens = nullptr;           // pic33
+  QTabBar* abas_canal_motor = nullptr;  // tab_motorMT
+  QWidget* figura_tecnica = nullptr;  // picture55
+  QWidget* area_grafico_motor = nullptr;  // graf_motorMT
+  // divisor_tecnico's right-hand pane: divisor_trens_canal, area_todos_passes, area_modo_motor or
+  // figura_um_passe.
+  QStackedWidget* direita_tecnico = nullptr;
+  QWidget* area_todos_passes = nullptr;  // tab_todos
+  QWidget* area_modo_motor = nullptr;    // tab_motor
+  QWidget* figura_um_passe = nullptr;  // Picture11
+  // Simulator: divisor_simulador (divisor_valores_trens | figura_simulador); divisor_valores_trens
+  // (valores_simulador | abas_trens_simulador over figura_trens_simulador).
+  QSplitter* divisor_simulador = nullptr;       // xSplit1
+  QSplitter* divisor_valores_trens = nullptr;   // xSplit2
+  QWidget* valores_simulador = nullptr;         // pic1
+  QTabBar* abas_trens_simulador = nullptr;      // ts2
+  QWidget* figura_trens_simulador = nullptr;    // pic3
+  QWidget* figura_simulador = nullptr;          // Picture5
+  // Gap adjustment: divisor_ajuste_luz (barra_ajuste_luz | the picture beside the grid).
+  QSplitter* divisor_ajuste_luz = nullptr;  // xluz
+  QWidget* barra_ajuste_luz = nullptr;  // Picture1
   QWidget* vista_luz = nullptr;
-  // Contact analysis: xangulo (Picture3 | pic5_angulo).
-  QSplitter* xangulo = nullptr;
-  QWidget* Picture3 = nullptr;
-  QWidget* pic5_angulo = nullptr;
+  // Contact analysis: divisor_contato (barra_contato | figura_contato).
+  QSplitter* divisor_contato = nullptr;  // xangulo
+  QWidget* barra_contato = nullptr;   // Picture3
+  QWidget* figura_contato = nullptr;  // pic5_angulo
   // Shared: pass stepper (never shown) and labels, train steppers and labels.
-  QSpinBox* ud1 = nullptr;
-  QLabel* sspasses1 = nullptr;
-  QSpinBox* udtrens = nullptr;
-  QLabel* sstrens = nullptr;
-  QSpinBox* udtrens_s = nullptr;
-  QLabel* sstrens_s = nullptr;
-  QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
+  QSpinBox* seletor_passe = nullptr;  // ud1
+  QLabel* rotulo_passe = nullptr;       // sspasses1
+  QSpinBox* seletor_trem = nullptr;            // udtrens
+  QLabel* rotulo_trem = nullptr;                // sstrens
+  QSpinBox* seletor_trem_simulador = nullptr;   // udtrens_s
+  QLabel* rotulo_trem_simulador = nullptr;      // sstrens_s
+  QTimer* temporizador_redesenho = nullptr;  // Timer1: the redraw after a resize
+  QTimer* temporizador_online = nullptr;     // Timer2: the online exchange
 
   // The technical grid's column widths (twips) kept for the grid; read at start-up, written on close.
   std::array<int, 4> colunas_fg1{400, 1905, 1940, 525};
 
   friend std::span<const LinhaComando> tabela_comandos();
+  friend std::span<const LinhaModo> tabela_modos();
 
   void cria_menus();
   void cria_toolbar();
@@ -291,6 +289,12 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void repoe_estado_exibicao();
   void esconde_paineis();
   void marca_modo(QAction* modo);
+  // The two halves of showing a mode by its row of the mode table: the ticks, caption and drawing
+  // commands; then the panel, the right-hand pane, the counters and the panel's layout step.
+  void marca_linha_modo(const LinhaModo& l);
+  void mostra_painel_modo(const LinhaModo& l);
+  void ajusta_painel_tecnico();
+  void ajusta_painel_simulador();
   // Runs a step in every registered mode, in the order of registration.
   template <class... P, class... A>
   void cada_modo(void (Modo::*passo)(P...), A&&... args) {

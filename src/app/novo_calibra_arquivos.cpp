@@ -102,12 +102,13 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 
   if (a.resultado == ResultadoAbertura::SemDados) {
     interacao_->mensagem(this, tx(707), tx(452), InteracaoUsuario::Icone::Informacao);
-    xSplit1->hide();
-    xs3->hide();
-    direita_xs3->setCurrentWidget(xsplit4);
-    for (QWidget* w : std::initializer_list<QWidget*>{xluz, xangulo, ud1, udtrens, sstrens, udtrens_s, sstrens_s})
+    divisor_simulador->hide();
+    divisor_tecnico->hide();
+    direita_tecnico->setCurrentWidget(divisor_trens_canal);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{divisor_ajuste_luz, divisor_contato, seletor_passe, seletor_trem, rotulo_trem, seletor_trem_simulador, rotulo_trem_simulador})
       w->hide();
-    sspasses1->show();
+    rotulo_passe->show();
     escreve_legenda_passe();
     estado_.projeto_aberto = 0;
     esconde_menu();

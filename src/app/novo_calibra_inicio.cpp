@@ -48,7 +48,6 @@ void novo_calibra::Form_Load() {
   estado_.projeto_aberto = 0;
   estado_.mostra_canal = estado_.mostra_barra_entrada = estado_.mostra_barra_saida = true;
   marca_exibicao();
-  estado_.repetindo_passos = false;
   reinicia_reducoes_medias(estado_.reducoes_medias);
   prj.deslocamento_idioma = 0;
   estado_.modo_velocidade_ativo = false;
@@ -57,8 +56,8 @@ void novo_calibra::Form_Load() {
   // 3. The angle steps of the contact view: filled by the contact mode.
 
   // 4. The tabs of the groove and motor pictures.
-  tab_motorMT->setTabText(0, tx(879, prj.deslocamento_idioma));
-  if (tab_motorMT->count() < 2) tab_motorMT->addTab(tx(631, prj.deslocamento_idioma));
+  abas_canal_motor->setTabText(0, tx(879, prj.deslocamento_idioma));
+  if (abas_canal_motor->count() < 2) abas_canal_motor->addTab(tx(631, prj.deslocamento_idioma));
 
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
@@ -73,14 +72,14 @@ void novo_calibra::Form_Load() {
   // 9. Splitters.
   pos_xs3_ = layout.xs3;
   pos_xsplit4_ = layout.xsplit4;
-  xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
-  xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
+  divisor_tecnico->setSizes({pos_xs3_, 10000 - pos_xs3_});
+  divisor_trens_canal->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
   const int tpp = twips_por_pixel();
-  pic1->adjustSize();
-  pos_xsplit1_ = layout.xsplit1.value_or(pic1->sizeHint().height() * tpp + 400);
-  pos_xsplit2_ = layout.xsplit2.value_or(pic1->sizeHint().width() * tpp + 1000);
-  xSplit1->setSizes({pos_xsplit1_ / tpp, 4000});
-  xSplit2->setSizes({pos_xsplit2_ / tpp, 4000});
+  valores_simulador->adjustSize();
+  pos_xsplit1_ = layout.xsplit1.value_or(valores_simulador->sizeHint().height() * tpp + 400);
+  pos_xsplit2_ = layout.xsplit2.value_or(valores_simulador->sizeHint().width() * tpp + 1000);
+  divisor_simulador->setSizes({pos_xsplit1_ / tpp, 4000});
+  divisor_valores_trens->setSizes({pos_xsplit2_ / tpp, 4000});
 
   // 10. Window size when restored; the window opens maximized.
   largura_inicial_ = layout.largura;
@@ -179,8 +178,8 @@ void novo_calibra::fecha_janela() {
     // Not reported: the layout is still written and the window closes.
   }
   Escreve_INI_File();
-  Timer1->stop();
-  Timer2->stop();
+  temporizador_redesenho->stop();
+  temporizador_online->stop();
 }
 
 void novo_calibra::closeEvent(QCloseEvent* e) {
@@ -218,8 +217,8 @@ void novo_calibra::mnu_sair_Click() {
   cada_modo(&Modo::encerrando);
   Escreve_INI_File();
   saindo_ = true;
-  Timer1->stop();
-  Timer2->stop();
+  temporizador_redesenho->stop();
+  temporizador_online->stop();
   if (encerra_programa) encerra_programa();
 }
 

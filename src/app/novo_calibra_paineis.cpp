@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/novo_calibra.h"
+#include "app/tabela_modos.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
 
@@ -54,83 +55,83 @@ void novo_calibra::cria_paineis() {
   raiz->setSpacing(2);
 
   // --- Technical panel.
-  xs3 = divisor(Qt::Horizontal, central, "xs3");
-  fg1 = area_figura(xs3, "fg1");
-  fg1->setMinimumWidth(120);
-  xsplit4 = divisor(Qt::Vertical, xs3, "xsplit4");
-  auto* trens = area_figura(xsplit4, "painel_trens", false);
-  ts22 = new QTabBar(trens);
-  ts22->setObjectName(QStringLiteral("ts22"));
-  ts22->setExpanding(false);
-  pic33 = area_figura(trens, "pic33");
-  pic33->setMinimumHeight(60);
-  trens->layout()->addWidget(ts22);
-  trens->layout()->addWidget(pic33);
+  divisor_tecnico = divisor(Qt::Horizontal, central, "divisor_tecnico");
+  area_grade_tecnica = area_figura(divisor_tecnico, "area_grade_tecnica");
+  area_grade_tecnica->setMinimumWidth(120);
+  divisor_trens_canal = divisor(Qt::Vertical, divisor_tecnico, "divisor_trens_canal");
+  auto* trens = area_figura(divisor_trens_canal, "painel_trens", false);
+  abas_trens = new QTabBar(trens);
+  abas_trens->setObjectName(QStringLiteral("abas_trens"));
+  abas_trens->setExpanding(false);
+  figura_trens = area_figura(trens, "figura_trens");
+  figura_trens->setMinimumHeight(60);
+  trens->layout()->addWidget(abas_trens);
+  trens->layout()->addWidget(figura_trens);
   static_cast<QVBoxLayout*>(trens->layout())->setStretch(1, 1);
-  auto* canal = area_figura(xsplit4, "painel_canal_motor", false);
-  tab_motorMT = new QTabBar(canal);
-  tab_motorMT->setObjectName(QStringLiteral("tab_motorMT"));
-  tab_motorMT->setExpanding(false);
-  tab_motorMT->addTab(QString());
+  auto* canal = area_figura(divisor_trens_canal, "painel_canal_motor", false);
+  abas_canal_motor = new QTabBar(canal);
+  abas_canal_motor->setObjectName(QStringLiteral("abas_canal_motor"));
+  abas_canal_motor->setExpanding(false);
+  abas_canal_motor->addTab(QString());
   auto* pilha = new QStackedWidget(canal);
-  picture55 = area_figura(pilha, "picture55");
-  graf_motorMT = area_figura(pilha, "graf_motorMT");
-  pilha->addWidget(picture55);
-  pilha->addWidget(graf_motorMT);
-  canal->layout()->addWidget(tab_motorMT);
+  figura_tecnica = area_figura(pilha, "figura_tecnica");
+  area_grafico_motor = area_figura(pilha, "area_grafico_motor");
+  pilha->addWidget(figura_tecnica);
+  pilha->addWidget(area_grafico_motor);
+  canal->layout()->addWidget(abas_canal_motor);
   canal->layout()->addWidget(pilha);
   static_cast<QVBoxLayout*>(canal->layout())->setStretch(1, 1);
-  connect(tab_motorMT, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
-  xs3->addWidget(fg1);
-  direita_xs3 = new QStackedWidget(xs3);
-  direita_xs3->setObjectName(QStringLiteral("direita_xs3"));
-  direita_xs3->addWidget(xsplit4);
-  tab_todos = area_figura(direita_xs3, "tab_todos", false);
-  tab_motor = area_figura(direita_xs3, "tab_motor", false);
-  Picture11 = area_figura(direita_xs3, "Picture11");
-  for (QWidget* w : {tab_todos, tab_motor, Picture11}) direita_xs3->addWidget(w);
-  xs3->addWidget(direita_xs3);
-  xsplit4->addWidget(trens);
-  xsplit4->addWidget(canal);
-  xs3->setSizes({pos_xs3_, 10000 - pos_xs3_});
-  xsplit4->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
+  connect(abas_canal_motor, &QTabBar::currentChanged, pilha, [pilha](int i) { pilha->setCurrentIndex(i == 1 ? 1 : 0); });
+  divisor_tecnico->addWidget(area_grade_tecnica);
+  direita_tecnico = new QStackedWidget(divisor_tecnico);
+  direita_tecnico->setObjectName(QStringLiteral("direita_tecnico"));
+  direita_tecnico->addWidget(divisor_trens_canal);
+  area_todos_passes = area_figura(direita_tecnico, "area_todos_passes", false);
+  area_modo_motor = area_figura(direita_tecnico, "area_modo_motor", false);
+  figura_um_passe = area_figura(direita_tecnico, "figura_um_passe");
+  for (QWidget* w : {area_todos_passes, area_modo_motor, figura_um_passe}) direita_tecnico->addWidget(w);
+  divisor_tecnico->addWidget(direita_tecnico);
+  divisor_trens_canal->addWidget(trens);
+  divisor_trens_canal->addWidget(canal);
+  divisor_tecnico->setSizes({pos_xs3_, 10000 - pos_xs3_});
+  divisor_trens_canal->setSizes({pos_xsplit4_, 10000 - pos_xsplit4_});
 
   // --- Simulator panel: the value panel and the picture are filled by the simulator mode.
-  xSplit1 = divisor(Qt::Vertical, central, "xSplit1");
-  xSplit1->setHandleWidth(7);
-  xSplit2 = divisor(Qt::Horizontal, xSplit1, "xSplit2");
-  pic1 = area_figura(xSplit2, "pic1", false);
-  auto* trens_s = area_figura(xSplit2, "painel_trens_s", false);
-  ts2 = new QTabBar(trens_s);
-  ts2->setObjectName(QStringLiteral("ts2"));
-  ts2->setExpanding(false);
-  pic3 = area_figura(trens_s, "pic3");
-  trens_s->layout()->addWidget(ts2);
-  trens_s->layout()->addWidget(pic3);
+  divisor_simulador = divisor(Qt::Vertical, central, "divisor_simulador");
+  divisor_simulador->setHandleWidth(7);
+  divisor_valores_trens = divisor(Qt::Horizontal, divisor_simulador, "divisor_valores_trens");
+  valores_simulador = area_figura(divisor_valores_trens, "valores_simulador", false);
+  auto* trens_s = area_figura(divisor_valores_trens, "painel_trens_s", false);
+  abas_trens_simulador = new QTabBar(trens_s);
+  abas_trens_simulador->setObjectName(QStringLiteral("abas_trens_simulador"));
+  abas_trens_simulador->setExpanding(false);
+  figura_trens_simulador = area_figura(trens_s, "figura_trens_simulador");
+  trens_s->layout()->addWidget(abas_trens_simulador);
+  trens_s->layout()->addWidget(figura_trens_simulador);
   static_cast<QVBoxLayout*>(trens_s->layout())->setStretch(1, 1);
-  xSplit2->addWidget(pic1);
-  xSplit2->addWidget(trens_s);
-  Picture5 = area_figura(xSplit1, "Picture5");
-  xSplit1->addWidget(xSplit2);
-  xSplit1->addWidget(Picture5);
+  divisor_valores_trens->addWidget(valores_simulador);
+  divisor_valores_trens->addWidget(trens_s);
+  figura_simulador = area_figura(divisor_simulador, "figura_simulador");
+  divisor_simulador->addWidget(divisor_valores_trens);
+  divisor_simulador->addWidget(figura_simulador);
 
   // --- Gap-adjustment panel: the strip and the picture with its grid are filled by the gap mode.
-  xluz = divisor(Qt::Vertical, central, "xluz");
-  Picture1 = area_figura(xluz, "Picture1", false);
-  vista_luz = area_figura(xluz, "vista_luz", false);
-  xluz->addWidget(Picture1);
-  xluz->addWidget(vista_luz);
-  xluz->setStretchFactor(1, 1);
+  divisor_ajuste_luz = divisor(Qt::Vertical, central, "divisor_ajuste_luz");
+  barra_ajuste_luz = area_figura(divisor_ajuste_luz, "barra_ajuste_luz", false);
+  vista_luz = area_figura(divisor_ajuste_luz, "vista_luz", false);
+  divisor_ajuste_luz->addWidget(barra_ajuste_luz);
+  divisor_ajuste_luz->addWidget(vista_luz);
+  divisor_ajuste_luz->setStretchFactor(1, 1);
 
   // --- Contact-analysis panel.
-  xangulo = divisor(Qt::Vertical, central, "xangulo");
-  Picture3 = area_figura(xangulo, "Picture3", false);
-  pic5_angulo = area_figura(xangulo, "pic5_angulo");
-  xangulo->addWidget(Picture3);
-  xangulo->addWidget(pic5_angulo);
-  xangulo->setSizes({53, 600});
+  divisor_contato = divisor(Qt::Vertical, central, "divisor_contato");
+  barra_contato = area_figura(divisor_contato, "barra_contato", false);
+  figura_contato = area_figura(divisor_contato, "figura_contato");
+  divisor_contato->addWidget(barra_contato);
+  divisor_contato->addWidget(figura_contato);
+  divisor_contato->setSizes({53, 600});
 
-  for (QSplitter* s : {xs3, xSplit1, xluz, xangulo}) {
+  for (QSplitter* s : {divisor_tecnico, divisor_simulador, divisor_ajuste_luz, divisor_contato}) {
     raiz->addWidget(s, 1);
     s->hide();
   }
@@ -139,33 +140,34 @@ void novo_calibra::cria_paineis() {
   // --- Shared steppers and labels, bottom right.
   auto* rodape = new QHBoxLayout;
   rodape->addStretch(1);
-  sstrens = new QLabel(central);
-  sstrens->setObjectName(QStringLiteral("sstrens"));
-  udtrens = new QSpinBox(central);
-  udtrens->setObjectName(QStringLiteral("udtrens"));
-  sstrens_s = new QLabel(central);
-  sstrens_s->setObjectName(QStringLiteral("sstrens_s"));
-  udtrens_s = new QSpinBox(central);
-  udtrens_s->setObjectName(QStringLiteral("udtrens_s"));
-  sspasses1 = new QLabel(central);
-  sspasses1->setObjectName(QStringLiteral("sspasses1"));
-  ud1 = new QSpinBox(central);
-  ud1->setObjectName(QStringLiteral("ud1"));
-  ud1->setRange(0, 0);
-  ud1->setKeyboardTracking(false);  // a typed number counts on Enter, not digit by digit
-  for (QWidget* w : std::initializer_list<QWidget*>{sstrens, udtrens, sstrens_s, udtrens_s, sspasses1, ud1}) {
+  rotulo_trem = new QLabel(central);
+  rotulo_trem->setObjectName(QStringLiteral("rotulo_trem"));
+  seletor_trem = new QSpinBox(central);
+  seletor_trem->setObjectName(QStringLiteral("seletor_trem"));
+  rotulo_trem_simulador = new QLabel(central);
+  rotulo_trem_simulador->setObjectName(QStringLiteral("rotulo_trem_simulador"));
+  seletor_trem_simulador = new QSpinBox(central);
+  seletor_trem_simulador->setObjectName(QStringLiteral("seletor_trem_simulador"));
+  rotulo_passe = new QLabel(central);
+  rotulo_passe->setObjectName(QStringLiteral("rotulo_passe"));
+  seletor_passe = new QSpinBox(central);
+  seletor_passe->setObjectName(QStringLiteral("seletor_passe"));
+  seletor_passe->setRange(0, 0);
+  seletor_passe->setKeyboardTracking(false);  // a typed number counts on Enter, not digit by digit
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{rotulo_trem, seletor_trem, rotulo_trem_simulador, seletor_trem_simulador, rotulo_passe, seletor_passe}) {
     rodape->addWidget(w);
     w->hide();
   }
-  for (QLabel* l : {sspasses1, sstrens, sstrens_s}) {
+  for (QLabel* l : {rotulo_passe, rotulo_trem, rotulo_trem_simulador}) {
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
   }
-  udtrens->setEnabled(false);
-  udtrens_s->setEnabled(false);
+  seletor_trem->setEnabled(false);
+  seletor_trem_simulador->setEnabled(false);
   raiz->addLayout(rodape);
   setCentralWidget(central);
-  Toolbar1->installEventFilter(this);
+  barra_ferramentas->installEventFilter(this);
 }
 
 void novo_calibra::conecta_paineis() {
@@ -181,10 +183,10 @@ void novo_calibra::conecta_paineis() {
     if (limitada != p) s->setSizes({limitada, 10000 - limitada});
     return limitada;
   };
-  connect(xs3, &QSplitter::splitterMoved, this, [this, limita] {
-    pos_xs3_ = limita(xs3, 3000, 6000);
+  connect(divisor_tecnico, &QSplitter::splitterMoved, this, [this, limita] {
+    pos_xs3_ = limita(divisor_tecnico, 3000, 6000);
     try {
-      if (xsplit4->isVisible()) {
+      if (divisor_trens_canal->isVisible()) {
         redimensiona_controles_tecnico(0);
         // The train diagram's drawing refreshes the technical view; without one, refresh it here.
         if (!desenha_trens()) atualiza_vista_atual();
@@ -200,27 +202,27 @@ void novo_calibra::conecta_paineis() {
       mostra_status(qs(e.what()));
     }
   });
-  connect(xsplit4, &QSplitter::splitterMoved, this, [this, limita] {
-    pos_xsplit4_ = limita(xsplit4, 4500, 7500);
+  connect(divisor_trens_canal, &QSplitter::splitterMoved, this, [this, limita] {
+    pos_xsplit4_ = limita(divisor_trens_canal, 4500, 7500);
     redimensiona_controles_tecnico(0);
     desenha_trens();
     atualiza_vista_atual();
   });
-  connect(xSplit1, &QSplitter::splitterMoved, this, [this](int pos) {
+  connect(divisor_simulador, &QSplitter::splitterMoved, this, [this](int pos) {
     pos_xsplit1_ = pos * twips_por_pixel();
     redimensiona_controles(0);
-    Timer1->start();
+    temporizador_redesenho->start();
   });
-  connect(xSplit2, &QSplitter::splitterMoved, this, [this](int pos) {
+  connect(divisor_valores_trens, &QSplitter::splitterMoved, this, [this](int pos) {
     pos_xsplit2_ = pos * twips_por_pixel();
     redimensiona_controles(pos_xsplit2_);
-    Timer1->start();
+    temporizador_redesenho->start();
   });
-  connect(xluz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
+  connect(divisor_ajuste_luz, &QSplitter::splitterMoved, this, [this] { atualiza_vista_atual(); });
   // The pass stepper: the values it is given from code are blocked, so this is the user.
-  connect(ud1, qOverload<int>(&QSpinBox::valueChanged), this, [this](int numero) {
+  connect(seletor_passe, qOverload<int>(&QSpinBox::valueChanged), this, [this](int numero) {
     try {
-      ud1_Change(numero);
+      seletor_passe_Change(numero);
     } catch (const std::exception& e) {
       mostra_status(qs(e.what()));
     }
@@ -229,8 +231,8 @@ void novo_calibra::conecta_paineis() {
 
 void novo_calibra::esconde_paineis() {
   // The pass and train steppers go with the panels: they belong to the project that was shown.
-  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xs3, xluz, xangulo, ud1, sspasses1, udtrens, sstrens,
-                                                   udtrens_s, sstrens_s})
+  for (QWidget* w : std::initializer_list<QWidget*>{divisor_simulador, divisor_tecnico, divisor_ajuste_luz, divisor_contato, seletor_passe,
+                                                    rotulo_passe, seletor_trem, rotulo_trem, seletor_trem_simulador, rotulo_trem_simulador})
     w->hide();
 }
 
@@ -240,17 +242,19 @@ void novo_calibra::esconde_paineis() {
 
 void novo_calibra::redimensiona_controles_tecnico(int) {
   if (!mnu_modo_tecnico->isChecked()) return;
-  xs3->show();
-  direita_xs3->setCurrentWidget(xsplit4);
-  tab_motorMT->setCurrentIndex(0);
-  ud1->hide();
-  sspasses1->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{udtrens_s, sstrens_s, udtrens, sstrens}) w->hide();
+  divisor_tecnico->show();
+  direita_tecnico->setCurrentWidget(divisor_trens_canal);
+  abas_canal_motor->setCurrentIndex(0);
+  seletor_passe->hide();
+  rotulo_passe->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{seletor_trem_simulador, rotulo_trem_simulador, seletor_trem, rotulo_trem}) w->hide();
 }
 
 void novo_calibra::redimensiona_controles(int spl2) {
-  if (spl2 != 0) xSplit2->setSizes({spl2 / twips_por_pixel(), std::max(1, xSplit2->width() - spl2 / twips_por_pixel())});
-  sspasses1->show();
+  if (spl2 != 0)
+    divisor_valores_trens->setSizes(
+        {spl2 / twips_por_pixel(), std::max(1, divisor_valores_trens->width() - spl2 / twips_por_pixel())});
+  rotulo_passe->show();
 }
 
 void novo_calibra::redimensiona_controles_luz() {}
@@ -264,10 +268,10 @@ void novo_calibra::resizeEvent(QResizeEvent* e) {
   else if (mnu_modo_simulador->isChecked()) redimensiona_controles(0);
   else if (mnu_modo_ajuste_luz->isChecked()) redimensiona_controles_luz();
   else if (mnu_modo_contato->isChecked()) redimensiona_controles_angulo();
-  Timer1->start();
+  temporizador_redesenho->start();
 }
 
-void novo_calibra::Timer1_Timer() {
+void novo_calibra::temporizador_redesenho_Timer() {
   if (mnu_modo_tecnico->isChecked()) {
     // The train diagram's drawing refreshes the technical view; without one, the view and the grid
     // are redrawn below, as when the drawing selects its train tab again.
@@ -280,19 +284,19 @@ void novo_calibra::Timer1_Timer() {
     atualiza_vista_atual();
     cada_modo(&Modo::apos_redimensionar);
   }
-  Timer1->stop();
+  temporizador_redesenho->stop();
   estado_.restaura_passe_guardado = false;
 }
 
 bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease &&
-      (objeto == sspasses1 || objeto == sstrens || objeto == sstrens_s)) {
+      (objeto == rotulo_passe || objeto == rotulo_trem || objeto == rotulo_trem_simulador)) {
     if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
       abre_ir_para();
       return true;
     }
   }
-  if (objeto == Toolbar1 && e->type() == QEvent::Resize && conexao_aberta(projeto())) {
+  if (objeto == barra_ferramentas && e->type() == QEvent::Resize && conexao_aberta(projeto())) {
     if (mnu_modo_simulador->isChecked()) {
       redimensiona_controles(0);
       atualiza_vista_atual();
@@ -307,149 +311,118 @@ bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
 QWidget* novo_calibra::area(AreaPainel a) {
   switch (a) {
     case AreaPainel::GradeTecnica:
-      return fg1;
+      return area_grade_tecnica;
     case AreaPainel::FiguraTecnica:
-      return picture55;
+      return figura_tecnica;
     case AreaPainel::TrensTecnico:
-      return pic33;
+      return figura_trens;
     case AreaPainel::GraficoMotor:
-      return graf_motorMT;
+      return area_grafico_motor;
     case AreaPainel::BarraContato:
-      return Picture3;
+      return barra_contato;
     case AreaPainel::FiguraContato:
-      return pic5_angulo;
+      return figura_contato;
     case AreaPainel::TodosPasses:
-      return tab_todos;
+      return area_todos_passes;
     case AreaPainel::ModoMotor:
-      return tab_motor;
+      return area_modo_motor;
     case AreaPainel::UmPasse:
-      return Picture11;
+      return figura_um_passe;
     case AreaPainel::ValoresSimulador:
-      return pic1;
+      return valores_simulador;
     case AreaPainel::FiguraSimulador:
-      return Picture5;
+      return figura_simulador;
     case AreaPainel::BarraAjusteLuz:
-      return Picture1;
+      return barra_ajuste_luz;
     case AreaPainel::VistaAjusteLuz:
       return vista_luz;
   }
   return nullptr;
 }
 
-void novo_calibra::entra_modo(Comando modo) {
-  QWidget* painel = nullptr;
-  QAction* item = nullptr;
-  switch (modo) {
-    case Comando::ModoSimulador:
-      painel = xSplit1, item = mnu_modo_simulador;
-      break;
-    case Comando::ModoAjusteLuz:
-      painel = xluz, item = mnu_modo_ajuste_luz;
-      break;
-    case Comando::ModoContato:
-      painel = xangulo, item = mnu_modo_contato;
-      break;
-    default:
-      return;
-  }
-  marca_modo(item);
-  ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
-  // The simulator comes back to the pass it showed.
-  if (modo != Comando::ModoSimulador && !xSplit1->isHidden()) estado_.passe_guardado = projeto().passe_atual;
-  for (QWidget* w : std::initializer_list<QWidget*>{xs3, xSplit1, xluz, xangulo}) w->setVisible(w == painel);
-  for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->hide();
-  sspasses1->show();
-  if (modo == Comando::ModoSimulador) {
-    sstrens_s->show();
-    Timer1->stop();
-    redimensiona_controles(0);
-  } else if (modo == Comando::ModoAjusteLuz) {
-    redimensiona_controles_luz();
-  } else {
-    redimensiona_controles_angulo();
-  }
-}
-
 bool novo_calibra::vista_projeto_visivel() const {
-  for (const QWidget* w : {static_cast<const QWidget*>(xangulo), static_cast<const QWidget*>(xSplit1),
-                           static_cast<const QWidget*>(xs3), static_cast<const QWidget*>(xluz)})
+  for (const QWidget* w : {static_cast<const QWidget*>(divisor_contato), static_cast<const QWidget*>(divisor_simulador),
+                           static_cast<const QWidget*>(divisor_tecnico), static_cast<const QWidget*>(divisor_ajuste_luz)})
     if (w && !w->isHidden()) return true;
   return false;
 }
 
 JanelaModos::ControlesTrens novo_calibra::controles_trens(bool simulador) {
-  if (simulador) return {ts2, pic3, udtrens_s, sstrens_s};
-  return {ts22, pic33, udtrens, sstrens};
+  if (simulador) return {abas_trens_simulador, figura_trens_simulador, seletor_trem_simulador, rotulo_trem_simulador};
+  return {abas_trens, figura_trens, seletor_trem, rotulo_trem};
 }
 
 // =================================================================================================
 // Panels of the analysis modes
 
-void novo_calibra::mostra_painel(AreaPainel a) {
-  switch (a) {
-    case AreaPainel::BarraContato:
-    case AreaPainel::FiguraContato:
-      if (xSplit1->isVisible()) estado_.passe_guardado = projeto().passe_atual;
-      for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xs3, udtrens, sstrens, udtrens_s, sstrens_s})
-        w->hide();
-      redimensiona_controles_angulo();
-      xangulo->show();
-      return;
-    case AreaPainel::TodosPasses:
-    case AreaPainel::ModoMotor:
-    case AreaPainel::UmPasse:
-    case AreaPainel::GradeTecnica:
-    case AreaPainel::FiguraTecnica:
-    case AreaPainel::TrensTecnico:
-    case AreaPainel::GraficoMotor:
-    case AreaPainel::ValoresSimulador:  // the simulator and gap panels are entered through entra_modo
-    case AreaPainel::FiguraSimulador:
-    case AreaPainel::BarraAjusteLuz:
-    case AreaPainel::VistaAjusteLuz:
-      break;
+void novo_calibra::mostra_modo(Comando c) {
+  if (const LinhaModo* l = linha_do_modo(c)) {
+    marca_linha_modo(*l);
+    mostra_painel_modo(*l);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{xSplit1, xluz, xangulo}) w->hide();
-  QWidget* direita = a == AreaPainel::TodosPasses ? tab_todos
-                     : a == AreaPainel::ModoMotor ? tab_motor
-                     : a == AreaPainel::UmPasse   ? Picture11
-                                                  : static_cast<QWidget*>(xsplit4);
-  direita_xs3->setCurrentWidget(direita);
-  xs3->show();
+}
+
+void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
+  // The simulator comes back to the pass it showed.
+  if (l.guarda_passe_simulador && !divisor_simulador->isHidden()) estado_.passe_guardado = projeto().passe_atual;
+  QWidget* painel = l.painel == PainelModo::Simulador ? static_cast<QWidget*>(divisor_simulador)
+                    : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(divisor_ajuste_luz)
+                    : l.painel == PainelModo::Contato   ? static_cast<QWidget*>(divisor_contato)
+                                                        : static_cast<QWidget*>(divisor_tecnico);
+  for (QWidget* w : std::initializer_list<QWidget*>{divisor_tecnico, divisor_simulador, divisor_ajuste_luz, divisor_contato})
+    if (w != painel) w->hide();
+  QWidget* direita = l.direita == DireitaTecnico::TodosPasses ? area_todos_passes
+                     : l.direita == DireitaTecnico::ModoMotor ? area_modo_motor
+                     : l.direita == DireitaTecnico::UmPasse   ? figura_um_passe
+                                                              : nullptr;
+  if (direita) direita_tecnico->setCurrentWidget(direita);
+  painel->show();
+  auto exibe = [](Exibe e, std::initializer_list<QWidget*> ws) {
+    if (e != Exibe::Mantem)
+      for (QWidget* w : ws) w->setVisible(e == Exibe::Mostra);
+  };
+  exibe(l.rotulo_passe, {rotulo_passe});
+  exibe(l.contador_passe, {seletor_passe});
+  exibe(l.trens_tecnico, {seletor_trem, rotulo_trem});
+  exibe(l.rotulo_trens_simulador, {rotulo_trem_simulador});
+  exibe(l.contador_trens_simulador, {seletor_trem_simulador});
+  if (l.ajusta) (this->*l.ajusta)();
   // The pane gets its size now: the views lay their pictures out by it.
-  if (centralWidget()->layout()) centralWidget()->layout()->activate();
-  if (direita->layout()) direita->layout()->activate();
+  if (direita) {
+    if (centralWidget()->layout()) centralWidget()->layout()->activate();
+    if (direita->layout()) direita->layout()->activate();
+  }
+}
+
+void novo_calibra::ajusta_painel_tecnico() { redimensiona_controles_tecnico(0); }
+
+void novo_calibra::ajusta_painel_simulador() {
+  temporizador_redesenho->stop();
+  redimensiona_controles(0);
 }
 
 bool novo_calibra::painel_visivel(AreaPainel a) const {
   switch (a) {
     case AreaPainel::BarraContato:
     case AreaPainel::FiguraContato:
-      return !xangulo->isHidden();
+      return !divisor_contato->isHidden();
     case AreaPainel::ValoresSimulador:
     case AreaPainel::FiguraSimulador:
-      return !xSplit1->isHidden();
+      return !divisor_simulador->isHidden();
     case AreaPainel::BarraAjusteLuz:
     case AreaPainel::VistaAjusteLuz:
-      return !xluz->isHidden();
+      return !divisor_ajuste_luz->isHidden();
     case AreaPainel::TodosPasses:
-      return !xs3->isHidden() && direita_xs3->currentWidget() == tab_todos;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == area_todos_passes;
     case AreaPainel::ModoMotor:
-      return !xs3->isHidden() && direita_xs3->currentWidget() == tab_motor;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == area_modo_motor;
     case AreaPainel::UmPasse:
-      return !xs3->isHidden() && direita_xs3->currentWidget() == Picture11;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == figura_um_passe;
     default:
-      return !xs3->isHidden() && direita_xs3->currentWidget() == xsplit4;
+      return !divisor_tecnico->isHidden() && direita_tecnico->currentWidget() == divisor_trens_canal;
   }
 }
 
-void novo_calibra::mostra_navegacao(std::optional<bool> passes, std::optional<bool> trens) {
-  if (passes) {
-    sspasses1->setVisible(*passes);
-    ud1->setVisible(*passes);
-  }
-  if (trens)
-    for (QWidget* w : std::initializer_list<QWidget*>{udtrens, sstrens, udtrens_s, sstrens_s}) w->setVisible(*trens);
+int novo_calibra::trem_selecionado() const {
+  return abas_trens->currentIndex() >= 0 ? abas_trens->currentIndex() + 1 : 1;
 }
-
-int novo_calibra::trem_selecionado() const { return ts22->currentIndex() >= 0 ? ts22->currentIndex() + 1 : 1; }
-

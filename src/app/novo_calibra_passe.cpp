@@ -15,12 +15,12 @@
 void novo_calibra::escreve_legenda_passe() {
   const Projeto& prj = projeto();
   // A project without data (no first pass number) has no pass to name.
-  sspasses1->setText(prj.primeiro_passe_laminador >= 1 ? qs(legenda_passe(prj, prj.passe_atual)) : QString());
+  rotulo_passe->setText(prj.primeiro_passe_laminador >= 1 ? qs(legenda_passe(prj, prj.passe_atual)) : QString());
   // The stepper counts shown pass numbers; set from here, it does not step.
   const ContadorPasses c = contador_passes(prj);
-  const QSignalBlocker bloqueio(ud1);
-  ud1->setRange(c.minimo, c.maximo);
-  ud1->setValue(c.valor);
+  const QSignalBlocker bloqueio(seletor_passe);
+  seletor_passe->setRange(c.minimo, c.maximo);
+  seletor_passe->setValue(c.valor);
 }
 
 void novo_calibra::vai_para_passe(int p) {
@@ -32,12 +32,12 @@ void novo_calibra::vai_para_passe(int p) {
   escreve_legenda_passe();
 }
 
-void novo_calibra::ud1_Change(int numero) {
+void novo_calibra::seletor_passe_Change(int numero) {
   // The stepper set by the user to a pass number: that pass of the rolling stands becomes current
   // and the motor chart follows, as a pass step does.
   if (const auto p = passe_do_contador(projeto(), numero); p && *p != projeto().passe_atual) {
     vai_para_passe(*p);
-    desenha_graf_motor(projeto().passe_atual);
+    notifica(PasseMostrado{projeto().passe_atual});
   }
   escreve_legenda_passe();
 }

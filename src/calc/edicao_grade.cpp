@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <exception>
 
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
@@ -84,15 +85,15 @@ int passe_grade(const Projeto& prj) {
   return p;
 }
 
-void executa_ciclo_edicao(Projeto& prj, const CicloEdicao& ciclo, bool com_vista) {
+ResultadoCiclo grava_e_recalcula(Projeto& prj) {
+  ResultadoCiclo r;
   try {
     grava_projeto(prj);
   } catch (const std::exception& e) {
-    if (ciclo.erro_gravacao) ciclo.erro_gravacao(e);
+    r.erro_gravacao = e.what();
   }
   calcula_laminador(prj);
-  if (com_vista && ciclo.atualiza_vista) ciclo.atualiza_vista();
-  if (ciclo.um_passe) ciclo.um_passe();
+  return r;
 }
 
 // =================================================================================================
@@ -187,22 +188,23 @@ ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto)
   return edita_proximo_passe(prj, texto, 19);
 }
 
-void EditaCelulaLuz(Projeto& prj, const CicloEdicao& ciclo) { executa_ciclo_edicao(prj, ciclo); }
+ResultadoCiclo EditaCelulaLuz(Projeto& prj) { return grava_e_recalcula(prj); }
 
-bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe, const CicloEdicao& ciclo) {
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe) {
   const int d = prj.deslocamento_idioma;
-  if (passe < 0 || passe > kMaxPasses) return false;
+  if (passe < 0 || passe > kMaxPasses) return std::nullopt;
   const auto n = num(completa(rpm), d);
-  if (!(apara(rpm).empty() || (n && *n >= 0))) return false;
+  if (!(apara(rpm).empty() || (n && *n >= 0))) return std::nullopt;
   const auto relacao = num(prj.dados_equip[passe][col_equip::relacao_transmissao], d);
-  if (!relacao || !(*relacao > 0)) return false;
+  if (!relacao || !(*relacao > 0)) return std::nullopt;
   prj.dados_equip[passe][col_equip::rotacao_passe] = texto_numero(n.value_or(0.0) / *relacao, d);
-  executa_ciclo_edicao(prj, ciclo, false);
-  return true;
+  ResultadoCiclo r = grava_e_recalcula(prj);
+  r.atualiza_vista = false;
+  return r;
 }
 
-bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const CicloEdicao& ciclo) {
-  return EditaCelulaRotacaoPorPasse(prj, texto_numero(rpm, prj.deslocamento_idioma), passe, ciclo);
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe) {
+  return EditaCelulaRotacaoPorPasse(prj, texto_numero(rpm, prj.deslocamento_idioma), passe);
 }
 
 // =================================================================================================

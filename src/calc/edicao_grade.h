@@ -1,6 +1,6 @@
 // What an edit of the technical grid does to the project: the commits of a typed value by the
 // label of its row, the limits of the groove dimensions, the groove-type succession and the
-// commit cycle (save, recalculate, refresh the view).
+// commit cycle (save and recalculate, with what the windows are to redraw after it).
 //
 // The commits are plain functions over the project and the current pass: they check the typed
 // text, write it as text into the project and say what the cell and the status bar show and
@@ -10,8 +10,6 @@
 // A number is stored as the text converte_numero gives for it (12.50 typed is stored as 12,5).
 #pragma once
 
-#include <exception>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,17 +74,16 @@ struct ResultadoEdicao {
   bool ciclo = false;                       // save, recalculate and refresh
 };
 
-// The steps of the commit cycle that belong to the windows. Empty ones are skipped.
-struct CicloEdicao {
-  std::function<void()> atualiza_vista;  // the view refresh of the ticked mode
-  std::function<void()> um_passe;        // the one-pass view's redraw (only while it is ticked)
-  std::function<void(const std::exception&)> erro_gravacao;  // the save failed (the cycle goes on)
+// What the commit cycle leaves to the windows.
+struct ResultadoCiclo {
+  std::optional<std::string> erro_gravacao;  // the save failed: its message (the cycle went on)
+  bool atualiza_vista = true;                // the view of the ticked mode is to be refreshed
 };
 
-// Saves the project, recalculates the mill, refreshes the view (when `com_vista`) and redraws the
-// one-pass view. A failed save is reported and the project stays calculated and shown as it is
-// in memory.
-void executa_ciclo_edicao(Projeto& prj, const CicloEdicao& ciclo, bool com_vista = true);
+// The commit cycle: saves the project and recalculates the mill. A failed save is reported and the
+// project stays calculated and shown as it is in memory. The windows then refresh the view (when
+// the result asks it) and redraw the one-pass view.
+ResultadoCiclo grava_e_recalcula(Projeto& prj);
 
 // --- Scalar commits of the current pass, from the edit box text -------------------------------
 ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto);
@@ -100,13 +97,13 @@ ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto)
 
 // --- Entry points of the tool windows (no grid) ------------------------------------------------
 // The machined-groove window stored the groove of the current pass: runs the commit cycle.
-void EditaCelulaLuz(Projeto& prj, const CicloEdicao& ciclo);
+ResultadoCiclo EditaCelulaLuz(Projeto& prj);
 // The finishing-block window sets the motor speed of pass `passe`: the roll speed becomes the
-// motor speed over the pass's gear ratio; then the project is saved and recalculated and the
-// one-pass view redrawn (no view refresh). False, with nothing written, when the speed is not a
-// number of 0 or more or the gear ratio is not a number above 0.
-bool EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe, const CicloEdicao& ciclo);
-bool EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe, const CicloEdicao& ciclo);
+// motor speed over the pass's gear ratio; then the project is saved and recalculated, for the
+// one-pass view to be redrawn (no view refresh). None, with nothing written, when the speed is not
+// a number of 0 or more or the gear ratio is not a number above 0.
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe);
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe);
 
 // --- Groove dimensions -------------------------------------------------------------------------
 // Commits the text typed into a groove-section cell of the current pass. Checks the entry and the

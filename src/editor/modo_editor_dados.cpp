@@ -8,7 +8,7 @@ entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
   g.volta_modo_tecnico = [this] {
     janela_.volta_modo_tecnico();
     // The motor mode's grid is built again from the first train.
-    if (janela_.comando_marcado(Comando::ModoMotor)) janela_.seleciona_primeira_aba_motor();
+    janela_.notifica(DadosProjetoConfirmados{});
   };
   g.abre_notas = [this] { janela_.abre_notas(); };
   g.abre_lista_acos = [this](std::function<void()> ao_fechar) { janela_.abre_lista_acos(std::move(ao_fechar)); };

@@ -25,7 +25,9 @@ struct EstadoPrograma {
 
   // The speed-mode window is open: the main window's recalculations scale the given roll speeds.
   bool modo_velocidade_ativo = false;
-  int passe_guardado = 2;              // pass kept while stepping through a stand
+  // The simulator's pass, kept when its panel is left for another mode (the mode table says which);
+  // entering the simulator again shows the program's current pass.
+  int passe_guardado = 2;
   bool modo_mover = false;             // pan mode of the contact view
   int esquema_cores = 6;               // colour scheme of the drawings, 0..8
   Cliente cliente;                     // empresa_cliente, local_cliente
@@ -33,7 +35,7 @@ struct EstadoPrograma {
 
   // Navigation and train diagrams.
   EstadoNavegacao navegacao;
-  bool repetindo_passos = false;       // the pass stepper repeats the current pass
+  // Set while the resize redraw runs: the technical refresh keeps the current pass it started with.
   bool restaura_passe_guardado = false;
 
   // The mean reductions by train, with the user's range of passes in row 0 when one was given.

@@ -6,7 +6,9 @@
 // main window registers it (novo_calibra::cria_modos). From then on:
 // - the commands it lists in comandos() are enabled and sent to its executa();
 // - the main window calls its refreshes at the steps where the program runs them; each default
-//   does nothing, so a mode overrides only those it takes part in.
+//   does nothing, so a mode overrides only those it takes part in;
+// - what happens to the project, the current pass or the panels reaches it as one event
+//   (modos/evento.h) through notifica(), raised by the window or by another mode.
 // Modes never include the main window's header: all they ask of it goes through JanelaModos.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "model/online.h"
+#include "modos/evento.h"
 #include "modos/vista.h"
 
 class QLabel;
@@ -67,18 +70,18 @@ enum class Comando {
 
 // The main window's panel areas a mode fills with its widgets (empty containers with a layout).
 enum class AreaPainel {
-  GradeTecnica,   // fg1: the technical grid
-  FiguraTecnica,  // picture55: the technical picture
-  TrensTecnico,   // pic33: the technical train diagram
-  GraficoMotor,   // graf_motorMT: the motor graph beside the technical picture
-  BarraContato,   // Picture3: the control strip of the contact panel xangulo
-  FiguraContato,  // pic5_angulo: the contact picture
-  TodosPasses,    // tab_todos: the all-passes view, the right-hand pane of xs3
-  ModoMotor,      // tab_motor: the motor mode's grid, the right-hand pane of xs3
-  UmPasse,        // Picture11: the one-pass view, the right-hand pane of xs3
-  ValoresSimulador,  // pic1: the simulator's value panel
-  FiguraSimulador,   // Picture5: the simulator's picture of the current pass
-  BarraAjusteLuz,    // Picture1: the gap-adjustment mode's control strip
+  GradeTecnica,   // area_grade_tecnica (fg1): the technical grid
+  FiguraTecnica,  // figura_tecnica (picture55): the technical picture
+  TrensTecnico,   // figura_trens (pic33): the technical train diagram
+  GraficoMotor,   // area_grafico_motor (graf_motorMT): the motor graph beside the technical picture
+  BarraContato,   // barra_contato (Picture3): the control strip of the contact panel divisor_contato (xangulo)
+  FiguraContato,  // figura_contato (pic5_angulo): the contact picture
+  TodosPasses,    // area_todos_passes (tab_todos): the all-passes view, the right-hand pane of divisor_tecnico (xs3)
+  ModoMotor,      // area_modo_motor (tab_motor): the motor mode's grid, the right-hand pane of divisor_tecnico (xs3)
+  UmPasse,        // figura_um_passe (Picture11): the one-pass view, the right-hand pane of divisor_tecnico (xs3)
+  ValoresSimulador,  // valores_simulador (pic1): the simulator's value panel
+  FiguraSimulador,   // figura_simulador (Picture5): the simulator's picture of the current pass
+  BarraAjusteLuz,    // barra_ajuste_luz (Picture1): the gap-adjustment mode's control strip
   VistaAjusteLuz,    // the gap-adjustment mode's picture and grid, below its strip
 };
 
@@ -121,53 +124,35 @@ class JanelaModos {
   // Ticks or clears the menu item of a command.
   virtual void marca_comando(Comando c, bool marcado) = 0;
 
-  // --- Panels of the analysis modes ---
-  // Shows the working panel of an area, the others hidden: FiguraContato or BarraContato the contact
-  // panel xangulo (the simulator's pass kept in passe_guardado when its panel is hidden);
-  // TodosPasses, ModoMotor or UmPasse the technical splitter xs3 with that area as its right-hand
-  // pane; FiguraTecnica xs3 with the technical pane.
-  virtual void mostra_painel(AreaPainel) {}
+  // --- Panels of the modes ---
+  // Shows the mode of command `c` (simulator, gap adjustment, contact, motor, one-pass, all-passes)
+  // as the main window's mode table says: its menu item ticked and the other mode items not, the
+  // window caption of the views without one of their own, its panel shown and the others hidden,
+  // the right-hand pane of the technical splitter divisor_tecnico (xs3), the pass and train counters
+  // it shows, and the simulator's pass kept in passe_guardado when the simulator's panel goes.
+  virtual void mostra_modo(Comando c) = 0;
   // Whether the panel of an area is shown; for the simulator's and the gap-adjustment mode's areas,
   // whether their mode's panel is.
   virtual bool painel_visivel(AreaPainel) const { return false; }
-  // Ticks the mode item of a command (contact, motor, one-pass, all-passes) and unticks the other
-  // mode items; the groove drawing item keeps its tick when `mantem_desenho`.
-  virtual void marca_comando_modo(Comando, bool /*mantem_desenho*/ = false) {}
-  // The window caption.
-  virtual void define_titulo(const QString&) {}
-  // Shows or hides the pass label and stepper, and the train steppers with their labels; nullopt
-  // leaves them as they are.
-  virtual void mostra_navegacao(std::optional<bool> /*passes*/, std::optional<bool> /*trens*/) {}
-  // The train (1..) whose tab the technical train tabs ts22 show.
+  // The train (1..) whose tab the technical train tabs abas_trens (ts22) show.
   virtual int trem_selecionado() const { return 1; }
-  // The thumbnails and chart copies of the grid views unloaded.
-  virtual void descarrega_imagens_vistas() {}
-  // Fills the technical grid for the current pass.
-  virtual void preenche_grade_tecnica() {}
-  // Draws the technical view's motor chart of pass p (the modes' desenha_graf_motor).
-  virtual void desenha_graf_motor(int /*p*/) {}
-  // The first train tab of the motor mode selected (its grid built again).
-  virtual void seleciona_primeira_aba_motor() {}
-  // --- Mode panels (simulator, gap adjustment, contact analysis) ---
-  // The shell's part of entering a mode: only its menu item ticked, the groove drawing commands
-  // enabled, its panel shown and the other panels hidden (the simulator's pass kept in
-  // passe_guardado when the simulator's panel goes), the steppers and labels it uses shown.
-  virtual void entra_modo(Comando modo) = 0;
+  // Hands an event to every registered mode (Modo::notifica), in the order of registration.
+  virtual void notifica(const Evento& evento) = 0;
   // The window caption of a mode: text `texto`, the project's file name, then " - " and the
   // company and " - " and the site.
   virtual void define_titulo_modo(int texto) = 0;
   // The one-line caption of the current pass in a mode's picture (by the mode that writes captions).
   virtual void escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) = 0;
-  // The simulator's train tab and the stand icon of the current pass selected (continuous trains).
-  virtual void seleciona_gaiola_simulador() = 0;
 
   // The groove drawing window closed: its mode unticked, the mode kept in projeto_aberto (1
   // technical, 2 simulator, 3 gap adjustment, 4 contact) ticked again, the view redrawn.
   virtual void encerra_modo_desenho() = 0;
 
   // --- Train panels ---
-  // The controls of a train panel (technical: ts22, pic33, udtrens, sstrens; simulator: ts2,
-  // pic3, udtrens_s, sstrens_s) that the train diagrams fill.
+  // The controls of a train panel that the train diagrams fill (technical: abas_trens (ts22),
+  // figura_trens (pic33), seletor_trem (udtrens), rotulo_trem (sstrens); simulator:
+  // abas_trens_simulador (ts2), figura_trens_simulador (pic3), seletor_trem_simulador (udtrens_s),
+  // rotulo_trem_simulador (sstrens_s)).
   struct ControlesTrens {
     QTabBar* abas = nullptr;
     QWidget* figura = nullptr;
@@ -179,13 +164,8 @@ class JanelaModos {
   virtual QMenu* menu_trens() = 0;
   // Makes pass index p current: the pass up-down and caption, the modes told, the view refreshed.
   virtual void vai_para_passe(int p) = 0;
-  // The simulator's strip picked a stand: every mode hears of it (Modo::gaiola_escolhida_simulador).
-  virtual void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) = 0;
   // The stand pop-up menu at a global position; its command switches that stand's rolling.
   virtual void menu_gaiola(int trem, int gaiola, const QPoint& posicao) = 0;
-  // The caption of the current pass over the technical train diagram written again
-  // (Modo::escreve_dados_passe_trem of every mode).
-  virtual void escreve_dados_passe_trem() = 0;
 
  protected:
   ~JanelaModos() = default;
@@ -216,9 +196,7 @@ class Modo {
   virtual bool desenha_trens_simulador() { return false; }
   // The all-passes view; true when this mode drew it.
   virtual bool desenha_todos_passes() { return false; }
-  // Leaving for the technical mode: thumbnails of the all-passes and motor views unloaded.
-  virtual void descarrega_imagens() {}
-  // ts22's first tab (redraws that train) / the train tab and stand icon of the current pass.
+  // abas_trens (ts22)'s first tab (redraws that train) / the train tab and stand icon of the current pass.
   virtual void seleciona_primeira_aba_trem() {}
   virtual void seleciona_aba_e_gaiola() {}
   // Pass `p` was made current by the go-to-pass window; true when this mode redrew for it.
@@ -227,22 +205,10 @@ class Modo {
   virtual void encerrando() {}
   // A tick of the online exchange read valid values.
   virtual void aplica_valores_online(const ValoresOnline&) {}
-  // A stand was picked in the simulator's stand strip (train number in the mill, stand number in
-  // the train; `lamina` false for a stand that does not roll): the simulator sets its slider
-  // ranges and enables or disables its rows.
-  virtual void gaiola_escolhida_simulador(int /*trem*/, int /*gaiola*/, bool /*lamina*/) {}
-  // The data of the current pass changed (grid filled, value committed): the caption over the
-  // technical train diagram is written again.
-  virtual void escreve_dados_passe_trem() {}
-  // The technical view's motor chart of pass p (technical refresh, pass steps, train diagram).
-  virtual void desenha_graf_motor(int /*p*/) {}
-  // The first train tab of the motor mode selected.
-  virtual void seleciona_primeira_aba_motor() {}
+  // An event raised by a mode or the main window (modos/evento.h); by default none is taken part in.
+  virtual void notifica(const Evento&) {}
   // The caption of the current pass in the picture of `vista`; true when this mode wrote it.
   virtual bool escreve_legenda_passe(VistaAtualizada /*vista*/, platform::DrawingSurface& /*figura*/) {
     return false;
   }
-  // Entering the simulator on a pass of a continuous train: the tab of its train and its stand's
-  // icon selected in the simulator's strip.
-  virtual void seleciona_aba_e_gaiola_simulador() {}
 };

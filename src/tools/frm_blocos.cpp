@@ -125,10 +125,9 @@ void ModoBlocos::executa(Comando) {
   frm_blocos janela(
       prj,
       [this, &prj](const std::string& rpm, int passe) {
-        CicloEdicao ciclo;
-        if (janela_.comando_marcado(Comando::UmPasse)) ciclo.um_passe = [this] { janela_.executa_comando(Comando::UmPasse); };
-        ciclo.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(qs(e.what())); };
-        return EditaCelulaRotacaoPorPasse(prj, rpm, passe, ciclo);
+        const auto r = EditaCelulaRotacaoPorPasse(prj, rpm, passe);
+        if (r) janela_.notifica(ProjetoRecalculado{*r});
+        return r.has_value();
       },
       janela_.janela_principal());
   janela_.interacao().executa(janela);

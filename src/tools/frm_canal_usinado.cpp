@@ -363,11 +363,7 @@ void ModoCanalUsinado::executa(Comando) {
   frm_canal_usinado janela(
       prj,
       [this, &prj] {
-        CicloEdicao ciclo;
-        ciclo.atualiza_vista = [this] { janela_.atualiza_vista_atual(); };
-        if (janela_.comando_marcado(Comando::UmPasse)) ciclo.um_passe = [this] { janela_.executa_comando(Comando::UmPasse); };
-        ciclo.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(qs(e.what())); };
-        EditaCelulaLuz(prj, ciclo);
+        janela_.notifica(ProjetoRecalculado{EditaCelulaLuz(prj)});
       },
       janela_.janela_principal());
   janela_.interacao().executa(janela);

@@ -108,12 +108,12 @@ void caneta_entrada(ContextoDesenho& ctx, bool inicio) {
   switch (ctx.entrada.destino_desenho) {
     case kDestinoModo:
     case kDestinoUmPasse:
-      for (DrawingSurface* p : {s.Picture5, s.picture55, s.pic5_luz, s.pic5_angulo, s.Picture11}) ajusta(p, true);
+      for (DrawingSurface* p : {s.simulador, s.tecnica, s.ajuste_luz, s.contato, s.um_passe}) ajusta(p, true);
       break;
     case kDestinoContato:
-      if (s.pic5_angulo) {
-        s.pic5_angulo->set_fore_color(inicio ? kMagenta : platform::kBlack);
-        if (inicio) s.pic5_angulo->set_draw_width(2);  // it stays 2 afterwards
+      if (s.contato) {
+        s.contato->set_fore_color(inicio ? kMagenta : platform::kBlack);
+        if (inicio) s.contato->set_draw_width(2);  // it stays 2 afterwards
       }
       break;
     case kDestinoMiniatura: ajusta(s.miniatura(ctx.entrada.indice_miniatura), true); break;

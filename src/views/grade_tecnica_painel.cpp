@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modos/modo.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
@@ -68,28 +69,29 @@ const std::array<int, 4> kLargurasPadrao = {400, 1905, 1940, 525};
 
 }  // namespace
 
-PainelGradeTecnica::PainelGradeTecnica(QWidget* pai) : QWidget(pai) {
+PainelGradeTecnica::PainelGradeTecnica(JanelaModos& janela, QWidget* pai) : QWidget(pai), janela_(janela) {
   setObjectName(QStringLiteral("painel_grade_tecnica"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  fg1 = new platform::GridControl(this);
-  fg1->setObjectName(QStringLiteral("fg1"));
-  fg1->setCols(4);
-  fg1->setFixedRows(1);
-  fg1->setRows(1);
-  fg1->setColAlignment(2, Qt::AlignRight | Qt::AlignTop);
-  layout->addWidget(fg1);
+  grade = new platform::GridControl(this);
+  grade->setObjectName(QStringLiteral("grade"));
+  grade->setCols(4);
+  grade->setFixedRows(1);
+  grade->setRows(1);
+  grade->setColAlignment(2, Qt::AlignRight | Qt::AlignTop);
+  layout->addWidget(grade);
   define_larguras_colunas(kLargurasPadrao);
 
-  Text1 = new QLineEdit(fg1);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), Text1));
-  Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Text1->setFrame(false);
-  Text1->hide();
-  Text1->installEventFilter(this);
+  caixa_valor = new QLineEdit(grade);
+  caixa_valor->setObjectName(QStringLiteral("caixa_valor"));
+  caixa_valor->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), caixa_valor));
+  caixa_valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  caixa_valor->setFrame(false);
+  caixa_valor->hide();
+  caixa_valor->installEventFilter(this);
 
-  cmb_canal = new QComboBox(fg1);
+  cmb_canal = new QComboBox(grade);
   cmb_canal->setObjectName(QStringLiteral("cmb_canal"));
   cmb_canal->setEditable(false);
   cmb_canal->hide();
@@ -97,12 +99,12 @@ PainelGradeTecnica::PainelGradeTecnica(QWidget* pai) : QWidget(pai) {
   connect(cmb_canal, &QComboBox::activated, this, [this](int i) { cmb_canal_Click(i); });
 
   // A width the user drags a column to is the column's new least width.
-  connect(fg1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largura) {
+  connect(grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largura) {
     if (!ajustando_larguras_ && c >= 0 && c < 4)
-      larguras_minimas_[c] = static_cast<int>(std::lround(largura * fg1->twipsPerPixel()));
+      larguras_minimas_[c] = static_cast<int>(std::lround(largura * grade->twipsPerPixel()));
   });
-  connect(fg1, &platform::GridControl::MouseUp, this,
-          [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { fg1_MouseUp(b, s, x, y); });
+  connect(grade, &platform::GridControl::MouseUp, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { grade_MouseUp(b, s, x, y); });
 }
 
 void PainelGradeTecnica::define_larguras_colunas(const std::array<int, 4>& twips) {
@@ -114,85 +116,80 @@ void PainelGradeTecnica::ajusta_larguras_ao_texto() {
   // A column is as wide as its widest text, and never narrower than the width it was given.
   ajustando_larguras_ = true;
   for (int c = 0; c < 4; ++c) {
-    const int minima = static_cast<int>(std::lround(larguras_minimas_[c] / fg1->twipsPerPixel()));
-    const int largura = std::max(minima, fg1->contentWidth(c));
-    if (fg1->columnWidth(c) != largura) fg1->setColumnWidth(c, largura);
+    const int minima = static_cast<int>(std::lround(larguras_minimas_[c] / grade->twipsPerPixel()));
+    const int largura = std::max(minima, grade->contentWidth(c));
+    if (grade->columnWidth(c) != largura) grade->setColumnWidth(c, largura);
   }
   ajustando_larguras_ = false;
 }
 
 std::array<int, 4> PainelGradeTecnica::larguras_colunas() const { return larguras_minimas_; }
 
-bool PainelGradeTecnica::editando() const { return Text1->isVisible() || cmb_canal->isVisible(); }
+bool PainelGradeTecnica::editando() const { return caixa_valor->isVisible() || cmb_canal->isVisible(); }
 
 // =================================================================================================
 // Fill and refresh
 
 void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensagem) {
-  if (mensagem && ligacoes_.mostra_status) ligacoes_.mostra_status(qs(*mensagem));
+  if (mensagem) janela_.escreve_status(qs(*mensagem));
 }
 
 void PainelGradeTecnica::mostra_conteudo() {
   const int d = projeto().deslocamento_idioma;
-  fg1->setRedraw(false);
-  fg1->setRows(1);
-  fg1->setRows(conteudo_.total_linhas_grade());
+  grade->setRedraw(false);
+  grade->setRows(1);
+  grade->setRows(conteudo_.total_linhas_grade());
   const auto cabecalho = cabecalho_grade(d);
-  for (int c = 1; c <= 3; ++c) fg1->setTextMatrix(0, c, qs(cabecalho[c - 1]));
+  for (int c = 1; c <= 3; ++c) grade->setTextMatrix(0, c, qs(cabecalho[c - 1]));
   // The bar overfills the groove: the value column's heading says so.
-  fg1->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso));
+  grade->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso));
   static const QPixmap aberto = livro(true), fechado = livro(false);
-  for (int r = 1; r < fg1->Rows(); ++r) {
+  for (int r = 1; r < grade->Rows(); ++r) {
     const LinhaGrade& l = conteudo_.linhas[r - 1];
-    if (!l.rotulo.empty()) fg1->setTextMatrix(r, 1, qs(l.rotulo));
+    if (!l.rotulo.empty()) grade->setTextMatrix(r, 1, qs(l.rotulo));
     if (l.cabecalho) {
-      fg1->setPicture(r, 0, l.aberta ? aberto : fechado);
-      for (int c = 0; c <= 3; ++c) fg1->setBackColor(r, c, kCorCabecalho);
+      grade->setPicture(r, 0, l.aberta ? aberto : fechado);
+      for (int c = 0; c <= 3; ++c) grade->setBackColor(r, c, kCorCabecalho);
       continue;
     }
-    if (l.fundo_valor) fg1->setBackColor(r, 2, *l.fundo_valor);
-    if (l.texto_valor) fg1->setForeColor(r, 2, *l.texto_valor);
-    if (l.rotulo_branco) fg1->setBackColor(r, 1, kCorEditavel);
-    if (!l.valor.empty()) fg1->setTextMatrix(r, 2, qs(l.valor));
-    if (!l.unidade.empty()) fg1->setTextMatrix(r, 3, qs(l.unidade));
+    if (l.fundo_valor) grade->setBackColor(r, 2, *l.fundo_valor);
+    if (l.texto_valor) grade->setForeColor(r, 2, *l.texto_valor);
+    if (l.rotulo_branco) grade->setBackColor(r, 1, kCorEditavel);
+    if (!l.valor.empty()) grade->setTextMatrix(r, 2, qs(l.valor));
+    if (!l.unidade.empty()) grade->setTextMatrix(r, 3, qs(l.unidade));
   }
   ajusta_larguras_ao_texto();
-  fg1->setRedraw(true);
+  grade->setRedraw(true);
 }
 
+Projeto& PainelGradeTecnica::projeto() { return janela_.projeto(); }
+
 void PainelGradeTecnica::preenche_grade_tecnica() {
-  if (!ligacoes_.projeto) return;
   Projeto& prj = projeto();
   cmb_canal->clear();
   conteudo_ = ::preenche_grade_tecnica(prj, estado_);
   mostra_conteudo();
   aplica_mensagem(conteudo_.mensagem_status);
-  if (ligacoes_.habilita_canal_usinado) ligacoes_.habilita_canal_usinado(conteudo_.canal_usinado_habilitado);
-  if (ligacoes_.modo_tecnico_marcado && ligacoes_.modo_tecnico_marcado()) {
-    if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(prj.passe_atual - 1);
-  } else if (ligacoes_.modo_simulador_habilitado && ligacoes_.modo_simulador_habilitado()) {
-    if (ligacoes_.escreve_dados_passe_simulador) ligacoes_.escreve_dados_passe_simulador(prj.passe_atual - 1);
-  }
+  janela_.habilita_botao(Comando::CanalUsinado, conteudo_.canal_usinado_habilitado);
+  if (janela_.modos().modo_tecnico) janela_.notifica(DadosPasseAlterados{});
 }
 
-void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade) {
-  if (!ligacoes_.projeto) return;
+void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade, const DesenhoModoTecnico& desenho) {
   Projeto& prj = projeto();
   cmb_canal->clear();
-  const DesenhoModoTecnico desenho = ligacoes_.desenho ? ligacoes_.desenho() : DesenhoModoTecnico{};
   const bool em_dia = calculo_em_dia_;
   calculo_em_dia_ = false;
   conteudo_ = ::atualiza_modo_tecnico(prj, estado_, apenas_grade, desenho, em_dia, redesenho_redimensionamento);
   mostra_conteudo();
   aplica_mensagem(conteudo_.mensagem_status);
-  if (ligacoes_.habilita_canal_usinado) ligacoes_.habilita_canal_usinado(conteudo_.canal_usinado_habilitado);
-  if (!apenas_grade) fg1->setEnabled(true);
+  janela_.habilita_botao(Comando::CanalUsinado, conteudo_.canal_usinado_habilitado);
+  if (!apenas_grade) grade->setEnabled(true);
 }
 
 // =================================================================================================
 // Clicks and editors
 
-void PainelGradeTecnica::fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y) {
+void PainelGradeTecnica::grade_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y) {
   try {
     clique_grade(botao, shift, x, y);
   } catch (const std::exception& e) {
@@ -201,57 +198,57 @@ void PainelGradeTecnica::fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifier
 }
 
 void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
-  if (botao != Qt::LeftButton || !ligacoes_.projeto) return;
+  if (botao != Qt::LeftButton) return;
   const int d = projeto().deslocamento_idioma;
-  const int r = fg1->Row();
-  const std::string rotulo = fg1->TextMatrix(r, 1).toStdString();
-  if (fg1->Col() == 2 && fg1->backColor(r, 2) == kCorEditavel) {
+  const int r = grade->Row();
+  const std::string rotulo = grade->TextMatrix(r, 1).toStdString();
+  if (grade->Col() == 2 && grade->backColor(r, 2) == kCorEditavel) {
     const LinhaGrade* l = conteudo_.linha(r);
     const LinhaTecnica linha = l ? l->linha : LinhaTecnica::Outra;
     if (linha == LinhaTecnica::Temperatura || linha == LinhaTecnica::Luz) return habilita_caixa_texto();
     if (linha == LinhaTecnica::TipoCanal) return habilita_combo_canal();
     if (estado_.aberta_(SecaoGrade::Canal)) return habilita_caixa_texto();
-  } else if (Text1->isVisible()) {
-    esconde(Text1);
+  } else if (caixa_valor->isVisible()) {
+    esconde(caixa_valor);
   }
   alterna_secao(estado_, rotulo, d);
   preenche_grade_tecnica();
 }
 
 void PainelGradeTecnica::posiciona_editor(QWidget* editor, bool altura_da_celula) {
-  const QRect r = fg1->cellRect(fg1->Row(), 2);
+  const QRect r = grade->cellRect(grade->Row(), 2);
   editor->setGeometry(r.x(), r.y(), r.width(), altura_da_celula ? r.height() : editor->sizeHint().height());
 }
 
 void PainelGradeTecnica::marca_linha(int linha) {
   static const QPixmap marcador = marcador_edicao();
-  fg1->setForeColor(linha, 1, kCorMarcaEdicao);
-  fg1->setPicture(linha, 0, marcador);
+  grade->setForeColor(linha, 1, kCorMarcaEdicao);
+  grade->setPicture(linha, 0, marcador);
 }
 
 void PainelGradeTecnica::desmarca_linha(int linha) {
-  if (linha < 1 || linha >= fg1->Rows()) return;
-  fg1->setForeColor(linha, 1, kCorPreto);
+  if (linha < 1 || linha >= grade->Rows()) return;
+  grade->setForeColor(linha, 1, kCorPreto);
   const LinhaGrade* l = conteudo_.linha(linha);
-  if (!l || !l->cabecalho) fg1->setPicture(linha, 0, QPixmap());
+  if (!l || !l->cabecalho) grade->setPicture(linha, 0, QPixmap());
 }
 
 void PainelGradeTecnica::habilita_caixa_texto() {
-  linha_editada_ = fg1->Row();
-  fg1->setCol(2);
-  posiciona_editor(Text1, true);
-  texto_anterior_celula = fg1->Text().toStdString();
-  Text1->setText(fg1->Text());
-  Text1->show();
-  Text1->raise();
-  Text1->setFocus(Qt::MouseFocusReason);
-  Text1->selectAll();
+  linha_editada_ = grade->Row();
+  grade->setCol(2);
+  posiciona_editor(caixa_valor, true);
+  texto_anterior_celula = grade->Text().toStdString();
+  caixa_valor->setText(grade->Text());
+  caixa_valor->show();
+  caixa_valor->raise();
+  caixa_valor->setFocus(Qt::MouseFocusReason);
+  caixa_valor->selectAll();
   marca_linha(linha_editada_);
 }
 
 void PainelGradeTecnica::habilita_combo_canal() {
-  linha_editada_ = fg1->Row();
-  fg1->setCol(2);
+  linha_editada_ = grade->Row();
+  grade->setCol(2);
   posiciona_editor(cmb_canal, true);
   cmb_canal->show();
   cmb_canal->raise();
@@ -267,7 +264,7 @@ void PainelGradeTecnica::preenche_combo_canal() {
   const auto itens = sucessao_canais(prj.dados_equip[p - 1][col_equip::tipo_canal], prj.deslocamento_idioma);
   lista_canais_pronta = false;
   for (const std::string& i : itens) cmb_canal->addItem(qs(i));
-  cmb_canal->setCurrentIndex(preselecao_canal(itens, fg1->TextMatrix(linha_editada_, 2).toStdString()));
+  cmb_canal->setCurrentIndex(preselecao_canal(itens, grade->TextMatrix(linha_editada_, 2).toStdString()));
   lista_canais_pronta = true;
 }
 
@@ -279,25 +276,25 @@ void PainelGradeTecnica::cmb_canal_Click(int indice) {
   try {
     Projeto& prj = projeto();
     escolhe_tipo_canal(prj, escolhido);
-    fg1->setTextMatrix(linha_editada_, 2, qs(escolhido));
-    executa_ciclo_edicao(prj, ciclo(false));
+    grade->setTextMatrix(linha_editada_, 2, qs(escolhido));
+    grava_e_recalcula(false);
   } catch (const std::exception& e) {
     relata_erro(e);
   }
   em_confirmacao_ = false;
   desmarca_linha(linha_editada_);
-  fg1->setCol(0);
+  grade->setCol(0);
 }
 
 void PainelGradeTecnica::fecha_edicao_celula() {
-  fg1->setCol(2);
-  const bool tinha_foco = Text1->hasFocus() || cmb_canal->hasFocus();
-  esconde(Text1);
+  grade->setCol(2);
+  const bool tinha_foco = caixa_valor->hasFocus() || cmb_canal->hasFocus();
+  esconde(caixa_valor);
   esconde(cmb_canal);
-  if (tinha_foco) fg1->setFocus();
+  if (tinha_foco) grade->setFocus();
   desmarca_linha(linha_editada_);
   navegacao_tab_grade = false;
-  fg1->setCol(0);
+  grade->setCol(0);
 }
 
 void PainelGradeTecnica::esconde(QWidget* editor) {
@@ -307,22 +304,15 @@ void PainelGradeTecnica::esconde(QWidget* editor) {
   em_confirmacao_ = antes;
 }
 
-CicloEdicao PainelGradeTecnica::ciclo(bool com_um_passe) {
-  CicloEdicao c;
-  c.atualiza_vista = [this] {
-    // The project was calculated just before: the technical refresh need not calculate again.
-    calculo_em_dia_ = true;
-    if (ligacoes_.atualiza_vista_atual) ligacoes_.atualiza_vista_atual();
-    calculo_em_dia_ = false;
-  };
-  if (com_um_passe && ligacoes_.um_passe_marcado && ligacoes_.um_passe_marcado()) c.um_passe = ligacoes_.mnu_umpasse_Click;
-  c.erro_gravacao = ligacoes_.erro_gravacao;
-  return c;
+void PainelGradeTecnica::grava_e_recalcula(bool com_um_passe) {
+  const ResultadoCiclo r = ::grava_e_recalcula(projeto());
+  // The project was calculated just now: the technical refresh need not calculate again.
+  calculo_em_dia_ = true;
+  janela_.notifica(ProjetoRecalculado{r, com_um_passe});
+  calculo_em_dia_ = false;
 }
 
-void PainelGradeTecnica::relata_erro(const std::exception& e) {
-  if (ligacoes_.mostra_status) ligacoes_.mostra_status(QString::fromUtf8(e.what()));
-}
+void PainelGradeTecnica::relata_erro(const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); }
 
 void PainelGradeTecnica::confirma_caixa_texto() {
   try {
@@ -335,15 +325,14 @@ void PainelGradeTecnica::confirma_caixa_texto() {
 void PainelGradeTecnica::grava_caixa_texto() {
   Projeto& prj = projeto();
   const int linha = linha_editada_;
-  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, Text1->text().toStdString());
+  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, caixa_valor->text().toStdString());
   if (r.restaura_anterior)
-    fg1->setTextMatrix(linha, 2, qs(texto_anterior_celula));
+    grade->setTextMatrix(linha, 2, qs(texto_anterior_celula));
   else if (r.texto_celula)
-    fg1->setTextMatrix(linha, 2, qs(*r.texto_celula));
+    grade->setTextMatrix(linha, 2, qs(*r.texto_celula));
   aplica_mensagem(r.mensagem);
-  if (r.ciclo) executa_ciclo_edicao(prj, ciclo(true));
-  if (ligacoes_.todos_passes_marcado && ligacoes_.todos_passes_marcado() && ligacoes_.desenha_todos_passes)
-    ligacoes_.desenha_todos_passes();
+  if (r.ciclo) grava_e_recalcula(true);
+  if (janela_.comando_marcado(Comando::TodosPasses)) janela_.desenha_todos_passes();
 }
 
 void PainelGradeTecnica::confirma_edicao(bool por_tab) {
@@ -353,33 +342,33 @@ void PainelGradeTecnica::confirma_edicao(bool por_tab) {
   }
   em_confirmacao_ = true;
   if (!navegacao_tab_grade) {
-    Text1->hide();
-    fg1->setFocus();
+    caixa_valor->hide();
+    grade->setFocus();
   }
   confirma_caixa_texto();
-  if (ligacoes_.escreve_dados_passe_trem) ligacoes_.escreve_dados_passe_trem(projeto().passe_atual);
+  janela_.notifica(DadosPasseAlterados{});
   em_confirmacao_ = false;
   // The editor's focus loss comes after the commit, as it did for the original controls.
   perde_foco_caixa();
 }
 
 void PainelGradeTecnica::perde_foco_caixa() {
-  const bool tinha_foco = Text1->hasFocus();
-  esconde(Text1);
-  if (tinha_foco) fg1->setFocus();
+  const bool tinha_foco = caixa_valor->hasFocus();
+  esconde(caixa_valor);
+  if (tinha_foco) grade->setFocus();
   desmarca_linha(linha_editada_);
-  fg1->setCol(0);
+  grade->setCol(0);
   if (navegacao_tab_grade) {
     // Open the next white value cell below the committed one; grey rows are passed over and any
     // other row (a section header) ends the walk.
-    const int total = fg1->Rows();
+    const int total = grade->Rows();
     int r = linha_navegacao_tab + 1;
     int destino = 0;
-    if (r < total && fg1->backColor(r, 2) == kCorEditavel) {
+    if (r < total && grade->backColor(r, 2) == kCorEditavel) {
       destino = r;
     } else {
       for (++r; r < total; ++r) {
-        const CorGrade c = fg1->backColor(r, 2);
+        const CorGrade c = grade->backColor(r, 2);
         if (c == kCorEditavel) {
           destino = r;
           break;
@@ -389,9 +378,9 @@ void PainelGradeTecnica::perde_foco_caixa() {
     }
     navegacao_tab_grade = false;
     if (destino > 0) {
-      fg1->setRow(destino);
-      fg1->setCol(2);
-      fg1_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+      grade->setRow(destino);
+      grade->setCol(2);
+      grade_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
     }
   }
   navegacao_tab_grade = false;
@@ -400,11 +389,11 @@ void PainelGradeTecnica::perde_foco_caixa() {
 void PainelGradeTecnica::perde_foco_combo() {
   esconde(cmb_canal);
   desmarca_linha(linha_editada_);
-  fg1->setCol(0);
+  grade->setCol(0);
 }
 
 bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
-  if (objeto == Text1) {
+  if (objeto == caixa_valor) {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       switch (k->key()) {
@@ -424,7 +413,7 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
       }
       return false;
     }
-    if (e->type() == QEvent::FocusOut && !em_confirmacao_ && Text1->isVisible()) {
+    if (e->type() == QEvent::FocusOut && !em_confirmacao_ && caixa_valor->isVisible()) {
       // A click elsewhere drops what was typed.
       perde_foco_caixa();
     }
@@ -443,19 +432,6 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
 
 void PainelGradeTecnica::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (Text1->isVisible()) posiciona_editor(Text1, true);
+  if (caixa_valor->isVisible()) posiciona_editor(caixa_valor, true);
   if (cmb_canal->isVisible()) posiciona_editor(cmb_canal, true);
-}
-
-// =================================================================================================
-// Tool windows
-
-void PainelGradeTecnica::EditaCelulaLuz() {
-  if (!ligacoes_.projeto) return;
-  ::EditaCelulaLuz(projeto(), ciclo(true));
-}
-
-bool PainelGradeTecnica::EditaCelulaRotacaoPorPasse(const QString& rpm, int passe) {
-  if (!ligacoes_.projeto) return false;
-  return ::EditaCelulaRotacaoPorPasse(projeto(), rpm.toStdString(), passe, ciclo(true));
 }

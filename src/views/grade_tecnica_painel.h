@@ -1,20 +1,21 @@
-// The technical grid on screen: the grid `fg1` with its two editors, the edit box `Text1` and the
-// groove-type list `cmb_canal`, laid over the value cell under edit. It shows what the fill of
-// views/grade_tecnica.h returns, opens and closes sections on a click, and hands a typed value to
-// the commits of calc/edicao_grade.h (through the rows of views/grade_tecnica_celula.h), then runs
-// their commit cycle.
+// The technical grid on screen: the grid `grade` (fg1) with its two editors, the edit box
+// `caixa_valor` (Text1) and the groove-type list `cmb_canal`, laid over the value cell under edit.
+// It shows what the fill of views/grade_tecnica.h returns, opens and closes sections on a click,
+// and hands a typed value to the commits of calc/edicao_grade.h (through the rows of
+// views/grade_tecnica_celula.h), then runs their commit cycle.
 //
-// The main window plugs it in through `Ligacoes`: the project, the status bar, the view refresh,
-// the mode ticks and the drawings of the technical picture.
+// It reaches the project, the status bar and the ticks through the main window's JanelaModos; the
+// end of a commit cycle and a change of the pass data go to the modes as events (modos/evento.h).
+// The technical mode hands it the drawing steps of the technical picture at each refresh.
 #pragma once
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_celula.h"
 
+class JanelaModos;
 class QComboBox;
 class QLineEdit;
 namespace platform {
@@ -24,32 +25,13 @@ class GridControl;
 class PainelGradeTecnica : public QWidget {
   Q_OBJECT
  public:
-  struct Ligacoes {
-    std::function<Projeto&()> projeto;
-    std::function<void(const QString&)> mostra_status;  // panel 1 of the status bar
-    std::function<void()> atualiza_vista_atual;         // the view refresh of the ticked mode
-    std::function<bool()> modo_tecnico_marcado;
-    std::function<bool()> modo_simulador_habilitado;
-    std::function<bool()> um_passe_marcado;
-    std::function<void()> mnu_umpasse_Click;
-    std::function<bool()> todos_passes_marcado;
-    std::function<void()> desenha_todos_passes;
-    std::function<void(int)> escreve_dados_passe_trem;       // pass caption of the train diagram
-    std::function<void(int)> escreve_dados_passe_simulador;  // pass caption of the simulator
-    std::function<void(bool)> habilita_canal_usinado;        // the machined-groove command
-    std::function<void(const std::exception&)> erro_gravacao;
-    // The drawing steps and display switches of the technical refresh, read at each refresh.
-    std::function<DesenhoModoTecnico()> desenho;
-  };
+  explicit PainelGradeTecnica(JanelaModos& janela, QWidget* pai = nullptr);
 
-  explicit PainelGradeTecnica(QWidget* pai = nullptr);
-
-  Ligacoes& ligacoes() { return ligacoes_; }
   EstadoGradeTecnica& estado() { return estado_; }
   const ConteudoGrade& conteudo() const { return conteudo_; }
 
-  platform::GridControl* fg1 = nullptr;
-  QLineEdit* Text1 = nullptr;
+  platform::GridControl* grade = nullptr;  // fg1
+  QLineEdit* caixa_valor = nullptr;        // Text1
   QComboBox* cmb_canal = nullptr;
 
   // Set by the main window's resize redraw: the refresh keeps the current pass it started with.
@@ -57,22 +39,17 @@ class PainelGradeTecnica : public QWidget {
 
   // --- Fill and refresh ------------------------------------------------------------------------
   void preenche_grade_tecnica();
-  void atualiza_modo_tecnico(bool apenas_grade);
+  // The technical refresh with the drawing steps and display switches of the technical picture.
+  void atualiza_modo_tecnico(bool apenas_grade, const DesenhoModoTecnico& desenho = {});
 
   // --- Editing ---------------------------------------------------------------------------------
-  void fg1_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
+  void grade_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);  // fg1_MouseUp
   void habilita_caixa_texto();
   void habilita_combo_canal();
   void fecha_edicao_celula();
   // Commits the edit box into the row under edit (Enter).
   void confirma_caixa_texto();
   bool editando() const;
-
-  // --- Entry points of the tool windows ---------------------------------------------------------
-  // The machined-groove window stored the groove of the current pass: save, recalculate, redraw.
-  void EditaCelulaLuz();
-  // The finishing-block window sets the motor speed of a pass.
-  bool EditaCelulaRotacaoPorPasse(const QString& rpm, int passe);
 
   // Column widths in twips (marker, label, value, unit). These are the columns' least widths, as
   // given or as the user dragged them: each fill widens a column to its widest text, and the
@@ -91,7 +68,9 @@ class PainelGradeTecnica : public QWidget {
   void mostra_conteudo();
   void ajusta_larguras_ao_texto();
   void aplica_mensagem(const std::optional<std::string>& mensagem);
-  CicloEdicao ciclo(bool com_um_passe);
+  // Saves and recalculates, then tells the modes (the view refreshed without a second
+  // calculation; the one-pass view redrawn when `com_um_passe`).
+  void grava_e_recalcula(bool com_um_passe);
   void confirma_edicao(bool por_tab);
   void perde_foco_caixa();
   void perde_foco_combo();
@@ -102,9 +81,9 @@ class PainelGradeTecnica : public QWidget {
   void esconde(QWidget* editor);
   void preenche_combo_canal();
   void cmb_canal_Click(int indice);
-  Projeto& projeto() { return ligacoes_.projeto(); }
+  Projeto& projeto();
 
-  Ligacoes ligacoes_;
+  JanelaModos& janela_;
   EstadoGradeTecnica estado_;
   ConteudoGrade conteudo_;
 

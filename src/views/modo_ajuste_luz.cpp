@@ -51,34 +51,34 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   // The control strip Picture1.
   QWidget* barra = janela.area(AreaPainel::BarraAjusteLuz);
   auto* faixa = new QWidget(barra);
-  faixa->setObjectName(QStringLiteral("Picture1_controles"));
+  faixa->setObjectName(QStringLiteral("barra_ajuste_luz_controles"));
   faixa->setAutoFillBackground(true);
   QPalette pal = faixa->palette();
   pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xE0));  // &H00E0F0F0&
   faixa->setPalette(pal);
   layout_de(barra)->addWidget(faixa);
   auto* l = new QHBoxLayout(faixa);
-  l->addWidget(rotulo(faixa, "Label10", qs(texto(251, d))));
-  Picture9 = new SetaClicavel(true, "Picture9", faixa);
+  l->addWidget(rotulo(faixa, "rotulo_luz_ajuste", qs(texto(251, d))));  // Label10
+  seta_esquerda = new SetaClicavel(true, "seta_esquerda_ajuste", faixa);
   slider_luz = new QSlider(Qt::Horizontal, faixa);
   slider_luz->setObjectName(QStringLiteral("slider_luz"));
   slider_luz->setSingleStep(1);
   slider_luz->setPageStep(5);
   slider_luz->setTickPosition(QSlider::NoTicks);
   slider_luz->setMinimumWidth(160);
-  Picture10 = new SetaClicavel(false, "Picture10", faixa);
+  seta_direita = new SetaClicavel(false, "seta_direita_ajuste", faixa);
   txt_luz = new QLineEdit(faixa);
   txt_luz->setObjectName(QStringLiteral("txt_luz"));
   txt_luz->setMaximumWidth(64);
-  Label15 = rotulo(faixa, "Label15", QString());
-  Label15->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
-  Label15->setMinimumWidth(48);
-  for (QWidget* w : std::initializer_list<QWidget*>{Picture9, slider_luz, Picture10, txt_luz}) l->addWidget(w);
-  l->addWidget(rotulo(faixa, "Label11", QStringLiteral("mm")));
+  luz_sem_cedagem = rotulo(faixa, "luz_sem_cedagem_ajuste", QString());
+  luz_sem_cedagem->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
+  luz_sem_cedagem->setMinimumWidth(48);
+  for (QWidget* w : std::initializer_list<QWidget*>{seta_esquerda, slider_luz, seta_direita, txt_luz}) l->addWidget(w);
+  l->addWidget(rotulo(faixa, "unidade_luz_ajuste", QStringLiteral("mm")));  // Label11
   l->addSpacing(24);
-  l->addWidget(rotulo(faixa, "Label16", qs(texto(824, d))));
-  l->addWidget(Label15);
-  l->addWidget(rotulo(faixa, "Label18", QStringLiteral("mm")));
+  l->addWidget(rotulo(faixa, "rotulo_luz_sem_cedagem_ajuste", qs(texto(824, d))));  // Label16
+  l->addWidget(luz_sem_cedagem);
+  l->addWidget(rotulo(faixa, "unidade_luz_sem_cedagem_ajuste", QStringLiteral("mm")));  // Label18
   l->addStretch(1);
 
   // The picture beside the limit and the grid.
@@ -87,15 +87,15 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   sp_ajusteluz->setObjectName(QStringLiteral("sp_ajusteluz"));
   sp_ajusteluz->setChildrenCollapsible(false);
   layout_de(vista)->addWidget(sp_ajusteluz);
-  pic5_luz_ = new platform::PictureBox(sp_ajusteluz);
-  pic5_luz_->setObjectName(QStringLiteral("pic5_luz"));
+  figura_ = new platform::PictureBox(sp_ajusteluz);
+  figura_->setObjectName(QStringLiteral("figura_ajuste_luz"));
   spt_gridluz = new QSplitter(Qt::Vertical, sp_ajusteluz);
   spt_gridluz->setObjectName(QStringLiteral("spt_gridluz"));
   spt_gridluz->setChildrenCollapsible(false);
   auto* frm = new QWidget(spt_gridluz);
   frm->setObjectName(QStringLiteral("frm_controlegridluz"));
   auto* lf = new QHBoxLayout(frm);
-  Label19 = rotulo(frm, "Label19", qs(texto(834, d)));
+  rotulo_limite = rotulo(frm, "rotulo_limite_ajuste", qs(texto(834, d)));
   udluz = new QSpinBox(frm);
   udluz->setObjectName(QStringLiteral("udluz"));
   udluz->setRange(1, 100);
@@ -106,20 +106,20 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   lbludluz->setAlignment(Qt::AlignCenter);
   lbludluz->setMinimumWidth(36);
   lbludluz->setFixedHeight(udluz->sizeHint().height());
-  lf->addWidget(Label19);
+  lf->addWidget(rotulo_limite);
   lf->addWidget(lbludluz);
   lf->addWidget(udluz);
-  lf->addWidget(rotulo(frm, "Label20", QStringLiteral("%")));
+  lf->addWidget(rotulo(frm, "unidade_limite_ajuste", QStringLiteral("%")));  // Label20
   lf->addStretch(1);
   fgajusteluz_ = new platform::GridControl(spt_gridluz);
   fgajusteluz_->setObjectName(QStringLiteral("fgajusteluz"));
   spt_gridluz->addWidget(frm);
   spt_gridluz->addWidget(fgajusteluz_);
   spt_gridluz->setStretchFactor(1, 1);
-  sp_ajusteluz->addWidget(pic5_luz_);
+  sp_ajusteluz->addWidget(figura_);
   sp_ajusteluz->addWidget(spt_gridluz);
-  ctx_.superficies.pic5_luz = &pic5_luz_->surface();
-  pic5_luz_->installEventFilter(this);
+  ctx_.superficies.ajuste_luz = &figura_->surface();
+  figura_->installEventFilter(this);
 
   passos_.ciclo.grava = [this] { grava_projeto(janela_.projeto()); };
   passos_.ciclo.carrega = [this] { carrega_projeto(janela_.projeto()); };
@@ -129,9 +129,9 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   passos_.ciclo.redesenha = [this] { janela_.atualiza_vista_atual(); };
   passos_.preenche_grade = [this] { conf_grid_ajusteluz(); };
 
-  connect(Picture9, &SetaClicavel::clicked, this,
+  connect(seta_esquerda, &SetaClicavel::clicked, this,
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, false, passos_); }); });
-  connect(Picture10, &SetaClicavel::clicked, this,
+  connect(seta_direita, &SetaClicavel::clicked, this,
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, true, passos_); }); });
   connect(txt_luz, &QLineEdit::returnPressed, this,
           [this] { controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); }); });
@@ -149,7 +149,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
 bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
   // The grid's legend of groove abbreviations belongs to this mode: it goes when the mode's view
   // is hidden for another one (unless the status bar has been given another text meanwhile).
-  if (objeto == pic5_luz_ && e->type() == QEvent::Hide && !e->spontaneous() && !legenda_.isEmpty()) {
+  if (objeto == figura_ && e->type() == QEvent::Hide && !e->spontaneous() && !legenda_.isEmpty()) {
     auto* principal = qobject_cast<QMainWindow*>(janela_.janela_principal());
     if (!principal || principal->statusBar()->currentMessage() == legenda_) janela_.escreve_status(QString());
     legenda_.clear();
@@ -195,7 +195,7 @@ void ModoAjusteLuz::mostra_painel() {
   slider_luz->setValue(painel_.slider_luz.posicao);
   txt_luz->setText(qs(painel_.txt_luz));
   txt_luz->setModified(false);
-  Label15->setText(qs(painel_.Label15));
+  luz_sem_cedagem->setText(qs(painel_.Label15));
   udluz->setValue(painel_.udluz);
   lbludluz->setText(QString::number(udluz->value()));
   atualizando_ = false;
@@ -209,7 +209,7 @@ void ModoAjusteLuz::mnu_modo_ajuste_luz_Click() {
   if (janela_.painel_visivel(AreaPainel::BarraAjusteLuz)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    janela_.entra_modo(Comando::ModoAjusteLuz);
+    janela_.mostra_modo(Comando::ModoAjusteLuz);
     const int largura = std::max(100, sp_ajusteluz->width());
     sp_ajusteluz->setSizes({largura * 65 / 100, largura * 35 / 100});
     const int altura = std::max(100, spt_gridluz->height());
@@ -230,7 +230,7 @@ void ModoAjusteLuz::atualiza_modo_ajuste_luz() {
   Projeto& prj = janela_.projeto();
   if (prj.passe_atual < 2) prj.passe_atual = 2;
   // The exit bar is always drawn here; the user's switch stays as it is.
-  desenha_figura_passe(janela_, ctx_, *pic5_luz_, VistaAtualizada::AjusteLuz, 2, true);
+  desenha_figura_passe(janela_, ctx_, *figura_, VistaAtualizada::AjusteLuz, 2, true);
 }
 
 void ModoAjusteLuz::conf_grid_ajusteluz() {
@@ -258,7 +258,7 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
   fg.setCols(4);
   fg.setFixedRows(1);
   fg.setRows(static_cast<int>(g.linhas.size()) + 1);
-  Label19->setText(qs(g.rotulo_limite));
+  rotulo_limite->setText(qs(g.rotulo_limite));
   for (int c = 0; c < 4; ++c) {
     fg.setTextMatrix(0, c, qs(g.cabecalho[c]));
     fg.setColWidth(c, g.larguras[c]);

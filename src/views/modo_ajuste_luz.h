@@ -30,7 +30,7 @@ class ModoAjusteLuz : public QObject, public Modo {
   explicit ModoAjusteLuz(JanelaModos& janela);
 
   PainelAjusteLuz& painel() { return painel_; }
-  platform::PictureBox& pic5_luz() { return *pic5_luz_; }
+  platform::PictureBox& figura() { return *figura_; }
   platform::GridControl& fgajusteluz() { return *fgajusteluz_; }
   PassosAjusteLuz& passos() { return passos_; }
 
@@ -58,17 +58,17 @@ class ModoAjusteLuz : public QObject, public Modo {
   PainelAjusteLuz painel_;
   PassosAjusteLuz passos_;
   ContextoDesenho ctx_;
-  SetaClicavel* Picture9 = nullptr;
-  SetaClicavel* Picture10 = nullptr;
+  SetaClicavel* seta_esquerda = nullptr;  // Picture9
+  SetaClicavel* seta_direita = nullptr;   // Picture10
   QSlider* slider_luz = nullptr;
   QLineEdit* txt_luz = nullptr;
-  QLabel* Label15 = nullptr;
-  QLabel* Label19 = nullptr;
+  QLabel* luz_sem_cedagem = nullptr;      // Label15
+  QLabel* rotulo_limite = nullptr;        // Label19
   QSpinBox* udluz = nullptr;
   QLabel* lbludluz = nullptr;
   QSplitter* sp_ajusteluz = nullptr;
   QSplitter* spt_gridluz = nullptr;
-  platform::PictureBox* pic5_luz_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // pic5_luz
   platform::GridControl* fgajusteluz_ = nullptr;
   bool atualizando_ = false;
   QString legenda_;  // the legend this mode last wrote into the status bar

@@ -47,15 +47,15 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_contato"));
   const int d = janela.projeto().deslocamento_idioma;
   QWidget* barra = janela.area(AreaPainel::BarraContato);
-  barra->setStyleSheet(QStringLiteral("#Picture3 { background: #F0F0E0; }"));
+  barra->setStyleSheet(QStringLiteral("#barra_contato { background: #F0F0E0; }"));
   auto* linha = new QHBoxLayout;
   layout_area(barra)->addLayout(linha);
   linha->setContentsMargins(6, 2, 6, 2);
-  Label13 = new QLabel(qs(texto(43, d)), barra);
-  Label13->setObjectName(QStringLiteral("Label13"));
-  Picture16 = new QToolButton(barra);
-  Picture16->setObjectName(QStringLiteral("Picture16"));
-  Picture16->setArrowType(Qt::LeftArrow);
+  rotulo_angulo = new QLabel(qs(texto(43, d)), barra);
+  rotulo_angulo->setObjectName(QStringLiteral("rotulo_angulo"));
+  seta_esquerda = new QToolButton(barra);
+  seta_esquerda->setObjectName(QStringLiteral("seta_esquerda_angulo"));
+  seta_esquerda->setArrowType(Qt::LeftArrow);
   slider_angulo_ = new QSlider(Qt::Horizontal, barra);
   slider_angulo_->setObjectName(QStringLiteral("slider_angulo"));
   slider_angulo_->setRange(0, 350);
@@ -63,41 +63,42 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
   slider_angulo_->setPageStep(5);
   slider_angulo_->setTickPosition(QSlider::NoTicks);
   slider_angulo_->setMinimumWidth(200);
-  Picture15 = new QToolButton(barra);
-  Picture15->setObjectName(QStringLiteral("Picture15"));
-  Picture15->setArrowType(Qt::RightArrow);
+  seta_direita = new QToolButton(barra);
+  seta_direita->setObjectName(QStringLiteral("seta_direita_angulo"));
+  seta_direita->setArrowType(Qt::RightArrow);
   txt_angulo_ = new QLineEdit(QStringLiteral("0"), barra);
   txt_angulo_->setObjectName(QStringLiteral("txt_angulo"));
   txt_angulo_->setMaximumWidth(60);
-  auto* Label12 = new QLabel(QStringLiteral("°"), barra);
-  Label21 = new QLabel(qs(texto(849, d)), barra);
-  Label21->setObjectName(QStringLiteral("Label21"));
+  auto* grau_angulo = new QLabel(QStringLiteral("°"), barra);  // Label12
+  rotulo_variacao = new QLabel(qs(texto(849, d)), barra);
+  rotulo_variacao->setObjectName(QStringLiteral("rotulo_variacao"));
   cmb_varangulo_ = new QComboBox(barra);
   cmb_varangulo_->setObjectName(QStringLiteral("cmb_varangulo"));
   cmb_varangulo_->setEditable(true);
   for (const char* passo : {"0,1", "0,2", "0,5", "1,0", "2,0", "5,0", "10,0"})
     cmb_varangulo_->addItem(qs(texto_convertido(passo, d)));
   cmb_varangulo_->setCurrentIndex(6);
-  auto* Label22 = new QLabel(QStringLiteral("°"), barra);
+  auto* grau_variacao = new QLabel(QStringLiteral("°"), barra);  // Label22
   // The unit sign stays by its box; the step's caption stands apart from it and from its list.
   linha->setSpacing(4);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label13, Picture16, slider_angulo_, Picture15, txt_angulo_, Label12,
-                                                   Label21, cmb_varangulo_, Label22}) {
-    if (w == Label21) linha->addSpacing(16);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{rotulo_angulo, seta_esquerda, slider_angulo_, seta_direita, txt_angulo_,
+                                       grau_angulo, rotulo_variacao, cmb_varangulo_, grau_variacao}) {
+    if (w == rotulo_variacao) linha->addSpacing(16);
     linha->addWidget(w);
   }
   linha->addStretch(1);
 
   QWidget* area = janela.area(AreaPainel::FiguraContato);
-  pic5_angulo_ = new platform::PictureBox(area);
-  pic5_angulo_->setObjectName(QStringLiteral("pic5_angulo_desenho"));
-  layout_area(area)->addWidget(pic5_angulo_);
-  pic5_angulo_->installEventFilter(this);
-  ctx_.superficies.pic5_angulo = &pic5_angulo_->surface();
+  figura_ = new platform::PictureBox(area);
+  figura_->setObjectName(QStringLiteral("figura_contato_desenho"));
+  layout_area(area)->addWidget(figura_);
+  figura_->installEventFilter(this);
+  ctx_.superficies.contato = &figura_->surface();
 
   connect(slider_angulo_, &QSlider::valueChanged, this, [this] { protege([this] { slider_angulo_Change(); }); });
-  connect(Picture15, &QToolButton::clicked, this, [this] { protege([this] { Picture15_Click(); }); });
-  connect(Picture16, &QToolButton::clicked, this, [this] { protege([this] { Picture16_Click(); }); });
+  connect(seta_direita, &QToolButton::clicked, this, [this] { protege([this] { seta_direita_Click(); }); });
+  connect(seta_esquerda, &QToolButton::clicked, this, [this] { protege([this] { seta_esquerda_Click(); }); });
   connect(txt_angulo_, &QLineEdit::returnPressed, this, [this] { protege([this] { txt_angulo_Enter(); }); });
 }
 
@@ -114,7 +115,7 @@ void ModoContato::executa(Comando c) {
       // refreshed.
       EstadoPrograma& e = janela_.estado();
       e.modo_mover = !e.modo_mover;
-      pic5_angulo_->setCursor(e.modo_mover ? Qt::OpenHandCursor : Qt::ArrowCursor);
+      figura_->setCursor(e.modo_mover ? Qt::OpenHandCursor : Qt::ArrowCursor);
       if (!e.modo_mover) janela_.atualiza_vista_atual();
       return;
     }
@@ -152,22 +153,21 @@ void ModoContato::mostra_angulo(const ControleAngulo& c) {
 void ModoContato::mnu_modo_contato_Click() {
   if (janela_.painel_visivel(AreaPainel::FiguraContato)) return;
   CursorOcupado espera;
-  janela_.mostra_painel(AreaPainel::FiguraContato);
-  janela_.marca_comando_modo(Comando::ModoContato);
+  janela_.mostra_modo(Comando::ModoContato);
   mostra_angulo(ControleAngulo{});
   ctx_.entrada.zoom_contato = zoom_de_entrada(ctx_.entrada.zoom_contato);
   ctx_.entrada.deslocamento_vista_x = 0;
   ctx_.entrada.deslocamento_vista_y = 0;
   janela_.atualiza_vista_atual();
   janela_.define_titulo_modo(397);
-  pic5_angulo_->surface().set_fore_color(0);
+  figura_->surface().set_fore_color(0);
 }
 
 void ModoContato::atualiza_modo_contato() {
   Projeto& prj = janela_.projeto();
   if (prj.passe_atual < 2) prj.passe_atual = 2;
   sincroniza_contexto();
-  platform::DrawingSurface& s = pic5_angulo_->surface();
+  platform::DrawingSurface& s = figura_->surface();
   if (const auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) s.set_back_color(*cor);
   const int p = prj.passe_atual;
   ctx_.entrada.destino_desenho = kDestinoModo;
@@ -181,13 +181,13 @@ void ModoContato::atualiza_modo_contato() {
   escala_[3] = s.scale_height();
   // The refresh draws at the plot target of the mode: the groove at 0°.
   if (ctx_.entrada.mostra_barra_entrada) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p - 1), p - 1, 3); });
-  pic5_angulo_->refresh();
+  figura_->refresh();
   if (ctx_.entrada.mostra_canal) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p), p, 1); });
   ctx_.entrada.angulo_rotacao_desenho = 0;
-  pic5_angulo_->refresh();
+  figura_->refresh();
   protege([&] { desenha_eixos_vista(prj, ctx_); });
   escreve_dados_passe_contato();
-  pic5_angulo_->refresh();
+  figura_->refresh();
 }
 
 void ModoContato::redesenha_analise_contato() {
@@ -199,7 +199,7 @@ void ModoContato::redesenha_analise_contato() {
   ctx_.entrada.destino_desenho = kDestinoContato;
   auto passe = prj.passe_atual;
   prepara_vista_contato(prj, ctx_, passe, ctx_.entrada.zoom_contato);
-  platform::DrawingSurface& s = pic5_angulo_->surface();
+  platform::DrawingSurface& s = figura_->surface();
   escala_[0] = s.scale_left();
   escala_[1] = s.scale_top();
   escala_[2] = s.scale_width();
@@ -212,7 +212,7 @@ void ModoContato::redesenha_analise_contato() {
   protege([&] { desenha_eixos_vista(prj, ctx_); });
   ctx_.entrada.destino_desenho = destino;
   ctx_.entrada.angulo_rotacao_desenho = angulo_.angulo;
-  pic5_angulo_->refresh();
+  figura_->refresh();
 }
 
 void ModoContato::slider_angulo_Change() {
@@ -231,14 +231,14 @@ double ModoContato::angulo_da_caixa() const {
   return valor_aceito(janela_.projeto(), kRegraAngulo, txt_angulo_->text().toStdString()).value_or(angulo_.texto);
 }
 
-void ModoContato::Picture15_Click() {
+void ModoContato::seta_direita_Click() {
   angulo_.texto = angulo_da_caixa();
   mostra_angulo(seta_angulo(angulo_, passo_angulo(cmb_varangulo_->currentText().toStdString()), true));
   redesenha_analise_contato();
   escreve_dados_passe_contato();
 }
 
-void ModoContato::Picture16_Click() {
+void ModoContato::seta_esquerda_Click() {
   angulo_.texto = angulo_da_caixa();
   mostra_angulo(seta_angulo(angulo_, passo_angulo(cmb_varangulo_->currentText().toStdString()), false));
   redesenha_analise_contato();
@@ -281,17 +281,17 @@ void ModoContato::mnu_zoommenos_Click() {
 }
 
 QPointF ModoContato::em_mm(QPointF pixel) const {
-  const double w = std::max(1, pic5_angulo_->width());
-  const double h = std::max(1, pic5_angulo_->height());
+  const double w = std::max(1, figura_->width());
+  const double h = std::max(1, figura_->height());
   return {escala_[0] + escala_[2] * pixel.x() / w, escala_[1] + escala_[3] * pixel.y() / h};
 }
 
-void ModoContato::pic5_angulo_MouseDown(QPointF pixel) {
+void ModoContato::figura_MouseDown(QPointF pixel) {
   if (!janela_.estado().modo_mover) return;
   inicio_arrasto_ = em_mm(pixel);
 }
 
-void ModoContato::pic5_angulo_MouseUp(QPointF pixel) {
+void ModoContato::figura_MouseUp(QPointF pixel) {
   if (!janela_.estado().modo_mover) return;
   const QPointF fim = em_mm(pixel);
   const DeslocamentoVista d = arrasta_vista({ctx_.entrada.deslocamento_vista_x, ctx_.entrada.deslocamento_vista_y},
@@ -309,12 +309,12 @@ bool ModoContato::passe_alterado(int) {
   ctx_.entrada.deslocamento_vista_x = 0;
   ctx_.entrada.deslocamento_vista_y = 0;
   janela_.atualiza_vista_atual();
-  pic5_angulo_->surface().set_fore_color(0);
+  figura_->surface().set_fore_color(0);
   return true;
 }
 
 void ModoContato::escreve_dados_passe_contato() {
-  platform::DrawingSurface& s = pic5_angulo_->surface();
+  platform::DrawingSurface& s = figura_->surface();
   const Projeto& prj = janela_.projeto();
   const int p = prj.passe_atual;
   if (p < 1 || p > kMaxPasses) return;
@@ -326,15 +326,15 @@ void ModoContato::escreve_dados_passe_contato() {
   const std::string numero = pega_numero_desenho(prj, p);
   s.print(tipo_do_passe(prj, p) + "   " + legenda_grafico_motor(prj, p, 1, numero) + "   " +
           legenda_grafico_motor(prj, p, 2, numero));
-  pic5_angulo_->refresh();
+  figura_->refresh();
 }
 
 bool ModoContato::eventFilter(QObject* objeto, QEvent* e) {
-  if (objeto == pic5_angulo_) {
+  if (objeto == figura_) {
     if (e->type() == QEvent::MouseButtonPress)
-      protege([&] { pic5_angulo_MouseDown(static_cast<QMouseEvent*>(e)->position()); });
+      protege([&] { figura_MouseDown(static_cast<QMouseEvent*>(e)->position()); });
     else if (e->type() == QEvent::MouseButtonRelease)
-      protege([&] { pic5_angulo_MouseUp(static_cast<QMouseEvent*>(e)->position()); });
+      protege([&] { figura_MouseUp(static_cast<QMouseEvent*>(e)->position()); });
   }
   return QObject::eventFilter(objeto, e);
 }

@@ -35,17 +35,17 @@ class ModoContato : public QObject, public Modo {
   void atualiza_modo_contato();
   void redesenha_analise_contato();
   void slider_angulo_Change();
-  void Picture15_Click();  // right arrow
-  void Picture16_Click();  // left arrow
+  void seta_direita_Click();   // Picture15_Click: right arrow
+  void seta_esquerda_Click();  // Picture16_Click: left arrow
   void txt_angulo_Enter();
   void mnu_zoommais_Click();
   void mnu_zoommenos_Click();
   // Press and release over the picture, in its pixels.
-  void pic5_angulo_MouseDown(QPointF pixel);
-  void pic5_angulo_MouseUp(QPointF pixel);
+  void figura_MouseDown(QPointF pixel);  // pic5_angulo_MouseDown
+  void figura_MouseUp(QPointF pixel);    // pic5_angulo_MouseUp
 
   ContextoDesenho& contexto() { return ctx_; }
-  platform::PictureBox& pic5_angulo() { return *pic5_angulo_; }
+  platform::PictureBox& figura() { return *figura_; }
   QSlider& slider_angulo() { return *slider_angulo_; }
   QLineEdit& txt_angulo() { return *txt_angulo_; }
   QComboBox& cmb_varangulo() { return *cmb_varangulo_; }
@@ -70,14 +70,14 @@ class ModoContato : public QObject, public Modo {
   QPointF em_mm(QPointF pixel) const;
 
   JanelaModos& janela_;
-  QLabel* Label13 = nullptr;
-  QLabel* Label21 = nullptr;
-  QToolButton* Picture16 = nullptr;
-  QToolButton* Picture15 = nullptr;
+  QLabel* rotulo_angulo = nullptr;          // Label13
+  QLabel* rotulo_variacao = nullptr;        // Label21
+  QToolButton* seta_esquerda = nullptr;     // Picture16
+  QToolButton* seta_direita = nullptr;      // Picture15
   QSlider* slider_angulo_ = nullptr;
   QLineEdit* txt_angulo_ = nullptr;
   QComboBox* cmb_varangulo_ = nullptr;
-  platform::PictureBox* pic5_angulo_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // pic5_angulo
   ContextoDesenho ctx_;
   ControleAngulo angulo_;
   QPointF inicio_arrasto_;

@@ -20,7 +20,7 @@ ModoMotor::ModoMotor(JanelaModos& janela) : janela_(janela) {
   tab_motor_->setObjectName(QStringLiteral("tab_motor_abas"));
   tab_motor_->setExpanding(false);
   frame_ = new QWidget(area);
-  frame_->setObjectName(QStringLiteral("Frame1_motor"));
+  frame_->setObjectName(QStringLiteral("quadro_motor"));  // Frame1
   layout_area(area)->addWidget(tab_motor_);
   layout_area(area)->addWidget(frame_, 1);
   connect(tab_motor_, &QTabBar::currentChanged, this, [this] {
@@ -38,12 +38,10 @@ void ModoMotor::executa(Comando c) {
 }
 
 void ModoMotor::mnu_modo_motor_Click() {
-  janela_.marca_comando_modo(Comando::ModoMotor);
   CursorOcupado espera;
-  janela_.descarrega_imagens_vistas();
-  janela_.mostra_navegacao(false, false);
+  janela_.notifica(PainelTrocado{});
   Monta_Trens_Modo_Motor();
-  janela_.mostra_painel(AreaPainel::ModoMotor);
+  janela_.mostra_modo(Comando::ModoMotor);
   montando_ = true;
   tab_motor_->setCurrentIndex(std::clamp(janela_.trem_selecionado() - 1, 0, std::max(0, tab_motor_->count() - 1)));
   montando_ = false;
@@ -78,7 +76,7 @@ void ModoMotor::tab_motor_Click() {
   if (!aviso.isEmpty()) janela_.escreve_status(aviso);
   else if (avisou_) janela_.escreve_status(QString());
   avisou_ = !aviso.isEmpty();
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
   desenha_todos_graficos_motor();
 }
 
@@ -100,6 +98,13 @@ void ModoMotor::desenha_todos_graficos_motor() {
     if (p < 1 || p > kMaxPasses || prj.dados_equip[p][col_equip::tipo_canal].empty()) continue;
     c->show_chart(grafico_motor_copia(prj, p, titulo_copia_motor(prj, p, pega_numero_desenho(prj, p))));
   }
+}
+
+void ModoMotor::notifica(const Evento& evento) {
+  if (std::holds_alternative<PainelTrocado>(evento)) descarrega_imagens();
+  else if (const auto* p = std::get_if<PasseMostrado>(&evento)) desenha_graf_motor(p->passe);
+  else if (std::holds_alternative<DadosProjetoConfirmados>(evento) && janela_.comando_marcado(Comando::ModoMotor))
+    seleciona_primeira_aba_motor();
 }
 
 void ModoMotor::descarrega_imagens() {

@@ -31,16 +31,23 @@ class ModoMotor : public QObject, public Modo {
   void desenha_todos_graficos_motor();
 
   QTabBar& abas() { return *tab_motor_; }
-  QWidget& Frame1() { return *frame_; }
+  QWidget& quadro() { return *frame_; }  // Frame1
   // The chart copies of the grid (copy k at index k - 1) and the technical chart.
   const std::vector<platform::ChartView*>& copias() const { return graf_motor_; }
   platform::ChartView& graf_motorMT() { return *graf_motorMT_; }
   int passes_trem_visualizacao() const { return passes_trem_; }
 
+  // The chart copies let go.
+  void descarrega_imagens();
+  // The technical view's motor chart of pass p.
+  void desenha_graf_motor(int p);
+  // The first train tab selected (the grid built again).
+  void seleciona_primeira_aba_motor();
+
   // --- Steps of the main window ---
-  void descarrega_imagens() override;
-  void desenha_graf_motor(int p) override;
-  void seleciona_primeira_aba_motor() override;
+  // The chart copies go with the pane; the technical chart follows the pass shown; the grid is
+  // built again from the first train when the data editor is confirmed in this mode.
+  void notifica(const Evento& evento) override;
 
  private:
   JanelaModos& janela_;

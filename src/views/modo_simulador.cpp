@@ -61,10 +61,10 @@ ModoSimulador::ModoSimulador(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_simulador"));
   cria_painel(janela.area(AreaPainel::ValoresSimulador));
   QWidget* area_figura = janela.area(AreaPainel::FiguraSimulador);
-  Picture5_ = new platform::PictureBox(area_figura);
-  Picture5_->setObjectName(QStringLiteral("Picture5_desenho"));
-  layout_de(area_figura)->addWidget(Picture5_);
-  ctx_.superficies.Picture5 = &Picture5_->surface();
+  figura_ = new platform::PictureBox(area_figura);
+  figura_->setObjectName(QStringLiteral("figura_simulador_desenho"));
+  layout_de(area_figura)->addWidget(figura_);
+  ctx_.superficies.simulador = &figura_->surface();
 
   passos_.grava = [this] { grava_projeto(janela_.projeto()); };
   passos_.carrega = [this] { carrega_projeto(janela_.projeto()); };
@@ -77,10 +77,10 @@ ModoSimulador::ModoSimulador(JanelaModos& janela) : janela_(janela) {
 }
 
 void ModoSimulador::cria_painel(QWidget* area) {
-  auto* pic1 = new QWidget(area);
-  pic1->setObjectName(QStringLiteral("pic1_valores"));
-  layout_de(area)->addWidget(pic1);
-  auto* grade = new QGridLayout(pic1);
+  auto* valores = new QWidget(area);  // the rows of pic1
+  valores->setObjectName(QStringLiteral("valores_simulador_linhas"));
+  layout_de(area)->addWidget(valores);
+  auto* grade = new QGridLayout(valores);
   grade->setVerticalSpacing(6);
   const int d = janela_.projeto().deslocamento_idioma;
   struct Def {
@@ -89,49 +89,50 @@ void ModoSimulador::cria_painel(QWidget* area) {
     const char *rotulo, *esquerda, *slider, *direita, *caixa, *unidade;
     int texto;
   };
+  // The row labels of the gap, the temperature and the diameter were Label1, Label2 and Label4.
   const Def defs[] = {
-      {&painel_.luz, LinhaValor::Luz, "Label1", "seta_luz_esquerda", "sl1", "seta_luz_direita", "txt_luz_simulador",
-       "mm", 251},
-      {&painel_.temperatura, LinhaValor::Temperatura, "Label2", "seta_temp_esquerda", "sl2", "seta_temp_direita",
-       "txt_temperatura_simulador", "°C", 300},
+      {&painel_.luz, LinhaValor::Luz, "rotulo_luz_simulador", "seta_luz_esquerda", "sl1", "seta_luz_direita",
+       "txt_luz_simulador", "mm", 251},
+      {&painel_.temperatura, LinhaValor::Temperatura, "rotulo_temperatura", "seta_temp_esquerda", "sl2",
+       "seta_temp_direita", "txt_temperatura_simulador", "°C", 300},
       {&painel_.rotacao, LinhaValor::Rotacao, "im_setarotacaoe", "seta_esquerda_rotacao", "slider_rotacao",
        "seta_rotacao_direita", "txt_rotacao_simulador", "rpm", 785},
-      {&painel_.diametro, LinhaValor::Diametro, "Label4", "seta_diametro_esquerda", "slider_diametro",
+      {&painel_.diametro, LinhaValor::Diametro, "rotulo_diametro", "seta_diametro_esquerda", "slider_diametro",
        "seta_diametro_direita", "txt_diametro_simulador", "mm", 786},
   };
   int r = 0;
   for (const Def& def : defs) {
-    Linha l{def.modelo, def.valor, new QSlider(Qt::Horizontal, pic1), new QLineEdit(pic1),
-            new SetaClicavel(true, def.esquerda, pic1), new SetaClicavel(false, def.direita, pic1)};
+    Linha l{def.modelo, def.valor, new QSlider(Qt::Horizontal, valores), new QLineEdit(valores),
+            new SetaClicavel(true, def.esquerda, valores), new SetaClicavel(false, def.direita, valores)};
     l.slider->setObjectName(QString::fromLatin1(def.slider));
     l.slider->setMinimumWidth(105);
     l.caixa->setObjectName(QString::fromLatin1(def.caixa));
     largura_caixa(l.caixa);
-    grade->addWidget(rotulo(pic1, def.rotulo, qs(texto(def.texto, d))), r, 0);
+    grade->addWidget(rotulo(valores, def.rotulo, qs(texto(def.texto, d))), r, 0);
     grade->addWidget(l.esquerda, r, 1);
     grade->addWidget(l.slider, r, 2);
     grade->addWidget(l.direita, r, 3);
     grade->addWidget(l.caixa, r, 4);
-    grade->addWidget(new QLabel(QString::fromUtf8(def.unidade), pic1), r, 5);
+    grade->addWidget(new QLabel(QString::fromUtf8(def.unidade), valores), r, 5);
     linhas_.push_back(l);
     ++r;
   }
-  grade->addWidget(rotulo(pic1, "Label5", qs(texto(287, d))), r, 0);
-  cmb_aco_laminado = new QComboBox(pic1);
+  grade->addWidget(rotulo(valores, "rotulo_aco", qs(texto(287, d))), r, 0);  // Label5
+  cmb_aco_laminado = new QComboBox(valores);
   cmb_aco_laminado->setObjectName(QStringLiteral("cmb_aco_laminado"));
   cmb_aco_laminado->setEditable(true);
   cmb_aco_laminado->setInsertPolicy(QComboBox::NoInsert);
   grade->addWidget(cmb_aco_laminado, r, 1, 1, 3);
-  txt_fator_simulador = new QLineEdit(pic1);
+  txt_fator_simulador = new QLineEdit(valores);
   txt_fator_simulador->setObjectName(QStringLiteral("txt_fator_simulador"));
   largura_caixa(txt_fator_simulador);
   grade->addWidget(txt_fator_simulador, r, 4);
   ++r;
-  grade->addWidget(rotulo(pic1, "Label3", qs(texto(824, d))), r, 0, 1, 4);
-  Label14 = rotulo(pic1, "Label14", QString());
-  Label14->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
-  grade->addWidget(Label14, r, 4);
-  grade->addWidget(new QLabel(QStringLiteral("mm"), pic1), r, 5);
+  grade->addWidget(rotulo(valores, "rotulo_luz_sem_cedagem_simulador", qs(texto(824, d))), r, 0, 1, 4);  // Label3
+  luz_sem_cedagem = rotulo(valores, "luz_sem_cedagem_simulador", QString());
+  luz_sem_cedagem->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
+  grade->addWidget(luz_sem_cedagem, r, 4);
+  grade->addWidget(new QLabel(QStringLiteral("mm"), valores), r, 5);
   grade->setRowStretch(r + 1, 1);
   grade->setColumnStretch(2, 1);
 
@@ -255,7 +256,7 @@ void ModoSimulador::mostra_painel() {
   txt_fator_simulador->setEnabled(painel_.fator_habilitado);
   cmb_aco_laminado->setEnabled(painel_.aco_habilitado);
   if (!cmb_aco_laminado->hasFocus() && cmb_aco_laminado->currentText() != qs(painel_.aco)) mostra_aco();
-  Label14->setText(qs(painel_.luz_sem_cedagem));
+  luz_sem_cedagem->setText(qs(painel_.luz_sem_cedagem));
   atualizando_ = false;
 }
 
@@ -268,14 +269,14 @@ void ModoSimulador::mnu_modo_simulador_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     Projeto& prj = janela_.projeto();
-    janela_.entra_modo(Comando::ModoSimulador);
+    janela_.mostra_modo(Comando::ModoSimulador);
     carrega_combo_acos_simulador();
     valores_entrada_simulador(prj, painel_);
     // The simulator shows the pass the program is on, with the ranges of its stand: the same
     // panel a click on that stand or a pass step to it gives.
     const int t = DevolveTremAtual(prj, prj.passe_atual);
     if (t >= 1 && t <= kMaxTrens && prj.trens_laminador[t].tipo_do_trem == texto(398, prj.deslocamento_idioma))
-      janela_.seleciona_gaiola_simulador();
+      janela_.notifica(SimuladorEmTremContinuo{});
     configura_faixas();
     mostra_painel();
     janela_.atualiza_vista_atual();
@@ -304,8 +305,8 @@ void ModoSimulador::habilita_desenho(bool sim) { janela_.habilita_botao(Comando:
 void ModoSimulador::atualiza_modo_simulador() {
   // A stand that does not roll, picked in the strip: no pass is shown and nothing takes input.
   if (gaiola_nao_laminada_mostrada(janela_, true)) {
-    Picture5_->surface().cls();
-    Picture5_->refresh();
+    figura_->surface().cls();
+    figura_->refresh();
     desabilita_controles_simulador(painel_);
     habilita_desenho(false);
     mostra_painel();
@@ -314,14 +315,14 @@ void ModoSimulador::atualiza_modo_simulador() {
   // Another pass (a step, a click, the go-to window), or rows left disabled: the ranges of its stand.
   if (janela_.projeto().passe_atual != passe_faixas_ || !painel_.fator_habilitado) configura_faixas();
   sincroniza_contexto_modo(janela_, ctx_, VistaDesenhada::Simulador);
-  desenha_figura_passe(janela_, ctx_, *Picture5_, VistaAtualizada::Simulador, 2, false);
+  desenha_figura_passe(janela_, ctx_, *figura_, VistaAtualizada::Simulador, 2, false);
   escreve_valores_simulador(janela_.projeto(), painel_);
   mostra_painel();
 }
 
 void ModoSimulador::escreve_dados_passe_simulador() {
-  janela_.escreve_legenda_passe(VistaAtualizada::Simulador, Picture5_->surface());
-  Picture5_->refresh();
+  janela_.escreve_legenda_passe(VistaAtualizada::Simulador, figura_->surface());
+  figura_->refresh();
   escreve_valores_simulador(janela_.projeto(), painel_);
   mostra_painel();
 }
@@ -355,6 +356,10 @@ void ModoSimulador::aplica_valores_online(const ValoresOnline& v) {
   });
 }
 
+void ModoSimulador::notifica(const Evento& evento) {
+  if (const auto* g = std::get_if<GaiolaEscolhida>(&evento)) gaiola_escolhida_simulador(g->trem, g->gaiola, g->lamina);
+}
+
 void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {
   if (lamina) {
     // The stand's icon pressed: the motor-speed row takes input until its ranges say otherwise.
@@ -367,8 +372,8 @@ void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina
   } else {
     // A stand that does not roll: its pass is not shown, nothing takes input, no groove drawing.
     desabilita_controles_simulador(painel_);
-    Picture5_->surface().cls();
-    Picture5_->refresh();
+    figura_->surface().cls();
+    figura_->refresh();
     habilita_desenho(false);
   }
   mostra_painel();

@@ -30,7 +30,7 @@ class ModoSimulador : public QObject, public Modo {
   explicit ModoSimulador(JanelaModos& janela);
 
   PainelSimulador& painel() { return painel_; }
-  platform::PictureBox& Picture5() { return *Picture5_; }
+  platform::PictureBox& figura() { return *figura_; }
   // The steps of the edit cycle the controls run; tests may replace them.
   PassosCiclo& passos() { return passos_; }
 
@@ -53,9 +53,11 @@ class ModoSimulador : public QObject, public Modo {
   void reinicia_para_projeto_novo() override;
   void projeto_carregado() override { carrega_combo_acos_simulador(); }
   void aplica_valores_online(const ValoresOnline& v) override;
-  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) override;
+  // A stand picked in the simulator's strip: the slider ranges set, the rows enabled or disabled.
+  void notifica(const Evento& evento) override;
 
  private:
+  void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina);
   struct Linha {
     LinhaSimulador* modelo;
     LinhaValor valor;
@@ -88,10 +90,10 @@ class ModoSimulador : public QObject, public Modo {
   PassosCiclo passos_;
   ContextoDesenho ctx_;
   std::vector<Linha> linhas_;
-  platform::PictureBox* Picture5_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // Picture5
   QComboBox* cmb_aco_laminado = nullptr;
   QLineEdit* txt_fator_simulador = nullptr;
-  QLabel* Label14 = nullptr;
+  QLabel* luz_sem_cedagem = nullptr;  // Label14
   int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
   bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's
 };

@@ -51,55 +51,41 @@ QPixmap amostra_esquema(int esquema) {
 ModoTecnico::ModoTecnico(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_tecnico"));
   QWidget* area_grade = janela.area(AreaPainel::GradeTecnica);
-  painel_ = new PainelGradeTecnica(area_grade);
+  painel_ = new PainelGradeTecnica(janela, area_grade);
   layout_de(area_grade)->addWidget(painel_);
   QWidget* area_figura = janela.area(AreaPainel::FiguraTecnica);
-  picture55_ = new platform::PictureBox(area_figura);
-  picture55_->setObjectName(QStringLiteral("picture55_desenho"));
-  layout_de(area_figura)->addWidget(picture55_);
-  ctx_.superficies.picture55 = &picture55_->surface();
+  figura_ = new platform::PictureBox(area_figura);
+  figura_->setObjectName(QStringLiteral("figura_tecnica_desenho"));
+  layout_de(area_figura)->addWidget(figura_);
+  ctx_.superficies.tecnica = &figura_->surface();
 
   // The grid's column widths are the window's settings: written back as the user resizes them.
-  connect(painel_->fg1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+  connect(painel_->grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
     if (!aplicando_larguras_) janela_.colunas_grade_tecnica() = painel_->larguras_colunas();
   });
+}
 
-  auto& l = painel_->ligacoes();
-  l.projeto = [this]() -> Projeto& { return janela_.projeto(); };
-  l.mostra_status = [this](const QString& t) { janela_.escreve_status(t); };
-  l.atualiza_vista_atual = [this] { janela_.atualiza_vista_atual(); };
-  l.modo_tecnico_marcado = [this] { return janela_.modos().modo_tecnico; };
-  l.modo_simulador_habilitado = [this] { return janela_.comando_habilitado(Comando::ModoSimulador); };
-  l.um_passe_marcado = [this] { return janela_.comando_marcado(Comando::UmPasse); };
-  l.todos_passes_marcado = [this] { return janela_.comando_marcado(Comando::TodosPasses); };
-  l.mnu_umpasse_Click = [this] { janela_.executa_comando(Comando::UmPasse); };
-  l.desenha_todos_passes = [this] { janela_.desenha_todos_passes(); };
-  l.habilita_canal_usinado = [this](bool sim) { janela_.habilita_botao(Comando::CanalUsinado, sim); };
-  l.escreve_dados_passe_trem = [this](int) { janela_.escreve_dados_passe_trem(); };
-  l.erro_gravacao = [this](const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); };
-  l.desenho = [this] {
-    DesenhoModoTecnico d;
-    const EstadoPrograma& e = janela_.estado();
-    d.mostra_canal = e.mostra_canal;
-    d.mostra_barra_entrada = e.mostra_barra_entrada;
-    d.mostra_barra_saida = e.mostra_barra_saida;
-    d.redesenha_vista = [this](int p) {
-      auto passe = static_cast<std::int16_t>(p);
-      redesenha_vista(janela_.projeto(), ctx_, passe);
-    };
-    d.pinta_fundo = [this] {
-      if (auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) ctx_.superficies.picture55->set_back_color(*cor);
-    };
-    d.desenha_passe = [this](const std::string& tipo, int p, int parte) {
-      ctx_.superficies.picture55->set_draw_style(platform::DrawStyle::Solid);
-      ::desenha_passe(janela_.projeto(), ctx_, tipo, p, parte);
-    };
-    d.atualiza_figuras = [this] { picture55_->refresh(); };
-    d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
-    d.desenha_graf_motor = [this](int p) { janela_.desenha_graf_motor(p); };
-    return d;
+DesenhoModoTecnico ModoTecnico::desenho() {
+  DesenhoModoTecnico d;
+  const EstadoPrograma& e = janela_.estado();
+  d.mostra_canal = e.mostra_canal;
+  d.mostra_barra_entrada = e.mostra_barra_entrada;
+  d.mostra_barra_saida = e.mostra_barra_saida;
+  d.redesenha_vista = [this](int p) {
+    auto passe = static_cast<std::int16_t>(p);
+    redesenha_vista(janela_.projeto(), ctx_, passe);
   };
-
+  d.pinta_fundo = [this] {
+    if (auto cor = cor_do_esquema_em_uso(ctx_.entrada.esquema_cores, 1)) ctx_.superficies.tecnica->set_back_color(*cor);
+  };
+  d.desenha_passe = [this](const std::string& tipo, int p, int parte) {
+    ctx_.superficies.tecnica->set_draw_style(platform::DrawStyle::Solid);
+    ::desenha_passe(janela_.projeto(), ctx_, tipo, p, parte);
+  };
+  d.atualiza_figuras = [this] { figura_->refresh(); };
+  d.desenha_eixos_vista = [this] { ::desenha_eixos_vista(janela_.projeto(), ctx_); };
+  d.desenha_graf_motor = [this](int p) { janela_.notifica(PasseMostrado{p}); };
+  return d;
 }
 
 void ModoTecnico::reinicia_para_projeto_novo() { painel_->estado().reinicia_para_projeto_novo(); }
@@ -107,6 +93,10 @@ void ModoTecnico::reinicia_para_projeto_novo() { painel_->estado().reinicia_para
 void ModoTecnico::projeto_carregado() { painel_->estado().recolher_esforcos_pendente = true; }
 
 void ModoTecnico::apos_redimensionar() { painel_->preenche_grade_tecnica(); }
+
+void ModoTecnico::notifica(const Evento& evento) {
+  if (std::holds_alternative<GradeTecnicaDesatualizada>(evento)) painel_->preenche_grade_tecnica();
+}
 
 void ModoTecnico::sincroniza_contexto() {
   const EstadoPrograma& e = janela_.estado();
@@ -143,12 +133,12 @@ void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
   // edit, the picture shows no pass and the groove cannot be drawn, until a rolling stand is picked.
   const bool nao_lamina = gaiola_nao_laminada_mostrada(janela_, false);
   painel_->redesenho_redimensionamento = janela_.estado().restaura_passe_guardado;
-  painel_->atualiza_modo_tecnico(apenas_grade || nao_lamina);
+  painel_->atualiza_modo_tecnico(apenas_grade || nao_lamina, desenho());
   painel_->redesenho_redimensionamento = false;
   if (nao_lamina) {
-    painel_->fg1->setEnabled(false);
-    picture55_->surface().cls();
-    picture55_->refresh();
+    painel_->grade->setEnabled(false);
+    figura_->surface().cls();
+    figura_->refresh();
   }
   if (!apenas_grade) janela_.habilita_botao(Comando::DesenhoCanal, !nao_lamina);
 }

@@ -13,6 +13,7 @@
 
 class QPixmap;
 class PainelGradeTecnica;
+struct DesenhoModoTecnico;
 namespace platform {
 class PictureBox;
 }
@@ -29,7 +30,7 @@ class ModoTecnico : public QObject, public Modo {
   explicit ModoTecnico(JanelaModos& janela);
 
   PainelGradeTecnica& painel() { return *painel_; }
-  platform::PictureBox& picture55() { return *picture55_; }
+  platform::PictureBox& figura() { return *figura_; }
   // The drawing context of the technical picture.
   ContextoDesenho& contexto() { return ctx_; }
 
@@ -42,13 +43,16 @@ class ModoTecnico : public QObject, public Modo {
   void reinicia_para_projeto_novo() override;  // the grid's sections to their initial state
   void projeto_carregado() override;           // the loads section to its initial state
   void apos_redimensionar() override;          // the whole grid refilled
+  void notifica(const Evento& evento) override;  // the grid refilled when it falls behind
 
  private:
   void sincroniza_contexto();
+  // The drawing steps and display switches of the technical picture for the grid's refresh.
+  DesenhoModoTecnico desenho();
 
   JanelaModos& janela_;
   PainelGradeTecnica* painel_ = nullptr;
-  platform::PictureBox* picture55_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // picture55
   ContextoDesenho ctx_;
   bool larguras_aplicadas_ = false;
   bool aplicando_larguras_ = false;

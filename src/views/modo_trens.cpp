@@ -116,19 +116,19 @@ void ModoTrens::passo(Sentido sentido) {
   if (m.modo_tecnico || m.modo_simulador) {
     const Painel p = m.modo_tecnico ? Painel::Tecnico : Painel::Simulador;
     PainelTrens& pt = painel(p);
-    aplica(p, passo_faixa(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual, sentido, estado.repetindo_passos));
+    aplica(p, passo_faixa(prj, pt.estado, pt.faixa->largura_twips(), prj.passe_atual, sentido, /*repetindo=*/false));
   } else if (m.modo_ajuste_luz || m.modo_contato || janela_.comando_marcado(Comando::UmPasse)) {
     // The views of one pass: the neighbouring row of the rolling stands, then the motor chart;
     // at the first pass the gap and one-pass views redraw the chart only, the contact view nothing.
     if (const auto novo = passo_vista_analise(prj, prj.passe_atual, sentido)) {
       janela_.vai_para_passe(*novo);
-      janela_.desenha_graf_motor(janela_.projeto().passe_atual);
+      janela_.notifica(PasseMostrado{janela_.projeto().passe_atual});
     } else if (sentido == Sentido::Anterior && !m.modo_contato) {
-      janela_.desenha_graf_motor(prj.passe_atual);
+      janela_.notifica(PasseMostrado{prj.passe_atual});
     }
   } else {
     // Any other view (the motor mode): no pass changes, the motor chart is drawn again.
-    janela_.desenha_graf_motor(prj.passe_atual);
+    janela_.notifica(PasseMostrado{prj.passe_atual});
   }
 }
 
@@ -157,7 +157,7 @@ void ModoTrens::clica_icone(Painel p, int icone, Qt::MouseButton botao, const QP
   if (p == Painel::Tecnico && !novo && pt.estado.gaiola_nao_laminada && painel_visivel(p))
     janela_.atualiza_vista_atual();
   if (p == Painel::Simulador && gaiola && (novo || pt.estado.gaiola_nao_laminada))
-    janela_.gaiola_escolhida_simulador(gaiola->trem, gaiola->gaiola, novo.has_value());
+    janela_.notifica(GaiolaEscolhida{gaiola->trem, gaiola->gaiola, novo.has_value()});
 }
 
 void ModoTrens::aplica(Painel p, std::optional<int> passe) {
@@ -285,6 +285,11 @@ void ModoTrens::seleciona_aba_e_gaiola() {
   pt.estado.gaiola_nao_laminada.reset();
   sincroniza(Painel::Tecnico, true);
   redesenha(Painel::Tecnico);
+}
+
+void ModoTrens::notifica(const Evento& evento) {
+  if (std::holds_alternative<SimuladorEmTremContinuo>(evento)) seleciona_aba_e_gaiola_simulador();
+  else if (std::holds_alternative<DadosPasseAlterados>(evento)) escreve_dados_passe_trem();
 }
 
 void ModoTrens::seleciona_aba_e_gaiola_simulador() {

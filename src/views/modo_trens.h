@@ -1,6 +1,7 @@
 // The train panels of the main window: the train tabs and the stand strip of the technical panel
-// (ts22, pic33, udtrens, sstrens) and of the simulator panel (ts2, pic3, udtrens_s, sstrens_s), the
-// pass and train commands of the mill menu, the page steppers and the icon clicks.
+// (abas_trens, figura_trens, seletor_trem, rotulo_trem: the original's ts22, pic33, udtrens,
+// sstrens) and of the simulator panel (the same with _simulador: ts2, pic3, udtrens_s, sstrens_s),
+// the pass and train commands of the mill menu, the page steppers and the icon clicks.
 //
 // Every decision is a plain function of model/navegacao (which pass a step, a tab, a page or a
 // click makes current; what a page of a strip shows); this class applies it: it makes the pass
@@ -46,13 +47,17 @@ class ModoTrens : public QObject, public Modo {
   bool desenha_trens_simulador() override;
   void seleciona_primeira_aba_trem() override;
   void seleciona_aba_e_gaiola() override;
-  void seleciona_aba_e_gaiola_simulador() override;
   bool passe_alterado(int p) override;
-  void escreve_dados_passe_trem() override;
+  // The simulator entered on a continuous train: its train tab and stand icon selected. The data
+  // of the current pass changed: the caption over the technical train diagram written again.
+  void notifica(const Evento& evento) override;
   // The caption of the current pass in the simulator, gap-adjustment and contact pictures.
   bool escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
 
  private:
+  void seleciona_aba_e_gaiola_simulador();
+  void escreve_dados_passe_trem();
+
   struct PainelTrens {
     JanelaModos::ControlesTrens controles;
     FaixaTrens* faixa = nullptr;

@@ -37,10 +37,10 @@ void fixa_tamanho_tela(Projeto& prj, const ContextoDesenho& ctx) {
 DrawingSurface* superficie_modo(const ContextoDesenho& ctx) {
   const SuperficiesDesenho& s = ctx.superficies;
   switch (ctx.entrada.vista) {
-    case VistaDesenhada::Simulador: return s.Picture5;
-    case VistaDesenhada::Tecnica: return s.picture55;
-    case VistaDesenhada::AjusteLuz: return s.pic5_luz;
-    case VistaDesenhada::Contato: return s.pic5_angulo;
+    case VistaDesenhada::Simulador: return s.simulador;
+    case VistaDesenhada::Tecnica: return s.tecnica;
+    case VistaDesenhada::AjusteLuz: return s.ajuste_luz;
+    case VistaDesenhada::Contato: return s.contato;
     case VistaDesenhada::Nenhuma: break;
   }
   return nullptr;
@@ -157,20 +157,20 @@ void prepara_vista_com_anterior(Projeto& prj, ContextoDesenho& ctx, DrawingSurfa
 }  // namespace
 
 void prepara_vista_simulador(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
-  prepara_vista_com_anterior(prj, ctx, ctx.superficies.Picture5, passe);
+  prepara_vista_com_anterior(prj, ctx, ctx.superficies.simulador, passe);
 }
 void prepara_vista_tecnica(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
-  prepara_vista_com_anterior(prj, ctx, ctx.superficies.picture55, passe);
+  prepara_vista_com_anterior(prj, ctx, ctx.superficies.tecnica, passe);
 }
 void prepara_vista_ajuste_luz(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
-  prepara_vista_com_anterior(prj, ctx, ctx.superficies.pic5_luz, passe);
+  prepara_vista_com_anterior(prj, ctx, ctx.superficies.ajuste_luz, passe);
 }
 void prepara_vista_um_passe(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
-  prepara_vista_com_anterior(prj, ctx, ctx.superficies.Picture11, passe);
+  prepara_vista_com_anterior(prj, ctx, ctx.superficies.um_passe, passe);
 }
 
 void prepara_vista_contato(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe, std::optional<double> zoom) {
-  DrawingSurface* p = ctx.superficies.pic5_angulo;
+  DrawingSurface* p = ctx.superficies.contato;
   if (!p) return;
   mede_e_limpa(prj, ctx, *p);
   if (passe <= 0) passe = 2;
@@ -346,7 +346,7 @@ Alvo alvo_do_destino(const ContextoDesenho& ctx, Plotador pl) {
       }
       break;
     case kDestinoContato:
-      a.superficie = s.pic5_angulo;
+      a.superficie = s.contato;
       a.contato = pl != Plotador::Barra2;
       a.fecha = true;
       break;
@@ -355,7 +355,7 @@ Alvo alvo_do_destino(const ContextoDesenho& ctx, Plotador pl) {
       a.fecha = true;
       break;
     case kDestinoUmPasse:
-      a.superficie = s.Picture11;
+      a.superficie = s.um_passe;
       a.fecha = true;
       break;
     default:

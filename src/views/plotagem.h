@@ -37,11 +37,11 @@ enum class VistaDesenhada { Nenhuma, Simulador, Tecnica, AjusteLuz, Contato };
 
 // The drawing surfaces the plotters draw on; a missing one is nullptr (nothing is drawn there).
 struct SuperficiesDesenho {
-  platform::DrawingSurface* Picture5 = nullptr;     // simulator
-  platform::DrawingSurface* picture55 = nullptr;    // technical mode
-  platform::DrawingSurface* pic5_luz = nullptr;     // gap adjustment
-  platform::DrawingSurface* pic5_angulo = nullptr;  // contact analysis
-  platform::DrawingSurface* Picture11 = nullptr;    // one-pass view
+  platform::DrawingSurface* simulador = nullptr;   // Picture5: simulator
+  platform::DrawingSurface* tecnica = nullptr;     // picture55: technical mode
+  platform::DrawingSurface* ajuste_luz = nullptr;  // pic5_luz: gap adjustment
+  platform::DrawingSurface* contato = nullptr;     // pic5_angulo: contact analysis
+  platform::DrawingSurface* um_passe = nullptr;    // Picture11: one-pass view
   platform::DrawingSurface* desenho_canal = nullptr;  // groove drawing window
   platform::DrawingSurface* impressora = nullptr;     // the printed page while printing
   std::vector<platform::DrawingSurface*> pic_todos;   // thumbnails of the all-passes view, by index

@@ -22,7 +22,7 @@ void PlotadorVista::desenha_barra_entrada(const std::string& tipo_canal, int pas
 
 void PlotadorVista::largura_traco(int largura, bool miniatura) {
   const SuperficiesDesenho& s = ctx_.superficies;
-  for (DrawingSurface* p : {s.Picture5, s.picture55, s.pic5_luz, s.pic5_angulo, s.Picture11})
+  for (DrawingSurface* p : {s.simulador, s.tecnica, s.ajuste_luz, s.contato, s.um_passe})
     if (p) p->set_draw_width(largura);
   if (miniatura)
     if (DrawingSurface* m = s.miniatura(ctx_.entrada.indice_miniatura)) m->set_draw_width(largura);
@@ -32,9 +32,9 @@ void PlotadorVista::largura_traco(int largura, bool miniatura) {
 
 void PlotadorVista::prepara_traco_canal() {
   const SuperficiesDesenho& s = ctx_.superficies;
-  if (ctx_.entrada.destino_desenho == kDestinoContato && s.pic5_angulo) s.pic5_angulo->set_draw_width(1);
-  if (s.pic5_luz) s.pic5_luz->set_fore_color(platform::kBlack);
-  if (s.pic5_angulo) s.pic5_angulo->set_fore_color(platform::kBlack);
+  if (ctx_.entrada.destino_desenho == kDestinoContato && s.contato) s.contato->set_draw_width(1);
+  if (s.ajuste_luz) s.ajuste_luz->set_fore_color(platform::kBlack);
+  if (s.contato) s.contato->set_fore_color(platform::kBlack);
 }
 
 double PlotadorVista::meia_largura_vista() {
@@ -42,9 +42,9 @@ double PlotadorVista::meia_largura_vista() {
   DrawingSurface* p = nullptr;
   switch (ctx_.entrada.destino_desenho) {
     case kDestinoModo: p = superficie_modo(ctx_); break;
-    case kDestinoContato: p = ctx_.superficies.pic5_angulo; break;
+    case kDestinoContato: p = ctx_.superficies.contato; break;
     case kDestinoMiniatura: p = ctx_.superficies.miniatura(ctx_.entrada.indice_miniatura); break;
-    case kDestinoUmPasse: p = ctx_.superficies.Picture11; break;
+    case kDestinoUmPasse: p = ctx_.superficies.um_passe; break;
     default: break;
   }
   return p ? std::fabs(p->scale_width()) / 2 : 0;
@@ -67,7 +67,7 @@ void desenha_passe(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo_c
 }
 
 void desenha_vista_tecnica(Projeto& prj, ContextoDesenho& ctx) {
-  DrawingSurface* p = ctx.superficies.picture55;
+  DrawingSurface* p = ctx.superficies.tecnica;
   if (!p || prj.passe_atual > prj.passes_analisados) return;
   const int destino = ctx.entrada.destino_desenho;
   const EntradaDesenho entrada = ctx.entrada;

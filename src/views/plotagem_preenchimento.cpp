@@ -117,23 +117,23 @@ void preenche_secao(Projeto&, ContextoDesenho& ctx) {
   const int d = e.destino_desenho;
   DrawingSurface* p = nullptr;
   if (e.vista == VistaDesenhada::Simulador) {
-    if (d == kDestinoModo) p = s.Picture5;
+    if (d == kDestinoModo) p = s.simulador;
   } else if (e.vista == VistaDesenhada::Tecnica) {
-    if (d == kDestinoModo) p = s.picture55;
+    if (d == kDestinoModo) p = s.tecnica;
   } else if (e.vista == VistaDesenhada::AjusteLuz) {
-    if (d == kDestinoModo) p = s.pic5_luz;
+    if (d == kDestinoModo) p = s.ajuste_luz;
   } else if (e.vista == VistaDesenhada::Contato) {
-    if (d == kDestinoModo || d == kDestinoContato) p = s.pic5_angulo;
+    if (d == kDestinoModo || d == kDestinoContato) p = s.contato;
   } else if (e.vista_todos_passes) {
     if (d == kDestinoMiniatura) p = s.miniatura(e.indice_miniatura);
   } else if (e.vista_um_passe) {
-    if (d == kDestinoModo || d == kDestinoUmPasse) p = s.Picture11;
+    if (d == kDestinoModo || d == kDestinoUmPasse) p = s.um_passe;
   }
   if (!p) return;
   const auto cor = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 2);
   if (!cor) return;
   preenche_lacos(*p, contorno_da_figura(ctx, *p, kMagenta), *cor, kMagenta);
-  if (p == s.pic5_angulo) ctx.saida.cor_preenchimento_contato = *cor;
+  if (p == s.contato) ctx.saida.cor_preenchimento_contato = *cor;
 }
 
 void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
@@ -144,17 +144,17 @@ void preenche_secao_impressora(Projeto&, ContextoDesenho& ctx) {
   switch (ctx.entrada.destino_desenho) {
     case kDestinoModo:
       if (e.vista == VistaDesenhada::Simulador)
-        p = s.Picture5, tipo = Simulador;
+        p = s.simulador, tipo = Simulador;
       else if (e.vista == VistaDesenhada::Tecnica)
-        p = s.picture55, tipo = TecnicaOuLuz;
+        p = s.tecnica, tipo = TecnicaOuLuz;
       else if (e.vista == VistaDesenhada::AjusteLuz)
-        p = s.pic5_luz, tipo = TecnicaOuLuz;
+        p = s.ajuste_luz, tipo = TecnicaOuLuz;
       break;
     case kDestinoMiniatura:
       if (e.vista_todos_passes) p = s.miniatura(e.indice_miniatura), tipo = MiniaturaOuUmPasse;
       break;
     case kDestinoUmPasse:
-      if (e.vista_um_passe) p = s.Picture11, tipo = MiniaturaOuUmPasse;
+      if (e.vista_um_passe) p = s.um_passe, tipo = MiniaturaOuUmPasse;
       break;
     default:
       break;
@@ -192,11 +192,11 @@ void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::
   bool miniatura = false;
   switch (ctx.entrada.destino_desenho) {
     case kDestinoModo: p = superficie_modo(ctx); break;
-    case kDestinoContato: p = s.pic5_angulo; break;
+    case kDestinoContato: p = s.contato; break;
     case kDestinoMiniatura:
       if (ctx.entrada.vista_todos_passes) p = s.miniatura(ctx.entrada.indice_miniatura), miniatura = true;
       break;
-    case kDestinoUmPasse: p = s.Picture11; break;
+    case kDestinoUmPasse: p = s.um_passe; break;
     default: break;
   }
   if (p) {
@@ -222,6 +222,6 @@ void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::
     p->line(0, static_cast<float>(y0), 0, static_cast<float>(y1));
     p->set_draw_style(estilo);
   }
-  if (s.pic5_luz) s.pic5_luz->set_fore_color(kMagenta);
-  if (s.pic5_angulo) s.pic5_angulo->set_fore_color(kMagenta);
+  if (s.ajuste_luz) s.ajuste_luz->set_fore_color(kMagenta);
+  if (s.contato) s.contato->set_fore_color(kMagenta);
 }

@@ -24,7 +24,7 @@ VistaTodosPasses::VistaTodosPasses(JanelaModos& janela) : janela_(janela) {
   tab_todos_->setObjectName(QStringLiteral("tab_todos_abas"));
   tab_todos_->setExpanding(false);
   frame_ = new QWidget(area);
-  frame_->setObjectName(QStringLiteral("Frame1_todos"));
+  frame_->setObjectName(QStringLiteral("quadro_todos"));  // Frame1
   layout_area(area)->addWidget(tab_todos_);
   layout_area(area)->addWidget(frame_, 1);
   connect(tab_todos_, &QTabBar::currentChanged, this, [this] {
@@ -44,11 +44,9 @@ void VistaTodosPasses::mnu_todospasses_Click() {
   else if (m.modo_simulador) e.projeto_aberto = 2;
   else if (m.modo_ajuste_luz) e.projeto_aberto = 3;
   else if (m.modo_contato) e.projeto_aberto = 4;
-  janela_.marca_comando_modo(Comando::TodosPasses, true);
-  janela_.descarrega_imagens_vistas();
-  janela_.mostra_navegacao(false, false);
+  janela_.notifica(PainelTrocado{});
   Monta_Trens_Modo_Visualizacao();
-  janela_.mostra_painel(AreaPainel::TodosPasses);
+  janela_.mostra_modo(Comando::TodosPasses);
   montando_ = true;
   tab_todos_->setCurrentIndex(std::clamp(janela_.trem_selecionado() - 1, 0, std::max(0, tab_todos_->count() - 1)));
   montando_ = false;
@@ -79,7 +77,7 @@ void VistaTodosPasses::tab_todos_Click() {
   passes_trem_ = f.quantidade;
   deslocamento_ = f.deslocamento();
   avisa_trem_sem_miniaturas(tab_todos_->currentIndex() + 1, f.quantidade);
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
   desenha_todos_passes_vista();
 }
 
@@ -160,7 +158,11 @@ void VistaTodosPasses::legenda_miniatura_passe(int p, int k) {
 void VistaTodosPasses::pic_todos_Click(int indice) {
   if (indice < 1 || indice > passes_trem_) return;
   janela_.projeto().passe_atual = static_cast<std::int16_t>(indice + deslocamento_);
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
+}
+
+void VistaTodosPasses::notifica(const Evento& evento) {
+  if (std::holds_alternative<PainelTrocado>(evento)) descarrega_imagens();
 }
 
 void VistaTodosPasses::descarrega_imagens() {

@@ -38,7 +38,9 @@ class VistaTodosPasses : public QObject, public Modo {
 
   // --- Steps of the main window ---
   bool desenha_todos_passes() override;
-  void descarrega_imagens() override;
+  // The thumbnails go with the pane.
+  void notifica(const Evento& evento) override;
+  void descarrega_imagens();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override;

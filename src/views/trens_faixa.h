@@ -1,5 +1,6 @@
-// The train picture of a train panel (pic33 in the technical panel, pic3 in the simulator): a white
-// picture with the stand strip of one page of the selected train, the stand names above the icons,
+// The train picture of a train panel (figura_trens (pic33) in the technical panel,
+// figura_trens_simulador (pic3) in the simulator): a white picture with the stand strip of one
+// page of the selected train, the stand names above the icons,
 // the roll-position letters inside continuous stand icons, and a caption band at the top.
 // It paints a FaixaGaiolas model and reports clicks on its icons; it decides nothing.
 #pragma once

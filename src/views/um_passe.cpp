@@ -17,18 +17,18 @@
 namespace {
 
 // The pale background of the pass pictures, &H00E8E0F0&.
-constexpr platform::VbColor kFundoPicture11 = 0x00E8E0F0;
+constexpr platform::VbColor kFundoUmPasse = 0x00E8E0F0;
 
 }  // namespace
 
 VistaUmPasse::VistaUmPasse(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("vista_um_passe"));
   QWidget* area = janela.area(AreaPainel::UmPasse);
-  Picture11_ = new platform::PictureBox(area);
-  Picture11_->setObjectName(QStringLiteral("Picture11_desenho"));
-  layout_area(area)->addWidget(Picture11_);
-  Picture11_->surface().set_back_color(kFundoPicture11);
-  ctx_.superficies.Picture11 = &Picture11_->surface();
+  figura_ = new platform::PictureBox(area);
+  figura_->setObjectName(QStringLiteral("figura_um_passe_desenho"));
+  layout_area(area)->addWidget(figura_);
+  figura_->surface().set_back_color(kFundoUmPasse);
+  ctx_.superficies.um_passe = &figura_->surface();
 }
 
 void VistaUmPasse::executa(Comando c) {
@@ -36,16 +36,14 @@ void VistaUmPasse::executa(Comando c) {
 }
 
 void VistaUmPasse::mnu_umpasse_Click() {
-  janela_.marca_comando_modo(Comando::UmPasse);
-  janela_.descarrega_imagens_vistas();
-  janela_.mostra_navegacao(true, std::nullopt);
-  janela_.mostra_painel(AreaPainel::UmPasse);
+  janela_.notifica(PainelTrocado{});
+  janela_.mostra_modo(Comando::UmPasse);
   ctx_.entrada.destino_desenho = kDestinoUmPasse;
   protege([this] { redesenha_um_passe(); });
-  janela_.preenche_grade_tecnica();
+  janela_.notifica(GradeTecnicaDesatualizada{});
   protege([this] { escreve_dados_passe_um_passe(); });
   ctx_.entrada.destino_desenho = kDestinoModo;
-  Picture11_->refresh();
+  figura_->refresh();
 }
 
 void VistaUmPasse::redesenha_um_passe() {
@@ -59,25 +57,25 @@ void VistaUmPasse::redesenha_um_passe() {
     ctx_.entrada.tela_altura_px = tela->size().height();
   }
   ctx_.entrada.destino_desenho = kDestinoUmPasse;
-  Picture11_->surface().set_back_color(kFundoPicture11);
+  figura_->surface().set_back_color(kFundoUmPasse);
   auto passe = prj.passe_atual;
   prepara_vista_um_passe(prj, ctx_, passe);
   if (prj.passe_atual < 2) prj.passe_atual = 2;
   const int p = prj.passe_atual;
   if (e.mostra_barra_entrada) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p - 1), p - 1, 3); });
-  Picture11_->refresh();
+  figura_->refresh();
   if (e.mostra_canal) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p), p, 1); });
-  Picture11_->refresh();
+  figura_->refresh();
   // The exit bar as the display switch says, never for a pass that does not reduce the height; the
   // user's switch itself stays as it is.
   barra_saida_desenhada_ = e.mostra_barra_saida && prj.resultados_passe[p][slot::reducao_altura] > 0;
   if (barra_saida_desenhada_) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p), p, 2); });
-  Picture11_->refresh();
+  figura_->refresh();
   protege([&] { desenha_eixos_vista(prj, ctx_); });
 }
 
 void VistaUmPasse::escreve_dados_passe_um_passe() {
-  platform::DrawingSurface& s = Picture11_->surface();
+  platform::DrawingSurface& s = figura_->surface();
   const Projeto& prj = janela_.projeto();
   const int p = prj.passe_atual;
   if (p < 1 || p > kMaxPasses) return;
@@ -88,6 +86,11 @@ void VistaUmPasse::escreve_dados_passe_um_passe() {
   const std::string numero = pega_numero_desenho(prj, p);
   s.print(legenda_grafico_motor(prj, p, 1, numero) + "   " + legenda_grafico_motor(prj, p, 2, numero) + "   " +
           legenda_grafico_motor(prj, p, 3, numero));
+}
+
+void VistaUmPasse::notifica(const Evento& evento) {
+  if (const auto* r = std::get_if<ProjetoRecalculado>(&evento); r && r->um_passe && janela_.comando_marcado(Comando::UmPasse))
+    janela_.executa_comando(Comando::UmPasse);
 }
 
 bool VistaUmPasse::passe_alterado(int) {

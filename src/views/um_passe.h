@@ -23,19 +23,21 @@ class VistaUmPasse : public QObject, public Modo {
   void mnu_umpasse_Click();
   void redesenha_um_passe();
 
-  platform::PictureBox& Picture11() { return *Picture11_; }
+  platform::PictureBox& figura() { return *figura_; }
   ContextoDesenho& contexto() { return ctx_; }
   // Whether the last drawing showed the exit bar.
   bool barra_saida_desenhada() const { return barra_saida_desenhada_; }
 
   // --- Steps of the main window ---
   bool passe_alterado(int p) override;
+  // An edit saved and recalculated: the view redrawn while it is ticked.
+  void notifica(const Evento& evento) override;
 
  private:
   void escreve_dados_passe_um_passe();
 
   JanelaModos& janela_;
-  platform::PictureBox* Picture11_ = nullptr;
+  platform::PictureBox* figura_ = nullptr;  // Picture11
   ContextoDesenho ctx_;
   bool barra_saida_desenhada_ = false;
 };

@@ -71,7 +71,7 @@ TEST(CursorOcupado, BotaoEMenuMostramOCursorOcupadoAoAbrirAJanela) {
     ao_abrir.push_back(cursor_agora());
     return static_cast<int>(QDialog::Rejected);
   };
-  janela->Toolbar1_ButtonClick("modo_tensoes");
+  janela->barra_ferramentas_ButtonClick("modo_tensoes");
   filho<QAction>(*janela, "mnu_modo_tensoes")->trigger();
   EXPECT_EQ(ao_abrir, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor}));
   EXPECT_EQ(cursor_agora(), -1);

@@ -103,7 +103,9 @@ struct ModoTeste : Modo {
     ++trens;
     return true;
   }
-  void descarrega_imagens() override { ++descargas; }
+  void notifica(const Evento& e) override {
+    if (std::holds_alternative<PainelTrocado>(e)) ++descargas;
+  }
   void aplica_valores_online(const ValoresOnline& v) override { valores_online = v; }
 
   bool com_trens = false;

@@ -101,8 +101,8 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_EQ(janela->botao_toolbar(1)->toolTip(), "Novo Projeto");
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
   EXPECT_EQ(janela->botao_toolbar(10), nullptr);
-  EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->count(), 2);
-  EXPECT_EQ(filho<QTabBar>(*janela, "tab_motorMT")->tabText(1), "Motor");
+  EXPECT_EQ(filho<QTabBar>(*janela, "abas_canal_motor")->count(), 2);
+  EXPECT_EQ(filho<QTabBar>(*janela, "abas_canal_motor")->tabText(1), "Motor");
   EXPECT_FALSE(std::filesystem::exists(pasta.ini()));
 
   EXPECT_TRUE(janela->close());
@@ -163,9 +163,9 @@ TEST_F(JanelaPrincipal, AbrirCarregaCalculaEMostraOsMenusDoProjeto) {
   EXPECT_GT(prj.resultados_passe[kPassesRoladosExemplo + 1][24], 1.0);  // elongation of the last pass
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   EXPECT_EQ(janela->windowTitle(), "Sistema TOV - Modo Técnico - exemplo.tov");
-  EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), "Passe 1 de 10");
+  EXPECT_EQ(filho<QLabel>(*janela, "rotulo_passe")->text(), "Passe 1 de 10");
   // Open wrote the layout first; the path of the project open before (none) was not recorded.
   EXPECT_EQ(ini("ModoTecnico", "xs3"), "5000");
   EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
@@ -270,7 +270,7 @@ TEST_F(JanelaPrincipal, NovoCriaOArquivoComExtensaoEEscondeOsMenus) {
   EXPECT_EQ(janela->projeto().caminho_projeto, criado);
   EXPECT_EQ(janela->estado().projeto_aberto, 0);
   EXPECT_TRUE(menus_do_projeto_ocultos(*janela));
-  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   janela->projeto().conexao_projeto->close();
   EXPECT_EQ(tabelas_do_arquivo(criado).size(), 15u);
   platform::DbConnection db;
@@ -291,12 +291,12 @@ TEST_F(JanelaPrincipal, DuplicarDaUmArquivoIgualEMantemOProjeto) {
 }
 
 TEST_F(JanelaPrincipal, SemProjetoABarraSoAtendeNovoEAbrir) {
-  janela->Toolbar1_ButtonClick("duplicar");
-  janela->Toolbar1_ButtonClick("preferencias");
+  janela->barra_ferramentas_ButtonClick("duplicar");
+  janela->barra_ferramentas_ButtonClick("preferencias");
   EXPECT_TRUE(usuario->titulos_arquivo.empty());
   EXPECT_TRUE(usuario->janelas.empty());
-  janela->Toolbar1_ButtonClick("novo");
-  janela->Toolbar1_ButtonClick("abrir");
+  janela->barra_ferramentas_ButtonClick("novo");
+  janela->barra_ferramentas_ButtonClick("abrir");
   EXPECT_EQ(usuario->titulos_arquivo, (std::vector<QString>{"Criar novo projeto", "Abrir um projeto existente"}));
 }
 
@@ -316,9 +316,9 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
 
   janela->conecta_comando(novo_calibra::Comando::ImprimeMotor, [&] { ++motor; });
   usuario->respostas = {false, true};
-  janela->Toolbar1_ButtonClick("impmotor");
+  janela->barra_ferramentas_ButtonClick("impmotor");
   EXPECT_EQ(motor, 0);
-  janela->Toolbar1_ButtonClick("impmotor");
+  janela->barra_ferramentas_ButtonClick("impmotor");
   EXPECT_EQ(motor, 1);
   EXPECT_EQ(usuario->perguntas.back(), "Desejas imprimir?");
   EXPECT_EQ(usuario->titulos_perguntas.back(), "TOV - Gráfico de Motor");
@@ -331,9 +331,37 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
 
   // A failing command is reported with its prefix and the click still ends with the refresh.
   janela->conecta_comando(novo_calibra::Comando::Graficos, [] { throw std::runtime_error("falhou"); });
-  janela->Toolbar1_ButtonClick("graficos");
+  janela->barra_ferramentas_ButtonClick("graficos");
   EXPECT_EQ(usuario->mensagens.back().texto, "Erro toolbar: falhou");
   EXPECT_EQ(vistas, 4);
+}
+
+// The end of an edit's save and recalculation: the window writes a failed save into the status bar
+// and refreshes the view when the cycle asks it, then every mode hears of it once.
+TEST_F(JanelaPrincipal, FimDoCicloDeEdicaoAvisaAGravacaoRedesenhaEAvisaOsModos) {
+  abre(arquivo_exemplo());
+  struct Ouvinte : ModoTeste {
+    int recalculos = 0;
+    int vistas_ao_ouvir = -1;
+    void notifica(const Evento& e) override {
+      if (!std::holds_alternative<ProjetoRecalculado>(e)) return;
+      ++recalculos;
+      vistas_ao_ouvir = vistas;
+    }
+  };
+  auto& modo = static_cast<Ouvinte&>(janela->registra_modo(std::make_unique<Ouvinte>()));
+  janela->notifica(ProjetoRecalculado{ResultadoCiclo{"disco cheio", true}});
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "disco cheio");
+  EXPECT_EQ(modo.vistas, 1);
+  EXPECT_EQ(modo.vistas_ao_ouvir, 1);  // the view was refreshed before the modes heard
+  EXPECT_EQ(modo.recalculos, 1);
+
+  // A cycle that saved and asks no refresh (the finishing-block window's speed): the modes alone.
+  janela->statusBar()->showMessage("antes");
+  janela->notifica(ProjetoRecalculado{ResultadoCiclo{std::nullopt, false}});
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "antes");
+  EXPECT_EQ(modo.vistas, 1);
+  EXPECT_EQ(modo.recalculos, 2);
 }
 
 // A registered mode answers the commands it lists (menu item and toolbar button enabled, the
@@ -433,7 +461,7 @@ TEST_F(JanelaPrincipal, IrParaAceitaSoPassesDoProjeto) {
   };
   janela->abre_ir_para();
   EXPECT_EQ(janela->projeto().passe_atual, 8);
-  EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), "Passe 7 de 10");
+  EXPECT_EQ(filho<QLabel>(*janela, "rotulo_passe")->text(), "Passe 7 de 10");
 }
 
 TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
@@ -464,7 +492,7 @@ TEST_F(JanelaPrincipal, TrocaOnlineLeAUsinaEEscreveOsResultados) {
   auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
   const ValoresOnline& aplicados = modo.valores_online;
   janela->projeto().dados_gerais[2] = "SAE 1045";
-  janela->Timer2_Timer();
+  janela->temporizador_online_Timer();
   EXPECT_EQ(aplicados[kOnlineTemp], "1090");
   EXPECT_EQ(janela->estado().valores_online[kOnlineGap], "20");
   const std::string out = pasta.arquivo("tov-out.inf");
@@ -478,15 +506,15 @@ TEST_F(JanelaPrincipal, TrocaOnlineLeAUsinaEEscreveOsResultados) {
   // Without the stand's values nothing is applied or written.
   std::filesystem::remove(out);
   escreve_arquivo(pasta.arquivo("tov-in.inf"), "[General]\nProduct=x\n");
-  janela->Timer2_Timer();
+  janela->temporizador_online_Timer();
   EXPECT_FALSE(std::filesystem::exists(out));
   // The mode items stay hidden; switching the mode on starts the 20 s timer.
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_conexao_on")->isVisible());
   janela->mnu_conexao_on_Click();
-  EXPECT_TRUE(filho<QTimer>(*janela, "Timer2")->isActive());
-  EXPECT_EQ(filho<QTimer>(*janela, "Timer2")->interval(), 20000);
+  EXPECT_TRUE(filho<QTimer>(*janela, "temporizador_online")->isActive());
+  EXPECT_EQ(filho<QTimer>(*janela, "temporizador_online")->interval(), 20000);
   janela->mnu_conexao_off_Click();
-  EXPECT_FALSE(filho<QTimer>(*janela, "Timer2")->isActive());
+  EXPECT_FALSE(filho<QTimer>(*janela, "temporizador_online")->isActive());
 }
 
 TEST_F(JanelaPrincipal, NotasNovaAtualizadaEApagada) {
@@ -678,17 +706,17 @@ TEST_F(JanelaPrincipal, RedimensionarSemDiagramaDosTrensRedesenhaAVistaTecnica) 
   ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
   auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
   const int &vistas = modo.vistas, &grades = modo.grades, &trens = modo.trens;
-  janela->Timer1_Timer();
+  janela->temporizador_redesenho_Timer();
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(grades, 1);
   janela->show();
-  emit filho<QSplitter>(*janela, "xs3")->splitterMoved(200, 1);
+  emit filho<QSplitter>(*janela, "divisor_tecnico")->splitterMoved(200, 1);
   EXPECT_EQ(vistas, 2);
 
   // With the train diagram plugged in, its drawing refreshes the view.
   modo.com_trens = true;
-  janela->Timer1_Timer();
-  emit filho<QSplitter>(*janela, "xs3")->splitterMoved(200, 1);
+  janela->temporizador_redesenho_Timer();
+  emit filho<QSplitter>(*janela, "divisor_tecnico")->splitterMoved(200, 1);
   EXPECT_EQ(trens, 2);
   EXPECT_EQ(vistas, 2);
   EXPECT_EQ(grades, 1);
@@ -702,10 +730,10 @@ TEST_F(JanelaPrincipal, ModoTecnicoGuardaOPasseDoSimuladorEDescarregaAsCopias) {
   const int& descargas = modo.descargas;
   janela->show();
   janela->projeto().passe_atual = 5;
-  filho<QSplitter>(*janela, "xSplit1")->show();
+  filho<QSplitter>(*janela, "divisor_simulador")->show();
   janela->mnu_modo_tecnico_Click();
   EXPECT_EQ(janela->estado().passe_guardado, 5);
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xSplit1")->isVisible());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_simulador")->isVisible());
   EXPECT_EQ(descargas, 1);
   // From a mode without the simulator panel the kept pass stays as it was.
   janela->projeto().passe_atual = 7;

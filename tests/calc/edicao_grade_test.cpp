@@ -28,13 +28,17 @@ std::unique_ptr<Projeto> exemplo(int passe) { return exemplo_calculado(passe); }
 TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
   auto prj = exemplo(3);
   int vistas = 0, um_passe = 0;
-  CicloEdicao ciclo;
-  ciclo.atualiza_vista = [&] { ++vistas; };
-  ciclo.um_passe = [&] { ++um_passe; };
+  // As the windows run the end of a cycle: the view refresh when asked, the one-pass redraw always.
+  auto ciclo = [&](const std::optional<ResultadoCiclo>& r) {
+    if (!r) return false;
+    if (r->atualiza_vista) ++vistas;
+    ++um_passe;
+    return true;
+  };
 
   // The machined-groove window: the commit cycle alone.
   prj->dados_passe[3][3] = "130";
-  EditaCelulaLuz(*prj, ciclo);
+  ciclo(EditaCelulaLuz(*prj));
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(um_passe, 1);
   EXPECT_EQ(prj->dados_passe[3][3], "130");
@@ -42,19 +46,36 @@ TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
   // The finishing-block window: roll speed from the motor speed, recalculated, no view refresh.
   prj->dados_equip[4][15] = "2";
   prj->resultados_passe[4][29] = -1;
-  EXPECT_TRUE(EditaCelulaRotacaoPorPasse(*prj, "1480", 4, ciclo));
+  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "1480", 4)));
   EXPECT_EQ(prj->dados_equip[4][11], "740");
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(um_passe, 2);
   EXPECT_NE(prj->resultados_passe[4][29], -1);
-  EXPECT_TRUE(EditaCelulaRotacaoPorPasse(*prj, 1200.0, 4, ciclo));
+  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, 1200.0, 4)));
   EXPECT_EQ(prj->dados_equip[4][11], "600");
 
   prj->dados_equip[4][15] = "0";
-  EXPECT_FALSE(EditaCelulaRotacaoPorPasse(*prj, "1480", 4, ciclo));
-  EXPECT_FALSE(EditaCelulaRotacaoPorPasse(*prj, "abc", 4, ciclo));
-  EXPECT_FALSE(EditaCelulaRotacaoPorPasse(*prj, "1480", 51, ciclo));
+  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "1480", 4)));
+  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "abc", 4)));
+  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "1480", 51)));
   EXPECT_EQ(um_passe, 3);
+}
+
+// A save that fails is reported with its reason, and the cycle goes on: the project is calculated
+// and the view still refreshed, as it is in memory.
+TEST(GradeTecnicaEdicao, GravacaoQueFalhaEAvisadaEOCicloSegue) {
+  auto prj = exemplo(3);
+  prj->caminho_projeto = "/nao/existe/exemplo.tov";  // a path with no open file behind it
+  prj->conexao_projeto.reset();
+  prj->resultados_passe[4][29] = -1;
+  const ResultadoCiclo r = grava_e_recalcula(*prj);
+  EXPECT_EQ(r.erro_gravacao.value_or("<nenhum>"), "o arquivo do projeto não está aberto");
+  EXPECT_TRUE(r.atualiza_vista);
+  EXPECT_NE(prj->resultados_passe[4][29], -1);
+
+  // A project with no file has nothing to save and nothing to report.
+  auto bom = exemplo(3);
+  EXPECT_FALSE(grava_e_recalcula(*bom).erro_gravacao.has_value());
 }
 
 // =================================================================================================
@@ -190,7 +211,7 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
     EXPECT_EQ(r.mensagem.value_or("<nenhuma>"), c.motivo);
     EXPECT_EQ(prj->dados_passe[2][1], luz);
     // As the grid runs a commit: the cycle only when the commit asks for it.
-    if (r.ciclo) executa_ciclo_edicao(*prj, {});
+    if (r.ciclo) grava_e_recalcula(*prj);
     EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) == antes);
   }
   celula.linha = LinhaTecnica::Luz;
@@ -198,6 +219,6 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
   EXPECT_TRUE(r.ciclo);
   EXPECT_EQ(r.mensagem, "");
   EXPECT_EQ(prj->dados_passe[2][1], "12,5");
-  executa_ciclo_edicao(*prj, {});
+  grava_e_recalcula(*prj);
   EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) != antes);
 }

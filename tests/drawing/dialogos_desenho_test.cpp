@@ -157,7 +157,7 @@ TEST(ImprimeMotor, TheToolbarCommandPrintsThePageToAChosenPdf) {
   const std::string pdf = projetos.arquivo("motor.pdf");
   usuario->arquivos.push_back(QString::fromStdString(pdf));
   usuario->respostas = {true};
-  janela->Toolbar1_ButtonClick(QStringLiteral("impmotor"));
+  janela->barra_ferramentas_ButtonClick(QStringLiteral("impmotor"));
   ASSERT_FALSE(usuario->perguntas.empty());
   EXPECT_EQ(usuario->perguntas.back(), "Desejas imprimir?");
   EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));

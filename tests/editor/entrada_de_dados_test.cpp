@@ -162,8 +162,8 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
   EXPECT_EQ(janela->estado().projeto_aberto, 1);
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xs3")->isHidden());
-  EXPECT_TRUE(filho<QSplitter>(*janela, "xSplit1")->isHidden());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_simulador")->isHidden());
   // The project menus.
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_laminador")->isVisible() &&
               filho<QAction>(*janela, "mnu_exibir")->isVisible());
@@ -171,7 +171,7 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
   EXPECT_EQ(janela->projeto().nome_laminador, "Laminador Novo");
   EXPECT_TRUE(janela->projeto().situacao_calculo_passe[1]);  // loaded and calculated
   // The technical grid shows the current pass's sections.
-  const platform::GridControl& grade = *tecnico->painel().fg1;
+  const platform::GridControl& grade = *tecnico->painel().grade;
   ASSERT_GT(grade.Rows(), 2);
   EXPECT_EQ(grade.TextMatrix(0, 1), QStringLiteral("Variável"));
   EXPECT_EQ(grade.TextMatrix(1, 1), QStringLiteral("Canal"));

@@ -116,7 +116,7 @@ struct Blocos : Janela {
   Projeto& prj;
   frm_blocos w;
   explicit Blocos(Projeto& p)
-      : prj(p), w(p, [&p](const std::string& rpm, int passe) { return EditaCelulaRotacaoPorPasse(p, rpm, passe, CicloEdicao{}); }) {}
+      : prj(p), w(p, [&p](const std::string& rpm, int passe) { return EditaCelulaRotacaoPorPasse(p, rpm, passe).has_value(); }) {}
   QWidget* janela() override { return &w; }
   void preenche(const std::string&) override { escreve("txt_rpm", "1200"); }
   void aciona() override { w.botao_confirmar_Click(); }
@@ -174,7 +174,7 @@ struct Usinado : Janela {
       p.passe_atual = 5;
       p.dados_equip[5][col_equip::tipo_canal] = dogbone.count(caixa) ? "Dogbone" : "Oval Caixa HV";
     }
-    w = std::make_unique<frm_canal_usinado>(p, [&p] { EditaCelulaLuz(p, CicloEdicao{}); });
+    w = std::make_unique<frm_canal_usinado>(p, [&p] { EditaCelulaLuz(p); });
   }
   QWidget* janela() override { return w.get(); }
   void preenche(const std::string& caixa) override {

@@ -149,7 +149,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
       p->passe_atual = k.passe;
       const std::string bytes = em_disco(arquivo);
       const auto linha = p->dados_passe[static_cast<std::size_t>(k.passe)];
-      frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p, CicloEdicao{}); });
+      frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p); });
       j.show();
       j.activateWindow();
       for (const char* c : k.caixas) j.caixa(c)->setText(valor);
@@ -171,7 +171,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
   calcula_laminador(*p);
   p->passe_atual = 9;
   const std::string bytes = em_disco(arquivo);
-  frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p, CicloEdicao{}); });
+  frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p); });
   j.caixa("txt_raiof")->setText("12.5");
   j.caixa("txt_profu")->setText("10,5");
   j.caixa("txt_luz")->setText("4");

@@ -47,18 +47,18 @@ class AjusteLuzNaJanela : public JanelaTeste {
 TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
   Projeto& prj = janela->projeto();
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_ajuste_luz")->isChecked());
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xluz")->isHidden());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_ajuste_luz")->isHidden());
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::BarraAjusteLuz));
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::VistaAjusteLuz));
   EXPECT_FALSE(janela->painel_visivel(AreaPainel::ValoresSimulador));
-  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Ajuste de Luz - exemplo.tov"));
   EXPECT_EQ(prj.passe_atual, 3);
   // Pass 3 ("Caixa H", gap 18 on stand D1 with spring 1,5).
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text(), "18");
   EXPECT_EQ(filho<QSlider>(*janela, "slider_luz")->value(), 18);
   EXPECT_EQ(filho<QSlider>(*janela, "slider_luz")->maximum(), 50);
-  EXPECT_EQ(filho<QLabel>(*janela, "Label15")->text(), "16,5");
+  EXPECT_EQ(filho<QLabel>(*janela, "luz_sem_cedagem_ajuste")->text(), "16,5");
   EXPECT_EQ(filho<QSpinBox>(*janela, "udluz")->value(), 95);
   EXPECT_EQ(filho<QLabel>(*janela, "lbludluz")->text(), "95");
   // Rows 4 to 11 after the header.
@@ -74,11 +74,11 @@ TEST_F(AjusteLuzNaJanela, EntrarMostraOPasseEAGradeDosSeguintes) {
 
 TEST_F(AjusteLuzNaJanela, SetaDireitaGravaRecarregaEMantemOPasse) {
   Projeto& prj = janela->projeto();
-  filho<SetaClicavel>(*janela, "Picture10")->clicked();
+  filho<SetaClicavel>(*janela, "seta_direita_ajuste")->clicked();
   EXPECT_EQ(prj.passe_atual, 3);
   EXPECT_EQ(prj.dados_passe[3][1], "18,1");
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text(), "18,1");
-  EXPECT_EQ(filho<QLabel>(*janela, "Label15")->text(), "16,6");
+  EXPECT_EQ(filho<QLabel>(*janela, "luz_sem_cedagem_ajuste")->text(), "16,6");
 }
 
 TEST_F(AjusteLuzNaJanela, LimiteMarcaALinhasEFicaNoPasse) {
@@ -110,11 +110,11 @@ TEST_F(AjusteLuzNaJanela, CaixaDaLuzSoAceitaDigitosMenosEVirgula) {
 // The exit bar is always drawn in this mode, without turning the user's switch on for the others.
 TEST_F(AjusteLuzNaJanela, BarraDeSaidaSempreDesenhadaSemMudarAChave) {
   janela->estado().mostra_barra_saida = false;
-  const QImage com_chave_desligada = (janela->atualiza_vista_atual(), ajuste->pic5_luz().surface().image().copy());
+  const QImage com_chave_desligada = (janela->atualiza_vista_atual(), ajuste->figura().surface().image().copy());
   EXPECT_FALSE(janela->estado().mostra_barra_saida);
   janela->estado().mostra_barra_saida = true;
   janela->atualiza_vista_atual();
-  EXPECT_EQ(ajuste->pic5_luz().surface().image(), com_chave_desligada);
+  EXPECT_EQ(ajuste->figura().surface().image(), com_chave_desligada);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct Cena {
   std::vector<ChamadaSegmento> chamadas;
 
   Cena() {
-    ctx.superficies.picture55 = &tecnica;
+    ctx.superficies.tecnica = &tecnica;
     ctx.entrada.vista = VistaDesenhada::Tecnica;
     ctx.entrada.largura_vista_mm = 100;
     ctx.entrada.altura_vista_mm = 100;
@@ -395,7 +395,7 @@ struct Vista {
   Vista() {
     monta_projeto_exemplo(*prj);
     calcula_laminador(*prj);
-    ctx.superficies.picture55 = &tecnica;
+    ctx.superficies.tecnica = &tecnica;
     ctx.entrada.vista = VistaDesenhada::Tecnica;
   }
 };

@@ -101,7 +101,7 @@ TEST(ContornoRender, UmPassePorTipoDeCanal) {
 
     platform::RasterSurface s(480, 360);
     ContextoDesenho ctx;
-    ctx.superficies.picture55 = &s;
+    ctx.superficies.tecnica = &s;
     desenha_vista_tecnica(*prj, ctx);
     const QImage& img = s.image();
     if (pasta) img.save(QDir(pasta).filePath(QString::fromUtf8(k.arquivo) + ".png"));

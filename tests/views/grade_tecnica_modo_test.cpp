@@ -40,7 +40,7 @@ class ModoTecnicoJanela : public JanelaTeste {
     inicia_com_exemplo();
   }
 
-  platform::GridControl& grade() { return *modo->painel().fg1; }
+  platform::GridControl& grade() { return *modo->painel().grade; }
   void clica(int linha, int coluna) { clica_celula(grade(), linha, coluna); }
 
   ModoTecnico* modo = nullptr;
@@ -50,7 +50,7 @@ class ModoTecnicoJanela : public JanelaTeste {
 
 TEST_F(ModoTecnicoJanela, ProjetoAbertoMostraAGradeNoPainelTecnico) {
   ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
-  EXPECT_EQ(modo->painel().parentWidget(), filho<QWidget>(*janela, "fg1"));
+  EXPECT_EQ(modo->painel().parentWidget(), filho<QWidget>(*janela, "area_grade_tecnica"));
   EXPECT_EQ(janela->modo<ModoTecnico>(), modo);
   EXPECT_EQ(grade().Rows(), 10);  // every section closed after an open
   EXPECT_EQ(grade().TextMatrix(0, 1), "Variável");
@@ -58,7 +58,7 @@ TEST_F(ModoTecnicoJanela, ProjetoAbertoMostraAGradeNoPainelTecnico) {
   EXPECT_EQ(grade().TextMatrix(9, 1), "Esforços do Passe");
   EXPECT_EQ(janela->projeto().passe_atual, 2);
   // The technical picture was drawn: it is no longer one plain colour.
-  const QImage& imagem = modo->picture55().surface().image();
+  const QImage& imagem = modo->figura().surface().image();
   ASSERT_FALSE(imagem.isNull());
   const QRgb canto = imagem.pixel(0, 0);
   bool desenhado = false;
@@ -72,15 +72,15 @@ TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
   const int luz = modo->painel().conteudo().linha_do_rotulo("Luz");
   ASSERT_GT(luz, 0);
   clica(luz, 2);
-  ASSERT_TRUE(modo->painel().Text1->isVisible());
-  modo->painel().Text1->setText("300,5");
+  ASSERT_TRUE(modo->painel().caixa_valor->isVisible());
+  modo->painel().caixa_valor->setText("300,5");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-  QApplication::sendEvent(modo->painel().Text1, &enter);
+  QApplication::sendEvent(modo->painel().caixa_valor, &enter);
   EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor máximo permitido: 300");
 
   clica(luz, 2);
-  modo->painel().Text1->setText("16");
-  QApplication::sendEvent(modo->painel().Text1, &enter);
+  modo->painel().caixa_valor->setText("16");
+  QApplication::sendEvent(modo->painel().caixa_valor, &enter);
   EXPECT_EQ(janela->projeto().dados_passe[2][1], "16");
   EXPECT_EQ(grade().TextMatrix(modo->painel().conteudo().linha_do_rotulo("Luz"), 2), "16,00");
   EXPECT_TRUE(grade().isEnabled());
@@ -204,10 +204,10 @@ TEST(AberturaNaJanela, TodoCaminhoDeAberturaDesenhaAGradeEOCanal) {
 
     EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
     EXPECT_EQ(janela->estado().projeto_aberto, 1);
-    EXPECT_GE(modo.painel().fg1->Rows(), 10);
-    EXPECT_EQ(modo.painel().fg1->TextMatrix(1, 1), "Canal");
-    const QImage& imagem = modo.picture55().surface().image();
-    EXPECT_EQ(imagem.size(), modo.picture55().size());
+    EXPECT_GE(modo.painel().grade->Rows(), 10);
+    EXPECT_EQ(modo.painel().grade->TextMatrix(1, 1), "Canal");
+    const QImage& imagem = modo.figura().surface().image();
+    EXPECT_EQ(imagem.size(), modo.figura().size());
     EXPECT_TRUE(meio_desenhado(imagem));
 
     usuario->respostas.assign(5, true);
@@ -248,7 +248,7 @@ TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
   const std::string gap = prj.dados_passe[2][1];
   const QString celula = grade().TextMatrix(luz, 2);
   const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
-  QLineEdit* Text1 = modo->painel().Text1;
+  QLineEdit* Text1 = modo->painel().caixa_valor;
   struct Caso {
     const char* digitado;
     const char* motivo;
@@ -289,5 +289,5 @@ TEST_F(ModoTecnicoJanela, ListaDeTiposCobreSoASuaLinha) {
   const QRect celula = grade().cellRect(tipo, 2);
   EXPECT_LE(cmb->geometry().bottom(), celula.bottom() + 1);
   EXPECT_GE(cmb->geometry().top(), celula.top());
-  grava_png(*modo->painel().fg1, "lista_tipos.png");
+  grava_png(*modo->painel().grade, "lista_tipos.png");
 }

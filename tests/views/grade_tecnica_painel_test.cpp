@@ -15,6 +15,7 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
+#include "views/janela_modos_teste.h"
 #include "views/janela_teste.h"
 
 using namespace grade_teste;
@@ -45,21 +46,19 @@ class PainelTeste : public ::testing::Test {
     inicializa_tabelas_constantes(prj->constantes);
     calcula_laminador(*prj);
     prj->passe_atual = 2;
-    auto& l = painel.ligacoes();
-    l.projeto = [this]() -> Projeto& { return *prj; };
-    l.mostra_status = [this](const QString& t) { status = t; };
-    l.modo_tecnico_marcado = [] { return true; };
-    l.atualiza_vista_atual = [this] {
+    janela.prj = [this]() -> Projeto& { return *prj; };
+    janela.status = [this](const QString& t) { status = t; };
+    janela.atualiza_vista = [this] {
       ++vistas;
       painel.atualiza_modo_tecnico(false);
     };
-    l.escreve_dados_passe_trem = [this](int) { ++legendas; };
+    janela.legenda = [this] { ++legendas; };
     painel.resize(520, 900);
     painel.show();
     painel.atualiza_modo_tecnico(false);
   }
 
-  platform::GridControl& grade() { return *painel.fg1; }
+  platform::GridControl& grade() { return *painel.grade; }
 
   void clica(int linha, int coluna) {
     ASSERT_FALSE(grade().cellRect(linha, coluna).isNull()) << linha << "," << coluna;
@@ -80,7 +79,7 @@ class PainelTeste : public ::testing::Test {
   }
 
   void digita(const QString& texto) {
-    for (QChar c : texto) tecla(painel.Text1, 0, QString(c));
+    for (QChar c : texto) tecla(painel.caixa_valor, 0, QString(c));
   }
 
   // The value the project file holds for the gap of pass 2.
@@ -96,7 +95,8 @@ class PainelTeste : public ::testing::Test {
   PastaTemporaria pasta;
   std::string caminho;
   std::unique_ptr<Projeto> prj;
-  PainelGradeTecnica painel;
+  JanelaGrade janela;
+  PainelGradeTecnica painel{janela};
   QString status;
   int vistas = 0;
   int legendas = 0;
@@ -118,17 +118,17 @@ TEST_F(PainelTeste, EdicaoCompletaGravaRecalculaEMostraOsNovosResultados) {
   const double altura_antes = prj->resultados_passe[2][17];
 
   clica(luz, 2);
-  ASSERT_TRUE(painel.Text1->isVisible());
-  EXPECT_EQ(painel.Text1->text(), "20,00");
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  EXPECT_EQ(painel.caixa_valor->text(), "20,00");
   EXPECT_EQ(grade().foreColor(luz, 1), kCorMarcaEdicao);
   EXPECT_FALSE(grade().picture(luz, 0).isNull());
-  EXPECT_EQ(painel.Text1->geometry(), grade().cellRect(luz, 2));
+  EXPECT_EQ(painel.caixa_valor->geometry(), grade().cellRect(luz, 2));
 
   digita("1a5 +");  // letters, blanks and the plus sign do not get in
-  EXPECT_EQ(painel.Text1->text(), "15");
-  tecla(painel.Text1, Qt::Key_Return, "\r");
+  EXPECT_EQ(painel.caixa_valor->text(), "15");
+  tecla(painel.caixa_valor, Qt::Key_Return, "\r");
 
-  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
   EXPECT_EQ(prj->dados_passe[2][1], "15");
   EXPECT_EQ(luz_no_arquivo(), "15");
   EXPECT_EQ(vistas, 1);
@@ -150,9 +150,9 @@ TEST_F(PainelTeste, LuzRecusadaVoltaAoTextoAnteriorEAvisaNaBarraDeStatus) {
   abre_secao(SecaoGrade::Canal);
   const int luz = linha_de("Luz");
   clica(luz, 2);
-  painel.Text1->clear();
+  painel.caixa_valor->clear();
   digita("400");
-  tecla(painel.Text1, Qt::Key_Return, "\r");
+  tecla(painel.caixa_valor, Qt::Key_Return, "\r");
   EXPECT_EQ(status, "Valor máximo permitido: 300");
   EXPECT_EQ(grade().TextMatrix(luz, 2), "20,00");
   EXPECT_EQ(prj->dados_passe[2][1], "20");
@@ -165,16 +165,16 @@ TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
   const int luz = linha_de("Luz");
   clica(luz, 2);
   digita("9");
-  tecla(painel.Text1, Qt::Key_Escape);
-  EXPECT_FALSE(painel.Text1->isVisible());
+  tecla(painel.caixa_valor, Qt::Key_Escape);
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
   EXPECT_EQ(grade().TextMatrix(luz, 2), "20,00");
   EXPECT_EQ(grade().foreColor(luz, 1), kCorPreto);
 
   clica(luz, 2);
-  ASSERT_TRUE(painel.Text1->isVisible());
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
   digita("9");
   clica(luz, 1);  // the label cell
-  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
   EXPECT_EQ(prj->dados_passe[2][1], "20");
   EXPECT_EQ(vistas, 0);
   EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "20,00");
@@ -185,37 +185,37 @@ TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
 TEST_F(PainelTeste, DeleteESetasEditamOTextoDaCaixa) {
   abre_secao(SecaoGrade::Canal);
   clica(linha_de("Luz"), 2);
-  ASSERT_TRUE(painel.Text1->isVisible());
-  painel.Text1->setText("125");
-  painel.Text1->setCursorPosition(0);
-  tecla(painel.Text1, Qt::Key_Right);
-  tecla(painel.Text1, Qt::Key_Delete, QString(QChar(0x7f)));
-  EXPECT_EQ(painel.Text1->text(), "15");
-  tecla(painel.Text1, Qt::Key_Home);
-  tecla(painel.Text1, Qt::Key_Delete);
-  EXPECT_EQ(painel.Text1->text(), "5");
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  painel.caixa_valor->setText("125");
+  painel.caixa_valor->setCursorPosition(0);
+  tecla(painel.caixa_valor, Qt::Key_Right);
+  tecla(painel.caixa_valor, Qt::Key_Delete, QString(QChar(0x7f)));
+  EXPECT_EQ(painel.caixa_valor->text(), "15");
+  tecla(painel.caixa_valor, Qt::Key_Home);
+  tecla(painel.caixa_valor, Qt::Key_Delete);
+  EXPECT_EQ(painel.caixa_valor->text(), "5");
 }
 
 TEST_F(PainelTeste, TabGravaEAbreAProximaCelulaEditavel) {
   abre_secao(SecaoGrade::Canal);
   clica(linha_de("Luz"), 2);
-  painel.Text1->clear();
+  painel.caixa_valor->clear();
   digita("18");
-  tecla(painel.Text1, Qt::Key_Tab, "\t");
+  tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
   EXPECT_EQ(prj->dados_passe[2][1], "18");
-  ASSERT_TRUE(painel.Text1->isVisible());
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
   EXPECT_EQ(grade().Row(), linha_de("Luz de Projeto"));
   // The grey adjusted gap is passed over.
-  tecla(painel.Text1, Qt::Key_Tab, "\t");
-  ASSERT_TRUE(painel.Text1->isVisible());
+  tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
   EXPECT_EQ(grade().Row(), linha_de("Largura"));
-  EXPECT_EQ(painel.Text1->text(), "165");
+  EXPECT_EQ(painel.caixa_valor->text(), "165");
   // From the last editable row the walk stops at the next section's header.
   const int ultima = linha_de("Tempo até o passe seguinte");
   clica(ultima, 2);
-  ASSERT_TRUE(painel.Text1->isVisible());
-  tecla(painel.Text1, Qt::Key_Tab, "\t");
-  EXPECT_FALSE(painel.Text1->isVisible());
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
 }
 
 TEST_F(PainelTeste, ListaDeTiposOfereceASucessaoEGravaAEscolha) {
@@ -223,7 +223,7 @@ TEST_F(PainelTeste, ListaDeTiposOfereceASucessaoEGravaAEscolha) {
   const int tipo = linha_de("Tipo de Canal ");
   clica(tipo, 2);
   ASSERT_TRUE(painel.cmb_canal->isVisible());
-  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
   ASSERT_EQ(painel.cmb_canal->count(), 12);  // after the square billet
   EXPECT_EQ(painel.cmb_canal->currentText(), "Caixa HV");
   EXPECT_EQ(vistas, 0);  // the preselection commits nothing
@@ -249,7 +249,7 @@ TEST_F(PainelTeste, CliqueNoCabecalhoAlternaASecao) {
   EXPECT_EQ(grade().backColor(4, 3), kCorCabecalho);
   EXPECT_EQ(grade().backColor(5, 2), kCorSomenteLeitura);
   clica(5, 2);  // a grey value cell opens nothing
-  EXPECT_FALSE(painel.Text1->isVisible());
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
   EXPECT_EQ(grade().Rows(), 10 + 13);
   clica(4, 3);  // any cell of the header row
   EXPECT_EQ(grade().Rows(), 10);

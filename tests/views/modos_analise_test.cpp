@@ -141,7 +141,7 @@ TEST_F(ModosAnalise, OnePassViewShowsTheCurrentPassAndNoOtherPanel) {
   EXPECT_TRUE(janela->modo<ModoMotor>()->copias().empty());
   VistaUmPasse& v = *janela->modo<VistaUmPasse>();
   EXPECT_TRUE(v.barra_saida_desenhada());
-  salva(v.Picture11().grab().toImage(), "um_passe.png");
+  salva(v.figura().grab().toImage(), "um_passe.png");
 
   // A pass that does not reduce the height: no exit bar, and the user's switch stays on.
   janela->projeto().resultados_passe[3][32] = 0;
@@ -169,21 +169,24 @@ TEST_F(ModosAnalise, ContactModeAngleZoomAndDrag) {
             "Sistema TOV - Modo Análise de Contato - exemplo.tov");
   EXPECT_EQ(janela->projeto().passe_atual, 4);
   salva(janela->grab().toImage(), "modo_contato.png");
+  // The control strip over the picture has its own pale background.
+  const QImage barra = janela->area(AreaPainel::BarraContato)->grab().toImage();
+  EXPECT_EQ(barra.pixelColor(1, 1), QColor(0xF0, 0xF0, 0xE0));
 
   // The slider draws the groove turned; the arrows step by the chosen increment.
   c.slider_angulo().setValue(300);
   EXPECT_DOUBLE_EQ(c.contexto().entrada.angulo_rotacao_desenho, 30);
   EXPECT_EQ(c.txt_angulo().text(), "30");
-  filho<QToolButton>(*janela, "Picture15")->click();
+  filho<QToolButton>(*janela, "seta_direita_angulo")->click();
   EXPECT_EQ(c.txt_angulo().text(), "40");
   EXPECT_EQ(c.slider_angulo().maximum(), 400);
   EXPECT_EQ(c.slider_angulo().value(), 400);
-  salva(c.pic5_angulo().grab().toImage(), "contato_40.png");
+  salva(c.figura().grab().toImage(), "contato_40.png");
   c.txt_angulo().setText("12,34");
   QMetaObject::invokeMethod(&c.txt_angulo(), "returnPressed");
   EXPECT_EQ(c.slider_angulo().value(), 123);
   EXPECT_DOUBLE_EQ(c.angulo().angulo, 12.3);
-  salva(c.pic5_angulo().grab().toImage(), "contato_12.png");
+  salva(c.figura().grab().toImage(), "contato_12.png");
 
   QApplication::processEvents();
   const double zoom = c.contexto().entrada.zoom_contato;
@@ -191,7 +194,7 @@ TEST_F(ModosAnalise, ContactModeAngleZoomAndDrag) {
   EXPECT_DOUBLE_EQ(c.contexto().entrada.zoom_contato, zoom >= 1 ? zoom + 0.5 : zoom + 0.1);
 
   // A drag moves the drawing only in the move mode; 250 mm sideways is too far.
-  platform::PictureBox& pic = c.pic5_angulo();
+  platform::PictureBox& pic = c.figura();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), pic.mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(60, 10), pic.mapToGlobal(QPointF(60, 10)), Qt::LeftButton,
@@ -272,17 +275,17 @@ TEST_F(ModosAnalise, TheEditorsOkBuildsTheMotorGridOfTheFirstTrainAgain) {
 TEST_F(ModosAnalise, EditingACellInTheOnePassViewRedrawsThePassWithTheNewValue) {
   menu("mnu_umpasse");
   VistaUmPasse& v = *janela->modo<VistaUmPasse>();
-  const QImage antes = v.Picture11().grab().toImage();
+  const QImage antes = v.figura().grab().toImage();
   PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
-  clica_celula(*painel.fg1, 1, 1);  // opens the groove section
+  clica_celula(*painel.grade, 1, 1);  // opens the groove section
   const int luz = painel.conteudo().linha_do_rotulo("Luz");
   ASSERT_GT(luz, 0);
-  clica_celula(*painel.fg1, luz, 2);
-  ASSERT_TRUE(painel.Text1->isVisible());
-  painel.Text1->setText("40");
+  clica_celula(*painel.grade, luz, 2);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  painel.caixa_valor->setText("40");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-  QApplication::sendEvent(painel.Text1, &enter);
+  QApplication::sendEvent(painel.caixa_valor, &enter);
   ASSERT_EQ(janela->projeto().dados_passe[2][1], "40");
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_umpasse")->isChecked());
-  EXPECT_NE(v.Picture11().grab().toImage(), antes);
+  EXPECT_NE(v.figura().grab().toImage(), antes);
 }

@@ -77,8 +77,8 @@ class NavegacaoJanela : public JanelaTeste {
     QApplication::processEvents();
   }
   int passe() const { return janela->projeto().passe_atual; }
-  QString legenda() { return filho<QLabel>(*janela, "sspasses1")->text(); }
-  QSpinBox& ud1() { return *filho<QSpinBox>(*janela, "ud1"); }
+  QString legenda() { return filho<QLabel>(*janela, "rotulo_passe")->text(); }
+  QSpinBox& ud1() { return *filho<QSpinBox>(*janela, "seletor_passe"); }
   QString status() { return janela->statusBar()->currentMessage(); }
   // Steps with "Próximo passe" until the label shows pass n.
   void vai_ao_passe_mostrado(int n) {
@@ -182,14 +182,14 @@ TEST_F(NavegacaoJanela, OContadorDaVistaDeUmPasseAndaPelosPasses) {
   EXPECT_EQ(ud1().minimum(), 1);
   EXPECT_EQ(ud1().maximum(), 10);
   VistaUmPasse& v = *janela->modo<VistaUmPasse>();
-  const QImage passe8 = v.Picture11().grab().toImage();
+  const QImage passe8 = v.figura().grab().toImage();
 
   // The arrow keys of the stepper step the passes and redraw the view.
   ud1().setFocus();
   tecla_em(&ud1(), Qt::Key_Up);
   EXPECT_EQ(passe(), 10);
   confere_legenda("up");
-  EXPECT_NE(v.Picture11().grab().toImage(), passe8);
+  EXPECT_NE(v.figura().grab().toImage(), passe8);
   tecla_em(&ud1(), Qt::Key_Up);
   tecla_em(&ud1(), Qt::Key_Up);  // the last pass: no further
   EXPECT_EQ(passe(), 11);
@@ -228,7 +228,7 @@ TEST_F(NavegacaoJanela, ContatoMantemALegendaAposZoomEMover) {
   tecla(Qt::Key_F5);
   ModoContato& c = *janela->modo<ModoContato>();
   ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_contato")->isChecked());
-  platform::PictureBox& figura = c.pic5_angulo();
+  platform::PictureBox& figura = c.figura();
   ASSERT_GT(pontos_da_legenda(figura), 40);
   menu("mnu_zoommais");
   EXPECT_GT(pontos_da_legenda(figura), 40) << "Zoom+";
@@ -288,7 +288,7 @@ TEST_F(NavegacaoJanela, AnguloDigitadoSegueARegraDosValores) {
   // The arrows step from the angle in force when the box holds a refused text.
   digita("abc");
   c.cmb_varangulo().setCurrentIndex(3);  // 1°
-  filho<QToolButton>(*janela, "Picture16")->click();
+  filho<QToolButton>(*janela, "seta_esquerda_angulo")->click();
   EXPECT_DOUBLE_EQ(c.angulo().angulo, 89);
   EXPECT_FALSE(vermelha());
 }
@@ -306,7 +306,7 @@ TEST_F(NavegacaoJanela, AbrirCanceladoMantemODiagramaDosTrens) {
 }
 
 TEST_F(NavegacaoJanela, UltimosBotoesDaBarraSemDica) {
-  QToolBar& barra = *filho<QToolBar>(*janela, "Toolbar1");
+  QToolBar& barra = *filho<QToolBar>(*janela, "barra_ferramentas");
   for (int n = 29; n <= 31; ++n) {
     QAction* a = janela->botao_toolbar(n);
     ASSERT_NE(a, nullptr);
@@ -355,11 +355,11 @@ class Janela49Gaiolas : public JanelaTeste {
 // Cancel, no pass or train stepper of the former project is left on screen, and the pass label
 // names no pass.
 TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
-  const char* const trens[] = {"ud1", "sstrens", "udtrens", "sstrens_s", "udtrens_s"};
+  const char* const trens[] = {"seletor_passe", "rotulo_trem", "seletor_trem", "rotulo_trem_simulador", "seletor_trem_simulador"};
   for (const char* comando : {"mnu_novo", "mnu_abrir"}) {
     abre_pelo_menu(projetos.arquivo("cinquenta.tov"));
     QApplication::processEvents();
-    ASSERT_TRUE(filho<QLabel>(*janela, "sstrens")->isVisible()) << comando;
+    ASSERT_TRUE(filho<QLabel>(*janela, "rotulo_trem")->isVisible()) << comando;
     const std::string sem_dados = projetos.arquivo(std::string(comando) + ".tov");
     if (std::string(comando) == "mnu_abrir") cria_arquivo_projeto(sem_dados);
     usuario->arquivos.push_back(QString::fromStdString(sem_dados));
@@ -368,7 +368,7 @@ TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
     usuario->ao_executar = [&](QDialog&) {  // the editor, then its Cancel
       for (const char* nome : trens)
         if (filho<QWidget>(*janela, nome)->isVisible()) visiveis.push_back(nome);
-      legenda_no_editor = filho<QLabel>(*janela, "sspasses1")->text();
+      legenda_no_editor = filho<QLabel>(*janela, "rotulo_passe")->text();
       return static_cast<int>(QDialog::Rejected);
     };
     filho<QAction>(*janela, comando)->trigger();
@@ -377,7 +377,7 @@ TEST_F(Janela49Gaiolas, ProjetoSemDadosNaoMostraOsPassosDoProjetoAnterior) {
     ASSERT_EQ(usuario->janelas.back(), "entrada_de_dados") << comando;
     EXPECT_EQ(visiveis, std::vector<std::string>{}) << comando;
     for (const char* nome : trens) EXPECT_FALSE(filho<QWidget>(*janela, nome)->isVisible()) << comando << nome;
-    const QLabel& legenda = *filho<QLabel>(*janela, "sspasses1");
+    const QLabel& legenda = *filho<QLabel>(*janela, "rotulo_passe");
     EXPECT_TRUE(legenda.isHidden() || legenda.text().isEmpty()) << comando << legenda.text().toStdString();
     EXPECT_FALSE(legenda_no_editor.contains("Passe")) << comando << legenda_no_editor.toStdString();
   }

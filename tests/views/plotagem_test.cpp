@@ -22,11 +22,11 @@ struct Cena {
 
   Cena() {
     auto& s = ctx.superficies;
-    s.Picture5 = &simulador;
-    s.picture55 = &tecnica;
-    s.pic5_luz = &luz;
-    s.pic5_angulo = &contato;
-    s.Picture11 = &um_passe;
+    s.simulador = &simulador;
+    s.tecnica = &tecnica;
+    s.ajuste_luz = &luz;
+    s.contato = &contato;
+    s.um_passe = &um_passe;
     s.desenho_canal = &folha;
     s.impressora = &impressora;
     s.pic_todos = {&miniatura0, &miniatura1};

@@ -106,7 +106,7 @@ TEST(RenderTodosCanais, EachPassShowsGrooveAndBothBarsCentred) {
       prj->passe_atual = static_cast<std::int16_t>(p);
       platform::RasterSurface s(800, 600);
       ContextoDesenho ctx;
-      ctx.superficies.picture55 = &s;
+      ctx.superficies.tecnica = &s;
       ctx.entrada.vista = VistaDesenhada::Tecnica;
       desenha_vista_tecnica(*prj, ctx);
       const QImage& img = s.image();
@@ -223,14 +223,14 @@ TEST(RenderTodosCanais, PicturesMatchTheRecordedHashes) {
       prj->passe_atual = static_cast<std::int16_t>(p);
       platform::RasterSurface tecnica(800, 600), contato(800, 600);
       ContextoDesenho ctx;
-      ctx.superficies.picture55 = &tecnica;
+      ctx.superficies.tecnica = &tecnica;
       ctx.entrada.vista = VistaDesenhada::Tecnica;
       desenha_vista_tecnica(*prj, ctx);
       const std::string primeira = hash_imagem(tecnica.image());
       // Drawn again with the same context, as a view is redrawn.
       desenha_vista_tecnica(*prj, ctx);
 
-      ctx.superficies.pic5_angulo = &contato;
+      ctx.superficies.contato = &contato;
       ctx.entrada.vista = VistaDesenhada::Nenhuma;
       ctx.entrada.vista = VistaDesenhada::Contato;
       ctx.entrada.destino_desenho = kDestinoContato;
@@ -265,11 +265,11 @@ QImage desenha(Projeto& prj, int p, Vista vista) {
   platform::RasterSurface s(800, 600);
   ContextoDesenho ctx;
   if (vista == Vista::Tecnica) {
-    ctx.superficies.picture55 = &s;
+    ctx.superficies.tecnica = &s;
     ctx.entrada.vista = VistaDesenhada::Tecnica;
     desenha_vista_tecnica(prj, ctx);
   } else {
-    ctx.superficies.pic5_angulo = &s;
+    ctx.superficies.contato = &s;
     ctx.entrada.vista = VistaDesenhada::Contato;
     ctx.entrada.destino_desenho = kDestinoContato;
     prepara_vista_contato(prj, ctx, prj.passe_atual);

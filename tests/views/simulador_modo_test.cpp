@@ -52,8 +52,8 @@ TEST_F(SimuladorNaJanela, EntrarMostraOPainelDoPasseAtual) {
   entra();
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_tecnico")->isChecked());
-  EXPECT_FALSE(filho<QSplitter>(*janela, "xSplit1")->isHidden());
-  EXPECT_TRUE(filho<QSplitter>(*janela, "xs3")->isHidden());
+  EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_simulador")->isHidden());
+  EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   // The modes ask for their panel by any of its areas.
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::ValoresSimulador));
   EXPECT_TRUE(janela->painel_visivel(AreaPainel::FiguraSimulador));
@@ -63,10 +63,10 @@ TEST_F(SimuladorNaJanela, EntrarMostraOPainelDoPasseAtual) {
   EXPECT_EQ(prj.passe_atual, 5);
 
   // Pass 5: gap 10 on stand D2 (rolls 600 to 540 mm, motor M1 "CC" up to 1200 rpm).
-  EXPECT_EQ(filho<QLabel>(*janela, "Label3")->text(), "Luz de Ajuste sem Cedagem");
+  EXPECT_EQ(filho<QLabel>(*janela, "rotulo_luz_sem_cedagem_simulador")->text(), "Luz de Ajuste sem Cedagem");
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text(), "10");
   EXPECT_EQ(filho<QSlider>(*janela, "sl1")->value(), 50);
-  EXPECT_EQ(filho<QLabel>(*janela, "Label14")->text(), "8,5");
+  EXPECT_EQ(filho<QLabel>(*janela, "luz_sem_cedagem_simulador")->text(), "8,5");
   EXPECT_EQ(filho<QSlider>(*janela, "slider_diametro")->minimum(), 540);
   EXPECT_EQ(filho<QSlider>(*janela, "slider_diametro")->maximum(), 600);
   EXPECT_EQ(filho<QSlider>(*janela, "slider_rotacao")->maximum(), 1200);
@@ -100,7 +100,7 @@ TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 5;
   entra();
-  const QImage antes = simulador->Picture5().surface().image().copy();
+  const QImage antes = simulador->figura().surface().image().copy();
   const double altura_antes = prj.resultados_passe[5][17];
   QSlider* sl1 = filho<QSlider>(*janela, "sl1");
   sl1->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -111,7 +111,7 @@ TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
   // Recalculated: the exit height follows the wider gap.
   EXPECT_GT(prj.resultados_passe[5][17], altura_antes);
   // Redrawn.
-  EXPECT_NE(simulador->Picture5().surface().image().copy(), antes);
+  EXPECT_NE(simulador->figura().surface().image().copy(), antes);
   // Saved: the file holds the new gap.
   Projeto lido;
   lido.caminho_projeto = prj.caminho_projeto;

@@ -46,7 +46,9 @@ struct Escolha {
 // Records the stands the simulator's strip reports.
 struct OuveSimulador : Modo {
   std::vector<Escolha> escolhas;
-  void gaiola_escolhida_simulador(int t, int g, bool l) override { escolhas.push_back({t, g, l}); }
+  void notifica(const Evento& e) override {
+    if (const auto* g = std::get_if<GaiolaEscolhida>(&e)) escolhas.push_back({g->trem, g->gaiola, g->lamina});
+  }
 };
 
 class TrensJanela : public JanelaTeste {
@@ -75,7 +77,7 @@ class TrensJanela : public JanelaTeste {
   }
   int passe() const { return janela->projeto().passe_atual; }
   FaixaTrens& faixa(ModoTrens::Painel p = ModoTrens::Painel::Tecnico) { return modo->faixa(p); }
-  QTabBar& ts22() { return *filho<QTabBar>(*janela, "ts22"); }
+  QTabBar& ts22() { return *filho<QTabBar>(*janela, "abas_trens"); }
 
   // The stand of the selected icon of the technical strip; 0 none.
   int gaiola_selecionada(ModoTrens::Painel p = ModoTrens::Painel::Tecnico) {
@@ -111,8 +113,8 @@ TEST_F(TrensJanela, PassosDoPrimeiroAoUltimoPasseEDeVolta) {
     EXPECT_EQ(passe(), e.passe);
     EXPECT_EQ(ts22().currentIndex() + 1, e.trem) << e.passe;
     EXPECT_EQ(gaiola_selecionada(), e.gaiola) << e.passe;
-    EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), QString("Passe %1 de 10").arg(e.passe - 1));
-    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), e.passe - 1);  // the pass number
+    EXPECT_EQ(filho<QLabel>(*janela, "rotulo_passe")->text(), QString("Passe %1 de 10").arg(e.passe - 1));
+    EXPECT_EQ(filho<QSpinBox>(*janela, "seletor_passe")->value(), e.passe - 1);  // the pass number
     EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
     EXPECT_TRUE(faixa().legenda().startsWith(QString("Passe %1/ ").arg(e.passe - 1))) << faixa().legenda().toStdString();
   };
@@ -154,7 +156,7 @@ TEST_F(TrensJanela, PassosNasVistasDeUmPasseEntreOsPassesLaminados) {
     janela->vai_para_passe(c.de);
     comando(c.comando);
     EXPECT_EQ(passe(), c.para) << static_cast<int>(c.modo) << " " << c.de << " " << c.comando;
-    EXPECT_EQ(filho<QSpinBox>(*janela, "ud1")->value(), c.para - 1);  // the pass number
+    EXPECT_EQ(filho<QSpinBox>(*janela, "seletor_passe")->value(), c.para - 1);  // the pass number
     EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
     grava_figura(*janela, QString("janela_modo_%1.png").arg(static_cast<int>(c.modo)));
     janela->mnu_modo_tecnico_Click();
@@ -168,7 +170,7 @@ TEST_F(TrensJanela, PassosNoSimuladorSeguemSuaFaixa) {
   QApplication::processEvents();
   ASSERT_TRUE(janela->modos().modo_simulador);
   const auto sim = ModoTrens::Painel::Simulador;
-  auto& ts2 = *filho<QTabBar>(*janela, "ts2");
+  auto& ts2 = *filho<QTabBar>(*janela, "abas_trens_simulador");
   EXPECT_EQ(ts2.currentIndex(), 0);
   EXPECT_EQ(gaiola_selecionada(sim), 2);  // D2
   comando("mnu_proximo_passe");
@@ -190,7 +192,7 @@ TEST_F(TrensJanela, AbasDosTrensEComandosDeTrem) {
   abre_exemplo();
   ASSERT_EQ(ts22().count(), 2);
   EXPECT_EQ(ts22().tabText(0), "Desbaste");
-  EXPECT_EQ(filho<QTabBar>(*janela, "ts2")->count(), 2);
+  EXPECT_EQ(filho<QTabBar>(*janela, "abas_trens_simulador")->count(), 2);
   const QMenu* trens = filho<QAction>(*janela, "mnu_trem")->menu();
   ASSERT_NE(trens, nullptr);
   EXPECT_EQ(trens->actions().size(), 2);
@@ -199,7 +201,7 @@ TEST_F(TrensJanela, AbasDosTrensEComandosDeTrem) {
     QApplication::processEvents();
     EXPECT_EQ(passe(), t == 1 ? 2 : 7);
     EXPECT_EQ(gaiola_selecionada(), 1);
-    grava_figura(*filho<QWidget>(*janela, "pic33"), QString("tecnico_trem_%1.png").arg(t));
+    grava_figura(*filho<QWidget>(*janela, "figura_trens"), QString("tecnico_trem_%1.png").arg(t));
     faixa(ModoTrens::Painel::Simulador).resize(8175 / 15, 170);
     QApplication::processEvents();
     EXPECT_EQ(modo->estado_faixa(ModoTrens::Painel::Simulador).trem, t);
@@ -251,10 +253,10 @@ TEST_F(TrensJanela, CliquesNosIconesEMenuDaGaiolaClicada) {
   // A redraw of the diagrams (a resize) keeps it shown.
   janela->resize(1200, 760);
   QApplication::processEvents();
-  janela->Timer1_Timer();
+  janela->temporizador_redesenho_Timer();
   EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
   EXPECT_EQ(passe(), 8);
-  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_gaiola_nao_lamina.png");
+  grava_figura(*filho<QWidget>(*janela, "figura_trens"), "tecnico_gaiola_nao_lamina.png");
   // The right button's pop-up acts on the clicked stand (C2), not on the stand of the current pass.
   Projeto& prj = janela->projeto();
   const std::string c2 = chave_exemplo(2, 2);
@@ -291,7 +293,7 @@ TEST_F(TrensJanela, EscolhaNaFaixaDoSimuladorAvisaOsModos) {
   abre_exemplo();
   auto& sim = faixa(ModoTrens::Painel::Simulador);
   sim.resize(8175 / 15, 170);
-  filho<QTabBar>(*janela, "ts2")->setCurrentIndex(1);
+  filho<QTabBar>(*janela, "abas_trens_simulador")->setCurrentIndex(1);
   QApplication::processEvents();
   ASSERT_EQ(sim.faixa().trem, 2);
   ouvinte->escolhas.clear();
@@ -333,14 +335,14 @@ TEST_F(TrensJanela, TrioDe50PassesDePontaAPonta) {
   };
   std::vector<int> ida{passe()};
   confere();
-  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_trio50_inicio.png");
+  grava_figura(*filho<QWidget>(*janela, "figura_trens"), "tecnico_trio50_inicio.png");
   for (std::size_t i = 1; i < laminados.size() + 2; ++i) {
     comando("mnu_proximo_passe");
     if (passe() != ida.back()) ida.push_back(passe());
     confere();
   }
   EXPECT_EQ(ida, laminados);
-  grava_figura(*filho<QWidget>(*janela, "pic33"), "tecnico_trio50_fim.png");
+  grava_figura(*filho<QWidget>(*janela, "figura_trens"), "tecnico_trio50_fim.png");
   std::vector<int> volta{passe()};
   for (std::size_t i = 1; i < laminados.size() + 2; ++i) {
     comando("mnu_passe_anterior");
@@ -381,32 +383,32 @@ TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoDeixaEditarOPasseAnterior) {
   clica(ModoTrens::Painel::Tecnico, 3);  // C3
   ASSERT_EQ(passe(), 8);
   ASSERT_TRUE(desenho->isEnabled());
-  ASSERT_TRUE(desenhada(tecnico->picture55().surface().image()));
+  ASSERT_TRUE(desenhada(tecnico->figura().surface().image()));
   clica(ModoTrens::Painel::Tecnico, 2);  // C2 does not roll
   EXPECT_EQ(faixa().legenda(), "Gaiola não lamina");
-  EXPECT_FALSE(tecnico->painel().fg1->isEnabled());
-  EXPECT_FALSE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_FALSE(tecnico->painel().grade->isEnabled());
+  EXPECT_FALSE(desenhada(tecnico->figura().surface().image()));
   EXPECT_FALSE(desenho->isEnabled());
   EXPECT_FALSE(imprime->isEnabled());
   // A resize redraws the diagrams: the stand stays picked and its panel empty.
   janela->resize(1200, 760);
   QApplication::processEvents();
-  janela->Timer1_Timer();
-  EXPECT_FALSE(tecnico->painel().fg1->isEnabled());
-  EXPECT_FALSE(desenhada(tecnico->picture55().surface().image()));
+  janela->temporizador_redesenho_Timer();
+  EXPECT_FALSE(tecnico->painel().grade->isEnabled());
+  EXPECT_FALSE(desenhada(tecnico->figura().surface().image()));
   clica(ModoTrens::Painel::Tecnico, 3);
-  EXPECT_TRUE(tecnico->painel().fg1->isEnabled());
-  EXPECT_TRUE(desenhada(tecnico->picture55().surface().image()));
+  EXPECT_TRUE(tecnico->painel().grade->isEnabled());
+  EXPECT_TRUE(desenhada(tecnico->figura().surface().image()));
   EXPECT_TRUE(desenho->isEnabled());
   EXPECT_TRUE(imprime->isEnabled());
 
   comando("mnu_modo_simulador");
   ASSERT_TRUE(janela->modos().modo_simulador);
   ASSERT_EQ(gaiola_selecionada(ModoTrens::Painel::Simulador), 3);
-  ASSERT_TRUE(desenhada(simulador->Picture5().surface().image()));
+  ASSERT_TRUE(desenhada(simulador->figura().surface().image()));
   clica(ModoTrens::Painel::Simulador, 2);
   EXPECT_EQ(faixa(ModoTrens::Painel::Simulador).legenda(), "Gaiola não lamina");
-  EXPECT_FALSE(desenhada(simulador->Picture5().surface().image()));
+  EXPECT_FALSE(desenhada(simulador->figura().surface().image()));
   for (const char* caixa : {"txt_luz_simulador", "txt_temperatura_simulador", "txt_diametro_simulador",
                             "txt_fator_simulador"})
     EXPECT_FALSE(filho<QLineEdit>(*janela, caixa)->isEnabled()) << caixa;
@@ -414,7 +416,7 @@ TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoDeixaEditarOPasseAnterior) {
   EXPECT_FALSE(imprime->isEnabled());
   grava_figura(*janela, "simulador_gaiola_nao_lamina.png");
   clica(ModoTrens::Painel::Simulador, 3);
-  EXPECT_TRUE(desenhada(simulador->Picture5().surface().image()));
+  EXPECT_TRUE(desenhada(simulador->figura().surface().image()));
   EXPECT_TRUE(filho<QLineEdit>(*janela, "txt_luz_simulador")->isEnabled());
   EXPECT_TRUE(desenho->isEnabled());
 }
@@ -468,9 +470,9 @@ TEST_F(TrensJanela, SimuladorMostraOMesmoPassePorQualquerCaminho) {
   comando("mnu_modo_tecnico");
   comando("mnu_passe_anterior");
   ASSERT_EQ(passe(), 7);
-  const QString legenda = filho<QLabel>(*janela, "sspasses1")->text();
+  const QString legenda = filho<QLabel>(*janela, "rotulo_passe")->text();
   comando("mnu_modo_simulador");
   EXPECT_EQ(passe(), 7);
-  EXPECT_EQ(filho<QLabel>(*janela, "sspasses1")->text(), legenda);
+  EXPECT_EQ(filho<QLabel>(*janela, "rotulo_passe")->text(), legenda);
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[7][1]);
 }

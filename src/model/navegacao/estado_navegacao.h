@@ -6,8 +6,7 @@
 
 #include <optional>
 
-// The flags of a running pass step. (The replay of steps by the simulator mode command is the
-// program state's repetindo_passos: a step then only shows the current pass again.)
+// The flags of a running pass step.
 struct EstadoNavegacao {
   // True from the start to the end of a pass step; cleared at the end of every step.
   bool passo_em_andamento = false;

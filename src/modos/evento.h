@@ -1,0 +1,55 @@
+// What the modes hear of one another through the main window: something happened to the project,
+// the current pass or the panels. A mode raises an event with JanelaModos::notifica; the main
+// window hands it to every registered mode, in the order of registration, and each mode's
+// Modo::notifica reacts to the events it takes part in and lets the others pass.
+//
+// Events are named for what happened, not for what a mode does about it.
+#pragma once
+
+#include <variant>
+
+#include "calc/edicao_grade.h"
+
+// The working pane is about to change (a grid view, the technical mode, a stand's rolling
+// switched): the pictures and chart copies kept for the grid views are let go.
+struct PainelTrocado {};
+
+// The technical grid no longer shows the project as it stands (a grid view moved the current pass
+// or took the right-hand pane beside the grid).
+struct GradeTecnicaDesatualizada {};
+
+// The data of the current pass changed (grid filled, value committed).
+struct DadosPasseAlterados {};
+
+// The technical picture and the one-pass views show pass `passe` (technical refresh, pass step,
+// train diagram, the pass stepper).
+struct PasseMostrado {
+  int passe = 0;
+};
+
+// A stand was picked in the simulator's stand strip: train number in the mill, stand number in the
+// train; `lamina` false for a stand that does not roll.
+struct GaiolaEscolhida {
+  int trem = 0;
+  int gaiola = 0;
+  bool lamina = false;
+};
+
+// The simulator was entered on a pass of a continuous train.
+struct SimuladorEmTremContinuo {};
+
+// The data editor was confirmed and the window went back to the technical mode.
+struct DadosProjetoConfirmados {};
+
+// An edit (the technical grid, a tool window) was saved and the project recalculated
+// (grava_e_recalcula). The main window first writes a failed save into the status bar and
+// refreshes the view of the ticked mode when the cycle asks it; then the modes hear of it: the
+// one-pass view is redrawn while ticked, when `um_passe`.
+struct ProjetoRecalculado {
+  ResultadoCiclo ciclo;
+  bool um_passe = true;
+};
+
+using Evento = std::variant<PainelTrocado, GradeTecnicaDesatualizada, DadosPasseAlterados, PasseMostrado,
+                            GaiolaEscolhida, SimuladorEmTremContinuo, DadosProjetoConfirmados,
+                            ProjetoRecalculado>;
