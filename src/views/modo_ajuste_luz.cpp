@@ -195,7 +195,7 @@ void ModoAjusteLuz::mostra_painel() {
   slider_luz->setValue(painel_.slider_luz.posicao);
   txt_luz->setText(qs(painel_.txt_luz));
   txt_luz->setModified(false);
-  luz_sem_cedagem->setText(qs(painel_.Label15));
+  luz_sem_cedagem->setText(qs(painel_.luz_sem_cedagem));
   udluz->setValue(painel_.udluz);
   lbludluz->setText(QString::number(udluz->value()));
   atualizando_ = false;

@@ -40,7 +40,7 @@ void mostra_passe_ajuste_luz(const Projeto& prj, PainelAjusteLuz& painel) {
   const auto n = numero_de(luz, prj.deslocamento_idioma);
   posiciona(painel.slider_luz, n ? inteiro(*n) : 0);
   painel.txt_luz = luz;
-  painel.Label15 = luz_sem_cedagem(prj, p);
+  painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
 }
 
 void entra_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel) {
@@ -55,7 +55,7 @@ void solta_slider_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteL
   if (p == 0 || posicao <= 0) return;  // no gap at or below 0
   if (posicao > painel.slider_luz.maximo) painel.slider_luz.define_maximo(300);
   prj.dados_passe[p][col_passe::luz] = std::to_string(posicao);
-  painel.Label15 = luz_sem_cedagem(prj, p);
+  painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
   painel.txt_luz = std::to_string(posicao);
   executa(passos.ciclo.grava);
   executa(passos.ciclo.calcula);
@@ -77,7 +77,7 @@ void seta_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel, bool direita, const 
   prj.dados_passe[p][col_passe::luz] = texto_numero(v, prj.deslocamento_idioma);
   painel.txt_luz = prj.dados_passe[p][col_passe::luz];
   posiciona(painel.slider_luz, inteiro(v));
-  painel.Label15 = luz_sem_cedagem(prj, p);
+  painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
   executa(passos.ciclo.grava);
   executa(passos.ciclo.carrega);
   prj.passe_atual = passe_antes_recarga;
@@ -104,7 +104,7 @@ void confirma_txt_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteL
     s.define_maximo(inteiro(3 * numero_de(prj.dados_passe[p][col_passe::luz_de_projeto], d).value_or(0)));
   }
   prj.dados_passe[p][col_passe::luz] = texto_convertido(painel.txt_luz, d);
-  painel.Label15 = luz_sem_cedagem(prj, p);
+  painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
   executa(passos.ciclo.grava);
   executa(passos.ciclo.calcula);
   executa(passos.ciclo.redesenha);

@@ -19,7 +19,7 @@ struct PainelAjusteLuz {
 
   Deslizante slider_luz;   // 1 mm a position
   std::string txt_luz;     // the gap as text
-  std::string Label15;     // the gap without mill spring
+  std::string luz_sem_cedagem;  // the gap without mill spring (Label15)
   int udluz = 95;          // the fill limit in percent (1..100)
 };
 
