@@ -14,15 +14,6 @@
 
 namespace {
 
-// The example project with every row of the tested pages editable: a water box after stand D1,
-// an initial section typed apart from the raw material, two crop shears.
-void monta(Projeto& prj) {
-  monta_projeto_exemplo(prj);
-  prj.trens_laminador[1].gaiolas.caixadagua[1] = Valor("Sim");
-  prj.dados_equip[1][17] = "Não";
-  prj.numero_despontes_projeto = 2;
-}
-
 struct Caso {
   const char* no;
   int legenda;  // text number of the row's caption
@@ -95,10 +86,10 @@ TEST(RegrasCampos, CadaCampoNumericoRecusaOQueNaoCabeNaSuaFaixa) {
   const ContextoEditor ctx;
   for (const Caso& c : casos) {
     Projeto prj;
-    monta(prj);
+    monta_exemplo_todo_editavel(prj);
     const Pagina p = preenche_pagina(prj, ctx, c.no);
     Projeto antes;
-    monta(antes);
+    monta_exemplo_todo_editavel(antes);
     preenche_pagina(antes, ctx, c.no);  // the same completions the page fill makes
     const int linha = linha_de(p, texto(c.legenda, prj.deslocamento_idioma));
     ASSERT_NE(linha, 0) << c.no << " " << c.legenda;
@@ -122,11 +113,11 @@ TEST(RegrasCampos, ControladorDeixaORecusadoEmVermelhoEOProjetoIntacto) {
   } casos[] = {{322, "abc", "2"}, {339, "0", "12,5"}, {531, "-1,5", "1,5"}};
   for (const auto& k : casos) {
     Projeto prj;
-    monta(prj);
+    monta_exemplo_todo_editavel(prj);
     ControladorEditor c(prj, ContextoEditor{});
     c.clica_no("gaiola 1 1");
     Projeto antes;
-    monta(antes);
+    monta_exemplo_todo_editavel(antes);
     preenche_pagina(antes, ContextoEditor{}, "gaiola 1 1");
     const int linha = linha_de(c.pagina(), texto(k.legenda, prj.deslocamento_idioma));
     ASSERT_NE(linha, 0);

@@ -10,18 +10,9 @@
 
 namespace {
 
-// The example project with every row of the tested pages editable: a water box after stand D1,
-// an initial section typed apart from the raw material, two crop shears.
-void monta(Projeto& prj) {
-  monta_projeto_exemplo(prj);
-  prj.trens_laminador[1].gaiolas.caixadagua[1] = Valor("Sim");
-  prj.dados_equip[1][17] = "Não";
-  prj.numero_despontes_projeto = 2;
-}
-
 TEST(RegrasCampos, MotivoDizAFaixa) {
   Projeto prj;
-  monta(prj);
+  monta_exemplo_todo_editavel(prj);
   const auto motivo = [&](TipoNo no, int legenda, const char* t) {
     const RegraCampo* r = regra_do_campo(prj, no, texto(legenda, prj.deslocamento_idioma));
     EXPECT_NE(r, nullptr) << legenda;

@@ -213,3 +213,10 @@ std::unique_ptr<Projeto> exemplo_calculado(int passe) {
   prj->passe_atual = static_cast<std::int16_t>(passe);
   return prj;
 }
+
+void monta_exemplo_todo_editavel(Projeto& prj) {
+  monta_projeto_exemplo(prj);
+  prj.trens_laminador[1].gaiolas.caixadagua[1] = Valor("Sim");
+  prj.dados_equip[1][17] = "Não";
+  prj.numero_despontes_projeto = 2;
+}

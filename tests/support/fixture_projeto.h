@@ -25,6 +25,10 @@ struct Projeto;
 // Fills the project (cleared first) with the example. Leaves the path and the connection alone.
 void monta_projeto_exemplo(Projeto& prj);
 
+// The example with every row of the data editor's pages editable: a water box after stand D1, an
+// initial section typed apart from the raw material, two crop shears.
+void monta_exemplo_todo_editavel(Projeto& prj);
+
 // The example, with its constant tables, calculated and on pass `passe`. A Projeto is large: it
 // lives on the heap.
 std::unique_ptr<Projeto> exemplo_calculado(int passe);
