@@ -499,7 +499,7 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
                                 linha == LinhaTecnica::LarguraCentro || linha == LinhaTecnica::LarguraMeio ||
                                 linha == LinhaTecnica::AlturaCentro;
   if (seps > 1 || (texto.empty() && !pode_ficar_vazio)) {
-    const bool redondo = celula.tipo_canal == tx(232, d);
+    const bool redondo = celula.tipo_canal == tx(kTextoAntigoRedondo, d);
     if (!redondo) return recusa_celula(tx(405, d));
     // A round groove drops a malformed entry; its height alone may be emptied.
     if (linha != LinhaTecnica::Altura || seps > 1) return r;

@@ -111,6 +111,7 @@ constexpr int abreviatura_tipo_canal(TipoCanal t) { return registro_tipo_canal(t
 // Names of the older list of groove names (texts 226 to 233), which some routines still compare a
 // stored type with, beside or instead of the display names.
 inline constexpr int kTextoAntigoOval = 229;
+inline constexpr int kTextoAntigoOvalSueco = 230;
 inline constexpr int kTextoAntigoQuadrado = 231;
 inline constexpr int kTextoAntigoRedondo = 232;
 

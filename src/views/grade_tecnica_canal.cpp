@@ -46,7 +46,7 @@ bool canal_usinado_habilitado(const Projeto& prj) {
   for (T t : {T::OvalCaixaHV, T::Oval, T::CaixaHV, T::CaixaH, T::Dogbone, T::DiamanteTorce, T::DiamanteHorizontal,
               T::Redondo, T::RedondoTorce})
     if (tipo == nome_tipo_canal(t, d)) return true;
-  return tipo == tx(230, d) || tipo == tx(232, d);
+  return tipo == tx(kTextoAntigoOvalSueco, d) || tipo == tx(kTextoAntigoRedondo, d);
 }
 
 void conta_linhas_canal(Projeto& prj, EstadoGradeTecnica& estado) {

@@ -9,6 +9,7 @@
 #include "model/conversao.h"
 #include "model/edicao_dados.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -137,11 +138,20 @@ const CaixaUsinado* caixa_usinado(const std::string& nome) {
 }
 
 FamiliaUsinado familia_usinado(const std::string& tipo_canal, int d) {
+  // The older name "Oval Sueco" is machined as a box groove, as the calculator always did.
+  using T = TipoCanal;
   static constexpr std::pair<int, FamiliaUsinado> kTabela[] = {
-      {229, FamiliaUsinado::Oval},     {232, FamiliaUsinado::Redondo},  {364, FamiliaUsinado::Redondo},
-      {365, FamiliaUsinado::Redondo},  {361, FamiliaUsinado::Caixa},    {360, FamiliaUsinado::Caixa},
-      {230, FamiliaUsinado::Caixa},    {370, FamiliaUsinado::Dogbone},  {358, FamiliaUsinado::Diamante},
-      {359, FamiliaUsinado::Diamante}, {355, FamiliaUsinado::OvalCaixa}};
+      {kTextoAntigoOval, FamiliaUsinado::Oval},
+      {kTextoAntigoRedondo, FamiliaUsinado::Redondo},
+      {static_cast<int>(T::Redondo), FamiliaUsinado::Redondo},
+      {static_cast<int>(T::RedondoTorce), FamiliaUsinado::Redondo},
+      {static_cast<int>(T::CaixaH), FamiliaUsinado::Caixa},
+      {static_cast<int>(T::CaixaHV), FamiliaUsinado::Caixa},
+      {kTextoAntigoOvalSueco, FamiliaUsinado::Caixa},
+      {static_cast<int>(T::Dogbone), FamiliaUsinado::Dogbone},
+      {static_cast<int>(T::DiamanteTorce), FamiliaUsinado::Diamante},
+      {static_cast<int>(T::DiamanteHorizontal), FamiliaUsinado::Diamante},
+      {static_cast<int>(T::OvalCaixaHV), FamiliaUsinado::OvalCaixa}};
   for (const auto& [numero_texto, familia] : kTabela) {
     const std::string& t = texto(numero_texto, d);
     if (!t.empty() && t == tipo_canal) return familia;
