@@ -142,7 +142,7 @@ TEST_F(SimuladorNaJanela, ValoresOnlineNaoSobrescrevemCaixaEmEdicao) {
   v[kOnlineSpeed] = "784";
   v[kOnlineGap] = "8,5";
   v[kOnlineTemp] = "1040";
-  simulador->aplica_valores_online(v);
+  simulador->notifica(ValoresOnlineLidos{v});
   EXPECT_EQ(luz->text(), "9,");
   EXPECT_EQ(prj.dados_passe[5][1], "10");
   EXPECT_EQ(prj.dados_equip[5][11], "80");  // 784 rpm of the motor / 9,8
