@@ -180,6 +180,16 @@ TEST_F(SimuladorNaJanela, ListaDeAcosRelidaAoAbrir) {
   EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 10);
 }
 
+// A new project (New, Open, start-up) empties the panel: no steel list, no values.
+TEST_F(SimuladorNaJanela, ProjetoNovoEsvaziaOPainel) {
+  entra();
+  ASSERT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 16);
+  ASSERT_FALSE(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().isEmpty());
+  janela->notifica(ProjetoReiniciado{});
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 0);
+  EXPECT_TRUE(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().isEmpty());
+}
+
 }  // namespace
 
 namespace {
