@@ -436,7 +436,7 @@ void novo_calibra::permite_modo_aco(bool permite) {
 void novo_calibra::mnu_propriedades_Click() {
   if (!conexao_aberta(projeto()) || !comando_conectado(Comando::DadosProjeto)) return;
   comandos_.at(Comando::DadosProjeto)();
-  cada_modo(&Modo::seleciona_primeira_aba_trem);
+  notifica(EditorDadosFechado{});
 }
 
 void novo_calibra::mnu_preferencias_Click() {
@@ -514,7 +514,7 @@ void novo_calibra::mnu_modo_tecnico_Click() {
   notifica(PainelTrocado{});
   // The strips follow the tick: the train tab and stand are selected before the panel is shown.
   marca_linha_modo(linha_modo_tecnico());
-  cada_modo(&Modo::seleciona_aba_e_gaiola);
+  notifica(ModoTecnicoMarcado{});
   if (estado_.projeto_aberto != 0 || conexao_aberta(projeto())) define_titulo_tecnico();
   mostra_painel_modo(linha_modo_tecnico());
   for (const auto& m : modos_)
@@ -592,7 +592,7 @@ void novo_calibra::temporizador_online_Timer() {
     estado_.valores_online =
         Leitura_TOV_IN(arquivo_da_pasta_programa("tov-in.inf"), gaiola, prj.deslocamento_idioma);
     if (!valores_online_validos(estado_.valores_online, prj.deslocamento_idioma)) return;
-    cada_modo(&Modo::aplica_valores_online, estado_.valores_online);
+    notifica(ValoresOnlineLidos{estado_.valores_online});
     const std::time_t agora = std::time(nullptr);
     std::tm local{};
     localtime_r(&agora, &local);

@@ -11,9 +11,9 @@
 //
 // The modes and windows plug in as Modo objects (modos/modo.h) that the window creates and registers
 // in cria_modos; the window keeps its widgets to itself and offers the modes the services of
-// JanelaModos; what happens to the project, the pass or the panels reaches every mode as one event
-// (notifica, modos/evento.h). A command nobody answers stays disabled; the shell runs its own steps
-// around a command (the pass to keep, the mode to return to, the paper correction, ...).
+// JanelaModos; what happens to the project, the pass, the panels or the window reaches every mode as
+// one event (notifica, modos/evento.h). A command nobody answers stays disabled; the shell runs its
+// own steps around a command (the pass to keep, the mode to return to, the paper correction, ...).
 #pragma once
 
 #include <QMainWindow>
@@ -295,12 +295,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mostra_painel_modo(const LinhaModo& l);
   void ajusta_painel_tecnico();
   void ajusta_painel_simulador();
-  // Runs a step in every registered mode, in the order of registration.
-  template <class... P, class... A>
-  void cada_modo(void (Modo::*passo)(P...), A&&... args) {
-    for (std::size_t i = 0; i < modos_.size(); ++i) (modos_[i].get()->*passo)(args...);
-  }
-  // The same for a step that says whether the mode took part: true when one did.
+  // Runs a step that says whether the mode took part in every registered mode, in the order of
+  // registration: true when one did.
   template <class... P, class... A>
   bool algum_modo(bool (Modo::*passo)(P...), A&&... args) {
     bool algum = false;

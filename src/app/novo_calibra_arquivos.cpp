@@ -29,7 +29,7 @@ const QString kFiltroTov = QStringLiteral("Arquivos TOV (*.tov)");
 }  // namespace
 
 void novo_calibra::repoe_estado_exibicao() {
-  cada_modo(&Modo::reinicia_para_projeto_novo);
+  notifica(ProjetoReiniciado{});
   estado_.restaura_passe_guardado = false;
   projeto().erro_abertura_projeto = false;
   projeto().projeto_sem_dados = false;
@@ -117,7 +117,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     return;
   }
 
-  cada_modo(&Modo::projeto_carregado);
+  notifica(ProjetoCarregado{});
   if (!mnu_modo_tecnico->isChecked()) mnu_modo_tecnico_Click();
   if (mnu_modo_simulador->isChecked()) redimensiona_controles(7000);
   else if (mnu_modo_tecnico->isChecked()) redimensiona_controles_tecnico(50);
@@ -147,7 +147,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 }
 
 void novo_calibra::mnu_novo_Click() {
-  cada_modo(&Modo::reinicia_para_projeto_novo);
+  notifica(ProjetoReiniciado{});
   projeto().erro_abertura_projeto = false;
 
   const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));

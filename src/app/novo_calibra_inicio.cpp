@@ -61,7 +61,7 @@ void novo_calibra::Form_Load() {
 
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
-  cada_modo(&Modo::reinicia_para_projeto_novo);
+  notifica(ProjetoReiniciado{});
   estado_.passe_guardado = 2;
 
   // 7. Arrow pictures: each mode puts its own into its arrows.
@@ -214,7 +214,7 @@ void novo_calibra::mnu_sair_Click() {
   } catch (const std::exception&) {
     // Not reported: the program ends all the same.
   }
-  cada_modo(&Modo::encerrando);
+  notifica(ProgramaEncerrando{});
   Escreve_INI_File();
   saindo_ = true;
   temporizador_redesenho->stop();

@@ -282,7 +282,7 @@ void novo_calibra::temporizador_redesenho_Timer() {
   }
   if (!estado_.restaura_passe_guardado) {
     atualiza_vista_atual();
-    cada_modo(&Modo::apos_redimensionar);
+    notifica(JanelaRedimensionada{});
   }
   temporizador_redesenho->stop();
   estado_.restaura_passe_guardado = false;

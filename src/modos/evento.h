@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "calc/edicao_grade.h"
+#include "model/online.h"
 
 // The working pane is about to change (a grid view, the technical mode, a stand's rolling
 // switched): the pictures and chart copies kept for the grid views are let go.
@@ -50,6 +51,32 @@ struct ProjetoRecalculado {
   bool um_passe = true;
 };
 
+// Start-up, New or Open: the window goes back to a new project, and the displays with it.
+struct ProjetoReiniciado {};
+
+// A file with data was opened and loaded, before its panels are laid out and drawn.
+struct ProjetoCarregado {};
+
+// The window was resized and no train diagram redrew the view: the views are refilled as a whole.
+struct JanelaRedimensionada {};
+
+// The program is about to end (exit): the printer orientation goes back to portrait.
+struct ProgramaEncerrando {};
+
+// A tick of the online exchange read valid values.
+struct ValoresOnlineLidos {
+  ValoresOnline valores;
+};
+
+// The data editor opened from the menu was closed, confirmed or not: the technical train tabs
+// show the first train again.
+struct EditorDadosFechado {};
+
+// The technical mode was ticked, before its panel is shown: the technical strip selects the train
+// tab and stand of the current pass.
+struct ModoTecnicoMarcado {};
+
 using Evento = std::variant<PainelTrocado, GradeTecnicaDesatualizada, DadosPasseAlterados, PasseMostrado,
                             GaiolaEscolhida, SimuladorEmTremContinuo, DadosProjetoConfirmados,
-                            ProjetoRecalculado>;
+                            ProjetoRecalculado, ProjetoReiniciado, ProjetoCarregado, JanelaRedimensionada,
+                            ProgramaEncerrando, ValoresOnlineLidos, EditorDadosFechado, ModoTecnicoMarcado>;

@@ -5,10 +5,11 @@
 // on a JanelaModos, the services the main window offers, fills the panel areas it uses, and the
 // main window registers it (novo_calibra::cria_modos). From then on:
 // - the commands it lists in comandos() are enabled and sent to its executa();
-// - the main window calls its refreshes at the steps where the program runs them; each default
-//   does nothing, so a mode overrides only those it takes part in;
-// - what happens to the project, the current pass or the panels reaches it as one event
-//   (modos/evento.h) through notifica(), raised by the window or by another mode.
+// - the main window asks it for its drawings and captions (view refresh, train diagrams, ...);
+//   each default draws nothing, so a mode overrides only those it takes part in;
+// - what happens to the project, the current pass, the panels or the window (New, Open, a resize,
+//   exit, ...) reaches it as one event (modos/evento.h) through notifica(), raised by the window or
+//   by another mode.
 // Modes never include the main window's header: all they ask of it goes through JanelaModos.
 #pragma once
 
@@ -18,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-#include "model/online.h"
 #include "modos/evento.h"
 #include "modos/vista.h"
 
@@ -184,27 +184,14 @@ class Modo {
   virtual VistaAtualizada vista() const { return VistaAtualizada::Nenhuma; }
   virtual void atualiza_vista() {}
 
-  // --- Steps of the main window ---------------------------------------------------------------------
-  // Start-up, New and Open: displays back to their state for a new project.
-  virtual void reinicia_para_projeto_novo() {}
-  // A file with data was opened and loaded, before its panels are laid out and drawn.
-  virtual void projeto_carregado() {}
-  // The resize redraw without a train diagram: views refilled as a whole.
-  virtual void apos_redimensionar() {}
+  // --- Drawing steps of the main window ------------------------------------------------------------
   // The train diagrams (technical, simulator); true when this mode drew one.
   virtual bool desenha_trens() { return false; }
   virtual bool desenha_trens_simulador() { return false; }
   // The all-passes view; true when this mode drew it.
   virtual bool desenha_todos_passes() { return false; }
-  // abas_trens (ts22)'s first tab (redraws that train) / the train tab and stand icon of the current pass.
-  virtual void seleciona_primeira_aba_trem() {}
-  virtual void seleciona_aba_e_gaiola() {}
   // Pass `p` was made current by the go-to-pass window; true when this mode redrew for it.
   virtual bool passe_alterado(int /*p*/) { return false; }
-  // Exit: the printer orientation back to portrait.
-  virtual void encerrando() {}
-  // A tick of the online exchange read valid values.
-  virtual void aplica_valores_online(const ValoresOnline&) {}
   // An event raised by a mode or the main window (modos/evento.h); by default none is taken part in.
   virtual void notifica(const Evento&) {}
   // The caption of the current pass in the picture of `vista`; true when this mode wrote it.

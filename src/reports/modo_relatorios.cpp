@@ -67,4 +67,6 @@ void ModoRelatorios::relatorio_notas(int correcao) {
   }
 }
 
-void ModoRelatorios::encerrando() { altera_config_impressora(1, 1); }
+void ModoRelatorios::notifica(const Evento& evento) {
+  if (std::holds_alternative<ProgramaEncerrando>(evento)) altera_config_impressora(1, 1);
+}

@@ -39,7 +39,8 @@ class ModoRelatorios : public Modo {
   void relatorio_processo(int correcao);
   void relatorio_notas(int correcao);
 
-  void encerrando() override;
+  // Exit: the printer orientation back to portrait.
+  void notifica(const Evento& evento) override;
 
   // The preview shown last; nullptr before any.
   platform::ReportPreview* visualizacao() const { return visualizacao_.get(); }

@@ -358,6 +358,9 @@ void ModoSimulador::aplica_valores_online(const ValoresOnline& v) {
 
 void ModoSimulador::notifica(const Evento& evento) {
   if (const auto* g = std::get_if<GaiolaEscolhida>(&evento)) gaiola_escolhida_simulador(g->trem, g->gaiola, g->lamina);
+  else if (std::holds_alternative<ProjetoReiniciado>(evento)) reinicia_para_projeto_novo();
+  else if (std::holds_alternative<ProjetoCarregado>(evento)) carrega_combo_acos_simulador();
+  else if (const auto* v = std::get_if<ValoresOnlineLidos>(&evento)) aplica_valores_online(v->valores);
 }
 
 void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {

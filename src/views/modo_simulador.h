@@ -50,13 +50,14 @@ class ModoSimulador : public QObject, public Modo {
   void executa(Comando c) override;
   VistaAtualizada vista() const override { return VistaAtualizada::Simulador; }
   void atualiza_vista() override { atualiza_modo_simulador(); }
-  void reinicia_para_projeto_novo() override;
-  void projeto_carregado() override { carrega_combo_acos_simulador(); }
-  void aplica_valores_online(const ValoresOnline& v) override;
-  // A stand picked in the simulator's strip: the slider ranges set, the rows enabled or disabled.
+  // A new project: the panel emptied; a project loaded: the steel list filled; valid online values
+  // read: they go into the panel's boxes not being edited; a stand picked in the simulator's strip:
+  // the slider ranges set, the rows enabled or disabled.
   void notifica(const Evento& evento) override;
 
  private:
+  void reinicia_para_projeto_novo();
+  void aplica_valores_online(const ValoresOnline& v);
   void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina);
   struct Linha {
     LinhaSimulador* modelo;

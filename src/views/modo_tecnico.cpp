@@ -88,14 +88,11 @@ DesenhoModoTecnico ModoTecnico::desenho() {
   return d;
 }
 
-void ModoTecnico::reinicia_para_projeto_novo() { painel_->estado().reinicia_para_projeto_novo(); }
-
-void ModoTecnico::projeto_carregado() { painel_->estado().recolher_esforcos_pendente = true; }
-
-void ModoTecnico::apos_redimensionar() { painel_->preenche_grade_tecnica(); }
-
 void ModoTecnico::notifica(const Evento& evento) {
-  if (std::holds_alternative<GradeTecnicaDesatualizada>(evento)) painel_->preenche_grade_tecnica();
+  if (std::holds_alternative<ProjetoReiniciado>(evento)) painel_->estado().reinicia_para_projeto_novo();
+  else if (std::holds_alternative<ProjetoCarregado>(evento)) painel_->estado().recolher_esforcos_pendente = true;
+  else if (std::holds_alternative<GradeTecnicaDesatualizada>(evento) || std::holds_alternative<JanelaRedimensionada>(evento))
+    painel_->preenche_grade_tecnica();
 }
 
 void ModoTecnico::sincroniza_contexto() {

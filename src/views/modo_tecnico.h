@@ -40,10 +40,9 @@ class ModoTecnico : public QObject, public Modo {
   // --- Steps of the main window ---
   VistaAtualizada vista() const override { return VistaAtualizada::Tecnica; }
   void atualiza_vista() override { atualiza_modo_tecnico(false); }
-  void reinicia_para_projeto_novo() override;  // the grid's sections to their initial state
-  void projeto_carregado() override;           // the loads section to its initial state
-  void apos_redimensionar() override;          // the whole grid refilled
-  void notifica(const Evento& evento) override;  // the grid refilled when it falls behind
+  // A new project: the grid's sections to their initial state; a project loaded: the loads section
+  // to its initial state; the window resized, or the grid fallen behind: the whole grid refilled.
+  void notifica(const Evento& evento) override;
 
  private:
   void sincroniza_contexto();

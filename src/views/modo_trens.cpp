@@ -290,6 +290,9 @@ void ModoTrens::seleciona_aba_e_gaiola() {
 void ModoTrens::notifica(const Evento& evento) {
   if (std::holds_alternative<SimuladorEmTremContinuo>(evento)) seleciona_aba_e_gaiola_simulador();
   else if (std::holds_alternative<DadosPasseAlterados>(evento)) escreve_dados_passe_trem();
+  else if (std::holds_alternative<ProjetoReiniciado>(evento)) reinicia_para_projeto_novo();
+  else if (std::holds_alternative<EditorDadosFechado>(evento)) seleciona_primeira_aba_trem();
+  else if (std::holds_alternative<ModoTecnicoMarcado>(evento)) seleciona_aba_e_gaiola();
 }
 
 void ModoTrens::seleciona_aba_e_gaiola_simulador() {

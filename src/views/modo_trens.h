@@ -42,19 +42,21 @@ class ModoTrens : public QObject, public Modo {
   void clica_icone(Painel p, int icone, Qt::MouseButton botao, const QPoint& global);
 
   // --- Steps of the main window ---
-  void reinicia_para_projeto_novo() override;
   bool desenha_trens() override;
   bool desenha_trens_simulador() override;
-  void seleciona_primeira_aba_trem() override;
-  void seleciona_aba_e_gaiola() override;
   bool passe_alterado(int p) override;
-  // The simulator entered on a continuous train: its train tab and stand icon selected. The data
-  // of the current pass changed: the caption over the technical train diagram written again.
+  // A new project: both strips emptied. The data editor closed: the technical panel's first train
+  // tab (redraws that train). The technical mode ticked / the simulator entered on a continuous
+  // train: that panel's train tab and stand icon of the current pass selected. The data of the
+  // current pass changed: the caption over the technical train diagram written again.
   void notifica(const Evento& evento) override;
   // The caption of the current pass in the simulator, gap-adjustment and contact pictures.
   bool escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) override;
 
  private:
+  void reinicia_para_projeto_novo();
+  void seleciona_primeira_aba_trem();
+  void seleciona_aba_e_gaiola();
   void seleciona_aba_e_gaiola_simulador();
   void escreve_dados_passe_trem();
 

@@ -97,7 +97,6 @@ T* filho(const QObject& janela, const char* nome) {
 struct ModoTeste : Modo {
   VistaAtualizada vista() const override { return VistaAtualizada::Tecnica; }
   void atualiza_vista() override { ++vistas; }
-  void apos_redimensionar() override { ++grades; }
   bool desenha_trens() override {
     if (!com_trens) return false;
     ++trens;
@@ -105,8 +104,9 @@ struct ModoTeste : Modo {
   }
   void notifica(const Evento& e) override {
     if (std::holds_alternative<PainelTrocado>(e)) ++descargas;
+    if (std::holds_alternative<JanelaRedimensionada>(e)) ++grades;
+    if (const auto* v = std::get_if<ValoresOnlineLidos>(&e)) valores_online = v->valores;
   }
-  void aplica_valores_online(const ValoresOnline& v) override { valores_online = v; }
 
   bool com_trens = false;
   int vistas = 0;

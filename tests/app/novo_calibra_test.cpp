@@ -517,6 +517,53 @@ TEST_F(JanelaPrincipal, TrocaOnlineLeAUsinaEEscreveOsResultados) {
   EXPECT_FALSE(filho<QTimer>(*janela, "temporizador_online")->isActive());
 }
 
+// The steps of the window that every mode hears of (open, New, the technical mode ticked, the data
+// editor closed, the resize redraw, an online tick, exit) reach each registered mode once, in the
+// order the modes were registered.
+TEST_F(JanelaPrincipal, PassosDaJanelaChegamATodosOsModosNaOrdemDeRegistro) {
+  using Ouvido = std::pair<char, std::size_t>;  // the mode, the event heard
+  struct Ouvinte : Modo {
+    Ouvinte(std::vector<Ouvido>& ouvidos, char nome) : ouvidos(ouvidos), nome(nome) {}
+    // The first answers the data editor's command, so that the menu item runs.
+    std::vector<Comando> comandos() const override {
+      return nome == 'A' ? std::vector<Comando>{Comando::DadosProjeto} : std::vector<Comando>{};
+    }
+    void notifica(const Evento& e) override { ouvidos.emplace_back(nome, e.index()); }
+    std::vector<Ouvido>& ouvidos;
+    char nome;
+  };
+  std::vector<Ouvido> ouvidos;
+  janela->registra_modo(std::make_unique<Ouvinte>(ouvidos, 'A'));
+  janela->registra_modo(std::make_unique<Ouvinte>(ouvidos, 'B'));
+  escreve_arquivo(pasta.arquivo("tov-in.inf"), "[General]\nProduct=x\nTimeStamp=1\n[D1]\nSpeed=700\nGap=20\nTemp=1090\n");
+  const std::string caminho = arquivo_exemplo();
+
+  const struct {
+    const char* passo;
+    std::function<void()> executa;
+    std::vector<Evento> eventos;
+  } casos[] = {
+      {"abrir", [&] { abre(caminho); }, {ProjetoReiniciado{}, ProjetoCarregado{}}},
+      {"modo tecnico", [&] { janela->mnu_modo_tecnico_Click(); }, {ModoTecnicoMarcado{}}},
+      {"dados de projeto", [&] { janela->mnu_propriedades_Click(); }, {EditorDadosFechado{}}},
+      {"redimensionar", [&] { janela->temporizador_redesenho_Timer(); }, {JanelaRedimensionada{}}},
+      {"online", [&] { janela->temporizador_online_Timer(); }, {ValoresOnlineLidos{}}},
+      {"novo cancelado", [&] { janela->mnu_novo_Click(); }, {ProjetoReiniciado{}}},
+      {"sair", [&] { janela->mnu_sair_Click(); }, {ProgramaEncerrando{}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.passo);
+    ouvidos.clear();
+    c.executa();
+    for (const Evento& e : c.eventos) {
+      std::vector<Ouvido> deste;
+      for (const Ouvido& o : ouvidos)
+        if (o.second == e.index()) deste.push_back(o);
+      EXPECT_EQ(deste, (std::vector<Ouvido>{{'A', e.index()}, {'B', e.index()}}));
+    }
+  }
+}
+
 TEST_F(JanelaPrincipal, NotasNovaAtualizadaEApagada) {
   abre(arquivo_exemplo());
   usuario->ao_executar = [](QDialog& d) {

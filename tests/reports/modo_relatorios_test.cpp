@@ -43,7 +43,7 @@ TEST(ModoRelatorios, CommandsShowTheirPreviews) {
 
   // Exit: the program's orientation back to portrait.
   altera_config_impressora(1, 2);
-  modo->encerrando();
+  modo->notifica(ProgramaEncerrando{});
   EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
 
   usuario->respostas.assign(5, true);

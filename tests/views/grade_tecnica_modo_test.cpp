@@ -86,6 +86,37 @@ TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
   EXPECT_TRUE(grade().isEnabled());
 }
 
+// The grid at the window's steps, seen after the resize redraw refills it: a project loaded closes
+// the loads section only; a new project closes every section.
+TEST_F(ModoTecnicoJanela, SecoesDaGradeNosPassosDaJanela) {
+  const auto abre_secao = [&](const char* titulo) {
+    const int linha = modo->painel().conteudo().linha_do_rotulo(titulo);
+    ASSERT_GT(linha, 0) << titulo;
+    clica(linha, 1);
+  };
+  // The sections open in the grid as shown: Canal, Esforços.
+  const auto abertas = [&] {
+    std::pair<bool, bool> a;
+    for (const char* titulo : {"Canal", "Esforços do Passe"}) {
+      const LinhaGrade* l = modo->painel().conteudo().linha(modo->painel().conteudo().linha_do_rotulo(titulo));
+      (titulo[0] == 'C' ? a.first : a.second) = l && l->aberta;
+    }
+    return a;
+  };
+  abre_secao("Canal");
+  abre_secao("Esforços do Passe");
+  ASSERT_EQ(abertas(), std::make_pair(true, true));
+
+  janela->notifica(ProjetoCarregado{});
+  EXPECT_EQ(abertas(), std::make_pair(true, true));  // not refilled before the redraw
+  janela->notifica(JanelaRedimensionada{});
+  EXPECT_EQ(abertas(), std::make_pair(true, false));
+  janela->notifica(ProjetoReiniciado{});
+  janela->notifica(JanelaRedimensionada{});
+  EXPECT_EQ(abertas(), std::make_pair(false, false));
+  EXPECT_EQ(grade().Rows(), 10);
+}
+
 // The preferences window shows a sample of the chosen colour scheme: its background, and the two
 // bar colours inside it.
 TEST_F(ModoTecnicoJanela, PreferenciasMostramAAmostraDoEsquema) {

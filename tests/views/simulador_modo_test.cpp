@@ -142,7 +142,7 @@ TEST_F(SimuladorNaJanela, ValoresOnlineNaoSobrescrevemCaixaEmEdicao) {
   v[kOnlineSpeed] = "784";
   v[kOnlineGap] = "8,5";
   v[kOnlineTemp] = "1040";
-  simulador->aplica_valores_online(v);
+  simulador->notifica(ValoresOnlineLidos{v});
   EXPECT_EQ(luz->text(), "9,");
   EXPECT_EQ(prj.dados_passe[5][1], "10");
   EXPECT_EQ(prj.dados_equip[5][11], "80");  // 784 rpm of the motor / 9,8
@@ -178,6 +178,16 @@ TEST_F(SimuladorNaJanela, ListaDeAcosRelidaAoAbrir) {
   usuario->arquivos.push_back(QString::fromStdString(janela->projeto().caminho_projeto));
   janela->mnu_abrir_Click();
   EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 10);
+}
+
+// A new project (New, Open, start-up) empties the panel: no steel list, no values.
+TEST_F(SimuladorNaJanela, ProjetoNovoEsvaziaOPainel) {
+  entra();
+  ASSERT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 16);
+  ASSERT_FALSE(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().isEmpty());
+  janela->notifica(ProjetoReiniciado{});
+  EXPECT_EQ(filho<QComboBox>(*janela, "cmb_aco_laminado")->count(), 0);
+  EXPECT_TRUE(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().isEmpty());
 }
 
 }  // namespace

@@ -219,6 +219,30 @@ TEST_F(TrensJanela, AbasDosTrensEComandosDeTrem) {
   EXPECT_EQ(passe(), 2);
 }
 
+// What the strips do at the window's steps: the data editor closed shows the first train again; the
+// technical mode ticked selects the train tab and stand of the current pass; a new project empties
+// both strips.
+TEST_F(TrensJanela, PassosDaJanelaNasFaixas) {
+  abre_exemplo();
+  ts22().setCurrentIndex(1);
+  QApplication::processEvents();
+  ASSERT_EQ(passe(), 7);
+  janela->notifica(EditorDadosFechado{});
+  EXPECT_EQ(ts22().currentIndex(), 0);
+  EXPECT_EQ(passe(), 2);
+
+  ts22().setCurrentIndex(0);
+  QApplication::processEvents();
+  janela->projeto().passe_atual = 7;  // made current behind the strip's back
+  janela->notifica(ModoTecnicoMarcado{});
+  EXPECT_EQ(ts22().currentIndex(), 1);
+  EXPECT_EQ(gaiola_selecionada(), 1);
+
+  janela->notifica(ProjetoReiniciado{});
+  for (ModoTrens::Painel p : {ModoTrens::Painel::Tecnico, ModoTrens::Painel::Simulador})
+    EXPECT_TRUE(faixa(p).faixa().icones.empty());
+}
+
 TEST_F(TrensJanela, AbasReconstruidasDosTrensDoProjeto) {
   abre_exemplo();
   Projeto& prj = janela->projeto();
