@@ -126,21 +126,16 @@ bool texto_perto_de_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b, do
   return perto(tinta(c), a, b, folga);
 }
 
-bool ArranjoTextos::livre(const CaixaTexto& c) const {
-  const Quadrilatero q = tinta(c);
-  for (const CaixaTexto& t : textos_)
-    if (separacao(q, tinta(t)) < -0.01) return false;
-  for (const Segmento& s : contorno_)
-    if (perto(q, s.a, s.b, kFolgaContorno)) return false;
-  return true;
-}
+bool ArranjoTextos::livre(const CaixaTexto& c) const { return livre_a(c, -0.01, kFolgaContorno); }
 
-bool ArranjoTextos::livre_com_folga(const CaixaTexto& c) const {
+bool ArranjoTextos::livre_com_folga(const CaixaTexto& c) const { return livre_a(c, kVaoTextos, kVaoContorno); }
+
+bool ArranjoTextos::livre_a(const CaixaTexto& c, double vao_textos, double vao_contorno) const {
   const Quadrilatero q = tinta(c);
   for (const CaixaTexto& t : textos_)
-    if (separacao(q, tinta(t)) < kVaoTextos) return false;
+    if (separacao(q, tinta(t)) < vao_textos) return false;
   for (const Segmento& s : contorno_)
-    if (perto(q, s.a, s.b, kVaoContorno)) return false;
+    if (perto(q, s.a, s.b, vao_contorno)) return false;
   return true;
 }
 

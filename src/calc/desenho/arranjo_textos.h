@@ -66,6 +66,8 @@ class ArranjoTextos {
     PontoFolha a, b;
   };
   bool livre_com_folga(const CaixaTexto& c) const;
+  // Clear when it keeps at least `vao_textos` from every text and `vao_contorno` from the outline.
+  bool livre_a(const CaixaTexto& c, double vao_textos, double vao_contorno) const;
   bool longe_das_linhas(const CaixaTexto& c) const;
   bool dentro_da_area(const CaixaTexto& c) const;
 
