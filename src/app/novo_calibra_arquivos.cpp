@@ -30,7 +30,7 @@ const QString kFiltroTov = QStringLiteral("Arquivos TOV (*.tov)");
 
 void novo_calibra::repoe_estado_exibicao() {
   notifica(ProjetoReiniciado{});
-  estado_.restaura_passe_guardado = false;
+  estado_.redesenho_redimensionamento = false;
   projeto().erro_abertura_projeto = false;
   projeto().projeto_sem_dados = false;
 }

@@ -275,17 +275,17 @@ void novo_calibra::temporizador_redesenho_Timer() {
   if (mnu_modo_tecnico->isChecked()) {
     // The train diagram's drawing refreshes the technical view; without one, the view and the grid
     // are redrawn below, as when the drawing selects its train tab again.
-    estado_.restaura_passe_guardado = true;
-    estado_.restaura_passe_guardado = desenha_trens();
+    estado_.redesenho_redimensionamento = true;
+    estado_.redesenho_redimensionamento = desenha_trens();
   } else if (mnu_modo_simulador->isChecked()) {
     desenha_trens_simulador();
   }
-  if (!estado_.restaura_passe_guardado) {
+  if (!estado_.redesenho_redimensionamento) {
     atualiza_vista_atual();
     notifica(JanelaRedimensionada{});
   }
   temporizador_redesenho->stop();
-  estado_.restaura_passe_guardado = false;
+  estado_.redesenho_redimensionamento = false;
 }
 
 bool novo_calibra::eventFilter(QObject* objeto, QEvent* e) {
@@ -363,7 +363,7 @@ void novo_calibra::mostra_modo(Comando c) {
 }
 
 void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
-  // The simulator comes back to the pass it showed.
+  // The simulator's pass is noted as its panel goes (entering it again shows the current pass).
   if (l.guarda_passe_simulador && !divisor_simulador->isHidden()) estado_.passe_guardado = projeto().passe_atual;
   QWidget* painel = l.painel == PainelModo::Simulador ? static_cast<QWidget*>(divisor_simulador)
                     : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(divisor_ajuste_luz)

@@ -36,7 +36,7 @@ struct EstadoPrograma {
   // Navigation and train diagrams.
   EstadoNavegacao navegacao;
   // Set while the resize redraw runs: the technical refresh keeps the current pass it started with.
-  bool restaura_passe_guardado = false;
+  bool redesenho_redimensionamento = false;
 
   // The mean reductions by train, with the user's range of passes in row 0 when one was given.
   std::vector<RegistroReducaoMedia> reducoes_medias = std::vector<RegistroReducaoMedia>(1);

@@ -129,7 +129,7 @@ void ModoTecnico::atualiza_modo_tecnico(bool apenas_grade) {
   // A stand that does not roll, picked in the strip: the grid shows the current pass but takes no
   // edit, the picture shows no pass and the groove cannot be drawn, until a rolling stand is picked.
   const bool nao_lamina = gaiola_nao_laminada_mostrada(janela_, false);
-  painel_->redesenho_redimensionamento = janela_.estado().restaura_passe_guardado;
+  painel_->redesenho_redimensionamento = janela_.estado().redesenho_redimensionamento;
   painel_->atualiza_modo_tecnico(apenas_grade || nao_lamina, desenho());
   painel_->redesenho_redimensionamento = false;
   if (nao_lamina) {
