@@ -1,6 +1,7 @@
 // Weight after losses and the count of calculable passes.
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/tipos_do_texto.h"
@@ -21,6 +22,10 @@ struct Exigencia {
   CondicaoDiametro diametro;
   bool coluna_5_ou_6 = false;
   std::optional<TipoCanal> nome_portugues;  // a type whose Portuguese name counts in any interface language
+
+  Exigencia(std::vector<TipoCanal> t, std::vector<int> c, CondicaoDiametro d, bool c56 = false,
+            std::optional<TipoCanal> nome = std::nullopt)
+      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome) {}
 };
 
 const std::vector<Exigencia>& exigencias() {
