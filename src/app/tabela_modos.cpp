@@ -25,7 +25,7 @@ std::span<const LinhaModo> tabela_modos() {
        .painel = PainelModo::AjusteLuz, .guarda_passe_simulador = true, .rotulo_passe = kMostra,
        .trens_tecnico = kEsconde, .rotulo_trens_simulador = kEsconde, .contador_trens_simulador = kEsconde,
        .ajusta = &J::redimensiona_controles_luz},
-      {.comando = C::ModoContato, .item = "mnu_modo_contato", .painel = PainelModo::Contato,
+      {.comando = C::ModoContato, .item = "mnu_modo_contato", .habilita_desenho = true, .painel = PainelModo::Contato,
        .guarda_passe_simulador = true, .trens_tecnico = kEsconde, .rotulo_trens_simulador = kEsconde,
        .contador_trens_simulador = kEsconde, .ajusta = &J::redimensiona_controles_angulo},
       {.comando = C::TodosPasses, .item = "mnu_todospasses", .mantem_desenho = true, .titulo = 769,
