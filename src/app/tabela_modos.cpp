@@ -20,7 +20,8 @@ std::span<const LinhaModo> tabela_modos() {
        .ajusta = &J::ajusta_painel_tecnico},
       {.comando = C::ModoSimulador, .item = "mnu_modo_simulador", .habilita_desenho = true,
        .painel = PainelModo::Simulador, .rotulo_passe = kMostra, .trens_tecnico = kEsconde,
-       .rotulo_trens_simulador = kMostra, .contador_trens_simulador = kEsconde, .ajusta = &J::ajusta_painel_simulador},
+       // The page stepper is the strip's: shown as it appears whenever its train has pages.
+       .rotulo_trens_simulador = kMostra, .ajusta = &J::ajusta_painel_simulador},
       {.comando = C::ModoAjusteLuz, .item = "mnu_modo_ajuste_luz", .habilita_desenho = true,
        .painel = PainelModo::AjusteLuz, .guarda_passe_simulador = true, .rotulo_passe = kMostra,
        .trens_tecnico = kEsconde, .rotulo_trens_simulador = kEsconde, .contador_trens_simulador = kEsconde,

@@ -593,3 +593,65 @@ TEST_F(TrensJanela, ContatoHabilitaODesenhoAposGaiolaQueNaoLaminaNoSimulador) {
   EXPECT_TRUE(imprime->isEnabled());
   EXPECT_TRUE(filho<QAction>(*janela, "tb_desenho_do_canal")->isEnabled());
 }
+
+namespace {
+
+// The main window started as the program starts, with the example project as the last one opened.
+class TrensInicio : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->cria_modos();
+    inicia_com_exemplo();
+  }
+  void comando(const char* nome) {
+    filho<QAction>(*janela, nome)->trigger();
+    QApplication::processEvents();
+  }
+  QTabBar& ts2() { return *filho<QTabBar>(*janela, "abas_trens_simulador"); }
+  QSpinBox& udtrens_s() { return *filho<QSpinBox>(*janela, "seletor_trem_simulador"); }
+  QLabel& sstrens_s() { return *filho<QLabel>(*janela, "rotulo_trem_simulador"); }
+};
+
+}  // namespace
+
+// The program started, the Go-to window's pass 8 (in the second train), then the simulator: its
+// strip has the tab of every train above the stands, and a click on a tab shows that train.
+TEST_F(TrensInicio, SimuladorMostraAsAbasDosTrensAposIrParaUmPasse) {
+  janela->vai_para_passe(8);
+  QApplication::processEvents();
+  comando("mnu_modo_simulador");
+  ASSERT_TRUE(janela->modos().modo_simulador);
+  grava_png(*janela, "simulador_abas_passe_8.png");
+  ASSERT_EQ(ts2().count(), 2);
+  EXPECT_EQ(ts2().tabText(0), "Desbaste");
+  EXPECT_EQ(ts2().tabText(1), "Intermediário");
+  EXPECT_EQ(ts2().currentIndex(), 1);
+  EXPECT_TRUE(ts2().isVisible());
+  EXPECT_GE(ts2().height(), ts2().sizeHint().height());
+  const QWidget* faixa = filho<QWidget>(*janela, "figura_trens_simulador");
+  EXPECT_GE(faixa->y(), ts2().geometry().bottom());
+  ::clica(&ts2(), ts2().tabRect(0).center());
+  QApplication::processEvents();
+  EXPECT_EQ(ts2().currentIndex(), 0);
+  EXPECT_EQ(janela->projeto().passe_atual, 2);
+}
+
+// The program started, the simulator, the technical mode and the simulator again: the first train
+// needs more than one page, and its page stepper stands by its caption again, turning the page.
+TEST_F(TrensInicio, SimuladorDeNovoMostraOPassadorDePaginas) {
+  comando("mnu_modo_simulador");
+  comando("mnu_modo_tecnico");
+  comando("mnu_modo_simulador");
+  grava_png(*janela, "simulador_paginas_de_novo.png");
+  const int paginas = udtrens_s().maximum();
+  ASSERT_GT(paginas, 1);
+  EXPECT_EQ(sstrens_s().text(), QString("Desbaste 1/%1").arg(paginas));
+  EXPECT_TRUE(sstrens_s().isVisible());
+  EXPECT_TRUE(udtrens_s().isVisible());
+  EXPECT_TRUE(udtrens_s().isEnabled());
+  udtrens_s().stepUp();
+  QApplication::processEvents();
+  EXPECT_EQ(sstrens_s().text(), QString("Desbaste 2/%1").arg(paginas));
+  EXPECT_TRUE(udtrens_s().isVisible());
+}
