@@ -571,6 +571,17 @@ TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoFechaAsSecoesDaGradeDeVez) {
   comando("mnu_modo_tecnico");
   EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
   EXPECT_GT(valores_mostrados(grade), 40);
+
+  // Left for the simulator while C2 is shown: the technical mode comes back with the sections.
+  ::clica(&ts22(), ts22().tabRect(1).center());
+  QApplication::processEvents();
+  clica(ModoTrens::Painel::Tecnico, 2);
+  ASSERT_EQ(secoes_abertas(painel), 0);
+  comando("mnu_modo_simulador");
+  comando("mnu_modo_tecnico");
+  EXPECT_TRUE(grade.isEnabled());
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  EXPECT_GT(valores_mostrados(grade), 40);
 }
 
 // A stand that does not roll picked in the simulator's strip disables the groove drawing; the
