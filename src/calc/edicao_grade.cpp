@@ -59,8 +59,6 @@ ResultadoEdicao aceita(const std::string& texto) {
   return r;
 }
 
-// A roll gap: above 0 (the rolls never touch) and at most 300 mm.
-constexpr RegraValor kRegraLuz{TipoCampo::real, 0, false, 300, false};
 // No row of the grid takes a negative number.
 constexpr RegraValor kRegraNaoNegativo{TipoCampo::real, 0, true, FLT_MAX, true};
 
@@ -531,7 +529,8 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
 }
 
 ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
-  if (texto.find('-') != std::string::npos)
+  // The gap has a rule of its own, which refuses a negative number in its own words.
+  if (texto.find('-') != std::string::npos && celula.linha != LinhaTecnica::Luz)
     if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) return recusa_celula(*motivo);
   switch (celula.linha) {
     case LinhaTecnica::Temperatura: return EditaCelulaTemperatura(prj, texto);

@@ -22,6 +22,10 @@ struct RegraValor {
   bool vazio;           // whether an empty text (blanks only) is accepted
 };
 
+// The roll gap of a pass as the technical grid takes it, in mm: from 0 (the rolls closed) up to
+// 300. A negative gap is refused in this rule's words.
+inline constexpr RegraValor kRegraLuz{TipoCampo::real, 0, true, 300, false};
+
 // The reason for refusing `texto` under `regra`, as the status bar shows it; nullopt when accepted.
 std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor& regra, const std::string& texto);
 

@@ -54,10 +54,23 @@ std::string maiusculas(const std::string& s) { return QString::fromStdString(s).
 const std::string& titulo_secao(SecaoGrade s, int d) { return tx(kTitulos[static_cast<int>(s)], d); }
 
 void EstadoGradeTecnica::reinicia_para_projeto_novo() {
+  reabre_guardadas();
   for (SecaoGrade s : {SecaoGrade::Canal, SecaoGrade::BarraEntrada, SecaoGrade::BarraSaida, SecaoGrade::Resultados,
                        SecaoGrade::Agarre, SecaoGrade::Esforcos})
     aberta_(s) = false;
   recolher_esforcos_pendente = true;
+}
+
+void EstadoGradeTecnica::recolhe_todas() {
+  // A second stand that does not roll keeps the choice made before the first.
+  if (!aberta_guardada) aberta_guardada = aberta;
+  aberta.fill(false);
+}
+
+void EstadoGradeTecnica::reabre_guardadas() {
+  if (!aberta_guardada) return;
+  aberta = *aberta_guardada;
+  aberta_guardada.reset();
 }
 
 const LinhaGrade* ConteudoGrade::linha(int linha_grade) const {
@@ -551,7 +564,8 @@ ConteudoGrade atualiza_modo_tecnico(Projeto& prj, EstadoGradeTecnica& estado, bo
                                     const DesenhoModoTecnico& desenho, bool calculo_em_dia,
                                     bool redesenho_redimensionamento) {
   const int passe_salvo = prj.passe_atual;
-  if (apenas_grade) estado.aberta.fill(false);
+  if (apenas_grade) estado.recolhe_todas();
+  else estado.reabre_guardadas();
   ConteudoGrade g = preenche_grade_tecnica(prj, estado);
   auto restaura = [&] {
     if (redesenho_redimensionamento && passe_salvo != 0) prj.passe_atual = static_cast<std::int16_t>(passe_salvo);

@@ -52,6 +52,9 @@ struct EstadoGradeTecnica {
   std::array<bool, kSecoesGrade + 1> aberta{};  // by section number 1..9
   std::array<int, kSecoesGrade + 1> linhas{};   // rows below the header, by section 1..9
   bool recolher_esforcos_pendente = false;
+  // The sections the user had open when a stand that does not roll closed them all; none while
+  // the grid shows a pass.
+  std::optional<std::array<bool, kSecoesGrade + 1>> aberta_guardada;
 
   bool& aberta_(SecaoGrade s) { return aberta[static_cast<int>(s)]; }
   bool aberta_(SecaoGrade s) const { return aberta[static_cast<int>(s)]; }
@@ -59,6 +62,10 @@ struct EstadoGradeTecnica {
   // Closes the groove, entry-bar, exit-bar, operational results, bite and loads sections and asks
   // for the loads section to be closed again at its next count (a project was opened or created).
   void reinicia_para_projeto_novo();
+  // Closes all nine sections (a stand that does not roll is shown), keeping the user's choice.
+  void recolhe_todas();
+  // Gives back the sections kept by `recolhe_todas` (a pass is shown again); nothing when none.
+  void reabre_guardadas();
 };
 
 // One grid row below the heading.
@@ -156,7 +163,8 @@ struct DesenhoModoTecnico {
   bool mostra_barra_saida = true;
 };
 
-// The technical refresh: fills the grid (with `apenas_grade` every section closed first) and,
+// The technical refresh: fills the grid (with `apenas_grade` every section closed first, the
+// user's open sections kept for the next refresh without it, which opens them again) and,
 // unless `apenas_grade`, recalculates the mill (skipped when `calculo_em_dia`: the project was
 // calculated right before and nothing changed since) and draws the entry bar, the groove, the
 // exit bar, the motor chart and the axes of the current pass. With `redesenho_redimensionamento`

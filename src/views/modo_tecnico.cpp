@@ -91,8 +91,11 @@ DesenhoModoTecnico ModoTecnico::desenho() {
 void ModoTecnico::notifica(const Evento& evento) {
   if (std::holds_alternative<ProjetoReiniciado>(evento)) painel_->estado().reinicia_para_projeto_novo();
   else if (std::holds_alternative<ProjetoCarregado>(evento)) painel_->estado().recolher_esforcos_pendente = true;
-  else if (std::holds_alternative<GradeTecnicaDesatualizada>(evento) || std::holds_alternative<JanelaRedimensionada>(evento))
+  else if (std::holds_alternative<GradeTecnicaDesatualizada>(evento) || std::holds_alternative<JanelaRedimensionada>(evento)) {
+    // Once no stand that does not roll is shown, the sections the user opened come back.
+    if (!gaiola_nao_laminada_mostrada(janela_, false)) painel_->estado().reabre_guardadas();
     painel_->preenche_grade_tecnica();
+  }
 }
 
 void ModoTecnico::sincroniza_contexto() {

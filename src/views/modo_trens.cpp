@@ -226,6 +226,9 @@ void ModoTrens::redesenha(Painel p) {
     Atualizando a(atualizando_);
     if (pt.estado.trem >= 1 && pt.estado.trem <= pt.controles.abas->count())
       pt.controles.abas->setCurrentIndex(pt.estado.trem - 1);
+    // Tabs changed while their panel is hidden do not tell its layout their height: without this
+    // the panel could appear with its tab bar squeezed to nothing.
+    pt.controles.abas->updateGeometry();
     const bool paginada = f.paginas > 1;
     pt.controles.paginas->setRange(1, std::max(1, f.paginas));
     pt.controles.paginas->setValue(f.pagina);

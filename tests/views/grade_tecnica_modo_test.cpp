@@ -268,9 +268,10 @@ void tecla(QWidget* w, int k) {
 
 }  // namespace
 
-// The gap typed with the keys: a negative gap and a gap of 0 are refused in words, the cell and the
-// project file keep the gap in force; a later valid gap empties the refusal of the status bar.
-// The edit box covers its own row only.
+// The gap typed with the keys: a negative gap is refused in the words of the gap's one rule (0 to
+// 300 mm), a gap above 300 by its maximum; the cell and the project file keep the gap in force. A
+// gap of 0 (rolls closed) is taken, and empties the refusal of the status bar. The edit box covers
+// its own row only.
 TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
   Projeto& prj = janela->projeto();
   clica(1, 1);  // opens the groove section
@@ -285,8 +286,8 @@ TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
     const char* motivo;
   };
   const Caso casos[] = {
-      {"-3", "Valor inválido: informe um número maior ou igual a 0"},
-      {"0", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"-3", "Valor inválido: informe um número de 0 a 300"},
+      {"-0,5", "Valor inválido: informe um número de 0 a 300"},
       {"500", "Valor máximo permitido: 300"},
   };
   for (const Caso& c : casos) {
@@ -302,6 +303,12 @@ TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
     EXPECT_EQ(grade().TextMatrix(luz, 2), celula);
     EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
   }
+  clica(luz, 2);
+  digita(Text1, QStringLiteral("0"));
+  tecla(Text1, Qt::Key_Return);
+  EXPECT_EQ(prj.dados_passe[2][1], "0");
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+  EXPECT_FALSE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
   clica(luz, 2);
   digita(Text1, QStringLiteral("12"));
   tecla(Text1, Qt::Key_Return);

@@ -769,18 +769,35 @@ TEST(GradeTecnicaAtualizacao, DesenhaBarraDeEntradaCanalBarraDeSaidaMotorEEixos)
   }
 }
 
-TEST(GradeTecnicaAtualizacao, ApenasGradeFechaTudoSemCalcularNemDesenhar) {
+// The grid-only refresh (a stand that does not roll) shows every section closed; the next full
+// refresh opens again the sections that were open before, however many grid-only ones came between.
+TEST(GradeTecnicaAtualizacao, ApenasGradeFechaTudoSemCalcularNemDesenharEAProximaReabre) {
   auto prj = exemplo(3);
   prj->resultados_passe[5][46] = -1;  // a calculation would overwrite it
   Registro r;
   EstadoGradeTecnica e = tudo_aberto();
-  const ConteudoGrade g = atualiza_modo_tecnico(*prj, e, true, r.desenho());
-  EXPECT_EQ(g.total_linhas_grade(), 10);
-  EXPECT_EQ(e.aberta, EstadoGradeTecnica{}.aberta);
+  e.aberta_(SecaoGrade::Parametros) = false;
+  const auto escolha = e.aberta;
+  for (int vez = 0; vez < 2; ++vez) {
+    const ConteudoGrade g = atualiza_modo_tecnico(*prj, e, true, r.desenho());
+    EXPECT_EQ(g.total_linhas_grade(), 10);
+    EXPECT_EQ(e.aberta, EstadoGradeTecnica{}.aberta);
+  }
   EXPECT_TRUE(r.chamadas.empty());
   EXPECT_EQ(prj->resultados_passe[5][46], -1);
-  atualiza_modo_tecnico(*prj, e, false, r.desenho());
+  const ConteudoGrade g = atualiza_modo_tecnico(*prj, e, false, r.desenho());
   EXPECT_NE(prj->resultados_passe[5][46], -1);
+  EXPECT_EQ(e.aberta, escolha);
+  EXPECT_GT(g.total_linhas_grade(), 60);
+
+  // A new project while the sections are kept: its six sections closed, the others as chosen.
+  atualiza_modo_tecnico(*prj, e, true, r.desenho());
+  e.reinicia_para_projeto_novo();
+  atualiza_modo_tecnico(*prj, e, false, r.desenho());
+  for (SecaoGrade s : {SecaoGrade::Deformacao, SecaoGrade::DiametroEfetivo}) EXPECT_TRUE(e.aberta_(s));
+  for (SecaoGrade s : {SecaoGrade::Canal, SecaoGrade::BarraEntrada, SecaoGrade::BarraSaida, SecaoGrade::Parametros,
+                       SecaoGrade::Resultados, SecaoGrade::Agarre, SecaoGrade::Esforcos})
+    EXPECT_FALSE(e.aberta_(s));
 }
 
 TEST(GradeTecnicaAtualizacao, RedesenhoDoRedimensionamentoMantemOPasse) {

@@ -500,3 +500,169 @@ TEST_F(TrensJanela, SimuladorMostraOMesmoPassePorQualquerCaminho) {
   EXPECT_EQ(filho<QLabel>(*janela, "rotulo_passe")->text(), legenda);
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[7][1]);
 }
+
+namespace {
+
+// The sections of the technical grid shown open, by their header rows.
+int secoes_abertas(const PainelGradeTecnica& painel) {
+  int n = 0;
+  for (const LinhaGrade& l : painel.conteudo().linhas) n += l.cabecalho && l.aberta;
+  return n;
+}
+
+// Value cells of the grid that show a value.
+int valores_mostrados(platform::GridControl& grade) {
+  int n = 0;
+  for (int r = 1; r < grade.Rows(); ++r) n += !grade.TextMatrix(r, 2).isEmpty();
+  return n;
+}
+
+}  // namespace
+
+// Every section of the technical grid opened by clicks on their titles; the Intermediário tab, then
+// C1, C2 (does not roll) and C3 clicked. At C2 the grid is disabled with its sections closed and no
+// value; the sections the user opened come back with C3, and stay on later stands, trains and modes.
+TEST_F(TrensJanela, GaiolaQueNaoLaminaNaoFechaAsSecoesDaGradeDeVez) {
+  abre_exemplo();
+  auto* tecnico = janela->modo<ModoTecnico>();
+  ASSERT_NE(tecnico, nullptr);
+  PainelGradeTecnica& painel = tecnico->painel();
+  platform::GridControl& grade = *painel.grade;
+  const int d = janela->projeto().deslocamento_idioma;
+  // From the last section up, so that the rows of the titles still to click stay where they are.
+  for (int s = kSecoesGrade; s >= 1; --s) {
+    const int linha = painel.conteudo().linha_do_rotulo(titulo_secao(static_cast<SecaoGrade>(s), d));
+    ASSERT_GT(linha, 0) << s;
+    clica_celula(grade, linha, 1);
+  }
+  ASSERT_EQ(secoes_abertas(painel), kSecoesGrade);
+  grava_figura(*janela, "grade_secoes_abertas.png");
+
+  ::clica(&ts22(), ts22().tabRect(1).center());
+  QApplication::processEvents();
+  ASSERT_EQ(ts22().currentIndex(), 1);
+  clica(ModoTrens::Painel::Tecnico, 1);  // C1
+  ASSERT_EQ(passe(), 7);
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  clica(ModoTrens::Painel::Tecnico, 2);  // C2 does not roll
+  ASSERT_EQ(faixa().legenda(), "Gaiola não lamina");
+  EXPECT_FALSE(grade.isEnabled());
+  EXPECT_EQ(secoes_abertas(painel), 0);
+  EXPECT_EQ(valores_mostrados(grade), 0);
+  grava_figura(*janela, "grade_gaiola_nao_lamina.png");
+  // A resize redraw while the stand is shown keeps the grid closed and disabled.
+  janela->temporizador_redesenho_Timer();
+  EXPECT_FALSE(grade.isEnabled());
+  EXPECT_EQ(secoes_abertas(painel), 0);
+
+  clica(ModoTrens::Painel::Tecnico, 3);  // C3
+  ASSERT_EQ(passe(), 8);
+  EXPECT_TRUE(grade.isEnabled());
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  EXPECT_GT(valores_mostrados(grade), 40);
+  grava_figura(*janela, "grade_gaiola_seguinte.png");
+  clica(ModoTrens::Painel::Tecnico, 4);  // C4
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  ::clica(&ts22(), ts22().tabRect(0).center());  // Desbaste
+  QApplication::processEvents();
+  ASSERT_EQ(ts22().currentIndex(), 0);
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  comando("mnu_modo_simulador");
+  comando("mnu_modo_tecnico");
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  EXPECT_GT(valores_mostrados(grade), 40);
+
+  // Left for the simulator while C2 is shown: the technical mode comes back with the sections.
+  ::clica(&ts22(), ts22().tabRect(1).center());
+  QApplication::processEvents();
+  clica(ModoTrens::Painel::Tecnico, 2);
+  ASSERT_EQ(secoes_abertas(painel), 0);
+  comando("mnu_modo_simulador");
+  comando("mnu_modo_tecnico");
+  EXPECT_TRUE(grade.isEnabled());
+  EXPECT_EQ(secoes_abertas(painel), kSecoesGrade);
+  EXPECT_GT(valores_mostrados(grade), 40);
+}
+
+// A stand that does not roll picked in the simulator's strip disables the groove drawing; the
+// contact mode entered afterwards shows the current pass and enables it again.
+TEST_F(TrensJanela, ContatoHabilitaODesenhoAposGaiolaQueNaoLaminaNoSimulador) {
+  abre_exemplo();
+  QAction* desenho = filho<QAction>(*janela, "mnu_desenho");
+  QAction* imprime = filho<QAction>(*janela, "mnu_imp_desenho_canal");
+  comando("mnu_modo_simulador");
+  QTabBar* ts2 = filho<QTabBar>(*janela, "abas_trens_simulador");
+  ::clica(ts2, ts2->tabRect(1).center());
+  QApplication::processEvents();
+  ASSERT_EQ(ts2->currentIndex(), 1);
+  clica(ModoTrens::Painel::Simulador, 2);  // C2 does not roll
+  ASSERT_EQ(faixa(ModoTrens::Painel::Simulador).legenda(), "Gaiola não lamina");
+  ASSERT_FALSE(desenho->isEnabled());
+  comando("mnu_modo_contato");
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_contato")->isChecked());
+  EXPECT_TRUE(desenho->isEnabled());
+  EXPECT_TRUE(imprime->isEnabled());
+  EXPECT_TRUE(filho<QAction>(*janela, "tb_desenho_do_canal")->isEnabled());
+}
+
+namespace {
+
+// The main window started as the program starts, with the example project as the last one opened.
+class TrensInicio : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->cria_modos();
+    inicia_com_exemplo();
+  }
+  void comando(const char* nome) {
+    filho<QAction>(*janela, nome)->trigger();
+    QApplication::processEvents();
+  }
+  QTabBar& ts2() { return *filho<QTabBar>(*janela, "abas_trens_simulador"); }
+  QSpinBox& udtrens_s() { return *filho<QSpinBox>(*janela, "seletor_trem_simulador"); }
+  QLabel& sstrens_s() { return *filho<QLabel>(*janela, "rotulo_trem_simulador"); }
+};
+
+}  // namespace
+
+// The program started, the Go-to window's pass 8 (in the second train), then the simulator: its
+// strip has the tab of every train above the stands, and a click on a tab shows that train.
+TEST_F(TrensInicio, SimuladorMostraAsAbasDosTrensAposIrParaUmPasse) {
+  janela->vai_para_passe(8);
+  QApplication::processEvents();
+  comando("mnu_modo_simulador");
+  ASSERT_TRUE(janela->modos().modo_simulador);
+  grava_png(*janela, "simulador_abas_passe_8.png");
+  ASSERT_EQ(ts2().count(), 2);
+  EXPECT_EQ(ts2().tabText(0), "Desbaste");
+  EXPECT_EQ(ts2().tabText(1), "Intermediário");
+  EXPECT_EQ(ts2().currentIndex(), 1);
+  EXPECT_TRUE(ts2().isVisible());
+  EXPECT_GE(ts2().height(), ts2().sizeHint().height());
+  const QWidget* faixa = filho<QWidget>(*janela, "figura_trens_simulador");
+  EXPECT_GE(faixa->y(), ts2().geometry().bottom());
+  ::clica(&ts2(), ts2().tabRect(0).center());
+  QApplication::processEvents();
+  EXPECT_EQ(ts2().currentIndex(), 0);
+  EXPECT_EQ(janela->projeto().passe_atual, 2);
+}
+
+// The program started, the simulator, the technical mode and the simulator again: the first train
+// needs more than one page, and its page stepper stands by its caption again, turning the page.
+TEST_F(TrensInicio, SimuladorDeNovoMostraOPassadorDePaginas) {
+  comando("mnu_modo_simulador");
+  comando("mnu_modo_tecnico");
+  comando("mnu_modo_simulador");
+  grava_png(*janela, "simulador_paginas_de_novo.png");
+  const int paginas = udtrens_s().maximum();
+  ASSERT_GT(paginas, 1);
+  EXPECT_EQ(sstrens_s().text(), QString("Desbaste 1/%1").arg(paginas));
+  EXPECT_TRUE(sstrens_s().isVisible());
+  EXPECT_TRUE(udtrens_s().isVisible());
+  EXPECT_TRUE(udtrens_s().isEnabled());
+  udtrens_s().stepUp();
+  QApplication::processEvents();
+  EXPECT_EQ(sstrens_s().text(), QString("Desbaste 2/%1").arg(paginas));
+  EXPECT_TRUE(udtrens_s().isVisible());
+}
