@@ -19,7 +19,6 @@
 #include "janela_principal_teste.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
-#include "model/tipo_canal.h"
 #include "support/arquivo_projeto.h"
 #include "support/compara_projeto.h"
 #include "support/exemplos_programa.h"
@@ -70,12 +69,8 @@ TEST(ExemplosPrograma, CadaArquivoAbreCalculaDesenhaERegravaOMesmoProjeto) {
     ASSERT_EQ(janela->estado().projeto_aberto, 1);
     const Projeto& prj = janela->projeto();
     ASSERT_GE(prj.total_passes, 8);
-    // Every pass is calculated but a closing double-radius oval, which has no groove of its own to
-    // fill and which the calculation passes over.
-    const int ultimo = e_tipo_canal(prj.dados_equip[prj.total_passes][1], TipoCanal::OvalRaioDuplo,
-                                    prj.deslocamento_idioma)
-                           ? prj.total_passes - 1
-                           : prj.total_passes;
+    // Every pass is calculated.
+    const int ultimo = prj.total_passes;
     EXPECT_EQ(prj.passes_analisados, ultimo);
     for (int p = 1; p <= ultimo; ++p) EXPECT_TRUE(prj.situacao_calculo_passe[p]) << "pass " << p;
     // Each pass drawn in the technical picture.

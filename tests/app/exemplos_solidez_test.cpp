@@ -177,8 +177,15 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     std::smatch m;
     const std::string nome = prj->nome_laminador;
     if (std::regex_search(nome, m, std::regex("([0-9]+) passes"))) EXPECT_EQ(std::stoi(m[1]), prj->total_passes - 1);
-    // It says what it shows: a description and a revision note.
-    EXPECT_FALSE(prj->descricao_projeto.to_text().empty());
+    // It says what it shows: a description that names the product by the size of the last
+    // groove and the raw material by its size, and a revision note.
+    const std::string descricao = prj->descricao_projeto.to_text();
+    if (std::regex_search(descricao, m, std::regex("de ([0-9]+) mm")))
+      EXPECT_EQ(numero(m[1]), numero(prj->dados_passe[prj->total_passes][3])) << descricao;
+    else
+      ADD_FAILURE() << "no product size in \"" << descricao << "\"";
+    EXPECT_NE(descricao.find(" " + prj->dados_gerais[campo_geral::dimensao_materia_prima] + " "), std::string::npos)
+        << descricao;
     const std::vector<Nota> notas = le_notas(arquivo);
     EXPECT_EQ(notas.size(), 1u);
     if (!notas.empty()) {

@@ -249,7 +249,7 @@ void dimensiona_acionamentos(Projeto& prj) {
 // Square, oval and round passes after box passes: the continuous mill of 49 stands.
 LaminadorEx laminador_49_passes() {
   LaminadorEx l{"Laminador contínuo de 49 passes",
-                "Tarugo de 160 mm a redondo de 15 mm em 49 gaiolas",
+                "Barra redonda de 15 mm a partir de tarugo de 160 mm",
                 "SAE 1020",
                 "Tarugo Quadrado",
                 "160",
@@ -263,9 +263,9 @@ LaminadorEx laminador_49_passes() {
                 "10",
                 {}};
   TremEx trem{"Contínuo", "Contínuo", "0", {}};
-  // Seven box passes, each taking a fifth of the area, then pairs of an oval and a round, each pair
-  // taking the round bar's diameter down by 8 %. Groove widths leave the bar a tenth of its groove.
-  double lado = 160;  // side of the bar entering a box pass, then diameter of the round bar
+  // Seven box passes, each taking about a fifth of the area, then 21 pairs of an oval and a round
+  // pass; ajusta_ovais_redondos gives the pairs their grooves.
+  double lado = 160;  // side of the bar entering a box pass
   for (int s = 1; s <= 49; ++s) {
     const double diametro = s <= 7 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
     GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
@@ -274,14 +274,8 @@ LaminadorEx laminador_49_passes() {
       g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
                                        texto(0.08 * lado), "6", "12", "1"}});
       lado *= 0.89;
-    } else if (s % 2 == 0) {
-      g.passes.push_back({"Oval", {texto(0.08 * lado), texto(0.08 * lado), texto(1.25 * lado), texto(0.74 * lado),
-                                   texto(0.06 * lado), "1"}});
     } else {
-      const double d = 0.92 * lado;
-      g.passes.push_back({"Redondo", {texto(0.06 * d), texto(0.06 * d), texto(d), texto(0.96 * d), "30",
-                                      texto(0.04 * d), "1"}});
-      lado = d;
+      g.passes.push_back({s % 2 == 0 ? "Oval" : "Redondo", {}});
     }
     trem.gaiolas.push_back(g);
   }
@@ -289,11 +283,57 @@ LaminadorEx laminador_49_passes() {
   return l;
 }
 
+// The oval and round passes of the 49-pass mill, pair by pair in rolling order (oval at rolling row
+// r, round at r + 1, from row 9 on). The rounds take the bar from the diameter of the box passes'
+// exit section down to 15 mm in equal steps. Each oval's height is chosen so that the round after
+// it fills to 85..95 % of its groove, and its width so that the oval itself fills to 85..95 %;
+// the grooves are found by calculating the mill and correcting them until both fill so.
+void ajusta_ovais_redondos(Projeto& prj) {
+  constexpr int kPrimeiraOval = 9, kUltimoRedondo = 50;
+  calcula_laminador(prj);
+  const double d0 = std::sqrt(prj.resultados_passe[kPrimeiraOval - 1][slot::area_saida]);
+  const int pares = (kUltimoRedondo - kPrimeiraOval + 1) / 2;
+  const double q = std::pow(15.0 / d0, 1.0 / pares);
+  double d = d0;
+  for (int r = kPrimeiraOval; r < kUltimoRedondo; r += 2) {
+    const double saida = d * q;
+    double altura = 0.75 * d, largura = 1.25 * d;
+    for (int tentativa = 0; tentativa < 30; ++tentativa) {
+      auto& oval = prj.dados_passe[r];
+      oval[1] = oval[2] = texto(0.08 * d);
+      oval[col_passe::oval::largura] = texto(largura);
+      oval[col_passe::oval::altura] = texto(altura);
+      oval[col_passe::oval::raio_concordancia] = texto(0.06 * d);
+      oval[col_passe::oval::fator_alargamento] = "1";
+      auto& redondo = prj.dados_passe[r + 1];
+      redondo[1] = redondo[2] = texto(0.06 * saida);
+      redondo[col_passe::redondo::diametro] = texto(saida);
+      redondo[col_passe::redondo::altura] = texto(0.96 * saida);
+      redondo[col_passe::redondo::angulo_lateral] = "30";
+      redondo[col_passe::redondo::raio_concordancia] = texto(0.04 * saida);
+      redondo[col_passe::redondo::fator_alargamento] = "1";
+      calcula_laminador(prj);
+      auto enchimento = [&](int linha) {
+        const auto& res = prj.resultados_passe[linha];
+        return res[slot::largura_canal_teorico] > 0
+                   ? res[slot::largura_alargamento_livre] / res[slot::largura_canal_teorico]
+                   : 0.0;
+      };
+      const double eo = enchimento(r), er = enchimento(r + 1);
+      const bool oval_ok = eo >= 0.85 && eo <= 0.95, redondo_ok = er >= 0.85 && er <= 0.95;
+      if (oval_ok && redondo_ok && prj.situacao_calculo_passe[r + 1]) break;
+      if (!oval_ok && eo > 0) largura *= eo / 0.9;
+      if (!redondo_ok) altura += er < 0.85 ? 0.01 * d : -0.01 * d;
+    }
+    d = saida;
+  }
+}
+
 }  // namespace
 
 void monta_exemplo_laminador_barras(Projeto& prj) {
   monta(prj, {"Laminador de barras",
-              "Barra redonda de 32 mm a partir de tarugo de 150 mm",
+              "Barra redonda de 33 mm a partir de tarugo quadrado de 150 mm",
               "SAE 1045",
               "Tarugo Quadrado",
               "150",
@@ -330,7 +370,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
 
 void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
   monta(prj, {"Vergalhão com corte",
-              "Vergalhão de 12 mm em dois veios, com passe de corte",
+              "Vergalhão de 20 mm em dois veios a partir de tarugo de 150 mm",
               "SAE 1025",
               "Tarugo Quadrado",
               "150",
@@ -355,13 +395,17 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G7", 450, 400, {{"Oval", {"8", "8", "85", "33", "6", "1"}}}},
                  {"G8", 450, 400, {{"Redondo", {"6", "6", "44", "42", "30", "4", "1"}}}},
                  {"G9", 420, 380, {{"Oval", {"5", "5", "70", "22", "4", "1"}}}},
-                 {"G10", 420, 380, {{"Redondo", {"3", "3", "32", "31", "30", "3", "1"}}}}}}}});
+                 {"G10", 420, 380, {{"Redondo", {"3", "3", "32", "31", "30", "3", "1"}}}},
+                 {"G11", 400, 360, {{"Oval", {"4", "4", "48", "18", "3", "1"}}}},
+                 {"G12", 400, 360, {{"Redondo", {"3", "3", "25", "24", "30", "2", "1"}}}},
+                 {"G13", 380, 340, {{"Oval", {"3", "3", "38", "14", "2,5", "1"}}}},
+                 {"G14", 380, 340, {{"Redondo", {"2,5", "2,5", "20", "19,4", "30", "1,5", "1"}}}}}}}});
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_redondos(Projeto& prj) {
   monta(prj, {"Redondos",
-              "Barra redonda de 36 mm a partir de tarugo redondo de 160 mm",
+              "Barra redonda de 40 mm a partir de tarugo redondo de 160 mm",
               "SAE 1025",
               "Tarugo Redondo",
               "160",
@@ -393,7 +437,7 @@ void monta_exemplo_redondos(Projeto& prj) {
 
 void monta_exemplo_chatos_e_quadrados(Projeto& prj) {
   monta(prj, {"Chatos e quadrados",
-              "Barra chata e quadrado de 40 mm a partir de bloco de 220 x 130 mm",
+              "Quadrado de 60 mm a partir de bloco de 220 x 130 mm",
               "SAE 1020",
               "Slab",
               "220",
@@ -420,5 +464,6 @@ void monta_exemplo_chatos_e_quadrados(Projeto& prj) {
 
 void monta_exemplo_49_passes(Projeto& prj) {
   monta(prj, laminador_49_passes());
+  ajusta_ovais_redondos(prj);
   dimensiona_acionamentos(prj);
 }

@@ -19,24 +19,24 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
       {"Laminador de barras.tov", monta_exemplo_laminador_barras,
        "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste (caixas, mesa "
        "lisa, passe canteador e diamante) e num trem contínuo intermediário de sete gaiolas (quadrado, "
-       "ovais e redondos) até barra redonda de 32 mm. Produção de 60 t/h em todas as gaiolas; cada "
+       "ovais e redondos) até barra redonda de 33 mm. Produção de 60 t/h em todas as gaiolas; cada "
        "gaiola tem motor próprio, dentro de sua potência, torque e rotação."},
       {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
-       "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de dez gaiolas. Caixas, "
+       "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de catorze gaiolas. Caixas, "
        "retângulo, passe canteador e dogbone preparam o passe de corte (slit), que divide a barra em "
-       "dois veios; ovais e redondos levam cada veio a vergalhão de 12 mm. Produção de 80 t/h em "
+       "dois veios; ovais e redondos levam cada veio a vergalhão de 20 mm. Produção de 80 t/h em "
        "todas as gaiolas."},
       {"Redondos.tov", monta_exemplo_redondos,
        "Redondos: tarugo redondo de 160 mm num trem contínuo de onze gaiolas até barra redonda de "
-       "36 mm, pelas sequências oval-redondo, oval caixa, diamante-quadrado e diamante-oval-redondo. "
+       "40 mm, pelas sequências oval-redondo, oval caixa, diamante-quadrado e diamante-oval-redondo. "
        "Produção de 70 t/h em todas as gaiolas."},
       {"Chatos e quadrados.tov", monta_exemplo_chatos_e_quadrados,
        "Chatos e quadrados: bloco de 220 x 130 mm num trem contínuo de sete gaiolas. Mesas lisas e "
        "retângulo laminam a barra chata; oval sueco, quadrado auto-centrante, oval e quadrado levam-na "
-       "a quadrado de 40 mm. Produção de 60 t/h em todas as gaiolas."},
+       "a quadrado de 60 mm. Produção de 60 t/h em todas as gaiolas."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
-       "por seis caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de "
+       "por sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de "
        "40 t/h em todas as gaiolas, cada uma com motor e redução próprios."},
   };
   return exemplos;
