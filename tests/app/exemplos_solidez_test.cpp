@@ -3,7 +3,8 @@
 // grid shows no overfill and no value in red (tension, bite, torque, power), every motor chart
 // point lies within its motor, the speed mode's alarm board is blue everywhere, the production is
 // the same at every pass within the tension and loop limits, every stand's smallest roll diameter
-// is below its largest, and the names and notes say what each file holds. With TOV_RENDER_DIR set,
+// is below its largest and its editor page shows nothing in red, and the names and notes say what
+// each file holds. With TOV_RENDER_DIR set,
 // the technical picture of every pass is written there as a PNG.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "calc/calculo.h"
 #include "calc/ferramentas/modo_velocidade.h"
 #include "calc/ferramentas/tensoes.h"
+#include "editor/pagina_gaiola.h"
 #include "model/campos.h"
 #include "model/notas.h"
 #include "model/projeto.h"
@@ -140,7 +142,9 @@ void espera_motores_e_producao(const Projeto& prj) {
   }
 }
 
-void espera_diametros(const Projeto& prj) {
+// Every stand's roll diameters lie between its smallest and largest, the smallest below the largest,
+// and the editor's stand page shows nothing in red.
+void espera_gaiolas(Projeto& prj) {
   int linha = 2;
   for (int t = 1; t <= prj.total_trens; ++t) {
     const RegistroTrem& trem = prj.trens_laminador[t];
@@ -158,6 +162,10 @@ void espera_diametros(const Projeto& prj) {
         EXPECT_GE(*d, *minimo);
         EXPECT_LE(*d, *maximo);
       }
+      const Pagina pagina = abre_gaiola(prj, t, s);
+      EXPECT_EQ(pagina.mensagem, "");
+      for (int r = 1; r < pagina.total_linhas(); ++r)
+        EXPECT_FALSE(pagina.linha(r).conflito) << pagina.linha(r).legenda << " " << pagina.linha(r).valor;
     }
   }
 }
@@ -195,6 +203,6 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
 
     espera_passes_calculados_e_desenhados(*prj, e.arquivo);
     espera_motores_e_producao(*prj);
-    espera_diametros(*prj);
+    espera_gaiolas(*prj);
   }
 }
