@@ -94,6 +94,27 @@ TEST(ExemplosPrograma, CadaArquivoAbreCalculaDesenhaERegravaOMesmoProjeto) {
   }
 }
 
+// Writing the examples again replaces them and removes the file of an example renamed since; other
+// files in the folder stay.
+TEST(ExemplosPrograma, RegravarTiraOExemploRenomeadoEDeixaOsOutrosArquivos) {
+  PastaTemporaria pasta;
+  const std::string exemplos = pasta.arquivo("exemplos");
+  fs::create_directories(exemplos);
+  escreve_arquivo(exemplos + "/Laminador de 50 passes.tov", "exemplo antigo");
+  escreve_arquivo(exemplos + "/Meu projeto.tov", "do usuário");
+  escreve_arquivo(exemplos + "/Redondos.tov", "versão antiga");
+  grava_exemplos_programa(exemplos);
+  EXPECT_FALSE(fs::exists(exemplos + "/Laminador de 50 passes.tov"));
+  EXPECT_EQ(conteudo_arquivo(exemplos + "/Meu projeto.tov"), "do usuário");
+  EXPECT_NE(conteudo_arquivo(exemplos + "/Redondos.tov"), "versão antiga");
+  std::vector<std::string> nomes;
+  for (const auto& a : fs::directory_iterator(exemplos)) nomes.push_back(a.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Chatos e quadrados.tov", "Laminador contínuo de 49 passes.tov",
+                                             "Laminador de barras.tov", "Meu projeto.tov", "Redondos.tov",
+                                             "Vergalhão com corte.tov"}));
+}
+
 TEST(ExemplosPrograma, CopiaSoOsProjetosQueFaltamSemSubstituirOsDoUsuario) {
   PastaTemporaria pasta;
   const std::string origem = pasta.arquivo("origem");

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
@@ -64,16 +63,15 @@ void grava_exemplo_programa(const ExemploPrograma& exemplo, const std::string& c
 
 void grava_exemplos_programa(const std::string& pasta) {
   fs::create_directories(pasta);
-  std::set<fs::path> nomes;
   for (const ExemploPrograma& e : exemplos_programa()) {
     const fs::path final = fs::path(pasta) / e.arquivo;
     const fs::path temporario = fs::path(pasta) / (std::string(".") + e.arquivo + ".novo");
     grava_exemplo_programa(e, temporario.string());
     fs::rename(temporario, final);
-    nomes.insert(final.filename());
   }
-  // An example that was renamed leaves no file under its old name.
-  for (const auto& a : fs::directory_iterator(pasta))
-    if (a.is_regular_file() && a.path().extension() == ".tov" && !nomes.count(a.path().filename()))
-      fs::remove(a.path());
+  // Examples shipped before under another name leave no file behind.
+  for (const char* antigo : {"Laminador de 50 passes.tov"}) {
+    std::error_code ec;
+    fs::remove(fs::path(pasta) / antigo, ec);
+  }
 }

@@ -25,6 +25,7 @@ const std::vector<ExemploPrograma>& exemplos_programa();
 void grava_exemplo_programa(const ExemploPrograma& exemplo, const std::string& caminho);
 
 // Writes every example into `pasta` (created when missing). Each file is written beside its final
-// name and then renamed over it, so the folder never holds half a file. Project files in the folder
-// that are no longer examples (an example renamed) are removed. Raises on failure.
+// name and then renamed over it, so the folder never holds half a file. An example shipped before
+// under another name ("Laminador de 50 passes.tov") is removed; no other file is touched. Raises on
+// failure.
 void grava_exemplos_programa(const std::string& pasta);
