@@ -284,10 +284,11 @@ LaminadorEx laminador_49_passes() {
 }
 
 // The oval and round passes of the 49-pass mill, pair by pair in rolling order (oval at rolling row
-// r, round at r + 1, from row 9 on). The rounds take the bar from the diameter of the box passes'
-// exit section down to 15 mm in equal steps. Each oval's height is chosen so that the round after
-// it fills to 85..95 % of its groove, and its width so that the oval itself fills to 85..95 %;
-// the grooves are found by calculating the mill and correcting them until both fill so.
+// r, round at r + 1, from row 9 on). The rounds take the bar from the side of the square of the box
+// passes' exit area down to a 15 mm diameter, each by the same ratio. Each oval's height is chosen
+// so that the round after it fills 85..95 % of its groove, and its width so that the oval itself
+// fills 85..95 %: the grooves are found by calculating the mill and correcting them (at most 30
+// tries a pair) until both fill so.
 void ajusta_ovais_redondos(Projeto& prj) {
   constexpr int kPrimeiraOval = 9, kUltimoRedondo = 50;
   calcula_laminador(prj);
