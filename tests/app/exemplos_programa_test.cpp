@@ -19,7 +19,6 @@
 #include "janela_principal_teste.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
-#include "model/tipo_canal.h"
 #include "support/arquivo_projeto.h"
 #include "support/compara_projeto.h"
 #include "support/exemplos_programa.h"
@@ -70,12 +69,8 @@ TEST(ExemplosPrograma, CadaArquivoAbreCalculaDesenhaERegravaOMesmoProjeto) {
     ASSERT_EQ(janela->estado().projeto_aberto, 1);
     const Projeto& prj = janela->projeto();
     ASSERT_GE(prj.total_passes, 8);
-    // Every pass is calculated but a closing double-radius oval, which has no groove of its own to
-    // fill and which the calculation passes over.
-    const int ultimo = e_tipo_canal(prj.dados_equip[prj.total_passes][1], TipoCanal::OvalRaioDuplo,
-                                    prj.deslocamento_idioma)
-                           ? prj.total_passes - 1
-                           : prj.total_passes;
+    // Every pass is calculated.
+    const int ultimo = prj.total_passes;
     EXPECT_EQ(prj.passes_analisados, ultimo);
     for (int p = 1; p <= ultimo; ++p) EXPECT_TRUE(prj.situacao_calculo_passe[p]) << "pass " << p;
     // Each pass drawn in the technical picture.
@@ -97,6 +92,27 @@ TEST(ExemplosPrograma, CadaArquivoAbreCalculaDesenhaERegravaOMesmoProjeto) {
     EXPECT_EQ(gravado->total_passes, fixture->total_passes);
     for (int p = 1; p <= fixture->total_passes; ++p) EXPECT_EQ(gravado->dados_equip[p][1], fixture->dados_equip[p][1]);
   }
+}
+
+// Writing the examples again replaces them and removes the file of an example renamed since; other
+// files in the folder stay.
+TEST(ExemplosPrograma, RegravarTiraOExemploRenomeadoEDeixaOsOutrosArquivos) {
+  PastaTemporaria pasta;
+  const std::string exemplos = pasta.arquivo("exemplos");
+  fs::create_directories(exemplos);
+  escreve_arquivo(exemplos + "/Laminador de 50 passes.tov", "exemplo antigo");
+  escreve_arquivo(exemplos + "/Meu projeto.tov", "do usuário");
+  escreve_arquivo(exemplos + "/Redondos.tov", "versão antiga");
+  grava_exemplos_programa(exemplos);
+  EXPECT_FALSE(fs::exists(exemplos + "/Laminador de 50 passes.tov"));
+  EXPECT_EQ(conteudo_arquivo(exemplos + "/Meu projeto.tov"), "do usuário");
+  EXPECT_NE(conteudo_arquivo(exemplos + "/Redondos.tov"), "versão antiga");
+  std::vector<std::string> nomes;
+  for (const auto& a : fs::directory_iterator(exemplos)) nomes.push_back(a.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Chatos e quadrados.tov", "Laminador contínuo de 49 passes.tov",
+                                             "Laminador de barras.tov", "Meu projeto.tov", "Redondos.tov",
+                                             "Vergalhão com corte.tov"}));
 }
 
 TEST(ExemplosPrograma, CopiaSoOsProjetosQueFaltamSemSubstituirOsDoUsuario) {

@@ -6,37 +6,37 @@
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/constantes.h"
+#include "model/notas.h"
 #include "model/projeto.h"
 #include "platform/database.h"
-#include "support/fixture_projeto.h"
-#include "support/projeto_50_passes.h"
-#include "support/projeto_todos_canais.h"
+#include "support/exemplos_laminadores.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void monta_50_passes(Projeto& prj) {
-  limpa_projeto(prj);
-  monta_laminador_50_passes(prj);
-  completa_acionamento_50_passes(prj);
-  // The benchmark mill has no name of its own; the shipped file tells the user what it is.
-  prj.nome_laminador = "Laminador contínuo de 50 passes";
-  prj.descricao_projeto = "Caixas, ovais e redondos a partir de tarugo de 160 mm";
-  prj.quantidade_produtos = 1;
-  // The passes keep the roll diameters they are given ("outro diâmetro"), not the stands' largest.
-  prj.dados_gerais[26] = "3";
-}
-
-}  // namespace
-
 const std::vector<ExemploPrograma>& exemplos_programa() {
   static const std::vector<ExemploPrograma> exemplos = {
-      {"Laminador de barras.tov", monta_projeto_exemplo},
-      {"Vergalhão com corte.tov", monta_vergalhao_com_corte},
-      {"Redondos.tov", monta_redondos},
-      {"Chatos e quadrados.tov", monta_chatos_e_quadrados},
-      {"Laminador de 50 passes.tov", monta_50_passes},
+      {"Laminador de barras.tov", monta_exemplo_laminador_barras,
+       "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste (caixas, mesa "
+       "lisa, passe canteador e diamante) e num trem contínuo intermediário de sete gaiolas (quadrado, "
+       "ovais e redondos) até barra redonda de 33 mm. Produção de 60 t/h em todas as gaiolas; cada "
+       "gaiola tem motor próprio, dentro de sua potência, torque e rotação."},
+      {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
+       "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de catorze gaiolas. Caixas, "
+       "retângulo, passe canteador e dogbone preparam o passe de corte (slit), que divide a barra em "
+       "dois veios; ovais e redondos levam cada veio a vergalhão de 20 mm. Produção de 80 t/h em "
+       "todas as gaiolas."},
+      {"Redondos.tov", monta_exemplo_redondos,
+       "Redondos: tarugo redondo de 160 mm num trem contínuo de onze gaiolas até barra redonda de "
+       "40 mm, pelas sequências oval-redondo, oval caixa, diamante-quadrado e diamante-oval-redondo. "
+       "Produção de 70 t/h em todas as gaiolas."},
+      {"Chatos e quadrados.tov", monta_exemplo_chatos_e_quadrados,
+       "Chatos e quadrados: bloco de 220 x 130 mm num trem contínuo de sete gaiolas. Mesas lisas e "
+       "retângulo laminam a barra chata; oval sueco, quadrado auto-centrante, oval e quadrado levam-na "
+       "a quadrado de 60 mm. Produção de 60 t/h em todas as gaiolas."},
+      {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
+       "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
+       "por sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de "
+       "40 t/h em todas as gaiolas, cada uma com motor e redução próprios."},
   };
   return exemplos;
 }
@@ -57,6 +57,7 @@ void grava_exemplo_programa(const ExemploPrograma& exemplo, const std::string& c
   inicializa_tabelas_constantes(prj->constantes);
   calcula_laminador(*prj);
   grava_projeto(*prj);
+  adiciona_nota(*prj->conexao_projeto, "2026-01-05", "0", "TOV", exemplo.nota);
   prj->conexao_projeto->close();
 }
 
@@ -67,5 +68,10 @@ void grava_exemplos_programa(const std::string& pasta) {
     const fs::path temporario = fs::path(pasta) / (std::string(".") + e.arquivo + ".novo");
     grava_exemplo_programa(e, temporario.string());
     fs::rename(temporario, final);
+  }
+  // Examples shipped before under another name leave no file behind.
+  for (const char* antigo : {"Laminador de 50 passes.tov"}) {
+    std::error_code ec;
+    fs::remove(fs::path(pasta) / antigo, ec);
   }
 }

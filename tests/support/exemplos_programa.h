@@ -1,6 +1,7 @@
 // The example projects the program ships in the "exemplos" folder of its program folder: mills the
-// tests build, each saved through the program's own saver under a Portuguese file name. The build
-// writes them with exemplos/gera_exemplos.cpp, so they are always the mills the tests check.
+// tests build, each saved through the program's own saver under its mill's name, with a revision
+// note that says what it shows. The build writes them with exemplos/gera_exemplos.cpp, so they are
+// always the mills the tests check.
 #pragma once
 
 #include <string>
@@ -11,16 +12,20 @@ struct Projeto;
 struct ExemploPrograma {
   const char* arquivo;          // file name in the folder, with its extension
   void (*monta)(Projeto& prj);  // fills a fresh project with the mill
+  const char* nota;             // what the example shows, the text of its revision note
 };
 
-// The bar mill of the tests, the three mills that together roll every groove type (rebar with
-// slitting, rounds, flats and squares) and the 50-pass continuous mill.
+// A bar mill with an open and a continuous train, rebar with slitting, rounds, flats and squares,
+// and the 49-pass continuous mill (support/exemplos_laminadores.h).
 const std::vector<ExemploPrograma>& exemplos_programa();
 
 // Makes the file `caminho` (a file of that name is replaced) with every table, builds the mill,
-// calculates it and saves it, as the program leaves a project it has opened. The file is closed.
+// calculates it, saves it, as the program leaves a project it has opened, and adds its revision
+// note. The file is closed.
 void grava_exemplo_programa(const ExemploPrograma& exemplo, const std::string& caminho);
 
 // Writes every example into `pasta` (created when missing). Each file is written beside its final
-// name and then renamed over it, so the folder never holds half a file. Raises on failure.
+// name and then renamed over it, so the folder never holds half a file. An example shipped before
+// under another name ("Laminador de 50 passes.tov") is removed; no other file is touched. Raises on
+// failure.
 void grava_exemplos_programa(const std::string& pasta);

@@ -1,0 +1,208 @@
+// The example projects the program ships are sound mills, judged by the program's own results as
+// the user sees them after opening each file: every pass calculates and is drawn, the technical
+// grid shows no overfill and no value in red (tension, bite, torque, power), every motor chart
+// point lies within its motor, the speed mode's alarm board is blue everywhere, the production is
+// the same at every pass within the tension and loop limits, every stand's smallest roll diameter
+// is below its largest and its editor page shows nothing in red, and the names and notes say what
+// each file holds. With TOV_RENDER_DIR set,
+// the technical picture of every pass is written there as a PNG.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "app/arquivos_projeto.h"
+#include "calc/analise/motor.h"
+#include "calc/calculo.h"
+#include "calc/ferramentas/modo_velocidade.h"
+#include "calc/ferramentas/tensoes.h"
+#include "editor/pagina_gaiola.h"
+#include "model/campos.h"
+#include "model/notas.h"
+#include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/vbnum.h"
+#include "platform/qt/picture_box.h"
+#include "support/arquivo_projeto.h"
+#include "support/exemplos_programa.h"
+#include "views/cores.h"
+#include "views/grade_tecnica.h"
+#include "views/plotagem_contorno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<double> numero(const std::string& t) { return platform::parse_number_pt(t); }
+
+// The example as the Open command leaves it: loaded, upgraded and calculated from a copy of the
+// file the build wrote.
+std::unique_ptr<Projeto> abre_exemplo(const std::string& arquivo, const PastaTemporaria& pasta) {
+  const std::string copia = pasta.arquivo("aberto.tov");
+  fs::copy_file(arquivo, copia, fs::copy_options::overwrite_existing);
+  auto prj = std::make_unique<Projeto>();
+  EtapasAbrir etapas;
+  etapas.calcula_laminador = [](Projeto& p) { calcula_laminador(p); };
+  const Abertura a = abre_arquivo_projeto(*prj, copia, etapas);
+  EXPECT_EQ(a.resultado, ResultadoAbertura::Aberto);
+  return prj;
+}
+
+// The technical picture of pass p, 800 by 600 pixels, as the technical mode draws it.
+QImage vista_tecnica(Projeto& prj, int p, ContextoDesenho& ctx) {
+  prj.passe_atual = static_cast<std::int16_t>(p);
+  platform::RasterSurface s(800, 600);
+  ctx.superficies.tecnica = &s;
+  ctx.entrada.vista = VistaDesenhada::Tecnica;
+  desenha_vista_tecnica(prj, ctx);
+  ctx.superficies.tecnica = nullptr;
+  return s.image().copy();
+}
+
+std::string nome_png(const std::string& arquivo, int p) {
+  std::string r;
+  for (char c : fs::path(arquivo).stem().string()) r += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  char n[8];
+  std::snprintf(n, sizeof n, "_%02d.png", p);
+  return r + n;
+}
+
+void espera_passes_calculados_e_desenhados(Projeto& prj, const std::string& arquivo) {
+  const char* pasta = std::getenv("TOV_RENDER_DIR");
+  if (pasta) QDir().mkpath(pasta);
+  const int d = prj.deslocamento_idioma;
+  EXPECT_EQ(prj.passes_analisados, prj.total_passes) << "every pass calculates";
+  EstadoGradeTecnica estado;
+  estado.aberta.fill(true);
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal];
+    SCOPED_TRACE("pass " + std::to_string(p) + " " + tipo);
+    EXPECT_TRUE(prj.situacao_calculo_passe[p]);
+    const ResultadoPasse& r = prj.resultados_passe[p];
+
+    // Drawn: the groove outline in black and the exit bar filled around the pass centre.
+    ContextoDesenho ctx;
+    const QImage img = vista_tecnica(prj, p, ctx);
+    if (pasta) img.save(QDir(pasta).filePath(QString::fromStdString(nome_png(arquivo, p))));
+    int contorno = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (x != 400 && y != 300) contorno += platform::from_qcolor(QColor(img.pixel(x, y))) == platform::kBlack;
+    EXPECT_GT(contorno, 600) << "groove outline";
+    const platform::VbColor saida = *cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 3);
+    EXPECT_EQ(platform::from_qcolor(QColor(img.pixel(404, 296))), saida) << "exit bar";
+
+    // The technical grid: no overfill, no value in red.
+    prj.passe_atual = static_cast<std::int16_t>(p);
+    const ConteudoGrade g = preenche_grade_tecnica(prj, estado);
+    EXPECT_EQ(g.texto_friso, "");
+    EXPECT_EQ(r[slot::largura_com_friso], 0);
+    for (const LinhaGrade& l : g.linhas)
+      EXPECT_NE(l.texto_valor, std::optional<CorGrade>(kCorVermelho)) << l.rotulo << " " << l.valor << " " << l.unidade;
+
+    // No underfill: a grooved pass spreads the bar to most of its groove's width.
+    if (!e_familia_canal(tipo, FamiliaCanal::MesaLisa, d) && r[slot::largura_canal_teorico] > 0)
+      EXPECT_GE(r[slot::largura_saida], 0.8 * r[slot::largura_canal_teorico])
+          << "exit width " << r[slot::largura_saida] << " in a groove " << r[slot::largura_canal_teorico] << " wide";
+
+    // The motor chart: the operating point within the motor's envelope.
+    const PontoMotor m = ponto_motor(prj, p);
+    EXPECT_TRUE(m.dados_suficientes);
+    EXPECT_EQ(m.cor, "azul") << m.texto_rotacao << " rpm, " << m.potencia << " kW";
+  }
+}
+
+void espera_motores_e_producao(const Projeto& prj) {
+  // The speed mode's alarm board: speed, power and torque within each stand's motor.
+  int posicao = 0;
+  for (const PosicaoQuadro& q : quadro_alarmes(prj)) {
+    SCOPED_TRACE("alarm board position " + std::to_string(posicao++) + " stand " + q.gaiola);
+    EXPECT_EQ(q.rpm, Alarme::Dentro);
+    EXPECT_EQ(q.kw, Alarme::Dentro);
+    EXPECT_EQ(q.nm, Alarme::Dentro);
+  }
+  EXPECT_EQ(posicao, prj.total_passes - 1);
+
+  // Mass flow: the tension between each pass and the one before within the limits.
+  const double tensao = *numero(prj.dados_gerais[campo_geral::tensao_maxima_passes]);
+  const double laco = *numero(prj.dados_gerais[campo_geral::laco_maximo_passes]);
+  const TensoesPasses t = calcula_tensoes(prj);
+  ASSERT_EQ(t.tensoes.size(), static_cast<std::size_t>(prj.total_passes - 1));
+  for (std::size_t i = 0; i < t.tensoes.size(); ++i) {
+    EXPECT_LE(t.tensoes[i], tensao) << "pass " << i + 2;
+    EXPECT_GE(t.tensoes[i], -laco) << "pass " << i + 2;
+    EXPECT_GT(prj.resultados_passe[i + 2][slot::producao], 0) << "pass " << i + 2;
+  }
+}
+
+// Every stand's roll diameters lie between its smallest and largest, the smallest below the largest,
+// and the editor's stand page shows nothing in red.
+void espera_gaiolas(Projeto& prj) {
+  int linha = 2;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
+      const RegistroGaiolas& g = trem.gaiolas;
+      SCOPED_TRACE("stand " + g.nome_da_gaiola[s]);
+      const auto maximo = numero(g.diametro_max_cilindros[s].to_text());
+      const auto minimo = numero(g.diametro_min_cilindros[s].to_text());
+      ASSERT_TRUE(maximo && minimo);
+      EXPECT_LT(*minimo, *maximo);
+      const int n = static_cast<int>(*numero(g.numero_passes[s].to_text()));
+      for (int k = 0; k < n; ++k, ++linha) {
+        const auto d = numero(prj.dados_equip[linha][col_equip::diametro_cilindros]);
+        ASSERT_TRUE(d);
+        EXPECT_GE(*d, *minimo);
+        EXPECT_LE(*d, *maximo);
+      }
+      const Pagina pagina = abre_gaiola(prj, t, s);
+      EXPECT_EQ(pagina.mensagem, "");
+      for (int r = 1; r < pagina.total_linhas(); ++r)
+        EXPECT_FALSE(pagina.linha(r).conflito) << pagina.linha(r).legenda << " " << pagina.linha(r).valor;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
+  PastaTemporaria pasta;
+  grava_exemplos_programa(pasta.arquivo("exemplos"));
+  for (const ExemploPrograma& e : exemplos_programa()) {
+    SCOPED_TRACE(e.arquivo);
+    const std::string arquivo = pasta.arquivo("exemplos") + "/" + e.arquivo;
+    const std::unique_ptr<Projeto> prj = abre_exemplo(arquivo, pasta);
+
+    // The file is named after its mill; a count of passes in the name is the count it rolls.
+    EXPECT_EQ(fs::path(e.arquivo).stem().string(), std::string(prj->nome_laminador));
+    std::smatch m;
+    const std::string nome = prj->nome_laminador;
+    if (std::regex_search(nome, m, std::regex("([0-9]+) passes"))) EXPECT_EQ(std::stoi(m[1]), prj->total_passes - 1);
+    // It says what it shows: a description that names the product by the size of the last
+    // groove and the raw material by its size, and a revision note.
+    const std::string descricao = prj->descricao_projeto.to_text();
+    if (std::regex_search(descricao, m, std::regex("de ([0-9]+) mm")))
+      EXPECT_EQ(numero(m[1]), numero(prj->dados_passe[prj->total_passes][3])) << descricao;
+    else
+      ADD_FAILURE() << "no product size in \"" << descricao << "\"";
+    EXPECT_NE(descricao.find(" " + prj->dados_gerais[campo_geral::dimensao_materia_prima] + " "), std::string::npos)
+        << descricao;
+    const std::vector<Nota> notas = le_notas(arquivo);
+    EXPECT_EQ(notas.size(), 1u);
+    if (!notas.empty()) {
+      EXPECT_EQ(notas[0].textorev, e.nota);
+      EXPECT_GT(notas[0].textorev.size(), 80u);
+    }
+
+    espera_passes_calculados_e_desenhados(*prj, e.arquivo);
+    espera_motores_e_producao(*prj);
+    espera_gaiolas(*prj);
+  }
+}

@@ -1,0 +1,27 @@
+// The mills the program ships as examples. Each is a sound mill a designer can open and study:
+// every pass calculates and draws, no bar overfills its groove, every stand has its own motor
+// (sized, with its gear ratio, for the passes it rolls) and the continuous production is given,
+// so that every stand of a continuous train carries the same mass flow. The roll diameters lie
+// between each stand's smallest and largest diameter.
+//
+//   "Laminador de barras": a 150 mm square billet through an open two-high roughing train and a
+//     continuous intermediate train to a 33 mm round bar;
+//   "Vergalhão com corte": rebar by slitting: boxes, edging, dog-bone and slitting passes, then
+//     two strands through oval and round passes to 20 mm;
+//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a box oval,
+//     diamonds and a square;
+//   "Chatos e quadrados": a 220 by 130 mm bloom down flat rolls (a flat bar) and grooves to a
+//     60 mm square;
+//   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
+//     through seven box passes and oval and round passes in turn to a 15 mm round bar.
+#pragma once
+
+struct Projeto;
+
+// Each fills a fresh project (cleared first) with its mill, its constant tables and its
+// calculated drive (gear ratios and motor ratings). Leaves the path and the connection alone.
+void monta_exemplo_laminador_barras(Projeto& prj);
+void monta_exemplo_vergalhao_com_corte(Projeto& prj);
+void monta_exemplo_redondos(Projeto& prj);
+void monta_exemplo_chatos_e_quadrados(Projeto& prj);
+void monta_exemplo_49_passes(Projeto& prj);
