@@ -146,6 +146,8 @@ void ModoContato::mostra_angulo(const ControleAngulo& c) {
   slider_angulo_->blockSignals(b);
   txt_angulo_->setText(texto_angulo(c.texto));
   marca_recusa(txt_angulo_, false);
+  // An angle in force takes the place of a refusal shown before.
+  if (std::exchange(recusado_, false)) janela_.escreve_status(QString());
   angulo_ = c;
   ctx_.entrada.angulo_rotacao_desenho = c.angulo;
 }
@@ -223,6 +225,7 @@ void ModoContato::slider_angulo_Change() {
   redesenha_analise_contato();
   txt_angulo_->setText(texto_angulo(angulo_.texto));
   marca_recusa(txt_angulo_, false);
+  if (std::exchange(recusado_, false)) janela_.escreve_status(QString());
   escreve_dados_passe_contato();
 }
 
