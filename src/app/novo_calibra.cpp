@@ -505,9 +505,14 @@ void novo_calibra::atualiza_vista_atual() {
 }
 
 void novo_calibra::marca_modo(QAction* modo) {
-  // The view of the mode left takes its status text with it.
-  if (modo && !modo->isChecked()) retira_status_vista();
   const auto tabela = tabela_comandos();
+  // The view of the mode left takes its status text with it. The item of the mode that comes in
+  // may be ticked already (a menu item ticks itself as it is clicked): another item ticked tells.
+  for (std::size_t i = 0; i < tabela.size(); ++i)
+    if (tabela[i].modo && itens_linha_[i] != modo && itens_linha_[i]->isChecked()) {
+      retira_status_vista();
+      break;
+    }
   for (std::size_t i = 0; i < tabela.size(); ++i)
     if (tabela[i].modo) itens_linha_[i]->setChecked(itens_linha_[i] == modo);
 }

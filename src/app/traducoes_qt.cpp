@@ -1,5 +1,7 @@
 #include "app/traducoes_qt.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -7,6 +9,7 @@
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -34,9 +37,27 @@ constexpr int kColunaTamanho = 1;
 constexpr int kColunaTipo = 2;
 constexpr int kColunaData = 3;
 
-// Widens the size, type and date columns of a file dialog's detail view to their texts.
+// Widens the size, type and date columns of a file dialog's detail view to their texts; the name
+// column gives up what they need, down to a width that still shows a name.
 void ajusta_colunas(QTreeView* vista) {
-  for (int c : {kColunaTamanho, kColunaTipo, kColunaData}) vista->resizeColumnToContents(c);
+  QHeaderView* cabecalho = vista->header();
+  // The last column would stretch over whatever is left: measured without it.
+  const bool estica = cabecalho->stretchLastSection();
+  cabecalho->setStretchLastSection(false);
+  int necessario = 0;
+  for (int c : {kColunaTamanho, kColunaTipo, kColunaData}) {
+    vista->resizeColumnToContents(c);
+    necessario += cabecalho->sectionSize(c);
+  }
+  const int minimo = 3 * cabecalho->sectionSizeHint(0);
+  const int nome = vista->viewport()->width() - necessario;
+  cabecalho->resizeSection(0, std::max(nome, minimo));
+  cabecalho->setStretchLastSection(estica);
+  // Still too narrow: the dialog widens, as far as its screen lets it.
+  if (QWidget* janela = vista->window(); nome < minimo && janela->screen()) {
+    const int largura = std::min(janela->width() + minimo - nome, janela->screen()->availableGeometry().width());
+    if (largura > janela->width()) janela->resize(largura, janela->height());
+  }
 }
 
 // Gives each file dialog of Qt's own the Portuguese listing as it is first shown.

@@ -115,14 +115,25 @@ TEST_F(JanelaExemplo, NovoCanceladoMantemOProjetoNaTela) {
 }
 
 // The motor mode and the all-passes view explain in the status bar why a train of 49 passes leaves
-// them empty; the text goes when the technical mode comes back. A report of the window's own stays.
+// them empty; the text goes when the technical mode comes back, by its toolbar button or by its
+// menu item (which ticks itself as it is clicked). A report of the window's own stays.
 TEST_F(JanelaLaminador50, TextoDaVistaSaiComAVista) {
-  for (const char* vista : {"modo_motor", "todospasses"}) {
-    SCOPED_TRACE(vista);
-    botao(vista);
+  struct Caso {
+    const char* botao;  // the toolbar button of the view
+    const char* item;   // its menu item
+  };
+  for (const Caso& c : {Caso{"modo_motor", "mnu_modo_motor"}, Caso{"todospasses", "mnu_todospasses"}}) {
+    SCOPED_TRACE(c.botao);
+    botao(c.botao);
     EXPECT_NE(status().find("tem 49 passes"), std::string::npos) << status();
-    grava_png(*janela, (std::string(vista) + "_49_passes.png").c_str());
+    grava_png(*janela, (std::string(c.botao) + "_49_passes.png").c_str());
     botao("modotecnico");
+    EXPECT_EQ(status(), "");
+    filho<QAction>(*janela, c.item)->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(status().find("tem 49 passes"), std::string::npos) << status();
+    filho<QAction>(*janela, "mnu_modo_tecnico")->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(status(), "");
   }
   ASSERT_EQ(janela->projeto().quantidade_blocos, 0);

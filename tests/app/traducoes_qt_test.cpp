@@ -82,8 +82,9 @@ TEST(TraducoesQt, DialogoDeArquivosEmPortuguesComColunasInteiras) {
   EXPECT_TRUE(data.match(arquivo[2]).hasMatch()) << arquivo[2].toStdString();
   EXPECT_TRUE(data.match(subpasta[2]).hasMatch()) << subpasta[2].toStdString();
 
-  // Every text fits its column (the header's caption too).
+  // Every text fits its column (the header's caption too), and the columns fit the view.
   const QFontMetrics fm = vista->fontMetrics();
+  EXPECT_LE(vista->header()->length(), vista->viewport()->width());
   for (int c = 1; c <= 3; ++c) {
     int largura = fm.horizontalAdvance(modelo.headerData(c, Qt::Horizontal).toString());
     for (const auto& [nome, colunas] : linhas) largura = std::max(largura, fm.horizontalAdvance(colunas[c - 1]));
