@@ -156,6 +156,7 @@ void ModoContato::mnu_modo_contato_Click() {
   if (janela_.painel_visivel(AreaPainel::FiguraContato)) return;
   CursorOcupado espera;
   janela_.mostra_modo(Comando::ModoContato);
+  recusado_ = false;  // a refusal of an earlier visit went with the view
   mostra_angulo(ControleAngulo{});
   ctx_.entrada.zoom_contato = zoom_de_entrada(ctx_.entrada.zoom_contato);
   ctx_.entrada.deslocamento_vista_x = 0;

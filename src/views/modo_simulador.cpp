@@ -278,6 +278,7 @@ void ModoSimulador::mnu_modo_simulador_Click() {
   try {
     Projeto& prj = janela_.projeto();
     janela_.mostra_modo(Comando::ModoSimulador);
+    recusado_ = false;  // a refusal of an earlier visit went with the view
     carrega_combo_acos_simulador();
     valores_entrada_simulador(prj, painel_);
     // The simulator shows the pass the program is on, with the ranges of its stand: the same

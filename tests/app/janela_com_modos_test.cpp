@@ -173,6 +173,18 @@ TEST_F(JanelaExemplo, RecusaSaiComOValorAceitoOuComOModo) {
     EXPECT_EQ(status(), "");
     botao("modotecnico");
   }
+  // A refusal gone with its view is not taken back later over a text of the window's own.
+  botao("modocontato");
+  digita(filho<QLineEdit>(*janela, "txt_angulo"), QStringLiteral("abc"));
+  enter(filho<QLineEdit>(*janela, "txt_angulo"));
+  botao("modotecnico");
+  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
+  botao("blocos");
+  const std::string blocos = status();
+  ASSERT_FALSE(blocos.empty());
+  botao("modocontato");
+  clica(filho<QWidget>(*janela, "seta_direita_angulo"));
+  EXPECT_EQ(status(), blocos);
 }
 
 // The pass stepper of the one-pass view takes the pass numbers of the mill (1 to 10): a number
