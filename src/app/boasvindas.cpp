@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,6 +96,18 @@ bool boasvindas::eventFilter(QObject* alvo, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(alvo, evento);
+}
+
+void boasvindas::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // Centred on the screen rather than over the main window, which at the very first start has no
+  // place of its own yet.
+  const QScreen* tela = parentWidget() ? parentWidget()->screen() : screen();
+  if (!tela) tela = QGuiApplication::primaryScreen();
+  if (!tela) return;
+  const QRect area = tela->availableGeometry();
+  const QSize tamanho = frameGeometry().size();
+  move(area.x() + (area.width() - tamanho.width()) / 2, area.y() + (area.height() - tamanho.height()) / 2);
 }
 
 void boasvindas::modifica_boasvindas() {

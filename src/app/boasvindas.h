@@ -49,6 +49,8 @@ class boasvindas : public QDialog {
  protected:
   // A click on an item's text acts as a click on its picture button.
   bool eventFilter(QObject* alvo, QEvent* evento) override;
+  // The window opens in the middle of the screen.
+  void showEvent(QShowEvent* evento) override;
 
  private:
   InteracaoUsuario& interacao_;

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TOV"));
   carrega_traducoes_qt();
+  ajusta_dialogos_arquivo();
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
   QApplication::setWindowIcon(icone_programa());

@@ -506,6 +506,13 @@ void novo_calibra::atualiza_vista_atual() {
 
 void novo_calibra::marca_modo(QAction* modo) {
   const auto tabela = tabela_comandos();
+  // The view of the mode left takes its status text with it. The item of the mode that comes in
+  // may be ticked already (a menu item ticks itself as it is clicked): another item ticked tells.
+  for (std::size_t i = 0; i < tabela.size(); ++i)
+    if (tabela[i].modo && itens_linha_[i] != modo && itens_linha_[i]->isChecked()) {
+      retira_status_vista();
+      break;
+    }
   for (std::size_t i = 0; i < tabela.size(); ++i)
     if (tabela[i].modo) itens_linha_[i]->setChecked(itens_linha_[i] == modo);
 }
@@ -726,7 +733,15 @@ void novo_calibra::habilita_botao(Comando c, bool ativo) {
   }
 }
 
-void novo_calibra::escreve_status(const QString& texto) { statusBar()->showMessage(texto); }
+void novo_calibra::escreve_status(const QString& texto) {
+  statusBar()->showMessage(texto);
+  status_vista_ = texto;
+}
+
+void novo_calibra::retira_status_vista() {
+  if (!status_vista_.isEmpty() && statusBar()->currentMessage() == status_vista_) statusBar()->clearMessage();
+  status_vista_.clear();
+}
 
 void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) {
   for (const auto& m : modos_)
@@ -735,6 +750,7 @@ void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::Drawin
 
 void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
+  retira_status_vista();
   notifica(PainelTrocado{});
   for (QWidget* w :
        {static_cast<QWidget*>(divisor_simulador), static_cast<QWidget*>(divisor_ajuste_luz), static_cast<QWidget*>(divisor_contato),
@@ -761,7 +777,8 @@ void novo_calibra::volta_modo_tecnico() {
 
 void novo_calibra::notifica(const Evento& evento) {
   if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
-    if (r->ciclo.erro_gravacao) escreve_status(qs(*r->ciclo.erro_gravacao));
+    // The window's own report: it stays when the view goes.
+    if (r->ciclo.erro_gravacao) statusBar()->showMessage(qs(*r->ciclo.erro_gravacao));
     if (r->ciclo.atualiza_vista) atualiza_vista_atual();
   }
   // By index: a mode may register another while it reacts.

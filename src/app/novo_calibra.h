@@ -138,6 +138,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void vai_para_passe(int p) override;
   // The pass stepper set by the user to shown pass number `numero`.
   void seletor_passe_Change(int numero);  // ud1_Change
+  // A number typed into the pass stepper that names no pass of its range: refused in the status bar.
+  void recusa_seletor_passe();
   void mostra_status(const QString& texto);
 
   // --- State ----------------------------------------------------------------------------------------
@@ -289,6 +291,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void repoe_estado_exibicao();
   void esconde_paineis();
   void marca_modo(QAction* modo);
+  // The text the views wrote into the status bar goes, when the status bar still shows it.
+  void retira_status_vista();
   // The two halves of showing a mode by its row of the mode table: the ticks, caption and drawing
   // commands; then the panel, the right-hand pane, the counters and the panel's layout step.
   void marca_linha_modo(const LinhaModo& l);
@@ -323,6 +327,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;
   QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next
+  QString status_vista_;         // the last text a view wrote into the status bar
+  QString recusa_seletor_;       // the pass stepper's refusal, while not replaced
   // Splitter bars: technical in ten-thousandths of their panel, simulator in twips.
   int pos_xs3_ = 5000;
   int pos_xsplit4_ = 5000;

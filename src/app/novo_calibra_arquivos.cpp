@@ -147,7 +147,6 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 }
 
 void novo_calibra::mnu_novo_Click() {
-  notifica(ProjetoReiniciado{});
   projeto().erro_abertura_projeto = false;
 
   const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));
@@ -171,6 +170,8 @@ void novo_calibra::mnu_novo_Click() {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
     return;
   }
+  // Only now do the views leave the project that was shown: a cancelled or failed New keeps them.
+  notifica(ProjetoReiniciado{});
   substitui_projeto(std::move(novo));
   esconde_paineis();
   escreve_legenda_passe();

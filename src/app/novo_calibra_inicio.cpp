@@ -62,7 +62,6 @@ void novo_calibra::Form_Load() {
   // 5. More state.
   prj.erro_abertura_projeto = prj.projeto_sem_dados = false;
   notifica(ProjetoReiniciado{});
-  estado_.passe_guardado = 2;
 
   // 7. Arrow pictures: each mode puts its own into its arrows.
 

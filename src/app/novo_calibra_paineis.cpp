@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/novo_calibra.h"
 #include "app/tabela_modos.h"
@@ -44,6 +45,29 @@ QSplitter* divisor(Qt::Orientation o, QWidget* pai, const char* nome) {
   s->setChildrenCollapsible(false);
   return s;
 }
+
+// The pass stepper. A typed number outside its range stays in the box, and Enter or leaving the box
+// refuses it through `recusa` while the stepper keeps its pass (a plain spin box drops the digit
+// that leaves the range, so that "11" of ten passes would go to pass 1).
+class SeletorPasse : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  std::function<void()> recusa;
+
+ protected:
+  QValidator::State validate(QString& texto, int& posicao) const override {
+    const QValidator::State estado = QSpinBox::validate(texto, posicao);
+    if (estado != QValidator::Invalid) return estado;
+    bool numero = false;
+    texto.trimmed().toInt(&numero);
+    return numero ? QValidator::Intermediate : estado;
+  }
+  // Called for a text that is no pass of the range, as the stepper goes back to its value.
+  void fixup(QString& texto) const override {
+    QSpinBox::fixup(texto);
+    if (recusa) recusa();
+  }
+};
 
 }  // namespace
 
@@ -150,7 +174,9 @@ void novo_calibra::cria_paineis() {
   seletor_trem_simulador->setObjectName(QStringLiteral("seletor_trem_simulador"));
   rotulo_passe = new QLabel(central);
   rotulo_passe->setObjectName(QStringLiteral("rotulo_passe"));
-  seletor_passe = new QSpinBox(central);
+  auto* seletor = new SeletorPasse(central);
+  seletor->recusa = [this] { recusa_seletor_passe(); };
+  seletor_passe = seletor;
   seletor_passe->setObjectName(QStringLiteral("seletor_passe"));
   seletor_passe->setRange(0, 0);
   seletor_passe->setKeyboardTracking(false);  // a typed number counts on Enter, not digit by digit
@@ -230,7 +256,9 @@ void novo_calibra::conecta_paineis() {
 }
 
 void novo_calibra::esconde_paineis() {
-  // The pass and train steppers go with the panels: they belong to the project that was shown.
+  // The pass and train steppers and the views' status text go with the panels: they belong to the
+  // project that was shown.
+  retira_status_vista();
   for (QWidget* w : std::initializer_list<QWidget*>{divisor_simulador, divisor_tecnico, divisor_ajuste_luz, divisor_contato, seletor_passe,
                                                     rotulo_passe, seletor_trem, rotulo_trem, seletor_trem_simulador, rotulo_trem_simulador})
     w->hide();
@@ -363,8 +391,6 @@ void novo_calibra::mostra_modo(Comando c) {
 }
 
 void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
-  // The simulator's pass is noted as its panel goes (entering it again shows the current pass).
-  if (l.guarda_passe_simulador && !divisor_simulador->isHidden()) estado_.passe_guardado = projeto().passe_atual;
   QWidget* painel = l.painel == PainelModo::Simulador ? static_cast<QWidget*>(divisor_simulador)
                     : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(divisor_ajuste_luz)
                     : l.painel == PainelModo::Contato   ? static_cast<QWidget*>(divisor_contato)

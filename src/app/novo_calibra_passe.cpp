@@ -1,11 +1,13 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStatusBar>
 
 #include "platform/qt/interacao.h"
 #include "app/irpara.h"
 #include "app/novo_calibra.h"
 #include "platform/qt/textos.h"
+#include "model/edicao_dados.h"
 #include "model/navegacao/passos.h"
 #include "model/projeto.h"
 
@@ -32,7 +34,16 @@ void novo_calibra::vai_para_passe(int p) {
   escreve_legenda_passe();
 }
 
+void novo_calibra::recusa_seletor_passe() {
+  const ContadorPasses c = contador_passes(projeto());
+  recusa_seletor_ = qs(mensagem_contagem(projeto(), c.minimo, c.maximo));
+  escreve_status(recusa_seletor_);
+}
+
 void novo_calibra::seletor_passe_Change(int numero) {
+  // A pass number taken: the refusal of the number typed before goes.
+  if (!recusa_seletor_.isEmpty() && statusBar()->currentMessage() == recusa_seletor_) statusBar()->clearMessage();
+  recusa_seletor_.clear();
   // The stepper set by the user to a pass number: that pass of the rolling stands becomes current
   // and the motor chart follows, as a pass step does.
   if (const auto p = passe_do_contador(projeto(), numero); p && *p != projeto().passe_atual) {

@@ -16,18 +16,17 @@ std::span<const LinhaModo> tabela_modos() {
   static const LinhaModo linhas[] = {
       // The technical mode: its layout step shows the train diagram and picture pane and sets the
       // counters.
-      {.item = "mnu_modo_tecnico", .painel = PainelModo::Tecnico, .guarda_passe_simulador = true,
-       .ajusta = &J::ajusta_painel_tecnico},
+      {.item = "mnu_modo_tecnico", .painel = PainelModo::Tecnico, .ajusta = &J::ajusta_painel_tecnico},
       {.comando = C::ModoSimulador, .item = "mnu_modo_simulador", .habilita_desenho = true,
        .painel = PainelModo::Simulador, .rotulo_passe = kMostra, .trens_tecnico = kEsconde,
        // The page stepper is the strip's: shown as it appears whenever its train has pages.
        .rotulo_trens_simulador = kMostra, .ajusta = &J::ajusta_painel_simulador},
       {.comando = C::ModoAjusteLuz, .item = "mnu_modo_ajuste_luz", .habilita_desenho = true,
-       .painel = PainelModo::AjusteLuz, .guarda_passe_simulador = true, .rotulo_passe = kMostra,
+       .painel = PainelModo::AjusteLuz, .rotulo_passe = kMostra,
        .trens_tecnico = kEsconde, .rotulo_trens_simulador = kEsconde, .contador_trens_simulador = kEsconde,
        .ajusta = &J::redimensiona_controles_luz},
       {.comando = C::ModoContato, .item = "mnu_modo_contato", .habilita_desenho = true, .painel = PainelModo::Contato,
-       .guarda_passe_simulador = true, .trens_tecnico = kEsconde, .rotulo_trens_simulador = kEsconde,
+       .trens_tecnico = kEsconde, .rotulo_trens_simulador = kEsconde,
        .contador_trens_simulador = kEsconde, .ajusta = &J::redimensiona_controles_angulo},
       {.comando = C::TodosPasses, .item = "mnu_todospasses", .mantem_desenho = true, .titulo = 769,
        .painel = PainelModo::Tecnico, .direita = DireitaTecnico::TodosPasses, .rotulo_passe = kEsconde,

@@ -1,8 +1,7 @@
 // The main window's mode table: one row per mode that has a working panel of its own or a pane of
 // the technical splitter. Showing a mode (novo_calibra::mostra_modo) reads its row: which menu item
 // is ticked and the window caption, which splitter is shown and which right-hand pane the technical
-// splitter gets, which pass and train counters are shown or hidden, whether the simulator's pass is
-// kept for its return, and the panel's own layout step.
+// splitter gets, which pass and train counters are shown or hidden, and the panel's own layout step.
 #pragma once
 
 #include <optional>
@@ -45,8 +44,6 @@ struct LinhaModo {
   bool habilita_desenho = false;
   PainelModo painel = PainelModo::Tecnico;
   DireitaTecnico direita = DireitaTecnico::Mantem;
-  // Leaving the simulator for this mode keeps the simulator's pass for its return.
-  bool guarda_passe_simulador = false;
   // The pass label rotulo_passe (sspasses1) and stepper seletor_passe (ud1), the technical train
   // stepper and label seletor_trem (udtrens) and rotulo_trem (sstrens), the simulator's train label
   // rotulo_trem_simulador (sstrens_s) and stepper seletor_trem_simulador (udtrens_s).

@@ -8,7 +8,6 @@
 
 #include "model/cliente.h"
 #include "model/online.h"
-#include "model/navegacao/estado_navegacao.h"
 #include "calc/ferramentas/reducao_media.h"
 
 struct EstadoPrograma {
@@ -25,16 +24,11 @@ struct EstadoPrograma {
 
   // The speed-mode window is open: the main window's recalculations scale the given roll speeds.
   bool modo_velocidade_ativo = false;
-  // The simulator's pass, kept when its panel is left for another mode (the mode table says which);
-  // entering the simulator again shows the program's current pass.
-  int passe_guardado = 2;
   bool modo_mover = false;             // pan mode of the contact view
   int esquema_cores = 6;               // colour scheme of the drawings, 0..8
   Cliente cliente;                     // empresa_cliente, local_cliente
   std::string pasta_padrao;            // default project folder
 
-  // Navigation and train diagrams.
-  EstadoNavegacao navegacao;
   // Set while the resize redraw runs: the technical refresh keeps the current pass it started with.
   bool redesenho_redimensionamento = false;
 

@@ -103,7 +103,8 @@ class JanelaModos {
   // `ativo` and the command is answered.
   virtual void habilita_botao(Comando c, bool ativo) = 0;
 
-  // Panel 1 of the status bar, kept until the next text.
+  // Panel 1 of the status bar, kept until the next text; a text that explains the view (a refusal, a
+  // view left empty) goes when another mode is ticked or the panels are hidden.
   virtual void escreve_status(const QString& texto) = 0;
   // The view refresh of the ticked mode.
   virtual void atualiza_vista_atual() = 0;
@@ -128,8 +129,8 @@ class JanelaModos {
   // Shows the mode of command `c` (simulator, gap adjustment, contact, motor, one-pass, all-passes)
   // as the main window's mode table says: its menu item ticked and the other mode items not, the
   // window caption of the views without one of their own, its panel shown and the others hidden,
-  // the right-hand pane of the technical splitter divisor_tecnico (xs3), the pass and train counters
-  // it shows, and the simulator's pass kept in passe_guardado when the simulator's panel goes.
+  // the right-hand pane of the technical splitter divisor_tecnico (xs3) and the pass and train
+  // counters it shows.
   virtual void mostra_modo(Comando c) = 0;
   // Whether the panel of an area is shown; for the simulator's and the gap-adjustment mode's areas,
   // whether their mode's panel is.

@@ -146,6 +146,8 @@ void ModoContato::mostra_angulo(const ControleAngulo& c) {
   slider_angulo_->blockSignals(b);
   txt_angulo_->setText(texto_angulo(c.texto));
   marca_recusa(txt_angulo_, false);
+  // An angle in force takes the place of a refusal shown before.
+  if (std::exchange(recusado_, false)) janela_.escreve_status(QString());
   angulo_ = c;
   ctx_.entrada.angulo_rotacao_desenho = c.angulo;
 }
@@ -154,6 +156,7 @@ void ModoContato::mnu_modo_contato_Click() {
   if (janela_.painel_visivel(AreaPainel::FiguraContato)) return;
   CursorOcupado espera;
   janela_.mostra_modo(Comando::ModoContato);
+  recusado_ = false;  // a refusal of an earlier visit went with the view
   mostra_angulo(ControleAngulo{});
   ctx_.entrada.zoom_contato = zoom_de_entrada(ctx_.entrada.zoom_contato);
   ctx_.entrada.deslocamento_vista_x = 0;
@@ -223,6 +226,7 @@ void ModoContato::slider_angulo_Change() {
   redesenha_analise_contato();
   txt_angulo_->setText(texto_angulo(angulo_.texto));
   marca_recusa(txt_angulo_, false);
+  if (std::exchange(recusado_, false)) janela_.escreve_status(QString());
   escreve_dados_passe_contato();
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "modos/estado.h"
 #include "calc/calculo.h"
@@ -155,6 +156,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
         // A refusal in words; an accepted value takes the place of a refusal shown before.
         const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_);
         janela_.escreve_status(motivo ? qs(*motivo) : QString());
+        recusado_ = motivo.has_value();
       });
     });
     // Red while the typed text is refused; a refused text left without Enter gives way to the
@@ -164,6 +166,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
       if (!caixa->isModified() || caixa_cinza(v)) return;
       if (const auto motivo = recusa_do_valor(janela_.projeto(), regra_caixa_simulador(v), caixa->text().toStdString())) {
         janela_.escreve_status(qs(*motivo));
+        recusado_ = true;
         caixa->setModified(false);
         caixa->setText(qs(caixa_em_vigor(janela_.projeto(), v)));
         marca_caixa(v);
@@ -174,6 +177,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
     controle(txt_fator_simulador, [&] {
       const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_);
       janela_.escreve_status(motivo ? qs(*motivo) : QString());
+      recusado_ = motivo.has_value();
     });
   });
   connect(txt_fator_simulador, &QLineEdit::textEdited, this, [this] {
@@ -183,6 +187,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
     if (!txt_fator_simulador->isModified()) return;
     if (const auto motivo = confere_caixa(txt_fator_simulador, janela_.projeto(), regra_fator_simulador())) {
       janela_.escreve_status(qs(*motivo));
+      recusado_ = true;
       txt_fator_simulador->setModified(false);
       txt_fator_simulador->setText(qs(fator_em_vigor(janela_.projeto())));
       marca_recusa(txt_fator_simulador, false);
@@ -224,8 +229,11 @@ void ModoSimulador::le_caixas() {
 template <class F>
 void ModoSimulador::controle(QLineEdit* caixa, F&& f) {
   le_caixas();
+  // An accepted value takes the place of a refusal shown before.
+  const bool recusa_anterior = std::exchange(recusado_, false);
   try {
     f();
+    if (recusa_anterior && !recusado_) janela_.escreve_status(QString());
   } catch (const std::exception& e) {
     janela_.escreve_status(QString::fromUtf8(e.what()));
   }
@@ -270,6 +278,7 @@ void ModoSimulador::mnu_modo_simulador_Click() {
   try {
     Projeto& prj = janela_.projeto();
     janela_.mostra_modo(Comando::ModoSimulador);
+    recusado_ = false;  // a refusal of an earlier visit went with the view
     carrega_combo_acos_simulador();
     valores_entrada_simulador(prj, painel_);
     // The simulator shows the pass the program is on, with the ranges of its stand: the same

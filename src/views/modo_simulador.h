@@ -97,4 +97,5 @@ class ModoSimulador : public QObject, public Modo {
   QLabel* luz_sem_cedagem = nullptr;  // Label14
   int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
   bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's
+  bool recusado_ = false;     // the status bar shows why a typed value was refused
 };

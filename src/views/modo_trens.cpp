@@ -19,18 +19,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// True while a pass step runs; cleared at the end of every step, whatever way it ends.
-class PassoEmAndamento {
- public:
-  explicit PassoEmAndamento(EstadoNavegacao& n) : n_(n) { n_.passo_em_andamento = true; }
-  ~PassoEmAndamento() { n_.passo_em_andamento = false; }
-  PassoEmAndamento(const PassoEmAndamento&) = delete;
-  PassoEmAndamento& operator=(const PassoEmAndamento&) = delete;
-
- private:
-  EstadoNavegacao& n_;
-};
-
 // Does not let a value set from code run the handlers of the control.
 class Atualizando {
  public:
@@ -109,8 +97,6 @@ bool ModoTrens::painel_visivel(Painel p) const {
 
 void ModoTrens::passo(Sentido sentido) {
   if (janela_.comando_marcado(Comando::TodosPasses)) return;
-  EstadoPrograma& estado = janela_.estado();
-  PassoEmAndamento em_andamento(estado.navegacao);
   const Projeto& prj = janela_.projeto();
   const ModosVista m = janela_.modos();
   if (m.modo_tecnico || m.modo_simulador) {

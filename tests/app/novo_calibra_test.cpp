@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -548,7 +549,12 @@ TEST_F(JanelaPrincipal, PassosDaJanelaChegamATodosOsModosNaOrdemDeRegistro) {
       {"dados de projeto", [&] { janela->mnu_propriedades_Click(); }, {EditorDadosFechado{}}},
       {"redimensionar", [&] { janela->temporizador_redesenho_Timer(); }, {JanelaRedimensionada{}}},
       {"online", [&] { janela->temporizador_online_Timer(); }, {ValoresOnlineLidos{}}},
-      {"novo cancelado", [&] { janela->mnu_novo_Click(); }, {ProjetoReiniciado{}}},
+      {"novo",
+       [&] {
+         usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("novo.tov")));
+         janela->mnu_novo_Click();
+       },
+       {ProjetoReiniciado{}}},
       {"sair", [&] { janela->mnu_sair_Click(); }, {ProgramaEncerrando{}}},
   };
   for (const auto& c : casos) {
@@ -709,6 +715,28 @@ TEST_F(JanelaPrincipal, BoasVindasTextoDoItemAgeComoOBotao) {
   EXPECT_TRUE(ajuda);
 }
 
+// The welcome window opens in the middle of the screen: at the very first start, and over a main
+// window that is small and off the middle.
+TEST_F(JanelaPrincipal, BoasVindasNoMeioDaTela) {
+  std::vector<QPoint> distancias;  // from the screen's middle to the window's
+  usuario->ao_executar = [&](QDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    distancias.push_back(d.frameGeometry().center() - d.screen()->availableGeometry().center());
+    d.hide();
+    return static_cast<int>(QDialog::Rejected);
+  };
+  janela->Form_Load();
+  ASSERT_EQ(usuario->janelas, std::vector<QString>{"boasvindas"});
+  janela->showNormal();
+  janela->setGeometry(0, 0, 220, 160);
+  QApplication::processEvents();
+  boasvindas b(*usuario, {}, janela.get());
+  usuario->executa(b);
+  ASSERT_EQ(distancias.size(), 2u);
+  for (const QPoint& d : distancias) EXPECT_LE(d.manhattanLength(), 4) << d.x() << ", " << d.y();
+}
+
 TEST_F(JanelaPrincipal, BoasVindasNovoProjetoCriaPeloComandoNovo) {
   usuario->ao_executar = [](QDialog& d) {
     dynamic_cast<boasvindas&>(d).botao_novo_projeto_Click();
@@ -769,23 +797,18 @@ TEST_F(JanelaPrincipal, RedimensionarSemDiagramaDosTrensRedesenhaAVistaTecnica) 
   EXPECT_EQ(grades, 1);
 }
 
-// Leaving the simulator for the technical mode keeps the simulator's pass for its return, and the
-// copies of the all-passes view and the motor mode are unloaded.
-TEST_F(JanelaPrincipal, ModoTecnicoGuardaOPasseDoSimuladorEDescarregaAsCopias) {
+// Leaving the simulator for the technical mode hides the simulator's panel and unloads the copies of
+// the all-passes view and the motor mode, each time the technical mode is ticked.
+TEST_F(JanelaPrincipal, ModoTecnicoEscondeOSimuladorEDescarregaAsCopias) {
   abre(arquivo_exemplo());
   auto& modo = static_cast<ModoTeste&>(janela->registra_modo(std::make_unique<ModoTeste>()));
   const int& descargas = modo.descargas;
   janela->show();
-  janela->projeto().passe_atual = 5;
   filho<QSplitter>(*janela, "divisor_simulador")->show();
   janela->mnu_modo_tecnico_Click();
-  EXPECT_EQ(janela->estado().passe_guardado, 5);
   EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_simulador")->isVisible());
   EXPECT_EQ(descargas, 1);
-  // From a mode without the simulator panel the kept pass stays as it was.
-  janela->projeto().passe_atual = 7;
   janela->mnu_modo_tecnico_Click();
-  EXPECT_EQ(janela->estado().passe_guardado, 5);
   EXPECT_EQ(descargas, 2);
 }
 

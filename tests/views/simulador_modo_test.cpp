@@ -87,9 +87,8 @@ TEST_F(SimuladorNaJanela, EntrarDeNovoMostraOPasseDoPrograma) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 4;
   entra();
-  // Leaving for the gap mode keeps pass 4; the user steps on to pass 6 there.
+  // The simulator is left on pass 4 for the gap mode; the user steps on to pass 6 there.
   filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
-  EXPECT_EQ(janela->estado().passe_guardado, 4);
   janela->vai_para_passe(6);
   entra();
   EXPECT_EQ(prj.passe_atual, 6);

@@ -115,7 +115,6 @@ TEST_F(TrensJanela, PassosDoPrimeiroAoUltimoPasseEDeVolta) {
     EXPECT_EQ(gaiola_selecionada(), e.gaiola) << e.passe;
     EXPECT_EQ(filho<QLabel>(*janela, "rotulo_passe")->text(), QString("Passe %1 de 10").arg(e.passe - 1));
     EXPECT_EQ(filho<QSpinBox>(*janela, "seletor_passe")->value(), e.passe - 1);  // the pass number
-    EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
     EXPECT_TRUE(faixa().legenda().startsWith(QString("Passe %1/ ").arg(e.passe - 1))) << faixa().legenda().toStdString();
   };
   confere(paradas[0]);
@@ -157,7 +156,6 @@ TEST_F(TrensJanela, PassosNasVistasDeUmPasseEntreOsPassesLaminados) {
     comando(c.comando);
     EXPECT_EQ(passe(), c.para) << static_cast<int>(c.modo) << " " << c.de << " " << c.comando;
     EXPECT_EQ(filho<QSpinBox>(*janela, "seletor_passe")->value(), c.para - 1);  // the pass number
-    EXPECT_FALSE(janela->estado().navegacao.passo_em_andamento);
     grava_figura(*janela, QString("janela_modo_%1.png").arg(static_cast<int>(c.modo)));
     janela->mnu_modo_tecnico_Click();
   }

@@ -1,16 +1,9 @@
-// The navigation state of the main window: the flag of a running pass step, and the strip state of
-// each train panel (which train it shows, which page, and a stand that does not roll when one was
-// picked). The current pass itself is the project's passe_atual; the strips, pages and selections
-// are derived from it (model/navegacao/faixas.h), never kept as counters that could drift from it.
+// The strip state of each train panel of the main window: which train it shows, which page, and a
+// stand that does not roll when one was picked. The current pass itself is the project's
+// passe_atual; the strips, pages and selections are derived from it (model/navegacao/faixas.h), never kept as counters that could drift from it.
 #pragma once
 
 #include <optional>
-
-// The flags of a running pass step.
-struct EstadoNavegacao {
-  // True from the start to the end of a pass step; cleared at the end of every step.
-  bool passo_em_andamento = false;
-};
 
 // What one train panel shows.
 struct EstadoFaixaGaiolas {

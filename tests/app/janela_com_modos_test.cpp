@@ -1,0 +1,220 @@
+// The main window with the program's own modes, driven by clicks on its toolbar and keys typed into
+// its controls: what a cancelled New leaves on screen, the status texts of the views, the pass
+// stepper of the one-pass view.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/arquivos_projeto.h"
+#include "app/janela_principal_teste.h"
+#include "app/novo_calibra.h"
+#include "model/banco_projeto.h"
+#include "model/projeto.h"
+#include "support/projeto_50_passes.h"
+#include "views/janela_teste.h"
+#include "views/modo_trens.h"
+#include "views/trens_faixa.h"
+
+namespace {
+
+// Keys typed into a widget as the keyboard sends them, the text there first selected.
+void digita(QWidget* w, const QString& texto) {
+  QKeyEvent tudo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+  QApplication::sendEvent(w, &tudo);
+  for (QChar c : texto) {
+    QKeyEvent k(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &k);
+  }
+}
+
+void enter(QWidget* w) {
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(w, &k);
+  QApplication::processEvents();
+}
+
+// The window with every mode, shown; the project is opened by each fixture.
+class JanelaComModos : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->cria_modos();
+  }
+  // A click on the toolbar button of `chave`, as the mouse gives it.
+  void botao(const char* chave) {
+    QAction* a = janela->botao_toolbar(QString::fromLatin1(chave));
+    ASSERT_NE(a, nullptr) << chave;
+    QWidget* b = filho<QToolBar>(*janela, "barra_ferramentas")->widgetForAction(a);
+    ASSERT_NE(b, nullptr) << chave;
+    ASSERT_TRUE(b->isEnabled()) << chave;
+    clica(b);
+    QApplication::processEvents();
+  }
+  std::string status() { return janela->statusBar()->currentMessage().toStdString(); }
+};
+
+class JanelaExemplo : public JanelaComModos {
+ protected:
+  void SetUp() override {
+    JanelaComModos::SetUp();
+    inicia_com_exemplo();
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+  }
+};
+
+// The mill of 49 one-pass stands in one continuous train ("Laminador de 50 passes").
+class JanelaLaminador50 : public JanelaComModos {
+ protected:
+  void SetUp() override {
+    JanelaComModos::SetUp();
+    const std::string arquivo = projetos.arquivo("laminador50.tov");
+    auto prj = std::make_unique<Projeto>();
+    cria_arquivo_projeto_novo(*prj, arquivo);
+    monta_laminador_50_passes(*prj);
+    completa_acionamento_50_passes(*prj);
+    grava_projeto(*prj);
+    prj->conexao_projeto->close();
+    janela->resize(1280, 800);
+    janela->show();
+    abre_pelo_menu(arquivo);
+    QApplication::processEvents();
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+  }
+};
+
+}  // namespace
+
+// New cancelled in its save dialog: the project stays open and shown, its train strip with its
+// stands and the simulator's steel list with its steels.
+TEST_F(JanelaExemplo, NovoCanceladoMantemOProjetoNaTela) {
+  FaixaTrens& faixa = janela->modo<ModoTrens>()->faixa(ModoTrens::Painel::Tecnico);
+  ASSERT_FALSE(faixa.faixa().icones.empty());
+  QComboBox& acos = *filho<QComboBox>(*janela, "cmb_aco_laminado");
+  ASSERT_EQ(acos.count(), 16);
+  const std::string aberto = janela->projeto().caminho_projeto;
+  usuario->arquivos.push_back(QString());  // the save dialog cancelled
+  botao("novo");
+  EXPECT_EQ(usuario->titulos_arquivo.back(), "Criar novo projeto");
+  EXPECT_EQ(janela->projeto().caminho_projeto, aberto);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
+  EXPECT_FALSE(faixa.faixa().icones.empty());
+  EXPECT_EQ(acos.count(), 16);
+  grava_png(*janela, "novo_cancelado.png");
+}
+
+// The motor mode and the all-passes view explain in the status bar why a train of 49 passes leaves
+// them empty; the text goes when the technical mode comes back, by its toolbar button or by its
+// menu item (which ticks itself as it is clicked). A report of the window's own stays.
+TEST_F(JanelaLaminador50, TextoDaVistaSaiComAVista) {
+  struct Caso {
+    const char* botao;  // the toolbar button of the view
+    const char* item;   // its menu item
+  };
+  for (const Caso& c : {Caso{"modo_motor", "mnu_modo_motor"}, Caso{"todospasses", "mnu_todospasses"}}) {
+    SCOPED_TRACE(c.botao);
+    botao(c.botao);
+    EXPECT_NE(status().find("tem 49 passes"), std::string::npos) << status();
+    grava_png(*janela, (std::string(c.botao) + "_49_passes.png").c_str());
+    botao("modotecnico");
+    EXPECT_EQ(status(), "");
+    filho<QAction>(*janela, c.item)->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(status().find("tem 49 passes"), std::string::npos) << status();
+    filho<QAction>(*janela, "mnu_modo_tecnico")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(status(), "");
+  }
+  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
+  botao("blocos");
+  const std::string blocos = status();
+  ASSERT_EQ(blocos.rfind("Modo Blocos", 0), 0u) << blocos;
+  botao("modocontato");
+  EXPECT_EQ(status(), blocos);
+}
+
+// A refusal in the status bar goes when the next value is accepted or another mode is ticked.
+TEST_F(JanelaExemplo, RecusaSaiComOValorAceitoOuComOModo) {
+  struct Caso {
+    const char* nome;
+    const char* modo;   // the toolbar button of the mode
+    const char* caixa;  // the box the refused text is typed into
+    std::function<void()> depois;
+  };
+  const Caso casos[] = {
+      {"simulator, then an arrow", "modosimulador", "txt_luz_simulador",
+       [&] { clica(filho<QWidget>(*janela, "seta_luz_direita")); }},
+      {"simulator, then the contact mode", "modosimulador", "txt_luz_simulador", [&] { botao("modocontato"); }},
+      {"contact, then an arrow", "modocontato", "txt_angulo",
+       [&] { clica(filho<QWidget>(*janela, "seta_direita_angulo")); }},
+      {"contact, then the technical mode", "modocontato", "txt_angulo", [&] { botao("modotecnico"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    botao(c.modo);
+    janela->statusBar()->clearMessage();
+    QLineEdit* caixa = filho<QLineEdit>(*janela, c.caixa);
+    digita(caixa, QStringLiteral("abc"));
+    enter(caixa);
+    ASSERT_EQ(status().rfind("Valor inválido", 0), 0u) << status();
+    c.depois();
+    QApplication::processEvents();
+    EXPECT_EQ(status(), "");
+    botao("modotecnico");
+  }
+  // A refusal gone with its view is not taken back later over a text of the window's own.
+  botao("modocontato");
+  digita(filho<QLineEdit>(*janela, "txt_angulo"), QStringLiteral("abc"));
+  enter(filho<QLineEdit>(*janela, "txt_angulo"));
+  botao("modotecnico");
+  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
+  botao("blocos");
+  const std::string blocos = status();
+  ASSERT_FALSE(blocos.empty());
+  botao("modocontato");
+  clica(filho<QWidget>(*janela, "seta_direita_angulo"));
+  EXPECT_EQ(status(), blocos);
+}
+
+// The pass stepper of the one-pass view takes the pass numbers of the mill (1 to 10): a number
+// outside them is refused in the status bar and the stepper keeps its pass; the refusal goes with
+// the next pass taken, or with the view.
+TEST_F(JanelaExemplo, SeletorDoUmPasseRecusaNumeroForaDoLaminador) {
+  botao("umpasse");
+  QSpinBox& seletor = *filho<QSpinBox>(*janela, "seletor_passe");
+  ASSERT_TRUE(seletor.isVisible());
+  janela->vai_para_passe(4);
+  const int passe = janela->projeto().passe_atual;
+  const int numero = seletor.value();
+  ASSERT_EQ(numero, 3);
+  for (const char* digitado : {"11", "0", "99"}) {
+    SCOPED_TRACE(digitado);
+    janela->statusBar()->clearMessage();
+    digita(&seletor, QString::fromLatin1(digitado));
+    enter(&seletor);
+    EXPECT_EQ(janela->projeto().passe_atual, passe);
+    EXPECT_EQ(seletor.value(), numero);
+    EXPECT_EQ(status(), "Valor inválido: informe um número inteiro de 1 a 10");
+  }
+  digita(&seletor, QStringLiteral("5"));
+  enter(&seletor);
+  EXPECT_EQ(janela->projeto().passe_atual, 6);  // pass number 5 is row 6
+  EXPECT_EQ(seletor.value(), 5);
+  EXPECT_EQ(status(), "");
+  digita(&seletor, QStringLiteral("11"));
+  enter(&seletor);
+  ASSERT_FALSE(status().empty());
+  botao("modotecnico");
+  EXPECT_EQ(status(), "");
+}
