@@ -84,6 +84,12 @@ void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titu
 void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
                    const std::string& unidade);
 
+// Keeps the texts of a band's labels inside the cells its vertical rules draw: a text that would
+// cross a rule is moved the least that keeps it inside, and where its cell is too narrow for it, it
+// is printed smaller (down to 6 points), centred where it stood, and then cut short with "…".
+// Labels with no rule on one side (the title above the frame) stay as they are.
+void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::ReportFont& fonte_relatorio);
+
 // One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
 struct RotuloPosicionado {
   const char* nome;
