@@ -40,10 +40,22 @@ float largura_janela_mm(const std::string& texto) {
   return static_cast<float>(twips_to_mm(text_width_twips(texto, platform::main_window_font())));
 }
 
+namespace {
+thread_local RegistroFalhas* registro_em_vigor = nullptr;
+}  // namespace
+
+RegistroFalhas::RegistroFalhas() : anterior_(registro_em_vigor) { registro_em_vigor = this; }
+RegistroFalhas::~RegistroFalhas() { registro_em_vigor = anterior_; }
+
+void RegistroFalhas::anota(const std::exception& e) {
+  if (!primeira_) primeira_ = e.what();
+}
+
 void passo_relatorio(const std::function<void()>& passo) {
   try {
     passo();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (registro_em_vigor) registro_em_vigor->anota(e);
   }
 }
 
