@@ -207,7 +207,8 @@ void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::Repo
       regras.push_back({c.left, c.top, c.top + c.height});
   for (platform::ReportControl& c : s.controls) {
     if (c.kind != platform::ReportControlKind::Label || !c.visible || c.caption.empty()) continue;
-    if (c.caption.find('%') != std::string::npos) continue;  // page numbers are known only on the page
+    // Page numbers are known only on the page.
+    if (c.caption.find("%p") != std::string::npos || c.caption.find("%P") != std::string::npos) continue;
     platform::ReportFont f = c.font.value_or(fonte_relatorio);
     double w = text_width_twips(c.caption, f);
     const double y = c.top + text_height_twips(f) / 2;

@@ -230,6 +230,11 @@ TEST(RelatorioProjeto, HeaderTextsStayInsideTheirCells) {
   for (const char* folha : {"0", "1"})
     for (const std::string& nome : {std::string("Laminador 2"), longa}) {
       SCOPED_TRACE(std::string("folhapadrao ") + folha + ", " + nome);
+      for (int idioma : {1000, 2000}) {  // the Spanish and English headings fit as well
+        prj->deslocamento_idioma = idioma;
+        EXPECT_EQ(junta(textos_fora_das_celulas(*cria_relatorio_projeto(*prj, -3, "", ""))), "") << idioma;
+      }
+      prj->deslocamento_idioma = 0;
       platform::ini_write("Preferencias", "folhapadrao", folha, programa.ini());
       prj->nome_laminador = nome;
       prj->descricao_projeto = "Barras redondas";
