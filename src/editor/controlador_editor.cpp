@@ -5,6 +5,8 @@
 #include "editor/editor_comum.h"
 #include "model/disposicao_passes.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
+#include "platform/qt/caixa_valor.h"
 
 ControladorEditor::ControladorEditor(Projeto& prj, ContextoEditor ctx) : prj_(prj), ctx_(std::move(ctx)) {
   // No page is shown until a page node is clicked: the grid holds its header only.
@@ -62,6 +64,7 @@ void ControladorEditor::abre_editor(int linha) {
 
 void ControladorEditor::fecha_editor() {
   editor_ = {};
+  marca_digitada_.reset();
   coluna_atual_ = 2;
 }
 
@@ -70,6 +73,7 @@ bool ControladorEditor::confirma_texto() {
   const Resultado r = confirma_celula(prj_, ctx_, pagina_, linha, editor_.texto, &passes_fora_);
   if (!r.aceito) {
     linha_recusada_ = linha;
+    marca_digitada_.reset();
     mensagem_ = r.mensagem;
     return false;
   }
@@ -134,11 +138,20 @@ void ControladorEditor::altera_texto(const std::string& texto) {
   if (editor_.tipo == Aberto::nenhum) return;
   editor_.texto = texto;
   editor_.alterado = true;
+  if (editor_.tipo == Aberto::texto && pagina_.tem_linha(editor_.linha))
+    if (const RegraCampo* r = regra_do_campo(prj_, le_chave(pagina_.chave).tipo, pagina_.linha(editor_.linha).legenda))
+      marca_digitada_ = recusa_ao_digitar(prj_, {r->tipo, r->minimo, r->minimo_incluso, r->maximo, r->vazio}, texto)
+                            .has_value();
   if (editor_.tipo == Aberto::lista) {
     editor_.indice = -1;
     for (std::size_t i = 0; i < editor_.itens.size(); ++i)
       if (editor_.itens[i] == texto) editor_.indice = static_cast<int>(i);
   }
+}
+
+bool ControladorEditor::caixa_vermelha() const {
+  if (editor_.tipo != Aberto::texto) return false;
+  return marca_digitada_ ? *marca_digitada_ : linha_recusada_ == editor_.linha;
 }
 
 void ControladorEditor::tecla_enter() {

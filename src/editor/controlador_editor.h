@@ -13,6 +13,7 @@
 // the status bar.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class ControladorEditor {
   int coluna_atual() const { return coluna_atual_; }
   int linha_marcada() const { return editor_.tipo == Aberto::nenhum ? 0 : editor_.linha; }  // caption blue
   int linha_recusada() const { return linha_recusada_; }  // value red after a refusal
+  // Whether the open text box shows its text red: while the user types, as the row's value rule
+  // judges the text so far (a number not yet finished is not marked); otherwise after a refusal.
+  bool caixa_vermelha() const;
   const std::string& mensagem() const { return mensagem_; }
 
   // --- The open in-cell editor ---------------------------------------------------------------------
@@ -95,6 +99,7 @@ class ControladorEditor {
   int linha_atual_ = 1;
   int coluna_atual_ = 2;
   int linha_recusada_ = 0;
+  std::optional<bool> marca_digitada_;  // the mark of the text typed since the box opened or was refused
   std::string mensagem_;
   EstadoEditor editor_;
   bool grava_ao_abrir_ = false;

@@ -185,7 +185,10 @@ void entrada_de_dados::monta_janela() {
   connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
   connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
 
-  connect(caixa_texto, &QLineEdit::textEdited, this, [this](const QString& t) { controlador_->altera_texto(ss(t)); });
+  connect(caixa_texto, &QLineEdit::textEdited, this, [this](const QString& t) {
+    controlador_->altera_texto(ss(t));
+    marca_caixa_texto();
+  });
   connect(lista, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     if (atualizando_) return;
     controlador_->escolhe(i);
@@ -308,8 +311,7 @@ void entrada_de_dados::mostra_editor() {
       caixa_texto->setText(qs(e.texto));
       caixa_texto->selectAll();
     }
-    // A refused value is shown red in its box too.
-    caixa_texto->setStyleSheet(controlador_->linha_recusada() == e.linha ? QStringLiteral("color: red;") : QString());
+    marca_caixa_texto();
     posiciona_editor();
     caixa_texto->show();
     caixa_texto->raise();
@@ -346,6 +348,11 @@ void entrada_de_dados::mostra_editor() {
     return;
   }
   lista->hide();
+}
+
+void entrada_de_dados::marca_caixa_texto() {
+  // A refused value, or a text its row's rule refuses while it is typed, is shown red.
+  caixa_texto->setStyleSheet(controlador_->caixa_vermelha() ? QStringLiteral("color: red;") : QString());
 }
 
 void entrada_de_dados::posiciona_editor() {

@@ -81,6 +81,7 @@ class entrada_de_dados : public QDialog {
   void ajusta_colunas();
   void mostra_editor();
   void posiciona_editor();
+  void marca_caixa_texto();
   bool tecla_do_editor(QKeyEvent* e);
   void foco_saiu();
   void trata_lista_acos();

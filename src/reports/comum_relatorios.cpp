@@ -40,10 +40,22 @@ float largura_janela_mm(const std::string& texto) {
   return static_cast<float>(twips_to_mm(text_width_twips(texto, platform::main_window_font())));
 }
 
+namespace {
+thread_local RegistroFalhas* registro_em_vigor = nullptr;
+}  // namespace
+
+RegistroFalhas::RegistroFalhas() : anterior_(registro_em_vigor) { registro_em_vigor = this; }
+RegistroFalhas::~RegistroFalhas() { registro_em_vigor = anterior_; }
+
+void RegistroFalhas::anota(const std::exception& e) {
+  if (!primeira_) primeira_ = e.what();
+}
+
 void passo_relatorio(const std::function<void()>& passo) {
   try {
     passo();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (registro_em_vigor) registro_em_vigor->anota(e);
   }
 }
 
@@ -161,6 +173,77 @@ void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, in
     c.visible = true;
     if (c.font) c.font->italic = false;
   });
+}
+
+namespace {
+
+// Where a one-line text of width `w` starts in its label's box.
+double inicio_texto(const platform::ReportControl& c, double w) {
+  if (c.alignment == platform::kAlignRight) return c.left + c.width - w;
+  if (c.alignment == platform::kAlignCenter) return c.left + (c.width - w) / 2;
+  return c.left;
+}
+
+// The text without its last character (UTF-8).
+void tira_ultimo_caractere(std::string& t) {
+  while (!t.empty()) {
+    const auto b = static_cast<unsigned char>(t.back());
+    t.pop_back();
+    if ((b & 0xC0) != 0x80) break;
+  }
+}
+
+}  // namespace
+
+void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::ReportFont& fonte_relatorio) {
+  const double folga = mm(0.4);
+  constexpr double kMenorFonte = 6;  // points
+  struct Regra {
+    double x, y0, y1;
+  };
+  std::vector<Regra> regras;
+  for (const platform::ReportControl& c : s.controls)
+    if (c.kind == platform::ReportControlKind::Line && c.visible && c.width == 0 && c.height > 0)
+      regras.push_back({c.left, c.top, c.top + c.height});
+  for (platform::ReportControl& c : s.controls) {
+    if (c.kind != platform::ReportControlKind::Label || !c.visible || c.caption.empty()) continue;
+    // Page numbers are known only on the page.
+    if (c.caption.find("%p") != std::string::npos || c.caption.find("%P") != std::string::npos) continue;
+    platform::ReportFont f = c.font.value_or(fonte_relatorio);
+    double w = text_width_twips(c.caption, f);
+    const double y = c.top + text_height_twips(f) / 2;
+    const double x0 = inicio_texto(c, w);
+    const double centro = x0 + w / 2;
+    double esquerda = -1, direita = -1;
+    for (const Regra& r : regras) {
+      if (y < r.y0 || y > r.y1) continue;
+      if (r.x <= centro) esquerda = std::max(esquerda, r.x);
+      else if (direita < 0 || r.x < direita) direita = r.x;
+    }
+    if (esquerda < 0 || direita < 0) continue;
+    const double a = esquerda + folga, b = direita - folga;
+    if (b <= a || (x0 >= a && x0 + w <= b)) continue;
+    if (w > b - a) {
+      // A smaller text is fitted with some room to spare: text widths do not scale exactly with
+      // the size when the page is later fitted to smaller paper.
+      const double cabe = 0.97 * (b - a);
+      const double altura = text_height_twips(f);
+      f.size = std::max(kMenorFonte, std::floor(f.size * cabe / w * 20) / 20);
+      c.font = f;
+      c.top += (altura - text_height_twips(f)) / 2;  // on the middle of the line it had
+      w = text_width_twips(c.caption, f);
+      if (w > cabe) {
+        std::string t = c.caption;
+        while (!t.empty() && text_width_twips(t + "…", f) > cabe) tira_ultimo_caractere(t);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        c.caption = t + "…";
+        w = text_width_twips(c.caption, f);
+      }
+    }
+    // As near where it stood as the cell allows.
+    const double novo = std::clamp(centro - w / 2, a, std::max(a, b - w));
+    c.left += novo - inicio_texto(c, w);
+  }
 }
 
 platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largura) {

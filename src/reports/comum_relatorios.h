@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,25 @@ float largura_janela_mm(const std::string& texto);
 // Millimetres to twips (the main window's ScaleX / ScaleY).
 inline float mm(double valor) { return platform::mm_to_twips(valor); }
 
-// Lands a layout step: a step that fails is skipped and the report goes on with the next.
+// Lands a layout step: a step that fails is skipped and the report goes on with the next; the
+// failure is kept by the RegistroFalhas in force, when there is one.
 void passo_relatorio(const std::function<void()>& passo);
+
+// While alive, keeps the first failure of the layout steps run on this thread, so that a report
+// command can say what went wrong (an inner registry keeps its steps' failures to itself).
+class RegistroFalhas {
+ public:
+  RegistroFalhas();
+  ~RegistroFalhas();
+  RegistroFalhas(const RegistroFalhas&) = delete;
+  RegistroFalhas& operator=(const RegistroFalhas&) = delete;
+  void anota(const std::exception& e);
+  const std::optional<std::string>& primeira() const { return primeira_; }
+
+ private:
+  std::optional<std::string> primeira_;
+  RegistroFalhas* anterior_;
+};
 
 // The page set-up of a report built now: landscape, and the paper of Preferencias/folhapadrao (A4
 // for "0", empty or not a number, Letter for "1", unchanged for another number), stored as the
@@ -83,6 +101,12 @@ void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titu
 // wide, set right so that it ends where the page label `pagina` ends.
 void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
                    const std::string& unidade);
+
+// Keeps the texts of a band's labels inside the cells its vertical rules draw: a text that would
+// cross a rule is moved the least that keeps it inside, and where its cell is too narrow for it, it
+// is printed smaller (down to 6 points), centred where it stood, and then cut short with "…".
+// Labels with no rule on one side (the title above the frame) stay as they are.
+void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::ReportFont& fonte_relatorio);
 
 // One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
 struct RotuloPosicionado {

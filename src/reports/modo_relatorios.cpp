@@ -3,6 +3,7 @@
 #include "model/configuracao.h"
 #include "modos/estado.h"
 #include "model/projeto.h"
+#include "platform/qt/interacao.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "reports/relatorio_equipamento.h"
 #include "reports/relatorio_notas.h"
@@ -54,9 +55,22 @@ void ModoRelatorios::relatorio_equipamento(int correcao) {
 
 void ModoRelatorios::relatorio_processo(int correcao) {
   const Cliente& c = janela_.estado().cliente;
+  // Each failing step says why, and the command goes on: the preview shows what could be built.
+  auto relata = [this](const std::string& motivo) {
+    janela_.interacao().mensagem(janela_.janela_principal(), QStringLiteral("Erro menu: ") + QString::fromStdString(motivo),
+                                 QString(), InteracaoUsuario::Icone::Critico);
+  };
+  std::shared_ptr<platform::ReportDesign> r;
   try {
-    mostra(cria_relatorio_processo(janela_.projeto(), correcao, c.empresa, c.local), true);
-  } catch (const std::exception&) {
+    r = desenho_processo ? desenho_processo() : desenho_relatorio_processo();
+    monta_relatorio_processo(*r, janela_.projeto(), correcao, c.empresa, c.local, relata);
+  } catch (const std::exception& e) {
+    relata(e.what());
+  }
+  try {
+    mostra(std::move(r), true);
+  } catch (const std::exception& e) {
+    relata(e.what());
   }
 }
 

@@ -4,6 +4,7 @@
 // orientation back to portrait whenever they stop being the active window, and so does Exit.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "modos/modo.h"
@@ -41,6 +42,9 @@ class ModoRelatorios : public Modo {
 
   // Exit: the printer orientation back to portrait.
   void notifica(const Evento& evento) override;
+
+  // The design the process report command fills; none: a fresh one of the report's own.
+  std::function<std::shared_ptr<platform::ReportDesign>()> desenho_processo;
 
   // The preview shown last; nullptr before any.
   platform::ReportPreview* visualizacao() const { return visualizacao_.get(); }

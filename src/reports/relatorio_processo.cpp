@@ -171,14 +171,24 @@ void monta_dados_processo(ReportDesign& r, const Projeto& prj, int d) {
                      [&] { return monta_dados_processo(prj, numeros_desenho(prj.caminho_projeto)); });
 }
 
+void monta_relatorio_processo(ReportDesign& r, const Projeto& prj, int d, const std::string& empresa,
+                              const std::string& unidade, const RelataFalha& relata) {
+  auto rotina = [&](const std::function<void()>& passos) {
+    RegistroFalhas falhas;
+    passo_relatorio(passos);
+    if (falhas.primeira() && relata) relata(*falhas.primeira());
+  };
+  rotina([&] { posiciona_linhas_cabecalho_processo(r, d); });
+  rotina([&] { posiciona_linhas_colunas_processo(r, d); });
+  rotina([&] { preenche_cabecalho_processo(r, prj, d, empresa, unidade); });
+  rotina([&] { monta_dados_processo(r, prj, d); });
+  r.caption = texto(959, prj.deslocamento_idioma);
+}
+
 std::shared_ptr<ReportDesign> cria_relatorio_processo(const Projeto& prj, int d, const std::string& empresa,
-                                                      const std::string& unidade) {
+                                                      const std::string& unidade, const RelataFalha& relata) {
   auto r = desenho_relatorio_processo();
-  passo_relatorio([&] { posiciona_linhas_cabecalho_processo(*r, d); });
-  passo_relatorio([&] { posiciona_linhas_colunas_processo(*r, d); });
-  passo_relatorio([&] { preenche_cabecalho_processo(*r, prj, d, empresa, unidade); });
-  monta_dados_processo(*r, prj, d);
-  r->caption = texto(959, prj.deslocamento_idioma);
+  monta_relatorio_processo(*r, prj, d, empresa, unidade, relata);
   return r;
 }
 

@@ -242,8 +242,12 @@ void preenche_cabecalho_relatorio(ReportDesign& r, const Projeto& prj, int d, co
   c = desponte(4);
   bloco("label40", TW(c) + 2, YCentro(39.5f, 45.5f, " / ") + 39.5, 186 + x, c, 2);
   bloco("label42", 15, YCentro(39.5f, 45.5f, "V") + 39.5, 205 + x, tx(82), 2);
-  bloco("label43", 10, YCentro(39.5f, 45.5f, g[campo_geral::producao_continua]) + 39.5, 219 + x,
-        mascara_texto(g[campo_geral::producao_continua], "###.#", idi), 2);
+  {
+    // No production (0 or empty) masks to a lone decimal separator: it shows as nothing.
+    c = mascara_texto(g[campo_geral::producao_continua], "###.#", idi);
+    if (c.find_first_of("0123456789") == std::string::npos) c.clear();
+    bloco("label43", 10, YCentro(39.5f, 45.5f, g[campo_geral::producao_continua]) + 39.5, 219 + x, c, 2);
+  }
   bloco("label44", TW("t/h") + 2, YCentro(39.5f, 45.5f, "/") + 39.5, (228 + x) + XDireita(231, 236, "t/h"), tx(513), 2);
   bloco("label45", TW("Temp 1° Passe") + 2, YCentro(39.5f, 45.5f, "0") + 39.5,
         (235 + x) + XDireita(238, 261, "Temp 1° Passe"), tx(644), 2);
@@ -418,6 +422,7 @@ std::shared_ptr<ReportDesign> cria_relatorio_projeto(const Projeto& prj, int d, 
   passo_relatorio([&] { posiciona_linhas_colunas_relatorio(*r, d); });
   passo_relatorio([&] { preenche_cabecalho_relatorio(*r, prj, d, empresa, unidade); });
   passo_relatorio([&] { preenche_titulos_colunas_relatorio(*r, d, prj.deslocamento_idioma); });
+  passo_relatorio([&] { encaixa_textos_nas_celulas(r->section("cabecalho"), r->font); });
   monta_dados_relatorio(*r, prj, d);
   r->caption = "TOV - " + texto(906, prj.deslocamento_idioma);
   return r;

@@ -112,15 +112,24 @@ void frm_modo_aco::modifica_aco() {
 }
 
 bool frm_modo_aco::botao_calcular_Click() {
+  // A box whose value is accepted is never left red from an earlier refusal; the first refused box
+  // turns red, takes the focus and says why.
+  QLineEdit* recusada = nullptr;
+  std::string motivo_recusa;
   for (QLineEdit* e : {txt_passei, txt_passef}) {
     const auto motivo = recusa_caixa(prj_, "frm_modo_aco", ss(e->objectName()), ss(e->text()));
-    marca_recusa(e, motivo.has_value());
-    if (motivo) {
-      // The factors in force stay as they were.
-      lbl_status->setText(qs(*motivo));
-      e->setFocus();
-      return false;
+    if (!motivo) marca_recusa(e, false);
+    else if (!recusada) {
+      recusada = e;
+      motivo_recusa = *motivo;
     }
+  }
+  if (recusada) {
+    // The factors in force stay as they were.
+    marca_recusa(recusada, true);
+    lbl_status->setText(qs(motivo_recusa));
+    recusada->setFocus();
+    return false;
   }
   lbl_status->clear();
   // Both decimal separators read as the program reads them.

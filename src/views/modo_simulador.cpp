@@ -181,7 +181,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
     });
   });
   connect(txt_fator_simulador, &QLineEdit::textEdited, this, [this] {
-    confere_caixa(txt_fator_simulador, janela_.projeto(), regra_fator_simulador());
+    marca_ao_digitar(txt_fator_simulador, janela_.projeto(), regra_fator_simulador());
   });
   connect(txt_fator_simulador, &QLineEdit::editingFinished, this, [this] {
     if (!txt_fator_simulador->isModified()) return;
@@ -218,7 +218,7 @@ void ModoSimulador::marca_caixa(LinhaValor v) {
   Linha& l = linha(v);
   // A grey box takes nothing; a box shown by the program holds the value in force.
   if (l.modelo->caixa_cinza || !l.caixa->isModified()) return pinta_caixa(l.caixa, l.modelo->caixa_cinza);
-  confere_caixa(l.caixa, janela_.projeto(), regra_caixa_simulador(v));
+  marca_ao_digitar(l.caixa, janela_.projeto(), regra_caixa_simulador(v));
 }
 
 void ModoSimulador::le_caixas() {

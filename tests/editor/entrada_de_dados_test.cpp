@@ -22,6 +22,7 @@
 #include "editor/entrada_de_dados.h"
 #include "editor/modo_editor_dados.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
 #include "platform/database.h"
@@ -334,6 +335,66 @@ TEST(EntradaDeDados, KeysOfTheTextBox) {
   tecla(&j, Qt::Key_Escape);  // Esc outside an editor does not close the window
   EXPECT_TRUE(j.isVisible());
   EXPECT_EQ(prj.descricao_projeto.to_text(), "Tabulado");
+}
+
+// The text box's red mark follows the row's value rule while the user types, key by key: a number on
+// its way ("45." before "45.5") is never marked, a text the rule refuses is, and a box refused on
+// Enter turns plain again as soon as its text is sound.
+TEST(EntradaDeDados, TheBoxMarkFollowsTheRuleWhileTyping) {
+  Projeto prj;
+  monta_projeto_exemplo(prj);
+  entrada_de_dados j(prj, {});
+  j.show();
+  abre(j, "processo");
+  const Pagina& p = j.controlador().pagina();
+  int peso = 0, primeiro = 0;
+  for (int r = 1; r < p.total_linhas(); ++r) {
+    if (p.linha(r).legenda == tx(prj, 81)) peso = r;
+    if (p.linha(r).legenda == tx(prj, 516)) primeiro = r;
+  }
+  ASSERT_GT(peso, 0);
+  ASSERT_GT(primeiro, 0);
+  const auto vermelha = [&] { return j.caixa_texto->styleSheet().contains(QStringLiteral("red")); };
+  // Types into the open box as the keyboard does; the marks after each key.
+  const auto digita_teclas = [&](const QString& texto) {
+    std::string marcas;
+    for (QChar ch : texto) {
+      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(j.caixa_texto, &k);
+      marcas += vermelha() ? 'V' : '-';
+    }
+    return marcas;
+  };
+  const auto enter = [&] {
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(j.caixa_texto, &k);
+  };
+
+  j.controlador().clica_celula(peso, 2);
+  j.mostra();
+  j.caixa_texto->selectAll();
+  EXPECT_EQ(digita_teclas(QStringLiteral("45.5")), "----");
+  enter();
+  EXPECT_EQ(j.controlador().linha_recusada(), 0);
+  EXPECT_EQ(prj.dados_gerais[campo_geral::peso_inicial], "45,5");
+
+  j.controlador().clica_celula(peso, 2);
+  j.mostra();
+  j.caixa_texto->selectAll();
+  EXPECT_EQ(digita_teclas(QStringLiteral("4x")), "-V");
+  enter();  // refused: the box stays open and red
+  EXPECT_EQ(j.controlador().linha_recusada(), peso);
+  EXPECT_TRUE(vermelha());
+  j.caixa_texto->selectAll();
+  EXPECT_EQ(digita_teclas(QStringLiteral("12,5")), "----");
+  enter();
+  EXPECT_EQ(prj.dados_gerais[campo_geral::peso_inicial], "12,5");
+
+  // A whole number: "45." is still on its way to "45", "45.5" is refused by the rule.
+  j.controlador().clica_celula(primeiro, 2);
+  j.mostra();
+  j.caixa_texto->selectAll();
+  EXPECT_EQ(digita_teclas(QStringLiteral("45.5")), "---V");
 }
 
 TEST(EntradaDeDados, PictureOfTheStandPage) {

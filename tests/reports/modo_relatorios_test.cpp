@@ -1,5 +1,7 @@
 #include "reports/modo_relatorios.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +10,7 @@
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "platform/qt/relatorio_impressora.h"
+#include "reports/relatorio_processo.h"
 #include "support/arquivo_projeto.h"
 
 // The report commands of the main window build their report and show it without blocking; the
@@ -45,6 +48,51 @@ TEST(ModoRelatorios, CommandsShowTheirPreviews) {
   altera_config_impressora(1, 2);
   modo->notifica(ProgramaEncerrando{});
   EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
+
+  usuario->respostas.assign(5, true);
+  janela->hide();
+}
+
+// The process report command says why a step failed ("Erro menu: " and the reason) and still shows
+// its preview with what could be built.
+TEST(ModoRelatorios, ProcessReportSaysWhyAStepFailed) {
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  janela->cria_modos();
+  const std::string caminho = projetos.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  janela->mnu_abrir_Click();
+  auto* modo = janela->modo<ModoRelatorios>();
+  ASSERT_NE(modo, nullptr);
+  const std::size_t antes = usuario->mensagens.size();
+
+  janela->barra_ferramentas_ButtonClick(QStringLiteral("imp_processo"));
+  EXPECT_EQ(usuario->mensagens.size(), antes);  // a sound report says nothing
+  ASSERT_NE(modo->visualizacao(), nullptr);
+
+  modo->desenho_processo = [] {
+    auto r = desenho_relatorio_processo();
+    auto& controles = r->section("cabecalho").controls;
+    controles.erase(std::remove_if(controles.begin(), controles.end(),
+                                   [](const platform::ReportControl& c) { return c.name == "Label5"; }),
+                    controles.end());
+    return r;
+  };
+  janela->barra_ferramentas_ButtonClick(QStringLiteral("imp_processo"));
+  ASSERT_EQ(usuario->mensagens.size(), antes + 1);
+  const auto& m = usuario->mensagens.back();
+  EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Erro menu: "))) << m.texto.toStdString();
+  EXPECT_TRUE(m.texto.contains(QStringLiteral("Label5"), Qt::CaseInsensitive)) << m.texto.toStdString();
+  EXPECT_TRUE(m.titulo.isEmpty());  // the program's default title
+  EXPECT_EQ(m.icone, InteracaoUsuario::Icone::Critico);
+  ASSERT_NE(modo->visualizacao(), nullptr);
+  EXPECT_EQ(modo->visualizacao()->windowTitle(), QStringLiteral("TOV - Relatório de Processo para Cilindros"));
+  ASSERT_TRUE(modo->visualizacao()->design().data);
+  EXPECT_EQ(modo->visualizacao()->design().data->row_count(), 11u);
+  modo->visualizacao()->close();
 
   usuario->respostas.assign(5, true);
   janela->hide();

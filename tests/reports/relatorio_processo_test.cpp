@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/janela_principal_teste.h"
@@ -145,4 +146,45 @@ TEST(RelatorioAco, EntryPointShowsThePreviewAndPortraitAfterIt) {
   v->close();
   EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
   EXPECT_NEAR(em_mm(v->design().control("dados", "text5").left), 17, 0.01);  // A4 by default
+}
+
+namespace {
+
+// The design without the named controls of a section.
+void tira_controles(platform::ReportDesign& r, const char* secao, std::initializer_list<const char*> nomes) {
+  auto& controles = r.section(secao).controls;
+  for (const char* n : nomes)
+    controles.erase(std::remove_if(controles.begin(), controles.end(),
+                                   [&](const platform::ReportControl& c) { return platform::fold_name(c.name) == platform::fold_name(n); }),
+                    controles.end());
+}
+
+}  // namespace
+
+// A routine that fails (here: controls missing from the design) says why, once, and ends there; the
+// routines after it still run, so the report keeps its captions and its rows.
+TEST(RelatorioProcesso, FailingRoutinesSayWhyAndTheOthersRun) {
+  PastaPrograma programa;
+  auto prj = laminador_com_gaiolas_paradas();
+  auto r = desenho_relatorio_processo();
+  tira_controles(*r, "cabecalho", {"line2", "label5", "label6"});
+  tira_controles(*r, "dados", {"text11"});
+  std::vector<std::string> motivos;
+  monta_relatorio_processo(*r, *prj, -3, "Empresa", "Usina", [&](const std::string& m) { motivos.push_back(m); });
+  ASSERT_EQ(motivos.size(), 3u);
+  EXPECT_NE(motivos[0].find("line2"), std::string::npos) << motivos[0];
+  EXPECT_NE(motivos[1].find("label5"), std::string::npos) << motivos[1];
+  EXPECT_NE(motivos[2].find("text11"), std::string::npos) << motivos[2];
+  const auto& cab = r->section("cabecalho");
+  EXPECT_TRUE(cab.control("line1").visible);
+  EXPECT_FALSE(cab.control("line3").visible);  // the rules' routine ended at the missing rule
+  EXPECT_EQ(cab.control("label8").caption, "Largura");
+  EXPECT_EQ(r->caption, "TOV - Relatório de Processo para Cilindros");
+  ASSERT_TRUE(r->data);
+  EXPECT_EQ(r->data->row_count(), 11u);
+
+  // A sound design: nothing to say.
+  motivos.clear();
+  cria_relatorio_processo(*prj, -3, "", "", [&](const std::string& m) { motivos.push_back(m); });
+  EXPECT_TRUE(motivos.empty());
 }

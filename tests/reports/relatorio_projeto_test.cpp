@@ -10,12 +10,14 @@
 #include "model/configuracao.h"
 #include "model/notas.h"
 #include "model/projeto.h"
+#include "platform/ini.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "reports/comum_relatorios.h"
 #include "reports/relatorio_teste.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 #include "support/laminador_relatorios.h"
+#include "support/pasta_programa.h"
 #include "support/projeto_50_passes.h"
 #include "calc/calculo.h"
 #include "model/constantes.h"
@@ -166,4 +168,87 @@ TEST(RelatorioProjeto, FiftyPassesOverSeveralPages) {
   const PdfLido pdf = grava_e_le_pdf(*r, pasta.arquivo("relatorio_projeto_50.pdf"));
   EXPECT_EQ(pdf.paginas, static_cast<int>(paginas.size()));
   EXPECT_TRUE(pdf.texto.contains(QString::fromStdString("Página " + total + " de " + total)));
+}
+
+namespace {
+
+// The header texts of the first page that cross a vertical rule of their cell or run into the text
+// beside them, as the page prints them (after the paper's fit). A text with no rule on one side (the
+// title and the file name above the frame) has no cell.
+std::vector<std::string> textos_fora_das_celulas(const ReportDesign& r) {
+  constexpr double kFolga = 0.3 * platform::kTwipsPerMm;
+  const auto paginas = platform::lay_out(r);
+  std::vector<QRectF> regras;
+  std::vector<std::pair<std::string, QRectF>> textos;
+  for (const auto& it : paginas.front().items) {
+    if (it.section != "cabecalho") continue;
+    const auto tinta = platform::inked_rect(it);
+    if (!tinta) continue;
+    if (it.kind == platform::ReportControlKind::Line && tinta->width() < 1 && tinta->height() > 0) regras.push_back(*tinta);
+    if (it.kind == platform::ReportControlKind::Label) textos.emplace_back(it.control + " \"" + it.text + "\"", *tinta);
+  }
+  std::vector<std::string> fora;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    const QRectF& t = textos[i].second;
+    const double y = t.center().y();
+    double esquerda = -1, direita = -1;
+    for (const QRectF& g : regras) {
+      if (y < g.top() || y > g.bottom()) continue;
+      if (g.left() <= t.center().x()) esquerda = std::max(esquerda, g.left());
+      else if (direita < 0 || g.left() < direita) direita = g.left();
+    }
+    if (esquerda >= 0 && direita >= 0 && (t.left() < esquerda + kFolga || t.right() > direita - kFolga))
+      fora.push_back(textos[i].first);
+    for (std::size_t k = i + 1; k < textos.size(); ++k) {
+      const QRectF& u = textos[k].second;
+      const double comum = std::min(t.bottom(), u.bottom()) - std::max(t.top(), u.top());
+      if (comum > 0.5 * std::min(t.height(), u.height()) && t.right() + kFolga > u.left() && u.right() + kFolga > t.left())
+        fora.push_back(textos[i].first + " | " + textos[k].first);
+    }
+  }
+  return fora;
+}
+
+std::string junta(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& t : v) s += t + "\n";
+  return s;
+}
+
+}  // namespace
+
+// Every text of the title block and of the column heading stands inside its cell on A4 and on
+// Letter, a long mill description included; an empty production shows no lone separator.
+TEST(RelatorioProjeto, HeaderTextsStayInsideTheirCells) {
+  PastaPrograma programa;
+  PastaTemporaria pasta;
+  auto prj = laminador_com_gaiolas_paradas();
+  prj->caminho_projeto = pasta.arquivo("celulas.tov");
+  prj->aco_laminado_projeto = "SAE 1045";
+  const std::string longa =
+      "Laminador de barras e perfis leves da unidade de Divinópolis - linha 2, trem contínuo de 18 gaiolas";
+  for (const char* folha : {"0", "1"})
+    for (const std::string& nome : {std::string("Laminador 2"), longa}) {
+      SCOPED_TRACE(std::string("folhapadrao ") + folha + ", " + nome);
+      for (int idioma : {1000, 2000}) {  // the Spanish and English headings fit as well
+        prj->deslocamento_idioma = idioma;
+        EXPECT_EQ(junta(textos_fora_das_celulas(*cria_relatorio_projeto(*prj, -3, "", ""))), "") << idioma;
+      }
+      prj->deslocamento_idioma = 0;
+      platform::ini_write("Preferencias", "folhapadrao", folha, programa.ini());
+      prj->nome_laminador = nome;
+      prj->descricao_projeto = "Barras redondas";
+      const auto r = cria_relatorio_projeto(*prj, correcao_papel(folha, TipoRelatorio::Projeto), "Empresa", "Usina");
+      EXPECT_EQ(junta(textos_fora_das_celulas(*r)), "");
+      // The description is printed whole or cut short, never over the caption "Laminador".
+      const std::string& legenda = r->control("cabecalho", "label3").caption;
+      EXPECT_EQ(legenda.substr(0, 40), (nome + " - Barras redondas").substr(0, 40));
+      if (std::string(folha) == "0" && nome == longa) grava_e_le_pdf(*r, pasta.arquivo("celulas_longa.pdf"));
+    }
+  for (const char* producao : {"", "0", " "}) {
+    prj->dados_gerais[campo_geral::producao_continua] = producao;
+    EXPECT_EQ(cria_relatorio_projeto(*prj, -3, "", "")->control("cabecalho", "label43").caption, "") << producao;
+  }
+  prj->dados_gerais[campo_geral::producao_continua] = "120,5";
+  EXPECT_EQ(cria_relatorio_projeto(*prj, -3, "", "")->control("cabecalho", "label43").caption, "120,5");
 }

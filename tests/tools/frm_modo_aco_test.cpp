@@ -34,6 +34,25 @@ TEST(FrmModoAco, CaixasRecusadasFicamVermelhas) {
   EXPECT_EQ(relatorios, 0);
 }
 
+// Each box's mark follows its own value: a box refused before is plain again once it holds a sound
+// value, also when the other box is refused now.
+TEST(FrmModoAco, CadaCaixaSegueOProprioValor) {
+  frm_modo_aco w(pt(), [](const ParametrosRelatorioAco&) {});
+  w.txt_passei->setText("4");
+  w.txt_passef->setText("x");
+  EXPECT_FALSE(w.botao_calcular_Click());
+  EXPECT_TRUE(vermelho(w.txt_passef));
+  w.txt_passei->setText("y");
+  w.txt_passef->setText("3");
+  EXPECT_FALSE(w.botao_calcular_Click());
+  EXPECT_TRUE(vermelho(w.txt_passei));
+  EXPECT_FALSE(vermelho(w.txt_passef));
+  w.txt_passei->setText("4.5");
+  EXPECT_TRUE(w.botao_calcular_Click());
+  EXPECT_FALSE(vermelho(w.txt_passei));
+  EXPECT_FALSE(vermelho(w.txt_passef));
+}
+
 // A factor beyond any mill, or one below 1, is refused with the reason; nothing is stored or printed.
 TEST(FrmModoAco, FatorForaDaFaixaEhRecusado) {
   for (const char* valor : {"1E+308", "-3", "0", "0,5"}) {

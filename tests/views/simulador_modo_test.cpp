@@ -276,9 +276,12 @@ TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
   EXPECT_EQ(luz->text(), luz_mostrada);
   EXPECT_FALSE(janela->statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
-  // A value accepted afterwards, typed with the point, empties the refusal.
+  // A value accepted afterwards, typed with the point, empties the refusal; no key on its way marks
+  // the box ("9." before "9.5").
   tecla(luz, Qt::Key_A, Qt::ControlModifier);
-  digita(luz, QStringLiteral("9.5"));
+  digita(luz, QStringLiteral("9."));
+  EXPECT_FALSE(vermelha(luz));
+  digita(luz, QStringLiteral("5"));
   EXPECT_FALSE(vermelha(luz));
   tecla(luz, Qt::Key_Return);
   EXPECT_EQ(prj.dados_passe[5][1], "9,5");

@@ -13,3 +13,38 @@ std::optional<std::string> confere_caixa(QLineEdit* caixa, const Projeto& prj, c
   marca_recusa(caixa, motivo.has_value());
   return motivo;
 }
+
+namespace {
+
+bool digito(char c) { return c >= '0' && c <= '9'; }
+
+// The text without the unfinished end of a number being typed: a trailing decimal separator after a
+// digit, an exponent mark (with its sign) after a digit, or a lone sign or separator.
+std::string sem_fim_inacabado(std::string t) {
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  std::size_t n = t.size();
+  if (n > 0 && (t[n - 1] == '+' || t[n - 1] == '-')) {
+    if (n >= 2 && (t[n - 2] == 'e' || t[n - 2] == 'E')) n -= 1;  // "1e-": the sign of the exponent
+    else if (t.find_first_not_of(" \t") == n - 1) return {};      // a lone sign
+  }
+  if (n > 0 && (t[n - 1] == 'e' || t[n - 1] == 'E') && n >= 2 && digito(t[n - 2])) n -= 1;
+  else if (n > 0 && (t[n - 1] == '.' || t[n - 1] == ',')) {
+    if (n >= 2 && digito(t[n - 2])) n -= 1;
+    else if (t.find_first_not_of(" \t") == n - 1) return {};  // a lone separator
+  }
+  return t.substr(0, n);
+}
+
+}  // namespace
+
+std::optional<std::string> recusa_ao_digitar(const Projeto& prj, const RegraValor& regra, const std::string& texto) {
+  const std::string ate_aqui = sem_fim_inacabado(texto);
+  if (ate_aqui.find_first_not_of(" \t") == std::string::npos && texto.find_first_not_of(" \t") != std::string::npos)
+    return std::nullopt;  // a number only begun
+  return recusa_do_valor(prj, regra, ate_aqui);
+}
+
+void marca_ao_digitar(QLineEdit* caixa, const Projeto& prj, const RegraValor& regra) {
+  if (!caixa) return;
+  marca_recusa(caixa, recusa_ao_digitar(prj, regra, caixa->text().toStdString()).has_value());
+}
