@@ -22,6 +22,7 @@
 #include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
+#include "platform/chart.h"
 #include "platform/qt/chart_view.h"
 #include "platform/vbnum.h"
 
@@ -65,6 +66,10 @@ void QuadroAlarmes::paintEvent(QPaintEvent*) {
   p.setPen(QColor(128, 128, 128));
   p.drawLine(QPointF(33, 72), QPointF(width() - 8, 72));
   p.setFont(font());
+  // The stand names thinned to what fits side by side under the columns.
+  std::vector<double> larguras;
+  for (const PosicaoQuadro& q : posicoes_) larguras.push_back(fontMetrics().horizontalAdvance(QString::fromStdString(q.gaiola)));
+  const std::vector<bool> escritos = platform::shown_labels(larguras, passo, 6, false);
   for (std::size_t k = 0; k < posicoes_.size(); ++k) {
     const PosicaoQuadro& q = posicoes_[k];
     const double x = esquerda + k * passo;
@@ -74,8 +79,11 @@ void QuadroAlarmes::paintEvent(QPaintEvent*) {
       p.setPen(QPen(cor(a[r], true), 1));
       p.drawRect(QRectF(x, 6 + r * 21, w, h));
     }
+    if (!escritos[k]) continue;
     p.setPen(Qt::black);
-    p.drawText(QRectF(x - passo / 2 + w / 2, 76, passo, 16), Qt::AlignCenter, QString::fromStdString(q.gaiola));
+    const double largura_nome = std::max(passo, larguras[k] + 2);
+    p.drawText(QRectF(x + w / 2 - largura_nome / 2, 76, largura_nome, 16), Qt::AlignCenter,
+               QString::fromStdString(q.gaiola));
   }
 }
 
@@ -276,9 +284,14 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
   const auto motivo = recusa_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
   marca_recusa(txt_prod_gap, motivo.has_value());
   lbl_status->setText(motivo ? qs(*motivo) : QString());
-  // A refused speed changes nothing: the slider and the speeds in force stay as they are.
+  // A refused speed changes nothing: the slider and the speeds in force stay as they are, and no
+  // result is shown for it.
   const auto v = valor_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
-  if (!v) return;
+  if (!v) {
+    for (QLabel* l : {lbl_prod_continua_nova, lbl_vel_lamin_nova, lbl_gap_tarugos_nova, lbl_prod_com_gap_nova})
+      l->setText(QStringLiteral("-"));
+    return;
+  }
   sl1->setValue(posicao_slider(*v));
   calcula_vel(*v, true);
   redesenha();

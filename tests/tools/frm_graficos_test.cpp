@@ -164,9 +164,10 @@ TEST(FrmGraficos, ListaMostraCadaNomeInteiro) {
   EXPECT_LE(w.cmd_fechar->geometry().right(), w.width());
 }
 
-// Every bar of every chart of the window, and of the speed window, is drawn whole: its axis goes
-// from 0 (or below) to at least its value. A flat pass with a width/height ratio above 5 and a
-// production equal in every pass are part of the mill.
+// Every bar of every chart of the window, and of the speed window, is drawn from 0: its axis goes
+// from 0 (or below) to at least its value, or, for a ratio above the top of 5, the bar stands up to
+// that top and is marked cut. A flat pass with a width/height ratio above 5 and a production equal
+// in every pass are part of the mill.
 TEST(FrmGraficos, BarrasInteiras) {
   Janela j;
   j.prj->resultados_passe[6][slot::altura_saida] = j.prj->resultados_passe[6][slot::largura_saida] / 7.3;
@@ -194,11 +195,19 @@ TEST(FrmGraficos, BarrasInteiras) {
       for (QAbstractAxis* a : chart->axes(Qt::Vertical))
         if (a->alignment() == (s.secondary_axis ? Qt::AlignRight : Qt::AlignLeft)) y = qobject_cast<QValueAxis*>(a);
       ASSERT_TRUE(y);
-      for (const auto& v : s.values) {
+      const std::vector<platform::CutBar> cortadas = platform::cut_bars(d);
+      for (std::size_t r = 0; r < s.values.size(); ++r) {
+        const auto& v = s.values[r];
         if (!v) continue;
         ++barras;
         EXPECT_LE(y->min(), std::min(0.0, *v)) << *v;
-        EXPECT_GE(y->max(), *v) << *v;
+        const bool cortada = std::any_of(cortadas.begin(), cortadas.end(), [&](const platform::CutBar& c) {
+          return c.row == r && d.series[c.series].values == s.values;
+        });
+        if (cortada)
+          EXPECT_EQ(y->max(), 5) << *v;
+        else
+          EXPECT_GE(y->max(), *v) << *v;
       }
     }
   }
