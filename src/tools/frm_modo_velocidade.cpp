@@ -53,37 +53,50 @@ void QuadroAlarmes::define(std::vector<PosicaoQuadro> posicoes) {
   update();
 }
 
+namespace {
+constexpr double kEsquerdaQuadro = 46;  // room for the row names
+}  // namespace
+
+double QuadroAlarmes::passo_colunas() const {
+  return (width() - kEsquerdaQuadro - 8) / (static_cast<double>(posicoes_.size()) + 1);
+}
+double QuadroAlarmes::esquerda_coluna(std::size_t k) const { return kEsquerdaQuadro + k * passo_colunas(); }
+double QuadroAlarmes::largura_forma() const { return std::min(33.0, passo_colunas() * 0.8); }
+
+std::vector<bool> QuadroAlarmes::nomes_escritos() const {
+  std::vector<double> larguras;
+  for (const PosicaoQuadro& q : posicoes_) larguras.push_back(fontMetrics().horizontalAdvance(QString::fromStdString(q.gaiola)));
+  return platform::shown_labels(larguras, passo_colunas(), 6, false);
+}
+
 void QuadroAlarmes::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const double esquerda = 46, largura = width() - esquerda - 8;
-  const double passo = largura / (static_cast<double>(posicoes_.size()) + 1);
-  const double w = std::min(33.0, passo * 0.8), h = 17;
+  const double passo = passo_colunas(), w = largura_forma(), h = 17;
   QFont negrito = font();
   negrito.setBold(true);
   p.setFont(negrito);
   const char* linhas[] = {"rpm", "kW", "Nm"};
-  for (int r = 0; r < 3; ++r) p.drawText(QRectF(0, 6 + r * 21, esquerda - 4, h), Qt::AlignRight | Qt::AlignVCenter, linhas[r]);
+  for (int r = 0; r < 3; ++r)
+    p.drawText(QRectF(0, 6 + r * 21, kEsquerdaQuadro - 4, h), Qt::AlignRight | Qt::AlignVCenter, linhas[r]);
   p.setPen(QColor(128, 128, 128));
   p.drawLine(QPointF(33, 72), QPointF(width() - 8, 72));
   p.setFont(font());
-  // The stand names thinned to what fits side by side under the columns.
-  std::vector<double> larguras;
-  for (const PosicaoQuadro& q : posicoes_) larguras.push_back(fontMetrics().horizontalAdvance(QString::fromStdString(q.gaiola)));
-  const std::vector<bool> escritos = platform::shown_labels(larguras, passo, 6, false);
+  const std::vector<bool> escritos = nomes_escritos();
   for (std::size_t k = 0; k < posicoes_.size(); ++k) {
     const PosicaoQuadro& q = posicoes_[k];
-    const double x = esquerda + k * passo;
+    const double x = esquerda_coluna(k);
     const Alarme a[] = {q.rpm, q.kw, q.nm};
     for (int r = 0; r < 3; ++r) {
       p.setBrush(cor(a[r], false));
       p.setPen(QPen(cor(a[r], true), 1));
       p.drawRect(QRectF(x, 6 + r * 21, w, h));
     }
+    // The stand names thinned to what fits side by side under the columns.
     if (!escritos[k]) continue;
     p.setPen(Qt::black);
-    const double largura_nome = std::max(passo, larguras[k] + 2);
-    p.drawText(QRectF(x + w / 2 - largura_nome / 2, 76, largura_nome, 16), Qt::AlignCenter,
-               QString::fromStdString(q.gaiola));
+    const QString nome = QString::fromStdString(q.gaiola);
+    const double largura_nome = std::max(passo, fontMetrics().horizontalAdvance(nome) + 2.0);
+    p.drawText(QRectF(x + w / 2 - largura_nome / 2, 76, largura_nome, 16), Qt::AlignCenter, nome);
   }
 }
 

@@ -1,8 +1,16 @@
 #include "tools/frm_graficos.h"
 
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +28,13 @@
 #include "platform/qt/chart_view.h"
 #include "platform/qt/relatorio.h"
 #include "platform/strings.h"
+#include "calc/calculo.h"
+#include "calc/graficos/graficos_passe.h"
 #include "calc/ferramentas/modo_velocidade.h"
+#include "model/constantes.h"
+#include "platform/chart.h"
+#include "platform/qt/relatorio_visualizacao.h"
+#include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
 
 namespace {
@@ -212,6 +226,175 @@ TEST(FrmGraficos, BarrasInteiras) {
     }
   }
   EXPECT_GT(barras, 100);
+}
+
+// A click of the left button in the middle of the widget, as the user gives it.
+void clica(QWidget* w) {
+  const QPointF meio(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(meio);
+  QMouseEvent aperta(QEvent::MouseButtonPress, meio, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent solta(QEvent::MouseButtonRelease, meio, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &aperta);
+  QApplication::sendEvent(w, &solta);
+}
+
+void tecla(QWidget* w, int k) {
+  QKeyEvent aperta(QEvent::KeyPress, k, Qt::NoModifier);
+  QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
+  QApplication::sendEvent(w, &aperta);
+  QApplication::sendEvent(w, &solta);
+}
+
+QChartView* vista(const frm_graficos& w) { return w.graf1->findChild<QChartView*>(); }
+
+QValueAxis* eixo_valores(QChart* c) {
+  for (QAbstractAxis* a : c->axes(Qt::Vertical))
+    if (a->alignment() == Qt::AlignLeft) return qobject_cast<QValueAxis*>(a);
+  return nullptr;
+}
+
+QBarSet* barras(QChart* c) {
+  for (QAbstractSeries* s : c->series())
+    if (auto* b = qobject_cast<QAbstractBarSeries*>(s))
+      if (!b->barSets().isEmpty()) return b->barSets().front();
+  return nullptr;
+}
+
+// The pixel of the chart view's picture at a value of the chart (category, value).
+QColor pixel(QChartView* v, const QImage& imagem, double categoria, double valor, double dy = 0) {
+  QChart* c = v->chart();
+  QAbstractSeries* serie = c->series().front();
+  const QPointF p = v->mapFromScene(c->mapToScene(c->mapToPosition(QPointF(categoria, valor), serie)));
+  return imagem.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y() + dy));
+}
+
+bool azul(const QColor& c) { return c.blue() > 150 && c.red() < 120; }
+
+std::string pdf_da_pagina(const frm_graficos& w, const QTemporaryDir& pasta) {
+  const QString pdf = pasta.filePath(QStringLiteral("pagina.pdf"));
+  if (!platform::write_report_pdf(*w.relatorio_grafico(), pdf.toStdString())) return {};
+  return executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).toStdString();
+}
+
+// A ratio far above the others (a groove bottom radius nearly 0) leaves the ratio chart on its
+// range of 0 to 5, where ratios of 0,1 to 1,4 read: the outlier's bar stands up to the top, with
+// the band that marks it cut, and its value is written beside it, on the window and on the page.
+// Through the window's own controls: "Parâmetros do Passe", then the list back onto its first entry.
+TEST(FrmGraficos, RazaoForaDaEscalaFicaCortadaNoTopo) {
+  Janela j;
+  auto& r = j.prj->resultados_passe;
+  r[8][slot::raio_fundo] = r[7][slot::raio_fundo] / 180;  // pass 8 (an oval after a square): ratio 180
+  ASSERT_NEAR(pega_raiobarra(*j.prj, 8), 180, 1e-9);
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  clica(w.opt_parametros);
+  tecla(w.lista_graficos, Qt::Key_Down);
+  tecla(w.lista_graficos, Qt::Key_Up);
+  ASSERT_EQ(w.lista_graficos->currentText().toStdString(), "Raio barra / Raio fundo canal");
+  ASSERT_EQ(w.nome_grafico(), "Raio barra / Raio fundo canal");
+  QChart* c = vista(w)->chart();
+  QValueAxis* y = eixo_valores(c);
+  ASSERT_TRUE(y);
+  EXPECT_EQ(y->min(), 0);
+  EXPECT_EQ(y->max(), 5);
+  QBarSet* b = barras(c);
+  ASSERT_TRUE(b);
+  const int ponto = 6;  // point n shows pass n + 1
+  EXPECT_EQ(b->at(ponto), 5);
+  EXPECT_LT(b->at(ponto - 1), 5);
+  // Drawn: blue up to the top, crossed by a white band just below it.
+  const QImage imagem = vista(w)->grab().toImage();
+  const double faixa = std::min(12.0, c->plotArea().height() / 4);
+  EXPECT_TRUE(azul(pixel(vista(w), imagem, ponto, 5, faixa + 12))) << pixel(vista(w), imagem, ponto, 5, faixa + 12).name().toStdString();
+  EXPECT_EQ(pixel(vista(w), imagem, ponto, 5, faixa + 2), QColor(Qt::white));
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/razao_cortada.png");
+  QTemporaryDir pasta;
+  EXPECT_NE(pdf_da_pagina(w, pasta).find("180,00"), std::string::npos);
+}
+
+// The 49-pass mill: every pass has its bar, the value axis runs from 0 by round steps, and the
+// stand names are thinned to what fits, written whole.
+TEST(FrmGraficos, CinquentaPassesTemTodasAsBarras) {
+  auto prj = std::make_unique<Projeto>();
+  exemplos_programa()[4].monta(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  std::vector<RegistroReducaoMedia> reducoes(1);
+  frm_graficos w(*prj, reducoes, false);
+  w.show();
+  for (QRadioButton* grupo : {w.opt_deformacao, w.opt_esforcos}) {
+    clica(grupo);
+    SCOPED_TRACE(w.nome_grafico());
+    const platform::ChartDescription& d = w.graf1->shown();
+    ASSERT_EQ(d.categories.size(), 49u);
+    QChart* c = vista(w)->chart();
+    QBarSet* b = barras(c);
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->count(), 49);
+    QValueAxis* y = eixo_valores(c);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->min(), 0);
+    EXPECT_TRUE(platform::is_round_step((y->max() - y->min()) / (y->tickCount() - 1)))
+        << y->max() << " / " << y->tickCount();
+    const QImage imagem = vista(w)->grab().toImage();
+    for (int i = 0; i < 49; ++i) {
+      ASSERT_TRUE(d.series[0].values[static_cast<std::size_t>(i)]);
+      EXPECT_GT(*d.series[0].values[static_cast<std::size_t>(i)], 0);
+      EXPECT_EQ(b->at(i), *d.series[0].values[static_cast<std::size_t>(i)]);
+      EXPECT_LE(b->at(i), y->max());
+      EXPECT_TRUE(azul(pixel(vista(w), imagem, i, 0, -2))) << "point " << i;
+    }
+    auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
+    ASSERT_TRUE(gaiolas);
+    EXPECT_FALSE(gaiolas->labelsTruncated());
+    int escritos = 0;
+    for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
+    EXPECT_GE(escritos, 8);
+  }
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/cinquenta_passes.png");
+}
+
+// The print preview is given its place by the program: inside the available screen, centred on
+// the chart window as far as the screen allows.
+TEST(FrmGraficos, PreviaDentroDaTela) {
+  const QRect tela(0, 0, 1600, 962);
+  struct Caso {
+    QSize desejado;
+    QRect janela;
+    QMargins moldura;
+    QRect esperado;
+  } casos[] = {
+      // Centred on the chart window.
+      {{1000, 700}, {300, 100, 650, 570}, {1, 22, 1, 1}, {125, 45, 1000, 700}},
+      // A chart window low on the screen: centred on it the preview would reach below.
+      {{1000, 700}, {466, 400, 650, 570}, {1, 22, 1, 1}, {291, 261, 1000, 700}},
+      // A screen smaller than the preview: as large as it allows.
+      {{1000, 700}, {0, 0, 650, 570}, {1, 22, 1, 1}, {1, 22, 798, 577}},
+  };
+  for (const Caso& c : casos) {
+    const QRect pequena(0, 0, 800, 600);
+    const QRect disponivel = c.esperado.width() < 1000 ? pequena : tela;
+    const QRect g = geometria_previa(c.desejado, disponivel, c.janela, c.moldura);
+    EXPECT_EQ(g, c.esperado);
+    EXPECT_TRUE(disponivel.contains(g.marginsAdded(c.moldura)));
+  }
+
+  Janela j;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  bool posta = false;
+  QRect onde;
+  QTimer::singleShot(0, &w, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<platform::ReportPreview*>(t); p && p->isVisible()) {
+        posta = p->testAttribute(Qt::WA_Moved);
+        onde = p->frameGeometry();
+        p->close();
+      }
+  });
+  clica(w.botao_imprimir);
+  EXPECT_TRUE(posta);
+  EXPECT_TRUE(w.screen()->availableGeometry().contains(onde)) << onde.x() << "," << onde.y();
 }
 
 // Every chart of the window to PNG and the print page to PDF, when TOV_SHOTS names a folder.
