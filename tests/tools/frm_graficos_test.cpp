@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -354,6 +355,34 @@ TEST(FrmGraficos, CinquentaPassesTemTodasAsBarras) {
   if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/cinquenta_passes.png");
 }
 
+// Clicks "Imprimir..." of a chart window placed at `onde`: the preview opens where the program
+// puts it, not where the window system would: centred on the chart window, moved inside the
+// available screen.
+void confere_previa(QPoint onde) {
+  Janela j;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.move(onde);
+  w.show();
+  QRect previa;
+  QTimer::singleShot(0, &w, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<platform::ReportPreview*>(t); p && p->isVisible()) {
+        previa = p->frameGeometry();
+        p->close();
+      }
+  });
+  clica(w.botao_imprimir);
+  ASSERT_FALSE(previa.isEmpty());
+  const QRect tela = w.screen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(previa)) << previa.x() << "," << previa.y();
+  QRect esperado(QPoint(0, 0), previa.size());
+  esperado.moveCenter(w.frameGeometry().center());
+  esperado.moveLeft(std::clamp(esperado.left(), tela.left(), tela.right() - esperado.width() + 1));
+  esperado.moveTop(std::clamp(esperado.top(), tela.top(), tela.bottom() - esperado.height() + 1));
+  EXPECT_NEAR(previa.left(), esperado.left(), 2);
+  EXPECT_NEAR(previa.top(), esperado.top(), 2);
+}
+
 // The print preview is given its place by the program: inside the available screen, centred on
 // the chart window as far as the screen allows.
 TEST(FrmGraficos, PreviaDentroDaTela) {
@@ -379,22 +408,34 @@ TEST(FrmGraficos, PreviaDentroDaTela) {
     EXPECT_TRUE(disponivel.contains(g.marginsAdded(c.moldura)));
   }
 
-  Janela j;
-  frm_graficos w(*j.prj, j.reducoes, false);
-  w.show();
-  bool posta = false;
-  QRect onde;
-  QTimer::singleShot(0, &w, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<platform::ReportPreview*>(t); p && p->isVisible()) {
-        posta = p->testAttribute(Qt::WA_Moved);
-        onde = p->frameGeometry();
-        p->close();
-      }
-  });
-  clica(w.botao_imprimir);
-  EXPECT_TRUE(posta);
-  EXPECT_TRUE(w.screen()->availableGeometry().contains(onde)) << onde.x() << "," << onde.y();
+  confere_previa(QPoint(0, 0));
+
+  // On a screen of 1600 x 1000, where the preview fits as it is: the program still gives it its
+  // place. Run in a process of its own on such a screen.
+  QTemporaryDir pasta;
+  const QString config = pasta.filePath(QStringLiteral("tela.json"));
+  QFile f(config);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"({"screens": [{"name": "Grande", "x": 0, "y": 0, "width": 1600, "height": 1000,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  f.close();
+  QProcess p;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  ambiente.insert(QStringLiteral("TOV_TELA_GRANDE"), QStringLiteral("1"));
+  p.setProcessEnvironment(ambiente);
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FrmGraficos.PreviaNumaTelaGrande")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  EXPECT_TRUE(saida.contains(QStringLiteral("[       OK ] FrmGraficos.PreviaNumaTelaGrande"))) << saida.toStdString();
+}
+
+// Run by the test above on a large screen.
+TEST(FrmGraficos, PreviaNumaTelaGrande) {
+  if (qgetenv("TOV_TELA_GRANDE").isEmpty()) GTEST_SKIP();
+  ASSERT_EQ(QApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1000));
+  confere_previa(QPoint(800, 400));
 }
 
 // Every chart of the window to PNG and the print page to PDF, when TOV_SHOTS names a folder.
