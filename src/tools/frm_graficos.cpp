@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -39,6 +40,17 @@ QRectF caixa_do_grafico(const QRectF& caixa, const QSizeF& proporcao) {
   const QSizeF tamanho = proporcao.scaled(caixa.size(), Qt::KeepAspectRatio);
   return QRectF(caixa.left() + (caixa.width() - tamanho.width()) / 2,
                 caixa.top() + (caixa.height() - tamanho.height()) / 2, tamanho.width(), tamanho.height());
+}
+
+QRect geometria_previa(const QSize& desejado, const QRect& disponivel, const QRect& janela, const QMargins& moldura) {
+  const int extra_l = moldura.left() + moldura.right(), extra_a = moldura.top() + moldura.bottom();
+  const QSize tamanho(std::max(1, std::min(desejado.width(), disponivel.width() - extra_l)),
+                      std::max(1, std::min(desejado.height(), disponivel.height() - extra_a)));
+  QRect fora(QPoint(0, 0), tamanho.grownBy(moldura));
+  fora.moveCenter(janela.center());
+  fora.moveLeft(std::clamp(fora.left(), disponivel.left(), std::max(disponivel.left(), disponivel.right() - fora.width() + 1)));
+  fora.moveTop(std::clamp(fora.top(), disponivel.top(), std::max(disponivel.top(), disponivel.bottom() - fora.height() + 1)));
+  return fora.marginsRemoved(moldura);
 }
 
 frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, bool inicia_reducao_media,
@@ -253,6 +265,17 @@ void frm_graficos::botao_imprimir_Click() {
   previa->setWindowFlag(Qt::Window);
   previa->setWindowModality(Qt::ApplicationModal);
   previa->setAttribute(Qt::WA_DeleteOnClose, true);
+  // Placed by the program, not by the window manager (which may put it partly off the screen):
+  // fitted to the available screen and centred on this window. The frame is taken to be this
+  // window's own.
+  if (const QScreen* tela = screen()) {
+    const QRect fora = frameGeometry(), dentro = geometry();
+    const QMargins moldura(dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
+                           fora.bottom() - dentro.bottom());
+    const QRect g = geometria_previa(previa->size(), tela->availableGeometry(), fora, moldura);
+    previa->resize(g.size());
+    previa->move(g.topLeft() - QPoint(moldura.left(), moldura.top()));
+  }
   // Modal: the chart window waits until the preview is closed.
   QEventLoop laco;
   connect(previa, &QObject::destroyed, &laco, &QEventLoop::quit);

@@ -12,6 +12,8 @@
 #include "calc/ferramentas/reducao_media.h"
 #include "calc/graficos/lista_graficos.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 
@@ -71,6 +73,11 @@ class frm_graficos : public QDialog {
 // The largest rectangle of the proportions `proporcao` inside `caixa`, centred in it (the printed
 // chart in its picture box).
 QRectF caixa_do_grafico(const QRectF& caixa, const QSizeF& proporcao);
+
+// Where the print preview opens: as large as `desejado` (the window itself, without the frame
+// `moldura`) where the available screen `disponivel` allows, centred on the chart window `janela`
+// (frame included) and moved inside the screen. The window's geometry, without its frame.
+QRect geometria_previa(const QSize& desejado, const QRect& disponivel, const QRect& janela, const QMargins& moldura);
 
 // The commands "Gráficos" and "Gráfico" of the mean reduction.
 class ModoGraficos : public Modo {

@@ -22,6 +22,7 @@
 #include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
+#include "platform/chart.h"
 #include "platform/qt/chart_view.h"
 #include "platform/vbnum.h"
 
@@ -52,30 +53,50 @@ void QuadroAlarmes::define(std::vector<PosicaoQuadro> posicoes) {
   update();
 }
 
+namespace {
+constexpr double kEsquerdaQuadro = 46;  // room for the row names
+}  // namespace
+
+double QuadroAlarmes::passo_colunas() const {
+  return (width() - kEsquerdaQuadro - 8) / (static_cast<double>(posicoes_.size()) + 1);
+}
+double QuadroAlarmes::esquerda_coluna(std::size_t k) const { return kEsquerdaQuadro + k * passo_colunas(); }
+double QuadroAlarmes::largura_forma() const { return std::min(33.0, passo_colunas() * 0.8); }
+
+std::vector<bool> QuadroAlarmes::nomes_escritos() const {
+  std::vector<double> larguras;
+  for (const PosicaoQuadro& q : posicoes_) larguras.push_back(fontMetrics().horizontalAdvance(QString::fromStdString(q.gaiola)));
+  return platform::shown_labels(larguras, passo_colunas(), 6, false);
+}
+
 void QuadroAlarmes::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const double esquerda = 46, largura = width() - esquerda - 8;
-  const double passo = largura / (static_cast<double>(posicoes_.size()) + 1);
-  const double w = std::min(33.0, passo * 0.8), h = 17;
+  const double passo = passo_colunas(), w = largura_forma(), h = 17;
   QFont negrito = font();
   negrito.setBold(true);
   p.setFont(negrito);
   const char* linhas[] = {"rpm", "kW", "Nm"};
-  for (int r = 0; r < 3; ++r) p.drawText(QRectF(0, 6 + r * 21, esquerda - 4, h), Qt::AlignRight | Qt::AlignVCenter, linhas[r]);
+  for (int r = 0; r < 3; ++r)
+    p.drawText(QRectF(0, 6 + r * 21, kEsquerdaQuadro - 4, h), Qt::AlignRight | Qt::AlignVCenter, linhas[r]);
   p.setPen(QColor(128, 128, 128));
   p.drawLine(QPointF(33, 72), QPointF(width() - 8, 72));
   p.setFont(font());
+  const std::vector<bool> escritos = nomes_escritos();
   for (std::size_t k = 0; k < posicoes_.size(); ++k) {
     const PosicaoQuadro& q = posicoes_[k];
-    const double x = esquerda + k * passo;
+    const double x = esquerda_coluna(k);
     const Alarme a[] = {q.rpm, q.kw, q.nm};
     for (int r = 0; r < 3; ++r) {
       p.setBrush(cor(a[r], false));
       p.setPen(QPen(cor(a[r], true), 1));
       p.drawRect(QRectF(x, 6 + r * 21, w, h));
     }
+    // The stand names thinned to what fits side by side under the columns.
+    if (!escritos[k]) continue;
     p.setPen(Qt::black);
-    p.drawText(QRectF(x - passo / 2 + w / 2, 76, passo, 16), Qt::AlignCenter, QString::fromStdString(q.gaiola));
+    const QString nome = QString::fromStdString(q.gaiola);
+    const double largura_nome = std::max(passo, fontMetrics().horizontalAdvance(nome) + 2.0);
+    p.drawText(QRectF(x + w / 2 - largura_nome / 2, 76, largura_nome, 16), Qt::AlignCenter, nome);
   }
 }
 
@@ -276,9 +297,14 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
   const auto motivo = recusa_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
   marca_recusa(txt_prod_gap, motivo.has_value());
   lbl_status->setText(motivo ? qs(*motivo) : QString());
-  // A refused speed changes nothing: the slider and the speeds in force stay as they are.
+  // A refused speed changes nothing: the slider and the speeds in force stay as they are, and no
+  // result is shown for it.
   const auto v = valor_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
-  if (!v) return;
+  if (!v) {
+    for (QLabel* l : {lbl_prod_continua_nova, lbl_vel_lamin_nova, lbl_gap_tarugos_nova, lbl_prod_com_gap_nova})
+      l->setText(QStringLiteral("-"));
+    return;
+  }
   sl1->setValue(posicao_slider(*v));
   calcula_vel(*v, true);
   redesenha();

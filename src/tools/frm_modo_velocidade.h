@@ -27,6 +27,13 @@ class QuadroAlarmes : public QWidget {
   void define(std::vector<PosicaoQuadro> posicoes);
   const std::vector<PosicaoQuadro>& posicoes() const { return posicoes_; }
   QSize sizeHint() const override { return {630, 110}; }
+  // The place of each column: its left edge, the width between columns and the shape's width.
+  double esquerda_coluna(std::size_t k) const;
+  double passo_colunas() const;
+  double largura_forma() const;
+  // Which stand names are written under the columns at the board's width: those that fit side by
+  // side, thinned to every k-th when they do not.
+  std::vector<bool> nomes_escritos() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

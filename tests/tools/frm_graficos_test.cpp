@@ -1,8 +1,17 @@
 #include "tools/frm_graficos.h"
 
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +29,13 @@
 #include "platform/qt/chart_view.h"
 #include "platform/qt/relatorio.h"
 #include "platform/strings.h"
+#include "calc/calculo.h"
+#include "calc/graficos/graficos_passe.h"
 #include "calc/ferramentas/modo_velocidade.h"
+#include "model/constantes.h"
+#include "platform/chart.h"
+#include "platform/qt/relatorio_visualizacao.h"
+#include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
 
 namespace {
@@ -164,9 +179,10 @@ TEST(FrmGraficos, ListaMostraCadaNomeInteiro) {
   EXPECT_LE(w.cmd_fechar->geometry().right(), w.width());
 }
 
-// Every bar of every chart of the window, and of the speed window, is drawn whole: its axis goes
-// from 0 (or below) to at least its value. A flat pass with a width/height ratio above 5 and a
-// production equal in every pass are part of the mill.
+// Every bar of every chart of the window, and of the speed window, is drawn from 0: its axis goes
+// from 0 (or below) to at least its value, or, for a ratio above the top of 5, the bar stands up to
+// that top and is marked cut. A flat pass with a width/height ratio above 5 and a production equal
+// in every pass are part of the mill.
 TEST(FrmGraficos, BarrasInteiras) {
   Janela j;
   j.prj->resultados_passe[6][slot::altura_saida] = j.prj->resultados_passe[6][slot::largura_saida] / 7.3;
@@ -194,15 +210,232 @@ TEST(FrmGraficos, BarrasInteiras) {
       for (QAbstractAxis* a : chart->axes(Qt::Vertical))
         if (a->alignment() == (s.secondary_axis ? Qt::AlignRight : Qt::AlignLeft)) y = qobject_cast<QValueAxis*>(a);
       ASSERT_TRUE(y);
-      for (const auto& v : s.values) {
+      const std::vector<platform::CutBar> cortadas = platform::cut_bars(d);
+      for (std::size_t r = 0; r < s.values.size(); ++r) {
+        const auto& v = s.values[r];
         if (!v) continue;
         ++barras;
         EXPECT_LE(y->min(), std::min(0.0, *v)) << *v;
-        EXPECT_GE(y->max(), *v) << *v;
+        const bool cortada = std::any_of(cortadas.begin(), cortadas.end(), [&](const platform::CutBar& c) {
+          return c.row == r && d.series[c.series].values == s.values;
+        });
+        if (cortada)
+          EXPECT_EQ(y->max(), 5) << *v;
+        else
+          EXPECT_GE(y->max(), *v) << *v;
       }
     }
   }
   EXPECT_GT(barras, 100);
+}
+
+// A click of the left button in the middle of the widget, as the user gives it.
+void clica(QWidget* w) {
+  const QPointF meio(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(meio);
+  QMouseEvent aperta(QEvent::MouseButtonPress, meio, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent solta(QEvent::MouseButtonRelease, meio, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &aperta);
+  QApplication::sendEvent(w, &solta);
+}
+
+void tecla(QWidget* w, int k) {
+  QKeyEvent aperta(QEvent::KeyPress, k, Qt::NoModifier);
+  QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
+  QApplication::sendEvent(w, &aperta);
+  QApplication::sendEvent(w, &solta);
+}
+
+QChartView* vista(const frm_graficos& w) { return w.graf1->findChild<QChartView*>(); }
+
+QValueAxis* eixo_valores(QChart* c) {
+  for (QAbstractAxis* a : c->axes(Qt::Vertical))
+    if (a->alignment() == Qt::AlignLeft) return qobject_cast<QValueAxis*>(a);
+  return nullptr;
+}
+
+QBarSet* barras(QChart* c) {
+  for (QAbstractSeries* s : c->series())
+    if (auto* b = qobject_cast<QAbstractBarSeries*>(s))
+      if (!b->barSets().isEmpty()) return b->barSets().front();
+  return nullptr;
+}
+
+// The pixel of the chart view's picture at a value of the chart (category, value).
+QColor pixel(QChartView* v, const QImage& imagem, double categoria, double valor, double dy = 0) {
+  QChart* c = v->chart();
+  QAbstractSeries* serie = c->series().front();
+  const QPointF p = v->mapFromScene(c->mapToScene(c->mapToPosition(QPointF(categoria, valor), serie)));
+  return imagem.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y() + dy));
+}
+
+bool azul(const QColor& c) { return c.blue() > 150 && c.red() < 120; }
+
+std::string pdf_da_pagina(const frm_graficos& w, const QTemporaryDir& pasta) {
+  const QString pdf = pasta.filePath(QStringLiteral("pagina.pdf"));
+  if (!platform::write_report_pdf(*w.relatorio_grafico(), pdf.toStdString())) return {};
+  return executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).toStdString();
+}
+
+// A ratio far above the others (a groove bottom radius nearly 0) leaves the ratio chart on its
+// range of 0 to 5, where ratios of 0,1 to 1,4 read: the outlier's bar stands up to the top, with
+// the band that marks it cut, and its value is written beside it, on the window and on the page.
+// Through the window's own controls: "Parâmetros do Passe", then the list back onto its first entry.
+TEST(FrmGraficos, RazaoForaDaEscalaFicaCortadaNoTopo) {
+  Janela j;
+  auto& r = j.prj->resultados_passe;
+  r[8][slot::raio_fundo] = r[7][slot::raio_fundo] / 180;  // pass 8 (an oval after a square): ratio 180
+  ASSERT_NEAR(pega_raiobarra(*j.prj, 8), 180, 1e-9);
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  clica(w.opt_parametros);
+  tecla(w.lista_graficos, Qt::Key_Down);
+  tecla(w.lista_graficos, Qt::Key_Up);
+  ASSERT_EQ(w.lista_graficos->currentText().toStdString(), "Raio barra / Raio fundo canal");
+  ASSERT_EQ(w.nome_grafico(), "Raio barra / Raio fundo canal");
+  QChart* c = vista(w)->chart();
+  QValueAxis* y = eixo_valores(c);
+  ASSERT_TRUE(y);
+  EXPECT_EQ(y->min(), 0);
+  EXPECT_EQ(y->max(), 5);
+  QBarSet* b = barras(c);
+  ASSERT_TRUE(b);
+  const int ponto = 6;  // point n shows pass n + 1
+  EXPECT_EQ(b->at(ponto), 5);
+  EXPECT_LT(b->at(ponto - 1), 5);
+  // Drawn: blue up to the top, crossed by a white band just below it.
+  const QImage imagem = vista(w)->grab().toImage();
+  const double faixa = std::min(12.0, c->plotArea().height() / 4);
+  EXPECT_TRUE(azul(pixel(vista(w), imagem, ponto, 5, faixa + 12))) << pixel(vista(w), imagem, ponto, 5, faixa + 12).name().toStdString();
+  EXPECT_EQ(pixel(vista(w), imagem, ponto, 5, faixa + 2), QColor(Qt::white));
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/razao_cortada.png");
+  QTemporaryDir pasta;
+  EXPECT_NE(pdf_da_pagina(w, pasta).find("180,00"), std::string::npos);
+}
+
+// The 49-pass mill: every pass has its bar, the value axis runs from 0 by round steps, and the
+// stand names are thinned to what fits, written whole.
+TEST(FrmGraficos, CinquentaPassesTemTodasAsBarras) {
+  auto prj = std::make_unique<Projeto>();
+  exemplos_programa()[4].monta(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  std::vector<RegistroReducaoMedia> reducoes(1);
+  frm_graficos w(*prj, reducoes, false);
+  w.show();
+  for (QRadioButton* grupo : {w.opt_deformacao, w.opt_esforcos}) {
+    clica(grupo);
+    SCOPED_TRACE(w.nome_grafico());
+    const platform::ChartDescription& d = w.graf1->shown();
+    ASSERT_EQ(d.categories.size(), 49u);
+    QChart* c = vista(w)->chart();
+    QBarSet* b = barras(c);
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->count(), 49);
+    QValueAxis* y = eixo_valores(c);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->min(), 0);
+    EXPECT_TRUE(platform::is_round_step((y->max() - y->min()) / (y->tickCount() - 1)))
+        << y->max() << " / " << y->tickCount();
+    const QImage imagem = vista(w)->grab().toImage();
+    for (int i = 0; i < 49; ++i) {
+      ASSERT_TRUE(d.series[0].values[static_cast<std::size_t>(i)]);
+      EXPECT_GT(*d.series[0].values[static_cast<std::size_t>(i)], 0);
+      EXPECT_EQ(b->at(i), *d.series[0].values[static_cast<std::size_t>(i)]);
+      EXPECT_LE(b->at(i), y->max());
+      EXPECT_TRUE(azul(pixel(vista(w), imagem, i, 0, -2))) << "point " << i;
+    }
+    auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
+    ASSERT_TRUE(gaiolas);
+    EXPECT_FALSE(gaiolas->labelsTruncated());
+    int escritos = 0;
+    for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
+    EXPECT_GE(escritos, 8);
+  }
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/cinquenta_passes.png");
+}
+
+// Clicks "Imprimir..." of a chart window placed at `onde`: the preview opens where the program
+// puts it, not where the window system would: centred on the chart window, moved inside the
+// available screen.
+void confere_previa(QPoint onde) {
+  Janela j;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.move(onde);
+  w.show();
+  QRect previa;
+  QTimer::singleShot(0, &w, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<platform::ReportPreview*>(t); p && p->isVisible()) {
+        previa = p->frameGeometry();
+        p->close();
+      }
+  });
+  clica(w.botao_imprimir);
+  ASSERT_FALSE(previa.isEmpty());
+  const QRect tela = w.screen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(previa)) << previa.x() << "," << previa.y();
+  QRect esperado(QPoint(0, 0), previa.size());
+  esperado.moveCenter(w.frameGeometry().center());
+  esperado.moveLeft(std::clamp(esperado.left(), tela.left(), tela.right() - esperado.width() + 1));
+  esperado.moveTop(std::clamp(esperado.top(), tela.top(), tela.bottom() - esperado.height() + 1));
+  EXPECT_NEAR(previa.left(), esperado.left(), 2);
+  EXPECT_NEAR(previa.top(), esperado.top(), 2);
+}
+
+// The print preview is given its place by the program: inside the available screen, centred on
+// the chart window as far as the screen allows.
+TEST(FrmGraficos, PreviaDentroDaTela) {
+  const QRect tela(0, 0, 1600, 962);
+  struct Caso {
+    QSize desejado;
+    QRect janela;
+    QMargins moldura;
+    QRect esperado;
+  } casos[] = {
+      // Centred on the chart window.
+      {{1000, 700}, {300, 100, 650, 570}, {1, 22, 1, 1}, {125, 45, 1000, 700}},
+      // A chart window low on the screen: centred on it the preview would reach below.
+      {{1000, 700}, {466, 400, 650, 570}, {1, 22, 1, 1}, {291, 261, 1000, 700}},
+      // A screen smaller than the preview: as large as it allows.
+      {{1000, 700}, {0, 0, 650, 570}, {1, 22, 1, 1}, {1, 22, 798, 577}},
+  };
+  for (const Caso& c : casos) {
+    const QRect pequena(0, 0, 800, 600);
+    const QRect disponivel = c.esperado.width() < 1000 ? pequena : tela;
+    const QRect g = geometria_previa(c.desejado, disponivel, c.janela, c.moldura);
+    EXPECT_EQ(g, c.esperado);
+    EXPECT_TRUE(disponivel.contains(g.marginsAdded(c.moldura)));
+  }
+
+  confere_previa(QPoint(0, 0));
+
+  // On a screen of 1600 x 1000, where the preview fits as it is: the program still gives it its
+  // place. Run in a process of its own on such a screen.
+  QTemporaryDir pasta;
+  const QString config = pasta.filePath(QStringLiteral("tela.json"));
+  QFile f(config);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"({"screens": [{"name": "Grande", "x": 0, "y": 0, "width": 1600, "height": 1000,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  f.close();
+  QProcess p;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  ambiente.insert(QStringLiteral("TOV_TELA_GRANDE"), QStringLiteral("1"));
+  p.setProcessEnvironment(ambiente);
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FrmGraficos.PreviaNumaTelaGrande")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  EXPECT_TRUE(saida.contains(QStringLiteral("[       OK ] FrmGraficos.PreviaNumaTelaGrande"))) << saida.toStdString();
+}
+
+// Run by the test above on a large screen.
+TEST(FrmGraficos, PreviaNumaTelaGrande) {
+  if (qgetenv("TOV_TELA_GRANDE").isEmpty()) GTEST_SKIP();
+  ASSERT_EQ(QApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1000));
+  confere_previa(QPoint(800, 400));
 }
 
 // Every chart of the window to PNG and the print page to PDF, when TOV_SHOTS names a folder.

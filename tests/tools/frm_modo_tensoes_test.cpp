@@ -1,6 +1,13 @@
 #include "tools/frm_modo_tensoes.h"
 
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <gtest/gtest.h>
+
+#include "calc/calculo.h"
+#include "model/constantes.h"
+#include "support/exemplos_programa.h"
 
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
@@ -19,6 +26,26 @@ TEST(FrmModoTensoes, MostraOGraficoDasTensoes) {
     w.show();
     w.grab().save(QString::fromUtf8(pasta) + "/modo_tensoes.png");
   }
+}
+
+// The 49-stand mill: the stand names under the chart are thinned to what fits, written whole.
+TEST(FrmModoTensoes, QuarentaENoveGaiolasNomesLegiveis) {
+  auto prj = std::make_unique<Projeto>();
+  exemplos_programa()[4].monta(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  frm_modo_tensoes w(*prj);
+  w.show();
+  const QImage imagem = w.grab().toImage();
+  QChart* c = w.graf1->findChild<QChartView*>()->chart();
+  auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
+  ASSERT_TRUE(gaiolas);
+  EXPECT_EQ(gaiolas->count(), static_cast<qsizetype>(w.graf1->shown().categories.size()));
+  EXPECT_FALSE(gaiolas->labelsTruncated());
+  int escritos = 0;
+  for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
+  EXPECT_GE(escritos, 8);
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) imagem.save(QString::fromUtf8(dir) + "/tensoes_49.png");
 }
 
 }  // namespace

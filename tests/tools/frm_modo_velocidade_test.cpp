@@ -1,5 +1,9 @@
 #include "tools/frm_modo_velocidade.h"
 
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -11,6 +15,8 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
+#include "model/constantes.h"
+#include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
 
 namespace {
@@ -76,6 +82,65 @@ TEST(FrmModoVelocidade, TextoQueNaoENumeroNaoFazNada) {
   }
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], "100");
   EXPECT_EQ(j.prj->resultados_passe, antes);
+}
+
+// A refused speed shows no result for it: the new values read "-", as before any step.
+TEST(FrmModoVelocidade, VelocidadeRecusadaMostraTraco) {
+  Janela j;
+  j.w->txt_prod_gap->setText("7,5");
+  j.w->txt_prod_gap_Enter();
+  j.w->txt_prod_gap_Enter();
+  ASSERT_NE(j.w->lbl_vel_lamin_nova->text(), "-");
+  for (const char* t : {"abc", "0"}) {
+    SCOPED_TRACE(t);
+    j.w->txt_prod_gap->setText(t);
+    j.w->txt_prod_gap_Enter();
+    EXPECT_FALSE(j.w->lbl_status->text().isEmpty());
+    for (QLabel* l : {j.w->lbl_prod_continua_nova, j.w->lbl_vel_lamin_nova, j.w->lbl_gap_tarugos_nova,
+                      j.w->lbl_prod_com_gap_nova})
+      EXPECT_EQ(l->text(), "-") << l->objectName().toStdString();
+    EXPECT_EQ(j.w->sl1->value(), 8);  // the speed in force stays
+  }
+}
+
+// The 49-stand mill: the stand names under both charts and under the alarm board are thinned to
+// what fits, each written whole, none running into the next.
+TEST(FrmModoVelocidade, QuarentaENoveGaiolasNomesLegiveis) {
+  auto prj = std::make_unique<Projeto>();
+  exemplos_programa()[4].monta(*prj);
+  inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  frm_modo_velocidade w(*prj, nullptr);
+  w.show();
+  const QImage imagem = w.grab().toImage();
+  for (platform::ChartView* g : {w.graf1, w.graf2}) {
+    QChart* c = g->findChild<QChartView*>()->chart();
+    auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
+    ASSERT_TRUE(gaiolas);
+    EXPECT_EQ(gaiolas->count(), 49);
+    EXPECT_FALSE(gaiolas->labelsTruncated());
+    int escritos = 0;
+    for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
+    EXPECT_GE(escritos, 5);
+  }
+  const std::vector<bool> escritos = w.quadro->nomes_escritos();
+  ASSERT_EQ(escritos.size(), 49u);
+  EXPECT_TRUE(escritos.front());
+  EXPECT_TRUE(escritos.back());
+  const QFontMetrics fm(w.quadro->font());
+  double fim_anterior = -1e9;
+  int n = 0;
+  for (std::size_t k = 0; k < escritos.size(); ++k) {
+    if (!escritos[k]) continue;
+    ++n;
+    const QString nome = QString::fromStdString(w.quadro->posicoes()[k].gaiola);
+    const double meio = w.quadro->esquerda_coluna(k) + w.quadro->largura_forma() / 2;
+    const double largura = fm.horizontalAdvance(nome);
+    EXPECT_GT(meio - largura / 2, fim_anterior) << nome.toStdString();
+    fim_anterior = meio + largura / 2;
+  }
+  EXPECT_GE(n, 10);
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/velocidade_49.png");
 }
 
 TEST(FrmModoVelocidade, Imagem) {

@@ -100,22 +100,8 @@ EscalaValores escala_razao(const std::vector<double>& valores, double passo, dou
     if (std::isfinite(v)) maximo = std::max(maximo, v);
   EscalaValores e;
   e.minimo = 0;
-  const double topo = std::floor(maximo + 0.5) + passo + deslocamento;
-  e.maximo = std::min(5.0, topo);
-  e.divisao = std::round(e.maximo / passo);
-  if (maximo <= e.maximo || !(passo > 0)) return e;
-  // A value above the usual top of 5: the scale reaches past it, on divisions of 1, 2 or 5 times a
-  // power of ten (from `passo` on), at most 10 of them so that every label has room.
-  double divisao = passo;
-  for (int i = 0; i < 1000 && topo / divisao > 10; ++i) {
-    const double potencia = std::pow(10.0, std::floor(std::log10(divisao) + 1e-9));
-    const double m = divisao / potencia;
-    divisao = (m < 1.5 ? 2 : m < 3.5 ? 5 : 10) * potencia;
-  }
-  const double n = std::ceil(topo / divisao - 1e-9);
-  if (!std::isfinite(n * divisao)) return e;
-  e.maximo = n * divisao;
-  e.divisao = n;
+  e.maximo = std::min(5.0, std::floor(maximo + 0.5) + passo + deslocamento);
+  e.divisao = passo > 0 ? std::round(e.maximo / passo) : 5;
   return e;
 }
 

@@ -45,9 +45,8 @@ EscalaValores ajusta_escala_valores(const std::vector<double>& valores, RegraLim
 // bound not below the upper one, gives 0..5.
 EscalaValores escala_numeros_inteiros(const std::vector<double>& valores, int passo, bool no_ou_abaixo, bool limita_zero);
 // The ratio range: 0 up to the largest value rounded (a half up) + passo + deslocamento, at most 5;
-// divisions every `passo`. A largest value above that top of 5 is never cut: the range then goes
-// on to that same sum, on divisions of `passo` grown through 1, 2, 5 times a power of ten until
-// there are at most 10 of them.
+// divisions every `passo`. A ratio above 5 (an outlier) does not stretch the range: its bar is drawn
+// cut at the top.
 EscalaValores escala_razao(const std::vector<double>& valores, double passo, double deslocamento);
 
 // The chart's colour of the per-pass bars.

@@ -8,11 +8,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -203,8 +206,14 @@ void build_xy(QChart* chart, const ChartDescription& d, Built& b) {
   }
 }
 
-void build_categories(QChart* chart, const ChartDescription& d, Built& b) {
+void build_categories(QChart* chart, const ChartDescription& d, Built& b, const std::vector<CutBar>& cut) {
   const std::size_t n = d.categories.size();
+  // A cut bar stands up to the top of its axis.
+  std::map<std::pair<std::size_t, std::size_t>, double> tops;
+  for (const CutBar& c : cut) {
+    const Axis a = shown_value_axis(d, d.series[c.series].secondary_axis);
+    if (a.max) tops[{c.series, c.row}] = *a.max;
+  }
   auto value = [&](const Series& s, std::size_t r) -> std::optional<double> {
     return r < s.values.size() ? s.values[r] : std::nullopt;
   };
@@ -232,7 +241,8 @@ void build_categories(QChart* chart, const ChartDescription& d, Built& b) {
         auto& sums = bar_sum_pos[key];
         sums.resize(n, 0);
         for (std::size_t r = 0; r < n; ++r) {
-          const double v = value(s, r).value_or(0);
+          double v = value(s, r).value_or(0);
+          if (const auto top = tops.find({i, r}); top != tops.end()) v = top->second;
           set->append(v);
           if (s.stack_group != 0) {
             sums[r] += v;
@@ -294,6 +304,116 @@ void build_categories(QChart* chart, const ChartDescription& d, Built& b) {
   for (auto& [key, bs] : bar_series) add(chart, b, bs, key.first, true);
 }
 
+// The marks of the cut bars: across each such bar, below the top of the plot, a white slanted band
+// edged in dark lines, and the bar's value written beside it.
+class CutMarks : public QGraphicsItem {
+ public:
+  struct Mark {
+    QAbstractBarSeries* series = nullptr;
+    int set = 0;  // place of the bar set in its series
+    int row = 0;
+    double top = 0;
+    QString text;
+  };
+  CutMarks(QChart* chart, std::vector<Mark> marks) : QGraphicsItem(chart), chart_(chart), marks_(std::move(marks)) {
+    setZValue(1000);
+  }
+  QRectF boundingRect() const override { return chart_->rect(); }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+    const QRectF plot = chart_->plotArea();
+    if (plot.isEmpty()) return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    QFont f = chart_->font();
+    f.setPointSizeF(7.5);
+    p->setFont(f);
+    const QFontMetricsF fm(f);
+    for (const Mark& m : marks_) {
+      const int sets = std::max<qsizetype>(1, m.series->count());
+      const int categories = std::max(1, category_count());
+      const double slot = plot.width() / categories;
+      const double group = slot * m.series->barWidth();
+      const double centre = chart_->mapToPosition(QPointF(m.row, m.top), m.series).x();
+      const double width = group / sets;
+      const double left = centre - group / 2 + m.set * width, right = left + width;
+      const double y = plot.top() + std::min(12.0, plot.height() / 4);
+      // The band across the bar.
+      const double rise = std::min(4.0, width / 2 + 1);
+      QPolygonF band;
+      band << QPointF(left - 2, y + rise) << QPointF(right + 2, y - rise) << QPointF(right + 2, y - rise + 4)
+           << QPointF(left - 2, y + rise + 4);
+      p->setPen(Qt::NoPen);
+      p->setBrush(Qt::white);
+      p->drawPolygon(band);
+      p->setPen(QPen(QColor(40, 40, 40), 1));
+      p->drawLine(band[0], band[1]);
+      p->drawLine(band[3], band[2]);
+      // The value beside the bar, on the side with room for it.
+      const double w = fm.horizontalAdvance(m.text) + 4, h = fm.height();
+      double x = right + 3;
+      if (x + w > plot.right()) x = left - 3 - w;
+      const QRectF caixa(x, plot.top() + 1, w, h);
+      p->setPen(Qt::NoPen);
+      p->setBrush(QColor(255, 255, 255, 230));
+      p->drawRect(caixa);
+      p->setPen(Qt::black);
+      p->drawText(caixa, Qt::AlignCenter, m.text);
+    }
+    p->restore();
+  }
+  const std::vector<Mark>& marks() const { return marks_; }
+
+ private:
+  int category_count() const {
+    for (QAbstractAxis* a : chart_->axes(Qt::Horizontal))
+      if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) return static_cast<int>(c->count());
+    return 0;
+  }
+  QChart* chart_;
+  std::vector<Mark> marks_;
+};
+
+// Labels made distinct: the axis keeps one of equal labels only, so a repeated label (a stand
+// rolling several passes, or the empty places of thinned labels) gets zero-width spaces appended.
+QStringList distinct_labels(const std::vector<std::string>& labels) {
+  QStringList out;
+  for (const auto& c : labels) {
+    QString r = QString::fromStdString(c);
+    while (out.contains(r)) r += QChar(0x200B);
+    out.append(r);
+  }
+  return out;
+}
+
+const char* const kFullLabels = "tov_full_labels";
+
+// The category labels thinned to what fits the plot's width: a label too wide for its slot would
+// be cut to "…"; so only every k-th one is written, whole, over the empty slots beside it.
+void fit_category_labels(QChart* chart) {
+  for (QAbstractAxis* a : chart->axes(Qt::Horizontal)) {
+    auto* cat = qobject_cast<QBarCategoryAxis*>(a);
+    if (!cat) continue;
+    const QVariant full = cat->property(kFullLabels);
+    if (!full.isValid()) continue;
+    std::vector<std::string> labels;
+    for (const QString& l : full.toStringList()) labels.push_back(l.toStdString());
+    if (labels.empty()) continue;
+    const QFontMetricsF fm(cat->labelsFont());
+    std::vector<double> widths;
+    for (const auto& l : labels) widths.push_back(fm.horizontalAdvance(QString::fromStdString(l)));
+    if (chart->plotArea().isEmpty()) continue;
+    // The axis leaves out a label that reaches past either end of the plot.
+    const std::vector<bool> written =
+        shown_labels(widths, chart->plotArea().width() / static_cast<double>(labels.size()), 8, true);
+    const bool all = std::all_of(written.begin(), written.end(), [](bool b) { return b; });
+    const QStringList shown = distinct_labels(thinned_labels(labels, written));
+    cat->setTruncateLabels(all);
+    if (shown == cat->categories()) continue;
+    cat->setCategories(shown);
+    cat->setRange(shown.front(), shown.back());
+  }
+}
+
 }  // namespace
 
 QChart* build_chart(const ChartDescription& d) {
@@ -323,22 +443,19 @@ QChart* build_chart(const ChartDescription& d) {
   if (d.insufficient_data) return chart;
 
   Built b;
+  const std::vector<CutBar> cut = cut_bars(d);
   QAbstractAxis* x_axis = nullptr;
   if (d.type == ChartType::XY) {
     build_xy(chart, d, b);
     x_axis = value_axis(d.x_axis, b.x, true);
   } else {
-    build_categories(chart, d, b);
+    build_categories(chart, d, b, cut);
     auto* cat = new QBarCategoryAxis;
-    // The axis keeps one of equal labels only: a label repeated (a stand rolling several passes)
-    // gets zero-width spaces appended, so every category keeps its own place.
-    QStringList rotulos;
-    for (const auto& c : d.categories) {
-      QString r = QString::fromStdString(c);
-      while (rotulos.contains(r)) r += QChar(0x200B);
-      rotulos.append(r);
-    }
+    const QStringList rotulos = distinct_labels(d.categories);
     cat->append(rotulos);
+    QStringList completos;
+    for (const auto& c : d.categories) completos.append(QString::fromStdString(c));
+    cat->setProperty(kFullLabels, completos);
     cat->setVisible(d.x_axis.visible);
     cat->setGridLineVisible(d.x_axis.grid);
     if (!d.x_axis.title.empty()) {
@@ -367,6 +484,23 @@ QChart* build_chart(const ChartDescription& d) {
     s->attachAxis(x_axis);
     s->attachAxis(y2);
   }
+  if (!cut.empty()) {
+    std::vector<CutMarks::Mark> marks;
+    for (const CutBar& c : cut)
+      for (QAbstractSeries* s : chart->series())
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
+          const QList<QBarSet*> sets = bars->barSets();
+          for (int k = 0; k < sets.size(); ++k)
+            if (sets[k]->objectName() == QString::number(c.series)) {
+              const Axis a = shown_value_axis(d, d.series[c.series].secondary_axis);
+              marks.push_back({bars, k, static_cast<int>(c.row), a.max.value_or(0),
+                               QString::fromStdString(cut_bar_text(c.value))});
+            }
+        }
+    new CutMarks(chart, std::move(marks));  // the chart owns it
+  }
+  if (d.type == ChartType::Categories)
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { fit_category_labels(chart); });
   return chart;
 }
 
@@ -378,6 +512,8 @@ void draw_chart(QPainter& painter, const QRectF& target, const ChartDescription&
   scene.addItem(chart);  // the scene owns it
   const QRectF area(QPointF(0, 0), layout_size);
   chart->setGeometry(area);
+  if (chart->layout()) chart->layout()->activate();
+  fit_category_labels(chart);
   if (chart->layout()) chart->layout()->activate();
   scene.setSceneRect(area);
   painter.save();
@@ -450,6 +586,8 @@ bool same_bars(const ChartDescription& a, const ChartDescription& b) {
 bool ChartView::update_in_place(const ChartDescription& d) {
   QChart* chart = view_->chart();
   if (!chart || !has_chart_ || !same_bars(shown_, d)) return false;
+  // Cut bars carry marks of their own: such a chart is built anew.
+  if (!cut_bars(shown_).empty() || !cut_bars(d).empty()) return false;
   std::vector<QBarSet*> sets(d.series.size(), nullptr);
   for (QAbstractSeries* s : chart->series())
     if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
@@ -467,6 +605,7 @@ bool ChartView::update_in_place(const ChartDescription& d) {
     if (auto* v = qobject_cast<QValueAxis*>(a)) {
       const Axis x = shown_value_axis(d, a->alignment() == Qt::AlignRight);
       if (x.min && x.max) v->setRange(*x.min, *x.max > *x.min ? *x.max : *x.min + 1);
+      if (x.tick_count >= 2) v->setTickCount(x.tick_count);
     }
   return true;
 }

@@ -35,9 +35,8 @@ TEST(GraficosParametros, FaixaDeRazao) {
     double maior, passo, deslocamento, maximo, divisoes;
   } casos[] = {{0.4, 0.2, 0.4, 0.6, 3}, {0.93, 0.2, 0.4, 1.6, 8}, {1.2, 0.2, 0.4, 1.6, 8}, {4.2, 0.2, 0.4, 4.6, 23},
                {4.8, 0.2, 0.4, 5, 25},  {1.8, 0.5, 0.5, 3, 6},    {4.6, 0.5, 0.5, 5, 10},
-               // Above 5 the scale reaches past the value, on at most 10 divisions of 1, 2 or 5 x 10^n.
-               {5.0, 0.2, 0.4, 5, 25},  {5.2, 0.5, 0.5, 6, 6},    {7.3, 0.2, 0.4, 8, 8},   {7.3, 0.5, 0.5, 8, 8},
-               {162.9, 0.5, 0.5, 180, 9}, {100, 0.2, 0.4, 120, 6}};
+               // An outlier above 5 leaves the range at 0 to 5: its bar is drawn cut.
+               {5.0, 0.2, 0.4, 5, 25},  {5.2, 0.5, 0.5, 5, 10},   {7.3, 0.2, 0.4, 5, 25},  {162.9, 0.5, 0.5, 5, 10}};
   for (const auto& k : casos) {
     const EscalaValores e = escala_razao({0.1, k.maior}, k.passo, k.deslocamento);
     EXPECT_EQ(e.minimo, 0);

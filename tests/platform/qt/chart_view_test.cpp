@@ -178,8 +178,9 @@ TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
   EXPECT_NE(page.pixelColor(600, 450), QColor(Qt::yellow));
 }
 
-// Bars grow from zero: an axis that carries bars shows 0 whatever its manual ends, also when a
-// chart of the same shape takes new values in place; an axis of lines keeps its manual range.
+// Bars grow from zero: an axis that carries bars shows 0 whatever its manual ends, and steps by a
+// round number from there, also when a chart of the same shape takes new values in place; an axis
+// of lines keeps its manual range.
 TEST(ChartView, BarsAlwaysGrowFromZero) {
   auto grafico = [](SeriesStyle estilo, bool secundario, double baixo, double alto) {
     ChartDescription d;
@@ -199,7 +200,7 @@ TEST(ChartView, BarsAlwaysGrowFromZero) {
     bool secundario;
     double baixo, alto, min_mostrado, max_mostrado;
   } casos[] = {
-      {SeriesStyle::Bars, false, 90, 105, 0, 105},   {SeriesStyle::Bars, true, 500, 1500, 0, 1500},
+      {SeriesStyle::Bars, false, 90, 105, 0, 120},   {SeriesStyle::Bars, true, 500, 1500, 0, 1500},
       {SeriesStyle::Bars, false, -20, -5, -20, 0},   {SeriesStyle::Bars, false, 0, 5, 0, 5},
       {SeriesStyle::Bars, false, -5, 10, -5, 10},    {SeriesStyle::Line, false, 90, 105, 90, 105},
   };
