@@ -732,24 +732,27 @@ TEST_F(CarregaProjeto, GaiolaSemLinhaDePasseGuardaAsCopiasDoEquipamento) {
   const char* const colunas[] = {"nome_da_gaiola",     "numero_de_veios",     "material_cilindros",
                                  "diametro_pescoco_cilindros", "tipo_de_mancal", "torque_vazio_gaiola",
                                  "fator_de_torque",    "tempo_passe_seguinte"};
+  // The stand's columns as stored: a whole number as itself, a text in quotes.
   const auto gaiola = [&](const char* nome) {
     DbConnection db;
     db.open(caminho);
     auto rs = db.open_rowset("select * from gaiolas where nome_da_gaiola = ?", {DbValue(nome)});
-    std::vector<DbValue> v;
-    for (const char* c : colunas) v.push_back(rs.field(c));
+    std::vector<std::string> v;
+    for (const char* c : colunas) {
+      const DbValue& x = rs.field(c);
+      v.push_back(x.is_integer() ? x.to_text() : "'" + x.to_text() + "'");
+    }
     return v;
   };
-  const std::vector<DbValue> c6{DbValue("C6"), DbValue(3), DbValue("4"), DbValue("321"),
-                                DbValue("3"),  DbValue("7,5"), DbValue("88"), DbValue("1,25")};
+  const std::vector<std::string> c6{"'C6'", "3", "'4'", "'321'", "'3'", "'7,5'", "'88'", "'1,25'"};
   for (int vez = 1; vez <= 2; ++vez) {
     Projeto prj;
     carrega(prj);  // the load ends with a save
     prj.conexao_projeto->close();
     EXPECT_EQ(gaiola("C6"), c6) << vez;
-    const std::vector<DbValue> c5 = gaiola("C5");
-    EXPECT_EQ(c5[1], DbValue(0)) << vez;  // "dois" cannot go back into an integer column
-    EXPECT_EQ(c5[2], DbValue("5")) << vez;
+    const std::vector<std::string> c5 = gaiola("C5");
+    EXPECT_EQ(c5[1], "0") << vez;  // "dois" cannot go back into an integer column
+    EXPECT_EQ(c5[2], "'5'") << vez;
   }
 }
 
