@@ -90,9 +90,9 @@ class ChavesGaiolas {
   std::array<std::unique_ptr<Lista>, kMaxGaiolas + 1> listas_;
 };
 
-// The stand block of a train: one array per field, indexed by stand 1..50.
-// A stand's copies of its first pass's equipment in table gaiolas, as a file holds them (each empty
-// when not read, or when the column would not take the value back).
+// A stand's copies of its first pass's equipment in table gaiolas, as a file holds them: each
+// empty when it was not read, or when its column would not take the value back (a file made
+// elsewhere).
 struct EquipamentoGaiolaLido {
   std::optional<Valor> numero_de_veios;
   std::optional<Valor> material_cilindros;
@@ -102,7 +102,7 @@ struct EquipamentoGaiolaLido {
   std::optional<Valor> fator_de_torque;
   std::optional<Valor> tempo_passe_seguinte;
 };
-
+// The stand block of a train: one array per field, indexed by stand 1..50.
 struct RegistroGaiolas {
   // Every stand empty: texts and keys "", numbers 0, the stored values the empty text (as
   // limpa_projeto leaves them).

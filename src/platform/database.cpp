@@ -868,6 +868,11 @@ void DbConnection::checkpoint() {
 
 void DbConnection::copy_to(const std::string& target) {
   sqlite3* db = impl_->handle();
+  // The file itself is never the target: it would be emptied, and its descriptor closed.
+  struct stat own {}, other {};
+  if (::stat(path_.c_str(), &own) == 0 && ::stat(target.c_str(), &other) == 0 && own.st_dev == other.st_dev &&
+      own.st_ino == other.st_ino)
+    throw DbError(DbErrorKind::CannotOpen, "cannot copy " + path_ + " onto itself");
   checkpoint();
   // A read transaction keeps other writers from changing the file while it is copied.
   impl_->exec("BEGIN");
