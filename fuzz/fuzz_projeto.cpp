@@ -16,10 +16,14 @@
 //   - across the first open of an accepted file, a stand's name, rolls and motor stay with its
 //     train and stand number, and a pass keeps its key: the keys a stand holds in idpasse (positions
 //     1 to its pass count, each once) are saved again at the same positions; and, when only the
-//     aimed damage below was done, a key the program kept stays on the per-pass row it stood on.
+//     aimed damage below was done, a key the program kept stays on the per-pass row it stood on,
+//     and a stand without passes or keys keeps its copies of the equipment in gaiolas;
+//   - when only the aimed damage was done and a per-pass table no longer lines up with its partner
+//     by the pass keys, the file is refused, unchanged and with nothing left beside it.
 // A share of the cases gets damage aimed at the order of the rows: a train's stands stored out of
-// order or their numbers swapped, a row missing from a per-pass table, stands without a pass count,
-// idpasse emptied.
+// order or their numbers swapped, a row missing from a per-pass table, a row of a per-pass table
+// moved to its end or lost with another doubled (the count kept), stands without a pass count or
+// without passes and keys, idpasse emptied.
 // It prints the count of each outcome, the distinct findings and the seeds of failing cases, and
 // exits 0.
 
@@ -79,6 +83,8 @@ enum Desfecho {
   kGaiolaTrocada,     // a stand's name, rolls or motor moved to another stand number
   kChavePerdida,      // a pass lost or changed its key across an open
   kPasseMudouDeLinha, // a pass key moved to another per-pass row across an open
+  kDesalinhadoAceito, // per-pass tables out of line by their keys were opened
+  kCopiasPerdidas,    // a stand without passes lost its copies of the equipment across an open
   kNumDesfechos
 };
 
@@ -98,6 +104,8 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA gaiola trocou de número (nome, cilindros ou motor)",
     "FALHA passe perdeu a chave na abertura",
     "FALHA passe mudou de linha nas tabelas por passe",
+    "FALHA tabelas por passe desalinhadas pelas chaves foram abertas",
+    "FALHA gaiola sem passes perdeu as cópias do equipamento",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -468,6 +476,65 @@ std::string confere_linhas_das_chaves(const std::vector<std::string>& antes, con
   return "";
 }
 
+// A stand's copies of its first pass's equipment in gaiolas.
+const char* const kCopiasEquipamento[] = {"numero_de_veios",    "material_cilindros", "diametro_pescoco_cilindros",
+                                          "tipo_de_mancal",     "torque_vazio_gaiola", "fator_de_torque",
+                                          "tempo_passe_seguinte"};
+
+// A pass count that gives a stand no pass: Null, or a text whose leading number is not above 0.
+bool sem_passes(const CelulaArquivo& c) {
+  if (c.tipo == SQLITE_NULL) return true;
+  const char* t = c.texto.c_str();
+  while (*t == ' ') ++t;
+  char* fim = nullptr;
+  const double n = std::strtod(t, &fim);
+  return fim == t || !(n > 0);
+}
+
+// The copies of the equipment of each stand by its numbers (a pair given twice left out); with
+// `so_sem_passes`, only the stands without passes and without a row in idpasse.
+std::map<NumeroGaiola, std::vector<CelulaArquivo>> copias_do_equipamento(const std::string& caminho,
+                                                                        bool so_sem_passes) {
+  std::map<NumeroGaiola, std::vector<CelulaArquivo>> r;
+  std::string sql = "select numero_do_trem, numero_da_gaiola, numero_passes, (select count(*) from idpasse where "
+                    "numerotrem = gaiolas.numero_do_trem and numerogaiola = gaiolas.numero_da_gaiola)";
+  for (const char* c : kCopiasEquipamento) sql += std::string(", \"") + c + "\"";
+  sql += " from gaiolas order by rowid";
+  std::vector<std::vector<CelulaArquivo>> linhas;
+  if (!consulta(caminho, sql, linhas)) return r;
+  std::set<NumeroGaiola> repetidas;
+  for (const auto& l : linhas) {
+    NumeroGaiola n;
+    if (!inteiro_da_celula(l[0], n.first) || !inteiro_da_celula(l[1], n.second)) continue;
+    if (!r.emplace(n, std::vector<CelulaArquivo>(l.begin() + 4, l.end())).second) repetidas.insert(n);
+    if (so_sem_passes && !(sem_passes(l[2]) && l[3].texto == "0")) repetidas.insert(n);
+  }
+  for (const NumeroGaiola& n : repetidas) r.erase(n);
+  return r;
+}
+
+// Each stand without passes holds the copies of the equipment it held before the open.
+std::string confere_copias(const std::map<NumeroGaiola, std::vector<CelulaArquivo>>& antes,
+                           const std::string& depois_caminho) {
+  const auto depois = copias_do_equipamento(depois_caminho, false);
+  for (const auto& [n, copias] : antes) {
+    const auto d = depois.find(n);
+    if (d == depois.end()) continue;  // the stand is gone: told by the stand check
+    for (std::size_t c = 0; c < copias.size(); ++c)
+      if (!(d->second[c] == copias[c]))
+        return "trem " + std::to_string(n.first) + " gaiola " + std::to_string(n.second) + " " +
+               kCopiasEquipamento[c] + ": '" + copias[c].texto + "' antes, '" + d->second[c].texto + "' depois";
+  }
+  return "";
+}
+
+// Nothing beside a file: no log, no log index, no journal.
+bool nada_ao_lado(const std::string& caminho) {
+  for (const char* sufixo : {"-wal", "-shm", "-journal"})
+    if (fs::exists(caminho + sufixo)) return false;
+  return true;
+}
+
 // ---- Damage by SQL on the saved file -----------------------------------------------------------
 
 struct Tabela {
@@ -722,7 +789,7 @@ std::string dano_dirigido(Banco& b, Rng& rng) {
   std::string erro;
   auto resultado = [&](const std::string& o_que, bool ok) { return o_que + (ok ? "" : "  [falhou: " + erro + "]"); };
   const std::string trem = std::to_string(1 + sorteia(rng, 3));
-  switch (sorteia(rng, 6)) {
+  switch (sorteia(rng, 7)) {
     case 0: {
       // The train's first stored stand row moves to the end: stored 2, 3, ..., 1.
       const std::string primeira =
@@ -770,9 +837,82 @@ std::string dano_dirigido(Banco& b, Rng& rng) {
       return resultado(std::string(todas ? "toda gaiola" : "uma gaiola") + " com numero_passes = " + contagem,
                        b.executa("update gaiolas set numero_passes = " + contagem + onde, nullptr, erro));
     }
+    case 5: {
+      // A stand saved without passes: no pass count and no keys.
+      const std::string gaiola = "(select rowid from gaiolas order by random() limit 1)";
+      std::int64_t rowid = -1;
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(b.db(), ("select " + gaiola).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+          sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+        rowid = sqlite3_column_int64(st, 0);
+      sqlite3_finalize(st);
+      if (rowid < 0) return "nenhuma gaiola para deixar sem passes";
+      const std::string r = std::to_string(rowid);
+      return resultado("gaiola rowid " + r + " sem passes nem chaves",
+                       b.executa("delete from idpasse where exists (select 1 from gaiolas g where g.rowid = " + r +
+                                     " and g.numero_do_trem = idpasse.numerotrem and "
+                                     "g.numero_da_gaiola = idpasse.numerogaiola)",
+                                 nullptr, erro) &&
+                           b.executa("update gaiolas set numero_passes = '0' where rowid = " + r, nullptr, erro));
+    }
     default:
       return resultado("idpasse esvaziada", b.executa("delete from idpasse", nullptr, erro));
   }
+}
+
+// The pass key (column e20 of an equipment table, p30 of a groove table) of each row of a table in
+// stored order ("" for a row without a plain key), with the rows' ids.
+std::vector<std::string> chaves_da_coluna(Banco& b, const std::string& tabela, const char* coluna,
+                                          std::vector<std::int64_t>* rowids = nullptr) {
+  std::vector<std::string> r;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(b.db(), ("select rowid, " + std::string(coluna) + " from " + tabela + " order by rowid").c_str(),
+                         -1, &st, nullptr) != SQLITE_OK)
+    return r;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(st, 1);
+    const std::string c = t ? reinterpret_cast<const char*>(t) : "";
+    const bool simples = sqlite3_column_type(st, 1) == SQLITE_TEXT && c.size() >= 3 && c.size() <= 6 && c[0] != '0' &&
+                         std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; });
+    r.push_back(simples ? c : "");
+    if (rowids) rowids->push_back(sqlite3_column_int64(st, 0));
+  }
+  sqlite3_finalize(st);
+  return r;
+}
+
+// A row of a per-pass table whose pass key its partner table holds on the same row either moves to
+// the table's end, or stays while another row is lost and this one is doubled at the end: the table
+// keeps its count but no longer lines up with its partner. `feito` tells whether it was done.
+std::string dano_linha_fora_do_lugar(Banco& b, Rng& rng, bool& feito) {
+  feito = false;
+  static const char* const kPares[][2] = {{"Equip", "passe"}, {"Equip1", "passe1"}};
+  const int par = sorteia(rng, 2);
+  const int lado = sorteia(rng, 2);
+  const std::string tabela = kPares[par][lado];
+  std::vector<std::int64_t> equip_rowids, passe_rowids;
+  const std::vector<std::string> e = chaves_da_coluna(b, kPares[par][0], "e20", &equip_rowids);
+  const std::vector<std::string> p = chaves_da_coluna(b, kPares[par][1], "p30", &passe_rowids);
+  const std::vector<std::int64_t>& rowids = lado == 0 ? equip_rowids : passe_rowids;
+  std::vector<std::size_t> candidatas;  // rows but the last, keyed alike in both tables
+  for (std::size_t i = 0; i + 1 < std::min(e.size(), p.size()); ++i)
+    if (!e[i].empty() && e[i] == p[i]) candidatas.push_back(i);
+  if (candidatas.empty()) return "nenhuma linha com a mesma chave em " + std::string(kPares[par][0]) + " e " + kPares[par][1];
+  const std::size_t i = candidatas[static_cast<std::size_t>(sorteia(rng, static_cast<int>(candidatas.size())))];
+  const std::string r = std::to_string(rowids[i]);
+  const std::string linha = "linha " + std::to_string(i + 1) + " de " + tabela + " (chave " + e[i] + ")";
+  std::string erro;
+  if (chance(rng, 0.5)) {
+    feito = b.executa("update " + tabela + " set rowid = (select max(rowid) + 1 from " + tabela + ") where rowid = " + r,
+                      nullptr, erro);
+    return linha + " movida para o fim" + (feito ? "" : "  [falhou: " + erro + "]");
+  }
+  std::size_t x = static_cast<std::size_t>(sorteia(rng, static_cast<int>(rowids.size())));
+  if (x == i) x = (x + 1) % rowids.size();
+  feito = b.executa("delete from " + tabela + " where rowid = " + std::to_string(rowids[x]), nullptr, erro) &&
+          b.executa("insert into " + tabela + " select * from " + tabela + " where rowid = " + r, nullptr, erro);
+  return "linha " + std::to_string(x + 1) + " de " + tabela + " apagada e a " + linha + " repetida no fim" +
+         (feito ? "" : "  [falhou: " + erro + "]");
 }
 
 // One random change to the bytes of the file.
@@ -901,10 +1041,8 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
     prj->conexao_projeto->close();
   }
-  // Where each pass key stood before the damage, for the cases damaged only by the aimed changes.
-  std::vector<std::string> chaves_por_linha[2];
-  for (int i = 0; i < 2; ++i) chaves_por_linha[i] = chaves_das_linhas(caminho, i == 0 ? "Equip" : "Equip1");
   bool so_dirigido = false;
+  bool desalinhado = false;  // a per-pass table put out of line with its partner by the aimed damage
   {
     Banco b(caminho);
     // Half the time the file is damaged as another program would write it, past the column checks.
@@ -915,6 +1053,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
       // Damage aimed at the order of the rows, alone or with one random change.
       const int n = 1 + sorteia(rng, 3);
       for (int i = 0; i < n; ++i) envia(fd, 'M', dano_dirigido(b, rng));
+      if (chance(rng, 0.3)) envia(fd, 'M', dano_linha_fora_do_lugar(b, rng, desalinhado));
       so_dirigido = true;
       if (chance(rng, 0.3)) envia(fd, 'M', dano_sql(b, rng)), so_dirigido = false;
     } else {
@@ -939,17 +1078,24 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
   };
 
+  // Where each pass key stands before the open, for the cases damaged only by the aimed changes.
+  std::vector<std::string> chaves_por_linha[2];
+  for (int i = 0; i < 2; ++i) chaves_por_linha[i] = chaves_das_linhas(caminho, i == 0 ? "Equip" : "Equip1");
+  const bool deve_recusar = so_dirigido && desalinhado;
+
   // First open, as the main window does it: an error raised is shown and the file is refused.
   const std::string antes = le_arquivo(caminho);
   // The stands and keys before the open, read from a copy so that the file itself is not touched.
   Gaiolas gaiolas_antes;
   std::map<NumeroGaiola, std::vector<std::string>> chaves_antes;
+  std::map<NumeroGaiola, std::vector<CelulaArquivo>> copias_antes;  // stands without passes or keys
   {
     const std::string copia = pasta.arquivo("antes.tov");
     escreve_bytes(copia, antes);
     gaiolas_antes = gaiolas_do_arquivo(copia);
     bool lida = false;
     chaves_antes = chaves_do_arquivo(copia, lida);
+    copias_antes = copias_do_equipamento(copia, true);
     fs::remove(copia);
   }
   auto prj = std::make_unique<Projeto>();
@@ -960,6 +1106,8 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     if (calculo_lancou) return detalhe = std::string("na abertura: ") + e.what(), kExcecaoCalculo;
     detalhe = e.what();
     if (le_arquivo(caminho) != antes) return detalhe = "recusado por erro (" + detalhe + ")", kRecusadoAlterado;
+    if (deve_recusar && !nada_ao_lado(caminho))
+      return detalhe = "recusado por erro (" + detalhe + "), com um arquivo ao lado", kRecusadoAlterado;
     return kRecusadoErro;
   } catch (...) {
     return detalhe = "abertura", kExcecaoEstranha;
@@ -968,6 +1116,8 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     if (le_arquivo(caminho) != antes) return detalhe = "formato inválido", kRecusadoAlterado;
     return kRecusadoFormato;
   }
+  if (deve_recusar) return detalhe = "a abertura terminou em " + std::to_string(static_cast<int>(a.resultado)),
+                    kDesalinhadoAceito;
   if (a.resultado == ResultadoAbertura::SemDados) return kSemDados;
 
   // Calculate and save, close; then the whole cycle again on the saved file.
@@ -1007,13 +1157,17 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
       bool gaiola_trocada = false;
       detalhe = confere_gaiolas_e_chaves(gaiolas_antes, chaves_antes, caminho, gaiola_trocada);
       if (!detalhe.empty()) return gaiola_trocada ? kGaiolaTrocada : kChavePerdida;
-      // The aimed damage moves no pass row: a key the program kept is on the row it stood on.
-      if (so_dirigido)
+      // Across the open a key the program kept is on the row it stood on, and a stand without passes
+      // keeps the copies of the equipment it had.
+      if (so_dirigido) {
         for (int i = 0; i < 2; ++i) {
           const char* tabela = i == 0 ? "Equip" : "Equip1";
           detalhe = confere_linhas_das_chaves(chaves_por_linha[i], chaves_das_linhas(caminho, tabela), tabela);
           if (!detalhe.empty()) return kPasseMudouDeLinha;
         }
+        detalhe = confere_copias(copias_antes, caminho);
+        if (!detalhe.empty()) return kCopiasPerdidas;
+      }
     }
   }
   if (ciclos[0] != ciclos[1]) return detalhe = primeira_diferenca(ciclos[0], ciclos[1]), kCiclosDiferem;

@@ -105,15 +105,6 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
                              platform::DbConnection* aberta) {
   std::error_code ec;
   if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
-  // Edits of an open project may still sit in its log beside the file: move them into the file
-  // first, so that the byte copy holds every saved edit.
-  if (aberta && aberta->is_open()) {
-    try {
-      aberta->checkpoint();
-    } catch (const std::exception& e) {
-      throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.what()));
-    }
-  }
 
   const fs::path alvo = fs::absolute(destino, ec);
   std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();
@@ -125,12 +116,23 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
   ::close(fd);
   const std::string temporario(nome.data());
   try {
-    fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing);
+    // The file is read through a connection, never beside one: the open project's connection when
+    // it holds `origem` (its logged edits are moved into the file first), else one of the copy's own.
+    platform::DbConnection propria;
+    platform::DbConnection* fonte = aberta;
+    if (!fonte || !fonte->is_open() || !fs::equivalent(fonte->path(), origem, ec)) {
+      propria.open(origem);
+      fonte = &propria;
+    }
+    fonte->copy_to(temporario);
     fs::permissions(temporario, fs::status(origem).permissions());
     fs::rename(temporario, alvo);
   } catch (const fs::filesystem_error& e) {
     fs::remove(temporario, ec);
     throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.code().message()));
+  } catch (const std::exception& e) {
+    fs::remove(temporario, ec);
+    throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.what()));
   }
 }
 

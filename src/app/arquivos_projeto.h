@@ -55,9 +55,9 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
 
 // Copies the project file to `destino`, replacing a file of that name: the copy is written beside
 // the target under a unique name and then renamed over it, so the target is always whole. Copying a
-// file onto itself does nothing. `aberta`, the connection holding `origem` open, if any, has its
-// logged edits moved into the file before the copy. Raises std::runtime_error when the copy cannot
-// be made.
+// file onto itself does nothing. The file is read through `aberta`, the connection holding `origem`
+// open, if any (its logged edits are moved into the file before the copy), else through a
+// connection of its own. Raises std::runtime_error when the copy cannot be made.
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
 
@@ -66,5 +66,6 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
 // Copies into `destino` (created when missing) every project file (*.tov) of `origem` that
 // `destino` does not hold yet; a file of that name already there is never touched, whatever it
 // holds. Each copy appears whole or not at all. Returns the names copied, sorted. A missing
-// `origem` copies nothing; a file that cannot be copied is skipped. Never raises.
+// `origem` copies nothing; a file that cannot be copied is skipped. Never raises. The files are
+// copied as bytes, so this runs at start-up only, before any project file is open.
 std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino);

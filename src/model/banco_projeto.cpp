@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,45 @@ void confere_tabelas_de_passes(DbConnection& db) {
   for (int i = 0; i < 4; ++i)
     motivo += std::string(i ? "," : "") + " " + tabelas[i] + " tem " + std::to_string(linhas[i]);
   falha(motivo);
+}
+
+// The rows, counted from 1 in stored order, that hold each pass key in a column of a table.
+std::map<std::string, std::vector<int>> linhas_das_chaves(DbConnection& db, const char* tabela, const char* coluna) {
+  std::map<std::string, std::vector<int>> linhas;
+  DbRowSet rs = db.open_rowset(std::string("select ") + coluna + " from " + tabela + " order by rowid");
+  int r = 1;
+  for (rs.move_first(); !rs.eof(); rs.move_next(), ++r) {
+    std::string chave = rs.field_at(0).to_text();
+    chave.erase(0, chave.find_first_not_of(" \t"));
+    chave.erase(chave.find_last_not_of(" \t") + 1);
+    if (chave_definida(chave)) linhas[chave].push_back(r);
+  }
+  return linhas;
+}
+
+// A pass key stands in both rows of its pass: e20 of the equipment row and, copied when the key is
+// given out, p30 of the groove row. Row counts that agree do not make the rows agree: a table that
+// lost a row in the middle and had another moved or doubled to its end pairs every later pass's
+// equipment with the next pass's groove. A key that the two tables hold on different rows shows
+// that, and the file is refused before anything is read into the project. A key found in one
+// column only (a groove row without the copy, or a copy left from a key discarded since) tells
+// nothing and is passed over.
+void confere_chaves_das_tabelas(DbConnection& db, const char* equip, const char* passe) {
+  const auto no_passe = linhas_das_chaves(db, passe, "p30");
+  if (no_passe.empty()) return;
+  const auto no_equip = linhas_das_chaves(db, equip, "e20");
+  const auto lista = [](const std::vector<int>& linhas) {
+    std::string t;
+    for (std::size_t i = 0; i < linhas.size(); ++i) t += (i ? ", " : "") + std::to_string(linhas[i]);
+    return t;
+  };
+  for (const auto& [chave, linhas_equip] : no_equip) {
+    const auto p = no_passe.find(chave);
+    if (p == no_passe.end() || p->second == linhas_equip) continue;
+    falha(std::string("as tabelas ") + equip + " e " + passe + " não se alinham pelas chaves dos passes: a chave " +
+          chave + " está na linha " + lista(linhas_equip) + " de " + equip + " e na linha " + lista(p->second) +
+          " de " + passe);
+  }
 }
 
 // Steps 2 and 3: the equipment tables.
@@ -346,6 +386,19 @@ void le_trens(Projeto& prj, DbConnection& db) {
       for (const auto& [coluna, campo] : como_estao) {
         const Valor& v = gaiolas.field(coluna);
         if (!v.is_null()) (*campo)[s] = v;
+      }
+      // The stand's copies of its first pass's equipment, for a stand without a pass row to take
+      // them from again: kept as stored, each that the column would take back.
+      EquipamentoGaiolaLido& lido = g.equipamento_lido[s];
+      for (const auto& [coluna, campo] : {std::pair{"numero_de_veios", &lido.numero_de_veios},
+                                          std::pair{"material_cilindros", &lido.material_cilindros},
+                                          std::pair{"diametro_pescoco_cilindros", &lido.diametro_pescoco_cilindros},
+                                          std::pair{"tipo_de_mancal", &lido.tipo_de_mancal},
+                                          std::pair{"torque_vazio_gaiola", &lido.torque_vazio_gaiola},
+                                          std::pair{"fator_de_torque", &lido.fator_de_torque},
+                                          std::pair{"tempo_passe_seguinte", &lido.tempo_passe_seguinte}}) {
+        const int i = gaiolas.column_index(coluna);
+        if (i >= 0 && db.accepts("gaiolas", coluna, gaiolas.field_at(i))) *campo = gaiolas.field_at(i);
       }
       confere_numero_da_gaiola(g.numero_passes[s], kMaxPasses, "numero_passes", t, s);
       confere_numero_da_gaiola(g.numero_primeiro_passe[s], kMaxNumeroPasse, "numero_primeiro_passe", t, s);
@@ -587,6 +640,8 @@ void carrega_projeto(Projeto& prj) {
                                "gaiolas", "motores", "blocos", "idpasse"})
       if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
     confere_tabelas_de_passes(db);
+    confere_chaves_das_tabelas(db, "equip", "passe");
+    confere_chaves_das_tabelas(db, "equip1", "passe1");
 
     le_geral(prj, db);
     le_equip(prj, db, "equip", prj.dados_equip, true);
@@ -683,12 +738,20 @@ void grava_projeto(Projeto& prj) {
                            });
     const RegistroGaiolas& g = trem.gaiolas;
     for (int s = 1; s <= std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas); ++s) {
-      // The stand's equipment, from the row of its first pass (rolled, else parked, else row 0).
+      // The stand's equipment, from the row of its first pass (rolled, else parked). A stand whose
+      // first pass has no row (no passes, or a key no row holds) keeps the copies the file held; one
+      // not read from a file takes row 0's.
       const std::string& chave = g.id_passes[s][1];
-      const std::array<Celula, kColunasEquip + 1>* e = &prj.dados_equip[0];
+      const std::array<Celula, kColunasEquip + 1>* e = nullptr;
       if (int r = indice_do_id_passe(prj, chave)) e = &prj.dados_equip[r];
       else if (int r1 = indice_do_id_passe1(prj, chave)) e = &prj.dados_equip1[r1];
+      const EquipamentoGaiolaLido& lido = g.equipamento_lido[s];
+      const bool sem_linha = e == nullptr;
+      if (sem_linha) e = &prj.dados_equip[0];
       const auto inicial = [&](int c) { return platform::leading_number((*e)[c]); };
+      const auto copia = [&](const std::optional<Valor>& guardado, Valor da_linha) {
+        return sem_linha && guardado ? *guardado : da_linha;
+      };
 
       gaiolas.push_back({
                                    {"nome_da_gaiola", g.nome_da_gaiola[s]},
@@ -709,13 +772,13 @@ void grava_projeto(Projeto& prj) {
                                    {"perdacaixa", valor_gaiola(g.perdacaixa[s], d)},
                                    {"numero_da_gaiola", Valor(s)},
                                    {"numero_do_trem", Valor(t)},
-                                   {"numero_de_veios", Valor(platform::saturated_integer<std::int64_t>(platform::round_half_even(inicial(2))))},
-                                   {"material_cilindros", texto_numero(inicial(7), d)},
-                                   {"diametro_pescoco_cilindros", texto_numero(inicial(8), d)},
-                                   {"tipo_de_mancal", texto_numero(inicial(9), d)},
-                                   {"torque_vazio_gaiola", (*e)[10].texto()},
-                                   {"fator_de_torque", (*e)[14].texto()},
-                                   {"tempo_passe_seguinte", (*e)[13].texto()},
+                                   {"numero_de_veios", copia(lido.numero_de_veios, Valor(platform::saturated_integer<std::int64_t>(platform::round_half_even(inicial(2)))))},
+                                   {"material_cilindros", copia(lido.material_cilindros, texto_numero(inicial(7), d))},
+                                   {"diametro_pescoco_cilindros", copia(lido.diametro_pescoco_cilindros, texto_numero(inicial(8), d))},
+                                   {"tipo_de_mancal", copia(lido.tipo_de_mancal, texto_numero(inicial(9), d))},
+                                   {"torque_vazio_gaiola", copia(lido.torque_vazio_gaiola, (*e)[10].texto())},
+                                   {"fator_de_torque", copia(lido.fator_de_torque, (*e)[14].texto())},
+                                   {"tempo_passe_seguinte", copia(lido.tempo_passe_seguinte, (*e)[13].texto())},
                                });
     }
   }

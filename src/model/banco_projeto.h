@@ -52,7 +52,8 @@ void abre_banco_projeto(Projeto& prj);
 // stand that the save would drop: trains go by their numero_do_trem, 1 to numero_de_trens, each
 // once; stands by the train number they carry, numero_de_gaiolas of them, each in the place of its
 // numero_da_gaiola (1 to numero_de_gaiolas, each once). A file whose per-pass tables do not line up
-// (each must hold the 50 rows a save writes, or all four none) is refused too.
+// is refused too: each must hold the 50 rows a save writes (or all four none), and a pass key that
+// an equipment table (e20) and its groove table (p30) both hold must stand on the same rows in both.
 void carrega_projeto(Projeto& prj);
 
 // Deletes every row of the twelve project tables and writes them again from memory, in one

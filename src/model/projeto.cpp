@@ -95,6 +95,7 @@ void limpa_projeto(Projeto& prj) {
       g.numero_da_gaiola[s] = 0;
       g.tipo_da_gaiola[s].clear();
       for (auto* campo : campos_valor(g)) (*campo)[s] = texto_vazio();
+      g.equipamento_lido[s] = {};
     }
     g.id_passes.limpa();
   }

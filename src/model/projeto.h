@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ class ChavesGaiolas {
   std::array<std::unique_ptr<Lista>, kMaxGaiolas + 1> listas_;
 };
 
+// A stand's copies of its first pass's equipment in table gaiolas, as a file holds them: each
+// empty when it was not read, or when its column would not take the value back (a file made
+// elsewhere).
+struct EquipamentoGaiolaLido {
+  std::optional<Valor> numero_de_veios;
+  std::optional<Valor> material_cilindros;
+  std::optional<Valor> diametro_pescoco_cilindros;
+  std::optional<Valor> tipo_de_mancal;
+  std::optional<Valor> torque_vazio_gaiola;
+  std::optional<Valor> fator_de_torque;
+  std::optional<Valor> tempo_passe_seguinte;
+};
 // The stand block of a train: one array per field, indexed by stand 1..50.
 struct RegistroGaiolas {
   // Every stand empty: texts and keys "", numbers 0, the stored values the empty text (as
@@ -114,6 +127,9 @@ struct RegistroGaiolas {
   std::array<Valor, kMaxGaiolas + 1> IDgaiola;
   // Pass keys of each stand's passes, [stand 1..50][position 1..50].
   ChavesGaiolas id_passes;
+  // What the loader read of each stand's equipment copies; the saver writes it back unchanged for a
+  // stand that has no pass row to copy them from.
+  std::array<EquipamentoGaiolaLido, kMaxGaiolas + 1> equipamento_lido;
 };
 
 struct RegistroTrem {

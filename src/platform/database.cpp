@@ -611,7 +611,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
   bool created = false;
   bool had_log = false;
   if (mode == DbOpenMode::Existing) {
-    check_header(path);
+    check_regular_file(path);
     // A log left by a program that ended without closing the file holds committed changes: the
     // engine reads them in; a file refused here keeps its log as it was.
     struct stat st {};
@@ -641,6 +641,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
     static_cast<Impl*>(impl)->missing_collation = collation ? collation : "";
   });
   try {
+    if (!created) check_header(db, path);
     // Every commit waits for the disk: an edit once saved survives a power cut.
     impl_->exec("PRAGMA synchronous = FULL");
     if (created) {
@@ -792,6 +793,19 @@ std::optional<int> DbConnection::column_width(const std::string& table, const st
   return std::nullopt;
 }
 
+bool DbConnection::accepts(const std::string& table, const std::string& column, const DbValue& value) {
+  impl_->handle();
+  try {
+    const TableInfo& t = impl_->table(table);
+    auto it = t.index.find(column);
+    if (it == t.index.end()) return false;
+    impl_->checked(t, t.columns[it->second], value);
+  } catch (const DbError&) {
+    return false;
+  }
+  return true;
+}
+
 void DbConnection::begin() {
   sqlite3* db = impl_->handle();
   if (impl_->depth > 0 && sqlite3_get_autocommit(db)) {  // rolled back by the engine
@@ -850,6 +864,54 @@ void DbConnection::checkpoint() {
   if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, &in_log, &copied) != SQLITE_OK)
     impl_->fail("copying the log into " + path_);
   if (copied < in_log) throw DbError(DbErrorKind::CannotOpen, "the log of " + path_ + " is in use by another connection");
+}
+
+void DbConnection::copy_to(const std::string& target) {
+  sqlite3* db = impl_->handle();
+  // The file itself is never the target: it would be emptied, and its descriptor closed.
+  struct stat own {}, other {};
+  if (::stat(path_.c_str(), &own) == 0 && ::stat(target.c_str(), &other) == 0 && own.st_dev == other.st_dev &&
+      own.st_ino == other.st_ino)
+    throw DbError(DbErrorKind::CannotOpen, "cannot copy " + path_ + " onto itself");
+  checkpoint();
+  // A read transaction keeps other writers from changing the file while it is copied.
+  impl_->exec("BEGIN");
+  struct EndRead {
+    sqlite3* db;
+    ~EndRead() {
+      if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  } end_read{db};
+  impl_->exec("SELECT count(*) FROM sqlite_schema");
+  sqlite3_file* file = nullptr;
+  sqlite3_int64 size = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+      file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    throw DbError("cannot read " + path_);
+  const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) throw DbError(DbErrorKind::CannotOpen, "cannot write " + target + ": " + std::strerror(errno));
+  std::vector<char> buffer(64 * 1024);
+  std::string failure;
+  for (sqlite3_int64 at = 0; at < size && failure.empty();) {
+    const int n = static_cast<int>(std::min<sqlite3_int64>(size - at, static_cast<sqlite3_int64>(buffer.size())));
+    if (file->pMethods->xRead(file, buffer.data(), n, at) != SQLITE_OK) {
+      failure = "cannot read " + path_;
+      break;
+    }
+    for (int done = 0; done < n;) {
+      const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        failure = "cannot write " + target + ": " + std::strerror(errno);
+        break;
+      }
+      done += static_cast<int>(w);
+    }
+    at += n;
+  }
+  if (failure.empty() && ::fsync(out) != 0) failure = "cannot write " + target + ": " + std::strerror(errno);
+  if (::close(out) != 0 && failure.empty()) failure = "cannot write " + target + ": " + std::strerror(errno);
+  if (!failure.empty()) throw DbError(failure);
 }
 
 // ---- DbRowSet ----------------------------------------------------------------------------------

@@ -171,6 +171,8 @@ class DbConnection {
   // Declared width of a varchar column, or nullopt for other types. A missing table or
   // column is a DbError.
   std::optional<int> column_width(const std::string& table, const std::string& column);
+  // Whether append_row would take `value` for the column (false for a missing table or column).
+  bool accepts(const std::string& table, const std::string& column, const DbValue& value);
 
   // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
   // rollback undoes only what was done since its begin.
@@ -183,6 +185,12 @@ class DbConnection {
   // holds them: for a copy of the file made while it is open. A DbError when it cannot (inside a
   // transaction, or another connection reading an older state).
   void checkpoint();
+
+  // Writes the file, with every committed change copied in first (as checkpoint does), byte for
+  // byte into `target` (created, or emptied when it exists), reading it through this connection:
+  // a descriptor of the file opened and closed beside an open connection would drop the locks that
+  // keep its log in place. A DbError when it cannot.
+  void copy_to(const std::string& target);
 
  private:
   friend class DbRowSet;

@@ -3,10 +3,8 @@
 // collation the engine lacks, has damaged pages, or has tables whose own CHECK constraints refuse
 // values this layer writes. Nothing is written to a file while it is checked.
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -24,23 +22,27 @@ using namespace db_interno;
 
 namespace db_interno {
 
-void check_header(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0)
-    throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+void check_regular_file(const std::string& path) {
   struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file");
+}
+
+void check_header(sqlite3* db, const std::string& path) {
+  // The engine's own handle of the file, so that no other descriptor of it is opened and closed.
+  sqlite3_file* file = nullptr;
   unsigned char header[100] = {};
-  ssize_t got = -1;
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (regular) got = ::pread(fd, header, sizeof header, 0);
-  ::close(fd);
-  if (!regular) throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file");
+  sqlite3_int64 size = 0;
+  const bool read = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+                    file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK &&
+                    file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK;
   static const char magic[] = "SQLite format 3";  // followed by a zero byte
   unsigned page = (header[16] << 8) | header[17];
   if (page == 1) page = 65536;
-  bool ok = got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, magic, 16) == 0 &&
-            page >= 512 && (page & (page - 1)) == 0 && st.st_size >= static_cast<off_t>(page) &&
-            (header[18] == 1 || header[18] == 2) && (header[19] == 1 || header[19] == 2);
+  bool ok = read && std::memcmp(header, magic, 16) == 0 && page >= 512 && (page & (page - 1)) == 0 &&
+            size >= static_cast<sqlite3_int64>(page) && (header[18] == 1 || header[18] == 2) &&
+            (header[19] == 1 || header[19] == 2);
   if (!ok) throw DbError(DbErrorKind::NotADatabase, path + " is not a database");
 }
 

@@ -128,9 +128,15 @@ struct TableInfo {
   sqlite3_stmt* select = nullptr;  // rowid and every visible column, in rowid order
 };
 
-// Checks, without writing anything, that the file is a regular file that starts as a SQLite
-// database does.
-void check_header(const std::string& path);
+// A project file is never opened and closed beside the engine: POSIX record locks belong to the
+// process and the file, and closing any descriptor of the file drops every lock the process holds on
+// it, so that another program takes itself for the file's last user, copies the log in and deletes
+// it while this process still writes to it. So a file is looked at in these two steps only.
+// Before the engine opens it: the path names a regular file (looked up without opening it).
+void check_regular_file(const std::string& path);
+// Right after the engine opened it, before anything is read or written: the file starts as a
+// SQLite database does, read through the engine's own handle.
+void check_header(sqlite3* db, const std::string& path);
 
 // The settings of every connection: extended error codes, defensive mode, no trusted schema, no
 // triggers, views or extensions, no double-quoted texts, a busy timeout.

@@ -21,6 +21,7 @@
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/outro_programa.h"
 
 namespace {
 
@@ -203,6 +204,7 @@ TEST(AbreArquivoProjeto, ArquivoAbertoEGravadoDuasVezesFicaIgualOuERecusadoSemMu
       {"Equip sem a primeira linha", "delete from Equip where rowid = (select min(rowid) from Equip);", true, {}},
       {"Equip sem uma linha do meio", "delete from Equip where rowid = (select min(rowid) + 6 from Equip);", true,
        {}},
+      {"Equip com a linha 9 no fim, ainda 50 linhas", "update Equip set rowid = 51 where rowid = 9;", true, {}},
       {"toda gaiola com 0 passes", "update gaiolas set numero_passes = '0';", false,
        [](const Projeto& prj, const Projeto& exemplo) {
          // No key is drawn, none written over a pass row.
@@ -227,6 +229,7 @@ TEST(AbreArquivoProjeto, ArquivoAbertoEGravadoDuasVezesFicaIgualOuERecusadoSemMu
       EXPECT_THROW(abre_arquivo_projeto(*prj, caminho, etapas()), ErroProjeto) << c.caso;
       prj.reset();
       EXPECT_TRUE(conteudo_arquivo(caminho) == antes) << c.caso << ": the refused file was changed";
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 1) << c.caso;
       continue;
     }
     std::string gravado[2];
@@ -304,4 +307,33 @@ TEST(AbreArquivoProjeto, TrensForaDeOrdemAbremComSuasGaiolasEChaves) {
     else EXPECT_EQ(conteudo_arquivo(caminho), depois_da_primeira);
   }
   EXPECT_EQ(linhas(caminho, "idpasse"), kPassesRoladosExemplo + 1);
+}
+
+// While a project is open, another program reads its file and ends. The program's hold on the file
+// must keep that reader from taking itself for the file's last user: the log and its index stay,
+// and an edit saved afterwards survives the program ending without closing the file (a crash).
+TEST(AbreArquivoProjeto, LeituraPorOutroProgramaNaoTiraOLogDoProjetoAberto) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  Projeto* prj = nullptr;  // the program's, in its own process, which ends without freeing it
+  ProgramaEmOutroProcesso programa(
+      [&] {
+        prj = new Projeto();
+        return abre_arquivo_projeto(*prj, caminho, etapas()).resultado == ResultadoAbertura::Aberto;
+      },
+      [&] {
+        prj->nome_laminador = "Editado depois da leitura";
+        grava_projeto(*prj);
+        return true;
+      });
+  ASSERT_TRUE(programa.pronto());
+  EXPECT_EQ(status_de_saida(outro_programa_le(caminho)), 0);
+  EXPECT_TRUE(std::filesystem::exists(caminho + "-wal")) << "the open project's log was removed";
+  EXPECT_TRUE(std::filesystem::exists(caminho + "-shm")) << "the open project's log index was removed";
+  EXPECT_TRUE(programa.continua());
+  EXPECT_EQ(programa.termina(), 0);
+
+  auto aberto = std::make_unique<Projeto>();
+  ASSERT_EQ(abre_arquivo_projeto(*aberto, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
+  EXPECT_EQ(aberto->nome_laminador, "Editado depois da leitura");
 }

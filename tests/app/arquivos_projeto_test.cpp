@@ -8,6 +8,7 @@
 #include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
+#include "support/outro_programa.h"
 
 TEST(ArquivosProjeto, ExtensaoSoQuandoONomeNaoTem) {
   struct Caso {
@@ -73,6 +74,39 @@ TEST(ArquivosProjeto, DuplicarProjetoAbertoLevaAsEdicoesGravadas) {
   auto rs = lida.open_rowset("SELECT nome FROM geral");
   ASSERT_FALSE(rs.eof());
   EXPECT_EQ(rs.field("nome").to_text(), "Laminador editado");
+}
+
+// The copy is read through the open project's connection: a copy made beside it would drop the
+// program's hold on the file, and the next program to read and close the file would remove the log
+// that the program's later edits go to.
+TEST(ArquivosProjeto, DuplicarProjetoAbertoMantemOLogNoLugar) {
+  PastaTemporaria pasta;
+  const std::string origem = pasta.arquivo("a.tov");
+  grava_exemplo(origem);
+  platform::DbConnection* aberta = nullptr;  // the program's, in its own process
+  ProgramaEmOutroProcesso programa(
+      [&] {
+        aberta = new platform::DbConnection();
+        aberta->open(origem);
+        aberta->execute("UPDATE geral SET nome = ?", {platform::DbValue(std::string("Antes da cópia"))});
+        duplica_arquivo_projeto(origem, pasta.arquivo("b.tov"), aberta);
+        return true;
+      },
+      [&] {
+        aberta->execute("UPDATE geral SET nome = ?", {platform::DbValue(std::string("Depois da cópia"))});
+        return true;
+      });
+  ASSERT_TRUE(programa.pronto());
+  EXPECT_EQ(status_de_saida(outro_programa_le(origem)), 0);
+  EXPECT_TRUE(std::filesystem::exists(origem + "-wal")) << "the open file's log was removed";
+  EXPECT_TRUE(programa.continua());
+  EXPECT_EQ(programa.termina(), 0);
+
+  platform::DbConnection lida;
+  lida.open(origem);
+  auto rs = lida.open_rowset("SELECT nome FROM geral");
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.field("nome").to_text(), "Depois da cópia");
 }
 
 TEST(ArquivosProjeto, DuplicarCopiaIgualESobreSiMesmoNadaFaz) {

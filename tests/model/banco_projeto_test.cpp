@@ -599,6 +599,7 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
   const struct {
     const char* caso;
     const char* sql;
+    const char* motivo = "";  // part of the reason given
   } casos[] = {
       {"trens demais", "update geral set numero_de_trens = 51"},
       {"trens negativos", "update geral set numero_de_trens = -1"},
@@ -649,6 +650,21 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
       {"equip sem uma linha do meio", "delete from equip where rowid = (select min(rowid) + 5 from equip)"},
       {"passe1 sem a última linha", "delete from passe1 where rowid = (select max(rowid) from passe1)"},
       {"equip1 vazia, as outras cheias", "delete from equip1"},
+      // The same 50 rows, but no longer row for row: a pass key stands on another row of the
+      // equipment table than of the groove table.
+      {"equip com a linha 9 movida para o fim",
+       "update equip set rowid = (select max(rowid) + 1 from equip) where rowid = (select min(rowid) + 8 from equip)",
+       "a chave 204017 está na linha 50 de equip e na linha 9 de passe"},
+      {"equip com a linha 5 perdida e a 2 repetida no fim",
+       "delete from equip where rowid = (select min(rowid) + 4 from equip); "
+       "insert into equip select * from equip where rowid = (select min(rowid) + 1 from equip)",
+       "a chave 101017 está na linha 2, 50 de equip e na linha 2 de passe"},
+      {"passe com a linha 3 movida para o fim",
+       "update passe set rowid = (select max(rowid) + 1 from passe) where rowid = (select min(rowid) + 2 from passe)",
+       "não se alinham pelas chaves dos passes"},
+      {"equip1 com a linha do passe estacionado no fim",
+       "update equip1 set rowid = (select max(rowid) + 1 from equip1) where rowid = (select min(rowid) + 7 from equip1)",
+       "a chave 202017 está na linha 50 de equip1 e na linha 8 de passe1"},
   };
   for (const auto& c : casos) {
     PastaTemporaria outra;
@@ -665,7 +681,12 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
     abre(prj, arquivo);
     ASSERT_FALSE(prj.erro_abertura_projeto) << c.caso;
     prj.passe_atual = 5;
-    EXPECT_THROW(carrega_projeto(prj), ErroProjeto) << c.caso;
+    try {
+      carrega_projeto(prj);
+      ADD_FAILURE() << c.caso << ": loaded";
+    } catch (const ErroProjeto& e) {
+      EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << c.caso << ": " << e.what();
+    }
     EXPECT_EQ(prj.caminho_projeto, "") << c.caso;
     EXPECT_FALSE(prj.conexao_projeto->is_open()) << c.caso;
     EXPECT_EQ(prj.total_trens, 0) << c.caso;
@@ -674,6 +695,64 @@ TEST_F(CarregaProjeto, ArquivoIlegivelFechaOProjetoENaoMudaOArquivo) {
     // A later save cannot write the half-loaded project over the file.
     EXPECT_NO_THROW(grava_projeto(prj)) << c.caso;
     EXPECT_EQ(conteudo_arquivo(arquivo), antes) << c.caso;
+  }
+}
+
+// The key is the pass's own mark in both tables; where the groove row holds no copy of it (an open
+// train's pass) or an old one (a key discarded since), the tables are read as they stand.
+TEST_F(CarregaProjeto, CopiaDaChaveAusenteOuVelhaNaTabelaDeCanaisNaoRecusaOArquivo) {
+  altera("update passe set p30 = '0' where rowid = (select min(rowid) + 1 from passe)");
+  altera("update passe set p30 = '654321' where rowid = (select min(rowid) + 2 from passe)");
+  altera("update passe set p30 = null where rowid = (select min(rowid) + 3 from passe)");
+  Projeto prj;
+  carrega(prj);
+  Projeto esperado;
+  monta_projeto_exemplo(esperado);
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(prj.dados_equip[r][20], esperado.dados_equip[r][20]) << r;
+  EXPECT_EQ(prj.dados_passe[3][30], "654321");
+}
+
+// A stand whose first pass has no row (no passes, and so no key) keeps in table gaiolas the copies
+// of the equipment the file holds, instead of the blank row's zeros; a value its column would not
+// take back is the only one written anew.
+TEST_F(CarregaProjeto, GaiolaSemLinhaDePasseGuardaAsCopiasDoEquipamento) {
+  {
+    DbConnection db;
+    db.open(caminho);
+    executa_comandos(db,
+                     "update gaiolas set numero_passes = '0', numero_de_veios = 3, material_cilindros = '4', "
+                     "diametro_pescoco_cilindros = '321', tipo_de_mancal = '3', torque_vazio_gaiola = '7,5', "
+                     "fator_de_torque = '88', tempo_passe_seguinte = '1,25' where nome_da_gaiola = 'C6'; "
+                     "delete from idpasse where numerotrem = 2 and numerogaiola = 6; "
+                     "pragma ignore_check_constraints = on; "
+                     "update gaiolas set numero_passes = '0', numero_de_veios = 'dois', material_cilindros = '5' "
+                     "where nome_da_gaiola = 'C5'; "
+                     "delete from idpasse where numerotrem = 2 and numerogaiola = 5");
+  }
+  const char* const colunas[] = {"nome_da_gaiola",     "numero_de_veios",     "material_cilindros",
+                                 "diametro_pescoco_cilindros", "tipo_de_mancal", "torque_vazio_gaiola",
+                                 "fator_de_torque",    "tempo_passe_seguinte"};
+  // The stand's columns as stored: a whole number as itself, a text in quotes.
+  const auto gaiola = [&](const char* nome) {
+    DbConnection db;
+    db.open(caminho);
+    auto rs = db.open_rowset("select * from gaiolas where nome_da_gaiola = ?", {DbValue(nome)});
+    std::vector<std::string> v;
+    for (const char* c : colunas) {
+      const DbValue& x = rs.field(c);
+      v.push_back(x.is_integer() ? x.to_text() : "'" + x.to_text() + "'");
+    }
+    return v;
+  };
+  const std::vector<std::string> c6{"'C6'", "3", "'4'", "'321'", "'3'", "'7,5'", "'88'", "'1,25'"};
+  for (int vez = 1; vez <= 2; ++vez) {
+    Projeto prj;
+    carrega(prj);  // the load ends with a save
+    prj.conexao_projeto->close();
+    EXPECT_EQ(gaiola("C6"), c6) << vez;
+    const std::vector<std::string> c5 = gaiola("C5");
+    EXPECT_EQ(c5[1], "0") << vez;  // "dois" cannot go back into an integer column
+    EXPECT_EQ(c5[2], "'5'") << vez;
   }
 }
 

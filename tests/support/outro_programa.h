@@ -1,0 +1,40 @@
+// Programs at work on a project file at the same time, each a process of its own: record locks on a
+// file belong to a process, so a test of how two programs share a file needs two processes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+// Another program (a backup tool, the sqlite3 shell, a second TOV): a process that opens the file
+// with SQLite, reads table passe, closes it and ends; its exit status is 0 when it could read. The
+// caller must hold no SQLite connection to the file itself, so that the new process starts with
+// none.
+pid_t outro_programa_le(const std::string& caminho);
+
+// Waits for a process; its exit status, or -1 when it did not end normally.
+int status_de_saida(pid_t pid);
+
+// The program in a process of its own: runs `antes`, then waits while the caller looks at the files;
+// runs `depois` when the caller lets it go on, and ends without closing anything, as a program that
+// crashes. Each step tells whether it went well; an exception counts as not.
+class ProgramaEmOutroProcesso {
+ public:
+  ProgramaEmOutroProcesso(const std::function<bool()>& antes, const std::function<bool()>& depois);
+  ~ProgramaEmOutroProcesso();
+  ProgramaEmOutroProcesso(const ProgramaEmOutroProcesso&) = delete;
+  ProgramaEmOutroProcesso& operator=(const ProgramaEmOutroProcesso&) = delete;
+
+  // Whether `antes` went well (waits for it).
+  bool pronto();
+  // Lets `depois` run; whether it went well.
+  bool continua();
+  // Waits for the end; the exit status (0 when both steps went well).
+  int termina();
+
+ private:
+  pid_t pid_ = -1;
+  int para_filho_ = -1;
+  int do_filho_ = -1;
+};
