@@ -331,7 +331,7 @@ bool DesenhoDoCanal::coroa_cabe(bool raio, double valor) const {
 bool DesenhoDoCanal::confirma_caixa(CaixaAbaulado c) {
   OpcoesContorno& o = ctx_.entrada.opcoes_contorno;
   bool& vermelha = vermelha_[static_cast<int>(c)];
-  const auto v = platform::parse_number_pt(texto_caixa(c));
+  const auto v = le_valor_abaulado(texto_caixa(c), prj_.deslocamento_idioma);
   if (!v) {
     vermelha = true;
     return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cstdlib>
 #include <QProcess>
 #include <cmath>
@@ -249,6 +250,29 @@ TEST(DesenhoDoCanal, CrownedBottomRefusesACrownTheGrooveCannotHold) {
       EXPECT_EQ(raio ? b.d->opcoes().raio_abaulado : b.d->opcoes().flecha_abaulado, std::stod(c.texto));
     }
   }
+}
+
+// A crown radius typed with the point reads as with the comma: the same radius, the same sagitta and
+// the same dimension texts on the picture, never the point taken for digit grouping.
+TEST(DesenhoDoCanal, CrownedBottomReadsThePointAsTheComma) {
+  std::vector<std::string> textos[2];
+  const char* digitados[2] = {"300,5", "300.5"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(digitados[i]);
+    Bancada b(2);  // "Caixa HV"
+    b.d->tabela = &tabela_cotas();
+    b.d->selecao_vista();
+    b.d->marca_abaulado(true);
+    b.d->texto_caixa(CaixaAbaulado::RaioCaixa) = digitados[i];
+    b.picture.clear_log();
+    EXPECT_FALSE(b.d->confirma_caixa(CaixaAbaulado::RaioCaixa));
+    EXPECT_FALSE(b.d->caixa_vermelha(CaixaAbaulado::RaioCaixa));
+    EXPECT_DOUBLE_EQ(b.d->opcoes().raio_abaulado, 300.5);
+    for (const auto& p : b.picture.log())
+      if (!p.text.empty()) textos[i].push_back(p.text);
+  }
+  EXPECT_NE(std::find(textos[0].begin(), textos[0].end(), "R300,5"), textos[0].end());
+  EXPECT_EQ(textos[1], textos[0]);
 }
 
 TEST(DesenhoDoCanal, TheEdgingPassKeepsItsTickAndPicksConvex) {
