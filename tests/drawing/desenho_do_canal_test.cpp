@@ -417,6 +417,53 @@ TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(falho)));
 }
 
+// The dark stretches (mm) of the band of rows around y_mm of a page rendered at `dpi`, between x1 and
+// x2 mm: a pixel column is dark when any row of the band is.
+std::vector<double> tracos_na_linha(const QImage& img, double dpi, double y_mm, double x1, double x2) {
+  const double px = dpi / 25.4;
+  const int yc = static_cast<int>(std::lround(y_mm * px));
+  std::vector<double> tracos;
+  int inicio = -1;
+  for (int x = static_cast<int>(x1 * px); x <= static_cast<int>(x2 * px); ++x) {
+    bool escuro = false;
+    for (int y = yc - 2; y <= yc + 2; ++y) escuro |= qGray(img.pixel(x, y)) < 160;
+    if (escuro && inicio < 0) inicio = x;
+    if (!escuro && inicio >= 0) {
+      tracos.push_back((x - inicio) / px);
+      inicio = -1;
+    }
+  }
+  if (inicio >= 0) tracos.push_back((x2 * px - inicio) / px);
+  return tracos;
+}
+
+// The printed centre lines are dash-dot as on the screen, not a hair of printer dots that reads as
+// a solid line: the horizontal centre line of a 1:1 sheet, rendered from the PDF, is broken into
+// dashes and dots none of them longer than a few millimetres.
+TEST(ImpressaoDesenho, PrintedCentreLinesAreDashDot) {
+  PastaTemporaria pasta;
+  Bancada b(7);  // "Quadrado"
+  b.d->tabela = &tabela_cotas();
+  b.d->selecao_vista();
+  const char* ver = std::getenv("TOV_RENDER_DIR");
+  const std::string pdf = ver ? std::string(ver) + "/folha_eixos.pdf" : pasta.arquivo("folha_eixos.pdf");
+  auto abre = [&](const platform::PrintJobOptions& o) { return platform::PrintJob::to_pdf(pdf, o); };
+  ASSERT_EQ(imprime_folha_desenho(*b.d, OpcoesImpressaoDesenho{1, "", "", false}, "", abre),
+            ResultadoImpressao::Impresso);
+  constexpr double kDpi = 144;
+  const QString png = QString::fromStdString(pdf + "_p");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi),
+                                                 QStringLiteral("-singlefile"), QString::fromStdString(pdf), png});
+  const QImage img(png + QStringLiteral(".png"));
+  if (img.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  // The centre line runs along y = 110 mm across the groove (x = 150 mm): left of the vertical centre
+  // line, inside the roll gap.
+  const std::vector<double> tracos = tracos_na_linha(img, kDpi, 110, 120, 148);
+  ASSERT_FALSE(tracos.empty());
+  EXPECT_GE(tracos.size(), 8u);
+  EXPECT_LT(*std::max_element(tracos.begin(), tracos.end()), 3.0);
+}
+
 TEST(ImpressaoDesenho, PaperChoice) {
   struct Caso { const char* folha; int margem; platform::PaperSize papel; };
   platform::printer_defaults().paper = platform::PaperSize::A4;
