@@ -464,6 +464,50 @@ TEST(ImpressaoDesenho, PrintedCentreLinesAreDashDot) {
   EXPECT_LT(*std::max_element(tracos.begin(), tracos.end()), 3.0);
 }
 
+// A free scale whose drawing runs over the frame and the heading is printed only when the user
+// says so; a drawing that fits, and the other scales, are printed without a question. The square
+// groove of pass 7 (about 99 by 92 mm) is too tall for the sheet at 2:1 and fits at 1:1 and 1:2.
+TEST(ImpressaoDesenho, AFreeScaleTooLargeForTheSheetAsksFirst) {
+  struct Caso {
+    OpcoesImpressaoDesenho opcoes;
+    bool cabe;
+    bool resposta;
+    ResultadoImpressao resultado;
+  };
+  const Caso casos[] = {
+      {{2, "2", "1", true}, false, false, ResultadoImpressao::Cancelado},
+      {{2, "2", "1", true}, false, true, ResultadoImpressao::Impresso},
+      {{2, "2", "1", false}, false, false, ResultadoImpressao::Cancelado},
+      {{2, "1", "1", true}, true, false, ResultadoImpressao::Impresso},
+      {{2, "1", "2", true}, true, false, ResultadoImpressao::Impresso},
+      {{1, "", "", true}, true, false, ResultadoImpressao::Impresso},
+      {{0, "", "", true}, true, false, ResultadoImpressao::Impresso},
+  };
+  PastaTemporaria pasta;
+  Bancada b(7);  // "Quadrado"
+  b.d->tabela = &tabela_cotas();
+  b.d->selecao_vista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.opcoes.opcao) + " " + c.opcoes.esc1 + ":" + c.opcoes.esc2 +
+                 (c.resposta ? " sim" : " não"));
+    if (c.opcoes.opcao == 2) EXPECT_EQ(b.d->folha_cabe(c.opcoes, 0), c.cabe);
+    int perguntas = 0, trabalhos = 0;
+    const ResultadoImpressao r = imprime_folha_desenho(
+        *b.d, c.opcoes, "",
+        [&](const platform::PrintJobOptions& o) {
+          ++trabalhos;
+          return platform::PrintJob::to_pdf(pasta.arquivo("folha.pdf"), o);
+        },
+        [&] {
+          ++perguntas;
+          return c.resposta;
+        });
+    EXPECT_EQ(r, c.resultado);
+    EXPECT_EQ(perguntas, c.cabe ? 0 : 1);
+    EXPECT_EQ(trabalhos, r == ResultadoImpressao::Impresso ? 1 : 0);
+  }
+}
+
 TEST(ImpressaoDesenho, PaperChoice) {
   struct Caso { const char* folha; int margem; platform::PaperSize papel; };
   platform::printer_defaults().paper = platform::PaperSize::A4;

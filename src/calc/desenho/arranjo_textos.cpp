@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -191,6 +192,25 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
   }
   textos_.push_back(desloca(c, escolhido));
   return escolhido;
+}
+
+bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {
+  // The segment clipped to the rectangle's slabs, x then y: something is left when it meets it.
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, inicio[2] = {a.x, a.y};
+  const double minimo[2] = {r.x1, r.y1}, maximo[2] = {r.x2, r.y2};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (inicio[k] < minimo[k] || inicio[k] > maximo[k]) return false;
+      continue;
+    }
+    double ta = (minimo[k] - inicio[k]) / d[k], tb = (maximo[k] - inicio[k]) / d[k];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 bool setas_cruzam(PontoFolha a, PontoFolha b, double comprimento_seta) {

@@ -77,6 +77,14 @@ class ArranjoTextos {
   std::vector<CaixaTexto> textos_;
 };
 
+// Whether any part of the segment a-b lies inside the rectangle (its edges count as inside).
+bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r);
+// Whether the whole segment a-b lies inside the rectangle.
+inline bool segmento_dentro(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {
+  return a.x >= r.x1 && a.x <= r.x2 && a.y >= r.y1 && a.y <= r.y2 && b.x >= r.x1 && b.x <= r.x2 && b.y >= r.y1 &&
+         b.y <= r.y2;
+}
+
 // The two arrowheads of a dimension line from a to b, each with its tip on its end and pointing
 // outward, cross when the line is shorter than the two heads (`comprimento_seta` each): then they
 // are drawn outside, each pointing inward onto its end, with the line carried on past each end.
