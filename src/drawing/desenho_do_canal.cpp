@@ -233,6 +233,28 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
         arranjo.contorno({t.pontos[i - 1].x(), t.pontos[i - 1].y()}, {t.pontos[i].x(), t.pontos[i].y()});
     }
     c.arranjo = &arranjo;
+  } else {
+    // On the picture the texts are placed in millimetres of the screen. The outline was plotted in
+    // drawing mm; the centre lines, drawn after the texts, are known already: the horizontal one
+    // across the drawing, the vertical one over its height (the upper half in the half views).
+    c.arranjo = &arranjo;
+    arranjo.move_de_linhas(true);
+    const EscalaArranjo e = escala_arranjo(c);
+    const JanelaTela& j = g.janela;
+    auto ponto = [&](double x_mm, double y_mm) {
+      return PontoFolha{calcula_x_tela(j, static_cast<float>(x_mm)) * e.x,
+                        calcula_y_tela(j, static_cast<float>(y_mm)) * e.y};
+    };
+    arranjo.define_area({0, 0, s.scale_width() * e.x, s.scale_height() * e.y});
+    for (const TracoDesenho& t : ctx_.saida.tracos) {
+      if (t.alvo != &s) continue;
+      for (size_t i = 1; i < t.pontos.size(); ++i)
+        arranjo.contorno(ponto(t.pontos[i - 1].x(), t.pontos[i - 1].y()), ponto(t.pontos[i].x(), t.pontos[i].y()));
+    }
+    const double W = calcula_x_tela(j, g.largura_desenho) - calcula_x_tela(j, 0);
+    const double H = std::fabs(calcula_y_tela(j, g.altura_desenho) - calcula_y_tela(j, 0));
+    if (v == VistaCotas::Canal) arranjo.linha({(500 - W / 2) * e.x, 500 * e.y}, {(500 + W / 2) * e.x, 500 * e.y});
+    arranjo.linha({500 * e.x, (500 - H / 2 - 15) * e.y}, {500 * e.x, (v == VistaCotas::Canal ? 500 + H / 2 + 15 : 500) * e.y});
   }
   const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
   CondicaoCotas cond;

@@ -140,10 +140,10 @@ bool ArranjoTextos::livre_a(const CaixaTexto& c, double vao_textos, double vao_c
   return true;
 }
 
-bool ArranjoTextos::longe_das_linhas(const CaixaTexto& c) const {
+bool ArranjoTextos::longe_das_linhas(const CaixaTexto& c, double folga) const {
   const Quadrilatero q = tinta(c);
   for (const Segmento& s : linhas_)
-    if (perto(q, s.a, s.b, kVaoLinhas)) return false;
+    if (perto(q, s.a, s.b, folga)) return false;
   return true;
 }
 
@@ -164,7 +164,7 @@ bool ArranjoTextos::dentro_da_area(const CaixaTexto& c) const {
 
 PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
   PontoFolha escolhido{0, 0};
-  if (!livre(c)) {
+  if (!livre(c) || (move_de_linhas_ && !longe_das_linhas(c, 0))) {
     PontoFolha u, v;
     eixos(c, u, v);
     // Across the text first (up, down), then along it, then the diagonals.
@@ -180,7 +180,7 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
         const PontoFolha o = vezes(dir, d);
         const CaixaTexto t = desloca(c, o);
         if (!dentro_da_area(t) || !livre_com_folga(t)) continue;
-        if (longe_das_linhas(t)) {
+        if (longe_das_linhas(t, kVaoLinhas)) {
           escolhido = o;
           achou = true;
           break;

@@ -131,3 +131,26 @@ TEST(ArranjoTextos, ASegmentMeetsARectangleWhereverAPartOfItLiesInside) {
     EXPECT_EQ(segmento_no_retangulo(c.b, c.a, r), c.toca);
   }
 }
+
+// A line running through a text's strokes moves it only where lines are asked to count (the
+// picture); a line beside it never does.
+TEST(ArranjoTextos, ALineThroughATextMovesItWhenLinesCount) {
+  for (const bool conta : {false, true}) {
+    SCOPED_TRACE(conta ? "lines count" : "lines do not count");
+    ArranjoTextos a;
+    a.move_de_linhas(conta);
+    a.linha({0, 52}, {100, 52});     // through the strokes of the first text
+    a.linha({0, 60.5}, {100, 60.5});  // just under the second one
+    const CaixaTexto t = texto(20, 50);
+    const PontoFolha d = a.coloca(t);
+    if (!conta) {
+      EXPECT_EQ(comprimento(d), 0);
+    } else {
+      CaixaTexto movido = t;
+      movido.canto = {t.canto.x + d.x, t.canto.y + d.y};
+      EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 52}, {100, 52}, 0));
+      EXPECT_LT(comprimento(d), 3.25);
+    }
+    EXPECT_EQ(comprimento(a.coloca(texto(40, 57))), 0);
+  }
+}
