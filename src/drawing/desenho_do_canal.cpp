@@ -36,6 +36,23 @@ RazaoLivre le_razao_livre(const std::string& esc1, const std::string& esc2) {
 
 namespace {
 
+// What of a sheet (mm) is left to the drawing: inside the frame, clear of the scale label and the
+// file name, and of the title block (automatic scale) or of the heading (1:1 and free scale).
+struct AreaFolha {
+  RetanguloFolha area;
+  std::vector<RetanguloFolha> reservadas;
+};
+
+AreaFolha area_da_folha(int modo, int margem) {
+  const double d = 279 - margem;
+  AreaFolha a{{13, 23, d - 1, 191}, {{12, 183, d, 192}}};
+  if (modo == 0)
+    a.reservadas.push_back({222.0 - margem, 102, d, 192});
+  else
+    a.reservadas.push_back({12, 22, d, 38});
+  return a;
+}
+
 bool e_caixa(const std::string& t, int idioma) {
   return e_nome_tipo_canal(t, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco}, idioma);
 }
@@ -207,19 +224,37 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
   // outline the plotter printed on this page, of the title block and the headings.
   ArranjoTextos arranjo;
   if (saida == SaidaCotas::Papel) {
-    const double d = 279 - margem_;
-    arranjo.define_area({13, 23, d - 1, 191});
-    arranjo.reserva({12, 183, d, 192});  // the scale label and the file name
-    if (ctx_.entrada.modo_escala_impressao == 0)
-      arranjo.reserva({222.0 - margem_, 102, d, 192});  // the title block
-    else
-      arranjo.reserva({12, 22, d, 38});  // the heading of the 1:1 and free-scale sheets
+    const AreaFolha a = area_da_folha(ctx_.entrada.modo_escala_impressao, margem_);
+    arranjo.define_area(a.area);
+    for (const RetanguloFolha& r : a.reservadas) arranjo.reserva(r);
     for (const TracoDesenho& t : ctx_.saida.tracos) {
       if (t.alvo != &s) continue;
       for (size_t i = 1; i < t.pontos.size(); ++i)
         arranjo.contorno({t.pontos[i - 1].x(), t.pontos[i - 1].y()}, {t.pontos[i].x(), t.pontos[i].y()});
     }
     c.arranjo = &arranjo;
+  } else {
+    // On the picture the texts are placed in millimetres of the screen. The outline was plotted in
+    // drawing mm; the centre lines, drawn after the texts, are known already: the horizontal one
+    // across the drawing, the vertical one over its height (the upper half in the half views).
+    c.arranjo = &arranjo;
+    arranjo.move_de_linhas(true);
+    const EscalaArranjo e = escala_arranjo(c);
+    const JanelaTela& j = g.janela;
+    auto ponto = [&](double x_mm, double y_mm) {
+      return PontoFolha{calcula_x_tela(j, static_cast<float>(x_mm)) * e.x,
+                        calcula_y_tela(j, static_cast<float>(y_mm)) * e.y};
+    };
+    arranjo.define_area({0, 0, s.scale_width() * e.x, s.scale_height() * e.y});
+    for (const TracoDesenho& t : ctx_.saida.tracos) {
+      if (t.alvo != &s) continue;
+      for (size_t i = 1; i < t.pontos.size(); ++i)
+        arranjo.contorno(ponto(t.pontos[i - 1].x(), t.pontos[i - 1].y()), ponto(t.pontos[i].x(), t.pontos[i].y()));
+    }
+    const double W = calcula_x_tela(j, g.largura_desenho) - calcula_x_tela(j, 0);
+    const double H = std::fabs(calcula_y_tela(j, g.altura_desenho) - calcula_y_tela(j, 0));
+    if (v == VistaCotas::Canal) arranjo.linha({(500 - W / 2) * e.x, 500 * e.y}, {(500 + W / 2) * e.x, 500 * e.y});
+    arranjo.linha({500 * e.x, (500 - H / 2 - 15) * e.y}, {500 * e.x, (v == VistaCotas::Canal ? 500 + H / 2 + 15 : 500) * e.y});
   }
   const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
   CondicaoCotas cond;
@@ -331,7 +366,7 @@ bool DesenhoDoCanal::coroa_cabe(bool raio, double valor) const {
 bool DesenhoDoCanal::confirma_caixa(CaixaAbaulado c) {
   OpcoesContorno& o = ctx_.entrada.opcoes_contorno;
   bool& vermelha = vermelha_[static_cast<int>(c)];
-  const auto v = platform::parse_number_pt(texto_caixa(c));
+  const auto v = le_valor_abaulado(texto_caixa(c), prj_.deslocamento_idioma);
   if (!v) {
     vermelha = true;
     return false;
@@ -365,6 +400,23 @@ ResultadoImpressao DesenhoDoCanal::verifica_impressao(const OpcoesImpressaoDesen
   }
   if (vista_ == VistaLista::Nenhuma) return ResultadoImpressao::SemVista;
   return ResultadoImpressao::Impresso;
+}
+
+bool DesenhoDoCanal::folha_cabe(const OpcoesImpressaoDesenho& o, int margem) {
+  platform::RecordingSurface pagina(1123, 794);
+  pagina.set_scale_mode(platform::ScaleMode::Millimeter);
+  if (imprime(pagina, o, margem) != ResultadoImpressao::Impresso) return true;
+  const AreaFolha a = area_da_folha(o.opcao, margem);
+  for (const platform::Primitive& l : pagina.of_kind(platform::Primitive::Kind::Line)) {
+    // The frame and the title-block rules are the lines drawn 4 wide; every other line is the
+    // drawing's own: its outline, its dimension and centre lines.
+    if (l.width == 4) continue;
+    const PontoFolha p1{l.x1, l.y1}, p2{l.x2, l.y2};
+    if (!segmento_dentro(p1, p2, a.area)) return false;
+    for (const RetanguloFolha& r : a.reservadas)
+      if (segmento_no_retangulo(p1, p2, r)) return false;
+  }
+  return true;
 }
 
 ResultadoImpressao DesenhoDoCanal::imprime(DrawingSurface& pagina, const OpcoesImpressaoDesenho& o, int margem) {

@@ -37,6 +37,7 @@ enum class ResultadoImpressao {
   Escala1Recusada,  // the first ratio box was refused (emptied, to be focused)
   Escala2Recusada,  // the second one
   SemVista,         // the view list holds no view
+  Cancelado,        // the user gave the print up (the drawing does not fit the sheet)
 };
 
 // The free ratio: the factor (twice first ÷ second) of two boxes read with the decimal comma, each
@@ -132,6 +133,10 @@ class DesenhoDoCanal {
   ResultadoImpressao imprime(platform::DrawingSurface& pagina, const OpcoesImpressaoDesenho& o, int margem);
   // Whether a print would draw a page (an option chosen, the ratio accepted, a view shown).
   ResultadoImpressao verifica_impressao(const OpcoesImpressaoDesenho& o) const;
+  // Whether the sheet of that print keeps the drawing (outline, dimension and centre lines) inside
+  // its frame, clear of the heading, the title block and the scale label; true as well when the
+  // print would draw no page. The sheet is drawn on a page that only records it.
+  bool folha_cabe(const OpcoesImpressaoDesenho& o, int margem);
 
  private:
   void limpa_abaulado_caixa();

@@ -119,6 +119,8 @@ void frm_escala::botao_imprimir_Click() {
     case ResultadoImpressao::Escala2Recusada:
       recusa(txt_esc2, livre + ": " + ss(tx(405, prj_.deslocamento_idioma)));
       break;
+    case ResultadoImpressao::Cancelado:
+      break;
     case ResultadoImpressao::SemVista:
       recusa(nullptr, "Nenhuma vista do canal para imprimir");
       break;

@@ -55,7 +55,9 @@ void ModoDesenho::abre_impressao() {
     const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
     ResultadoImpressao r = ResultadoImpressao::NadaEscolhido;
     try {
-      r = imprime_folha_desenho(janela_->desenho(), o, folha, abre_trabalho);
+      r = imprime_folha_desenho(janela_->desenho(), o, folha, abre_trabalho, [this] {
+        return j_.interacao().pergunta(janela_.get(), QString::fromUtf8(kPerguntaForaDaFolha), titulo_padrao());
+      });
       if (r == ResultadoImpressao::Impresso) j_.estado().modo_escala_impressao = o.opcao;
     } catch (const std::exception& ex) {
       j_.interacao().mensagem(janela_.get(), QString::fromUtf8(ex.what()), titulo_padrao(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cstdlib>
 #include <QProcess>
 #include <cmath>
@@ -251,6 +252,29 @@ TEST(DesenhoDoCanal, CrownedBottomRefusesACrownTheGrooveCannotHold) {
   }
 }
 
+// A crown radius typed with the point reads as with the comma: the same radius, the same sagitta and
+// the same dimension texts on the picture, never the point taken for digit grouping.
+TEST(DesenhoDoCanal, CrownedBottomReadsThePointAsTheComma) {
+  std::vector<std::string> textos[2];
+  const char* digitados[2] = {"300,5", "300.5"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(digitados[i]);
+    Bancada b(2);  // "Caixa HV"
+    b.d->tabela = &tabela_cotas();
+    b.d->selecao_vista();
+    b.d->marca_abaulado(true);
+    b.d->texto_caixa(CaixaAbaulado::RaioCaixa) = digitados[i];
+    b.picture.clear_log();
+    EXPECT_FALSE(b.d->confirma_caixa(CaixaAbaulado::RaioCaixa));
+    EXPECT_FALSE(b.d->caixa_vermelha(CaixaAbaulado::RaioCaixa));
+    EXPECT_DOUBLE_EQ(b.d->opcoes().raio_abaulado, 300.5);
+    for (const auto& p : b.picture.log())
+      if (!p.text.empty()) textos[i].push_back(p.text);
+  }
+  EXPECT_NE(std::find(textos[0].begin(), textos[0].end(), "R300,5"), textos[0].end());
+  EXPECT_EQ(textos[1], textos[0]);
+}
+
 TEST(DesenhoDoCanal, TheEdgingPassKeepsItsTickAndPicksConvex) {
   Bancada b(5);  // "Passe Canteador"
   b.d->selecao_vista();
@@ -391,6 +415,97 @@ TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
                std::runtime_error);
   EXPECT_FALSE(job->open());
   EXPECT_FALSE(QFile::exists(QString::fromStdString(falho)));
+}
+
+// The dark stretches (mm) of the band of rows around y_mm of a page rendered at `dpi`, between x1 and
+// x2 mm: a pixel column is dark when any row of the band is.
+std::vector<double> tracos_na_linha(const QImage& img, double dpi, double y_mm, double x1, double x2) {
+  const double px = dpi / 25.4;
+  const int yc = static_cast<int>(std::lround(y_mm * px));
+  std::vector<double> tracos;
+  int inicio = -1;
+  for (int x = static_cast<int>(x1 * px); x <= static_cast<int>(x2 * px); ++x) {
+    bool escuro = false;
+    for (int y = yc - 2; y <= yc + 2; ++y) escuro |= qGray(img.pixel(x, y)) < 160;
+    if (escuro && inicio < 0) inicio = x;
+    if (!escuro && inicio >= 0) {
+      tracos.push_back((x - inicio) / px);
+      inicio = -1;
+    }
+  }
+  if (inicio >= 0) tracos.push_back((x2 * px - inicio) / px);
+  return tracos;
+}
+
+// The printed centre lines are dash-dot as on the screen, not a hair of printer dots that reads as
+// a solid line: the horizontal centre line of a 1:1 sheet, rendered from the PDF, is broken into
+// dashes and dots none of them longer than a few millimetres.
+TEST(ImpressaoDesenho, PrintedCentreLinesAreDashDot) {
+  PastaTemporaria pasta;
+  Bancada b(7);  // "Quadrado"
+  b.d->tabela = &tabela_cotas();
+  b.d->selecao_vista();
+  const char* ver = std::getenv("TOV_RENDER_DIR");
+  const std::string pdf = ver ? std::string(ver) + "/folha_eixos.pdf" : pasta.arquivo("folha_eixos.pdf");
+  auto abre = [&](const platform::PrintJobOptions& o) { return platform::PrintJob::to_pdf(pdf, o); };
+  ASSERT_EQ(imprime_folha_desenho(*b.d, OpcoesImpressaoDesenho{1, "", "", false}, "", abre),
+            ResultadoImpressao::Impresso);
+  constexpr double kDpi = 144;
+  const QString png = QString::fromStdString(pdf + "_p");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi),
+                                                 QStringLiteral("-singlefile"), QString::fromStdString(pdf), png});
+  const QImage img(png + QStringLiteral(".png"));
+  if (img.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  // The centre line runs along y = 110 mm across the groove (x = 150 mm): left of the vertical centre
+  // line, inside the roll gap.
+  const std::vector<double> tracos = tracos_na_linha(img, kDpi, 110, 120, 148);
+  ASSERT_FALSE(tracos.empty());
+  EXPECT_GE(tracos.size(), 8u);
+  EXPECT_LT(*std::max_element(tracos.begin(), tracos.end()), 3.0);
+}
+
+// A free scale whose drawing runs over the frame and the heading is printed only when the user
+// says so; a drawing that fits, and the other scales, are printed without a question. The square
+// groove of pass 7 (about 99 by 92 mm) is too tall for the sheet at 2:1 and fits at 1:1 and 1:2.
+TEST(ImpressaoDesenho, AFreeScaleTooLargeForTheSheetAsksFirst) {
+  struct Caso {
+    OpcoesImpressaoDesenho opcoes;
+    bool cabe;
+    bool resposta;
+    ResultadoImpressao resultado;
+  };
+  const Caso casos[] = {
+      {{2, "2", "1", true}, false, false, ResultadoImpressao::Cancelado},
+      {{2, "2", "1", true}, false, true, ResultadoImpressao::Impresso},
+      {{2, "2", "1", false}, false, false, ResultadoImpressao::Cancelado},
+      {{2, "1", "1", true}, true, false, ResultadoImpressao::Impresso},
+      {{2, "1", "2", true}, true, false, ResultadoImpressao::Impresso},
+      {{1, "", "", true}, true, false, ResultadoImpressao::Impresso},
+      {{0, "", "", true}, true, false, ResultadoImpressao::Impresso},
+  };
+  PastaTemporaria pasta;
+  Bancada b(7);  // "Quadrado"
+  b.d->tabela = &tabela_cotas();
+  b.d->selecao_vista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.opcoes.opcao) + " " + c.opcoes.esc1 + ":" + c.opcoes.esc2 +
+                 (c.resposta ? " sim" : " não"));
+    if (c.opcoes.opcao == 2) EXPECT_EQ(b.d->folha_cabe(c.opcoes, 0), c.cabe);
+    int perguntas = 0, trabalhos = 0;
+    const ResultadoImpressao r = imprime_folha_desenho(
+        *b.d, c.opcoes, "",
+        [&](const platform::PrintJobOptions& o) {
+          ++trabalhos;
+          return platform::PrintJob::to_pdf(pasta.arquivo("folha.pdf"), o);
+        },
+        [&] {
+          ++perguntas;
+          return c.resposta;
+        });
+    EXPECT_EQ(r, c.resultado);
+    EXPECT_EQ(perguntas, c.cabe ? 0 : 1);
+    EXPECT_EQ(trabalhos, r == ResultadoImpressao::Impresso ? 1 : 0);
+  }
 }
 
 TEST(ImpressaoDesenho, PaperChoice) {

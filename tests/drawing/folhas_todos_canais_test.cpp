@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <cstdlib>
+#include <cmath>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "modos/estado.h"
 #include "app/imprime_graficos_motor.h"
@@ -15,6 +18,7 @@
 #include "drawing/impressao_desenho.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
+#include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
 
 using platform::Primitive;
@@ -87,6 +91,54 @@ TEST(FolhasTodosCanais, TheAutomaticSheetKeepsTheOutlineInsideTheFrame) {
           return platform::PrintJob::to_pdf(std::string(pasta) + "/" + m.nome + "_motor.pdf", o);
         }, &grafico);
       }
+    }
+  }
+}
+
+// The outline lines (as segments rounded to a thousandth) without a mirror image about x = eixo.
+int sem_espelho(const std::vector<platform::Primitive>& linhas, double eixo) {
+  using Seg = std::tuple<long, long, long, long>;
+  auto r = [](double v) { return std::lround(v * 1000); };
+  std::set<Seg> todas;
+  for (const auto& l : linhas) todas.insert({r(l.x1), r(l.y1), r(l.x2), r(l.y2)});
+  int faltam = 0;
+  for (const auto& l : linhas) {
+    const double a = 2 * eixo - l.x1, b = 2 * eixo - l.x2;
+    if (!todas.count({r(a), r(l.y1), r(b), r(l.y2)}) && !todas.count({r(b), r(l.y2), r(a), r(l.y1)})) ++faltam;
+  }
+  return faltam;
+}
+
+// Every groove outline is drawn with its mirror image about the vertical centre line, on the
+// window's picture (drawing mm, axis at 0) and on the 1:1 sheet (axis at x = 150 mm): the
+// self-centring square's side arcs bulge into the groove on both flanks alike.
+TEST(FolhasTodosCanais, EveryOutlineIsItsOwnMirrorImage) {
+  std::vector<ProjetoTodosCanais> laminadores = projetos_todos_canais();
+  laminadores.push_back({"exemplo", monta_projeto_exemplo});
+  for (const auto& m : laminadores) {
+    auto prj = std::make_unique<Projeto>();
+    m.monta(*prj);
+    calcula_laminador(*prj);
+    platform::RecordingSurface picture(577, 441);
+    DesenhoDoCanal d(*prj, picture);
+    d.carrega();
+    for (int p = 2; p <= prj->passes_analisados; ++p) {
+      SCOPED_TRACE(std::string(m.nome) + " " + std::to_string(p) + " " + prj->dados_equip[p][1]);
+      prj->passe_atual = static_cast<std::int16_t>(p);
+      picture.clear_log();
+      d.selecao_vista();
+      std::vector<platform::Primitive> tela;
+      for (const auto& l : picture.of_kind(Primitive::Kind::Line))
+        if (l.color == platform::rgb(0, 0, 255)) tela.push_back(l);
+      ASSERT_GT(tela.size(), 10u);
+      EXPECT_EQ(sem_espelho(tela, 0), 0) << "picture";
+      Pagina pg;
+      ASSERT_EQ(d.imprime(pg, OpcoesImpressaoDesenho{1, "", "", false}, 0), ResultadoImpressao::Impresso);
+      std::vector<platform::Primitive> folha;
+      for (const auto& l : pg.of_kind(Primitive::Kind::Line))
+        if (l.width == 5) folha.push_back(l);
+      ASSERT_GT(folha.size(), 10u);
+      EXPECT_EQ(sem_espelho(folha, 150), 0) << "1:1 sheet";
     }
   }
 }

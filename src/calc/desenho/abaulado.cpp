@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/vbnum.h"
+#include "model/conversao.h"
 
 namespace {
 
@@ -62,4 +62,6 @@ bool abaulado_cabe(const MedidasAbaulado& m, bool concavo, double meia_largura, 
   return *m.raio >= meia_largura && *m.flecha > 0 && *m.flecha <= profundidade;
 }
 
-std::optional<double> le_valor_abaulado(const std::string& texto) { return platform::parse_number_pt(texto); }
+std::optional<double> le_valor_abaulado(const std::string& texto, int deslocamento_idioma) {
+  return numero_de(texto, deslocamento_idioma);
+}

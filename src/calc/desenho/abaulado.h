@@ -38,6 +38,7 @@ MedidasAbaulado calcula_abaulado_convexo(double corda, const std::string& ultimo
 // groove (`profundidade`, bottom to roll surface).
 bool abaulado_cabe(const MedidasAbaulado& m, bool concavo, double meia_largura, double profundidade);
 
-// A value typed into a crowned-bottom box, read with the comma as the decimal separator ("0,5" is
-// one half); nullopt when the text is no number.
-std::optional<double> le_valor_abaulado(const std::string& texto);
+// A value typed into a crowned-bottom box, read as every entry box reads its number: the comma and
+// the point are both the decimal separator ("0,5" and "0.5" are one half, "300.5" is not 3005);
+// nullopt when the text is no number. `deslocamento_idioma` is the interface language.
+std::optional<double> le_valor_abaulado(const std::string& texto, int deslocamento_idioma = 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -139,10 +140,10 @@ bool ArranjoTextos::livre_a(const CaixaTexto& c, double vao_textos, double vao_c
   return true;
 }
 
-bool ArranjoTextos::longe_das_linhas(const CaixaTexto& c) const {
+bool ArranjoTextos::longe_das_linhas(const CaixaTexto& c, double folga) const {
   const Quadrilatero q = tinta(c);
   for (const Segmento& s : linhas_)
-    if (perto(q, s.a, s.b, kVaoLinhas)) return false;
+    if (perto(q, s.a, s.b, folga)) return false;
   return true;
 }
 
@@ -163,7 +164,7 @@ bool ArranjoTextos::dentro_da_area(const CaixaTexto& c) const {
 
 PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
   PontoFolha escolhido{0, 0};
-  if (!livre(c)) {
+  if (!livre(c) || (move_de_linhas_ && !longe_das_linhas(c, 0))) {
     PontoFolha u, v;
     eixos(c, u, v);
     // Across the text first (up, down), then along it, then the diagonals.
@@ -179,7 +180,7 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
         const PontoFolha o = vezes(dir, d);
         const CaixaTexto t = desloca(c, o);
         if (!dentro_da_area(t) || !livre_com_folga(t)) continue;
-        if (longe_das_linhas(t)) {
+        if (longe_das_linhas(t, kVaoLinhas)) {
           escolhido = o;
           achou = true;
           break;
@@ -191,6 +192,25 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
   }
   textos_.push_back(desloca(c, escolhido));
   return escolhido;
+}
+
+bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {
+  // The segment clipped to the rectangle's slabs, x then y: something is left when it meets it.
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, inicio[2] = {a.x, a.y};
+  const double minimo[2] = {r.x1, r.y1}, maximo[2] = {r.x2, r.y2};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (inicio[k] < minimo[k] || inicio[k] > maximo[k]) return false;
+      continue;
+    }
+    double ta = (minimo[k] - inicio[k]) / d[k], tb = (maximo[k] - inicio[k]) / d[k];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 bool setas_cruzam(PontoFolha a, PontoFolha b, double comprimento_seta) {

@@ -53,6 +53,10 @@ class ArranjoTextos {
   void contorno(PontoFolha a, PontoFolha b) { contorno_.push_back({a, b}); }
   void linha(PontoFolha a, PontoFolha b) { linhas_.push_back({a, b}); }
 
+  // Whether a text whose strokes a line crosses moves as well (the picture, whose routines place
+  // some texts on their lines and on the centre lines); on a sheet only texts and outline move it.
+  void move_de_linhas(bool v) { move_de_linhas_ = v; }
+
   // Where the text goes: the offset to add to its corner ({0, 0} when it stands clear, or when no
   // clear place lies near), and it is taken as printed there.
   PontoFolha coloca(const CaixaTexto& c);
@@ -68,14 +72,23 @@ class ArranjoTextos {
   bool livre_com_folga(const CaixaTexto& c) const;
   // Clear when it keeps at least `vao_textos` from every text and `vao_contorno` from the outline.
   bool livre_a(const CaixaTexto& c, double vao_textos, double vao_contorno) const;
-  bool longe_das_linhas(const CaixaTexto& c) const;
+  bool longe_das_linhas(const CaixaTexto& c, double folga) const;
   bool dentro_da_area(const CaixaTexto& c) const;
 
   std::optional<RetanguloFolha> area_;
   std::vector<RetanguloFolha> reservadas_;
   std::vector<Segmento> contorno_, linhas_;
   std::vector<CaixaTexto> textos_;
+  bool move_de_linhas_ = false;
 };
+
+// Whether any part of the segment a-b lies inside the rectangle (its edges count as inside).
+bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r);
+// Whether the whole segment a-b lies inside the rectangle.
+inline bool segmento_dentro(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {
+  return a.x >= r.x1 && a.x <= r.x2 && a.y >= r.y1 && a.y <= r.y2 && b.x >= r.x1 && b.x <= r.x2 && b.y >= r.y1 &&
+         b.y <= r.y2;
+}
 
 // The two arrowheads of a dimension line from a to b, each with its tip on its end and pointing
 // outward, cross when the line is shorter than the two heads (`comprimento_seta` each): then they

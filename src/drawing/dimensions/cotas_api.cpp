@@ -17,23 +17,32 @@ float ContextoCotas::y(float y_mm) const {
   return tela() ? static_cast<float>(calcula_y_tela(geometria.janela, y_mm)) : calcula_y_impressora(geometria.escala, y_mm);
 }
 
+EscalaArranjo escala_arranjo(const ContextoCotas& c) {
+  if (!c.tela()) return {1, 1};
+  const DrawingSurface& s = c.superficie;
+  if (s.scale_width() == 0 || s.scale_height() == 0) return {1, 1};
+  return {std::fabs(s.device_width() / s.scale_width()) * 25.4 / 96,
+          std::fabs(s.device_height() / s.scale_height()) * 25.4 / 96};
+}
+
 void anota_linha(ContextoCotas& c, double x1, double y1, double x2, double y2) {
-  if (!c.arranjo || c.tela()) return;
-  if (c.superficie.draw_width() > 1)
-    c.arranjo->contorno({x1, y1}, {x2, y2});
+  if (!c.arranjo) return;
+  const EscalaArranjo e = escala_arranjo(c);
+  const PontoFolha a{x1 * e.x, y1 * e.y}, b{x2 * e.x, y2 * e.y};
+  if (!c.tela() && c.superficie.draw_width() > 1)
+    c.arranjo->contorno(a, b);
   else
-    c.arranjo->linha({x1, y1}, {x2, y2});
+    c.arranjo->linha(a, b);
 }
 
 void linha(ContextoCotas& c, float x1, float y1, float x2, float y2) {
   if (!c.cotar) return;
   exige_coordenadas({x1, y1, x2, y2});
-  if (c.tela()) {
+  if (c.tela())
     desenha_linha_canal(c.superficie, x1, y1, x2, y2);
-  } else {
+  else
     c.superficie.line(x1, y1, x2, y2);
-    anota_linha(c, x1, y1, x2, y2);
-  }
+  anota_linha(c, x1, y1, x2, y2);
 }
 
 void seta(ContextoCotas& c, float xt, float yt, float dx, float dy) {
@@ -89,14 +98,26 @@ QPointF chamada_raio(ContextoCotas& c, float xp, float yp, int sx, int sy) {
   return fim;
 }
 
+namespace {
+
+// Where a text with its corner at (x, y) goes, as an offset in output units: ArranjoTextos places
+// it in sheet millimetres, or in millimetres of the 96-dot screen on the picture.
+PontoFolha coloca_texto(ContextoCotas& c, double x, double y, double largura, double altura, double graus) {
+  const EscalaArranjo e = escala_arranjo(c);
+  const PontoFolha d = c.arranjo->coloca({{x * e.x, y * e.y}, largura * e.x, altura * e.y, graus});
+  return {d.x / e.x, d.y / e.y};
+}
+
+}  // namespace
+
 void imprime_texto(ContextoCotas& c, const std::string& t) {
   DrawingSurface& s = c.superficie;
-  if (!c.arranjo || c.tela()) {
+  if (!c.arranjo) {
     s.print(t);
     return;
   }
   const double x = s.current_x(), y = s.current_y();
-  const PontoFolha d = c.arranjo->coloca({{x, y}, s.text_width(t), s.text_height(t), 0});
+  const PontoFolha d = coloca_texto(c, x, y, s.text_width(t), s.text_height(t), 0);
   if (d.x == 0 && d.y == 0) {
     s.print(t);
     return;
@@ -129,14 +150,24 @@ void texto_direita(ContextoCotas& c, const std::string& t, float x, float y) {
 void texto_girado(ContextoCotas& c, const std::string& t, int angulo, float x, float y) {
   if (!c.cotar) return;
   exige_coordenadas({x, y});
+  double xi = x, yi = y;
   if (c.tela()) {
-    escreve_texto_girado(c.superficie, t, angulo, x, y);
+    if (c.arranjo) {
+      // Measured in the font the turned text is written in.
+      DrawingSurface& s = c.superficie;
+      const platform::SurfaceFont fonte = s.font();
+      s.set_font_size(std::round(define_tamanho_fonte_tela(s, 2)));
+      const double largura = s.text_width(t), altura = s.text_height(t);
+      s.set_font(fonte);
+      const PontoFolha d = coloca_texto(c, xi, yi, largura, altura, angulo / 10.0);
+      xi += d.x, yi += d.y;
+    }
+    escreve_texto_girado(c.superficie, t, angulo, xi, yi);
     return;
   }
-  double xi = x, yi = y;
   if (c.arranjo) {
-    const PontoFolha d = c.arranjo->coloca({{xi, yi}, largura_texto_girado(c.superficie, t),
-                                            altura_texto_girado(c.superficie, t), angulo / 10.0});
+    const PontoFolha d = coloca_texto(c, xi, yi, largura_texto_girado(c.superficie, t),
+                                      altura_texto_girado(c.superficie, t), angulo / 10.0);
     xi += d.x, yi += d.y;
   }
   imprime_texto_girado(c.superficie, t, xi, yi, angulo);

@@ -45,8 +45,8 @@ struct ContextoCotas {
   GeometriaEixos geometria;              // screen window, print scale, drawing width and height
   bool cotar = true;                     // draw the lines and texts
   PainelCanal& painel;                   // the drawing window's description panel
-  // On a printed sheet: the texts and lines printed so far, by which a text whose place is taken
-  // is moved clear (none: every text goes where its routine puts it).
+  // The texts and lines drawn so far, by which a text whose place is taken is moved clear (none:
+  // every text goes where its routine puts it).
   ArranjoTextos* arranjo = nullptr;
 
   bool tela() const { return saida == SaidaCotas::Tela; }
@@ -89,13 +89,21 @@ void linha_cota(ContextoCotas& c, float x1, float y1, float x2, float y2);
 // arrowhead with the tip on the arc. Returns the leader's far end.
 QPointF chamada_raio(ContextoCotas& c, float xp, float yp, int sx, int sy);
 
-// Takes note of a line drawn on the sheet for the placing of the texts after it: one drawn wider
-// than a dimension line belongs to the outline (the template plate).
+// Takes note of a line drawn for the placing of the texts after it: on a sheet one drawn wider than
+// a dimension line belongs to the outline (the template plate).
 void anota_linha(ContextoCotas& c, double x1, double y1, double x2, double y2);
 
+// The millimetres of the text placing per output unit along x and y: 1 on a sheet; on the picture
+// (0..1000 each way) the millimetres of the 96-dot screen, which differ between the axes.
+struct EscalaArranjo {
+  double x = 1, y = 1;
+};
+EscalaArranjo escala_arranjo(const ContextoCotas& c);
+
 // --- texts ---------------------------------------------------------------------------------------
-// Every text below is printed where its routine puts it, unless on a sheet that place lies on a text
-// printed before it or on the outline: then it goes to the nearest clear place (ArranjoTextos).
+// Every text below is printed where its routine puts it, unless that place lies on a text printed
+// before it or on the outline (on the picture also across a line): then it goes to the nearest clear
+// place (ArranjoTextos).
 //
 // Text with its top-left corner at (x, y) in the output's current font.
 void texto(ContextoCotas& c, const std::string& t, float x, float y);

@@ -220,6 +220,14 @@ QPen PainterSurface::make_pen(VbColor c) const {
     }
   }
   pen.setStyle(st);
+  if (!raster() && st != Qt::SolidLine) {
+    // On paper a pattern counted in printer dots shrinks to a hair and reads as a solid line: its
+    // dashes and gaps are given the length they have on the 96-dot screen.
+    const qreal k = dpi_x() / 96.0;
+    QList<qreal> traco = QPen(st).dashPattern();
+    for (qreal& t : traco) t *= k;
+    pen.setDashPattern(traco);
+  }
   pen.setCapStyle(draw_width_ <= 1 ? Qt::SquareCap : Qt::RoundCap);  // both end pixels drawn
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;

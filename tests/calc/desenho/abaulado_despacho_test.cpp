@@ -58,11 +58,17 @@ TEST(Abaulado, ConvexCrownOverItsChord) {
   EXPECT_NEAR(*b.flecha, 4, 1e-9);
 }
 
-TEST(Abaulado, TypedValuesReadWithTheDecimalComma) {
-  EXPECT_EQ(le_valor_abaulado("0,5"), 0.5);
-  EXPECT_EQ(le_valor_abaulado("12"), 12.0);
-  EXPECT_FALSE(le_valor_abaulado("abc"));
-  EXPECT_FALSE(le_valor_abaulado(""));
+// The comma and the point are both the decimal separator, as in every other entry box: "300.5" is
+// not read as 3005 with the point taken for digit grouping.
+TEST(Abaulado, TypedValuesReadEitherDecimalSeparator) {
+  struct Caso {
+    const char* texto;
+    std::optional<double> valor;
+  };
+  const Caso casos[] = {{"0,5", 0.5},          {"0.5", 0.5},         {"300.5", 300.5},     {"300,5", 300.5},
+                        {"12", 12.0},          {" 7 ", 7.0},         {"abc", std::nullopt}, {"", std::nullopt},
+                        {"1.000,5", std::nullopt}, {"3,5,1", std::nullopt}};
+  for (const Caso& c : casos) EXPECT_EQ(le_valor_abaulado(c.texto), c.valor) << c.texto;
 }
 
 struct CasoDespacho {

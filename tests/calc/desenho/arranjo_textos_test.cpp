@@ -108,3 +108,49 @@ TEST(ArranjoTextos, TwoHeadsCrossOnALineShorterThanBoth) {
 }
 
 }  // namespace
+
+TEST(ArranjoTextos, ASegmentMeetsARectangleWhereverAPartOfItLiesInside) {
+  const RetanguloFolha r{10, 20, 30, 40};
+  struct Caso {
+    PontoFolha a, b;
+    bool dentro, toca;
+  };
+  const Caso casos[] = {
+      {{12, 22}, {28, 38}, true, true},    // wholly inside
+      {{0, 30}, {50, 30}, false, true},    // straight across, both ends outside
+      {{0, 0}, {50, 60}, false, true},     // diagonally across
+      {{0, 0}, {5, 60}, false, false},     // left of it
+      {{0, 45}, {50, 45}, false, false},   // below it
+      {{25, 0}, {60, 35}, false, false},   // past its corner
+      {{30, 25}, {35, 25}, false, true},   // from its edge outward
+      {{20, 30}, {20, 30}, true, true},    // a point inside
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(segmento_dentro(c.a, c.b, r), c.dentro) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+    EXPECT_EQ(segmento_no_retangulo(c.a, c.b, r), c.toca) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+    EXPECT_EQ(segmento_no_retangulo(c.b, c.a, r), c.toca);
+  }
+}
+
+// A line running through a text's strokes moves it only where lines are asked to count (the
+// picture); a line beside it never does.
+TEST(ArranjoTextos, ALineThroughATextMovesItWhenLinesCount) {
+  for (const bool conta : {false, true}) {
+    SCOPED_TRACE(conta ? "lines count" : "lines do not count");
+    ArranjoTextos a;
+    a.move_de_linhas(conta);
+    a.linha({0, 52}, {100, 52});     // through the strokes of the first text
+    a.linha({0, 60.5}, {100, 60.5});  // just under the second one
+    const CaixaTexto t = texto(20, 50);
+    const PontoFolha d = a.coloca(t);
+    if (!conta) {
+      EXPECT_EQ(comprimento(d), 0);
+    } else {
+      CaixaTexto movido = t;
+      movido.canto = {t.canto.x + d.x, t.canto.y + d.y};
+      EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 52}, {100, 52}, 0));
+      EXPECT_LT(comprimento(d), 3.25);
+    }
+    EXPECT_EQ(comprimento(a.coloca(texto(40, 57))), 0);
+  }
+}
