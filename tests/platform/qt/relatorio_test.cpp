@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "platform/qt/relatorio_impressora.h"
@@ -230,5 +232,39 @@ TEST(RelatorioRuntime, PreviewOpensInsideTheScreen) {
   janela.move(disponivel.right() - 100, disponivel.bottom() - 100);
   janela.show();
   EXPECT_TRUE(disponivel.contains(janela.frameGeometry())) << janela.frameGeometry().x() << "," << janela.frameGeometry().y();
+  janela.close();
+}
+
+// The preview shows at once with the pages in view only: a page out of view is painted when it is
+// scrolled into view, not before.
+TEST(RelatorioRuntime, PreviewPaintsThePagesInViewOnly) {
+  auto d = relatorio_teste(200);
+  int pintadas = 0;
+  d->page_header.add(ReportControlKind::Image, "marca", 6000, 0, 500, 300).drawing = [&pintadas](QPainter&, const QRectF&) {
+    ++pintadas;
+  };
+  ReportPreview janela(d);
+  janela.resize(1000, 700);
+  janela.show();
+  QImage imagem = janela.grab().toImage();
+  ASSERT_GE(janela.page_count(), 8);
+  EXPECT_GE(pintadas, 1);
+  EXPECT_LE(pintadas, 2);
+  // The first page's texts are on the screen.
+  int escuros = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (qGray(imagem.pixel(x, y)) < 80) ++escuros;
+  EXPECT_GT(escuros, 100);
+
+  QScrollBar* vertical = nullptr;
+  for (QScrollBar* b : janela.findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical && b->maximum() > 0) vertical = b;
+  ASSERT_NE(vertical, nullptr);
+  const int antes = pintadas;
+  vertical->setValue(vertical->maximum());
+  imagem = janela.grab().toImage();
+  EXPECT_GT(pintadas, antes);
+  EXPECT_LE(pintadas, antes + 2);
   janela.close();
 }
