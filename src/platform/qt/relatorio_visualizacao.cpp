@@ -119,10 +119,6 @@ const std::vector<ReportPage>& ReportPages::pages() const {
   return paginas_;
 }
 
-int ReportPages::pages_painted() const {
-  return static_cast<int>(std::count_if(imagens_.begin(), imagens_.end(), [](const QImage& i) { return !i.isNull(); }));
-}
-
 QSize ReportPages::tamanho_pagina() const {
   return QSize(std::max(1, static_cast<int>(design_->page.page_width() * zoom_ + 0.5)),
                std::max(1, static_cast<int>(design_->page.page_height() * zoom_ + 0.5)));
@@ -150,7 +146,8 @@ QRect ReportPages::page_rect(int i) const {
 
 void ReportPages::define_zoom(double zoom, Ajuste ajuste) {
   ajuste_ = ajuste;
-  zoom = std::clamp(zoom, 0.005, 1.0);
+  // Up to about 290 dots per inch: a page's picture stays a few tens of megabytes.
+  zoom = std::clamp(zoom, 0.005, 0.2);
   if (zoom == zoom_ && imagens_.size() == pages().size()) {
     ajusta();
     return;
@@ -226,14 +223,20 @@ void ReportPages::paintEvent(QPaintEvent* e) {
   if (imagens_.size() != pages().size()) imagens_.assign(pages().size(), QImage());
   QPainter p(viewport());
   p.fillRect(e->rect(), Qt::gray);
-  p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-  const QRect visivel = e->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  const QPoint rolagem(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  p.translate(-rolagem);
+  const QRect visivel = e->rect().translated(rolagem);
+  const QRect vista = viewport()->rect().translated(rolagem);
   for (int i = 0; i < static_cast<int>(pages().size()); ++i) {
     const QRect r = page_rect(i);
     // A soft shadow along the right and bottom edges, a hundredth of the paper's width.
     const double s = r.width() / 100.0;
     const QRectF sombra(r.left(), r.top(), r.width() + s, r.height() + s);
-    if (!sombra.intersects(visivel)) continue;
+    if (!sombra.intersects(visivel)) {
+      // Pictures of pages well away from the view are let go.
+      if (!r.intersects(vista.adjusted(0, -vista.height(), 0, vista.height()))) imagens_[static_cast<std::size_t>(i)] = QImage();
+      continue;
+    }
     const QRectF direita(QPointF(r.left() + r.width(), r.top() + s), QPointF(r.left() + r.width() + s, r.top() + r.height()));
     QLinearGradient gd(direita.topLeft(), direita.topRight());
     gd.setColorAt(0, QColor(0, 0, 0, 255));

@@ -63,8 +63,8 @@ class ReportPreview : public QWidget {
 };
 
 // The pages of a report one under another on a grey ground, in a scrolled area. A page is painted
-// from its layout the first time it comes into view at a zoom, and kept as a picture until the
-// zoom changes.
+// from its layout when it comes into view, and kept as a picture while it stays near the view and
+// the zoom stays.
 class ReportPages : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -77,8 +77,6 @@ class ReportPages : public QAbstractScrollArea {
   double zoom() const { return zoom_; }
   // Where page `i` (from 0) lies in the scrolled content, in pixels.
   QRect page_rect(int i) const;
-  // How many pages have been painted at the current zoom.
-  int pages_painted() const;
 
   void zoom_in();
   void zoom_out();
