@@ -135,7 +135,7 @@ void fecha_janelas_soltas(const QWidget& principal) {
   QApplication::processEvents();
 }
 
-void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& comando) {
+void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& comando, const char* nome) {
   novo_calibra& janela = janela_com_50_passes();
   if (janela.estado().projeto_aberto != 1) {
     state.SkipWithError("o projeto não abriu");
@@ -147,6 +147,11 @@ void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& com
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != &janela && w->isVisible()) espera_pintura(*w);
     state.PauseTiming();
+    // With TOV_SHOTS naming a folder, a picture of each window left open.
+    if (const char* pasta = std::getenv("TOV_SHOTS"))
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &janela && w->isVisible())
+          w->grab().save(QString::fromUtf8(pasta) + QStringLiteral("/") + QString::fromUtf8(nome) + QStringLiteral(".png"));
     fecha_janelas_soltas(janela);
     state.ResumeTiming();
   }
@@ -210,9 +215,10 @@ const bool registrados = [] {
   };
   for (const JanelaMedida& m : janelas) {
     auto f = m.abre;
+    const char* nome = m.nome;
     benchmark::RegisterBenchmark((std::string("BM_AbreJanela50Passes/") + m.nome).c_str(),
-                                 [f](benchmark::State& s) {
-                                   if (f) abre(s, f);
+                                 [f, nome](benchmark::State& s) {
+                                   if (f) abre(s, f, nome);
                                    else abre_impressao_grafico(s);
                                  })
         ->Unit(benchmark::kMillisecond)

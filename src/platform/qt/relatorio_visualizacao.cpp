@@ -146,18 +146,17 @@ QRect ReportPages::page_rect(int i) const {
 
 void ReportPages::define_zoom(double zoom, Ajuste ajuste) {
   ajuste_ = ajuste;
-  // Up to about 290 dots per inch: a page's picture stays a few tens of megabytes.
-  zoom = std::clamp(zoom, 0.005, 0.2);
-  if (zoom == zoom_ && imagens_.size() == pages().size()) {
+  zoom = std::clamp(zoom, 0.005, 1.0);
+  if (zoom == zoom_ && iniciada_) {
     ajusta();
     return;
   }
+  iniciada_ = true;
   // The same part of the pages stays in view.
   const double fracao = verticalScrollBar()->maximum() > 0
                             ? double(verticalScrollBar()->value()) / verticalScrollBar()->maximum()
                             : 0.0;
   zoom_ = zoom;
-  imagens_.assign(pages().size(), QImage());
   ajusta();
   verticalScrollBar()->setValue(static_cast<int>(fracao * verticalScrollBar()->maximum() + 0.5));
   viewport()->update();
@@ -206,37 +205,18 @@ void ReportPages::resizeEvent(QResizeEvent* e) {
 
 void ReportPages::scrollContentsBy(int, int) { viewport()->update(); }
 
-const QImage& ReportPages::imagem(int i) {
-  QImage& img = imagens_[static_cast<std::size_t>(i)];
-  if (img.isNull()) {
-    const qreal dpr = viewport()->devicePixelRatioF();
-    img = QImage(tamanho_pagina() * dpr, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    paint_page(p, pages()[static_cast<std::size_t>(i)], 1440.0 * zoom_);
-  }
-  return img;
-}
-
 void ReportPages::paintEvent(QPaintEvent* e) {
-  if (imagens_.size() != pages().size()) imagens_.assign(pages().size(), QImage());
   QPainter p(viewport());
   p.fillRect(e->rect(), Qt::gray);
   const QPoint rolagem(horizontalScrollBar()->value(), verticalScrollBar()->value());
   p.translate(-rolagem);
   const QRect visivel = e->rect().translated(rolagem);
-  const QRect vista = viewport()->rect().translated(rolagem);
   for (int i = 0; i < static_cast<int>(pages().size()); ++i) {
     const QRect r = page_rect(i);
     // A soft shadow along the right and bottom edges, a hundredth of the paper's width.
     const double s = r.width() / 100.0;
     const QRectF sombra(r.left(), r.top(), r.width() + s, r.height() + s);
-    if (!sombra.intersects(visivel)) {
-      // Pictures of pages well away from the view are let go.
-      if (!r.intersects(vista.adjusted(0, -vista.height(), 0, vista.height()))) imagens_[static_cast<std::size_t>(i)] = QImage();
-      continue;
-    }
+    if (!sombra.intersects(visivel)) continue;
     const QRectF direita(QPointF(r.left() + r.width(), r.top() + s), QPointF(r.left() + r.width() + s, r.top() + r.height()));
     QLinearGradient gd(direita.topLeft(), direita.topRight());
     gd.setColorAt(0, QColor(0, 0, 0, 255));
@@ -252,7 +232,13 @@ void ReportPages::paintEvent(QPaintEvent* e) {
     gc.setColorAt(0, QColor(0, 0, 0, 255));
     gc.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(QRectF(canto, QSizeF(s, s)), gc);
-    p.drawImage(r.topLeft(), imagem(i));
+    // The page is painted straight onto the view, clipped to what is exposed of it.
+    p.save();
+    p.setClipRect(r.intersected(visivel));
+    p.fillRect(r, Qt::white);
+    p.translate(r.topLeft());
+    paint_page(p, pages()[static_cast<std::size_t>(i)], 1440.0 * zoom_);
+    p.restore();
   }
 }
 

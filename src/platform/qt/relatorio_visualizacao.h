@@ -3,12 +3,11 @@
 // window's title is the report's caption; `ao_desativar` runs whenever the window stops being the
 // active window (closed, or another window activated).
 //
-// The pages are laid out once and each is painted when it first comes into view, so the window
-// shows as soon as its first page is ready; no printer is set up before the user asks to print.
+// The pages are laid out once and painted only while they are in view, so the window shows as
+// soon as its first page is painted; no printer is set up before the user asks to print.
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -62,9 +61,8 @@ class ReportPreview : public QWidget {
   void desativada();
 };
 
-// The pages of a report one under another on a grey ground, in a scrolled area. A page is painted
-// from its layout when it comes into view, and kept as a picture while it stays near the view and
-// the zoom stays.
+// The pages of a report one under another on a grey ground, in a scrolled area. Only the pages in
+// view are painted, from their layout, at each paint.
 class ReportPages : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -95,14 +93,13 @@ class ReportPages : public QAbstractScrollArea {
   mutable bool dispostas_ = false;
   double zoom_ = 0.05;
   Ajuste ajuste_ = Ajuste::PaginaInteira;
-  std::vector<QImage> imagens_;  // each page at the current zoom; null until painted
+  bool iniciada_ = false;  // a zoom has been set
 
   QSize tamanho_pagina() const;  // pixels at the current zoom
   int espaco() const;            // pixels around and between pages
   QSize tamanho_conteudo() const;
   void define_zoom(double zoom, Ajuste ajuste);
   void ajusta();
-  const QImage& imagem(int i);
 };
 
 }  // namespace platform
