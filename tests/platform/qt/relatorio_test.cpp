@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QAction>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -266,5 +267,34 @@ TEST(RelatorioRuntime, PreviewPaintsThePagesInViewOnly) {
   imagem = janela.grab().toImage();
   EXPECT_GT(pintadas, antes);
   EXPECT_LE(pintadas, antes + 2);
+  janela.close();
+}
+
+// The toolbar's zoom: "+" and "-" make the pages larger and smaller, "Página inteira" brings the
+// whole page in view again.
+TEST(RelatorioRuntime, PreviewZoomsAndFitsAWholePage) {
+  ReportPreview janela(relatorio_teste(60));
+  janela.resize(1000, 700);
+  janela.show();
+  ReportPages& paginas = janela.pages_view();
+  auto acao = [&](const QString& texto) {
+    for (QAction* a : janela.findChildren<QAction*>())
+      if (a->text() == texto) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  ASSERT_TRUE(acao(QStringLiteral("+")) && acao(QStringLiteral("-")) && acao(QStringLiteral("Página inteira")));
+  (void)janela.grab();
+  const QRect inteira = paginas.page_rect(0);
+  EXPECT_TRUE(paginas.viewport()->rect().contains(inteira));
+  acao(QStringLiteral("+"))->trigger();
+  acao(QStringLiteral("+"))->trigger();
+  EXPECT_GT(paginas.page_rect(0).width(), inteira.width());
+  acao(QStringLiteral("-"))->trigger();
+  acao(QStringLiteral("-"))->trigger();
+  acao(QStringLiteral("-"))->trigger();
+  EXPECT_LT(paginas.page_rect(0).width(), inteira.width());
+  acao(QStringLiteral("Página inteira"))->trigger();
+  EXPECT_EQ(paginas.page_rect(0).size(), inteira.size());
+  if (const char* pasta = std::getenv("TOV_PNG_DIR")) janela.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/visualizacao_paginas.png"));
   janela.close();
 }
