@@ -1,7 +1,8 @@
 // Opening of each window on the 50-pass project, as the user's click does it: the main window has
 // the project open and painted, the command runs from its menu item, the window is built, filled,
 // shown and painted on the screen once (a report preview with its pages), then closed. One
-// iteration each: the figure is the window's first open in the process. Run one benchmark alone
+// iteration each: the figure (wall time up to the painted window; the CPU time covers the whole
+// command, closing included) is the window's first open in the process. Run one benchmark alone
 // (--benchmark_filter=/Notas/ ...) for the first open in a fresh program, under a real display
 // (QT_QPA_PLATFORM=xcb with DISPLAY set; bench/abertura_janelas.sh runs each one alone and prints
 // the table); run together, the later ones find what the earlier ones loaded. The figure to beat is
@@ -50,6 +51,30 @@ void espera_pintura(QWidget& janela) {
   janela.removeEventFilter(&filtro);
 }
 
+// The time from the click to the first painted window of the command being measured: the clock
+// starts with the command, and the moment is taken once the paint that shows the window is done.
+QElapsedTimer relogio_clique;
+qint64 pintada_em = -1;  // ns from the click; -1 until painted
+
+void comeca_clique() {
+  pintada_em = -1;
+  relogio_clique.start();
+}
+
+// Called on a window's first paint event: the moment is taken after the paint under way (the
+// whole window, flushed to the screen) is done.
+void marca_pintura() {
+  QMetaObject::invokeMethod(
+      qApp, [] { if (pintada_em < 0) pintada_em = relogio_clique.nsecsElapsed(); }, Qt::QueuedConnection);
+}
+
+// The time of the iteration: up to the painted window (what closes and destroys it afterwards is
+// not counted), or the whole command when no window showed.
+void registra_tempo(benchmark::State& state) {
+  const qint64 ns = pintada_em >= 0 ? pintada_em : relogio_clique.nsecsElapsed();
+  state.SetIterationTime(static_cast<double>(ns) * 1e-9);
+}
+
 // Closes, once it has been painted, each new window that shows while it lives (a modal window
 // that runs its own event loop: a file dialog, the chart's print preview).
 class FechaJanelasNovas : public QObject {
@@ -65,6 +90,7 @@ class FechaJanelasNovas : public QObject {
     QWidget* janela = static_cast<QWidget*>(o)->window();
     if (std::find(ja_abertas_.begin(), ja_abertas_.end(), janela) != ja_abertas_.end()) return false;
     ja_abertas_.push_back(janela);
+    marca_pintura();
     QMetaObject::invokeMethod(janela, &QWidget::close, Qt::QueuedConnection);
     return false;
   }
@@ -86,7 +112,10 @@ class UsuarioQueVe : public UsuarioAutomatico {
     struct FechaAposPintura : QObject {
       QDialog* janela = nullptr;
       bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) QMetaObject::invokeMethod(janela, &QDialog::reject, Qt::QueuedConnection);
+        if (e->type() == QEvent::Paint) {
+          marca_pintura();
+          QMetaObject::invokeMethod(janela, &QDialog::reject, Qt::QueuedConnection);
+        }
         return false;
       }
     } filtro;
@@ -142,10 +171,12 @@ void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& com
     return;
   }
   for (auto _ : state) {
+    comeca_clique();
     comando(janela);
     // A report preview is not modal: the command returns once it is shown.
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != &janela && w->isVisible()) espera_pintura(*w);
+    registra_tempo(state);
     state.PauseTiming();
     // With TOV_SHOTS naming a folder, a picture of each window left open.
     if (const char* pasta = std::getenv("TOV_SHOTS"))
@@ -182,7 +213,9 @@ void abre_impressao_grafico(benchmark::State& state) {
     state.ResumeTiming();
     {
       FechaJanelasNovas fecha;
+      comeca_clique();
       janela.botao_imprimir_Click();
+      registra_tempo(state);
     }
     state.PauseTiming();
     janela.close();
@@ -222,6 +255,7 @@ const bool registrados = [] {
                                    else abre_impressao_grafico(s);
                                  })
         ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
         ->Iterations(1);
   }
   return true;
