@@ -1,9 +1,12 @@
-// Opening of each tool window on the 50-pass project, as the user's command does it: the main
-// window has the project open, the command runs from its menu item, the window is built, filled,
-// shown and painted once, then closed. One iteration each: the figure is the window's first open
-// in the process. Run one benchmark alone (--benchmark_filter=Notas$ ...) for the first open in a
-// fresh program; run together, the later ones find what the earlier ones loaded. The figure to
-// beat is 200 ms.
+// Opening of each window on the 50-pass project, as the user's click does it: the main window has
+// the project open and painted, the command runs from its menu item, the window is built, filled,
+// shown and painted on the screen once (a report preview with its pages), then closed. One
+// iteration each: the figure (wall time up to the painted window; the CPU time covers the whole
+// command, closing included) is the window's first open in the process. Run one benchmark alone
+// (--benchmark_filter=/Notas/ ...) for the first open in a fresh program, under a real display
+// (QT_QPA_PLATFORM=xcb with DISPLAY set; bench/abertura_janelas.sh runs each one alone and prints
+// the table); run together, the later ones find what the earlier ones loaded. The figure to beat is
+// 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,16 +17,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "aplicacao_bench.h"
 #include "app/novo_calibra.h"
 #include "laminador_50_bench.h"
 #include "model/projeto.h"
+#include "modos/estado.h"
+#include "tools/frm_graficos.h"
 #include "usuario_automatico_bench.h"
 
 namespace {
@@ -44,15 +51,71 @@ void espera_pintura(QWidget& janela) {
   janela.removeEventFilter(&filtro);
 }
 
+// The time from the click to the first painted window of the command being measured: the clock
+// starts with the command, and the moment is taken once the paint that shows the window is done.
+QElapsedTimer relogio_clique;
+qint64 pintada_em = -1;  // ns from the click; -1 until painted
+
+void comeca_clique() {
+  pintada_em = -1;
+  relogio_clique.start();
+}
+
+// Called on a window's first paint event: the moment is taken after the paint under way (the
+// whole window, flushed to the screen) is done.
+void marca_pintura() {
+  QMetaObject::invokeMethod(
+      qApp, [] { if (pintada_em < 0) pintada_em = relogio_clique.nsecsElapsed(); }, Qt::QueuedConnection);
+}
+
+// The time of the iteration: up to the painted window (what closes and destroys it afterwards is
+// not counted), or the whole command when no window showed.
+void registra_tempo(benchmark::State& state) {
+  const qint64 ns = pintada_em >= 0 ? pintada_em : relogio_clique.nsecsElapsed();
+  state.SetIterationTime(static_cast<double>(ns) * 1e-9);
+}
+
+// Closes, once it has been painted, each new window that shows while it lives (a modal window
+// that runs its own event loop: a file dialog, the chart's print preview).
+class FechaJanelasNovas : public QObject {
+ public:
+  FechaJanelasNovas() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) ja_abertas_.push_back(w);
+    qApp->installEventFilter(this);
+  }
+  ~FechaJanelasNovas() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+    QWidget* janela = static_cast<QWidget*>(o)->window();
+    if (std::find(ja_abertas_.begin(), ja_abertas_.end(), janela) != ja_abertas_.end()) return false;
+    ja_abertas_.push_back(janela);
+    marca_pintura();
+    QMetaObject::invokeMethod(janela, &QWidget::close, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  std::vector<QWidget*> ja_abertas_;
+};
+
 // Shows each modal window as the program does (its own event loop), and closes it once it has
-// been painted on the screen.
+// been painted on the screen; the file dialog of a new project is the program's own.
 class UsuarioQueVe : public UsuarioAutomatico {
  public:
+  QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial, const QString& filtro,
+                         bool confirma_substituicao) override {
+    FechaJanelasNovas fecha;
+    return InteracaoTela().arquivo_salvar(pai, titulo, caminho_inicial, filtro, confirma_substituicao);
+  }
   int executa(QDialog& janela) override {
     struct FechaAposPintura : QObject {
       QDialog* janela = nullptr;
       bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) QMetaObject::invokeMethod(janela, &QDialog::reject, Qt::QueuedConnection);
+        if (e->type() == QEvent::Paint) {
+          marca_pintura();
+          QMetaObject::invokeMethod(janela, &QDialog::reject, Qt::QueuedConnection);
+        }
         return false;
       }
     } filtro;
@@ -84,6 +147,8 @@ novo_calibra& janela_com_50_passes() {
     j->encerra_programa = [] {};
     j->cria_modos();
     j->resize(1200, 850);
+    j->show();
+    espera_pintura(*j);
     j->estado().caminho_a_abrir = arquivo;
     j->mnu_abrir_Click();
     QApplication::processEvents();
@@ -99,18 +164,25 @@ void fecha_janelas_soltas(const QWidget& principal) {
   QApplication::processEvents();
 }
 
-void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& comando) {
+void abre(benchmark::State& state, const std::function<void(novo_calibra&)>& comando, const char* nome) {
   novo_calibra& janela = janela_com_50_passes();
   if (janela.estado().projeto_aberto != 1) {
     state.SkipWithError("o projeto não abriu");
     return;
   }
   for (auto _ : state) {
+    comeca_clique();
     comando(janela);
     // A report preview is not modal: the command returns once it is shown.
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != &janela && w->isVisible()) espera_pintura(*w);
+    registra_tempo(state);
     state.PauseTiming();
+    // With TOV_SHOTS naming a folder, a picture of each window left open.
+    if (const char* pasta = std::getenv("TOV_SHOTS"))
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &janela && w->isVisible())
+          w->grab().save(QString::fromUtf8(pasta) + QStringLiteral("/") + QString::fromUtf8(nome) + QStringLiteral(".png"));
     fecha_janelas_soltas(janela);
     state.ResumeTiming();
   }
@@ -123,6 +195,33 @@ struct JanelaMedida {
 
 std::function<void(novo_calibra&)> comando(Comando c) {
   return [c](novo_calibra& j) { static_cast<JanelaModos&>(j).executa_comando(c); };
+}
+
+// The print preview of the chart window: the window is open and painted first (not timed), then
+// its print button is clicked; the preview is modal and runs until it is closed.
+void abre_impressao_grafico(benchmark::State& state) {
+  novo_calibra& principal = janela_com_50_passes();
+  if (principal.estado().projeto_aberto != 1) {
+    state.SkipWithError("o projeto não abriu");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    frm_graficos janela(principal.projeto(), principal.estado().reducoes_medias, false, &principal);
+    janela.show();
+    espera_pintura(janela);
+    state.ResumeTiming();
+    {
+      FechaJanelasNovas fecha;
+      comeca_clique();
+      janela.botao_imprimir_Click();
+      registra_tempo(state);
+    }
+    state.PauseTiming();
+    janela.close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
 }
 
 const bool registrados = [] {
@@ -142,12 +241,21 @@ const bool registrados = [] {
       {"ReducaoMediaPasses", comando(Comando::ReducaoMediaPasses)},
       {"GraficoReducaoMedia", comando(Comando::GraficoReducaoMedia)},
       {"ModoAco", comando(Comando::ModoAco)},
+      {"DesenhoCanal", comando(Comando::DesenhoCanal)},
+      {"ImpressaoGrafico", {}},
+      // Last: a new project closes the open one (here its file dialog is cancelled).
+      {"Novo", [](novo_calibra& j) { j.mnu_novo_Click(); }},
   };
   for (const JanelaMedida& m : janelas) {
     auto f = m.abre;
+    const char* nome = m.nome;
     benchmark::RegisterBenchmark((std::string("BM_AbreJanela50Passes/") + m.nome).c_str(),
-                                 [f](benchmark::State& s) { abre(s, f); })
+                                 [f, nome](benchmark::State& s) {
+                                   if (f) abre(s, f, nome);
+                                   else abre_impressao_grafico(s);
+                                 })
         ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
         ->Iterations(1);
   }
   return true;

@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMimeData>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -632,8 +633,34 @@ QImage ChartView::image(QSize size) const {
   return chart_image(shown_, size);
 }
 
+namespace {
+
+// The chart's picture on the clipboard, drawn when it is first read (a paste) rather than when it
+// is copied: the description and size are the ones of the copy.
+class ImagemGraficoAdiada : public QMimeData {
+ public:
+  ImagemGraficoAdiada(ChartDescription d, QSize tamanho) : d_(std::move(d)), tamanho_(tamanho) {}
+  QStringList formats() const override { return {formato()}; }
+  bool hasFormat(const QString& f) const override { return f == formato(); }
+
+ protected:
+  QVariant retrieveData(const QString& f, QMetaType) const override {
+    if (f != formato()) return {};
+    if (imagem_.isNull()) imagem_ = chart_image(d_, tamanho_);
+    return imagem_;
+  }
+
+ private:
+  static QString formato() { return QStringLiteral("application/x-qt-image"); }
+  ChartDescription d_;
+  QSize tamanho_;
+  mutable QImage imagem_;
+};
+
+}  // namespace
+
 void ChartView::copy_to_clipboard() const {
-  if (auto* cb = QApplication::clipboard()) cb->setImage(image());
+  if (auto* cb = QApplication::clipboard()) cb->setMimeData(new ImagemGraficoAdiada(shown_, size()));
 }
 
 }  // namespace platform

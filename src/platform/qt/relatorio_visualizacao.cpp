@@ -1,12 +1,16 @@
 #include "platform/qt/relatorio_visualizacao.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 #include <QDir>
 #include <QFileDialog>
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -22,15 +26,14 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDesign> design, QWidget
   layout->setContentsMargins(0, 0, 0, 0);
   auto* barra = new QToolBar(this);
   layout->addWidget(barra);
-  visualizacao_ = new QPrintPreviewWidget(this);
-  layout->addWidget(visualizacao_, 1);
+  paginas_ = new ReportPages(design_, this);
+  layout->addWidget(paginas_, 1);
   barra->addAction(QStringLiteral("Imprimir..."), this, &ReportPreview::imprimir);
   barra->addAction(QStringLiteral("Exportar PDF..."), this, &ReportPreview::exportar_pdf);
   barra->addSeparator();
-  barra->addAction(QStringLiteral("+"), visualizacao_, [this] { visualizacao_->zoomIn(); });
-  barra->addAction(QStringLiteral("-"), visualizacao_, [this] { visualizacao_->zoomOut(); });
-  barra->addAction(QStringLiteral("Página inteira"), visualizacao_, [this] { visualizacao_->fitInView(); });
-  connect(visualizacao_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { print_on(*p); });
+  barra->addAction(QStringLiteral("+"), paginas_, [this] { paginas_->zoom_in(); });
+  barra->addAction(QStringLiteral("-"), paginas_, [this] { paginas_->zoom_out(); });
+  barra->addAction(QStringLiteral("Página inteira"), paginas_, [this] { paginas_->fit_in_view(); });
   resize(1000, 700);
 }
 
@@ -62,7 +65,7 @@ void ReportPreview::showEvent(QShowEvent* e) {
   move(dentro.topLeft());
 }
 
-int ReportPreview::page_count() const { return static_cast<int>(lay_out(*design_).size()); }
+int ReportPreview::page_count() const { return static_cast<int>(paginas_->pages().size()); }
 
 bool ReportPreview::export_pdf(const QString& path) const { return write_report_pdf(*design_, path.toStdString()); }
 
@@ -95,6 +98,148 @@ void ReportPreview::changeEvent(QEvent* e) {
 void ReportPreview::closeEvent(QCloseEvent* e) {
   desativada();
   QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page area
+
+ReportPages::ReportPages(std::shared_ptr<const ReportDesign> design, QWidget* parent)
+    : QAbstractScrollArea(parent), design_(std::move(design)) {
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+}
+
+ReportPages::~ReportPages() = default;
+
+const std::vector<ReportPage>& ReportPages::pages() const {
+  if (!dispostas_) {
+    paginas_ = lay_out(*design_);
+    dispostas_ = true;
+  }
+  return paginas_;
+}
+
+QSize ReportPages::tamanho_pagina() const {
+  return QSize(std::max(1, static_cast<int>(design_->page.page_width() * zoom_ + 0.5)),
+               std::max(1, static_cast<int>(design_->page.page_height() * zoom_ + 0.5)));
+}
+
+// The ground around each page: a twenty-fifth of the paper's longer side.
+int ReportPages::espaco() const {
+  return static_cast<int>(std::max(design_->page.page_width(), design_->page.page_height()) / 25 * zoom_ + 0.5);
+}
+
+QSize ReportPages::tamanho_conteudo() const {
+  const QSize pg = tamanho_pagina();
+  const int n = std::max<int>(1, static_cast<int>(pages().size()));
+  return QSize(pg.width() + 2 * espaco(), n * (pg.height() + 2 * espaco()));
+}
+
+QRect ReportPages::page_rect(int i) const {
+  const QSize pg = tamanho_pagina();
+  const QSize c = tamanho_conteudo();
+  // Centred in a view larger than the pages.
+  const int x = std::max(0, (viewport()->width() - c.width()) / 2) + espaco();
+  const int y = std::max(0, (viewport()->height() - c.height()) / 2) + espaco();
+  return QRect(QPoint(x, y + i * (pg.height() + 2 * espaco())), pg);
+}
+
+void ReportPages::define_zoom(double zoom, Ajuste ajuste) {
+  ajuste_ = ajuste;
+  zoom = std::clamp(zoom, 0.005, 1.0);
+  if (zoom == zoom_ && iniciada_) {
+    ajusta();
+    return;
+  }
+  iniciada_ = true;
+  // The same part of the pages stays in view.
+  const double fracao = verticalScrollBar()->maximum() > 0
+                            ? double(verticalScrollBar()->value()) / verticalScrollBar()->maximum()
+                            : 0.0;
+  zoom_ = zoom;
+  ajusta();
+  verticalScrollBar()->setValue(static_cast<int>(fracao * verticalScrollBar()->maximum() + 0.5));
+  viewport()->update();
+}
+
+void ReportPages::ajusta() {
+  const QSize c = tamanho_conteudo();
+  const QSize v = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, c.width() - v.width()));
+  horizontalScrollBar()->setPageStep(v.width());
+  horizontalScrollBar()->setSingleStep(std::max(1, v.width() / 20));
+  verticalScrollBar()->setRange(0, std::max(0, c.height() - v.height()));
+  // A whole page in view steps a page at a time.
+  const int passo = ajuste_ == Ajuste::PaginaInteira ? tamanho_pagina().height() + 2 * espaco() : 0;
+  verticalScrollBar()->setPageStep(passo > 0 ? passo : v.height());
+  verticalScrollBar()->setSingleStep(passo > 0 ? passo : std::max(1, v.height() / 20));
+}
+
+void ReportPages::fit_to_width() {
+  const double borda = std::max(design_->page.page_width(), design_->page.page_height()) / 25;
+  define_zoom(viewport()->width() / (design_->page.page_width() + 2 * borda), Ajuste::Largura);
+}
+
+void ReportPages::fit_in_view() {
+  const double borda = std::max(design_->page.page_width(), design_->page.page_height()) / 25;
+  const double item = design_->page.page_height() + 2 * borda;
+  // The page at the middle of the view is the one fitted, and brought to the top.
+  const double antes = tamanho_pagina().height() + 2 * espaco();
+  const int pagina = std::clamp(static_cast<int>((verticalScrollBar()->value() + viewport()->height() / 2.0) / antes), 0,
+                                std::max(0, static_cast<int>(pages().size()) - 1));
+  define_zoom(std::min(viewport()->width() / (design_->page.page_width() + 2 * borda), viewport()->height() / item),
+              Ajuste::PaginaInteira);
+  verticalScrollBar()->setValue(pagina * (tamanho_pagina().height() + 2 * espaco()));
+}
+
+void ReportPages::zoom_in() { define_zoom(zoom_ * 1.1, Ajuste::Livre); }
+
+void ReportPages::zoom_out() { define_zoom(zoom_ / 1.1, Ajuste::Livre); }
+
+void ReportPages::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  if (ajuste_ == Ajuste::Largura) fit_to_width();
+  else if (ajuste_ == Ajuste::PaginaInteira) fit_in_view();
+  else ajusta();
+}
+
+void ReportPages::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ReportPages::paintEvent(QPaintEvent* e) {
+  QPainter p(viewport());
+  p.fillRect(e->rect(), Qt::gray);
+  const QPoint rolagem(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  p.translate(-rolagem);
+  const QRect visivel = e->rect().translated(rolagem);
+  for (int i = 0; i < static_cast<int>(pages().size()); ++i) {
+    const QRect r = page_rect(i);
+    // A soft shadow along the right and bottom edges, a hundredth of the paper's width.
+    const double s = r.width() / 100.0;
+    const QRectF sombra(r.left(), r.top(), r.width() + s, r.height() + s);
+    if (!sombra.intersects(visivel)) continue;
+    const QRectF direita(QPointF(r.left() + r.width(), r.top() + s), QPointF(r.left() + r.width() + s, r.top() + r.height()));
+    QLinearGradient gd(direita.topLeft(), direita.topRight());
+    gd.setColorAt(0, QColor(0, 0, 0, 255));
+    gd.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(direita, gd);
+    const QRectF baixo(QPointF(r.left() + s, r.top() + r.height()), QPointF(r.left() + r.width(), r.top() + r.height() + s));
+    QLinearGradient gb(baixo.topLeft(), baixo.bottomLeft());
+    gb.setColorAt(0, QColor(0, 0, 0, 255));
+    gb.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(baixo, gb);
+    const QPointF canto(r.left() + r.width(), r.top() + r.height());
+    QRadialGradient gc(canto, s, canto);
+    gc.setColorAt(0, QColor(0, 0, 0, 255));
+    gc.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(canto, QSizeF(s, s)), gc);
+    // The page is painted straight onto the view, clipped to what is exposed of it.
+    p.save();
+    p.setClipRect(r.intersected(visivel));
+    p.fillRect(r, Qt::white);
+    p.translate(r.topLeft());
+    paint_page(p, pages()[static_cast<std::size_t>(i)], 1440.0 * zoom_);
+    p.restore();
+  }
 }
 
 }  // namespace platform

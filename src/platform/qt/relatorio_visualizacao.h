@@ -2,16 +2,20 @@
 // or a PDF file) and a PDF export. It does not block the main window unless it is made modal. The
 // window's title is the report's caption; `ao_desativar` runs whenever the window stops being the
 // active window (closed, or another window activated).
+//
+// The pages are laid out once and painted only while they are in view, so the window shows as
+// soon as its first page is painted; no printer is set up before the user asks to print.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/relatorio.h"
 
-class QPrintPreviewWidget;
 class QPrinter;
 class QRect;
 
@@ -19,6 +23,8 @@ namespace platform {
 
 // The rectangle `janela` moved, and shrunk where it is larger, so that it lies inside `tela`.
 QRect inside_screen(const QRect& janela, const QRect& tela);
+
+class ReportPages;
 
 class ReportPreview : public QWidget {
   Q_OBJECT
@@ -32,6 +38,9 @@ class ReportPreview : public QWidget {
   bool export_pdf(const QString& path) const;
   // Prints on a printer set up by the caller.
   bool print_on(QPrinter& printer) const;
+
+  // The page area: the pages one under another, a whole page in view at first.
+  ReportPages& pages_view() const { return *paginas_; }
 
   // The Deactivate hook.
   std::function<void()> ao_desativar;
@@ -47,9 +56,50 @@ class ReportPreview : public QWidget {
 
  private:
   std::shared_ptr<const ReportDesign> design_;
-  QPrintPreviewWidget* visualizacao_ = nullptr;
+  ReportPages* paginas_ = nullptr;
   bool posicionada_ = false;
   void desativada();
+};
+
+// The pages of a report one under another on a grey ground, in a scrolled area. Only the pages in
+// view are painted, from their layout, at each paint.
+class ReportPages : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit ReportPages(std::shared_ptr<const ReportDesign> design, QWidget* parent = nullptr);
+  ~ReportPages() override;
+
+  // The laid-out pages (laid out on first use).
+  const std::vector<ReportPage>& pages() const;
+  // Pixels per twip.
+  double zoom() const { return zoom_; }
+  // Where page `i` (from 0) lies in the scrolled content, in pixels.
+  QRect page_rect(int i) const;
+
+  void zoom_in();
+  void zoom_out();
+  void fit_to_width();  // the page as wide as the view
+  void fit_in_view();   // the whole page in the view (the first view)
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  enum class Ajuste { Largura, PaginaInteira, Livre };
+  std::shared_ptr<const ReportDesign> design_;
+  mutable std::vector<ReportPage> paginas_;
+  mutable bool dispostas_ = false;
+  double zoom_ = 0.05;
+  Ajuste ajuste_ = Ajuste::PaginaInteira;
+  bool iniciada_ = false;  // a zoom has been set
+
+  QSize tamanho_pagina() const;  // pixels at the current zoom
+  int espaco() const;            // pixels around and between pages
+  QSize tamanho_conteudo() const;
+  void define_zoom(double zoom, Ajuste ajuste);
+  void ajusta();
 };
 
 }  // namespace platform

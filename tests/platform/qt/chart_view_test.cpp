@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBarSet>
+#include <QClipboard>
+#include <QMimeData>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -250,5 +253,23 @@ TEST(ChartViewNoLugar, MesmoDesenhoQueUmGraficoNovo) {
   novo.show_chart(barras(4, 3, 10));
   EXPECT_EQ(reaproveitado.shown(), novo.shown());
   EXPECT_EQ(reaproveitado.grab().toImage(), novo.grab().toImage());
+}
+
+// The clipboard holds the chart as it was when copied, at the control's size, also when it is read
+// after the control has moved on to another chart.
+TEST(ChartView, TheClipboardHoldsTheChartAsCopied) {
+  platform::ChartView v;
+  v.resize(400, 300);
+  v.show_chart(platform::grafico_xy());
+  const QImage esperada = v.image();
+  v.copy_to_clipboard();
+  platform::ChartDescription outro;
+  outro.insufficient_data = true;
+  v.show_chart(outro);
+  ASSERT_NE(QApplication::clipboard(), nullptr);
+  ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+  const QImage lida = QApplication::clipboard()->image();
+  EXPECT_EQ(lida.size(), QSize(400, 300));
+  EXPECT_EQ(lida.convertToFormat(QImage::Format_ARGB32), esperada.convertToFormat(QImage::Format_ARGB32));
 }
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QScreen>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
+#include <QAction>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "platform/qt/relatorio_impressora.h"
@@ -230,5 +233,68 @@ TEST(RelatorioRuntime, PreviewOpensInsideTheScreen) {
   janela.move(disponivel.right() - 100, disponivel.bottom() - 100);
   janela.show();
   EXPECT_TRUE(disponivel.contains(janela.frameGeometry())) << janela.frameGeometry().x() << "," << janela.frameGeometry().y();
+  janela.close();
+}
+
+// The preview shows at once with the pages in view only: a page out of view is painted when it is
+// scrolled into view, not before.
+TEST(RelatorioRuntime, PreviewPaintsThePagesInViewOnly) {
+  auto d = relatorio_teste(200);
+  int pintadas = 0;
+  d->page_header.add(ReportControlKind::Image, "marca", 6000, 0, 500, 300).drawing = [&pintadas](QPainter&, const QRectF&) {
+    ++pintadas;
+  };
+  ReportPreview janela(d);
+  janela.resize(1000, 700);
+  janela.show();
+  QImage imagem = janela.grab().toImage();
+  ASSERT_GE(janela.page_count(), 8);
+  EXPECT_GE(pintadas, 1);
+  EXPECT_LE(pintadas, 2);
+  // The first page's texts are on the screen.
+  int escuros = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (qGray(imagem.pixel(x, y)) < 80) ++escuros;
+  EXPECT_GT(escuros, 100);
+
+  QScrollBar* vertical = nullptr;
+  for (QScrollBar* b : janela.findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical && b->maximum() > 0) vertical = b;
+  ASSERT_NE(vertical, nullptr);
+  const int antes = pintadas;
+  vertical->setValue(vertical->maximum());
+  imagem = janela.grab().toImage();
+  EXPECT_GT(pintadas, antes);
+  EXPECT_LE(pintadas, antes + 2);
+  janela.close();
+}
+
+// The toolbar's zoom: "+" and "-" make the pages larger and smaller, "Página inteira" brings the
+// whole page in view again.
+TEST(RelatorioRuntime, PreviewZoomsAndFitsAWholePage) {
+  ReportPreview janela(relatorio_teste(60));
+  janela.resize(1000, 700);
+  janela.show();
+  ReportPages& paginas = janela.pages_view();
+  auto acao = [&](const QString& texto) {
+    for (QAction* a : janela.findChildren<QAction*>())
+      if (a->text() == texto) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  ASSERT_TRUE(acao(QStringLiteral("+")) && acao(QStringLiteral("-")) && acao(QStringLiteral("Página inteira")));
+  (void)janela.grab();
+  const QRect inteira = paginas.page_rect(0);
+  EXPECT_TRUE(paginas.viewport()->rect().contains(inteira));
+  acao(QStringLiteral("+"))->trigger();
+  acao(QStringLiteral("+"))->trigger();
+  EXPECT_GT(paginas.page_rect(0).width(), inteira.width());
+  acao(QStringLiteral("-"))->trigger();
+  acao(QStringLiteral("-"))->trigger();
+  acao(QStringLiteral("-"))->trigger();
+  EXPECT_LT(paginas.page_rect(0).width(), inteira.width());
+  acao(QStringLiteral("Página inteira"))->trigger();
+  EXPECT_EQ(paginas.page_rect(0).size(), inteira.size());
+  if (const char* pasta = std::getenv("TOV_PNG_DIR")) janela.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/visualizacao_paginas.png"));
   janela.close();
 }
