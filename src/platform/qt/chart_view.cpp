@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QLocale>
 #include <QChartView>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -419,6 +420,9 @@ void fit_category_labels(QChart* chart) {
 
 QChart* build_chart(const ChartDescription& d) {
   auto* chart = new QChart;
+  // Axis labels in the program's number format: the comma as decimal separator, on any machine.
+  chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  chart->setLocalizeNumbers(true);
   chart->setMargins(QMargins(4, 4, 4, 4));
   chart->setBackgroundRoundness(0);
   if (d.background) {

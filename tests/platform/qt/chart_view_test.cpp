@@ -9,6 +9,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -273,3 +275,34 @@ TEST(ChartView, TheClipboardHoldsTheChartAsCopied) {
   EXPECT_EQ(lida.convertToFormat(QImage::Format_ARGB32), esperada.convertToFormat(QImage::Format_ARGB32));
 }
 }  // namespace
+
+namespace platform {
+namespace {
+
+// The texts the chart's scene shows once it is laid out in a view.
+QStringList textos_da_cena(QChart* chart) {
+  QChartView view(chart);
+  view.resize(600, 400);
+  (void)view.grab();
+  QStringList textos;
+  for (QGraphicsItem* item : view.scene()->items()) {
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item)) textos << t->toPlainText();
+    if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item)) textos << t->text();
+  }
+  view.setChart(new QChart);  // the view must not delete the caller's chart
+  return textos;
+}
+
+TEST(ChartView, AxisLabelsUseTheCommaAsDecimalSeparator) {
+  ChartDescription d = grafico_xy();
+  d.y_axis.min = 0;
+  d.y_axis.max = 2.5;
+  d.y_axis.label_format = "%.1f";
+  std::unique_ptr<QChart> c(build_chart(d));
+  const QStringList textos = textos_da_cena(c.get());
+  EXPECT_TRUE(textos.contains(QStringLiteral("2,5"))) << textos.join(' ').toStdString();
+  EXPECT_FALSE(textos.contains(QStringLiteral("2.5"))) << textos.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace platform
