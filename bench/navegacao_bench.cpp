@@ -23,6 +23,7 @@
 #include "model/navegacao/passos.h"
 #include "model/projeto.h"
 #include "support/laminador_navegacao.h"
+#include "support/arquivo_projeto.h"
 #include "support/projeto_50_passes.h"
 #include "platform/ini.h"
 #include "views/modo_trens.h"
@@ -94,14 +95,7 @@ void BM_PassoNaJanela50(benchmark::State& st) {
   const std::string pasta = modelo;
   ::setenv("TOV_HOME", pasta.c_str(), 1);
   const std::string arquivo = pasta + "/cinquenta.tov";
-  {
-    auto prj = std::make_unique<Projeto>();
-    cria_arquivo_projeto_novo(*prj, arquivo);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    grava_projeto(*prj);
-    prj->conexao_projeto->close();
-  }
+  grava_laminador_50_passes(arquivo);
   const std::string ini = pasta + "/TOV.ini";
   platform::ini_write("BoasVindas", "abrir", "nao", ini);
   platform::ini_write("Preferencias", "aoiniciar", "1", ini);

@@ -22,7 +22,7 @@
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
-#include "support/projeto_50_passes.h"
+#include "support/arquivo_projeto.h"
 #include "views/janela_teste.h"
 #include "views/modo_trens.h"
 #include "views/trens_faixa.h"
@@ -80,12 +80,7 @@ class JanelaLaminador50 : public JanelaComModos {
   void SetUp() override {
     JanelaComModos::SetUp();
     const std::string arquivo = projetos.arquivo("laminador50.tov");
-    auto prj = std::make_unique<Projeto>();
-    cria_arquivo_projeto_novo(*prj, arquivo);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    grava_projeto(*prj);
-    prj->conexao_projeto->close();
+    grava_laminador_50_passes(arquivo);
     janela->resize(1280, 800);
     janela->show();
     abre_pelo_menu(arquivo);

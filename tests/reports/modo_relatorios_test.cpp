@@ -13,21 +13,38 @@
 #include "reports/relatorio_processo.h"
 #include "support/arquivo_projeto.h"
 
+namespace {
+
+// The main window with its modes, the example project opened by the Open command.
+class JanelaRelatorios : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    janela->cria_modos();
+    const std::string caminho = projetos.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    modo = janela->modo<ModoRelatorios>();
+    ASSERT_NE(modo, nullptr);
+  }
+  void TearDown() override {
+    usuario->respostas.assign(5, true);
+    janela->hide();
+  }
+
+  PastaPrograma programa;
+  PastaTemporaria projetos;
+  std::shared_ptr<InteracaoTeste> usuario = std::make_shared<InteracaoTeste>();
+  std::unique_ptr<novo_calibra> janela = std::make_unique<novo_calibra>(usuario);
+  ModoRelatorios* modo = nullptr;
+};
+
+}  // namespace
+
 // The report commands of the main window build their report and show it without blocking; the
 // project report's preview sets the program's orientation back to portrait when it is left, while
 // the report it shows keeps its landscape page.
-TEST(ModoRelatorios, CommandsShowTheirPreviews) {
-  PastaPrograma programa;
-  PastaTemporaria projetos;
-  auto usuario = std::make_shared<InteracaoTeste>();
-  auto janela = std::make_unique<novo_calibra>(usuario);
-  janela->cria_modos();
-  const std::string caminho = projetos.arquivo("exemplo.tov");
-  grava_exemplo(caminho);
-  usuario->arquivos.push_back(QString::fromStdString(caminho));
-  janela->mnu_abrir_Click();
-  auto* modo = janela->modo<ModoRelatorios>();
-  ASSERT_NE(modo, nullptr);
+TEST_F(JanelaRelatorios, CommandsShowTheirPreviews) {
   ASSERT_TRUE(janela->comando_conectado(Comando::RelatorioProjeto));
 
   janela->findChild<QAction*>(QStringLiteral("mnu_imp_ficha_calibracao"))->trigger();
@@ -48,25 +65,11 @@ TEST(ModoRelatorios, CommandsShowTheirPreviews) {
   altera_config_impressora(1, 2);
   modo->notifica(ProgramaEncerrando{});
   EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
-
-  usuario->respostas.assign(5, true);
-  janela->hide();
 }
 
 // The process report command says why a step failed ("Erro menu: " and the reason) and still shows
 // its preview with what could be built.
-TEST(ModoRelatorios, ProcessReportSaysWhyAStepFailed) {
-  PastaPrograma programa;
-  PastaTemporaria projetos;
-  auto usuario = std::make_shared<InteracaoTeste>();
-  auto janela = std::make_unique<novo_calibra>(usuario);
-  janela->cria_modos();
-  const std::string caminho = projetos.arquivo("exemplo.tov");
-  grava_exemplo(caminho);
-  usuario->arquivos.push_back(QString::fromStdString(caminho));
-  janela->mnu_abrir_Click();
-  auto* modo = janela->modo<ModoRelatorios>();
-  ASSERT_NE(modo, nullptr);
+TEST_F(JanelaRelatorios, ProcessReportSaysWhyAStepFailed) {
   const std::size_t antes = usuario->mensagens.size();
 
   janela->barra_ferramentas_ButtonClick(QStringLiteral("imp_processo"));
@@ -93,9 +96,6 @@ TEST(ModoRelatorios, ProcessReportSaysWhyAStepFailed) {
   ASSERT_TRUE(modo->visualizacao()->design().data);
   EXPECT_EQ(modo->visualizacao()->design().data->row_count(), 11u);
   modo->visualizacao()->close();
-
-  usuario->respostas.assign(5, true);
-  janela->hide();
 }
 
 // The preview window shows the report's pages (a picture of it is written when TOV_PNG_DIR is set).

@@ -11,6 +11,7 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "support/fixture_projeto.h"
+#include "support/projeto_50_passes.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,18 @@ void grava_exemplo_em_arquivo(Projeto& prj, const std::string& caminho) {
   if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
   prj.conexao_projeto->open(caminho);
   grava_projeto(prj);
+}
+
+void grava_laminador_50_passes(const std::string& caminho) {
+  cria_arquivo_projeto(caminho);
+  auto prj = std::make_unique<Projeto>();
+  monta_laminador_50_passes(*prj);
+  completa_acionamento_50_passes(*prj);
+  prj->caminho_projeto = caminho;
+  prj->conexao_projeto = std::make_unique<platform::DbConnection>();
+  prj->conexao_projeto->open(caminho);
+  grava_projeto(*prj);
+  prj->conexao_projeto->close();
 }
 
 std::string conteudo_arquivo(const std::string& caminho) {

@@ -30,3 +30,6 @@ void grava_exemplo_em_arquivo(Projeto& prj, const std::string& caminho);
 
 // The bytes of a file ("" when it cannot be read).
 std::string conteudo_arquivo(const std::string& caminho);
+
+// Writes the 49-stand continuous mill, with its drives, into a new project file and closes it.
+void grava_laminador_50_passes(const std::string& caminho);

@@ -27,7 +27,7 @@
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
-#include "support/projeto_50_passes.h"
+#include "support/arquivo_projeto.h"
 #include "views/janela_teste.h"
 #include "views/modo_contato.h"
 #include "views/modo_motor.h"
@@ -337,12 +337,7 @@ class Janela49Gaiolas : public JanelaTeste {
     JanelaTeste::SetUp();
     janela->cria_modos();
     const std::string arquivo = projetos.arquivo("cinquenta.tov");
-    auto prj = std::make_unique<Projeto>();
-    cria_arquivo_projeto_novo(*prj, arquivo);
-    monta_laminador_50_passes(*prj);
-    completa_acionamento_50_passes(*prj);
-    grava_projeto(*prj);
-    prj->conexao_projeto->close();
+    grava_laminador_50_passes(arquivo);
     janela->resize(1280, 800);
     janela->show();
     abre_pelo_menu(arquivo);
