@@ -3,9 +3,9 @@
 // grid shows no overfill and no value in red (tension, bite, torque, power), every motor chart
 // point lies within its motor, the speed mode's alarm board is blue everywhere, the production is
 // the same at every pass within the tension and loop limits, every stand's smallest roll diameter
-// is below its largest and its editor page shows nothing in red, and the names and notes say what
-// each file holds. With TOV_RENDER_DIR set,
-// the technical picture of every pass is written there as a PNG.
+// is below its largest and its editor page shows nothing in red, every train fits the grid views
+// (all passes, motor mode), and the names and notes say what each file holds. With TOV_RENDER_DIR
+// set, the technical picture of every pass is written there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/arquivos_projeto.h"
+#include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
 #include "calc/calculo.h"
 #include "calc/ferramentas/modo_velocidade.h"
@@ -35,6 +36,7 @@
 #include "views/cores.h"
 #include "views/grade_tecnica.h"
 #include "views/plotagem_contorno.h"
+#include "views/todos_passes_grade.h"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +172,19 @@ void espera_gaiolas(Projeto& prj) {
   }
 }
 
+// Every train fits the grid views (all passes, motor mode), so that each shows all its passes.
+void espera_trens_nas_grades(const Projeto& prj) {
+  int passes = 0;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const FaixaPassesTrem f = faixa_passes_trem(prj, t);
+    SCOPED_TRACE("train " + std::string(prj.trens_laminador[t].nome_do_trem));
+    EXPECT_GE(f.quantidade, 1);
+    EXPECT_LE(f.quantidade, kMaxPassesGrade);
+    passes += f.quantidade;
+  }
+  EXPECT_EQ(passes, prj.total_passes - 1) << "every pass in a train the grids show";
+}
+
 }  // namespace
 
 TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
@@ -204,5 +219,6 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_passes_calculados_e_desenhados(*prj, e.arquivo);
     espera_motores_e_producao(*prj);
     espera_gaiolas(*prj);
+    espera_trens_nas_grades(*prj);
   }
 }

@@ -246,7 +246,10 @@ void dimensiona_acionamentos(Projeto& prj) {
   }
 }
 
-// Square, oval and round passes after box passes: the continuous mill of 49 stands.
+// Square, oval and round passes after box passes: the continuous mill of 49 stands in three
+// continuous trains (roughing, intermediate, finishing) of at most 20 stands each, so that the grid
+// views show every train. The trains have an even number of stands but the last, so the horizontal
+// and vertical stands keep alternating across the trains.
 LaminadorEx laminador_49_passes() {
   LaminadorEx l{"Laminador contínuo de 49 passes",
                 "Barra redonda de 15 mm a partir de tarugo de 160 mm",
@@ -262,24 +265,32 @@ LaminadorEx laminador_49_passes() {
                 "2000",
                 "10",
                 {}};
-  TremEx trem{"Contínuo", "Contínuo", "0", {}};
+  struct {
+    const char* nome;
+    int gaiolas;
+  } const trens[] = {{"Desbaste", 14}, {"Intermediário", 18}, {"Acabamento", 17}};
   // Seven box passes, each taking about a fifth of the area, then 21 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   double lado = 160;  // side of the bar entering a box pass
-  for (int s = 1; s <= 49; ++s) {
-    const double diametro = s <= 7 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
-    GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
-    if (s <= 7) {
-      const double largura = lado * (1.118 + 0.03 * (s - 1));
-      g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
-                                       texto(0.08 * lado), "6", "12", "1"}});
-      lado *= 0.89;
-    } else {
-      g.passes.push_back({s % 2 == 0 ? "Oval" : "Redondo", {}});
+  int s = 0;          // stand number along the mill
+  for (const auto& tr : trens) {
+    TremEx trem{tr.nome, "Contínuo", "0", {}};
+    for (int i = 0; i < tr.gaiolas; ++i) {
+      ++s;
+      const double diametro = s <= 7 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
+      GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
+      if (s <= 7) {
+        const double largura = lado * (1.118 + 0.03 * (s - 1));
+        g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
+                                         texto(0.08 * lado), "6", "12", "1"}});
+        lado *= 0.89;
+      } else {
+        g.passes.push_back({s % 2 == 0 ? "Oval" : "Redondo", {}});
+      }
+      trem.gaiolas.push_back(g);
     }
-    trem.gaiolas.push_back(g);
+    l.trens.push_back(trem);
   }
-  l.trens.push_back(trem);
   return l;
 }
 

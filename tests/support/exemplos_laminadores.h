@@ -13,7 +13,8 @@
 //   "Chatos e quadrados": a 220 by 130 mm bloom down flat rolls (a flat bar) and grooves to a
 //     60 mm square;
 //   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
-//     through seven box passes and oval and round passes in turn to a 15 mm round bar.
+//     through three continuous trains (roughing, intermediate, finishing), seven box passes and
+//     oval and round passes in turn, to a 15 mm round bar.
 #pragma once
 
 struct Projeto;

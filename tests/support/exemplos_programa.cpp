@@ -35,8 +35,9 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "a quadrado de 60 mm. Produção de 60 t/h em todas as gaiolas."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
-       "por sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de "
-       "40 t/h em todas as gaiolas, cada uma com motor e redução próprios."},
+       "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
+       "sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de 40 t/h "
+       "em todas as gaiolas, cada uma com motor e redução próprios."},
   };
   return exemplos;
 }
