@@ -5,7 +5,9 @@
 // between each stand's smallest and largest diameter.
 //
 //   "Laminador de barras": a 150 mm square billet through an open two-high roughing train and a
-//     continuous intermediate train to a 33 mm round bar;
+//     continuous intermediate train to a 33 mm round bar. The open train is not in mass flow: its
+//     first stand runs at a fixed speed from an AC motor; its second, on a DC drive, hands the bar
+//     on at the continuous train's production;
 //   "Vergalhão com corte": rebar by slitting: boxes, edging, dog-bone and slitting passes, then
 //     two strands through oval and round passes to 20 mm;
 //   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a box oval,
