@@ -2,10 +2,11 @@
 // the user sees them after opening each file: every pass calculates and is drawn, the technical
 // grid shows no overfill and no value in red (tension, bite, torque, power), every motor chart
 // point lies within its motor, the speed mode's alarm board is blue everywhere, the production is
-// the same at every pass within the tension and loop limits, every stand's smallest roll diameter
-// is below its largest and its editor page shows nothing in red, and the names and notes say what
-// each file holds. With TOV_RENDER_DIR set,
-// the technical picture of every pass is written there as a PNG.
+// the same at every pass of a continuous train within the tension and loop limits, open stands
+// roll at open stands' speeds, every stand's smallest roll diameter
+// is below its largest and its editor page shows nothing in red, every train fits the grid views
+// (all passes, motor mode), and the names and notes say what each file holds. With TOV_RENDER_DIR
+// set, the technical picture of every pass is written there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,12 +20,14 @@
 #include <string>
 
 #include "app/arquivos_projeto.h"
+#include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
 #include "calc/calculo.h"
 #include "calc/ferramentas/modo_velocidade.h"
 #include "calc/ferramentas/tensoes.h"
 #include "editor/pagina_gaiola.h"
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "model/notas.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
@@ -35,12 +38,17 @@
 #include "views/cores.h"
 #include "views/grade_tecnica.h"
 #include "views/plotagem_contorno.h"
+#include "views/todos_passes_grade.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::optional<double> numero(const std::string& t) { return platform::parse_number_pt(t); }
+
+bool continuo(const Projeto& prj, int p) {
+  return std::string(prj.trens_laminador[DevolveTremAtual(prj, p)].tipo_do_trem) == "Contínuo";
+}
 
 // The example as the Open command leaves it: loaded, upgraded and calculated from a copy of the
 // file the build wrote.
@@ -123,23 +131,38 @@ void espera_motores_e_producao(const Projeto& prj) {
   // The speed mode's alarm board: speed, power and torque within each stand's motor.
   int posicao = 0;
   for (const PosicaoQuadro& q : quadro_alarmes(prj)) {
-    SCOPED_TRACE("alarm board position " + std::to_string(posicao++) + " stand " + q.gaiola);
-    EXPECT_EQ(q.rpm, Alarme::Dentro);
+    SCOPED_TRACE("alarm board position " + std::to_string(posicao) + " stand " + q.gaiola);
+    // A fixed-speed motor turns at its own speed, which the speed mode does not judge.
+    const bool rotacao_fixa = motor_do_passe(prj, posicao + 2) > 0;
+    EXPECT_EQ(q.rpm, rotacao_fixa ? Alarme::SemValor : Alarme::Dentro);
+    ++posicao;
     EXPECT_EQ(q.kw, Alarme::Dentro);
     EXPECT_EQ(q.nm, Alarme::Dentro);
   }
   EXPECT_EQ(posicao, prj.total_passes - 1);
 
-  // Mass flow: the tension between each pass and the one before within the limits.
+  // Mass flow: the tension between each pass of a continuous train and the pass before (in the
+  // first stand of a later train, the last pass of the train before) within the limits. An open
+  // train is not in mass flow: its stands roll at their own speeds, and only the pass that hands
+  // the bar on to a continuous train must match that train's production.
   const double tensao = *numero(prj.dados_gerais[campo_geral::tensao_maxima_passes]);
   const double laco = *numero(prj.dados_gerais[campo_geral::laco_maximo_passes]);
   const TensoesPasses t = calcula_tensoes(prj);
   ASSERT_EQ(t.tensoes.size(), static_cast<std::size_t>(prj.total_passes - 1));
   for (std::size_t i = 0; i < t.tensoes.size(); ++i) {
-    EXPECT_LE(t.tensoes[i], tensao) << "pass " << i + 2;
-    EXPECT_GE(t.tensoes[i], -laco) << "pass " << i + 2;
-    EXPECT_GT(prj.resultados_passe[i + 2][slot::producao], 0) << "pass " << i + 2;
+    const int p = static_cast<int>(i) + 2;
+    EXPECT_GT(prj.resultados_passe[p][slot::producao], 0) << "pass " << p;
+    if (!continuo(prj, p)) continue;
+    EXPECT_LE(t.tensoes[i], tensao) << "pass " << p;
+    EXPECT_GE(t.tensoes[i], -laco) << "pass " << p;
   }
+}
+
+// Open stands roll at the speeds of open stands, not slowed down to the continuous train's
+// production: every pass of an open train leaves the rolls at 0,5 m/s or more.
+void espera_trens_abertos_em_velocidade(const Projeto& prj) {
+  for (int p = 2; p <= prj.total_passes; ++p)
+    if (!continuo(prj, p)) EXPECT_GE(prj.resultados_passe[p][slot::velocidade_saida], 0.5) << "pass " << p;
 }
 
 // Every stand's roll diameters lie between its smallest and largest, the smallest below the largest,
@@ -168,6 +191,19 @@ void espera_gaiolas(Projeto& prj) {
         EXPECT_FALSE(pagina.linha(r).conflito) << pagina.linha(r).legenda << " " << pagina.linha(r).valor;
     }
   }
+}
+
+// Every train fits the grid views (all passes, motor mode), so that each shows all its passes.
+void espera_trens_nas_grades(const Projeto& prj) {
+  int passes = 0;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const FaixaPassesTrem f = faixa_passes_trem(prj, t);
+    SCOPED_TRACE("train " + std::string(prj.trens_laminador[t].nome_do_trem));
+    EXPECT_GE(f.quantidade, 1);
+    EXPECT_LE(f.quantidade, kMaxPassesGrade);
+    passes += f.quantidade;
+  }
+  EXPECT_EQ(passes, prj.total_passes - 1) << "every pass in a train the grids show";
 }
 
 }  // namespace
@@ -203,6 +239,8 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
 
     espera_passes_calculados_e_desenhados(*prj, e.arquivo);
     espera_motores_e_producao(*prj);
+    espera_trens_abertos_em_velocidade(*prj);
     espera_gaiolas(*prj);
+    espera_trens_nas_grades(*prj);
   }
 }

@@ -11,6 +11,7 @@
 #include "model/campos.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
+#include "platform/vbnum.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ struct GaiolaEx {
   double diametro_max;  // the passes roll on it (maximum-diameter basis)
   double diametro_min;
   std::vector<PasseEx> passes;
+  // Stands of an open train driven by a fixed-speed AC motor: the gear ratio, which sets their roll
+  // speed. 0: the roll speed follows the production, through a variable-speed drive.
+  double relacao = 0;
 };
 
 struct TremEx {
@@ -73,9 +77,11 @@ double potencia_comercial(double minima) {
   return std::ceil(minima / 1000) * 1000;
 }
 
-// Motor speeds of the drives: base and maximum speed, rpm; regulation factor 1 %.
+// Motor speeds of the drives: base and maximum speed, rpm; regulation factor 1 % (fixed-speed
+// motors: none).
 constexpr double kRotacaoBaseCC = 600, kRotacaoMaximaCC = 1200;  // open trains: DC motors
 constexpr double kRotacaoBaseCA = 1000, kRotacaoMaximaCA = 1800;  // continuous trains: AC with inverter
+constexpr double kRotacaoFixaCA = 990;  // fixed-speed AC motors (no inverter) of open stands
 
 void monta(Projeto& prj, const LaminadorEx& l) {
   limpa_projeto(prj);
@@ -144,15 +150,16 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       const int s = static_cast<int>(si) + 1;
       ++motor;
       const std::string nome_motor = "M" + std::to_string(motor);
+      const bool fixa = ge.relacao > 0;
       // Placeholder ratings; dimensiona_acionamentos sets them from the calculated passes.
       prj.motores_laminador[motor] = {nome_motor,
-                                      cont ? "CA com inversor" : "CC",
+                                      fixa ? "CA sem inversor" : cont ? "CA com inversor" : "CC",
                                       "1000",
-                                      texto(cont ? kRotacaoBaseCA : kRotacaoBaseCC),
+                                      texto(fixa ? kRotacaoFixaCA : cont ? kRotacaoBaseCA : kRotacaoBaseCC),
                                       "1000",
                                       "690",
-                                      texto(cont ? kRotacaoMaximaCA : kRotacaoMaximaCC),
-                                      "1"};
+                                      texto(fixa ? kRotacaoFixaCA : cont ? kRotacaoMaximaCA : kRotacaoMaximaCC),
+                                      fixa ? "0" : "1"};  // a fixed-speed motor has no speed regulation
       const double distancia = cont ? 4 : 8;
       RegistroGaiolas& gs = trem.gaiolas;
       gs.nome_da_gaiola[s] = ge.nome;
@@ -194,7 +201,8 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         e[col_equip::temperatura_barra] = l.temperatura;
         e[col_equip::tempo_passe_seguinte] = cont ? "2" : "8";
         e[col_equip::fator_de_torque] = "10";
-        e[col_equip::relacao_transmissao] = "1";
+        // A fixed-speed motor turns the rolls at the stand's speed through its gear.
+        e[col_equip::relacao_transmissao] = fixa ? texto(ge.relacao) : "1";
         e[col_equip::cedagem] = "1";
         e[col_equip::largura_maxima_barra_canal] = "95";
         e[col_equip::distancia_ate_passe_seguinte] = cont ? texto(distancia) : "6";
@@ -211,7 +219,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
 }
 
 // The drive of every stand from the calculated passes: the gear ratio puts the fastest pass of
-// the stand at 85 % of the motor's regulation limit, and the motor's rating is the next in the
+// the stand at 85 % of the motor's regulation limit (a fixed-speed motor keeps its own), and the motor's rating is the next in the
 // series that carries every pass of the stand with a quarter in reserve, in power (under the
 // base speed the motor gives power in proportion to its speed) and in torque at the rolls.
 void dimensiona_acionamentos(Projeto& prj) {
@@ -223,12 +231,15 @@ void dimensiona_acionamentos(Projeto& prj) {
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
       const bool cc = m.tipo_do_motor == "CC";
-      const double base = cc ? kRotacaoBaseCC : kRotacaoBaseCA;
+      const bool fixa = m.tipo_do_motor == "CA sem inversor";
+      const double base = fixa ? kRotacaoFixaCA : cc ? kRotacaoBaseCC : kRotacaoBaseCA;
       const double limite = (cc ? kRotacaoMaximaCC : kRotacaoMaximaCA) * 0.99;
       const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
       double rpm = 0;
       for (int k = 0; k < n; ++k) rpm = std::max(rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
-      const double relacao = std::round(0.85 * limite / rpm * 100) / 100;
+      // A fixed-speed motor keeps the gear that gives the stand its speed.
+      const double relacao = fixa ? *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao])
+                                  : std::round(0.85 * limite / rpm * 100) / 100;
       double potencia = 0;
       for (int k = 0; k < n; ++k) {
         const auto& r = prj.resultados_passe[linha + k];
@@ -246,7 +257,10 @@ void dimensiona_acionamentos(Projeto& prj) {
   }
 }
 
-// Square, oval and round passes after box passes: the continuous mill of 49 stands.
+// Square, oval and round passes after box passes: the continuous mill of 49 stands in three
+// continuous trains (roughing, intermediate, finishing) of at most 20 stands each, so that the grid
+// views show every train. The trains have an even number of stands but the last, so the horizontal
+// and vertical stands keep alternating across the trains.
 LaminadorEx laminador_49_passes() {
   LaminadorEx l{"Laminador contínuo de 49 passes",
                 "Barra redonda de 15 mm a partir de tarugo de 160 mm",
@@ -262,24 +276,32 @@ LaminadorEx laminador_49_passes() {
                 "2000",
                 "10",
                 {}};
-  TremEx trem{"Contínuo", "Contínuo", "0", {}};
+  struct {
+    const char* nome;
+    int gaiolas;
+  } const trens[] = {{"Desbaste", 14}, {"Intermediário", 18}, {"Acabamento", 17}};
   // Seven box passes, each taking about a fifth of the area, then 21 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   double lado = 160;  // side of the bar entering a box pass
-  for (int s = 1; s <= 49; ++s) {
-    const double diametro = s <= 7 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
-    GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
-    if (s <= 7) {
-      const double largura = lado * (1.118 + 0.03 * (s - 1));
-      g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
-                                       texto(0.08 * lado), "6", "12", "1"}});
-      lado *= 0.89;
-    } else {
-      g.passes.push_back({s % 2 == 0 ? "Oval" : "Redondo", {}});
+  int s = 0;          // stand number along the mill
+  for (const auto& tr : trens) {
+    TremEx trem{tr.nome, "Contínuo", "0", {}};
+    for (int i = 0; i < tr.gaiolas; ++i) {
+      ++s;
+      const double diametro = s <= 7 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
+      GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
+      if (s <= 7) {
+        const double largura = lado * (1.118 + 0.03 * (s - 1));
+        g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
+                                         texto(0.08 * lado), "6", "12", "1"}});
+        lado *= 0.89;
+      } else {
+        g.passes.push_back({s % 2 == 0 ? "Oval" : "Redondo", {}});
+      }
+      trem.gaiolas.push_back(g);
     }
-    trem.gaiolas.push_back(g);
+    l.trens.push_back(trem);
   }
-  l.trens.push_back(trem);
   return l;
 }
 
@@ -342,7 +364,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               "10",
               "Quadrado",
               {"150", "10"},
-              "60",
+              "150",
               "1100",
               "2100",
               "12",
@@ -352,7 +374,8 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                 {{"D1", 650, 580,
                   {{"Caixa HV", {"20", "20", "165", "115", "15", "10", "12", "1"}},
                    {"Caixa H", {"18", "18", "135", "120", "12", "10", "10", "1"}},
-                   {"Mesa Lisa HV", {"80", "1"}}}},
+                   {"Mesa Lisa HV", {"80", "1"}}},
+                  20},
                  {"D2", 600, 540,
                   {{"Passe Canteador", {"10", "10", "84", "110", "8", "5", "3", "6", "1"}},
                    {"Diamante Torce na Saída", {"12", "12", "165", "80", "10", "8", "1"}}}}}},
@@ -360,7 +383,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                 "Contínuo",
                 "0",
                 {{"C1", 480, 420, {{"Quadrado", {"8", "8", "70", "8", "5", "1"}}}},
-                 {"C2", 480, 420, {{"Oval", {"10", "10", "110", "48", "6", "1"}}}},
+                 {"C2", 480, 420, {{"Oval", {"10", "10", "106", "48", "6", "1"}}}},
                  {"C3", 450, 400, {{"Redondo Torce na Saída", {"6", "6", "58", "56", "30", "4", "1"}}}},
                  {"C4", 450, 400, {{"Oval", {"6", "6", "80", "36", "5", "1"}}}},
                  {"C5", 420, 380, {{"Redondo", {"4", "4", "45", "44", "30", "3", "1"}}}},

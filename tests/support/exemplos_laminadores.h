@@ -5,7 +5,9 @@
 // between each stand's smallest and largest diameter.
 //
 //   "Laminador de barras": a 150 mm square billet through an open two-high roughing train and a
-//     continuous intermediate train to a 33 mm round bar;
+//     continuous intermediate train to a 33 mm round bar. The open train is not in mass flow: its
+//     first stand runs at a fixed speed from an AC motor; its second, on a DC drive, hands the bar
+//     on at the continuous train's production;
 //   "Vergalhão com corte": rebar by slitting: boxes, edging, dog-bone and slitting passes, then
 //     two strands through oval and round passes to 20 mm;
 //   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a box oval,
@@ -13,7 +15,8 @@
 //   "Chatos e quadrados": a 220 by 130 mm bloom down flat rolls (a flat bar) and grooves to a
 //     60 mm square;
 //   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
-//     through seven box passes and oval and round passes in turn to a 15 mm round bar.
+//     through three continuous trains (roughing, intermediate, finishing), seven box passes and
+//     oval and round passes in turn, to a 15 mm round bar.
 #pragma once
 
 struct Projeto;

@@ -18,8 +18,10 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
       {"Laminador de barras.tov", monta_exemplo_laminador_barras,
        "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste (caixas, mesa "
        "lisa, passe canteador e diamante) e num trem contínuo intermediário de sete gaiolas (quadrado, "
-       "ovais e redondos) até barra redonda de 33 mm. Produção de 60 t/h em todas as gaiolas; cada "
-       "gaiola tem motor próprio, dentro de sua potência, torque e rotação."},
+       "ovais e redondos) até barra redonda de 33 mm. A gaiola D1 gira a 49,5 rpm com motor CA de "
+       "rotação fixa; a D2, com motor CC, entrega a barra ao trem contínuo na produção dele, 150 t/h, "
+       "a mesma em todas as gaiolas contínuas. Cada gaiola tem motor próprio, dentro de sua potência, "
+       "torque e rotação."},
       {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
        "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de catorze gaiolas. Caixas, "
        "retângulo, passe canteador e dogbone preparam o passe de corte (slit), que divide a barra em "
@@ -35,8 +37,9 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "a quadrado de 60 mm. Produção de 60 t/h em todas as gaiolas."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
-       "por sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de "
-       "40 t/h em todas as gaiolas, cada uma com motor e redução próprios."},
+       "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
+       "sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de 40 t/h "
+       "em todas as gaiolas, cada uma com motor e redução próprios."},
   };
   return exemplos;
 }
