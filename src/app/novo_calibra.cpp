@@ -738,10 +738,12 @@ void novo_calibra::escreve_status(const QString& texto) {
   status_vista_ = texto;
 }
 
-void novo_calibra::retira_status_vista() {
-  if (!status_vista_.isEmpty() && statusBar()->currentMessage() == status_vista_) statusBar()->clearMessage();
-  status_vista_.clear();
+void novo_calibra::retira_status(QString& texto) {
+  if (!texto.isEmpty() && statusBar()->currentMessage() == texto) statusBar()->clearMessage();
+  texto.clear();
 }
+
+void novo_calibra::retira_status_vista() { retira_status(status_vista_); }
 
 void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSurface& figura) {
   for (const auto& m : modos_)

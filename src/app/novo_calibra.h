@@ -293,6 +293,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void marca_modo(QAction* modo);
   // The text the views wrote into the status bar goes, when the status bar still shows it.
   void retira_status_vista();
+  // Takes `texto` out of the status bar when the bar still shows it, and forgets it.
+  void retira_status(QString& texto);
   // The two halves of showing a mode by its row of the mode table: the ticks, caption and drawing
   // commands; then the panel, the right-hand pane, the counters and the panel's layout step.
   void marca_linha_modo(const LinhaModo& l);

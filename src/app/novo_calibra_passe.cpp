@@ -42,8 +42,7 @@ void novo_calibra::recusa_seletor_passe() {
 
 void novo_calibra::seletor_passe_Change(int numero) {
   // A pass number taken: the refusal of the number typed before goes.
-  if (!recusa_seletor_.isEmpty() && statusBar()->currentMessage() == recusa_seletor_) statusBar()->clearMessage();
-  recusa_seletor_.clear();
+  retira_status(recusa_seletor_);
   // The stepper set by the user to a pass number: that pass of the rolling stands becomes current
   // and the motor chart follows, as a pass step does.
   if (const auto p = passe_do_contador(projeto(), numero); p && *p != projeto().passe_atual) {

@@ -59,6 +59,9 @@ ResultadoEdicao aceita(const std::string& texto) {
   return r;
 }
 
+// The roll gap of a pass, in mm: from 0 (the rolls closed) up to 300. A negative gap is refused in
+// this rule's words.
+constexpr RegraValor kRegraLuz{TipoCampo::real, 0, true, 300, false};
 // No row of the grid takes a negative number.
 constexpr RegraValor kRegraNaoNegativo{TipoCampo::real, 0, true, FLT_MAX, true};
 

@@ -11,6 +11,7 @@
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
+#include "model/edicao_dados.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -151,9 +152,7 @@ std::map<std::string, std::vector<int>> linhas_das_chaves(DbConnection& db, cons
   DbRowSet rs = db.open_rowset(std::string("select ") + coluna + " from " + tabela + " order by rowid");
   int r = 1;
   for (rs.move_first(); !rs.eof(); rs.move_next(), ++r) {
-    std::string chave = rs.field_at(0).to_text();
-    chave.erase(0, chave.find_first_not_of(" \t"));
-    chave.erase(chave.find_last_not_of(" \t") + 1);
+    const std::string chave = sem_brancos(rs.field_at(0).to_text());
     if (chave_definida(chave)) linhas[chave].push_back(r);
   }
   return linhas;

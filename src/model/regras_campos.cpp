@@ -117,6 +117,5 @@ std::optional<double> valor_aceito(const Projeto& prj, const RegraValor& regra, 
 }
 
 std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto) {
-  return recusa_do_valor(prj, RegraValor{regra.tipo, regra.minimo, regra.minimo_incluso, regra.maximo, regra.vazio},
-                         texto);
+  return recusa_do_valor(prj, regra_valor(regra), texto);
 }

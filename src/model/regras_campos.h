@@ -22,10 +22,6 @@ struct RegraValor {
   bool vazio;           // whether an empty text (blanks only) is accepted
 };
 
-// The roll gap of a pass as the technical grid takes it, in mm: from 0 (the rolls closed) up to
-// 300. A negative gap is refused in this rule's words.
-inline constexpr RegraValor kRegraLuz{TipoCampo::real, 0, true, 300, false};
-
 // The reason for refusing `texto` under `regra`, as the status bar shows it; nullopt when accepted.
 std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor& regra, const std::string& texto);
 
@@ -41,6 +37,9 @@ struct RegraCampo {
   double maximo;        // always accepted itself; the largest float for "no bound but the float's"
   bool vazio;           // whether an empty text (blanks only) is accepted
 };
+
+// The value rule of a field rule.
+inline RegraValor regra_valor(const RegraCampo& r) { return {r.tipo, r.minimo, r.minimo_incluso, r.maximo, r.vazio}; }
 
 // The rule of the row captioned `legenda` on the page of kind `pagina`; nullptr for a row whose
 // value is no number (names, descriptions, the motor of a stand) or a page with no such row.

@@ -883,11 +883,9 @@ void DbConnection::copy_to(const std::string& target) {
     }
   } end_read{db};
   impl_->exec("SELECT count(*) FROM sqlite_schema");
-  sqlite3_file* file = nullptr;
   sqlite3_int64 size = 0;
-  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
-      file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-    throw DbError("cannot read " + path_);
+  sqlite3_file* file = main_file(db, size);
+  if (!file) throw DbError("cannot read " + path_);
   const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (out < 0) throw DbError(DbErrorKind::CannotOpen, "cannot write " + target + ": " + std::strerror(errno));
   std::vector<char> buffer(64 * 1024);

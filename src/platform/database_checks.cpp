@@ -29,14 +29,19 @@ void check_regular_file(const std::string& path) {
   if (!S_ISREG(st.st_mode)) throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file");
 }
 
-void check_header(sqlite3* db, const std::string& path) {
-  // The engine's own handle of the file, so that no other descriptor of it is opened and closed.
+sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size) {
   sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+      file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    return nullptr;
+  return file;
+}
+
+void check_header(sqlite3* db, const std::string& path) {
   unsigned char header[100] = {};
   sqlite3_int64 size = 0;
-  const bool read = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
-                    file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK &&
-                    file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK;
+  sqlite3_file* file = main_file(db, size);
+  const bool read = file && file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK;
   static const char magic[] = "SQLite format 3";  // followed by a zero byte
   unsigned page = (header[16] << 8) | header[17];
   if (page == 1) page = 65536;

@@ -134,6 +134,9 @@ struct TableInfo {
 // it while this process still writes to it. So a file is looked at in these two steps only.
 // Before the engine opens it: the path names a regular file (looked up without opening it).
 void check_regular_file(const std::string& path);
+// The engine's own handle of the main file of `db` and the file's size; nullptr when it cannot be
+// had. Reading through it opens no other descriptor of the file.
+sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size);
 // Right after the engine opened it, before anything is read or written: the file starts as a
 // SQLite database does, read through the engine's own handle.
 void check_header(sqlite3* db, const std::string& path);

@@ -43,14 +43,9 @@ QRectF caixa_do_grafico(const QRectF& caixa, const QSizeF& proporcao) {
 }
 
 QRect geometria_previa(const QSize& desejado, const QRect& disponivel, const QRect& janela, const QMargins& moldura) {
-  const int extra_l = moldura.left() + moldura.right(), extra_a = moldura.top() + moldura.bottom();
-  const QSize tamanho(std::max(1, std::min(desejado.width(), disponivel.width() - extra_l)),
-                      std::max(1, std::min(desejado.height(), disponivel.height() - extra_a)));
-  QRect fora(QPoint(0, 0), tamanho.grownBy(moldura));
+  QRect fora(QPoint(0, 0), desejado.grownBy(moldura));
   fora.moveCenter(janela.center());
-  fora.moveLeft(std::clamp(fora.left(), disponivel.left(), std::max(disponivel.left(), disponivel.right() - fora.width() + 1)));
-  fora.moveTop(std::clamp(fora.top(), disponivel.top(), std::max(disponivel.top(), disponivel.bottom() - fora.height() + 1)));
-  return fora.marginsRemoved(moldura);
+  return platform::inside_screen(fora, disponivel).marginsRemoved(moldura);
 }
 
 frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, bool inicia_reducao_media,

@@ -125,9 +125,11 @@ QSize ReportPages::tamanho_pagina() const {
 }
 
 // The ground around each page: a twenty-fifth of the paper's longer side.
-int ReportPages::espaco() const {
-  return static_cast<int>(std::max(design_->page.page_width(), design_->page.page_height()) / 25 * zoom_ + 0.5);
+double ReportPages::borda_papel() const {
+  return std::max(design_->page.page_width(), design_->page.page_height()) / 25;
 }
+
+int ReportPages::espaco() const { return static_cast<int>(borda_papel() * zoom_ + 0.5); }
 
 QSize ReportPages::tamanho_conteudo() const {
   const QSize pg = tamanho_pagina();
@@ -176,12 +178,12 @@ void ReportPages::ajusta() {
 }
 
 void ReportPages::fit_to_width() {
-  const double borda = std::max(design_->page.page_width(), design_->page.page_height()) / 25;
+  const double borda = borda_papel();
   define_zoom(viewport()->width() / (design_->page.page_width() + 2 * borda), Ajuste::Largura);
 }
 
 void ReportPages::fit_in_view() {
-  const double borda = std::max(design_->page.page_width(), design_->page.page_height()) / 25;
+  const double borda = borda_papel();
   const double item = design_->page.page_height() + 2 * borda;
   // The page at the middle of the view is the one fitted, and brought to the top.
   const double antes = tamanho_pagina().height() + 2 * espaco();

@@ -96,6 +96,7 @@ class ReportPages : public QAbstractScrollArea {
   bool iniciada_ = false;  // a zoom has been set
 
   QSize tamanho_pagina() const;  // pixels at the current zoom
+  double borda_papel() const;    // the ground around a page, in the page's own units
   int espaco() const;            // pixels around and between pages
   QSize tamanho_conteudo() const;
   void define_zoom(double zoom, Ajuste ajuste);
