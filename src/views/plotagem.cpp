@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/campos.h"
 #include "views/cores.h"
 
 using platform::DrawingSurface;
@@ -198,7 +199,10 @@ void prepara_vista_miniatura(Projeto& prj, ContextoDesenho& ctx, int indice) {
   mede_e_limpa(prj, ctx, *p);
   if (prj.passe_atual <= 0) prj.passe_atual = 2;
   const int q = prj.indice_passe_auxiliar + 1;
-  ajusta_escala(ctx, *p, pega_largura_desenho_passe(prj, q), pega_largura_canal_anterior(prj, q), 0.5, true, false);
+  // Flat rolls have no groove width: the train's first pass is then scaled by its bar.
+  float w = pega_largura_desenho_passe(prj, q);
+  if (w == 0) w = static_cast<float>(1.2 * resultado(prj, q, slot::largura_saida));
+  ajusta_escala(ctx, *p, w, pega_largura_canal_anterior(prj, q), 0.5, true, false);
 }
 
 void redesenha_vista(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {

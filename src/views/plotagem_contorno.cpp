@@ -1,5 +1,7 @@
 #include "views/plotagem_contorno.h"
 
+#include <cmath>
+
 #include "views/barra_entrada.h"
 #include "views/cores.h"
 #include "views/tipo_passe.h"
@@ -37,22 +39,43 @@ void PlotadorVista::prepara_traco_canal() {
   if (s.contato) s.contato->set_fore_color(platform::kBlack);
 }
 
+namespace {
+
+// The picture a view's drawing goes into (not the printer, not the groove drawing window), or
+// nullptr.
+DrawingSurface* superficie_do_destino(const ContextoDesenho& ctx) {
+  switch (ctx.entrada.destino_desenho) {
+    case kDestinoModo: return superficie_modo(ctx);
+    case kDestinoContato: return ctx.superficies.contato;
+    case kDestinoMiniatura: return ctx.superficies.miniatura(ctx.entrada.indice_miniatura);
+    case kDestinoUmPasse: return ctx.superficies.um_passe;
+    default: return nullptr;
+  }
+}
+
+// Where the roll-surface line ends outside the groove drawing window: the picture's width in
+// drawing millimetres, counted from the pass centre and widened by the distance the pan moved the
+// picture's centre off it, so the line crosses the picture's edge at every scale. Without a picture,
+// the window of the view set up last.
+double fim_superficie_vista(const ContextoDesenho& ctx) {
+  if (const DrawingSurface* p = superficie_do_destino(ctx)) {
+    const double largura = std::fabs(p->scale_width());
+    return largura + std::fabs(p->scale_left() + p->scale_width() / 2);
+  }
+  return std::fabs(ctx.entrada.janela_tela_x[2] - ctx.entrada.janela_tela_x[1]);
+}
+
+}  // namespace
+
 double PlotadorVista::meia_largura_vista() {
   // The picture being drawn into: a bar that runs beyond it is cut at its own edge.
-  DrawingSurface* p = nullptr;
-  switch (ctx_.entrada.destino_desenho) {
-    case kDestinoModo: p = superficie_modo(ctx_); break;
-    case kDestinoContato: p = ctx_.superficies.contato; break;
-    case kDestinoMiniatura: p = ctx_.superficies.miniatura(ctx_.entrada.indice_miniatura); break;
-    case kDestinoUmPasse: p = ctx_.superficies.um_passe; break;
-    default: break;
-  }
+  const DrawingSurface* p = superficie_do_destino(ctx_);
   return p ? std::fabs(p->scale_width()) / 2 : 0;
 }
 
 ContextoContorno contexto_contorno(ContextoDesenho& ctx, PlotadorContorno* plotador) {
   ContextoContorno c{ctx.saida.contorno, ctx.entrada.opcoes_contorno, ctx.entrada.angulo_rotacao_desenho, ctx.entrada.deslocamento_desenho};
-  c.largura_vista = ctx.entrada.largura_vista_pixels;
+  c.largura_vista = fim_superficie_vista(ctx);
   c.zoom_contato = ctx.entrada.zoom_contato;
   c.desenho_canal = ctx.entrada.janela_desenho_canal;
   c.desenhando_barra_entrada = ctx.entrada.desenhando_barra_entrada;

@@ -72,7 +72,7 @@ struct ContextoContorno {
   double& angulo_rotacao_desenho;  // degrees; zero while an outline is laid out or a bar drawn
   double& deslocamento_desenho;    // set to the roll diameter of the pass laid out
 
-  double largura_vista = 0;     // width of the picture, in pixels; the roll-surface line runs to it
+  double largura_vista = 0;     // drawing mm; the roll-surface line runs out to it (past the picture's edge)
   double zoom_contato = 1;      // picture mm per drawing mm
   bool desenho_canal = false;   // the groove drawing window is open (its menu item ticked)
   // The exit bar is being drawn as the entry bar of the next pass, as it left its own pass: the

@@ -4,6 +4,7 @@
 // is declared in contorno.h and made in contorno_comum.cpp.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -71,9 +72,10 @@ inline bool e_texto(const Projeto& prj, const std::string& tipo, int numero) {
 inline double radianos(const Projeto& prj, double graus) { return graus * prj.constantes.radianos_por_grau; }
 
 // The end of the roll-surface line: out of the picture, or a fifth beyond the fillet's end while
-// the groove drawing window is open.
+// the groove drawing window is open. Never short of the fillet's end: in a picture that shows only
+// the inside of the groove (zoomed in) the line would run back across the groove.
 inline double fim_superficie(const ContextoContorno& c, double x_fim_concordancia) {
-  return c.desenho_canal ? 1.2 * x_fim_concordancia : c.largura_vista;
+  return c.desenho_canal ? 1.2 * x_fim_concordancia : std::max(c.largura_vista, x_fim_concordancia);
 }
 
 // The fillet of radius rf from a side flank at angle beta (from the vertical) into the roll surface

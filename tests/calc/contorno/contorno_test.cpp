@@ -457,3 +457,37 @@ TEST(ContornoCantos, ColunaNaoNumericaInterrompe) {
 }
 
 }  // namespace
+
+// A picture that shows only the inside of the groove (a view zoomed in, here 1 mm wide): the
+// roll-surface line still starts at the fillet's end or beyond it, never inside the groove, from
+// where it would be drawn back across the groove.
+TEST(ContornoDespacho, SuperficieDoCilindroNaoComecaDentroDoCanal) {
+  struct Caso {
+    const char* tipo;
+    void (*monta)(AmbienteContorno&);
+    int fim, concordancia;  // the line's outer point and the fillet's end on the roll surface
+  };
+  const Caso casos[] = {
+      {"Quadrado", [](AmbienteContorno& a) { passe_quadrado(a); }, 27, 26},
+      {"Diamante Horizontal", [](AmbienteContorno& a) { passe_diamante(a); }, 27, 25},
+      {"Oval", [](AmbienteContorno& a) { passe_oval(a); }, 26, 25},
+      {"Quadrado Auto-Centrante", [](AmbienteContorno& a) { passe_quac(a); }, 31, 30},
+      {"Caixa HV", [](AmbienteContorno& a) { passe_caixa(a); }, 28, 27},
+      {"Passe Canteador", [](AmbienteContorno& a) { passe_canteador(a); }, 29, 28},
+      {"Redondo", [](AmbienteContorno& a) { passe_redondo(a); }, 27, 25},
+      {"Oval Caixa HV", [](AmbienteContorno& a) { passe_oval_caixa(a); }, 29, 28},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tipo);
+    AmbienteContorno a;
+    k.monta(a);
+    a.c.largura_vista = 1;
+    calcula_contorno_canal(a.prj, a.c, k.tipo, 2);
+    ASSERT_GT(a.x(k.concordancia), 1);
+    EXPECT_DOUBLE_EQ(a.x(k.fim), a.x(k.concordancia));
+    // A picture wider than the groove: the line runs out to it.
+    a.c.largura_vista = 500;
+    calcula_contorno_canal(a.prj, a.c, k.tipo, 2);
+    EXPECT_DOUBLE_EQ(a.x(k.fim), 500);
+  }
+}
