@@ -64,6 +64,18 @@ float pega_largura_canal_anterior(const Projeto& prj, int passe) {
   return static_cast<float>(passe == 2 ? resultado(prj, 2, 16) : resultado(prj, passe - 1, 16));
 }
 
+// Flat rolls have no groove width: a thumbnail then measures the pass by its bar.
+float largura_desenho_miniatura(const Projeto& prj, int passe) {
+  const float w = pega_largura_desenho_passe(prj, passe);
+  return w != 0 ? w : static_cast<float>(1.2 * resultado(prj, passe, slot::largura_saida));
+}
+
+float altura_desenho_miniatura(const Projeto& prj, int passe) {
+  const float h = pega_largura_canal_anterior(prj, passe);
+  if (h != 0) return h;
+  return static_cast<float>(resultado(prj, passe == 2 ? 2 : passe - 1, slot::largura_saida));
+}
+
 double calcula_x_folha(const ContextoDesenho& ctx, float c, float f) {
   const double k = ctx.entrada.modo_escala_impressao == 0 ? 200.0 : 260.0;
   return 20.0 + (k - static_cast<double>(f) * c) / 2.0;
@@ -199,10 +211,7 @@ void prepara_vista_miniatura(Projeto& prj, ContextoDesenho& ctx, int indice) {
   mede_e_limpa(prj, ctx, *p);
   if (prj.passe_atual <= 0) prj.passe_atual = 2;
   const int q = prj.indice_passe_auxiliar + 1;
-  // Flat rolls have no groove width: the train's first pass is then scaled by its bar.
-  float w = pega_largura_desenho_passe(prj, q);
-  if (w == 0) w = static_cast<float>(1.2 * resultado(prj, q, slot::largura_saida));
-  ajusta_escala(ctx, *p, w, pega_largura_canal_anterior(prj, q), 0.5, true, false);
+  ajusta_escala(ctx, *p, largura_desenho_miniatura(prj, q), pega_largura_canal_anterior(prj, q), 0.5, true, false);
 }
 
 void redesenha_vista(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {

@@ -173,6 +173,9 @@ float pega_altura_desenho(const Projeto& prj);
 float pega_largura_desenho(const Projeto& prj);
 float pega_largura_desenho_passe(const Projeto& prj, int passe);
 float pega_largura_canal_anterior(const Projeto& prj, int passe);
+// The thumbnail's drawing width and height of a pass; by its bar where the rolls are flat.
+float largura_desenho_miniatura(const Projeto& prj, int passe);
+float altura_desenho_miniatura(const Projeto& prj, int passe);
 
 // Printed sheet: position in mm of a drawing coordinate c for the scale factor f.
 double calcula_x_folha(const ContextoDesenho& ctx, float c, float f);

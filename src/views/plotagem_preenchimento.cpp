@@ -205,8 +205,8 @@ void desenha_eixos_vista(Projeto& prj, ContextoDesenho& ctx, std::optional<std::
       // A thumbnail without its pass cannot size its axes: the routine ends here.
       if (!passe) return;
       p->set_draw_width(1);
-      ctx.entrada.altura_desenho = pega_largura_canal_anterior(prj, *passe);
-      ctx.entrada.largura_desenho = pega_largura_desenho_passe(prj, *passe);
+      ctx.entrada.altura_desenho = altura_desenho_miniatura(prj, *passe);
+      ctx.entrada.largura_desenho = largura_desenho_miniatura(prj, *passe);
       const double sx = ctx.entrada.janela_tela_x[1] + (2 * ctx.entrada.janela_tela_x[2] - ctx.entrada.largura_desenho) / 2;
       const double ty = ctx.entrada.janela_tela_y[2] + (2 * ctx.entrada.janela_tela_y[1] - ctx.entrada.altura_desenho) / 2;
       x0 = sx, x1 = -sx, y0 = ty, y1 = -ty;

@@ -87,6 +87,15 @@ class MiniaturasTodosPasses : public JanelaTeste {
       EXPECT_GT(preto, w) << "groove outline";
       EXPECT_GT(barra_saida, 20) << "exit bar";
       EXPECT_GT(barra_entrada, 0) << "entry bar";
+      // The horizontal centre line runs out past the bar on its left.
+      int preto_centro = -1, barra_centro = -1;
+      for (int x = 0; x < w && barra_centro < 0; ++x) {
+        const VbColor c = cor(img, x, h / 2);
+        if (c == platform::kBlack && preto_centro < 0) preto_centro = x;
+        if (c == saida) barra_centro = x;
+      }
+      EXPECT_GE(preto_centro, 0) << "centre line";
+      EXPECT_LT(preto_centro, barra_centro - 3) << "centre line";
       EXPECT_EQ(cor(img, w - 2, 1), fundo) << "upper right corner";
       EXPECT_EQ(cor(img, w - 2, h - 2), fundo) << "lower right corner";
       EXPECT_EQ(cor(img, 1, h - 2), fundo) << "lower left corner";
@@ -95,7 +104,7 @@ class MiniaturasTodosPasses : public JanelaTeste {
 };
 
 // Flat rolls have no groove width: the thumbnails of a train that starts on flat rolls take their
-// scale from the bar and show every pass.
+// scale and their centre lines from the bar and show every pass.
 TEST_F(MiniaturasTodosPasses, ATrainStartingOnFlatRollsShowsEveryPass) {
   abre("chatos.tov", &monta_chatos_e_quadrados, 1280, 800);
   entra_na_vista();
