@@ -482,7 +482,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                   20},
                  {"D2", 600, 540,
                   {{"Passe Canteador", {"10", "10", "84", "110", "8", "5", "3", "6", "1"}},
-                   {"Diamante Torce na Saída", {"12", "12", "165", "80", "10", "8", "1"}}}}}},
+                   {"Diamante Torce na Saída", {"12", "12", "170", "88", "10", "8", "1"}}}}}},
                {"Intermediário",
                 "Contínuo",
                 "0",
