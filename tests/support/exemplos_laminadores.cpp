@@ -525,14 +525,17 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G6", 550, 500, {{"Caixa HV", {}}}},
                  {"G7", 500, 450, {{"Caixa HV", {}}}},
                  {"G8", 500, 450, {{"Caixa H", {}}}},
-                 {"G9", 450, 400, {{"Mesa Lisa HV", {"25", "1"}}}},
-                 {"G10", 450, 400, {{"Passe Canteador", {"4", "4", "34", "50", "3", "5", "3", "2,4", "1"}}}},
+                 {"G9", 450, 400, {{"Mesa Lisa HV", {"22", "1"}}}},
+                 {"G10", 450, 400, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
                  {"G11", 420, 380,
-                  {{"Dogbone", {"4", "4", "70", "24", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
+                  {{"Dogbone", {"4", "4", "70", "21", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
                  {"G12", 420, 380, {{"Slit", {"4", "4", "31", "8", "60", "30", "4", "0,8", "1"}}}},
                  {"G13", 380, 340, {{"Oval", {}}}},
                  {"G14", 380, 340, {{"Redondo", {}}}}}}}});
-  ajusta_caixas(prj, 2, 9, 1.36);
+  ajusta_caixas(prj, 2, 9, 1.39);
+  // The edging and dog-bone grooves hold their bars with a fill of 90 %.
+  ajusta_enchimento(prj, 11, col_passe::canteador::largura_fundo, 0.9);
+  ajusta_enchimento(prj, 12, col_passe::dogbone::largura_teorica, 0.9);
   // The slitting groove's height takes 15 % of the area as it parts the strands.
   ajusta(prj, 13, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 13); });
   ajusta_par_oval_redondo(prj, 14, 20);
