@@ -585,35 +585,35 @@ void monta_exemplo_redondos(Projeto& prj) {
 
 void monta_exemplo_chatos(Projeto& prj) {
   monta(prj, {"Chatos",
-              "Barra chata de 180 x 30 mm a partir de bloco de 220 x 130 mm",
+              "Barra chata de 150 x 25 mm a partir de tarugo quadrado de 150 mm",
               "SAE 1020",
-              "Slab",
-              "220",
-              "130",
-              "400",
-              "Retângulo",
-              {"220", "130", "400"},
+              "Tarugo Quadrado",
+              "150",
+              "",
+              "10",
+              "Quadrado",
+              {"150", "10"},
               "100",
               "1150",
-              "2680",
+              "2110",
               "12",
               {{"Contínuo",
                 "Contínuo",
                 "0",
-                {{"G1", 700, 630, {{"Mesa Lisa H", {"105", "1"}}}},
-                 {"G2", 700, 630, {{"Mesa Lisa HV", {"85", "1"}}}},
-                 {"G3", 650, 580, {{"Passe Canteador", {"10", "10", "95", "180", "8", "5", "3", "6", "1"}}}},
-                 {"G4", 650, 580, {{"Mesa Lisa H", {"65", "1"}}}},
-                 {"G5", 600, 540, {{"Mesa Lisa HV", {"48", "1"}}}},
-                 {"G6", 600, 540, {{"Passe Canteador", {"8", "8", "55", "160", "6", "5", "3", "5", "1"}}}},
-                 {"G7", 550, 500, {{"Mesa Lisa H", {"38", "1"}}}},
-                 {"G8", 550, 500, {{"Mesa Lisa H", {"30", "1"}}}}}}}});
-  // The second edger sets the flat's width: what the last flat passes spread it to is 180 mm.
+                {{"G1", 650, 580, {{"Mesa Lisa H", {"118", "1"}}}},
+                 {"G2", 650, 580, {{"Mesa Lisa HV", {"92", "1"}}}},
+                 {"G3", 600, 540, {{"Passe Canteador", {"10", "10", "100", "150", "8", "5", "3", "6", "1"}}}},
+                 {"G4", 600, 540, {{"Mesa Lisa H", {"66", "1"}}}},
+                 {"G5", 550, 500, {{"Mesa Lisa HV", {"48", "1"}}}},
+                 {"G6", 550, 500, {{"Passe Canteador", {"8", "8", "55", "140", "6", "5", "3", "5", "1"}}}},
+                 {"G7", 500, 450, {{"Mesa Lisa H", {"33", "1"}}}},
+                 {"G8", 500, 450, {{"Mesa Lisa H", {"25", "1"}}}}}}}});
+  // The second edger sets the flat's width: what the last flat passes spread it to is 150 mm.
   // Each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
   for (int i = 0; i < 2; ++i) {
     ajusta_enchimento(prj, 4, ct::largura_fundo, 0.9);
-    ajusta(prj, 7, ct::altura, 120, 200, 180, [](const Projeto& p) { return p.resultados_passe[9][slot::largura_saida]; });
+    ajusta(prj, 7, ct::altura, 100, 180, 150, [](const Projeto& p) { return p.resultados_passe[9][slot::largura_saida]; });
     ajusta_enchimento(prj, 7, ct::largura_fundo, 0.9);
   }
   dimensiona_acionamentos(prj);

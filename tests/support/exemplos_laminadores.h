@@ -12,7 +12,8 @@
 //     passes, then two strands through an oval and a round pass to 20 mm;
 //   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a
 //     diamond and a square;
-//   "Chatos": a 220 by 130 mm bloom down flat rolls, with two edging passes, to a 180 by 30 mm flat;
+//   "Chatos": a 150 mm square billet down flat rolls, with two edging passes, to a 150 by 25 mm
+//     flat;
 //   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
 //     through three continuous trains (roughing, intermediate, finishing), five box passes and
 //     oval and round passes in turn, to a 10 mm round bar.

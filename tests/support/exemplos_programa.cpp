@@ -34,10 +34,10 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "barra para a gaiola seguinte, também horizontal) e quadrado-oval-redondo. Produção de 70 t/h. "
        "Mostra as principais sequências de canais de um laminador de redondos."},
       {"Chatos.tov", monta_exemplo_chatos,
-       "Chatos: bloco de 220 x 130 mm num trem contínuo de oito gaiolas até barra chata de 180 x 30 mm. "
-       "Cilindros lisos reduzem a espessura; dois passes canteadores, com a barra de cutelo, controlam "
-       "a largura, e o último fixa a largura final. Produção de 100 t/h. Mostra a laminação de chatos "
-       "em mesa lisa com canteadores."},
+       "Chatos: tarugo quadrado de 150 mm num trem contínuo de oito gaiolas até barra chata de "
+       "150 x 25 mm. Cilindros lisos reduzem a espessura; dois passes canteadores, com a barra de "
+       "cutelo, controlam a largura, e o último fixa a largura final. Produção de 100 t/h. Mostra a "
+       "laminação de chatos em mesa lisa com canteadores."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
        "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
