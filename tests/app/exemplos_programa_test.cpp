@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QTabBar>
 #include <QSet>
 #include <QWidget>
 
@@ -16,12 +19,14 @@
 #include "app/arquivos_projeto.h"
 #include "model/configuracao.h"
 #include "app/novo_calibra.h"
+#include "drawing/desenho_do_canal_janela.h"
 #include "janela_principal_teste.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/compara_projeto.h"
 #include "support/exemplos_programa.h"
+#include "views/todos_passes.h"
 
 namespace fs = std::filesystem;
 
@@ -101,16 +106,18 @@ TEST(ExemplosPrograma, RegravarTiraOExemploRenomeadoEDeixaOsOutrosArquivos) {
   const std::string exemplos = pasta.arquivo("exemplos");
   fs::create_directories(exemplos);
   escreve_arquivo(exemplos + "/Laminador de 50 passes.tov", "exemplo antigo");
+  escreve_arquivo(exemplos + "/Chatos e quadrados.tov", "exemplo antigo");
   escreve_arquivo(exemplos + "/Meu projeto.tov", "do usuário");
   escreve_arquivo(exemplos + "/Redondos.tov", "versão antiga");
   grava_exemplos_programa(exemplos);
   EXPECT_FALSE(fs::exists(exemplos + "/Laminador de 50 passes.tov"));
+  EXPECT_FALSE(fs::exists(exemplos + "/Chatos e quadrados.tov"));
   EXPECT_EQ(conteudo_arquivo(exemplos + "/Meu projeto.tov"), "do usuário");
   EXPECT_NE(conteudo_arquivo(exemplos + "/Redondos.tov"), "versão antiga");
   std::vector<std::string> nomes;
   for (const auto& a : fs::directory_iterator(exemplos)) nomes.push_back(a.path().filename().string());
   std::sort(nomes.begin(), nomes.end());
-  EXPECT_EQ(nomes, (std::vector<std::string>{"Chatos e quadrados.tov", "Laminador contínuo de 49 passes.tov",
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Chatos.tov", "Laminador contínuo de 49 passes.tov",
                                              "Laminador de barras.tov", "Meu projeto.tov", "Redondos.tov",
                                              "Vergalhão com corte.tov"}));
 }
@@ -175,4 +182,57 @@ TEST(ExemplosPrograma, AbrirComecaNaPastaDoProgramaSemPastaPadrao) {
   ASSERT_EQ(usuario->pastas_arquivo.size(), 2u);
   EXPECT_EQ(usuario->pastas_arquivo[1], QString::fromStdString(pasta.caminho() + "/"));
   janela->hide();
+}
+
+// Pictures of every example for a designer to look at, written into the folder TOV_PNG_DIR names:
+// the main window in the technical mode and the drawing window at every pass, the all-passes view
+// of every train. Run on demand (--gtest_also_run_disabled_tests).
+TEST(ExemplosPrograma, DISABLED_FotografaCadaPasseECadaTrem) {
+  const char* destino = std::getenv("TOV_PNG_DIR");
+  ASSERT_NE(destino, nullptr);
+  QDir().mkpath(destino);
+  PastaTemporaria pasta;
+  grava_exemplos_programa(pasta.arquivo("exemplos"));
+  for (const ExemploPrograma& e : exemplos_programa()) {
+    SCOPED_TRACE(e.arquivo);
+    QString nome = QString::fromStdString(fs::path(e.arquivo).stem().string());
+    nome.replace(QLatin1Char(' '), QLatin1Char('_'));
+    PastaPrograma programa;
+    auto usuario = std::make_shared<InteracaoTeste>();
+    auto janela = std::make_unique<novo_calibra>(usuario);
+    janela->cria_modos();
+    janela->resize(1400, 900);
+    janela->show();
+    usuario->arquivos.push_back(QString::fromStdString(pasta.arquivo("exemplos") + "/" + e.arquivo));
+    janela->mnu_abrir_Click();
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+    const int ultimo = janela->projeto().total_passes;
+    for (int p = 2; p <= ultimo; ++p) {
+      QApplication::processEvents();
+      const QString n = QStringLiteral("%1_%2").arg(nome).arg(p - 1, 2, 10, QLatin1Char('0'));
+      janela->grab().save(QDir(destino).filePath(n + QStringLiteral("_tecnico.png")));
+      usuario->ao_executar = [&](QDialog& d) {
+        auto* w = dynamic_cast<DesenhoDoCanalJanela*>(&d);
+        if (!w) return int(QDialog::Rejected);
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(QDir(destino).filePath(n + QStringLiteral("_desenho.png")));
+        w->hide();
+        return int(QDialog::Rejected);
+      };
+      filho<QAction>(*janela, "mnu_desenho")->trigger();
+      usuario->ao_executar = nullptr;
+      filho<QAction>(*janela, "mnu_proximo_passe")->trigger();
+    }
+    for (int t = 1; t <= janela->projeto().total_trens; ++t) {
+      filho<QTabBar>(*janela, "abas_trens")->setCurrentIndex(t - 1);
+      filho<QAction>(*janela, "mnu_todospasses")->trigger();
+      QApplication::processEvents();
+      janela->grab().save(QDir(destino).filePath(QStringLiteral("%1_trem%2_todos.png").arg(nome).arg(t)));
+      filho<QAction>(*janela, "mnu_modo_tecnico")->trigger();
+    }
+    janela->hide();
+    usuario->respostas.assign(5, true);
+    janela.reset();
+  }
 }

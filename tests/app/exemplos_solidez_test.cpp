@@ -13,7 +13,10 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -23,6 +26,8 @@
 #include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
 #include "calc/calculo.h"
+#include "calc/desenho/despacho_cotas.h"
+#include "calc/simulador/acos_simulador.h"
 #include "calc/ferramentas/modo_velocidade.h"
 #include "calc/ferramentas/tensoes.h"
 #include "editor/pagina_gaiola.h"
@@ -35,6 +40,7 @@
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
 #include "support/exemplos_programa.h"
+#include "support/tabela_passes.h"
 #include "views/cores.h"
 #include "views/grade_tecnica.h"
 #include "views/plotagem_contorno.h"
@@ -206,6 +212,191 @@ void espera_trens_nas_grades(const Projeto& prj) {
   EXPECT_EQ(passes, prj.total_passes - 1) << "every pass in a train the grids show";
 }
 
+
+// ------------------------------------------------------------------------------------------------
+// What a roll pass designer asks of a mill he would trust. Each criterion is one condition over
+// every pass; a failure names the example, the criterion, the pass and the value.
+
+enum class Forma { Nenhuma, Redondo, Quadrado, Chato };
+
+struct Produto {
+  Forma forma = Forma::Nenhuma;
+  double medida = 0;     // diameter, side or width, mm
+  double espessura = 0;  // a flat's thickness, mm
+};
+
+// The product the description opens with: "Barra redonda de 33 mm", "Vergalhão de 20 mm",
+// "Quadrado de 60 mm", "Barra chata de 100 x 12 mm".
+Produto produto_da_descricao(const std::string& descricao) {
+  static const std::regex re("^(Barra redonda|Vergalhão|Quadrado|Barra chata) de ([0-9]+(?:,[0-9]+)?)"
+                             "(?: x ([0-9]+(?:,[0-9]+)?))? mm");
+  std::smatch m;
+  Produto p;
+  if (!std::regex_search(descricao, m, re)) return p;
+  const std::string forma = m[1];
+  p.forma = forma == "Quadrado" ? Forma::Quadrado : forma == "Barra chata" ? Forma::Chato : Forma::Redondo;
+  p.medida = *numero(m[2]);
+  if (m[3].matched) p.espessura = *numero(m[3]);
+  if (p.forma == Forma::Chato && p.espessura == 0) p.forma = Forma::Nenhuma;
+  return p;
+}
+
+// The shapes a mill's name says it makes.
+std::vector<Forma> formas_do_nome(const std::string& nome) {
+  std::vector<Forma> f;
+  for (const char* w : {"Redondo", "redondo", "Vergalhão", "vergalhão"})
+    if (nome.find(w) != std::string::npos) f.push_back(Forma::Redondo);
+  for (const char* w : {"Quadrado", "quadrado"})
+    if (nome.find(w) != std::string::npos) f.push_back(Forma::Quadrado);
+  for (const char* w : {"Chato", "chato", "chata"})
+    if (nome.find(w) != std::string::npos) f.push_back(Forma::Chato);
+  return f;
+}
+
+bool dentro(double v, double nominal, double tolerancia) { return std::fabs(v - nominal) <= tolerancia * nominal; }
+
+std::string rotulo(const std::string& exemplo, const char* criterio, int p) {
+  return "[" + std::string(criterio) + "] " + exemplo + ", pass " + std::to_string(p - 1) + ": ";
+}
+
+void espera_produto(const Projeto& prj, const std::string& exemplo) {
+  const Produto produto = produto_da_descricao(prj.descricao_projeto.to_text());
+  ASSERT_NE(produto.forma, Forma::Nenhuma) << "[produto] " << exemplo << ": no product in \""
+                                           << prj.descricao_projeto.to_text() << "\"";
+  for (Forma f : formas_do_nome(prj.nome_laminador))
+    EXPECT_EQ(f, produto.forma) << "[nome] " << exemplo << ": the name says another product than \""
+                                << prj.descricao_projeto.to_text() << "\"";
+  const int p = prj.total_passes;
+  const ResultadoPasse& r = prj.resultados_passe[p];
+  const double w = r[slot::largura_saida], h = r[slot::altura_saida];
+  const std::string l = rotulo(exemplo, "produto", p);
+  switch (produto.forma) {
+    case Forma::Redondo:
+      EXPECT_TRUE(dentro(w, produto.medida, 0.015) && dentro(h, produto.medida, 0.015))
+          << l << w << " x " << h << " mm for a round of " << produto.medida << " mm";
+      break;
+    case Forma::Quadrado: {
+      const double lado = std::sqrt(r[slot::area_saida]);
+      EXPECT_TRUE(dentro(lado, produto.medida, 0.015) && std::fabs(w - h) <= 0.02 * std::max(w, h))
+          << l << "side " << lado << " mm (area " << r[slot::area_saida] << " mm²), diagonals " << w << " x " << h
+          << " mm for a square of " << produto.medida << " mm";
+      break;
+    }
+    case Forma::Chato:
+      EXPECT_TRUE(dentro(w, produto.medida, 0.02) && dentro(h, produto.espessura, 0.02))
+          << l << w << " x " << h << " mm for a flat of " << produto.medida << " x " << produto.espessura << " mm";
+      break;
+    case Forma::Nenhuma:
+      break;
+  }
+}
+
+void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemplo) {
+  const int d = prj.deslocamento_idioma;
+  espera_produto(prj, exemplo);
+
+  // The stand of each pass and the heaviest load of each stand's motor.
+  std::map<std::pair<int, int>, double> carga_gaiola;
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    const PontoMotor m = ponto_motor(prj, p);
+    auto& c = carga_gaiola[{m.trem, m.gaiola}];
+    c = std::max(c, carga_motor(prj, p).carga);
+  }
+  int passe_corte = 0;
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal].texto();
+    const ResultadoPasse& r = prj.resultados_passe[p];
+    const auto& equip = prj.dados_equip[p];
+    auto l = [&](const char* criterio) { return rotulo(exemplo, criterio, p) + tipo + ": "; };
+
+    // Reduction: elongation 1,08..1,55; an edging pass and the finishing pass size and may take less.
+    const bool calibrador = e_tipo_canal(tipo, TipoCanal::PasseCanteador, d) || p == prj.total_passes;
+    const double alongamento = r[slot::alongamento];
+    EXPECT_TRUE(alongamento >= (calibrador ? 1.0 : 1.08) && alongamento <= 1.55) << l("alongamento") << alongamento;
+
+    // Fill: in a groove the bar is at most as wide as the groove and at least 80 % of it.
+    if (!e_familia_canal(tipo, FamiliaCanal::MesaLisa, d)) {
+      const double enchimento = r[slot::largura_canal] > 0 ? r[slot::largura_saida] / r[slot::largura_canal] : 0;
+      EXPECT_TRUE(enchimento >= 0.8 && enchimento <= 1.0)
+          << l("enchimento") << r[slot::largura_saida] << " mm in a groove " << r[slot::largura_canal]
+          << " mm wide (" << enchimento << ")";
+    }
+
+    // An incoming bar the spread calculation models.
+    EXPECT_TRUE(r[slot::area_comum_barra] > 0 && r[slot::area_comum_canal] > 0 && r[slot::largura_comum] > 0)
+        << l("area comum") << "common area " << r[slot::area_comum_barra] << " / " << r[slot::area_comum_canal]
+        << " mm², common width " << r[slot::largura_comum] << " mm after "
+        << prj.dados_equip[p - 1][col_equip::tipo_canal].texto();
+
+    // A groove the drawing window dimensions.
+    CondicaoCotas condicao;
+    condicao.angulo_lateral = prj.dados_passe[p][col_passe::redondo::angulo_lateral].texto();
+    condicao.diametro = prj.dados_passe[p][col_passe::redondo::diametro].texto();
+    condicao.altura = prj.dados_passe[p][col_passe::redondo::altura].texto();
+    EXPECT_TRUE(familia_cotas(tipo, d, condicao).has_value()) << l("desenho") << "no dimensioned drawing";
+
+    // Drives: roll speed, gear ratio, motor speed and load.
+    EXPECT_GE(r[slot::velocidade_saida], 0.1) << l("velocidade") << r[slot::velocidade_saida] << " m/s";
+    const CargaMotor c = carga_motor(prj, p);
+    EXPECT_TRUE(c.tem_motor && c.relacao >= 1 && c.relacao <= 60) << l("relacao") << "1:" << c.relacao;
+    EXPECT_TRUE(c.tem_motor && c.rotacao >= 0.3 * c.rotacao_base && c.rotacao <= c.rotacao_maxima)
+        << l("rotacao motor") << c.rotacao << " rpm, base " << c.rotacao_base << ", maximum " << c.rotacao_maxima;
+    const PontoMotor m = ponto_motor(prj, p);
+    const double maior = carga_gaiola[{m.trem, m.gaiola}];
+    EXPECT_TRUE(c.carga <= 0.9 && maior >= 0.5)
+        << l("carga motor") << 100 * c.carga << " % (" << c.potencia << " kW of " << c.potencia_disponivel
+        << ", " << c.torque_motor << " kNm of " << c.torque_nominal << "), heaviest pass of the stand "
+        << 100 * maior << " %";
+
+    // Temperature to the last pass.
+    const double temperatura = numero(equip[col_equip::temperatura_barra].texto()).value_or(0);
+    EXPECT_GE(temperatura, 850) << l("temperatura") << temperatura << " °C";
+
+    // Strands as the grid's groove choice sets them: one up to the slitting pass, two after it.
+    const int veios = static_cast<int>(numero(equip[col_equip::numero_de_veios].texto()).value_or(0));
+    EXPECT_EQ(veios, passe_corte > 0 && p > passe_corte ? 2 : 1) << l("veios") << veios << " strands";
+    if (e_tipo_canal(tipo, TipoCanal::Slit, d)) {
+      passe_corte = p;
+      EXPECT_LE(prj.total_passes - p, 4) << l("corte") << "slitting " << prj.total_passes - p
+                                         << " passes before the finishing end";
+    }
+
+    // A twisting groove only where the next stand does not already turn the bar by its position.
+    if (e_tipo_canal(tipo, {TipoCanal::DiamanteTorce, TipoCanal::RedondoTorce}, d))
+      EXPECT_TRUE(p < prj.total_passes && prj.dados_equip[p + 1][col_equip::posicao_cilindros].texto() ==
+                                               equip[col_equip::posicao_cilindros].texto())
+          << l("torce") << "the next stand alternates already";
+  }
+
+  // Raw material: weight = section × length × 7 850 kg/m³, a corner radius a billet or bloom has,
+  // a steel of the program's list.
+  const auto& g = prj.dados_gerais;
+  const double area = prj.resultados_passe[1][slot::area_saida];
+  const double comprimento = numero(g[campo_geral::comprimento_materia_prima]).value_or(0);
+  const double peso = numero(g[campo_geral::peso_inicial]).value_or(0);
+  const double esperado = area * 1e-6 * comprimento * 7850;
+  EXPECT_TRUE(dentro(peso, esperado, 0.02)) << "[peso] " << exemplo << ": " << peso << " kg for " << area
+                                            << " mm² × " << comprimento << " m (" << esperado << " kg)";
+  // A billet's corners are rounded by 3..12 % of its side; a bloom's narrow sides are arcs that
+  // bulge by at most 3 % of its width.
+  const double raio = numero(g[campo_geral::raio_canto_materia_prima]).value_or(0);
+  const double lado = numero(g[campo_geral::dimensao_materia_prima]).value_or(0);
+  const std::string secao = prj.dados_equip[1][col_equip::tipo_canal].texto();
+  if (secao == "Quadrado") {
+    EXPECT_TRUE(raio >= 0.03 * lado && raio <= 0.12 * lado)
+        << "[raio] " << exemplo << ": corner radius " << raio << " mm on a side of " << lado << " mm";
+  } else if (secao != "Redondo") {
+    const double altura = numero(g[campo_geral::altura_materia_prima]).value_or(0);
+    const double flecha = raio > 0 ? raio - std::sqrt(std::max(0.0, raio * raio - altura * altura / 4)) : 0;
+    EXPECT_LE(flecha, 0.03 * lado) << "[raio] " << exemplo << ": narrow sides of radius " << raio
+                                   << " mm bulge " << flecha << " mm on a width of " << lado << " mm";
+  }
+  bool na_lista = false;
+  for (const AcoLista& a : lista_acos_simulador(prj)) na_lista |= a.nome == prj.aco_laminado_projeto.to_text();
+  EXPECT_TRUE(na_lista) << "[aco] " << exemplo << ": steel \"" << prj.aco_laminado_projeto.to_text()
+                        << "\" is not in the program's list";
+}
+
 }  // namespace
 
 TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
@@ -221,13 +412,9 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     std::smatch m;
     const std::string nome = prj->nome_laminador;
     if (std::regex_search(nome, m, std::regex("([0-9]+) passes"))) EXPECT_EQ(std::stoi(m[1]), prj->total_passes - 1);
-    // It says what it shows: a description that names the product by the size of the last
-    // groove and the raw material by its size, and a revision note.
+    // It says what it shows: a description that names the product (its size is judged against the
+    // finishing pass below) and the raw material by its size, and a revision note.
     const std::string descricao = prj->descricao_projeto.to_text();
-    if (std::regex_search(descricao, m, std::regex("de ([0-9]+) mm")))
-      EXPECT_EQ(numero(m[1]), numero(prj->dados_passe[prj->total_passes][3])) << descricao;
-    else
-      ADD_FAILURE() << "no product size in \"" << descricao << "\"";
     EXPECT_NE(descricao.find(" " + prj->dados_gerais[campo_geral::dimensao_materia_prima] + " "), std::string::npos)
         << descricao;
     const std::vector<Nota> notas = le_notas(arquivo);
@@ -242,5 +429,7 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_trens_abertos_em_velocidade(*prj);
     espera_gaiolas(*prj);
     espera_trens_nas_grades(*prj);
+    espera_criterios_do_projetista(*prj, e.arquivo);
+    if (std::getenv("TOV_TABELA_PASSES")) std::cout << e.arquivo << "\n" << tabela_passes(*prj) << "\n";
   }
 }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calc/calculo.h"
+#include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -68,20 +70,28 @@ std::string texto(double v) {
 
 bool continuo(const TremEx& t) { return std::string(t.tipo) == "Contínuo"; }
 
-// The motor ratings the drives are chosen from, kW.
+// The motor ratings the drives are chosen from, kW (the standard series).
 double potencia_comercial(double minima) {
-  static const double serie[] = {75,   110,  160,  200,  250,  315,  400,  500,  630,  800,  1000,
-                                 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000};
+  static const double serie[] = {30,   37,   45,   55,   75,   90,   110,  132,  160,  200,  250,  315,  355,
+                                 400,  450,  500,  560,  630,  710,  800,  900,  1000, 1120, 1250, 1400, 1600,
+                                 1800, 2000, 2240, 2500, 2800, 3150, 3550, 4000, 4500, 5000, 5600, 6300, 7100, 8000};
   for (double p : serie)
     if (p >= minima) return p;
   return std::ceil(minima / 1000) * 1000;
 }
 
-// Motor speeds of the drives: base and maximum speed, rpm; regulation factor 1 % (fixed-speed
-// motors: none).
-constexpr double kRotacaoBaseCC = 600, kRotacaoMaximaCC = 1200;  // open trains: DC motors
-constexpr double kRotacaoBaseCA = 1000, kRotacaoMaximaCA = 1800;  // continuous trains: AC with inverter
-constexpr double kRotacaoFixaCA = 990;  // fixed-speed AC motors (no inverter) of open stands
+// Base speeds of the variable-speed motors, rpm; each runs up to twice its base speed (field
+// weakening) with a regulation factor of 1 %. Fixed-speed AC motors of open stands turn at 990 rpm.
+constexpr double kRotacoesBase[] = {1500, 1000, 750, 600, 500, 400, 300, 250};
+constexpr double kFaixaCampo = 2;
+constexpr double kRotacaoFixaCA = 990;
+// Gear ratios a stand's gearbox may have.
+constexpr double kRelacaoMinima = 1, kRelacaoMaxima = 60;
+// The fastest pass of a stand turns its motor 10 % above base speed: room to speed the stand up
+// for the loop and tension control and to slow it down.
+constexpr double kFolgaRotacao = 1.1;
+// The motor's rating carries the heaviest pass of the stand at 85 % load.
+constexpr double kCargaNominal = 0.85;
 
 void monta(Projeto& prj, const LaminadorEx& l) {
   limpa_projeto(prj);
@@ -101,7 +111,9 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   prj.total_trens = static_cast<std::int16_t>(l.trens.size());
   prj.quantidade_motores = static_cast<std::int16_t>(gaiolas);
   prj.quantidade_blocos = 0;
-  prj.aco_laminado_projeto = "1020 a 1045";
+  // A steel of the program's own list, with its hardening factor.
+  const bool aco_1045 = std::string(l.aco) == "SAE 1045";
+  prj.aco_laminado_projeto = aco_1045 ? "1030 a 1045" : "1020 a 1030";
   prj.numero_despontes_projeto = 1;
   prj.descricao_projeto = l.descricao;
 
@@ -109,7 +121,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   g[campo_geral::tensao_maxima_passes] = "0,5";
   g[campo_geral::descricao_aco] = l.aco;
   g[campo_geral::altura_materia_prima] = l.altura;
-  g[campo_geral::fator_endurecimento] = "1,15";
+  g[campo_geral::fator_endurecimento] = aco_1045 ? "1,2" : "1,15";
   g[campo_geral::passe_despontado_1] = "0";
   g[campo_geral::perda_desponte_1] = "1";
   g[campo_geral::perda_carepa] = "1,5";
@@ -135,7 +147,9 @@ void monta(Projeto& prj, const LaminadorEx& l) {
 
   int linha = 2;   // rolling row of the next pass
   int motor = 0;   // motors are numbered along the stands
-  const char* veios = "1";  // a slitting pass and every pass after it roll two strands
+  std::vector<std::pair<int, const PasseEx*>> canais;  // the groove of each rolling row
+  int posicao = 1;          // roll position of the stand: 1 horizontal, 2 vertical
+  bool torce = false;       // the pass before twists the bar on its way out
   for (std::size_t ti = 0; ti < l.trens.size(); ++ti) {
     const TremEx& te = l.trens[ti];
     const int t = static_cast<int>(ti) + 1;
@@ -155,10 +169,10 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       prj.motores_laminador[motor] = {nome_motor,
                                       fixa ? "CA sem inversor" : cont ? "CA com inversor" : "CC",
                                       "1000",
-                                      texto(fixa ? kRotacaoFixaCA : cont ? kRotacaoBaseCA : kRotacaoBaseCC),
+                                      texto(fixa ? kRotacaoFixaCA : 1000),
                                       "1000",
                                       "690",
-                                      texto(fixa ? kRotacaoFixaCA : cont ? kRotacaoMaximaCA : kRotacaoMaximaCC),
+                                      texto(fixa ? kRotacaoFixaCA : 1000 * kFaixaCampo),
                                       fixa ? "0" : "1"};  // a fixed-speed motor has no speed regulation
       const double distancia = cont ? 4 : 8;
       RegistroGaiolas& gs = trem.gaiolas;
@@ -186,11 +200,14 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         gs.id_passes[s][k] = chave;
         auto& e = prj.dados_equip[linha];
         auto& p = prj.dados_passe[linha];
-        e[col_equip::tipo_canal] = pe.tipo;
-        if (std::string(pe.tipo) == "Slit") veios = "2";
-        e[col_equip::numero_de_veios] = veios;
-        // Continuous stands alternate horizontal and vertical rolls; open stands are horizontal.
-        e[col_equip::posicao_cilindros] = cont && s % 2 == 0 ? "2" : "1";
+        e[col_equip::numero_de_veios] = "1";
+        // Continuous stands alternate horizontal and vertical rolls, so that the bar needs no
+        // twisting, but after a twisting groove, whose stand turns the bar on to one of the same
+        // position; open stands are horizontal.
+        if (ki == 0) posicao = !cont || s == 1 || torce ? posicao : 3 - posicao;
+        if (!cont) posicao = 1;
+        e[col_equip::posicao_cilindros] = std::to_string(posicao);
+        torce = std::string(pe.tipo).find("Torce na Saída") != std::string::npos;
         e[col_equip::distancia_proxima_gaiola] = texto(distancia);
         e[col_equip::diametro_cilindros] = texto(ge.diametro_max);
         e[col_equip::material_cilindros] = "1";
@@ -207,21 +224,29 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         e[col_equip::largura_maxima_barra_canal] = "95";
         e[col_equip::distancia_ate_passe_seguinte] = cont ? texto(distancia) : "6";
         e[col_equip::chave_passe] = chave;
-        for (std::size_t c = 0; c < pe.canal.size(); ++c) p[c + 1] = pe.canal[c];
         p[col_passe::copia_chave_passe] = chave;
+        canais.push_back({linha, &pe});
         ++linha;
       }
     }
+  }
+  // Each groove chosen as in the technical grid, which sets what follows from the choice (the
+  // strands after a slitting groove), and then its dimensions typed.
+  for (const auto& [r, pe] : canais) {
+    prj.passe_atual = static_cast<std::int16_t>(r);
+    escolhe_tipo_canal(prj, pe->tipo);
+    for (std::size_t c = 0; c < pe->canal.size(); ++c) prj.dados_passe[r][c + 1] = pe->canal[c];
   }
   prj.primeiro_passe_laminador = 1;
   prj.primeiro_passe_laminador_copia = 1;
   prj.passe_atual = 2;
 }
 
-// The drive of every stand from the calculated passes: the gear ratio puts the fastest pass of
-// the stand at 85 % of the motor's regulation limit (a fixed-speed motor keeps its own), and the motor's rating is the next in the
-// series that carries every pass of the stand with a quarter in reserve, in power (under the
-// base speed the motor gives power in proportion to its speed) and in torque at the rolls.
+// The drive of every stand from the calculated passes. The gear ratio turns the motor 10 % above
+// its base speed at the stand's fastest pass, with the fastest motor the ratio allows (a
+// fixed-speed motor keeps its own motor and gear); the rating is the next in the series that
+// carries every pass of the stand at no more than 85 % load, in power (under the base speed the
+// motor gives power in proportion to its speed) and in torque.
 void dimensiona_acionamentos(Projeto& prj) {
   calcula_laminador(prj);
   int motor = 0;
@@ -230,26 +255,39 @@ void dimensiona_acionamentos(Projeto& prj) {
     RegistroTrem& trem = prj.trens_laminador[t];
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
-      const bool cc = m.tipo_do_motor == "CC";
       const bool fixa = m.tipo_do_motor == "CA sem inversor";
-      const double base = fixa ? kRotacaoFixaCA : cc ? kRotacaoBaseCC : kRotacaoBaseCA;
-      const double limite = (cc ? kRotacaoMaximaCC : kRotacaoMaximaCA) * 0.99;
       const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
       double rpm = 0;
       for (int k = 0; k < n; ++k) rpm = std::max(rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
-      // A fixed-speed motor keeps the gear that gives the stand its speed.
-      const double relacao = fixa ? *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao])
-                                  : std::round(0.85 * limite / rpm * 100) / 100;
+      double base = kRotacaoFixaCA;
+      double relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
+      if (!fixa) {
+        base = kRotacoesBase[std::size(kRotacoesBase) - 1];
+        for (double b : kRotacoesBase)
+          if (b * kFolgaRotacao / rpm <= kRelacaoMaxima) {
+            base = b;
+            break;
+          }
+        relacao = std::clamp(std::round(base * kFolgaRotacao / rpm * 100) / 100, kRelacaoMinima, kRelacaoMaxima);
+        // A stand too fast for the gear of 1 takes a motor whose base speed lies below its speed.
+        if (relacao == kRelacaoMinima)
+          for (double b : kRotacoesBase)
+            if (b * kFolgaRotacao <= rpm) {
+              base = b;
+              break;
+            }
+        m.rotacao_base_nominal = texto(base);
+        m.rotacao_maxima = texto(base * kFaixaCampo);
+      }
       double potencia = 0;
       for (int k = 0; k < n; ++k) {
         const auto& r = prj.resultados_passe[linha + k];
         const double rotacao_motor = r[slot::rotacao_cilindro] * relacao;
         potencia = std::max(potencia, r[slot::potencia_total] * std::max(1.0, base / rotacao_motor));
-        // Torque at the rolls within the motor's nominal torque through the gear.
-        potencia = std::max(potencia, r[slot::torque_total] * base / (9.55 * relacao));
+        potencia = std::max(potencia, r[slot::torque_total] / relacao * base / 9.55);
         prj.dados_equip[linha + k][col_equip::relacao_transmissao] = texto(relacao);
       }
-      const std::string nominal = texto(potencia_comercial(1.25 * potencia));
+      const std::string nominal = texto(potencia_comercial(potencia / kCargaNominal));
       m.potencia_nominal = nominal;
       m.potencia_rotacao_maxima = nominal;
       linha += n;
@@ -257,13 +295,15 @@ void dimensiona_acionamentos(Projeto& prj) {
   }
 }
 
-// Square, oval and round passes after box passes: the continuous mill of 49 stands in three
+// Box passes, then oval and round passes in turn: the continuous mill of 49 stands in three
 // continuous trains (roughing, intermediate, finishing) of at most 20 stands each, so that the grid
 // views show every train. The trains have an even number of stands but the last, so the horizontal
 // and vertical stands keep alternating across the trains.
+constexpr int kCaixas49 = 5;
+constexpr double kProduto49 = 10;
 LaminadorEx laminador_49_passes() {
   LaminadorEx l{"Laminador contínuo de 49 passes",
-                "Barra redonda de 15 mm a partir de tarugo de 160 mm",
+                "Barra redonda de 10 mm a partir de tarugo de 160 mm",
                 "SAE 1020",
                 "Tarugo Quadrado",
                 "160",
@@ -271,7 +311,7 @@ LaminadorEx laminador_49_passes() {
                 "8",
                 "Quadrado",
                 {"160", "8"},
-                "40",
+                "70",
                 "1150",
                 "2000",
                 "10",
@@ -280,7 +320,7 @@ LaminadorEx laminador_49_passes() {
     const char* nome;
     int gaiolas;
   } const trens[] = {{"Desbaste", 14}, {"Intermediário", 18}, {"Acabamento", 17}};
-  // Seven box passes, each taking about a fifth of the area, then 21 pairs of an oval and a round
+  // Five box passes, each taking about a fifth of the area, then 22 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   double lado = 160;  // side of the bar entering a box pass
   int s = 0;          // stand number along the mill
@@ -288,9 +328,9 @@ LaminadorEx laminador_49_passes() {
     TremEx trem{tr.nome, "Contínuo", "0", {}};
     for (int i = 0; i < tr.gaiolas; ++i) {
       ++s;
-      const double diametro = s <= 7 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
+      const double diametro = s <= kCaixas49 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
       GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
-      if (s <= 7) {
+      if (s <= kCaixas49) {
         const double largura = lado * (1.118 + 0.03 * (s - 1));
         g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
                                          texto(0.08 * lado), "6", "12", "1"}});
@@ -305,50 +345,114 @@ LaminadorEx laminador_49_passes() {
   return l;
 }
 
-// The oval and round passes of the 49-pass mill, pair by pair in rolling order (oval at rolling row
-// r, round at r + 1, from row 9 on). The rounds take the bar from the side of the square of the box
-// passes' exit area down to a 15 mm diameter, each by the same ratio. Each oval's height is chosen
-// so that the round after it fills 85..95 % of its groove, and its width so that the oval itself
-// fills 85..95 %: the grooves are found by calculating the mill and correcting them (at most 30
-// tries a pair) until both fill so.
-void ajusta_ovais_redondos(Projeto& prj) {
-  constexpr int kPrimeiraOval = 9, kUltimoRedondo = 50;
+double numero(const Celula& c) { return platform::parse_number_pt(c.texto()).value_or(0); }
+
+// Sets the groove value `coluna` of pass row `linha` to the value between `minimo` and `maximo`
+// that brings `medida`, read from the calculated mill, to `alvo`; `medida` must rise or fall
+// steadily with the value. Bisection, 24 steps. Returns the value set.
+double ajusta(Projeto& prj, int linha, int coluna, double minimo, double maximo, double alvo,
+              const std::function<double(const Projeto&)>& medida) {
+  auto mede = [&](double v) {
+    prj.dados_passe[linha][coluna] = texto(v);
+    calcula_laminador(prj);
+    return medida(prj);
+  };
+  const bool crescente = mede(maximo) >= mede(minimo);
+  for (int i = 0; i < 24; ++i) {
+    const double meio = (minimo + maximo) / 2;
+    ((mede(meio) < alvo) == crescente ? minimo : maximo) = meio;
+  }
+  const double v = std::round((minimo + maximo) / 2 * 100) / 100;
+  mede(v);
+  return v;
+}
+
+// Width of the bar the spread gives, whatever the groove lets it have.
+double largura_livre(const Projeto& prj, int linha) {
+  return prj.resultados_passe[linha][slot::largura_alargamento_livre];
+}
+
+// The groove width at which the bar of pass row `linha` fills `enchimento` of it: the groove
+// value `coluna` (its width) scaled until the exit width over the groove's width at the roll
+// surface is that fill.
+void ajusta_enchimento(Projeto& prj, int linha, int coluna, double enchimento) {
+  for (int i = 0; i < 8; ++i) {
+    calcula_laminador(prj);
+    const auto& r = prj.resultados_passe[linha];
+    if (r[slot::largura_canal] <= 0) return;
+    const double f = largura_livre(prj, linha) / r[slot::largura_canal];
+    if (std::fabs(f - enchimento) < 0.005) return;
+    prj.dados_passe[linha][coluna] = texto(numero(prj.dados_passe[linha][coluna]) * f / enchimento);
+  }
   calcula_laminador(prj);
-  const double d0 = std::sqrt(prj.resultados_passe[kPrimeiraOval - 1][slot::area_saida]);
-  const int pares = (kUltimoRedondo - kPrimeiraOval + 1) / 2;
-  const double q = std::pow(15.0 / d0, 1.0 / pares);
-  double d = d0;
-  for (int r = kPrimeiraOval; r < kUltimoRedondo; r += 2) {
-    const double saida = d * q;
-    double altura = 0.75 * d, largura = 1.25 * d;
-    for (int tentativa = 0; tentativa < 30; ++tentativa) {
-      auto& oval = prj.dados_passe[r];
-      oval[1] = oval[2] = texto(0.08 * d);
-      oval[col_passe::oval::largura] = texto(largura);
-      oval[col_passe::oval::altura] = texto(altura);
-      oval[col_passe::oval::raio_concordancia] = texto(0.06 * d);
-      oval[col_passe::oval::fator_alargamento] = "1";
-      auto& redondo = prj.dados_passe[r + 1];
-      redondo[1] = redondo[2] = texto(0.06 * saida);
-      redondo[col_passe::redondo::diametro] = texto(saida);
-      redondo[col_passe::redondo::altura] = texto(0.96 * saida);
-      redondo[col_passe::redondo::angulo_lateral] = "30";
-      redondo[col_passe::redondo::raio_concordancia] = texto(0.04 * saida);
-      redondo[col_passe::redondo::fator_alargamento] = "1";
-      calcula_laminador(prj);
-      auto enchimento = [&](int linha) {
-        const auto& res = prj.resultados_passe[linha];
-        return res[slot::largura_canal_teorico] > 0
-                   ? res[slot::largura_alargamento_livre] / res[slot::largura_canal_teorico]
-                   : 0.0;
-      };
-      const double eo = enchimento(r), er = enchimento(r + 1);
-      const bool oval_ok = eo >= 0.85 && eo <= 0.95, redondo_ok = er >= 0.85 && er <= 0.95;
-      if (oval_ok && redondo_ok && prj.situacao_calculo_passe[r + 1]) break;
-      if (!oval_ok && eo > 0) largura *= eo / 0.9;
-      if (!redondo_ok) altura += er < 0.85 ? 0.01 * d : -0.01 * d;
+}
+
+// An oval at pass row `r` and a round of diameter `d` after it. The round groove is as high as
+// its diameter; the oval's height is chosen so that the round's bar is as wide as the diameter
+// (a true round), and the oval's width so that the oval fills 90 % of its groove.
+void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
+  auto& redondo = prj.dados_passe[r + 1];
+  redondo[1] = redondo[2] = texto(std::max(1.0, 0.08 * d));
+  redondo[col_passe::redondo::diametro] = texto(d);
+  redondo[col_passe::redondo::altura] = texto(d);
+  redondo[col_passe::redondo::angulo_lateral] = "30";
+  redondo[col_passe::redondo::raio_concordancia] = texto(std::max(1.0, 0.08 * d));
+  redondo[col_passe::redondo::fator_alargamento] = "1";
+  calcula_laminador(prj);
+  const auto& entrada = prj.resultados_passe[r - 1];
+  const double d0 = std::sqrt(entrada[slot::area_saida] * 4 / M_PI);
+  auto& oval = prj.dados_passe[r];
+  oval[1] = oval[2] = texto(std::max(1.0, 0.1 * d));
+  oval[col_passe::oval::largura] = texto(1.6 * d0);
+  oval[col_passe::oval::altura] = texto(0.7 * d);
+  oval[col_passe::oval::raio_concordancia] = texto(std::max(1.0, 0.08 * d));
+  oval[col_passe::oval::fator_alargamento] = "1";
+  for (int i = 0; i < 3; ++i) {
+    ajusta(prj, r, col_passe::oval::altura, 0.4 * d, 1.0 * d, d, [&](const Projeto& p) { return largura_livre(p, r + 1); });
+    ajusta_enchimento(prj, r, col_passe::oval::largura, 0.9);
+  }
+}
+
+// The elongation of pass row `linha`.
+double alongamento(const Projeto& prj, int linha) { return prj.resultados_passe[linha][slot::alongamento]; }
+
+// Box passes from pass row `primeira` to `ultima`, each taking `alongamento` by its height, each
+// bar filling 90 % of its groove's width.
+void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
+  for (int r = primeira; r <= ultima; ++r) {
+    calcula_laminador(prj);
+    const auto& entrada = prj.resultados_passe[r - 1];
+    const double h0 = entrada[slot::largura_saida];  // the bar turns onto its width
+    auto& c = prj.dados_passe[r];
+    namespace cx = col_passe::caixa;
+    c[1] = c[2] = texto(std::round(0.12 * h0));
+    c[cx::largura] = texto(1.1 * entrada[slot::altura_saida]);
+    c[cx::altura] = texto(0.8 * h0);
+    c[cx::raio_fundo] = texto(std::round(0.1 * h0));
+    c[cx::angulo_lateral] = "10";
+    c[cx::raio_concordancia] = texto(std::round(0.08 * h0));
+    c[cx::fator_alargamento] = "1";
+    for (int i = 0; i < 2; ++i) {
+      ajusta(prj, r, cx::altura, 0.4 * h0, h0, alonga, [r](const Projeto& p) { return alongamento(p, r); });
+      ajusta_enchimento(prj, r, cx::largura, 0.9);
     }
-    d = saida;
+  }
+}
+
+// The oval and round passes from pass row `primeira_oval` to the mill's last pass, pair by pair in
+// rolling order, each pair taking the same elongation of what is left down to a round of
+// `produto` mm. After the flat bar of box passes (`apos_caixas`) the first round is the size of a
+// square of its area, so that the first oval works the flat bar well down.
+void ajusta_ovais_redondos(Projeto& prj, int primeira_oval, double produto, bool apos_caixas) {
+  const double area_final = M_PI / 4 * produto * produto;
+  for (int r = primeira_oval; r < prj.total_passes; r += 2) {
+    calcula_laminador(prj);
+    const double area = prj.resultados_passe[r - 1][slot::area_saida];
+    const int pares = (prj.total_passes - r + 1) / 2;
+    const double alongamento = std::pow(area / area_final, 1.0 / pares);
+    const double d = r == primeira_oval && apos_caixas ? std::sqrt(area / alongamento)
+                                                       : std::sqrt(4 * area / alongamento / M_PI);
+    ajusta_par_oval_redondo(prj, r, d);
   }
 }
 
@@ -366,7 +470,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               {"150", "10"},
               "150",
               "1100",
-              "2100",
+              "2110",
               "12",
               {{"Desbaste",
                 "Aberto Duo",
@@ -378,17 +482,21 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                   20},
                  {"D2", 600, 540,
                   {{"Passe Canteador", {"10", "10", "84", "110", "8", "5", "3", "6", "1"}},
-                   {"Diamante Torce na Saída", {"12", "12", "165", "80", "10", "8", "1"}}}}}},
+                   {"Diamante Torce na Saída", {"12", "12", "170", "88", "10", "8", "1"}}}}}},
                {"Intermediário",
                 "Contínuo",
                 "0",
                 {{"C1", 480, 420, {{"Quadrado", {"8", "8", "70", "8", "5", "1"}}}},
                  {"C2", 480, 420, {{"Oval", {"10", "10", "106", "48", "6", "1"}}}},
-                 {"C3", 450, 400, {{"Redondo Torce na Saída", {"6", "6", "58", "56", "30", "4", "1"}}}},
+                 {"C3", 450, 400, {{"Redondo", {"6", "6", "58", "56", "30", "4", "1"}}}},
                  {"C4", 450, 400, {{"Oval", {"6", "6", "80", "36", "5", "1"}}}},
                  {"C5", 420, 380, {{"Redondo", {"4", "4", "45", "44", "30", "3", "1"}}}},
                  {"C6", 420, 380, {{"Oval", {"5", "5", "62", "26", "4", "1"}}}},
                  {"C7", 400, 360, {{"Redondo", {"3", "3", "33", "32", "30", "3", "1"}}}}}}}});
+  // The diamond and the square fill their grooves; ovals and rounds to the 33 mm bar.
+  ajusta_enchimento(prj, 6, col_passe::diamante::diagonal_maior, 0.96);
+  ajusta_enchimento(prj, 7, col_passe::quadrado::lado, 0.95);
+  ajusta_ovais_redondos(prj, 8, 33, false);
   dimensiona_acionamentos(prj);
 }
 
@@ -404,26 +512,33 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
               {"150", "10"},
               "80",
               "1100",
-              "2000",
+              "2110",
               "12",
               {{"Contínuo",
                 "Contínuo",
                 "0",
-                {{"G1", 650, 580, {{"Caixa HV", {"20", "20", "165", "115", "15", "10", "12", "1"}}}},
-                 {"G2", 650, 580, {{"Caixa H", {"18", "18", "135", "120", "12", "10", "10", "1"}}}},
-                 {"G3", 600, 540, {{"Retângulo", {"70", "1"}}}},
-                 {"G4", 600, 540, {{"Passe Canteador", {"10", "10", "84", "120", "8", "5", "3", "6", "1"}}}},
-                 {"G5", 550, 500,
-                  {{"Dogbone", {"10", "10", "150", "60", "0", "0", "10", "8", "8", "0", "15", "0", "3", "1"}}}},
-                 {"G6", 500, 450, {{"Slit", {"10", "10", "64", "6", "60", "30", "10", "2", "1"}}}},
-                 {"G7", 450, 400, {{"Oval", {"8", "8", "90", "31", "6", "1"}}}},
-                 {"G8", 450, 400, {{"Redondo", {"6", "6", "44", "42", "30", "4", "1"}}}},
-                 {"G9", 420, 380, {{"Oval", {"5", "5", "70", "22", "4", "1"}}}},
-                 {"G10", 420, 380, {{"Redondo", {"3", "3", "32", "31", "30", "3", "1"}}}},
-                 {"G11", 400, 360, {{"Oval", {"4", "4", "48", "18", "3", "1"}}}},
-                 {"G12", 400, 360, {{"Redondo", {"3", "3", "25", "24", "30", "2", "1"}}}},
-                 {"G13", 380, 340, {{"Oval", {"3", "3", "38", "14", "2,5", "1"}}}},
-                 {"G14", 380, 340, {{"Redondo", {"2,5", "2,5", "20", "19,4", "30", "1,5", "1"}}}}}}}});
+                {{"G1", 650, 580, {{"Caixa HV", {}}}},
+                 {"G2", 650, 580, {{"Caixa HV", {}}}},
+                 {"G3", 600, 540, {{"Caixa HV", {}}}},
+                 {"G4", 600, 540, {{"Caixa HV", {}}}},
+                 {"G5", 550, 500, {{"Caixa HV", {}}}},
+                 {"G6", 550, 500, {{"Caixa HV", {}}}},
+                 {"G7", 500, 450, {{"Caixa HV", {}}}},
+                 {"G8", 500, 450, {{"Caixa H", {}}}},
+                 {"G9", 450, 400, {{"Mesa Lisa HV", {"22", "1"}}}},
+                 {"G10", 450, 400, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
+                 {"G11", 420, 380,
+                  {{"Dogbone", {"4", "4", "70", "21", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
+                 {"G12", 420, 380, {{"Slit", {"4", "4", "31", "8", "60", "30", "4", "0,8", "1"}}}},
+                 {"G13", 380, 340, {{"Oval", {}}}},
+                 {"G14", 380, 340, {{"Redondo", {}}}}}}}});
+  ajusta_caixas(prj, 2, 9, 1.39);
+  // The edging and dog-bone grooves hold their bars with a fill of 90 %.
+  ajusta_enchimento(prj, 11, col_passe::canteador::largura_fundo, 0.9);
+  ajusta_enchimento(prj, 12, col_passe::dogbone::largura_teorica, 0.9);
+  // The slitting groove's height takes 15 % of the area as it parts the strands.
+  ajusta(prj, 13, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 13); });
+  ajusta_par_oval_redondo(prj, 14, 20);
   dimensiona_acionamentos(prj);
 }
 
@@ -439,55 +554,73 @@ void monta_exemplo_redondos(Projeto& prj) {
               {"160"},
               "70",
               "1100",
-              "2000",
+              "1895",
               "12",
               {{"Contínuo",
                 "Contínuo",
                 "0",
-                {{"G1", 650, 580, {{"Oval", {"15", "15", "200", "95", "10", "1"}}}},
-                 {"G2", 650, 580, {{"Redondo", {"12", "12", "114", "112", "30", "8", "1"}}}},
-                 {"G3", 600, 540, {{"Oval", {"10", "10", "160", "68", "8", "1"}}}},
-                 {"G4", 600, 540, {{"Redondo Torce na Saída", {"8", "8", "86", "84", "30", "6", "1"}}}},
-                 {"G5", 550, 500,
-                  {{"Oval Caixa HV", {"8", "8", "98,55", "89,15", "64", "56", "24", "7", "88", "16", "5", "1"}}}},
-                 {"G6", 550, 500, {{"Redondo", {"6", "6", "68", "66", "30", "5", "1"}}}},
-                 {"G7", 500, 450, {{"Diamante Torce na Saída", {"8", "8", "88", "64", "8", "6", "1"}}}},
-                 {"G8", 500, 450, {{"Quadrado", {"6", "6", "49", "6", "4", "1"}}}},
-                 {"G9", 450, 400, {{"Diamante Horizontal", {"6", "6", "84", "52", "6", "5", "1"}}}},
-                 {"G10", 450, 400, {{"Oval", {"6", "6", "88", "28", "4", "1"}}}},
-                 {"G11", 420, 380, {{"Redondo", {"5", "5", "40", "38", "30", "3", "1"}}}}}}}});
+                {{"G1", 650, 580, {{"Oval", {}}}},
+                 {"G2", 650, 580, {{"Redondo", {}}}},
+                 {"G3", 600, 540, {{"Oval", {}}}},
+                 {"G4", 600, 540, {{"Redondo", {}}}},
+                 {"G5", 550, 500, {{"Diamante Torce na Saída", {"8", "8", "125", "91", "8", "6", "1"}}}},
+                 {"G6", 550, 500, {{"Quadrado", {"6", "6", "65", "6", "4", "1"}}}},
+                 {"G7", 500, 450, {{"Oval", {}}}},
+                 {"G8", 500, 450, {{"Redondo", {}}}},
+                 {"G9", 450, 400, {{"Oval", {}}}},
+                 {"G10", 450, 400, {{"Redondo", {}}}}}}}});
+  ajusta_par_oval_redondo(prj, 2, 123);
+  ajusta_par_oval_redondo(prj, 4, 95);
+  // The diamond's height brings the square to fill 93 % of its groove; the diamond fills 93 %.
+  for (int i = 0; i < 2; ++i) {
+    ajusta(prj, 6, col_passe::diamante::diagonal_menor, 55, 95, 0.93, [](const Projeto& p) {
+      const auto& r = p.resultados_passe[7];
+      return r[slot::largura_canal] > 0 ? largura_livre(p, 7) / r[slot::largura_canal] : 0.0;
+    });
+    ajusta_enchimento(prj, 6, col_passe::diamante::diagonal_maior, 0.93);
+  }
+  ajusta_ovais_redondos(prj, 8, 40, false);
   dimensiona_acionamentos(prj);
 }
 
-void monta_exemplo_chatos_e_quadrados(Projeto& prj) {
-  monta(prj, {"Chatos e quadrados",
-              "Quadrado de 60 mm a partir de bloco de 220 x 130 mm",
+void monta_exemplo_chatos(Projeto& prj) {
+  monta(prj, {"Chatos",
+              "Barra chata de 150 x 25 mm a partir de tarugo quadrado de 150 mm",
               "SAE 1020",
-              "Slab",
-              "220",
-              "130",
-              "90",
-              "Retângulo",
-              {"220", "130", "90"},
-              "60",
-              "1100",
-              "2000",
+              "Tarugo Quadrado",
+              "150",
+              "",
+              "10",
+              "Quadrado",
+              {"150", "10"},
+              "100",
+              "1150",
+              "2110",
               "12",
               {{"Contínuo",
                 "Contínuo",
                 "0",
-                {{"G1", 650, 580, {{"Mesa Lisa HV", {"105", "1"}}}},
-                 {"G2", 650, 580, {{"Mesa Lisa H", {"165", "1"}}}},
-                 {"G3", 600, 540, {{"Retângulo Horizontal", {"135", "1"}}}},
-                 {"G4", 600, 540, {{"Oval Sueco", {"10", "10", "160", "95", "20", "25", "6", "1"}}}},
-                 {"G5", 550, 500, {{"Quadrado Auto-Centrante", {"8", "8", "92", "10", "250", "1", "6", "1"}}}},
-                 {"G6", 500, 450, {{"Oval", {"8", "8", "118", "58", "8", "1"}}}},
-                 {"G7", 450, 400, {{"Quadrado", {"6", "6", "60", "6", "4", "1"}}}}}}}});
+                {{"G1", 650, 580, {{"Mesa Lisa H", {"118", "1"}}}},
+                 {"G2", 650, 580, {{"Mesa Lisa HV", {"92", "1"}}}},
+                 {"G3", 600, 540, {{"Passe Canteador", {"10", "10", "100", "150", "8", "5", "3", "6", "1"}}}},
+                 {"G4", 600, 540, {{"Mesa Lisa H", {"66", "1"}}}},
+                 {"G5", 550, 500, {{"Mesa Lisa HV", {"48", "1"}}}},
+                 {"G6", 550, 500, {{"Passe Canteador", {"8", "8", "55", "140", "6", "5", "3", "5", "1"}}}},
+                 {"G7", 500, 450, {{"Mesa Lisa H", {"33", "1"}}}},
+                 {"G8", 500, 450, {{"Mesa Lisa H", {"25", "1"}}}}}}}});
+  // The second edger sets the flat's width: what the last flat passes spread it to is 150 mm.
+  // Each edger's groove holds the bar with a fill of 90 %.
+  namespace ct = col_passe::canteador;
+  for (int i = 0; i < 2; ++i) {
+    ajusta_enchimento(prj, 4, ct::largura_fundo, 0.9);
+    ajusta(prj, 7, ct::altura, 100, 180, 150, [](const Projeto& p) { return p.resultados_passe[9][slot::largura_saida]; });
+    ajusta_enchimento(prj, 7, ct::largura_fundo, 0.9);
+  }
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_49_passes(Projeto& prj) {
   monta(prj, laminador_49_passes());
-  ajusta_ovais_redondos(prj);
+  ajusta_ovais_redondos(prj, kCaixas49 + 2, kProduto49, true);
   dimensiona_acionamentos(prj);
 }

@@ -8,15 +8,21 @@
 //     continuous intermediate train to a 33 mm round bar. The open train is not in mass flow: its
 //     first stand runs at a fixed speed from an AC motor; its second, on a DC drive, hands the bar
 //     on at the continuous train's production;
-//   "Vergalhão com corte": rebar by slitting: boxes, edging, dog-bone and slitting passes, then
-//     two strands through oval and round passes to 20 mm;
-//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a box oval,
-//     diamonds and a square;
-//   "Chatos e quadrados": a 220 by 130 mm bloom down flat rolls (a flat bar) and grooves to a
-//     60 mm square;
+//   "Vergalhão com corte": rebar by slitting: boxes, a flat pass, edging, dog-bone and slitting
+//     passes, then two strands through an oval and a round pass to 20 mm;
+//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a
+//     diamond and a square;
+//   "Chatos": a 150 mm square billet down flat rolls, with two edging passes, to a 150 by 25 mm
+//     flat;
 //   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
-//     through three continuous trains (roughing, intermediate, finishing), seven box passes and
-//     oval and round passes in turn, to a 15 mm round bar.
+//     through three continuous trains (roughing, intermediate, finishing), five box passes and
+//     oval and round passes in turn, to a 10 mm round bar.
+//
+// Each finished product is its name's size within hot tolerance, every pass elongates the bar by
+// 1,08 to 1,55 (an edging or the finishing pass may take less) and fills its groove to 80..100 %
+// of its width, every motor runs within its speed range with 10..50 % reserve, and the bar stays
+// above 850 °C; the grooves are worked out by calculating the mill (ajusta and the helpers beside
+// it in the .cpp).
 #pragma once
 
 struct Projeto;
@@ -26,5 +32,5 @@ struct Projeto;
 void monta_exemplo_laminador_barras(Projeto& prj);
 void monta_exemplo_vergalhao_com_corte(Projeto& prj);
 void monta_exemplo_redondos(Projeto& prj);
-void monta_exemplo_chatos_e_quadrados(Projeto& prj);
+void monta_exemplo_chatos(Projeto& prj);
 void monta_exemplo_49_passes(Projeto& prj);

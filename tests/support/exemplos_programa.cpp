@@ -17,29 +17,33 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
   static const std::vector<ExemploPrograma> exemplos = {
       {"Laminador de barras.tov", monta_exemplo_laminador_barras,
        "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste (caixas, mesa "
-       "lisa, passe canteador e diamante) e num trem contínuo intermediário de sete gaiolas (quadrado, "
-       "ovais e redondos) até barra redonda de 33 mm. A gaiola D1 gira a 49,5 rpm com motor CA de "
-       "rotação fixa; a D2, com motor CC, entrega a barra ao trem contínuo na produção dele, 150 t/h, "
-       "a mesma em todas as gaiolas contínuas. Cada gaiola tem motor próprio, dentro de sua potência, "
-       "torque e rotação."},
+       "lisa, passe canteador e diamante com torção para o trem contínuo) e num trem contínuo de sete "
+       "gaiolas horizontais e verticais alternadas (quadrado, ovais e redondos) até barra redonda de "
+       "33 mm. A gaiola D1 gira a 49,5 rpm com motor CA de rotação fixa; a D2, com motor CC, entrega a "
+       "barra ao trem contínuo na produção dele, 150 t/h. Mostra um trem aberto que alimenta um trem "
+       "contínuo, cada gaiola com motor, redução e reserva de potência próprios."},
       {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
-       "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de catorze gaiolas. Caixas, "
-       "retângulo, passe canteador e dogbone preparam o passe de corte (slit), que divide a barra em "
-       "dois veios; ovais e redondos levam cada veio a vergalhão de 20 mm. Produção de 80 t/h em "
-       "todas as gaiolas."},
+       "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de catorze gaiolas "
+       "horizontais e verticais alternadas. Oito caixas, mesa lisa, passe canteador e dogbone preparam "
+       "o passe de corte (slit) da gaiola G12, que divide a barra em dois veios; oval e redondo levam "
+       "cada veio a vergalhão de 20 mm. Produção de 80 t/h. Mostra o corte longitudinal perto do "
+       "acabamento: do passe seguinte ao corte em diante a grade conta dois veios."},
       {"Redondos.tov", monta_exemplo_redondos,
-       "Redondos: tarugo redondo de 160 mm num trem contínuo de onze gaiolas até barra redonda de "
-       "40 mm, pelas sequências oval-redondo, oval caixa, diamante-quadrado e diamante-oval-redondo. "
-       "Produção de 70 t/h em todas as gaiolas."},
-      {"Chatos e quadrados.tov", monta_exemplo_chatos_e_quadrados,
-       "Chatos e quadrados: bloco de 220 x 130 mm num trem contínuo de sete gaiolas. Mesas lisas e "
-       "retângulo laminam a barra chata; oval sueco, quadrado auto-centrante, oval e quadrado levam-na "
-       "a quadrado de 60 mm. Produção de 60 t/h em todas as gaiolas."},
+       "Redondos: tarugo redondo de 160 mm num trem contínuo de dez gaiolas até barra redonda de "
+       "40 mm, pelas sequências oval-redondo, redondo-diamante, diamante-quadrado (o diamante torce a "
+       "barra para a gaiola seguinte, também horizontal) e quadrado-oval-redondo. Produção de 70 t/h. "
+       "Mostra as principais sequências de canais de um laminador de redondos."},
+      {"Chatos.tov", monta_exemplo_chatos,
+       "Chatos: tarugo quadrado de 150 mm num trem contínuo de oito gaiolas até barra chata de "
+       "150 x 25 mm. Cilindros lisos reduzem a espessura; dois passes canteadores, com a barra de "
+       "cutelo, controlam a largura, e o último fixa a largura final. Produção de 100 t/h. Mostra a "
+       "laminação de chatos em mesa lisa com canteadores."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
        "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
-       "sete caixas e por ovais e redondos alternados até barra redonda de 15 mm. Produção de 40 t/h "
-       "em todas as gaiolas, cada uma com motor e redução próprios."},
+       "cinco caixas e por ovais e redondos alternados até barra redonda de 10 mm. Produção de 70 t/h "
+       "em todas as gaiolas, cada uma com motor e redução próprios. Mostra como as vistas e os "
+       "gráficos tratam um laminador com o número máximo de passes."},
   };
   return exemplos;
 }
@@ -73,7 +77,7 @@ void grava_exemplos_programa(const std::string& pasta) {
     fs::rename(temporario, final);
   }
   // Examples shipped before under another name leave no file behind.
-  for (const char* antigo : {"Laminador de 50 passes.tov"}) {
+  for (const char* antigo : {"Laminador de 50 passes.tov", "Chatos e quadrados.tov"}) {
     std::error_code ec;
     fs::remove(fs::path(pasta) / antigo, ec);
   }
