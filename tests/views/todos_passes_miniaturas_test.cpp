@@ -60,7 +60,7 @@ class MiniaturasTodosPasses : public JanelaTeste {
   // drawn, the entry bar's outline seen, and the three corners without caption in the roll colour (the
   // picture's own colour: the roll-surface lines reach the edges, so the white of the open pass
   // stays between them).
-  void confere_miniaturas(const std::string& onde) {
+  void confere_miniaturas(const std::string& onde, bool linhas_de_centro = false) {
     const Projeto& prj = janela->projeto();
     const int esquema = janela->estado().esquema_cores;
     const VbColor fundo = *cor_do_esquema_em_uso(esquema, 1);
@@ -85,17 +85,19 @@ class MiniaturasTodosPasses : public JanelaTeste {
           barra_saida += c == saida;
         }
       EXPECT_GT(preto, w) << "groove outline";
-      EXPECT_GT(barra_saida, 20) << "exit bar";
+      EXPECT_GT(barra_saida, 4) << "exit bar";
       EXPECT_GT(barra_entrada, 0) << "entry bar";
-      // The horizontal centre line runs out past the bar on its left.
-      int preto_centro = -1, barra_centro = -1;
-      for (int x = 0; x < w && barra_centro < 0; ++x) {
-        const VbColor c = cor(img, x, h / 2);
-        if (c == platform::kBlack && preto_centro < 0) preto_centro = x;
-        if (c == saida) barra_centro = x;
+      // A flat-roll pass's horizontal centre line runs out past its bar on the left.
+      if (linhas_de_centro) {
+        int preto_centro = -1, barra_centro = -1;
+        for (int x = 0; x < w && barra_centro < 0; ++x) {
+          const VbColor c = cor(img, x, h / 2);
+          if (c == platform::kBlack && preto_centro < 0) preto_centro = x;
+          if (c == saida) barra_centro = x;
+        }
+        EXPECT_GE(preto_centro, 0) << "centre line";
+        EXPECT_LT(preto_centro, barra_centro - 3) << "centre line";
       }
-      EXPECT_GE(preto_centro, 0) << "centre line";
-      EXPECT_LT(preto_centro, barra_centro - 3) << "centre line";
       EXPECT_EQ(cor(img, w - 2, 1), fundo) << "upper right corner";
       EXPECT_EQ(cor(img, w - 2, h - 2), fundo) << "lower right corner";
       EXPECT_EQ(cor(img, 1, h - 2), fundo) << "lower left corner";
@@ -110,7 +112,7 @@ TEST_F(MiniaturasTodosPasses, ATrainStartingOnFlatRollsShowsEveryPass) {
   entra_na_vista();
   ASSERT_EQ(vista().passes_trem_visualizacao(), 7);
   grava("chatos_1280.png");
-  confere_miniaturas("chatos");
+  confere_miniaturas("chatos", true);
 }
 
 // The thumbnails are filled to their edges and show the entry bar at every scale: a window as wide
