@@ -457,6 +457,24 @@ TEST(FrmGraficos, Imagens) {
     }
   }
   platform::write_report_pdf(*w.relatorio_grafico(), pasta.toStdString() + "/grafico_impresso.pdf");
+  // The temperature and area reduction charts of two shipped examples, on the window and printed.
+  for (std::size_t e : {0u, 2u}) {
+    auto prj = std::make_unique<Projeto>();
+    exemplos_programa()[e].monta(*prj);
+    inicializa_tabelas_constantes(prj->constantes);
+    calcula_laminador(*prj);
+    std::vector<RegistroReducaoMedia> reducoes(1);
+    frm_graficos x(*prj, reducoes, false);
+    x.show();
+    x.seleciona_grupo(GrupoGraficos::Deformacao);
+    for (int i : {0, 2}) {  // "Redução Área", "Temperatura"
+      x.lista_graficos->setCurrentIndex(i);
+      x.lista_graficos_Click();
+      const QString nome = QStringLiteral("/exemplo%1_grafico%2").arg(e).arg(i);
+      x.grab().save(QString::fromUtf8(pasta) + nome + QStringLiteral(".png"));
+      platform::write_report_pdf(*x.relatorio_grafico(), pasta.toStdString() + nome.toStdString() + ".pdf");
+    }
+  }
 }
 
 }  // namespace
