@@ -86,13 +86,6 @@ std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, d
   return shown;
 }
 
-std::vector<std::string> thinned_labels(const std::vector<std::string>& labels, const std::vector<bool>& shown) {
-  std::vector<std::string> out(labels.size());
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    if (i >= shown.size() || shown[i]) out[i] = labels[i];
-  return out;
-}
-
 std::string shown_title(const ChartDescription& d) {
   if (d.insufficient_data) return kInsufficientDataText;
   std::string t;

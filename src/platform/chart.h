@@ -159,8 +159,6 @@ std::string cut_bar_text(double value);
 // written one less than k before it (never in place of the first; when only the first and the
 // last are left and they do not fit side by side, the first alone).
 std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, double gap);
-// The labels with those not written made empty.
-std::vector<std::string> thinned_labels(const std::vector<std::string>& labels, const std::vector<bool>& shown);
 
 // The title as shown: "Dados insuficientes" in that state, else the title with '\r' and "\r\n"
 // turned into '\n'.

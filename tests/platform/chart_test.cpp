@@ -117,7 +117,6 @@ TEST(Chart, LabelsThatDoNotFitAreThinned) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(marcados(shown_labels(c.larguras, c.vao, 4)), c.esperado);
   }
-  EXPECT_EQ(thinned_labels({"G1", "G2", "G3"}, {true, false, true}), (std::vector<std::string>{"G1", "", "G3"}));
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ class CutMarks : public QGraphicsItem {
 };
 
 // Labels made distinct: the axis keeps one of equal labels only, so a repeated label (a stand
-// rolling several passes, or the empty places of thinned labels) gets zero-width spaces appended.
+// rolling several passes) gets zero-width spaces appended.
 QStringList distinct_labels(const std::vector<std::string>& labels) {
   QStringList out;
   for (const auto& c : labels) {
