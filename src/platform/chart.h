@@ -141,20 +141,8 @@ ChartGrid grid_of(const ChartDescription& d);
 // value of its row and column when there is one. Without keep_grid the description as it stands.
 ChartDescription apply_kept_grid(ChartDescription d, const ChartGrid& kept);
 
-// Bars grow from zero, so a value axis that carries bars always shows 0: a manual range above 0
-// is taken down to it (one below 0 up to it), and a manual range below 0 is taken up to it when no
-// value on the axis is negative. An axis that then starts at 0 steps by a round number (1, 2, 2,5
-// or 5 times a power of ten, one the label format can write): the described step when it is one,
-// else the smallest that needs at most one division more than described (5 when none is); its top
-// is raised to the next step. `secondary` names the right-hand axis. Any other axis is returned as
-// described.
-Axis shown_value_axis(const ChartDescription& d, bool secondary);
-
-// Whether `step` is 1, 2, 2,5 or 5 times a power of ten.
-bool is_round_step(double step);
-
-// A bar of an unstacked bar series whose value lies above the top of its shown axis: it is drawn
-// up to that top, with a mark that it is cut and its value written beside it.
+// A bar of an unstacked bar series whose value lies above the top of its value axis (a manual
+// range): it is drawn up to that top, with a mark that it is cut and its value written beside it.
 struct CutBar {
   std::size_t series = 0;  // place of the series in the description
   std::size_t row = 0;     // category
@@ -165,15 +153,12 @@ std::vector<CutBar> cut_bars(const ChartDescription& d);
 // The value of a cut bar as written beside it ("###,##0.00").
 std::string cut_bar_text(double value);
 
-// Which category labels are written, for labels of widths `widths` over slots of `slot` each: all
-// of them when each fits its slot with `gap` to spare. Else every k-th one, k the smallest step at
-// which the widest label fits, from the first; with `inside`, only labels that lie whole inside
-// the slots count, and the first written is the first of those. The last (that lies inside) is
-// always written, in place of a written one less than k before it, though never in place of the
-// first.
-std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, double gap, bool inside);
-// The labels with those not written made empty.
-std::vector<std::string> thinned_labels(const std::vector<std::string>& labels, const std::vector<bool>& shown);
+// Which category labels are written, for labels of widths `widths` centred on slots of `slot`
+// each: all of them when each fits its slot with `gap` to spare. Else every k-th one from the first,
+// k the smallest step at which the widest label fits, and the last one always, in place of a
+// written one less than k before it (never in place of the first; when only the first and the
+// last are left and they do not fit side by side, the first alone).
+std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, double gap);
 
 // The title as shown: "Dados insuficientes" in that state, else the title with '\r' and "\r\n"
 // turned into '\n'.

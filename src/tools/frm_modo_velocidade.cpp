@@ -66,7 +66,7 @@ double QuadroAlarmes::largura_forma() const { return std::min(33.0, passo_coluna
 std::vector<bool> QuadroAlarmes::nomes_escritos() const {
   std::vector<double> larguras;
   for (const PosicaoQuadro& q : posicoes_) larguras.push_back(fontMetrics().horizontalAdvance(QString::fromStdString(q.gaiola)));
-  return platform::shown_labels(larguras, passo_colunas(), 6, false);
+  return platform::shown_labels(larguras, passo_colunas(), 6);
 }
 
 void QuadroAlarmes::paintEvent(QPaintEvent*) {

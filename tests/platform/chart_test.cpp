@@ -73,52 +73,6 @@ TEST(Chart, ShownTitleTurnsCarriageReturnsIntoLineBreaksAndSaysWhenDataAreMissin
   EXPECT_EQ(grid_of(d).rows(), 0);
 }
 
-// The value axis of bars as shown: from 0, by round steps, with the top raised to the next step.
-TEST(Chart, BarAxesStartAtZeroAndStepByRoundNumbers) {
-  struct Caso {
-    const char* nome;
-    std::vector<std::optional<double>> valores;
-    double min, max;
-    int ticks;
-    std::string formato;
-    double min_mostrado, max_mostrado;
-    int ticks_mostrados;
-  } casos[] = {
-      // Area reductions of 3,98 to 33,6 %, the scale's own ends -10 and 35 on 5 divisions.
-      {"reducao", {33.6, 3.98, 0.0}, -10, 35, 6, "", 0, 40, 5},
-      // Forces of 690 to 1490 kN: 0 .. 1495 on 5 divisions.
-      {"forca", {830.0, 1490.0}, 690, 1495, 6, "", 0, 1500, 7},
-      {"por passe", {400.0, 530.0}, 0, 535, 6, "", 0, 600, 7},
-      // Round steps stand: ratios on halves, whole steps of 5.
-      {"razao", {4.6}, 0, 5, 11, "", 0, 5, 11},
-      {"cinco", {3.0}, 0, 5, 6, "", 0, 5, 6},
-      // A label format of whole numbers cannot write 2,5.
-      {"inteiros", {13.0}, 0, 14, 6, "%.0f", 0, 15, 4},
-      {"decimais", {13.0}, 0, 14, 6, "%.1f", 0, 15, 7},
-      // No tick count given: about 5 divisions.
-      {"sem divisoes", {100.0}, 90, 105, 0, "", 0, 120, 7},
-      // A negative bar keeps the described range.
-      {"tensoes", {-40.0, 12.0}, -51, 51, 7, "%.0f", -51, 51, 7},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    ChartDescription d = categorias({"a", "b", "c"}, {c.valores});
-    d.y_axis.min = c.min;
-    d.y_axis.max = c.max;
-    d.y_axis.tick_count = c.ticks;
-    d.y_axis.label_format = c.formato;
-    const Axis a = shown_value_axis(d, false);
-    EXPECT_EQ(a.min, c.min_mostrado);
-    EXPECT_EQ(a.max, c.max_mostrado);
-    EXPECT_EQ(a.tick_count, c.ticks_mostrados);
-    // Lines keep their axis as described.
-    d.series[0].style = SeriesStyle::Line;
-    EXPECT_EQ(shown_value_axis(d, false), d.y_axis);
-  }
-  for (double s : {0.1, 0.2, 0.25, 0.5, 1.0, 2.5, 50.0, 200.0}) EXPECT_TRUE(is_round_step(s)) << s;
-  for (double s : {0.0, 0.3, 7.0, 17.0, 107.0, -1.0}) EXPECT_FALSE(is_round_step(s)) << s;
-}
-
 // A bar above the top of its axis is cut there; stacked bars and bars within the axis are not.
 TEST(Chart, BarsAboveTheTopOfTheirAxisAreCut) {
   ChartDescription d = categorias({"G1", "G2", "G3"}, {{0.6, 162.914, 1.2}, {7.0, 1.0}});
@@ -136,7 +90,8 @@ TEST(Chart, BarsAboveTheTopOfTheirAxisAreCut) {
   EXPECT_TRUE(cut_bars(d).empty());
 }
 
-// Labels that do not fit their slots are thinned to every k-th, whole ones only; the last is kept.
+// Labels that do not fit their slots are thinned to every k-th; the first and the last are always
+// written.
 TEST(Chart, LabelsThatDoNotFitAreThinned) {
   auto marcados = [](const std::vector<bool>& v) {
     std::string s;
@@ -147,23 +102,21 @@ TEST(Chart, LabelsThatDoNotFitAreThinned) {
     const char* nome;
     std::vector<double> larguras;
     double vao;
-    bool dentro;
     std::string esperado;
   } casos[] = {
-      {"cabem", std::vector<double>(6, 10), 20, true, "xxxxxx"},
-      {"dois por rotulo", std::vector<double>(7, 20), 15, false, "x.x.x.x"},
-      {"ultimo no lugar do anterior", std::vector<double>(8, 20), 15, false, "x.x.x..x"},
-      {"tres por rotulo", std::vector<double>(10, 30), 12, false, "x..x..x..x"},
-      // Inside the slots only: the first label reaches past the start, the last past the end.
-      {"so inteiros", {20, 10, 10, 10, 10, 10, 10, 20}, 8, true, ".x....x."},
-      {"um so", std::vector<double>(3, 50), 10, false, "x.."},
-      {"vazio", {}, 10, true, ""},
+      {"cabem", std::vector<double>(6, 10), 20, "xxxxxx"},
+      {"dois por rotulo", std::vector<double>(7, 20), 15, "x.x.x.x"},
+      {"ultimo no lugar do anterior", std::vector<double>(8, 20), 15, "x.x.x..x"},
+      {"tres por rotulo", std::vector<double>(10, 30), 12, "x..x..x..x"},
+      // Labels wider than the slots at either end are written too.
+      {"primeiro e ultimo largos", {20, 10, 10, 10, 10, 10, 10, 20}, 8, "x..x...x"},
+      {"so o primeiro", std::vector<double>(3, 50), 10, "x.."},
+      {"vazio", {}, 10, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(marcados(shown_labels(c.larguras, c.vao, 4, c.dentro)), c.esperado);
+    EXPECT_EQ(marcados(shown_labels(c.larguras, c.vao, 4)), c.esperado);
   }
-  EXPECT_EQ(thinned_labels({"G1", "G2", "G3"}, {true, false, true}), (std::vector<std::string>{"G1", "", "G3"}));
 }
 
 }  // namespace

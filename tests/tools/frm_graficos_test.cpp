@@ -22,6 +22,7 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "model/campos.h"
@@ -37,6 +38,7 @@
 #include "platform/qt/relatorio_visualizacao.h"
 #include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
+#include "platform/qt/rotulos_escritos.h"
 
 namespace {
 
@@ -179,10 +181,10 @@ TEST(FrmGraficos, ListaMostraCadaNomeInteiro) {
   EXPECT_LE(w.cmd_fechar->geometry().right(), w.width());
 }
 
-// Every bar of every chart of the window, and of the speed window, is drawn from 0: its axis goes
-// from 0 (or below) to at least its value, or, for a ratio above the top of 5, the bar stands up to
-// that top and is marked cut. A flat pass with a width/height ratio above 5 and a production equal
-// in every pass are part of the mill.
+// Every chart of the window, and of the speed window, shows the value axes its builder set (range
+// and divisions, neither taken down to 0 nor rounded); every bar reaches at most the top of its
+// axis, or, for a ratio above the top of 5, stands up to that top and is marked cut. A flat pass
+// with a width/height ratio above 5 and a production equal in every pass are part of the mill.
 TEST(FrmGraficos, BarrasInteiras) {
   Janela j;
   j.prj->resultados_passe[6][slot::altura_saida] = j.prj->resultados_passe[6][slot::largura_saida] / 7.3;
@@ -210,12 +212,16 @@ TEST(FrmGraficos, BarrasInteiras) {
       for (QAbstractAxis* a : chart->axes(Qt::Vertical))
         if (a->alignment() == (s.secondary_axis ? Qt::AlignRight : Qt::AlignLeft)) y = qobject_cast<QValueAxis*>(a);
       ASSERT_TRUE(y);
+      const platform::Axis& descrito = s.secondary_axis ? d.y2_axis : d.y_axis;
+      ASSERT_TRUE(descrito.min && descrito.max);
+      EXPECT_EQ(y->min(), *descrito.min);
+      EXPECT_EQ(y->max(), *descrito.max);
+      EXPECT_EQ(y->tickCount(), descrito.tick_count);
       const std::vector<platform::CutBar> cortadas = platform::cut_bars(d);
       for (std::size_t r = 0; r < s.values.size(); ++r) {
         const auto& v = s.values[r];
         if (!v) continue;
         ++barras;
-        EXPECT_LE(y->min(), std::min(0.0, *v)) << *v;
         const bool cortada = std::any_of(cortadas.begin(), cortadas.end(), [&](const platform::CutBar& c) {
           return c.row == r && d.series[c.series].values == s.values;
         });
@@ -313,8 +319,8 @@ TEST(FrmGraficos, RazaoForaDaEscalaFicaCortadaNoTopo) {
   EXPECT_NE(pdf_da_pagina(w, pasta).find("180,00"), std::string::npos);
 }
 
-// The 49-pass mill: every pass has its bar, the value axis runs from 0 by round steps, and the
-// stand names are thinned to what fits, written whole.
+// The 49-pass mill: every pass has its bar, drawn up from the bottom of the value axis its builder
+// set, and the stand names are thinned to what fits, written whole, from the first to the last.
 TEST(FrmGraficos, CinquentaPassesTemTodasAsBarras) {
   auto prj = std::make_unique<Projeto>();
   exemplos_programa()[4].monta(*prj);
@@ -334,23 +340,18 @@ TEST(FrmGraficos, CinquentaPassesTemTodasAsBarras) {
     ASSERT_EQ(b->count(), 49);
     QValueAxis* y = eixo_valores(c);
     ASSERT_TRUE(y);
-    EXPECT_EQ(y->min(), 0);
-    EXPECT_TRUE(platform::is_round_step((y->max() - y->min()) / (y->tickCount() - 1)))
-        << y->max() << " / " << y->tickCount();
+    EXPECT_EQ(y->min(), *d.y_axis.min);
+    EXPECT_EQ(y->max(), *d.y_axis.max);
     const QImage imagem = vista(w)->grab().toImage();
     for (int i = 0; i < 49; ++i) {
       ASSERT_TRUE(d.series[0].values[static_cast<std::size_t>(i)]);
       EXPECT_GT(*d.series[0].values[static_cast<std::size_t>(i)], 0);
       EXPECT_EQ(b->at(i), *d.series[0].values[static_cast<std::size_t>(i)]);
       EXPECT_LE(b->at(i), y->max());
-      EXPECT_TRUE(azul(pixel(vista(w), imagem, i, 0, -2))) << "point " << i;
+      EXPECT_GE(b->at(i), y->min());
+      EXPECT_TRUE(azul(pixel(vista(w), imagem, i, y->min(), -2))) << "point " << i;
     }
-    auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
-    ASSERT_TRUE(gaiolas);
-    EXPECT_FALSE(gaiolas->labelsTruncated());
-    int escritos = 0;
-    for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
-    EXPECT_GE(escritos, 8);
+    EXPECT_GE(confere_rotulos_escritos(vista(w), d.categories), 8u);
   }
   if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/cinquenta_passes.png");
 }
@@ -456,6 +457,24 @@ TEST(FrmGraficos, Imagens) {
     }
   }
   platform::write_report_pdf(*w.relatorio_grafico(), pasta.toStdString() + "/grafico_impresso.pdf");
+  // The temperature and area reduction charts of two shipped examples, on the window and printed.
+  for (std::size_t e : {0u, 2u}) {
+    auto prj = std::make_unique<Projeto>();
+    exemplos_programa()[e].monta(*prj);
+    inicializa_tabelas_constantes(prj->constantes);
+    calcula_laminador(*prj);
+    std::vector<RegistroReducaoMedia> reducoes(1);
+    frm_graficos x(*prj, reducoes, false);
+    x.show();
+    x.seleciona_grupo(GrupoGraficos::Deformacao);
+    for (int i : {0, 2}) {  // "Redução Área", "Temperatura"
+      x.lista_graficos->setCurrentIndex(i);
+      x.lista_graficos_Click();
+      const QString nome = QStringLiteral("/exemplo%1_grafico%2").arg(e).arg(i);
+      x.grab().save(QString::fromUtf8(pasta) + nome + QStringLiteral(".png"));
+      platform::write_report_pdf(*x.relatorio_grafico(), pasta.toStdString() + nome.toStdString() + ".pdf");
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
 #include "support/fixture_projeto.h"
+#include "platform/qt/rotulos_escritos.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ TEST(FrmModoTensoes, MostraOGraficoDasTensoes) {
   }
 }
 
-// The 49-stand mill: the stand names under the chart are thinned to what fits, written whole.
+// The 49-stand mill: the stand names under the chart are thinned to what fits, written whole, from
+// the first stand to the row "Lim".
 TEST(FrmModoTensoes, QuarentaENoveGaiolasNomesLegiveis) {
   auto prj = std::make_unique<Projeto>();
   exemplos_programa()[4].monta(*prj);
@@ -41,10 +43,7 @@ TEST(FrmModoTensoes, QuarentaENoveGaiolasNomesLegiveis) {
   auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
   ASSERT_TRUE(gaiolas);
   EXPECT_EQ(gaiolas->count(), static_cast<qsizetype>(w.graf1->shown().categories.size()));
-  EXPECT_FALSE(gaiolas->labelsTruncated());
-  int escritos = 0;
-  for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
-  EXPECT_GE(escritos, 8);
+  EXPECT_GE(confere_rotulos_escritos(w.graf1->findChild<QChartView*>(), w.graf1->shown().categories), 8u);
   if (const char* dir = std::getenv("TOV_PNG_DIR")) imagem.save(QString::fromUtf8(dir) + "/tensoes_49.png");
 }
 

@@ -18,6 +18,7 @@
 #include "model/constantes.h"
 #include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
+#include "platform/qt/rotulos_escritos.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(FrmModoVelocidade, VelocidadeRecusadaMostraTraco) {
 }
 
 // The 49-stand mill: the stand names under both charts and under the alarm board are thinned to
-// what fits, each written whole, none running into the next.
+// what fits, each written whole, none running into the next, from the first stand to the last.
 TEST(FrmModoVelocidade, QuarentaENoveGaiolasNomesLegiveis) {
   auto prj = std::make_unique<Projeto>();
   exemplos_programa()[4].monta(*prj);
@@ -118,10 +119,7 @@ TEST(FrmModoVelocidade, QuarentaENoveGaiolasNomesLegiveis) {
     auto* gaiolas = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).front());
     ASSERT_TRUE(gaiolas);
     EXPECT_EQ(gaiolas->count(), 49);
-    EXPECT_FALSE(gaiolas->labelsTruncated());
-    int escritos = 0;
-    for (const QString& l : gaiolas->categories()) escritos += l.startsWith(QLatin1Char('G'));
-    EXPECT_GE(escritos, 5);
+    EXPECT_GE(confere_rotulos_escritos(g->findChild<QChartView*>(), g->shown().categories), 5u);
   }
   const std::vector<bool> escritos = w.quadro->nomes_escritos();
   ASSERT_EQ(escritos.size(), 49u);

@@ -58,19 +58,6 @@ TensoesPasses calcula_tensoes(const Projeto& prj) {
   return r;
 }
 
-namespace {
-// The divisions drawn: the scale's own up to 12; beyond that (labels would run into one another) the
-// largest even count up to 12 that divides −B..B into whole steps, so 0 stays on a tick.
-int divisoes_visiveis(double limite) {
-  const int n = static_cast<int>(divisao_escala_tensoes(limite));
-  if (n <= 12) return std::max(n, 1);
-  const long vao = std::lround(2 * limite);
-  for (int k = 12; k >= 2; k -= 2)
-    if (vao % k == 0) return k;
-  return 2;
-}
-}  // namespace
-
 platform::ChartDescription grafico_tensoes(const Projeto& prj) {
   const TensoesPasses t = calcula_tensoes(prj);
   platform::ChartDescription d;
@@ -92,7 +79,7 @@ platform::ChartDescription grafico_tensoes(const Projeto& prj) {
   for (platform::Axis* a : {&d.y_axis, &d.y2_axis}) {
     a->min = -t.limite;
     a->max = t.limite;
-    a->tick_count = divisoes_visiveis(t.limite) + 1;
+    a->tick_count = static_cast<int>(divisao_escala_tensoes(t.limite)) + 1;
     a->label_format = "%.0f";
   }
   return d;

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QRadialGradient>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -213,7 +215,7 @@ void build_categories(QChart* chart, const ChartDescription& d, Built& b, const 
   // A cut bar stands up to the top of its axis.
   std::map<std::pair<std::size_t, std::size_t>, double> tops;
   for (const CutBar& c : cut) {
-    const Axis a = shown_value_axis(d, d.series[c.series].secondary_axis);
+    const Axis& a = d.series[c.series].secondary_axis ? d.y2_axis : d.y_axis;
     if (a.max) tops[{c.series, c.row}] = *a.max;
   }
   auto value = [&](const Series& s, std::size_t r) -> std::optional<double> {
@@ -306,6 +308,14 @@ void build_categories(QChart* chart, const ChartDescription& d, Built& b, const 
   for (auto& [key, bs] : bar_series) add(chart, b, bs, key.first, true);
 }
 
+// The font as the chart's own texts show it, in the scene's units: a size in points would be taken
+// at the device's resolution when the scene is painted onto a printer page (a 7 pt text of the
+// screen then covers a hundred points of paper), so the size is given in pixels of the screen.
+QFont scene_font(QFont f) {
+  if (f.pixelSize() <= 0) f.setPixelSize(std::max(1, QFontInfo(f).pixelSize()));
+  return f;
+}
+
 // The marks of the cut bars: across each such bar, below the top of the plot, a white slanted band
 // edged in dark lines, and the bar's value written beside it.
 class CutMarks : public QGraphicsItem {
@@ -326,8 +336,11 @@ class CutMarks : public QGraphicsItem {
     if (plot.isEmpty()) return;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
+    // The value is written in the value axis labels' font.
     QFont f = chart_->font();
-    f.setPointSizeF(7.5);
+    for (QAbstractAxis* a : chart_->axes(Qt::Vertical))
+      if (a->alignment() == Qt::AlignLeft) f = a->labelsFont();
+    f = scene_font(f);
     p->setFont(f);
     const QFontMetricsF fm(f);
     for (const Mark& m : marks_) {
@@ -376,7 +389,7 @@ class CutMarks : public QGraphicsItem {
 };
 
 // Labels made distinct: the axis keeps one of equal labels only, so a repeated label (a stand
-// rolling several passes, or the empty places of thinned labels) gets zero-width spaces appended.
+// rolling several passes) gets zero-width spaces appended.
 QStringList distinct_labels(const std::vector<std::string>& labels) {
   QStringList out;
   for (const auto& c : labels) {
@@ -388,32 +401,172 @@ QStringList distinct_labels(const std::vector<std::string>& labels) {
 }
 
 const char* const kFullLabels = "tov_full_labels";
+const char* const kTitleText = "tov_title_text";
+const char* const kTickCount = "tov_tick_count";
 
-// The category labels thinned to what fits the plot's width: a label too wide for its slot would
-// be cut to "…"; so only every k-th one is written, whole, over the empty slots beside it.
+// The category labels under the bars, written by the chart itself: the axis's own labels stay in
+// place (transparent) for the room they take, because the axis leaves out a label at either end
+// that is wider than its slot, and the first and the last stand are always written.
+class CategoryLabels : public QGraphicsItem {
+ public:
+  CategoryLabels(QChart* chart, QBarCategoryAxis* axis) : QGraphicsItem(chart), chart_(chart), axis_(axis) {
+    setZValue(999);
+  }
+  QRectF boundingRect() const override { return chart_->rect(); }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+    if (!axis_->isVisible() || !axis_->labelsVisible()) return;
+    p->save();
+    p->setFont(font());
+    p->setPen(QPen(label_colour_));
+    for (const WrittenLabel& l : labels_) p->drawText(l.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, l.text);
+    p->restore();
+  }
+  // The labels to write (empty: not written) laid out over the plot as it now stands.
+  void lay_out(const QStringList& labels, const std::vector<bool>& written) {
+    prepareGeometryChange();
+    labels_.clear();
+    const QRectF plot = chart_->plotArea();
+    const int n = static_cast<int>(labels.size());
+    if (plot.isEmpty() || n == 0) return;
+    const QFontMetricsF fm(font());
+    const double slot = plot.width() / n;
+    const QRectF whole = chart_->rect();
+    for (int i = 0; i < n; ++i) {
+      if (static_cast<std::size_t>(i) < written.size() && !written[static_cast<std::size_t>(i)]) continue;
+      const double w = fm.horizontalAdvance(labels[i]);
+      double left = plot.left() + (i + 0.5) * slot - w / 2;
+      // A label at either end that reaches past the chart's edge is moved in.
+      left = std::max(left, whole.left() + 1);
+      left = std::min(left, whole.right() - 1 - w);
+      labels_.push_back({labels[i], QRectF(left, plot.bottom() + kLabelGap, w, fm.height())});
+    }
+    update();
+  }
+  void set_colour(const QColor& c) { label_colour_ = c; }
+  QFont font() const { return scene_font(axis_->labelsFont()); }
+  const std::vector<WrittenLabel>& labels() const { return labels_; }
+
+ private:
+  static constexpr double kLabelGap = 6;  // below the axis line, where the axis writes its labels
+  QChart* chart_;
+  QBarCategoryAxis* axis_;
+  QColor label_colour_ = Qt::black;
+  std::vector<WrittenLabel> labels_;
+};
+
+CategoryLabels* category_labels_of(QChart* chart) {
+  for (QGraphicsItem* i : chart->childItems())
+    if (auto* c = dynamic_cast<CategoryLabels*>(i)) return c;
+  return nullptr;
+}
+
+// The category labels thinned to what fits the plot's width: only every k-th one is written, the
+// first and the last always, each whole.
 void fit_category_labels(QChart* chart) {
+  CategoryLabels* item = category_labels_of(chart);
+  if (!item) return;
   for (QAbstractAxis* a : chart->axes(Qt::Horizontal)) {
     auto* cat = qobject_cast<QBarCategoryAxis*>(a);
     if (!cat) continue;
-    const QVariant full = cat->property(kFullLabels);
-    if (!full.isValid()) continue;
-    std::vector<std::string> labels;
-    for (const QString& l : full.toStringList()) labels.push_back(l.toStdString());
-    if (labels.empty()) continue;
-    const QFontMetricsF fm(cat->labelsFont());
+    const QStringList labels = cat->property(kFullLabels).toStringList();
+    const QFontMetricsF fm(item->font());
     std::vector<double> widths;
-    for (const auto& l : labels) widths.push_back(fm.horizontalAdvance(QString::fromStdString(l)));
-    if (chart->plotArea().isEmpty()) continue;
-    // The axis leaves out a label that reaches past either end of the plot.
-    const std::vector<bool> written =
-        shown_labels(widths, chart->plotArea().width() / static_cast<double>(labels.size()), 8, true);
-    const bool all = std::all_of(written.begin(), written.end(), [](bool b) { return b; });
-    const QStringList shown = distinct_labels(thinned_labels(labels, written));
-    cat->setTruncateLabels(all);
-    if (shown == cat->categories()) continue;
-    cat->setCategories(shown);
-    cat->setRange(shown.front(), shown.back());
+    for (const QString& l : labels) widths.push_back(fm.horizontalAdvance(l));
+    const double slot = labels.isEmpty() ? 0 : chart->plotArea().width() / static_cast<double>(labels.size());
+    item->lay_out(labels, shown_labels(widths, slot, 8));
   }
+}
+
+// The title's lines broken at blanks so that each fits the chart's width (the title wraps words).
+// Whether the title changed.
+bool fit_title(QChart* chart) {
+  const QVariant texto = chart->property(kTitleText);
+  if (!texto.isValid()) return false;
+  const double largura = chart->rect().width() - chart->margins().left() - chart->margins().right() - 16;
+  if (!(largura > 0)) return false;
+  const QFontMetricsF fm(scene_font(chart->titleFont()));
+  std::string quebrado;
+  const std::string t = texto.toString().toStdString();
+  std::size_t inicio = 0;
+  while (inicio <= t.size()) {
+    const std::size_t fim = std::min(t.find('\n', inicio), t.size());
+    const std::string linha = t.substr(inicio, fim - inicio);
+    // Greedy: words and the runs of blanks between them; a break drops the blanks it falls on.
+    std::string atual, blanks;
+    std::size_t i = 0;
+    while (i < linha.size()) {
+      std::size_t j = i;
+      while (j < linha.size() && linha[j] == ' ') ++j;
+      blanks = linha.substr(i, j - i);
+      std::size_t k = j;
+      while (k < linha.size() && linha[k] != ' ') ++k;
+      const std::string palavra = linha.substr(j, k - j);
+      const std::string junto = atual + blanks + palavra;
+      if (!atual.empty() && !palavra.empty() &&
+          fm.horizontalAdvance(QString::fromStdString(junto)) > largura) {
+        quebrado += atual + "\n";
+        atual = palavra;
+      } else {
+        atual = junto;
+      }
+      i = k;
+    }
+    quebrado += atual;
+    if (fim >= t.size()) break;
+    quebrado += "\n";
+    inicio = fim + 1;
+  }
+  const QString html = title_html(quebrado);
+  if (chart->title() == html) return false;
+  chart->setTitle(html);
+  return true;
+}
+
+// A horizontal value axis whose labels would not fit between its ticks (the axis cuts them to
+// "1...") takes fewer ticks, as many as leave each label whole. Whether a tick count changed.
+bool fit_value_labels(QChart* chart) {
+  bool mudou = false;
+  for (QAbstractAxis* a : chart->axes(Qt::Horizontal)) {
+    auto* v = qobject_cast<QValueAxis*>(a);
+    if (!v || !v->labelsVisible()) continue;
+    const int described = v->property(kTickCount).toInt();
+    if (described < 2) continue;
+    const QFontMetricsF fm(scene_font(v->labelsFont()));
+    const QLocale local = chart->locale();
+    auto texto = [&](double x) {
+      const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("%\\.(\\d+)f")).match(v->labelFormat());
+      return m.hasMatch() ? local.toString(x, 'f', m.captured(1).toInt()) : local.toString(x);
+    };
+    const double mais_largo =
+        std::max({fm.horizontalAdvance(texto(v->min())), fm.horizontalAdvance(texto(v->max())),
+                  fm.horizontalAdvance(texto((v->min() + v->max()) / 2))});
+    const double largura = chart->plotArea().width();
+    if (!(largura > 0)) continue;
+    int ticks = described;
+    while (ticks > 2 && largura / (ticks - 1) < mais_largo + 12) --ticks;
+    if (v->tickCount() != ticks) {
+      v->setTickCount(ticks);
+      mudou = true;
+    }
+  }
+  return mudou;
+}
+
+const char* const kFitting = "tov_fitting";
+
+// The title, the value labels and the category labels fitted to the chart's size; a change that
+// moves the plot is laid out at once, so the chart settles within one layout.
+void fit_layout(QChart* chart) {
+  if (chart->property(kFitting).toBool()) return;
+  chart->setProperty(kFitting, true);
+  for (int i = 0; i < 3; ++i) {
+    const bool titulo = fit_title(chart);
+    const bool marcas = fit_value_labels(chart);
+    if (!titulo && !marcas) break;
+    if (chart->layout()) chart->layout()->activate();
+  }
+  fit_category_labels(chart);
+  chart->setProperty(kFitting, false);
 }
 
 }  // namespace
@@ -434,6 +587,7 @@ QChart* build_chart(const ChartDescription& d) {
   tf.setPointSizeF(d.insufficient_data ? std::max(10.0, d.title_font_size) : d.title_font_size);
   chart->setTitleFont(tf);
   chart->setTitle(title_html(shown_title(d)));
+  if (d.title_word_wrap) chart->setProperty(kTitleText, QString::fromStdString(shown_title(d)));
   chart->legend()->setVisible(d.legend && !d.insufficient_data);
   switch (d.legend_position) {
     case LegendPosition::Top: chart->legend()->setAlignment(Qt::AlignTop); break;
@@ -453,6 +607,7 @@ QChart* build_chart(const ChartDescription& d) {
   if (d.type == ChartType::XY) {
     build_xy(chart, d, b);
     x_axis = value_axis(d.x_axis, b.x, true);
+    x_axis->setProperty(kTickCount, static_cast<QValueAxis*>(x_axis)->tickCount());
   } else {
     build_categories(chart, d, b, cut);
     auto* cat = new QBarCategoryAxis;
@@ -461,6 +616,9 @@ QChart* build_chart(const ChartDescription& d) {
     QStringList completos;
     for (const auto& c : d.categories) completos.append(QString::fromStdString(c));
     cat->setProperty(kFullLabels, completos);
+    // The chart writes the labels itself (CategoryLabels); the axis keeps their room.
+    cat->setProperty("tov_labels_colour", cat->labelsColor());
+    cat->setLabelsColor(Qt::transparent);
     cat->setVisible(d.x_axis.visible);
     cat->setGridLineVisible(d.x_axis.grid);
     if (!d.x_axis.title.empty()) {
@@ -473,11 +631,11 @@ QChart* build_chart(const ChartDescription& d) {
     x_axis = cat;
   }
   chart->addAxis(x_axis, Qt::AlignBottom);
-  QValueAxis* y = value_axis(shown_value_axis(d, false), b.y, true);
+  QValueAxis* y = value_axis(d.y_axis, b.y, true);
   chart->addAxis(y, Qt::AlignLeft);
   QValueAxis* y2 = nullptr;
   if (!b.secondary.empty() || d.secondary_axis_shown) {
-    y2 = value_axis(shown_value_axis(d, true), b.y2, true);
+    y2 = value_axis(d.y2_axis, b.y2, true);
     y2->setGridLineVisible(false);
     chart->addAxis(y2, Qt::AlignRight);
   }
@@ -497,15 +655,21 @@ QChart* build_chart(const ChartDescription& d) {
           const QList<QBarSet*> sets = bars->barSets();
           for (int k = 0; k < sets.size(); ++k)
             if (sets[k]->objectName() == QString::number(c.series)) {
-              const Axis a = shown_value_axis(d, d.series[c.series].secondary_axis);
+              const Axis& a = d.series[c.series].secondary_axis ? d.y2_axis : d.y_axis;
               marks.push_back({bars, k, static_cast<int>(c.row), a.max.value_or(0),
                                QString::fromStdString(cut_bar_text(c.value))});
             }
         }
     new CutMarks(chart, std::move(marks));  // the chart owns it
   }
-  if (d.type == ChartType::Categories)
-    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { fit_category_labels(chart); });
+  if (d.type == ChartType::Categories) {
+    if (auto* cat = qobject_cast<QBarCategoryAxis*>(x_axis)) {
+      auto* rotulos = new CategoryLabels(chart, cat);  // the chart owns it
+      rotulos->set_colour(cat->property("tov_labels_colour").value<QColor>());
+    }
+  }
+  QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { fit_layout(chart); });
+  QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [chart] { fit_layout(chart); });
   return chart;
 }
 
@@ -518,7 +682,7 @@ void draw_chart(QPainter& painter, const QRectF& target, const ChartDescription&
   const QRectF area(QPointF(0, 0), layout_size);
   chart->setGeometry(area);
   if (chart->layout()) chart->layout()->activate();
-  fit_category_labels(chart);
+  fit_layout(chart);
   if (chart->layout()) chart->layout()->activate();
   scene.setSceneRect(area);
   painter.save();
@@ -546,6 +710,12 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 }
 
 ChartView::~ChartView() = default;
+
+std::vector<WrittenLabel> written_category_labels(QChart* chart) {
+  if (!chart) return {};
+  const CategoryLabels* item = category_labels_of(chart);
+  return item ? item->labels() : std::vector<WrittenLabel>{};
+}
 
 void ChartView::install(QChart* chart) {
   QChart* old = view_->chart();
@@ -608,7 +778,7 @@ bool ChartView::update_in_place(const ChartDescription& d) {
       sets[i]->replace(static_cast<int>(r), r < d.series[i].values.size() ? d.series[i].values[r].value_or(0) : 0);
   for (QAbstractAxis* a : chart->axes(Qt::Vertical))
     if (auto* v = qobject_cast<QValueAxis*>(a)) {
-      const Axis x = shown_value_axis(d, a->alignment() == Qt::AlignRight);
+      const Axis& x = a->alignment() == Qt::AlignRight ? d.y2_axis : d.y_axis;
       if (x.min && x.max) v->setRange(*x.min, *x.max > *x.min ? *x.max : *x.min + 1);
       if (x.tick_count >= 2) v->setTickCount(x.tick_count);
     }

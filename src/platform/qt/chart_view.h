@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QSizeF>
 #include <QWidget>
+#include <QString>
+#include <vector>
 
 #include "platform/chart.h"
 
@@ -28,6 +30,14 @@ QChart* build_chart(const ChartDescription& d);
 // an empty layout size lays it out at the target's own size.
 void draw_chart(QPainter& painter, const QRectF& target, const ChartDescription& d,
                 QSizeF layout_size = {});
+
+// A category label as the chart writes it under its bars: its text and place (chart coordinates).
+// Labels that cannot all be written are thinned; the first and the last are always written.
+struct WrittenLabel {
+  QString text;
+  QRectF rect;
+};
+std::vector<WrittenLabel> written_category_labels(QChart* chart);
 
 // The description drawn into a new image of that size (white background under the chart).
 QImage chart_image(const ChartDescription& d, QSize size);

@@ -183,11 +183,63 @@ TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
   EXPECT_NE(page.pixelColor(600, 450), QColor(Qt::yellow));
 }
 
-// Bars grow from zero: an axis that carries bars shows 0 whatever its manual ends, and steps by a
-// round number from there, also when a chart of the same shape takes new values in place; an axis
-// of lines keeps its manual range.
-TEST(ChartView, BarsAlwaysGrowFromZero) {
-  auto grafico = [](SeriesStyle estilo, bool secundario, double baixo, double alto) {
+// The texts the chart's items show after its layout (a text cut short ends in "...").
+std::vector<QString> textos_mostrados(QChart* c) {
+  std::vector<QString> r;
+  const QList<QGraphicsItem*> filhos = c->childItems();
+  std::vector<QGraphicsItem*> pilha(filhos.begin(), filhos.end());
+  while (!pilha.empty()) {
+    QGraphicsItem* i = pilha.back();
+    pilha.pop_back();
+    for (QGraphicsItem* f : i->childItems()) pilha.push_back(f);
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) r.push_back(t->toPlainText());
+  }
+  return r;
+}
+
+// A small chart (a cell of the motor mode's grid): the value labels of its horizontal axis are
+// fewer, so each is written whole, and its title wraps at blanks instead of being cut short; at a
+// larger size the axis has its ticks back. Laid out on the screen and on a painter alike.
+TEST(ChartView, SmallChartWrapsItsTitleAndWritesWholeValueLabels) {
+  ChartDescription d = grafico_xy();
+  d.title = "Gaiola G15/ Passe  15\rDimensões 52,54 x 52,16 mm   Redução: 05,34%";
+  d.title_font_size = 7;
+  d.x_axis.label_format = "%.0f";
+  d.y_axis.label_format = "%.0f";
+  d.x_axis.max = 2070;
+  d.y_axis.max = 86;
+  ChartView v;
+  v.resize(150, 125);
+  v.show_chart(d);
+  v.show();
+  QApplication::processEvents();
+  QChart* c = v.findChild<QChartView*>()->chart();
+  auto* x = qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal).front());
+  ASSERT_TRUE(x);
+  EXPECT_FALSE(x->labelsTruncated());
+  EXPECT_GE(x->tickCount(), 2);
+  EXPECT_LT(x->tickCount(), 5);
+  // The title as drawn: whole, on more lines.
+  bool titulo = false;
+  for (const QString& t : textos_mostrados(c)) {
+    if (!t.startsWith(QStringLiteral("Gaiola G15"))) continue;
+    titulo = true;
+    EXPECT_FALSE(t.contains(QStringLiteral("..."))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Redução: 05,34%"))) << t.toStdString();
+    EXPECT_GE(t.count(QChar(0x2028)) + t.count(QLatin1Char('\n')), 2) << t.toStdString();
+  }
+  EXPECT_TRUE(titulo);
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) v.grab().save(QString::fromUtf8(dir) + "/grafico_pequeno.png");
+  v.resize(700, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal).front())->tickCount(), 5);
+}
+
+// A value axis shows the range and the divisions its description sets, bars or lines, on either
+// side, also when a chart of the same shape takes new values in place: a range above 0 is not
+// taken down to 0 and its step is not rounded.
+TEST(ChartView, ValueAxesShowTheirDescribedRange) {
+  auto grafico = [](SeriesStyle estilo, bool secundario, double baixo, double alto, int marcas) {
     ChartDescription d;
     d.categories = {"G1", "G2"};
     Series s;
@@ -198,33 +250,38 @@ TEST(ChartView, BarsAlwaysGrowFromZero) {
     Axis& a = secundario ? d.y2_axis : d.y_axis;
     a.min = baixo;
     a.max = alto;
+    a.tick_count = marcas;
     return d;
   };
   struct Caso {
     SeriesStyle estilo;
     bool secundario;
-    double baixo, alto, min_mostrado, max_mostrado;
+    double baixo, alto;
+    int marcas;
   } casos[] = {
-      {SeriesStyle::Bars, false, 90, 105, 0, 120},   {SeriesStyle::Bars, true, 500, 1500, 0, 1500},
-      {SeriesStyle::Bars, false, -20, -5, -20, 0},   {SeriesStyle::Bars, false, 0, 5, 0, 5},
-      {SeriesStyle::Bars, false, -5, 10, -5, 10},    {SeriesStyle::Line, false, 90, 105, 90, 105},
+      {SeriesStyle::Bars, false, 810, 955, 6},  {SeriesStyle::Bars, true, 690, 1495, 6},
+      {SeriesStyle::Bars, false, -10, 35, 6},   {SeriesStyle::Bars, false, 0, 5, 11},
+      {SeriesStyle::Bars, false, 0, 4.6, 24},   {SeriesStyle::Bars, false, -51, 51, 52},
+      {SeriesStyle::Line, false, 90, 105, 6},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.baixo);
     const Qt::Alignment lado = c.secundario ? Qt::AlignRight : Qt::AlignLeft;
-    std::unique_ptr<QChart> chart(build_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto)));
+    std::unique_ptr<QChart> chart(build_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto, c.marcas)));
     QValueAxis* y = eixo(chart.get(), lado);
     ASSERT_TRUE(y);
-    EXPECT_EQ(y->min(), c.min_mostrado);
-    EXPECT_EQ(y->max(), c.max_mostrado);
+    EXPECT_EQ(y->min(), c.baixo);
+    EXPECT_EQ(y->max(), c.alto);
+    EXPECT_EQ(y->tickCount(), c.marcas);
 
     ChartView v;
-    v.show_chart(grafico(c.estilo, c.secundario, c.baixo - 10, c.alto - 10));
-    v.show_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto));  // in place for bars
+    v.show_chart(grafico(c.estilo, c.secundario, c.baixo - 10, c.alto - 10, c.marcas));
+    v.show_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto, c.marcas));  // in place for bars
     QValueAxis* no_lugar = eixo(v.findChild<QChartView*>()->chart(), lado);
     ASSERT_TRUE(no_lugar);
-    EXPECT_EQ(no_lugar->min(), c.min_mostrado);
-    EXPECT_EQ(no_lugar->max(), c.max_mostrado);
+    EXPECT_EQ(no_lugar->min(), c.baixo);
+    EXPECT_EQ(no_lugar->max(), c.alto);
+    EXPECT_EQ(no_lugar->tickCount(), c.marcas);
   }
 }
 
