@@ -212,8 +212,9 @@ std::shared_ptr<ReportDesign> cria_relatorio_equipamento(const Projeto& prj, int
                                                          const std::string& unidade) {
   auto r = desenho_relat_equip();
   monta_dados_relat_equip(*r, prj, d);
-  passo_relatorio([&] { posiciona_linhas_relat_equip(*r, d); });
-  passo_relatorio([&] { preenche_cabecalho_relat_equip(*r, prj, d, empresa, unidade); });
+  // A failing layout routine ends the command: the caller says why and shows no report.
+  posiciona_linhas_relat_equip(*r, d);
+  preenche_cabecalho_relat_equip(*r, prj, d, empresa, unidade);
   r->caption = texto(817, prj.deslocamento_idioma);
   return r;
 }

@@ -98,12 +98,7 @@ void preenche_titulo_relat_notas(ReportDesign& r, const Projeto& prj, int) {
 }
 
 void monta_dados_relat_notas(ReportDesign& r, const Projeto& prj, int) {
-  std::vector<Nota> notas;
-  try {
-    notas = le_notas(prj.caminho_projeto);
-  } catch (const std::exception&) {
-    // Notes that cannot be read: the report shows its header and footer only.
-  }
+  const std::vector<Nota> notas = le_notas(prj.caminho_projeto);
   if (notas.empty()) {
     platform::apply_printer_defaults(r.page);
     return;
@@ -128,9 +123,11 @@ void monta_dados_relat_notas(ReportDesign& r, const Projeto& prj, int) {
 
 std::shared_ptr<ReportDesign> cria_relatorio_notas(const Projeto& prj, int d) {
   auto r = desenho_relat_notas();
-  passo_relatorio([&] { preenche_cabecalho_relat_notas(*r, prj, d); });
-  passo_relatorio([&] { preenche_titulo_relat_notas(*r, prj, d); });
-  passo_relatorio([&] { monta_dados_relat_notas(*r, prj, d); });
+  // The routines end the command on a failure (the notes unreadable): the caller says why and shows
+  // no report.
+  preenche_cabecalho_relat_notas(*r, prj, d);
+  preenche_titulo_relat_notas(*r, prj, d);
+  monta_dados_relat_notas(*r, prj, d);
   r->caption = "TOV - " + texto(920, prj.deslocamento_idioma);
   return r;
 }
