@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/relatorios/relatorio_projeto.h"
+#include "calc/relatorios/notas_projeto.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
 #include "model/consultas.h"
@@ -129,7 +130,7 @@ void preenche_cabecalho_relatorio(ReportDesign& r, const Projeto& prj, int d, co
 
   // Title, page numbers, revision, logo and company line (the report's caption is set when the
   // report is built).
-  preenche_titulo_e_rodape(r, tx(796), d, pega_numero_revisao(prj.caminho_projeto), empresa, unidade, idi);
+  preenche_titulo_e_rodape(r, tx(796), d, numero_revisao_projeto(prj), empresa, unidade, idi);
 
   // The title block: width, top, left, caption and alignment of each label.
   auto bloco = [&](const char* nome, double largura, double topo, double esquerda, const std::string& legenda,

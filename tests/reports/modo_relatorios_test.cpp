@@ -14,6 +14,8 @@
 
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
+#include "model/notas.h"
+#include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "reports/relatorio_processo.h"
 #include "support/arquivo_projeto.h"
@@ -104,14 +106,32 @@ TEST_F(JanelaRelatorios, ProcessReportSaysWhyAStepFailed) {
   modo->visualizacao()->close();
 }
 
-// A report that cannot be built says so. The project, equipment and notes reports read the
-// project's revision number from its file, which was renamed while it was open: the command ends
-// without a preview and its failure reaches the user, as "Erro toolbar: " from the toolbar button
-// and "Erro menu: " from the menu item, with the reason. The process report says it with its own
+// The notes report of a project renamed while open: the notes are read from the open project, so
+// the report prints them and its footer gives the revision number.
+TEST_F(JanelaRelatorios, NotasDoProjetoRenomeadoAberto) {
+  Projeto& prj = janela->projeto();
+  adiciona_nota(*prj.conexao_projeto, "2026-03-14", "R7", "Ana", "revisão das ovais");
+  const std::string caminho = prj.caminho_projeto;
+  std::filesystem::rename(caminho, caminho + ".renomeado");
+  const std::size_t antes = usuario->mensagens.size();
+  janela->botao_toolbar(QStringLiteral("notas"))->trigger();
+  EXPECT_EQ(usuario->mensagens.size(), antes);
+  ASSERT_NE(modo->visualizacao(), nullptr);
+  const platform::ReportDesign& r = modo->visualizacao()->design();
+  ASSERT_TRUE(r.data);
+  EXPECT_GE(r.data->row_count(), 1u);
+  EXPECT_EQ(r.control("rodape", "lbl_numero_revisao").caption, "Revisão R7");
+  modo->visualizacao()->close();
+  std::filesystem::rename(caminho + ".renomeado", caminho);
+}
+
+// A report that cannot be built says so: the project file lost its notes table, which the
+// project, equipment and notes reports read for the revision number. The command ends without a
+// preview and its failure reaches the user, as "Erro toolbar: " from the toolbar button and
+// "Erro menu: " from the menu item, with the reason. The process report says it with its own
 // "Erro menu: " and still shows what it could build.
 TEST_F(JanelaRelatorios, RelatorioQueFalhaDizPorQue) {
-  const std::string caminho = janela->projeto().caminho_projeto;
-  std::filesystem::rename(caminho, caminho + ".renomeado");
+  janela->projeto().conexao_projeto->execute("drop table notas");
   struct Caso {
     const char* botao;
     const char* item;
@@ -129,7 +149,7 @@ TEST_F(JanelaRelatorios, RelatorioQueFalhaDizPorQue) {
       const auto& m = usuario->mensagens.back();
       EXPECT_TRUE(m.texto.startsWith(pelo_menu ? QStringLiteral("Erro menu: ") : QStringLiteral("Erro toolbar: ")))
           << m.texto.toStdString();
-      EXPECT_GT(m.texto.size(), 14) << "the reason follows the prefix";
+      EXPECT_TRUE(m.texto.contains(QStringLiteral("notas"))) << m.texto.toStdString();
       EXPECT_TRUE(m.titulo.isEmpty());  // the program's default title
       EXPECT_EQ(m.icone, InteracaoUsuario::Icone::Critico);
       EXPECT_EQ(modo->visualizacao(), nullptr);  // no report shown
@@ -142,14 +162,6 @@ TEST_F(JanelaRelatorios, RelatorioQueFalhaDizPorQue) {
   EXPECT_TRUE(usuario->mensagens.back().texto.startsWith(QStringLiteral("Erro menu: ")));
   ASSERT_NE(modo->visualizacao(), nullptr);
   EXPECT_EQ(modo->visualizacao()->design().data->row_count(), 11u);
-  modo->visualizacao()->close();
-
-  // The file back under its name: the reports are built again, each with its revision line.
-  std::filesystem::rename(caminho + ".renomeado", caminho);
-  const std::size_t depois = usuario->mensagens.size();
-  janela->botao_toolbar(QStringLiteral("notas"))->trigger();
-  EXPECT_EQ(usuario->mensagens.size(), depois);
-  ASSERT_NE(modo->visualizacao(), nullptr);
   modo->visualizacao()->close();
 }
 

@@ -99,8 +99,12 @@ std::optional<double> soma_perdas_metalicas(const Projeto& prj) {
 }
 
 std::string pega_numero_revisao(const std::string& caminho) {
-  const auto notas = le_notas(caminho);
-  return notas.empty() ? std::string() : notas.front().numrev;
+  try {
+    const auto notas = le_notas(caminho);
+    return notas.empty() ? std::string() : notas.front().numrev;
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 std::map<std::string, std::string> numeros_desenho(const std::string& caminho) {

@@ -36,8 +36,7 @@ std::string descricao_diametro_cilindro(const std::string& codigo, int deslocame
 std::optional<double> soma_perdas_metalicas(const Projeto& prj);
 
 // The revision number of the project: numrev of the newest note (largest idcount), as the notes
-// window shows it; "" without notes. Raises when the project file cannot be read (a file renamed or
-// removed while open): a report command that needs the number says so rather than print without it.
+// window shows it; "" without notes or when the notes cannot be read.
 std::string pega_numero_revisao(const std::string& caminho_projeto);
 
 // The drawing number of every pass key in the project's print data (table dados_impressao; the last
