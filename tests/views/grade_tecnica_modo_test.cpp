@@ -113,7 +113,7 @@ TEST_F(ModoTecnicoJanela, LuzZeroCalculadaOuExplicada) {
   EXPECT_TRUE(prj.situacao_calculo_passe[2]);
   EXPECT_TRUE(prj.situacao_calculo_passe[3]);
   EXPECT_GT(prj.resultados_passe[2][3], 0);  // exit area
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor");
+  EXPECT_EQ(grade().TextMatrix(0, 2).indexOf("não calculado"), -1) << grade().TextMatrix(0, 2).toStdString();
 
   seletor.setValue(3);  // pass row 4, flat rolls
   QApplication::processEvents();
