@@ -147,6 +147,9 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 }
 
 void novo_calibra::mnu_novo_Click() {
+  // The display state goes back before the dialog, so a cancelled New has put it back too; the
+  // project itself stays shown until the new file is made.
+  notifica(ExibicaoReposta{});
   projeto().erro_abertura_projeto = false;
 
   const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));

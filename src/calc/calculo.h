@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/erro_calculo.h"
@@ -46,6 +47,11 @@ void calcula_peso_apos_perdas(Projeto& prj);
 // 1 plus the number of passes from pass 2 on that carry a groove type and every dimension it
 // needs; clears the results from the first pass that lacks one.
 int conta_passes_calculaveis(Projeto& prj);
+
+// Why pass p (2..50) is not calculated, as the technical grid says it: its gap is 0 where the
+// groove is not defined for it (flat rolls) or the calculation fails, or an earlier pass with a
+// gap of 0 stopped the calculation. "" for a calculated pass and for any other reason.
+std::string motivo_passe_nao_calculado(const Projeto& prj, int p);
 
 // Hot density (kg per mm² of section per metre) by the pass number shown to the user.
 double densidade_quente(int numero_passe);

@@ -1,6 +1,7 @@
 // Weight after losses and the count of calculable passes.
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,9 @@
 namespace {
 
 // The columns of the groove data a pass type needs above 0, and whether the roll diameter must be
-// above 0 (or only a number, or is not looked at).
+// above 0 (or only a number, or is not looked at). The gap (column 1) of a grooved pass may be 0:
+// the rolls then touch and the groove is still a closed shape. Flat rolls need a gap above 0, as
+// their gap is the height of the bar they leave.
 enum class CondicaoDiametro { maior_que_zero, numero, nenhuma };
 struct Exigencia {
   std::vector<TipoCanal> tipos;  // by code or display name
@@ -22,10 +25,12 @@ struct Exigencia {
   CondicaoDiametro diametro;
   bool coluna_5_ou_6 = false;
   std::optional<TipoCanal> nome_portugues;  // a type whose Portuguese name counts in any interface language
+  bool luz_zero = true;                     // the gap may be 0
 
   Exigencia(std::vector<TipoCanal> t, std::vector<int> c, CondicaoDiametro d, bool c56 = false,
-            std::optional<TipoCanal> nome = std::nullopt)
-      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome) {}
+            std::optional<TipoCanal> nome = std::nullopt, bool zero = true)
+      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome),
+        luz_zero(zero) {}
 };
 
 const std::vector<Exigencia>& exigencias() {
@@ -36,7 +41,8 @@ const std::vector<Exigencia>& exigencias() {
       {{T::Redondo, T::RedondoTorce}, {1, 2, 3}, CondicaoDiametro::nenhuma},
       {{T::DiamanteTorce, T::DiamanteHorizontal}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
       {{T::CaixaHV, T::CaixaH, T::OvalSueco}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero},
+      {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero,
+       false, std::nullopt, false},
       {{T::PasseCanteador}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
       {{T::QuadradoAutoCentrante}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
       {{T::Dogbone}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
@@ -56,10 +62,17 @@ bool positivo(const Celula& texto) {
   return v && *v > 0;
 }
 
+bool zero_ou_positivo(const Celula& texto) {
+  const auto v = numero_opcional(texto);
+  return v && *v >= 0;
+}
+
 bool atende(const Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
-  for (int c : e.colunas)
-    if (!positivo(passe[c])) return false;
+  for (int c : e.colunas) {
+    const bool aceito = c == col_passe::luz && e.luz_zero ? zero_ou_positivo(passe[c]) : positivo(passe[c]);
+    if (!aceito) return false;
+  }
   if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) && !positivo(passe[col_passe::quadrado_auto_centrante::concavidade])) return false;
   const Celula& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
   switch (e.diametro) {
@@ -71,6 +84,20 @@ bool atende(const Projeto& prj, int i, const Exigencia& e) {
 }
 
 }  // namespace
+
+std::string motivo_passe_nao_calculado(const Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses || prj.situacao_calculo_passe[p]) return {};
+  const auto luz_zero = [&](int i) {
+    const auto v = numero_opcional(prj.dados_passe[i][col_passe::luz]);
+    return v && *v == 0;
+  };
+  if (luz_zero(p)) return "Passe não calculado: luz 0";
+  // The pass with a zero gap that stopped the count leaves every pass after it uncalculated.
+  const int parada = prj.passes_analisados + 1;
+  if (parada >= 2 && parada < p && luz_zero(parada))
+    return "Passe não calculado: luz 0 no passe " + std::to_string(parada + prj.primeiro_passe_laminador - 2);
+  return {};
+}
 
 double densidade_quente(int numero_passe) {
   if (numero_passe < 0) return 0;

@@ -37,20 +37,16 @@ void ModoRelatorios::mostra(std::shared_ptr<platform::ReportDesign> relatorio, b
   visualizacao_ = abre_visualizacao(std::move(relatorio), janela_.janela_principal(), retrato_ao_desativar);
 }
 
+// The project, equipment and notes reports have no failure report of their own: a failure ends the
+// command, no preview is shown, and the toolbar or the menu that started it says why.
 void ModoRelatorios::relatorio_projeto(int correcao) {
   const Cliente& c = janela_.estado().cliente;
-  try {
-    mostra(cria_relatorio_projeto(janela_.projeto(), correcao, c.empresa, c.local), true);
-  } catch (const std::exception&) {
-  }
+  mostra(cria_relatorio_projeto(janela_.projeto(), correcao, c.empresa, c.local), true);
 }
 
 void ModoRelatorios::relatorio_equipamento(int correcao) {
   const Cliente& c = janela_.estado().cliente;
-  try {
-    mostra(cria_relatorio_equipamento(janela_.projeto(), correcao, c.empresa, c.local), false);
-  } catch (const std::exception&) {
-  }
+  mostra(cria_relatorio_equipamento(janela_.projeto(), correcao, c.empresa, c.local), false);
 }
 
 void ModoRelatorios::relatorio_processo(int correcao) {
@@ -74,12 +70,7 @@ void ModoRelatorios::relatorio_processo(int correcao) {
   }
 }
 
-void ModoRelatorios::relatorio_notas(int correcao) {
-  try {
-    mostra(cria_relatorio_notas(janela_.projeto(), correcao), false);
-  } catch (const std::exception&) {
-  }
-}
+void ModoRelatorios::relatorio_notas(int correcao) { mostra(cria_relatorio_notas(janela_.projeto(), correcao), false); }
 
 void ModoRelatorios::notifica(const Evento& evento) {
   if (std::holds_alternative<ProgramaEncerrando>(evento)) altera_config_impressora(1, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/relatorios/relatorio_equipamento.h"
+#include "calc/relatorios/notas_projeto.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
@@ -192,7 +193,7 @@ void preenche_cabecalho_relat_equip(ReportDesign& r, const Projeto& prj, int d, 
     });
   }
 
-  const std::string revisao = pega_numero_revisao(prj.caminho_projeto);
+  const std::string revisao = numero_revisao_projeto(prj);
   ReportControl& rev = r.control("rodape", "lbl_revisao");
   rev.left = mm(17 - d);
   rev.caption = tx(733) + " " + revisao;
@@ -212,8 +213,9 @@ std::shared_ptr<ReportDesign> cria_relatorio_equipamento(const Projeto& prj, int
                                                          const std::string& unidade) {
   auto r = desenho_relat_equip();
   monta_dados_relat_equip(*r, prj, d);
-  passo_relatorio([&] { posiciona_linhas_relat_equip(*r, d); });
-  passo_relatorio([&] { preenche_cabecalho_relat_equip(*r, prj, d, empresa, unidade); });
+  // A failing layout routine ends the command: the caller says why and shows no report.
+  posiciona_linhas_relat_equip(*r, d);
+  preenche_cabecalho_relat_equip(*r, prj, d, empresa, unidade);
   r->caption = texto(817, prj.deslocamento_idioma);
   return r;
 }

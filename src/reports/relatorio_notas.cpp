@@ -1,5 +1,6 @@
 #include "reports/relatorio_notas.h"
 
+#include "calc/relatorios/notas_projeto.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/conversao.h"
 #include "model/notas.h"
@@ -81,7 +82,7 @@ void preenche_cabecalho_relat_notas(ReportDesign& r, const Projeto& prj, int d) 
   pagina.left = mm(17 - d);
   pagina.top = mm(15 + relatorio::YCentro(15, 25, "TOV"));
   pagina.caption = texto(797, idi) + " %p" + texto(466, idi) + "%P";
-  const std::string revisao = pega_numero_revisao(prj.caminho_projeto);
+  const std::string revisao = numero_revisao_projeto(prj);
   ReportControl& rev = r.control("rodape", "lbl_numero_revisao");
   rev.left = mm(17 - d);
   rev.top = mm(25 + relatorio::YCentro(25, 35, "TOV"));
@@ -98,12 +99,7 @@ void preenche_titulo_relat_notas(ReportDesign& r, const Projeto& prj, int) {
 }
 
 void monta_dados_relat_notas(ReportDesign& r, const Projeto& prj, int) {
-  std::vector<Nota> notas;
-  try {
-    notas = le_notas(prj.caminho_projeto);
-  } catch (const std::exception&) {
-    // Notes that cannot be read: the report shows its header and footer only.
-  }
+  const std::vector<Nota> notas = notas_do_projeto(prj);
   if (notas.empty()) {
     platform::apply_printer_defaults(r.page);
     return;
@@ -128,9 +124,11 @@ void monta_dados_relat_notas(ReportDesign& r, const Projeto& prj, int) {
 
 std::shared_ptr<ReportDesign> cria_relatorio_notas(const Projeto& prj, int d) {
   auto r = desenho_relat_notas();
-  passo_relatorio([&] { preenche_cabecalho_relat_notas(*r, prj, d); });
-  passo_relatorio([&] { preenche_titulo_relat_notas(*r, prj, d); });
-  passo_relatorio([&] { monta_dados_relat_notas(*r, prj, d); });
+  // The routines end the command on a failure (the notes unreadable): the caller says why and shows
+  // no report.
+  preenche_cabecalho_relat_notas(*r, prj, d);
+  preenche_titulo_relat_notas(*r, prj, d);
+  monta_dados_relat_notas(*r, prj, d);
   r->caption = "TOV - " + texto(920, prj.deslocamento_idioma);
   return r;
 }

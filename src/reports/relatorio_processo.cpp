@@ -1,5 +1,6 @@
 #include "reports/relatorio_processo.h"
 
+#include "calc/relatorios/notas_projeto.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
 #include "model/conversao.h"
@@ -126,7 +127,7 @@ void preenche_cabecalho_processo(ReportDesign& r, const Projeto& prj, int d, con
                                  const std::string& unidade) {
   const int idi = prj.deslocamento_idioma;
   auto tx = [idi](int n) { return texto(n, idi); };
-  preenche_titulo_e_rodape(r, tx(959), d, pega_numero_revisao(prj.caminho_projeto), empresa, unidade, idi);
+  preenche_titulo_e_rodape(r, tx(959), d, numero_revisao_projeto(prj), empresa, unidade, idi);
   auto& cab = r.section("cabecalho");
   passo_relatorio([&] { nome_arquivo(r, prj, d); });
   const std::string aco = tx(135) + " " + texto_do_valor(prj.aco_laminado_projeto, idi);
@@ -218,7 +219,7 @@ void preenche_cabecalho_aco(ReportDesign& r, const Projeto& prj, const Parametro
                             const std::string& empresa, const std::string& unidade) {
   const int idi = prj.deslocamento_idioma;
   auto tx = [idi](int n) { return texto(n, idi); };
-  preenche_titulo_e_rodape(r, tx(970), d, pega_numero_revisao(prj.caminho_projeto), empresa, unidade, idi);
+  preenche_titulo_e_rodape(r, tx(970), d, numero_revisao_projeto(prj), empresa, unidade, idi);
   auto& cab = r.section("cabecalho");
   passo_relatorio([&] { nome_arquivo(r, prj, d); });
   const int C = platform::kAlignCenter, E = platform::kAlignLeft;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/relatorios/relatorio_projeto.h"
+#include "calc/relatorios/notas_projeto.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
 #include "model/consultas.h"
@@ -129,7 +130,7 @@ void preenche_cabecalho_relatorio(ReportDesign& r, const Projeto& prj, int d, co
 
   // Title, page numbers, revision, logo and company line (the report's caption is set when the
   // report is built).
-  preenche_titulo_e_rodape(r, tx(796), d, pega_numero_revisao(prj.caminho_projeto), empresa, unidade, idi);
+  preenche_titulo_e_rodape(r, tx(796), d, numero_revisao_projeto(prj), empresa, unidade, idi);
 
   // The title block: width, top, left, caption and alignment of each label.
   auto bloco = [&](const char* nome, double largura, double topo, double esquerda, const std::string& legenda,
@@ -418,10 +419,12 @@ void monta_dados_relatorio(ReportDesign& r, const Projeto& prj, int d) {
 std::shared_ptr<ReportDesign> cria_relatorio_projeto(const Projeto& prj, int d, const std::string& empresa,
                                                      const std::string& unidade) {
   auto r = desenho_relatorio_projeto();
-  passo_relatorio([&] { posiciona_linhas_cabecalho_relatorio(*r, d); });
-  passo_relatorio([&] { posiciona_linhas_colunas_relatorio(*r, d); });
-  passo_relatorio([&] { preenche_cabecalho_relatorio(*r, prj, d, empresa, unidade); });
-  passo_relatorio([&] { preenche_titulos_colunas_relatorio(*r, d, prj.deslocamento_idioma); });
+  // The layout routines end the command on a failure (the revision number unreadable, say): the
+  // caller says why and shows no report. The data steps skip what fails.
+  posiciona_linhas_cabecalho_relatorio(*r, d);
+  posiciona_linhas_colunas_relatorio(*r, d);
+  preenche_cabecalho_relatorio(*r, prj, d, empresa, unidade);
+  preenche_titulos_colunas_relatorio(*r, d, prj.deslocamento_idioma);
   passo_relatorio([&] { encaixa_textos_nas_celulas(r->section("cabecalho"), r->font); });
   monta_dados_relatorio(*r, prj, d);
   r->caption = "TOV - " + texto(906, prj.deslocamento_idioma);

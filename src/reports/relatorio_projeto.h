@@ -23,8 +23,8 @@ void posiciona_campos_dados_relatorio(platform::ReportDesign& r, int d);
 // Builds the data set, places the detail boxes, shows the legend, fixes the page and binds the data.
 void monta_dados_relatorio(platform::ReportDesign& r, const Projeto& prj, int d);
 
-// The whole report as the project report command builds it: every step guarded, so that a failing
-// step is skipped and the report still comes out with what could be built.
+// The whole report as the project report command builds it: a failing layout routine raises (the
+// command then shows no report), a failing data step is skipped.
 std::shared_ptr<platform::ReportDesign> cria_relatorio_projeto(const Projeto& prj, int deslocamento_x,
                                                                const std::string& empresa,
                                                                const std::string& unidade);

@@ -553,6 +553,8 @@ ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   secao(SecaoGrade::Esforcos, [&] { preenche_secao_esforcos_grade(prj, estado, g); });
 
   g.canal_usinado_habilitado = canal_usinado_habilitado(prj);
+  if (const std::string motivo = motivo_passe_nao_calculado(prj, g.passe); !motivo.empty())
+    g.texto_nao_calculado = " *** " + motivo + " *** ";
   if (prj.resultados_passe[g.passe][slot::largura_com_friso] != 0) {
     std::string friso = maiusculas(tx(350, d));
     g.texto_friso = " *** " + friso + " *** ";

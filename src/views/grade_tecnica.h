@@ -98,6 +98,9 @@ struct ConteudoGrade {
   bool canal_usinado_habilitado = false;
   // " *** FRISO *** " when the bar overfills the groove of the pass, else "".
   std::string texto_friso;
+  // " *** <why> *** " when the pass shown is not calculated for a reason the grid can name (a gap
+  // of 0), else "".
+  std::string texto_nao_calculado;
 
   int total_linhas_grade() const { return static_cast<int>(linhas.size()) + 1; }
   const LinhaGrade* linha(int linha_grade) const;

@@ -141,8 +141,8 @@ void PainelGradeTecnica::mostra_conteudo() {
   grade->setRows(conteudo_.total_linhas_grade());
   const auto cabecalho = cabecalho_grade(d);
   for (int c = 1; c <= 3; ++c) grade->setTextMatrix(0, c, qs(cabecalho[c - 1]));
-  // The bar overfills the groove: the value column's heading says so.
-  grade->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso));
+  // The bar overfills the groove, or the pass is not calculated: the value column's heading says so.
+  grade->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso + conteudo_.texto_nao_calculado));
   static const QPixmap aberto = livro(true), fechado = livro(false);
   for (int r = 1; r < grade->Rows(); ++r) {
     const LinhaGrade& l = conteudo_.linhas[r - 1];

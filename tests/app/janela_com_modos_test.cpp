@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,8 +24,12 @@
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
+#include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
 #include "views/janela_teste.h"
+#include "views/grade_tecnica.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/modo_tecnico.h"
 #include "views/modo_trens.h"
 #include "views/trens_faixa.h"
 
@@ -107,6 +113,61 @@ TEST_F(JanelaExemplo, NovoCanceladoMantemOProjetoNaTela) {
   EXPECT_FALSE(faixa.faixa().icones.empty());
   EXPECT_EQ(acos.count(), 16);
   grava_png(*janela, "novo_cancelado.png");
+}
+
+// New puts back the display state before its save dialog, so a cancelled New has put it back too:
+// the technical grid's sections closed, and a stand that does not roll, picked in the strip, no
+// longer shown picked (the strip selects the current pass's stand again). By the toolbar button,
+// whose click ends with the view refresh, and by the menu item, which has none.
+TEST_F(JanelaExemplo, NovoCanceladoRepoeAsSecoesEAGaiolaEscolhida) {
+  ModoTecnico* tecnico = janela->modo<ModoTecnico>();
+  ASSERT_NE(tecnico, nullptr);
+  FaixaTrens& faixa = janela->modo<ModoTrens>()->faixa(ModoTrens::Painel::Tecnico);
+  QTabBar& abas = *filho<QTabBar>(*janela, "abas_trens");
+  const auto canal_aberta = [&] {
+    const ConteudoGrade& c = tecnico->painel().conteudo();
+    const LinhaGrade* l = c.linha(c.linha_do_rotulo("Canal"));
+    return l && l->aberta;
+  };
+  const auto clica_icone = [&](int icone) {
+    const QPointF ponto = faixa.retangulo_icone(icone).center();
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, faixa.mapToGlobal(ponto), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&faixa, &solta);
+    QApplication::processEvents();
+  };
+  const std::pair<const char*, std::function<void()>> caminhos[] = {
+      {"toolbar", [&] { botao("novo"); }},
+      {"menu", [&] {
+         filho<QAction>(*janela, "mnu_novo")->trigger();
+         QApplication::processEvents();
+       }},
+  };
+  for (const auto& [nome, novo_cancelado] : caminhos) {
+    SCOPED_TRACE(nome);
+    clica_celula(*tecnico->painel().grade, tecnico->painel().conteudo().linha_do_rotulo("Canal"), 1);
+    ASSERT_TRUE(canal_aberta());
+    usuario->arquivos.push_back(QString());
+    novo_cancelado();
+    EXPECT_EQ(usuario->titulos_arquivo.back(), "Criar novo projeto");
+    EXPECT_FALSE(canal_aberta());
+
+    // C2 of the continuous train does not roll: picked, it is shown so while the pass stays C3's.
+    abas.setCurrentIndex(1);
+    QApplication::processEvents();
+    clica_icone(3);
+    ASSERT_EQ(janela->projeto().passe_atual, 8);
+    clica_icone(2);
+    ASSERT_EQ(faixa.legenda(), "Gaiola não lamina");
+    usuario->arquivos.push_back(QString());
+    novo_cancelado();
+    EXPECT_EQ(janela->projeto().passe_atual, 8);
+    EXPECT_NE(faixa.legenda(), "Gaiola não lamina");
+    EXPECT_EQ(faixa.faixa().icone_selecionado, 3);
+    EXPECT_EQ(janela->estado().projeto_aberto, 1);
+    abas.setCurrentIndex(0);
+    QApplication::processEvents();
+  }
 }
 
 // The motor mode and the all-passes view explain in the status bar why a train of 49 passes leaves

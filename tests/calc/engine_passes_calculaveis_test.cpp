@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "calc/calculo.h"
 #include "engine_projeto_teste.h"
+#include "model/projeto.h"
+#include "support/exemplos_programa.h"
 
 namespace {
 
@@ -58,6 +62,14 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
   oval_com_brancos.tipo = " Oval  ";
   PasseTeste caixa_com_branco_final = kCaixa;
   caixa_com_branco_final.tipo = "Caixa HV ";
+  PasseTeste caixa_luz_zero = kCaixa;
+  caixa_luz_zero.colunas[0] = "0";
+  PasseTeste redondo_luz_zero = kRedondo;
+  redondo_luz_zero.colunas[0] = "0";
+  PasseTeste caixa_luz_negativa = kCaixa;
+  caixa_luz_negativa.colunas[0] = "-1";
+  const PasseTeste mesa_lisa_luz_zero{"Mesa Lisa HV", {"0", "1"}, "500"};
+  const PasseTeste retangulo_luz_zero{"Retângulo", {"0", "1"}, "500"};
   const std::vector<Caso> casos = {
       {"tudo completo", {kCaixa, kOval, kRedondo}, 4, 0},
       {"caixa com coluna 4 = 0", {kCaixa, kOval, caixa_sem_altura, kOval}, 3, 4},
@@ -74,6 +86,11 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
       {"auto-centrante com coluna 6", {quac_5, kOval}, 3, 0},
       {"auto-centrante sem 5 nem 6", {quac_nenhum, kOval}, 1, 2},
       {"tipos com brancos em volta", {caixa_com_branco_final, oval_com_brancos, kRedondo}, 4, 0},
+      {"caixa com luz 0", {caixa_luz_zero, kOval, kRedondo}, 4, 0},
+      {"redondo com luz 0", {kCaixa, redondo_luz_zero}, 3, 0},
+      {"caixa com luz negativa", {kCaixa, caixa_luz_negativa, kOval}, 2, 3},
+      {"cilindros lisos com luz 0", {kCaixa, mesa_lisa_luz_zero, kOval}, 2, 3},
+      {"retângulo com luz 0", {retangulo_luz_zero, kOval}, 1, 2},
   };
   for (const Caso& c : casos) {
     auto prj = laminador(c.passes);
@@ -85,6 +102,53 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
         EXPECT_EQ(prj->resultados_passe[p][70], 0) << c.nome;
         EXPECT_EQ(prj->resultados_passe[p][71], 9) << c.nome;
       }
+    }
+  }
+}
+
+// A gap of 0 in the example mills: a grooved pass is calculated with its rolls touching (its exit
+// height less by the gap it had) and the mill goes on; flat rolls are not, nor is any pass after
+// them, and each says why. A square groove whose filling fails at a gap of 0 says why too.
+TEST(EnginePassesCalculaveis, LuzZeroCalculadaOuExplicada) {
+  struct Caso {
+    const char* exemplo;
+    int passe;
+    bool calculado;
+    std::string motivo, motivo_seguinte;
+  };
+  const Caso casos[] = {
+      {"Laminador de barras.tov", 2, true, "", ""},            // box
+      {"Laminador de barras.tov", 8, true, "", ""},            // oval
+      {"Vergalhão com corte.tov", 6, true, "", ""},            // dog-bone
+      {"Vergalhão com corte.tov", 7, true, "", ""},            // slit
+      {"Redondos.tov", 3, true, "", ""},                       // round
+      {"Chatos e quadrados.tov", 6, true, "", ""},             // self-centring square
+      {"Chatos e quadrados.tov", 2, false, "Passe não calculado: luz 0", "Passe não calculado: luz 0 no passe 1"},
+      {"Vergalhão com corte.tov", 4, false, "Passe não calculado: luz 0", "Passe não calculado: luz 0 no passe 3"},
+      {"Laminador de barras.tov", 7, false, "Passe não calculado: luz 0", ""},  // square: the filling fails
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.exemplo) + " passe " + std::to_string(c.passe));
+    const auto& exemplos = exemplos_programa();
+    const auto ex = std::find_if(exemplos.begin(), exemplos.end(),
+                                 [&](const ExemploPrograma& e) { return std::string(e.arquivo) == c.exemplo; });
+    ASSERT_NE(ex, exemplos.end());
+    Projeto prj;
+    ex->monta(prj);
+    calcula_laminador(prj);
+    const int analisados = prj.passes_analisados;
+    const double altura = prj.resultados_passe[c.passe][17];
+    const double luz = std::stod(prj.dados_passe[c.passe][1]);
+    prj.dados_passe[c.passe][1] = "0";
+    calcula_laminador(prj);
+    EXPECT_EQ(prj.situacao_calculo_passe[c.passe], c.calculado);
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), c.motivo);
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe + 1), c.motivo_seguinte);
+    if (c.calculado) {
+      EXPECT_EQ(prj.passes_analisados, analisados);
+      EXPECT_NEAR(prj.resultados_passe[c.passe][17], altura - luz, 1e-9);
+      EXPECT_GT(prj.resultados_passe[c.passe][3], 0);
+      EXPECT_TRUE(prj.situacao_calculo_passe[c.passe + 1]);
     }
   }
 }

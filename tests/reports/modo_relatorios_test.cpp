@@ -1,17 +1,25 @@
 #include "reports/modo_relatorios.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
+#include "model/notas.h"
+#include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "reports/relatorio_processo.h"
 #include "support/arquivo_projeto.h"
+#include "tools/frm_graficos.h"
 
 namespace {
 
@@ -96,6 +104,104 @@ TEST_F(JanelaRelatorios, ProcessReportSaysWhyAStepFailed) {
   ASSERT_TRUE(modo->visualizacao()->design().data);
   EXPECT_EQ(modo->visualizacao()->design().data->row_count(), 11u);
   modo->visualizacao()->close();
+}
+
+// The notes report of a project renamed while open: the notes are read from the open project, so
+// the report prints them and its footer gives the revision number.
+TEST_F(JanelaRelatorios, NotasDoProjetoRenomeadoAberto) {
+  Projeto& prj = janela->projeto();
+  adiciona_nota(*prj.conexao_projeto, "2026-03-14", "R7", "Ana", "revisão das ovais");
+  const std::string caminho = prj.caminho_projeto;
+  std::filesystem::rename(caminho, caminho + ".renomeado");
+  const std::size_t antes = usuario->mensagens.size();
+  janela->botao_toolbar(QStringLiteral("notas"))->trigger();
+  EXPECT_EQ(usuario->mensagens.size(), antes);
+  ASSERT_NE(modo->visualizacao(), nullptr);
+  const platform::ReportDesign& r = modo->visualizacao()->design();
+  ASSERT_TRUE(r.data);
+  EXPECT_GE(r.data->row_count(), 1u);
+  EXPECT_EQ(r.control("rodape", "lbl_numero_revisao").caption, "Revisão R7");
+  modo->visualizacao()->close();
+  std::filesystem::rename(caminho + ".renomeado", caminho);
+}
+
+// A report that cannot be built says so: the project file lost its notes table, which the
+// project, equipment and notes reports read for the revision number. The command ends without a
+// preview and its failure reaches the user, as "Erro toolbar: " from the toolbar button and
+// "Erro menu: " from the menu item, with the reason. The process report says it with its own
+// "Erro menu: " and still shows what it could build.
+TEST_F(JanelaRelatorios, RelatorioQueFalhaDizPorQue) {
+  janela->projeto().conexao_projeto->execute("drop table notas");
+  struct Caso {
+    const char* botao;
+    const char* item;
+  };
+  for (const Caso& c : {Caso{"imprimir", "mnu_imp_ficha_calibracao"}, Caso{"impequip", "mnu_dados_equipamento"},
+                        Caso{"notas", "mnu_notas"}}) {
+    for (const bool pelo_menu : {false, true}) {
+      SCOPED_TRACE(std::string(c.botao) + (pelo_menu ? " (menu)" : " (toolbar)"));
+      const std::size_t antes = usuario->mensagens.size();
+      QAction* a = pelo_menu ? janela->findChild<QAction*>(QString::fromLatin1(c.item))
+                             : janela->botao_toolbar(QString::fromLatin1(c.botao));
+      ASSERT_NE(a, nullptr);
+      a->trigger();
+      ASSERT_EQ(usuario->mensagens.size(), antes + 1);
+      const auto& m = usuario->mensagens.back();
+      EXPECT_TRUE(m.texto.startsWith(pelo_menu ? QStringLiteral("Erro menu: ") : QStringLiteral("Erro toolbar: ")))
+          << m.texto.toStdString();
+      EXPECT_TRUE(m.texto.contains(QStringLiteral("notas"))) << m.texto.toStdString();
+      EXPECT_TRUE(m.titulo.isEmpty());  // the program's default title
+      EXPECT_EQ(m.icone, InteracaoUsuario::Icone::Critico);
+      EXPECT_EQ(modo->visualizacao(), nullptr);  // no report shown
+    }
+  }
+
+  const std::size_t antes = usuario->mensagens.size();
+  janela->botao_toolbar(QStringLiteral("imp_processo"))->trigger();
+  ASSERT_GE(usuario->mensagens.size(), antes + 1);
+  EXPECT_TRUE(usuario->mensagens.back().texto.startsWith(QStringLiteral("Erro menu: ")));
+  ASSERT_NE(modo->visualizacao(), nullptr);
+  EXPECT_EQ(modo->visualizacao()->design().data->row_count(), 11u);
+  modo->visualizacao()->close();
+}
+
+// Esc closes a preview, as it closes the program's other windows: the report preview the toolbar
+// opened (closed as by its close box, so the printer orientation goes back to portrait), and the
+// chart window's print preview, modal over the chart window.
+TEST_F(JanelaRelatorios, EscFechaAsVisualizacoes) {
+  const auto esc = [](QWidget* w) {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &tecla);
+    QApplication::processEvents();
+  };
+  janela->botao_toolbar(QStringLiteral("imprimir"))->trigger();
+  ASSERT_NE(modo->visualizacao(), nullptr);
+  ASSERT_TRUE(modo->visualizacao()->isVisible());
+  ASSERT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Landscape);
+  esc(&modo->visualizacao()->pages_view());
+  EXPECT_FALSE(modo->visualizacao()->isVisible());
+  EXPECT_EQ(platform::printer_defaults().orientation, platform::PageOrientation::Portrait);
+
+  bool vista = false, fechada_pelo_esc = false;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* graficos = dynamic_cast<frm_graficos*>(&d);
+    if (!graficos) return int(QDialog::Rejected);
+    QTimer::singleShot(0, graficos, [&] {
+      for (QWidget* t : QApplication::topLevelWidgets()) {
+        QPointer<platform::ReportPreview> p = qobject_cast<platform::ReportPreview*>(t);
+        if (!p || !p->isVisible()) continue;
+        vista = true;
+        esc(&p->pages_view());
+        fechada_pelo_esc = !p || !p->isVisible();
+        if (p && p->isVisible()) p->close();  // never left waiting
+      }
+    });
+    graficos->botao_imprimir->click();
+    return int(QDialog::Rejected);
+  };
+  janela->botao_toolbar(QStringLiteral("graficos"))->trigger();
+  EXPECT_TRUE(vista);
+  EXPECT_TRUE(fechada_pelo_esc);
 }
 
 // The preview window shows the report's pages (a picture of it is written when TOV_PNG_DIR is set).

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,6 +99,14 @@ void ReportPreview::changeEvent(QEvent* e) {
 void ReportPreview::closeEvent(QCloseEvent* e) {
   desativada();
   QWidget::closeEvent(e);
+}
+
+void ReportPreview::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Cancel)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------

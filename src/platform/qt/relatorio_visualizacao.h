@@ -53,6 +53,8 @@ class ReportPreview : public QWidget {
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Esc closes the window, as it closes a dialog.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   std::shared_ptr<const ReportDesign> design_;
