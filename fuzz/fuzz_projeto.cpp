@@ -18,12 +18,17 @@
 //     1 to its pass count, each once) are saved again at the same positions; and, when only the
 //     aimed damage below was done, a key the program kept stays on the per-pass row it stood on,
 //     and a stand without passes or keys keeps its copies of the equipment in gaiolas;
+//   - when only idpasse was damaged (emptied, or every row spoiled, so that the open rebuilds it),
+//     each pass key that was sound before the open (a plain key, the same in e20 and p30 of one row,
+//     on no other row) is still on that row and in idpasse, and its title-block row in
+//     dados_impressao is still there;
 //   - when only the aimed damage was done and a per-pass table no longer lines up with its partner
 //     by the pass keys, the file is refused, unchanged and with nothing left beside it.
 // A share of the cases gets damage aimed at the order of the rows: a train's stands stored out of
 // order or their numbers swapped, a row missing from a per-pass table, a row of a per-pass table
 // moved to its end or lost with another doubled (the count kept), stands without a pass count or
-// without passes and keys, idpasse emptied.
+// without passes and keys, idpasse emptied or every row of it spoiled. Every file holds a title-block
+// row (dados_impressao) for each pass key before it is damaged.
 // It prints the count of each outcome, the distinct findings and the seeds of failing cases, and
 // exits 0.
 
@@ -85,6 +90,7 @@ enum Desfecho {
   kPasseMudouDeLinha, // a pass key moved to another per-pass row across an open
   kDesalinhadoAceito, // per-pass tables out of line by their keys were opened
   kCopiasPerdidas,    // a stand without passes lost its copies of the equipment across an open
+  kChaveRefeitaPerdida,  // idpasse rebuilt by the open, a pass's sound key or its title block lost
   kNumDesfechos
 };
 
@@ -106,6 +112,7 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA passe mudou de linha nas tabelas por passe",
     "FALHA tabelas por passe desalinhadas pelas chaves foram abertas",
     "FALHA gaiola sem passes perdeu as cópias do equipamento",
+    "FALHA idpasse refeita: passe perdeu a chave que carregava ou a folha do desenho",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -784,12 +791,14 @@ std::string dano_sql(Banco& b, Rng& rng) {
 }
 
 // One change aimed at the order of the rows: the stands of a train stored out of order or their
-// numbers swapped, a row missing from a per-pass table, stands without a pass count, idpasse emptied.
-std::string dano_dirigido(Banco& b, Rng& rng) {
+// numbers swapped, a row missing from a per-pass table, stands without a pass count, idpasse emptied
+// or every row of it spoiled. `em_idpasse` tells whether the change was to idpasse alone.
+std::string dano_dirigido(Banco& b, Rng& rng, bool& em_idpasse) {
   std::string erro;
   auto resultado = [&](const std::string& o_que, bool ok) { return o_que + (ok ? "" : "  [falhou: " + erro + "]"); };
   const std::string trem = std::to_string(1 + sorteia(rng, 3));
-  switch (sorteia(rng, 7)) {
+  em_idpasse = false;
+  switch (sorteia(rng, 8)) {
     case 0: {
       // The train's first stored stand row moves to the end: stored 2, 3, ..., 1.
       const std::string primeira =
@@ -855,7 +864,18 @@ std::string dano_dirigido(Banco& b, Rng& rng) {
                                  nullptr, erro) &&
                            b.executa("update gaiolas set numero_passes = '0' where rowid = " + r, nullptr, erro));
     }
+    case 6: {
+      // Every row names no stand of the mill, or holds no key: none is usable.
+      static const char* const kEstragos[] = {
+          "numerotrem = (select max(numero_do_trem) from trens) + 1", "numerotrem = 0", "numerotrem = null",
+          "numerogaiola = 0", "numerogaiola = 99", "IDpasse = '0'", "IDpasse = null", "IDpasse = ''",
+          "IDpasse = ' '"};
+      const std::string estrago = kEstragos[sorteia(rng, std::size(kEstragos))];
+      em_idpasse = true;
+      return resultado("idpasse com " + estrago, b.executa("update idpasse set " + estrago, nullptr, erro));
+    }
     default:
+      em_idpasse = true;
       return resultado("idpasse esvaziada", b.executa("delete from idpasse", nullptr, erro));
   }
 }
@@ -913,6 +933,64 @@ std::string dano_linha_fora_do_lugar(Banco& b, Rng& rng, bool& feito) {
           b.executa("insert into " + tabela + " select * from " + tabela + " where rowid = " + r, nullptr, erro);
   return "linha " + std::to_string(x + 1) + " de " + tabela + " apagada e a " + linha + " repetida no fim" +
          (feito ? "" : "  [falhou: " + erro + "]");
+}
+
+// The sound pass keys of a file: a plain key that stands in e20 and p30 of one row of Equip / passe
+// (or Equip1 / passe1) and in no other cell of those four columns; with the table and row.
+struct ChaveSa {
+  std::string tabela;  // "Equip" or "Equip1"
+  std::size_t linha = 0;
+};
+std::map<std::string, ChaveSa> chaves_sas(Banco& b) {
+  std::map<std::string, int> vezes;
+  std::map<std::string, ChaveSa> r;
+  static const char* const kPares[][2] = {{"Equip", "passe"}, {"Equip1", "passe1"}};
+  for (const auto& par : kPares) {
+    const std::vector<std::string> e = chaves_da_coluna(b, par[0], "e20");
+    const std::vector<std::string> p = chaves_da_coluna(b, par[1], "p30");
+    for (const std::string& k : e) ++vezes[k];
+    for (const std::string& k : p) ++vezes[k];
+    for (std::size_t i = 0; i < std::min(e.size(), p.size()); ++i)
+      if (!e[i].empty() && e[i] == p[i]) r[e[i]] = {par[0], i};
+  }
+  for (auto i = r.begin(); i != r.end();) i = vezes[i->first] == 2 ? std::next(i) : r.erase(i);
+  return r;
+}
+
+// After an open that rebuilt idpasse: each key sound before is on its row still, in idpasse once, and
+// its title-block row is there.
+std::string confere_chaves_sas(const std::map<std::string, ChaveSa>& antes, const std::string& caminho) {
+  Banco b(caminho);
+  std::map<std::string, std::vector<std::string>> colunas;
+  for (const auto& [tabela, coluna] : {std::pair{"Equip", "e20"}, std::pair{"passe", "p30"},
+                                       std::pair{"Equip1", "e20"}, std::pair{"passe1", "p30"}})
+    colunas[tabela] = chaves_da_coluna(b, tabela, coluna);
+  const auto contagem = [&](const std::string& sql, const std::string& chave) {
+    sqlite3_stmt* st = nullptr;
+    long n = -1;
+    if (sqlite3_prepare_v2(b.db(), sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+    return n;
+  };
+  for (const auto& [chave, onde] : antes) {
+    const std::string linha = onde.tabela + " linha " + std::to_string(onde.linha + 1);
+    const std::string passe = onde.tabela == "Equip" ? "passe" : "passe1";
+    for (const std::string& t : {onde.tabela, passe}) {
+      const auto& c = colunas[t];
+      if (onde.linha >= c.size() || c[onde.linha] != chave)
+        return "a chave " + chave + " de " + linha + " deu lugar a '" +
+               (onde.linha < c.size() ? c[onde.linha] : std::string("(sem linha)")) + "' em " + t;
+    }
+    const long em_idpasse = contagem("select count(*) from idpasse where IDpasse = ?1", chave);
+    if (em_idpasse != 1)
+      return "a chave " + chave + " de " + linha + " está " + std::to_string(em_idpasse) + " vez(es) em idpasse";
+    if (contagem("select count(*) from dados_impressao where idpasse = ?1 and numero_desenho = 'D' || ?1", chave) != 1)
+      return "a folha do desenho da chave " + chave + " de " + linha + " sumiu";
+  }
+  return "";
 }
 
 // One random change to the bytes of the file.
@@ -1025,6 +1103,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   const std::string caminho = pasta.arquivo("caso.tov");
 
   const int fixture = sorteia(rng, std::size(kFixtures));
+  bool memoria_danificada = false;
   envia(fd, 'M', std::string("fixture ") + kFixtures[fixture]);
   {
     auto prj = std::make_unique<Projeto>();
@@ -1033,6 +1112,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     if (chance(rng, 0.3)) {
       const int n = 1 + sorteia(rng, 3);
       for (int i = 0; i < n; ++i) envia(fd, 'M', dano_memoria(*prj, rng));
+      memoria_danificada = true;
     }
     try {
       grava_projeto(*prj);
@@ -1041,7 +1121,16 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
     prj->conexao_projeto->close();
   }
+  {
+    // A title block for every pass key, as the groove sheets' editor stores them.
+    Banco b(caminho);
+    std::string erro;
+    b.executa("insert into dados_impressao (idpasse, numero_desenho) select IDpasse, 'D' || IDpasse from idpasse",
+              nullptr, erro);
+  }
   bool so_dirigido = false;
+  bool so_idpasse = false;  // only idpasse was damaged
+  std::map<std::string, ChaveSa> sas;  // the sound keys before that damage
   bool desalinhado = false;  // a per-pass table put out of line with its partner by the aimed damage
   {
     Banco b(caminho);
@@ -1052,10 +1141,16 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     if (chance(rng, 0.4)) {
       // Damage aimed at the order of the rows, alone or with one random change.
       const int n = 1 + sorteia(rng, 3);
-      for (int i = 0; i < n; ++i) envia(fd, 'M', dano_dirigido(b, rng));
-      if (chance(rng, 0.3)) envia(fd, 'M', dano_linha_fora_do_lugar(b, rng, desalinhado));
+      sas = chaves_sas(b);
+      so_idpasse = !memoria_danificada;
+      for (int i = 0; i < n; ++i) {
+        bool em_idpasse = false;
+        envia(fd, 'M', dano_dirigido(b, rng, em_idpasse));
+        so_idpasse = so_idpasse && em_idpasse;
+      }
+      if (chance(rng, 0.3)) envia(fd, 'M', dano_linha_fora_do_lugar(b, rng, desalinhado)), so_idpasse = false;
       so_dirigido = true;
-      if (chance(rng, 0.3)) envia(fd, 'M', dano_sql(b, rng)), so_dirigido = false;
+      if (chance(rng, 0.3)) envia(fd, 'M', dano_sql(b, rng)), so_dirigido = false, so_idpasse = false;
     } else {
       const int n = chance(rng, 0.1) ? 0 : 1 + sorteia(rng, 6);
       for (int i = 0; i < n; ++i) envia(fd, 'M', dano_sql(b, rng));
@@ -1065,7 +1160,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     std::string erro;
     envia(fd, 'M', converte_utf16(caminho, erro) ? "convertido para UTF-16" : "UTF-16 falhou: " + erro);
   }
-  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng)), so_dirigido = false;
+  if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng)), so_dirigido = false, so_idpasse = false;
 
   bool calculo_lancou = false;
   EtapasAbrir etapas;
@@ -1167,6 +1262,10 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
         }
         detalhe = confere_copias(copias_antes, caminho);
         if (!detalhe.empty()) return kCopiasPerdidas;
+      }
+      if (so_idpasse) {
+        detalhe = confere_chaves_sas(sas, caminho);
+        if (!detalhe.empty()) return kChaveRefeitaPerdida;
       }
     }
   }

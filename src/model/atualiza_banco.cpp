@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
@@ -160,38 +164,121 @@ void atualiza_posicao_passes(Projeto& prj, int primeiro) {
   }
 }
 
+namespace {
+
+std::string sem_brancos(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") + 1 - a);
+}
+
+// A key as keys are given out: the decimal text of a whole number, without blanks or leading zeros,
+// of two to six digits (older files have short keys such as "42"; a single digit is no key).
+bool chave_simples(const std::string& k) {
+  return k.size() >= 2 && k.size() <= 6 && k[0] != '0' &&
+         std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A stand's key list entry that holds a key: two characters or more, not the cleared key.
+bool entrada_com_chave(const std::string& k) { return chave_definida(k) && sem_brancos(k).size() >= 2; }
+
+// A pass that lacks a key, with the rows that hold it: rolled, or parked (the first pass of a stand
+// that does not roll).
+struct PasseSemChave {
+  std::string* entrada;  // its stand's key list entry
+  bool estacionado;
+  int linha;
+  bool continuo;
+};
+
+}  // namespace
+
 void adiciona_idpasses(Projeto& prj, std::mt19937& gerador) {
   atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
   const std::string& continuo = texto(398, prj.deslocamento_idioma);
+  auto equip = [&](bool estacionado) -> TabelaEquip& { return estacionado ? prj.dados_equip1 : prj.dados_equip; };
+  auto passe = [&](bool estacionado) -> TabelaPasse& { return estacionado ? prj.dados_passe1 : prj.dados_passe; };
+
+  // The passes that lack a key, in layout order, and the keys the others keep. The rolled passes
+  // follow each other from row 2; the first pass of a stand that does not roll is parked at its
+  // layout row (2 plus the passes of all stands before it).
+  std::vector<PasseSemChave> sem_chave;
+  std::set<std::string> guardadas;
+  int rolada = 2, completa = 2;
   for (int t = 1; t <= std::clamp<int>(prj.total_trens, 0, kMaxTrens); ++t) {
     RegistroTrem& trem = prj.trens_laminador[t];
     RegistroGaiolas& g = trem.gaiolas;
+    const bool e_continuo = trem.tipo_do_trem == continuo;
     for (int s = 1; s <= std::clamp<int>(trem.numero_de_gaiolas, 0, kMaxGaiolas); ++s) {
-      // A stand without passes (a count of 0, blank or not a number) has no row of its own: the row
-      // its first pass number points at is the next stand's, and a key would be saved for no pass,
-      // so that every open would draw it again.
+      // A stand without passes (a count of 0, blank or not a number) has no row of its own: a key
+      // would be saved for no pass, so that every open would draw it again.
       const int passes = std::clamp(inteiro_de(g.numero_passes[s]), 0, kMaxPasses);
-      if (passes < 1) continue;
-      const int inativas = conta_gaiolas_inativas(prj, t, s);
-      const int linha = inteiro_de(g.numero_primeiro_passe[s]) - prj.primeiro_passe_laminador + 2 - inativas;
-      if (trem.tipo_do_trem == continuo) {
-        if (g.id_passes[s][1].size() >= 2) continue;
+      const bool inativa = gaiola_inativa(prj, t, s);
+      for (int k = 1; k <= passes; ++k) {
+        const bool estacionado = inativa && k == 1;
+        const int linha = estacionado ? completa : rolada++;
+        // Continuous trains roll one pass per stand: only the first key is looked at.
+        if (e_continuo && k > 1) continue;
         if (linha < 1 || linha > kMaxPasses) continue;
-        const std::string chave = pegachave(prj, gerador);
-        prj.dados_equip[linha][20] = chave;
-        prj.dados_passe[linha][30] = chave;
-        g.id_passes[s][1] = chave;
-      } else {
-        for (int k = 1; k <= passes; ++k) {
-          const int r = linha + k - 1;
-          if (r < 1 || r > kMaxPasses) continue;
-          if (!g.id_passes[s][k].empty() && prj.dados_equip[r][20].size() >= 2) continue;
-          const std::string chave = pegachave(prj, gerador);
-          prj.dados_equip[r][20] = chave;
-          g.id_passes[s][k] = chave;
-        }
+        std::string& entrada = g.id_passes[s][k];
+        const bool tem = entrada_com_chave(entrada) &&
+                         (e_continuo || sem_brancos(equip(estacionado)[linha][20]).size() >= 2);
+        if (tem) guardadas.insert(entrada);
+        else sem_chave.push_back({&entrada, estacionado, linha, e_continuo});
+      }
+      completa += passes;
+    }
+  }
+  if (sem_chave.empty()) return;
+
+  // Every row of the four per-pass tables that holds a text as key, in column 20 or column 30.
+  using Linha = std::pair<bool, int>;  // parked, row
+  std::map<std::string, std::vector<Linha>> onde;
+  for (bool estacionado : {false, true})
+    for (int r = 1; r <= kMaxPasses; ++r) {
+      const std::string e20 = sem_brancos(equip(estacionado)[r][20]);
+      const std::string p30 = sem_brancos(passe(estacionado)[r][30]);
+      if (!e20.empty()) onde[e20].push_back({estacionado, r});
+      if (!p30.empty() && p30 != e20) onde[p30].push_back({estacionado, r});
+    }
+  std::set<Linha> carregam;  // rows of passes without a key whose two columns hold one key
+  for (const PasseSemChave& p : sem_chave) {
+    const std::string& e20 = equip(p.estacionado)[p.linha][20];
+    if (chave_simples(e20) && passe(p.estacionado)[p.linha][30] == e20) carregam.insert({p.estacionado, p.linha});
+  }
+
+  // A pass without a key takes the key its rows carry when that key is sound: the same in column 20
+  // of its equipment row and column 30 of its groove row, kept by no other pass, and found on no
+  // other row but those of passes in the same case (a key two passes carry stays with the first; the
+  // other gets a new one). So a pass keeps its key, and what is stored under it (the title block of
+  // its groove sheet), when the table of keys lost its rows. The others get a new key.
+  auto sorteia = [&] {
+    // Drawn again while a kept key or a column 30 holds it: a key standing in column 30 of another
+    // row would no longer line up with its pass. Free keys abound; the bound only ends the loop.
+    std::string k = pegachave(prj, gerador);
+    for (int tentativa = 0; tentativa < 1000 && (guardadas.count(k) || onde.count(k)); ++tentativa)
+      k = pegachave(prj, gerador);
+    return k;
+  };
+  for (const PasseSemChave& p : sem_chave) {
+    Celula& e20 = equip(p.estacionado)[p.linha][20];
+    Celula& p30 = passe(p.estacionado)[p.linha][30];
+    const std::string carregada = e20;
+    if (carregam.count({p.estacionado, p.linha}) && !guardadas.count(carregada)) {
+      const auto& linhas = onde[carregada];
+      if (std::all_of(linhas.begin(), linhas.end(), [&](const Linha& l) { return carregam.count(l) > 0; })) {
+        *p.entrada = carregada;
+        guardadas.insert(carregada);
+        continue;
       }
     }
+    const std::string chave = sorteia();
+    // Continuous trains keep the copy in column 30; so does a row whose copy stood with the key it
+    // carried, so that the old key is not left in column 30 alone.
+    if (p.continuo || (chave_definida(carregada) && p30 == carregada)) p30 = chave;
+    e20 = chave;
+    *p.entrada = chave;
+    guardadas.insert(chave);
   }
 }
 

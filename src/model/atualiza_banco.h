@@ -68,10 +68,18 @@ int atualiza_campos_projeto(Projeto& prj);
 // every other stand the last pass of the stand before it plus 1.
 void atualiza_posicao_passes(Projeto& prj, int primeiro);
 
-// Gives a key to every pass of every stand that lacks one (a key of fewer than two characters), in
-// memory; the caller saves. Continuous trains look at the stand's first key only and write the new
-// key to columns 20 of dados_equip and 30 of dados_passe; open trains look at every position up to
-// the stand's pass count and write column 20 only. Rows outside 1..50 are passed over, and so are
-// stands without passes (a pass count of 0, blank or not a number): they get no key.
+// Gives a key to every pass of every stand that lacks one, in memory; the caller saves. A pass lacks
+// one when its stand's key list entry has fewer than two characters (blanks around it ignored) or is
+// the cleared key; in an open train also when column 20 of its row has fewer than two characters.
+// Continuous trains look at the stand's first pass only. The passes lie in layout order: rolled
+// passes from row 2 of dados_equip / dados_passe on, the first pass of a stand that does not roll
+// parked in dados_equip1 / dados_passe1 at its layout row.
+// A pass that lacks a key takes the one its rows carry when that key is sound: a key of two to six
+// digits, the same in column 20 of its equipment row and column 30 of its groove row, kept by no
+// other pass and on no other row but those of passes in the same case (of these the first in layout
+// order takes it). Nothing is written then. Any other pass gets a new key in column 20, and in
+// column 30 too in continuous trains or where column 30 held the key column 20 carried.
+// Rows outside 1..50 are passed over, and so are stands without passes (a pass count of 0, blank or
+// not a number): they get no key.
 void adiciona_idpasses(Projeto& prj, std::mt19937& gerador);
 void adiciona_idpasses(Projeto& prj);
