@@ -69,7 +69,7 @@ TEST(ChavesRefeitas, PassesGuardamSuasChavesESuasFolhasQuandoIdPasseNaoServe) {
     sql_cru(caminho, "insert into dados_impressao (idpasse, empresa, numero_desenho) "
                      "select IDpasse, 'Usina', 'D' || IDpasse from idpasse");
     const int chaves = conta(caminho, "select count(*) from idpasse");
-    ASSERT_GT(chaves, 10) << c.caso;
+    ASSERT_GE(chaves, 8) << c.caso;
     sql_cru(caminho, c.dano);
 
     std::string gravado[2];

@@ -7,7 +7,8 @@
 #include "calc/calculo.h"
 #include "engine_projeto_teste.h"
 #include "model/projeto.h"
-#include "support/exemplos_programa.h"
+#include "support/fixture_projeto.h"
+#include "support/projeto_todos_canais.h"
 
 namespace {
 
@@ -106,39 +107,42 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
   }
 }
 
-// A gap of 0 in the example mills: a grooved pass is calculated with its rolls touching (its exit
-// height less by the gap it had) and the mill goes on; flat rolls are not, nor is any pass after
-// them, and each says why. A square groove whose filling fails at a gap of 0 says why too.
+// A gap of 0 in the pinned mills: a grooved pass is calculated with its rolls touching (its exit
+// height less by the gap it had) and the mill goes on; flat rolls and a rectangle are not, nor is
+// any pass after them, and each says why. A square groove whose filling fails at a gap of 0 says
+// why too.
 TEST(EnginePassesCalculaveis, LuzZeroCalculadaOuExplicada) {
   struct Caso {
-    const char* exemplo;
+    const char* laminador;
+    void (*monta)(Projeto&);
     int passe;
     bool calculado;
     std::string motivo, motivo_seguinte;
   };
   const Caso casos[] = {
-      {"Laminador de barras.tov", 2, true, "", ""},            // box
-      {"Laminador de barras.tov", 8, true, "", ""},            // oval
-      {"Vergalhão com corte.tov", 6, true, "", ""},            // dog-bone
-      {"Vergalhão com corte.tov", 7, true, "", ""},            // slit
-      {"Redondos.tov", 3, true, "", ""},                       // round
-      {"Chatos e quadrados.tov", 6, true, "", ""},             // self-centring square
-      {"Chatos e quadrados.tov", 2, false, "Passe não calculado: luz 0", "Passe não calculado: luz 0 no passe 1"},
-      {"Vergalhão com corte.tov", 4, false, "Passe não calculado: luz 0", "Passe não calculado: luz 0 no passe 3"},
-      {"Laminador de barras.tov", 7, false, "Passe não calculado: luz 0", ""},  // square: the filling fails
+      {"exemplo", monta_projeto_exemplo, 2, true, "", ""},             // box
+      {"exemplo", monta_projeto_exemplo, 6, true, "", ""},             // diamond
+      {"exemplo", monta_projeto_exemplo, 8, true, "", ""},             // oval
+      {"exemplo", monta_projeto_exemplo, 9, true, "", ""},             // round
+      {"chatos", monta_chatos_e_quadrados, 6, true, "", ""},           // self-centring square
+      {"redondos", monta_redondos, 6, true, "", ""},                   // oval box
+      {"vergalhão", monta_vergalhao_com_corte, 6, true, "", ""},       // dog-bone
+      {"vergalhão", monta_vergalhao_com_corte, 7, true, "", ""},       // slit
+      {"chatos", monta_chatos_e_quadrados, 2, false, "Passe não calculado: luz 0",
+       "Passe não calculado: luz 0 no passe 1"},                       // flat rolls
+      {"vergalhão", monta_vergalhao_com_corte, 4, false, "Passe não calculado: luz 0",
+       "Passe não calculado: luz 0 no passe 3"},                       // rectangle
+      {"redondos", monta_redondos, 9, false, "Passe não calculado: luz 0", ""},  // square: the filling fails
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.exemplo) + " passe " + std::to_string(c.passe));
-    const auto& exemplos = exemplos_programa();
-    const auto ex = std::find_if(exemplos.begin(), exemplos.end(),
-                                 [&](const ExemploPrograma& e) { return std::string(e.arquivo) == c.exemplo; });
-    ASSERT_NE(ex, exemplos.end());
+    SCOPED_TRACE(std::string(c.laminador) + " passe " + std::to_string(c.passe));
     Projeto prj;
-    ex->monta(prj);
+    c.monta(prj);
     calcula_laminador(prj);
     const int analisados = prj.passes_analisados;
     const double altura = prj.resultados_passe[c.passe][17];
     const double luz = std::stod(prj.dados_passe[c.passe][1]);
+    ASSERT_GT(luz, 0);
     prj.dados_passe[c.passe][1] = "0";
     calcula_laminador(prj);
     EXPECT_EQ(prj.situacao_calculo_passe[c.passe], c.calculado);

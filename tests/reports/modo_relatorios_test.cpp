@@ -187,8 +187,11 @@ TEST_F(JanelaRelatorios, EscFechaAsVisualizacoes) {
     auto* graficos = dynamic_cast<frm_graficos*>(&d);
     if (!graficos) return int(QDialog::Rejected);
     QTimer::singleShot(0, graficos, [&] {
-      for (QWidget* t : QApplication::topLevelWidgets()) {
-        QPointer<platform::ReportPreview> p = qobject_cast<platform::ReportPreview*>(t);
+      // Esc runs the event loop, which may delete other windows: hold each one by a guarded pointer.
+      QList<QPointer<platform::ReportPreview>> vistas;
+      for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<platform::ReportPreview*>(t)) vistas.append(v);
+      for (QPointer<platform::ReportPreview> p : vistas) {
         if (!p || !p->isVisible()) continue;
         vista = true;
         esc(&p->pages_view());
