@@ -28,6 +28,10 @@ bool vazio_sem_brancos(const std::string& s) {
 std::vector<Nota> le_notas(const std::string& caminho) {
   DbConnection db;
   db.open(caminho);
+  return le_notas(db);
+}
+
+std::vector<Nota> le_notas(DbConnection& db) {
   DbRowSet rs = db.open_rowset("select datarev,idcount,numrev,autorrev,textorev from notas order by idcount desc");
   std::vector<Nota> notas;
   for (rs.move_first(); !rs.eof(); rs.move_next()) notas.push_back(nota_da_linha(rs));

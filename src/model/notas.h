@@ -20,6 +20,8 @@ struct Nota {
 
 // Every note, newest (largest idcount) first. Raises platform::DbError when the file cannot be read.
 std::vector<Nota> le_notas(const std::string& caminho_projeto);
+// The same through a connection already open on the project.
+std::vector<Nota> le_notas(platform::DbConnection& db);
 // The note with this key, or nullopt.
 std::optional<Nota> le_nota(const std::string& caminho_projeto, long long idcount);
 

@@ -83,7 +83,7 @@ QImage vista_tecnica(Projeto& prj, int p, ContextoDesenho& ctx) {
 std::string nome_png(const std::string& arquivo, int p) {
   std::string r;
   for (char c : fs::path(arquivo).stem().string()) r += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  char n[8];
+  char n[16];
   std::snprintf(n, sizeof n, "_%02d.png", p);
   return r + n;
 }
@@ -122,9 +122,10 @@ void espera_passes_calculados_e_desenhados(Projeto& prj, const std::string& arqu
       EXPECT_NE(l.texto_valor, std::optional<CorGrade>(kCorVermelho)) << l.rotulo << " " << l.valor << " " << l.unidade;
 
     // No underfill: a grooved pass spreads the bar to most of its groove's width.
-    if (!e_familia_canal(tipo, FamiliaCanal::MesaLisa, d) && r[slot::largura_canal_teorico] > 0)
+    if (!e_familia_canal(tipo, FamiliaCanal::MesaLisa, d) && r[slot::largura_canal_teorico] > 0) {
       EXPECT_GE(r[slot::largura_saida], 0.8 * r[slot::largura_canal_teorico])
           << "exit width " << r[slot::largura_saida] << " in a groove " << r[slot::largura_canal_teorico] << " wide";
+    }
 
     // The motor chart: the operating point within the motor's envelope.
     const PontoMotor m = ponto_motor(prj, p);
@@ -168,7 +169,9 @@ void espera_motores_e_producao(const Projeto& prj) {
 // production: every pass of an open train leaves the rolls at 0,5 m/s or more.
 void espera_trens_abertos_em_velocidade(const Projeto& prj) {
   for (int p = 2; p <= prj.total_passes; ++p)
-    if (!continuo(prj, p)) EXPECT_GE(prj.resultados_passe[p][slot::velocidade_saida], 0.5) << "pass " << p;
+    if (!continuo(prj, p)) {
+      EXPECT_GE(prj.resultados_passe[p][slot::velocidade_saida], 0.5) << "pass " << p;
+    }
 }
 
 // Every stand's roll diameters lie between its smallest and largest, the smallest below the largest,
@@ -362,10 +365,11 @@ void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemp
     }
 
     // A twisting groove only where the next stand does not already turn the bar by its position.
-    if (e_tipo_canal(tipo, {TipoCanal::DiamanteTorce, TipoCanal::RedondoTorce}, d))
+    if (e_tipo_canal(tipo, {TipoCanal::DiamanteTorce, TipoCanal::RedondoTorce}, d)) {
       EXPECT_TRUE(p < prj.total_passes && prj.dados_equip[p + 1][col_equip::posicao_cilindros].texto() ==
                                                equip[col_equip::posicao_cilindros].texto())
           << l("torce") << "the next stand alternates already";
+    }
   }
 
   // Raw material: weight = section × length × 7 850 kg/m³, a corner radius a billet or bloom has,
@@ -411,7 +415,9 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     EXPECT_EQ(fs::path(e.arquivo).stem().string(), std::string(prj->nome_laminador));
     std::smatch m;
     const std::string nome = prj->nome_laminador;
-    if (std::regex_search(nome, m, std::regex("([0-9]+) passes"))) EXPECT_EQ(std::stoi(m[1]), prj->total_passes - 1);
+    if (std::regex_search(nome, m, std::regex("([0-9]+) passes"))) {
+      EXPECT_EQ(std::stoi(m[1]), prj->total_passes - 1);
+    }
     // It says what it shows: a description that names the product (its size is judged against the
     // finishing pass below) and the raw material by its size, and a revision note.
     const std::string descricao = prj->descricao_projeto.to_text();

@@ -8,27 +8,23 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-QString executa(const QString& programa, const QStringList& args) {
+QString saida_do_programa(const QString& programa, const QStringList& args) {
   QProcess p;
   p.start(programa, args);
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-}  // namespace
-
 PdfLido grava_e_le_pdf(const platform::ReportDesign& r, const std::string& caminho) {
   PdfLido l;
   if (!platform::write_report_pdf(r, caminho)) return l;
   const QString pdf = QString::fromStdString(caminho);
-  l.texto = executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  l.info = executa(QStringLiteral("pdfinfo"), {pdf});
+  l.texto = saida_do_programa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  l.info = saida_do_programa(QStringLiteral("pdfinfo"), {pdf});
   const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(l.info);
   if (m.hasMatch()) l.paginas = m.captured(1).toInt();
   if (const char* pasta = std::getenv("TOV_PNG_DIR"))
-    executa(QStringLiteral("pdftoppm"),
+    saida_do_programa(QStringLiteral("pdftoppm"),
             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), QStringLiteral("1"),
              QStringLiteral("-l"), QStringLiteral("2"), pdf,
              QString::fromUtf8(pasta) + QStringLiteral("/") + QFileInfo(pdf).baseName()});

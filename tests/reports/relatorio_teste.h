@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct PdfLido {
   QString info;   // pdfinfo
   int paginas = 0;
 };
+
+// What a program (pdftotext, pdftoppm, ...) writes on its standard output; it has 30 s.
+QString saida_do_programa(const QString& programa, const QStringList& args);
 
 // Writes the report to `caminho` and reads it back. When TOV_PNG_DIR is set, the first two pages are also
 // converted to a PNG there (pdftoppm), to be looked at.

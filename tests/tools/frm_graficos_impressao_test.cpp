@@ -19,27 +19,12 @@
 #include "platform/chart.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/relatorio.h"
+#include "reports/relatorio_teste.h"
 #include "support/exemplos_programa.h"
+#include "views/janela_teste.h"
 #include "tools/frm_graficos.h"
 
 namespace {
-
-QString executa(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A click of the left button in the middle of the widget, as the user gives it.
-void clica(QWidget* w) {
-  const QPointF meio(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(meio);
-  QMouseEvent aperta(QEvent::MouseButtonPress, meio, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent solta(QEvent::MouseButtonRelease, meio, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &aperta);
-  QApplication::sendEvent(w, &solta);
-}
 
 // A word of the PDF's text layer with its box (points, from the top left of the page).
 struct PalavraPdf {
@@ -47,7 +32,7 @@ struct PalavraPdf {
   QRectF caixa;
 };
 std::vector<PalavraPdf> palavras_pdf(const QString& pdf) {
-  const QString xml = executa(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const QString xml = saida_do_programa(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   std::vector<PalavraPdf> r;
   static const QRegularExpression palavra(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -71,7 +56,7 @@ TEST(FrmGraficos, ValorDaBarraCortadaLegivelNaPagina) {
   std::vector<RegistroReducaoMedia> reducoes(1);
   frm_graficos w(*prj, reducoes, false);
   w.show();
-  clica(w.opt_parametros);
+  clica_no_meio(w.opt_parametros);
   ASSERT_EQ(w.nome_grafico(), "Raio barra / Raio fundo canal");
   const std::vector<platform::CutBar> cortadas = platform::cut_bars(w.graf1->shown());
   ASSERT_FALSE(cortadas.empty());
@@ -96,7 +81,7 @@ TEST(FrmGraficos, ValorDaBarraCortadaLegivelNaPagina) {
 
   // The rendered page at 300 dpi: dark pixels in the first and in the last fifth of the box.
   const int dpi = 300;
-  executa(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+  saida_do_programa(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
                                        QStringLiteral("-singlefile"), pdf, pasta.filePath(QStringLiteral("pagina"))});
   const QImage pagina(pasta.filePath(QStringLiteral("pagina.png")));
   ASSERT_FALSE(pagina.isNull());

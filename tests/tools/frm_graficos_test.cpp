@@ -37,6 +37,8 @@
 #include "platform/chart.h"
 #include "platform/qt/relatorio_visualizacao.h"
 #include "support/exemplos_programa.h"
+#include "reports/relatorio_teste.h"
+#include "views/janela_teste.h"
 #include "support/fixture_projeto.h"
 #include "platform/qt/rotulos_escritos.h"
 
@@ -111,13 +113,6 @@ TEST(FrmGraficos, PaginaImpressa) {
   EXPECT_EQ(legenda(*w.relatorio_grafico(), "lbl_aco"), "Material Aço: : SAE 1045");
 }
 
-QString executa(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The printed chart: drawn on the page as lines and text (the PDF holds no picture but the small
 // logo, and the chart's texts as text), at the proportions of the window's chart control
 // (163,3 x 110,3 mm), as large as the picture's box allows and centred in it.
@@ -142,7 +137,7 @@ TEST(FrmGraficos, GraficoImpressoEmVetorNaProporcaoDoControle) {
   const QString pdf = pasta.filePath(QStringLiteral("grafico.pdf"));
   ASSERT_TRUE(platform::write_report_pdf(*r, pdf.toStdString()));
   const QStringList imagens =
-      executa(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      saida_do_programa(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   // Two heading lines, then one line per picture: the logo (64 x 64) alone.
   int grandes = 0;
   for (qsizetype i = 2; i < imagens.size(); ++i) {
@@ -150,10 +145,10 @@ TEST(FrmGraficos, GraficoImpressoEmVetorNaProporcaoDoControle) {
     if (c.size() > 4 && (c[3].toInt() > 64 || c[4].toInt() > 64)) ++grandes;
   }
   EXPECT_EQ(grandes, 0) << imagens.join(QLatin1Char('\n')).toStdString();
-  const QString texto = executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  const QString texto = saida_do_programa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   EXPECT_TRUE(texto.contains(QString::fromStdString(texto_gaiolas()))) << texto.toStdString();
   if (const char* dir = std::getenv("TOV_PNG_DIR"))
-    executa(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+    saida_do_programa(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                                          QString::fromUtf8(dir) + QStringLiteral("/grafico_impresso")});
 }
 
@@ -235,16 +230,6 @@ TEST(FrmGraficos, BarrasInteiras) {
   EXPECT_GT(barras, 100);
 }
 
-// A click of the left button in the middle of the widget, as the user gives it.
-void clica(QWidget* w) {
-  const QPointF meio(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(meio);
-  QMouseEvent aperta(QEvent::MouseButtonPress, meio, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent solta(QEvent::MouseButtonRelease, meio, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &aperta);
-  QApplication::sendEvent(w, &solta);
-}
-
 void tecla(QWidget* w, int k) {
   QKeyEvent aperta(QEvent::KeyPress, k, Qt::NoModifier);
   QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
@@ -280,7 +265,7 @@ bool azul(const QColor& c) { return c.blue() > 150 && c.red() < 120; }
 std::string pdf_da_pagina(const frm_graficos& w, const QTemporaryDir& pasta) {
   const QString pdf = pasta.filePath(QStringLiteral("pagina.pdf"));
   if (!platform::write_report_pdf(*w.relatorio_grafico(), pdf.toStdString())) return {};
-  return executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).toStdString();
+  return saida_do_programa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).toStdString();
 }
 
 // A ratio far above the others (a groove bottom radius nearly 0) leaves the ratio chart on its
@@ -294,7 +279,7 @@ TEST(FrmGraficos, RazaoForaDaEscalaFicaCortadaNoTopo) {
   ASSERT_NEAR(pega_raiobarra(*j.prj, 8), 180, 1e-9);
   frm_graficos w(*j.prj, j.reducoes, false);
   w.show();
-  clica(w.opt_parametros);
+  clica_no_meio(w.opt_parametros);
   tecla(w.lista_graficos, Qt::Key_Down);
   tecla(w.lista_graficos, Qt::Key_Up);
   ASSERT_EQ(w.lista_graficos->currentText().toStdString(), "Raio barra / Raio fundo canal");
@@ -330,7 +315,7 @@ TEST(FrmGraficos, CinquentaPassesTemTodasAsBarras) {
   frm_graficos w(*prj, reducoes, false);
   w.show();
   for (QRadioButton* grupo : {w.opt_deformacao, w.opt_esforcos}) {
-    clica(grupo);
+    clica_no_meio(grupo);
     SCOPED_TRACE(w.nome_grafico());
     const platform::ChartDescription& d = w.graf1->shown();
     ASSERT_EQ(d.categories.size(), 49u);
@@ -372,7 +357,7 @@ void confere_previa(QPoint onde) {
         p->close();
       }
   });
-  clica(w.botao_imprimir);
+  clica_no_meio(w.botao_imprimir);
   ASSERT_FALSE(previa.isEmpty());
   const QRect tela = w.screen()->availableGeometry();
   EXPECT_TRUE(tela.contains(previa)) << previa.x() << "," << previa.y();

@@ -54,6 +54,8 @@ void clica(QWidget* w, QPointF p) {
   QApplication::sendEvent(w, &release);
 }
 
+void clica_no_meio(QWidget* w) { clica(w, QPointF(w->width() / 2.0, w->height() / 2.0)); }
+
 void clica_celula(platform::GridControl& grade, int linha, int coluna) {
   QWidget* vp = grade.viewport();
   clica(vp, grade.cellRect(linha, coluna).center() - vp->pos());

@@ -44,6 +44,8 @@ class JanelaTeste : public ::testing::Test {
 
 // A left click (press and release) at point p of widget w.
 void clica(QWidget* w, QPointF p = {5, 5});
+// A left click in the middle of widget w, as the user gives it.
+void clica_no_meio(QWidget* w);
 // A left click in the middle of a cell of a grid.
 void clica_celula(platform::GridControl& grade, int linha, int coluna);
 

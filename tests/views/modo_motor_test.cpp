@@ -14,6 +14,7 @@
 
 #include "modos/estado.h"
 #include "platform/qt/chart_view.h"
+#include "platform/qt/textos_grafico.h"
 #include "support/exemplos_programa.h"
 #include "views/janela_teste.h"
 #include "views/modo_motor.h"
@@ -34,21 +35,6 @@ class ModoMotor49Passes : public JanelaTeste {
     ASSERT_EQ(janela->estado().projeto_aberto, 1);
   }
 };
-
-// The texts the chart shows, as its items hold them after the layout (a text cut short ends in an
-// ellipsis there).
-std::vector<QString> textos_mostrados(QChart* c) {
-  std::vector<QString> r;
-  const QList<QGraphicsItem*> filhos = c->childItems();
-  std::vector<QGraphicsItem*> pilha(filhos.begin(), filhos.end());
-  while (!pilha.empty()) {
-    QGraphicsItem* i = pilha.back();
-    pilha.pop_back();
-    for (QGraphicsItem* f : i->childItems()) pilha.push_back(f);
-    if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) r.push_back(t->toPlainText());
-  }
-  return r;
-}
 
 // Every train's tab, every chart of the grid: no axis label cut short ("1...."), no caption cut
 // short ("Red..."): the rpm labels are fewer where they do not all fit, the captions wrap.

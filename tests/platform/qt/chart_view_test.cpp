@@ -18,6 +18,8 @@
 #include <QValueAxis>
 #include <memory>
 
+#include "platform/qt/textos_grafico.h"
+
 namespace platform {
 namespace {
 
@@ -181,20 +183,6 @@ TEST(ChartView, DrawsIntoAnImageAndAPainterRectangle) {
   p.end();
   EXPECT_EQ(page.pixelColor(100, 100), QColor(Qt::yellow));
   EXPECT_NE(page.pixelColor(600, 450), QColor(Qt::yellow));
-}
-
-// The texts the chart's items show after its layout (a text cut short ends in "...").
-std::vector<QString> textos_mostrados(QChart* c) {
-  std::vector<QString> r;
-  const QList<QGraphicsItem*> filhos = c->childItems();
-  std::vector<QGraphicsItem*> pilha(filhos.begin(), filhos.end());
-  while (!pilha.empty()) {
-    QGraphicsItem* i = pilha.back();
-    pilha.pop_back();
-    for (QGraphicsItem* f : i->childItems()) pilha.push_back(f);
-    if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) r.push_back(t->toPlainText());
-  }
-  return r;
 }
 
 // A small chart (a cell of the motor mode's grid): the value labels of its horizontal axis are
