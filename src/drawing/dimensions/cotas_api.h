@@ -64,9 +64,13 @@ struct ContextoCotas {
 using RotinaCotas = void (*)(ContextoCotas&);
 
 // Runs one dimension item; a failure (exception, coordinate not finite) skips it. False when skipped.
+// The lines and texts it draws are taken as one dimension's (a text is placed beside its own lines).
 template <class F>
-bool item(ContextoCotas&, F&& desenha) noexcept {
-  return protege_item(std::forward<F>(desenha));
+bool item(ContextoCotas& c, F&& desenha) noexcept {
+  const int fora = c.arranjo ? c.arranjo->abre_item() : -1;
+  const bool feito = protege_item(std::forward<F>(desenha));
+  if (c.arranjo) c.arranjo->fecha_item(fora);
+  return feito;
 }
 
 // --- lines ---------------------------------------------------------------------------------------
