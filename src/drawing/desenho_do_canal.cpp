@@ -287,6 +287,7 @@ void DesenhoDoCanal::ensaia(const TabelaCotas& t, const ContextoCotas& c, const 
   previa.ensaio(true);
   ContextoCotas ce{c.prj, ensaio, c.saida, c.vista, c.passe, c.contorno, c.opcoes, c.geometria, c.cotar, c.painel};
   ce.arranjo = &previa;
+  ce.ensaio = true;
   // What the routine leaves in the panel and the input boxes it leaves again when it draws.
   const PainelCanal painel = c.painel;
   despacha_cotas(t, ce, canal, cond, tracado_);

@@ -82,12 +82,10 @@ std::vector<Laminador> laminadores() {
 }
 
 // Turned texts the picture has no room for beside their own lines: the groove, thinner than the
-// text is long, leaves neither side of the centre line clear near the leader. They stay across the
-// centre line (mill, pass, view, text).
-const std::set<std::string> kSemLugar = {
-    "Laminador de barras.tov 10 0 R78,4", "Vergalhão com corte.tov 12 0 12,31", "Vergalhão com corte.tov 13 0 R11,9",
-    "Vergalhão com corte.tov 14 0 R32,9", "vergalhao 6 1 R10,0", "redondos 2 1 R129,0", "redondos 4 0 R111,1",
-    "redondos 4 1 R111,1", "redondos 11 0 R60,8"};
+// text is long, leaves no clear place near the leader. They stay across a line (mill, pass, view,
+// text).
+const std::set<std::string> kSemLugar = {"Vergalhão com corte.tov 13 0 R11,9", "vergalhao 6 1 R10,0",
+                                         "redondos 4 0 R111,1", "redondos 4 1 R111,1"};
 
 TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
   for (const Laminador& m : laminadores()) {

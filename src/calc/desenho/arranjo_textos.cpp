@@ -265,14 +265,8 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
   };
   PontoFolha escolhido{0, 0};
   if (!livre(c) || !livre_dos_previstos(c, indice, -0.01) || !sem_linhas(c, 0) || !junto_das_proprias(c, proprias)) {
-    // Sixteen directions: across the text, along it, the diagonals, then between them.
     PontoFolha u, v;
     eixos(c, u, v);
-    std::vector<PontoFolha> direcoes;
-    for (int k : {12, 4, 8, 0, 10, 2, 6, 14, 11, 13, 3, 5, 9, 7, 1, 15}) {
-      const double a = k * kPi / 8;
-      direcoes.push_back(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))));
-    }
     // A text its routine put far from its own lines may have to go farther to reach them.
     double alcance = kAlcance;
     if (!proprias.empty()) {
@@ -285,8 +279,11 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     std::optional<PontoFolha> perto_de_linha;
     bool achou = false;
     for (double d = kPasso; d <= alcance + 1e-9 && !achou; d += kPasso) {
-      for (const PontoFolha& dir : direcoes) {
-        const PontoFolha o = vezes(dir, d);
+      // Round each ring about a step apart: from across the text upward, both ways round to downward.
+      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPasso / 8)));
+      for (int k = 0; k < n && !achou; ++k) {
+        const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+        const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
         const CaixaTexto t = desloca(c, o);
         if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos) ||
             !junto_das_proprias(t, proprias))
@@ -294,9 +291,9 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
         if (sem_linhas(t, kVaoLinhas)) {
           escolhido = o;
           achou = true;
-          break;
+        } else if (!perto_de_linha) {
+          perto_de_linha = o;
         }
-        if (!perto_de_linha) perto_de_linha = o;
       }
     }
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;

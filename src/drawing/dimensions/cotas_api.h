@@ -48,6 +48,9 @@ struct ContextoCotas {
   // The texts and lines drawn so far, by which a text whose place is taken is moved clear (none:
   // every text goes where its routine puts it).
   ArranjoTextos* arranjo = nullptr;
+  // The picture's trial drawing (on a surface never shown), by which the texts are placed before
+  // the drawing itself.
+  bool ensaio = false;
 
   bool tela() const { return saida == SaidaCotas::Tela; }
   double pi() const;
