@@ -223,6 +223,8 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
   // On paper a text whose place is taken moves clear: of the texts printed before it, of the
   // outline the plotter printed on this page, of the title block and the headings.
   ArranjoTextos arranjo;
+  bool ensaio = false;
+  if (&s == &picture_) textos_tela_.clear();
   if (saida == SaidaCotas::Papel) {
     const AreaFolha a = area_da_folha(ctx_.entrada.modo_escala_impressao, margem_);
     arranjo.define_area(a.area);
@@ -234,9 +236,9 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
     }
     c.arranjo = &arranjo;
   } else {
-    // On the picture the texts are placed in millimetres of the screen. The outline was plotted in
-    // drawing mm; the centre lines, drawn after the texts, are known already: the horizontal one
-    // across the drawing, the vertical one over its height (the upper half in the half views).
+    // On the picture the texts are placed in millimetres of the screen, clear of the outline
+    // plotted before them (drawing mm), and of every line and text a trial drawing shows the
+    // routine will draw, before or after them (the centre lines last).
     c.arranjo = &arranjo;
     arranjo.move_de_linhas(true);
     const EscalaArranjo e = escala_arranjo(c);
@@ -251,10 +253,10 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
       for (size_t i = 1; i < t.pontos.size(); ++i)
         arranjo.contorno(ponto(t.pontos[i - 1].x(), t.pontos[i - 1].y()), ponto(t.pontos[i].x(), t.pontos[i].y()));
     }
-    const double W = calcula_x_tela(j, g.largura_desenho) - calcula_x_tela(j, 0);
-    const double H = std::fabs(calcula_y_tela(j, g.altura_desenho) - calcula_y_tela(j, 0));
-    if (v == VistaCotas::Canal) arranjo.linha({(500 - W / 2) * e.x, 500 * e.y}, {(500 + W / 2) * e.x, 500 * e.y});
-    arranjo.linha({500 * e.x, (500 - H / 2 - 15) * e.y}, {500 * e.x, (v == VistaCotas::Canal ? 500 + H / 2 + 15 : 500) * e.y});
+    // The view's axes, drawn across the picture with the outline (drawing mm).
+    if (&s == &picture_ && ctx_.entrada.destino_desenho == kDestinoModo)
+      for (const auto& [a, b] : eixos_picture()) arranjo.linha_prevista(ponto(a.x(), a.y()), ponto(b.x(), b.y()));
+    if (cotar) ensaio = true;
   }
   const int p = std::clamp<int>(prj_.passe_atual, 0, kMaxPasses);
   CondicaoCotas cond;
@@ -265,7 +267,36 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
   cond.opt_concavo = ctx_.entrada.opcoes_contorno.opt_concavo;
   cond.opt_convexo = ctx_.entrada.opcoes_contorno.opt_convexo;
   identifica_passe_painel(painel_, prj_);
-  if (tabela) despacha_cotas(*tabela, c, canal, cond, tracado_);
+  if (!tabela) return;
+  if (ensaio) ensaia(*tabela, c, canal, cond, arranjo);
+  despacha_cotas(*tabela, c, canal, cond, tracado_);
+  if (&s == &picture_) textos_tela_ = arranjo.colocados();
+}
+
+void DesenhoDoCanal::ensaia(const TabelaCotas& t, const ContextoCotas& c, const std::string& canal,
+                            const CondicaoCotas& cond, ArranjoTextos& arranjo) {
+  // The same routine on a picture of the same size and font that only records.
+  platform::RecordingSurface ensaio(std::max(1, static_cast<int>(c.superficie.device_width())),
+                                    std::max(1, static_cast<int>(c.superficie.device_height())));
+  ensaio.scale(c.superficie.scale_left(), c.superficie.scale_top(),
+               c.superficie.scale_left() + c.superficie.scale_width(),
+               c.superficie.scale_top() + c.superficie.scale_height());
+  ensaio.set_font(c.superficie.font());
+  ensaio.set_draw_width(c.superficie.draw_width());
+  ArranjoTextos previa;
+  previa.ensaio(true);
+  ContextoCotas ce{c.prj, ensaio, c.saida, c.vista, c.passe, c.contorno, c.opcoes, c.geometria, c.cotar, c.painel};
+  ce.arranjo = &previa;
+  ce.ensaio = true;
+  // What the routine leaves in the panel and the input boxes it leaves again when it draws.
+  const PainelCanal painel = c.painel;
+  despacha_cotas(t, ce, canal, cond, tracado_);
+  c.painel = painel;
+  const EscalaArranjo e = escala_arranjo(c);
+  for (const platform::Primitive& l : ensaio.of_kind(platform::Primitive::Kind::Line))
+    arranjo.linha_prevista({l.x1 * e.x, l.y1 * e.y}, {l.x2 * e.x, l.y2 * e.y});
+  for (const ArranjoTextos::Segmento& l : previa.linhas()) arranjo.linha_prevista(l.a, l.b, l.item);
+  for (const auto& [caixa, item] : previa.textos_previstos()) arranjo.texto_previsto(caixa, item);
 }
 
 void DesenhoDoCanal::Desenhar_Linhas_de_Chamada(const std::string& Canal) {
@@ -298,15 +329,18 @@ void DesenhoDoCanal::atualiza_modo_desenho() {
   if (ctx_.entrada.destino_desenho == kDestinoModo) desenha_eixos_picture();
 }
 
+std::vector<std::pair<QPointF, QPointF>> DesenhoDoCanal::eixos_picture() const {
+  if (ctx_.entrada.zoom_contato == 0) return {};
+  const float a = static_cast<float>(ctx_.entrada.largura_vista_mm / 2.0 / ctx_.entrada.zoom_contato);
+  const float b = static_cast<float>(ctx_.entrada.altura_vista_mm / 2.0 / ctx_.entrada.zoom_contato);
+  return {{QPointF(-a, 0), QPointF(a, 0)}, {QPointF(0, -b), QPointF(0, b)}};
+}
+
 void DesenhoDoCanal::desenha_eixos_picture() {
   // The view's dash-dot axes across the whole picture, as the other mode pictures get them.
-  if (ctx_.entrada.zoom_contato == 0) return;
-  const double a = ctx_.entrada.largura_vista_mm / 2.0 / ctx_.entrada.zoom_contato;
-  const double b = ctx_.entrada.altura_vista_mm / 2.0 / ctx_.entrada.zoom_contato;
   const platform::DrawStyle estilo = picture_.draw_style();
   picture_.set_draw_style(platform::DrawStyle::DashDot);
-  picture_.line(static_cast<float>(-a), 0, static_cast<float>(a), 0);
-  picture_.line(0, static_cast<float>(-b), 0, static_cast<float>(b));
+  for (const auto& [a, b] : eixos_picture()) picture_.line(a.x(), a.y(), b.x(), b.y());
   picture_.set_draw_style(estilo);
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <QPointF>
 
 #include "calc/desenho/coordenadas.h"
 #include "calc/desenho/despacho_cotas.h"
@@ -110,6 +114,8 @@ class DesenhoDoCanal {
   // --- the drawing as the dimension routines see it ------------------------------------------
   // Whether the last redraw laid out the current pass's outline.
   bool contorno_tracado() const { return tracado_; }
+  // The dimension texts of the picture as last placed (screen mm), each with its own lines.
+  const std::vector<ArranjoTextos::Colocado>& textos_tela() const { return textos_tela_; }
   // The dispatch table (the program's by default).
   const TabelaCotas* tabela = &tabela_cotas();
 
@@ -143,7 +149,13 @@ class DesenhoDoCanal {
   void desenha_vista(VistaCotas v);
   void imprime_vista(platform::DrawingSurface& p, const OpcoesImpressaoDesenho& o, int margem);
   void despacha(const std::string& canal, platform::DrawingSurface& s, SaidaCotas saida, VistaCotas v, bool cotar);
+  // The trial drawing of the picture's dimensions: every line and text the routine will draw,
+  // noted in `arranjo` for the placing of the texts.
+  void ensaia(const TabelaCotas& t, const ContextoCotas& c, const std::string& canal, const CondicaoCotas& cond,
+              ArranjoTextos& arranjo);
   void desenha_eixos_picture();
+  // Those axes, in drawing mm (none at a zero zoom).
+  std::vector<std::pair<QPointF, QPointF>> eixos_picture() const;
   // The panel of the current pass as its groove view on screen fills it: the groove view's
   // outline and dimension routine run on a scratch picture, so that the profile and template
   // views and every printed sheet name the pass drawn, whatever was shown before.
@@ -162,4 +174,5 @@ class DesenhoDoCanal {
   bool tracado_ = false;
   std::vector<ChamadaSegmento> segmentos_;
   int margem_ = 0;  // of the page being printed
+  std::vector<ArranjoTextos::Colocado> textos_tela_;
 };

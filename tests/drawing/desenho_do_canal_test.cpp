@@ -36,8 +36,10 @@ struct Chamada {
 };
 std::vector<Chamada> chamadas;
 
+// The picture's trial drawing before each drawn one is not counted.
 template <FamiliaCotas F>
 void registra_chamada(ContextoCotas& c) {
+  if (c.ensaio) return;
   chamadas.push_back({F, c.vista, c.saida, c.passe, c.cotar, c.contorno.contorno_x[23], c.geometria.escala.fator,
                       c.geometria.escala.modo});
   linha(c, 1, 1, 2, 2);

@@ -127,6 +127,58 @@ bool texto_perto_de_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b, do
   return perto(tinta(c), a, b, folga);
 }
 
+double distancia_texto_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b) {
+  const Quadrilatero q = tinta(c);
+  if (dentro(q, a) || dentro(q, b)) return 0;
+  double d = 1e300;
+  for (int i = 0; i < 4; ++i) {
+    const PontoFolha p = q[i], r = q[(i + 1) % 4];
+    if (segmentos_cruzam(a, b, p, r)) return 0;
+    d = std::min({d, distancia_ponto_segmento(p, a, b), distancia_ponto_segmento(a, p, r),
+                  distancia_ponto_segmento(b, p, r)});
+  }
+  return d;
+}
+
+bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b) {
+  const double n = std::hypot(b.x - a.x, b.y - a.y);
+  if (n > 0) {
+    const PontoFolha d = vezes(menos(b, a), kProlongamento / n);
+    a = menos(a, d), b = soma(b, d);
+  }
+  return distancia_texto_segmento(c, a, b) <= kJuntoDaLinha;
+}
+
+void ArranjoTextos::linha_prevista(PontoFolha a, PontoFolha b, int item) {
+  previstas_.push_back({a, b, item});
+  com_ensaio_ = true;
+}
+
+void ArranjoTextos::texto_previsto(const CaixaTexto& c, int item) {
+  textos_previstos_.push_back({c, item});
+  com_ensaio_ = true;
+}
+
+int ArranjoTextos::abre_item() {
+  const int anterior = item_;
+  item_ = itens_++;
+  return anterior;
+}
+
+bool ArranjoTextos::livre_dos_previstos(const CaixaTexto& c, size_t indice, double vao) const {
+  const Quadrilatero q = tinta(c);
+  for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
+    if (separacao(q, tinta(textos_previstos_[i].first)) < vao) return false;
+  return true;
+}
+
+bool ArranjoTextos::junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias) const {
+  if (proprias.empty()) return true;
+  for (const Segmento& s : proprias)
+    if (junto_da_linha(c, s.a, s.b)) return true;
+  return false;
+}
+
 bool ArranjoTextos::livre(const CaixaTexto& c) const { return livre_a(c, -0.01, kFolgaContorno); }
 
 bool ArranjoTextos::livre_com_folga(const CaixaTexto& c) const { return livre_a(c, kVaoTextos, kVaoContorno); }
@@ -163,6 +215,11 @@ bool ArranjoTextos::dentro_da_area(const CaixaTexto& c) const {
 }
 
 PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
+  if (ensaio_) {
+    texto_previsto(c, item_);
+    return {0, 0};
+  }
+  if (com_ensaio_) return coloca_com_ensaio(c);
   PontoFolha escolhido{0, 0};
   if (!livre(c) || (move_de_linhas_ && !longe_das_linhas(c, 0))) {
     PontoFolha u, v;
@@ -191,6 +248,58 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;
   }
   textos_.push_back(desloca(c, escolhido));
+  return escolhido;
+}
+
+PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
+  const size_t indice = textos_.size();
+  std::vector<Segmento> proprias;
+  if (item_ >= 0)
+    for (const Segmento& s : previstas_)
+      if (s.item == item_) proprias.push_back(s);
+  auto sem_linhas = [&](const CaixaTexto& t, double folga) {
+    const Quadrilatero q = tinta(t);
+    for (const Segmento& s : previstas_)
+      if (perto(q, s.a, s.b, folga)) return false;
+    return true;
+  };
+  PontoFolha escolhido{0, 0};
+  if (!livre(c) || !livre_dos_previstos(c, indice, -0.01) || !sem_linhas(c, 0) || !junto_das_proprias(c, proprias)) {
+    PontoFolha u, v;
+    eixos(c, u, v);
+    // A text its routine put far from its own lines may have to go farther to reach them.
+    double alcance = kAlcance;
+    if (!proprias.empty()) {
+      double longe = 1e300;
+      for (const Segmento& s : proprias) longe = std::min(longe, distancia_texto_segmento(c, s.a, s.b));
+      alcance = std::max(alcance, longe + kProlongamento + c.largura + c.altura);
+    }
+    // Lines are all known here: a place across none is taken however far within reach; only
+    // without one the nearest place on a line.
+    std::optional<PontoFolha> perto_de_linha;
+    bool achou = false;
+    for (double d = kPasso; d <= alcance + 1e-9 && !achou; d += kPasso) {
+      // Round each ring about a step apart: from across the text upward, both ways round to downward.
+      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPasso / 8)));
+      for (int k = 0; k < n && !achou; ++k) {
+        const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+        const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
+        const CaixaTexto t = desloca(c, o);
+        if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos) ||
+            !junto_das_proprias(t, proprias))
+          continue;
+        if (sem_linhas(t, kVaoLinhas)) {
+          escolhido = o;
+          achou = true;
+        } else if (!perto_de_linha) {
+          perto_de_linha = o;
+        }
+      }
+    }
+    if (!achou && perto_de_linha) escolhido = *perto_de_linha;
+  }
+  textos_.push_back(desloca(c, escolhido));
+  colocados_.push_back({textos_.back(), proprias});
   return escolhido;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct PontoFolha {
@@ -40,6 +41,15 @@ std::vector<PontoFolha> tinta_texto(const CaixaTexto& c);
 bool textos_sobrepostos(const CaixaTexto& a, const CaixaTexto& b);
 // Whether the segment a-b comes nearer the inked band of the text than `folga` (or crosses it).
 bool texto_perto_de_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b, double folga);
+// The distance from the inked band of the text to the segment a-b (0 when it meets it).
+double distancia_texto_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b);
+
+// How far a text may stand from the nearest of its own dimension lines and still read as its
+// label: beside the line, or on its prolongation past an end (a radius text beyond the end of
+// its leader, a text beyond the arrowhead of a short line).
+constexpr double kJuntoDaLinha = 2.5, kProlongamento = 10;
+// Whether the text stands that near the segment a-b.
+bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b);
 
 class ArranjoTextos {
  public:
@@ -51,11 +61,29 @@ class ArranjoTextos {
 
   // A line of the groove or the template outline; a dimension, extension or leader line.
   void contorno(PontoFolha a, PontoFolha b) { contorno_.push_back({a, b}); }
-  void linha(PontoFolha a, PontoFolha b) { linhas_.push_back({a, b}); }
+  void linha(PontoFolha a, PontoFolha b) { linhas_.push_back({a, b, item_}); }
 
   // Whether a text whose strokes a line crosses moves as well (the picture, whose routines place
   // some texts on their lines and on the centre lines); on a sheet only texts and outline move it.
   void move_de_linhas(bool v) { move_de_linhas_ = v; }
+
+  // The picture is drawn twice. The trial drawing notes where every line and text will go, each
+  // with the dimension item drawing it (texts are not moved, nothing counts as printed); the
+  // drawing then places each text knowing all of them: clear of every line and of the texts
+  // around it, and beside its own item's lines.
+  //
+  // Trial: the lines and texts noted are kept as the drawing's (linhas_previstas, textos_previstos).
+  void ensaio(bool v) { ensaio_ = v; }
+  bool em_ensaio() const { return ensaio_; }
+  // A line or text the drawing will draw, from its trial; `item` is the dimension item that draws
+  // it (-1: none, as the centre lines). The texts in the order they will be placed.
+  void linha_prevista(PontoFolha a, PontoFolha b, int item = -1);
+  void texto_previsto(const CaixaTexto& c, int item);
+  // The dimension items: each opened one is numbered in turn; closing one goes back to the item
+  // around it (-1 outside every item).
+  int abre_item();
+  void fecha_item(int anterior) { item_ = anterior; }
+  int item() const { return item_; }
 
   // Where the text goes: the offset to add to its corner ({0, 0} when it stands clear, or when no
   // clear place lies near), and it is taken as printed there.
@@ -65,21 +93,42 @@ class ArranjoTextos {
 
   size_t textos() const { return textos_.size(); }
 
- private:
   struct Segmento {
     PontoFolha a, b;
+    int item = -1;
   };
+  // A text as placed, with its item's lines (the lines noted in its trial or so far).
+  struct Colocado {
+    CaixaTexto caixa;
+    std::vector<Segmento> proprias;
+  };
+  const std::vector<Colocado>& colocados() const { return colocados_; }
+  // The lines noted through linha(), with their items.
+  const std::vector<Segmento>& linhas() const { return linhas_; }
+  const std::vector<Segmento>& linhas_previstas() const { return previstas_; }
+  const std::vector<std::pair<CaixaTexto, int>>& textos_previstos() const { return textos_previstos_; }
+
+ private:
   bool livre_com_folga(const CaixaTexto& c) const;
   // Clear when it keeps at least `vao_textos` from every text and `vao_contorno` from the outline.
   bool livre_a(const CaixaTexto& c, double vao_textos, double vao_contorno) const;
   bool longe_das_linhas(const CaixaTexto& c, double folga) const;
   bool dentro_da_area(const CaixaTexto& c) const;
+  // With a trial: clear of the texts still to be placed, and near enough its own lines.
+  bool livre_dos_previstos(const CaixaTexto& c, size_t indice, double vao) const;
+  bool junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias) const;
+  PontoFolha coloca_com_ensaio(const CaixaTexto& c);
 
   std::optional<RetanguloFolha> area_;
   std::vector<RetanguloFolha> reservadas_;
   std::vector<Segmento> contorno_, linhas_;
   std::vector<CaixaTexto> textos_;
   bool move_de_linhas_ = false;
+  bool ensaio_ = false, com_ensaio_ = false;
+  int item_ = -1, itens_ = 0;
+  std::vector<Segmento> previstas_;
+  std::vector<std::pair<CaixaTexto, int>> textos_previstos_;
+  std::vector<Colocado> colocados_;
 };
 
 // Whether any part of the segment a-b lies inside the rectangle (its edges count as inside).

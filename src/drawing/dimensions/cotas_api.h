@@ -48,6 +48,9 @@ struct ContextoCotas {
   // The texts and lines drawn so far, by which a text whose place is taken is moved clear (none:
   // every text goes where its routine puts it).
   ArranjoTextos* arranjo = nullptr;
+  // The picture's trial drawing (on a surface never shown), by which the texts are placed before
+  // the drawing itself.
+  bool ensaio = false;
 
   bool tela() const { return saida == SaidaCotas::Tela; }
   double pi() const;
@@ -64,9 +67,13 @@ struct ContextoCotas {
 using RotinaCotas = void (*)(ContextoCotas&);
 
 // Runs one dimension item; a failure (exception, coordinate not finite) skips it. False when skipped.
+// The lines and texts it draws are taken as one dimension's (a text is placed beside its own lines).
 template <class F>
-bool item(ContextoCotas&, F&& desenha) noexcept {
-  return protege_item(std::forward<F>(desenha));
+bool item(ContextoCotas& c, F&& desenha) noexcept {
+  const int fora = c.arranjo ? c.arranjo->abre_item() : -1;
+  const bool feito = protege_item(std::forward<F>(desenha));
+  if (c.arranjo) c.arranjo->fecha_item(fora);
+  return feito;
 }
 
 // --- lines ---------------------------------------------------------------------------------------

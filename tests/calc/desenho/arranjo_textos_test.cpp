@@ -154,3 +154,87 @@ TEST(ArranjoTextos, ALineThroughATextMovesItWhenLinesCount) {
     EXPECT_EQ(comprimento(a.coloca(texto(40, 57))), 0);
   }
 }
+
+// With a trial drawing every line and text of the picture is known before the first text is
+// placed: a text on another dimension's line, drawn after it, moves off it, keeps clear of the
+// texts still to come and stays beside its own line; a text clear of everything but far from its
+// own line comes to it.
+TEST(ArranjoTextos, WithATrialATextMovesOffOtherLinesAndStaysBesideItsOwn) {
+  struct Caso {
+    const char* nome;
+    CaixaTexto texto;
+    bool move;
+  };
+  // Its own line: a horizontal dimension line at y = 60 (item 0). Another item's vertical
+  // extension line at x = 23 (item 1); a centre line at y = 53 (no item); a later text at 32, 55.
+  const Caso casos[] = {
+      {"clear, on its own line's side", texto(10, 56.5), false},
+      {"across the other item's line", texto(20, 56.5), true},
+      {"across the centre line", texto(10, 51.2), true},
+      {"on the later text", texto(30, 56), true},
+      {"clear but far from its own line", texto(10, 40), true},
+      {"across its own line", texto(10, 58.2), true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ArranjoTextos a;
+    a.define_area({0, 0, 200, 200});
+    a.linha_prevista({0, 60}, {60, 60}, 0);
+    a.linha_prevista({23, 45}, {23, 70}, 1);
+    a.linha_prevista({0, 53}, {100, 53});
+    const CaixaTexto depois = texto(32, 55);
+    a.texto_previsto(c.texto, 0);
+    a.texto_previsto(depois, 1);
+    ASSERT_EQ(a.abre_item(), -1);
+    const PontoFolha d = a.coloca(c.texto);
+    CaixaTexto movido = c.texto;
+    movido.canto = {c.texto.canto.x + d.x, c.texto.canto.y + d.y};
+    EXPECT_EQ(comprimento(d) > 0, c.move);
+    EXPECT_LE(distancia_texto_segmento(movido, {0, 60}, {60, 60}), kJuntoDaLinha);
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 60}, {60, 60}, 0));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {23, 45}, {23, 70}, 0));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 53}, {100, 53}, 0));
+    EXPECT_FALSE(textos_sobrepostos(movido, depois));
+    ASSERT_EQ(a.colocados().size(), 1u);
+    EXPECT_EQ(a.colocados()[0].proprias.size(), 1u);
+  }
+}
+
+// The trial itself moves nothing and notes each text with the item drawing it; items nest.
+TEST(ArranjoTextos, TheTrialNotesTextsAndLinesWithTheirItems) {
+  ArranjoTextos a;
+  a.ensaio(true);
+  a.contorno({0, 52}, {100, 52});
+  a.linha({0, 0}, {1, 1});  // outside every item
+  const int fora = a.abre_item();
+  a.linha({0, 2}, {1, 2});
+  const int dentro = a.abre_item();
+  EXPECT_EQ(comprimento(a.coloca(texto(20, 50))), 0);  // on the outline, yet not moved
+  a.fecha_item(dentro);
+  a.linha({0, 3}, {1, 3});
+  a.fecha_item(fora);
+  ASSERT_EQ(a.linhas().size(), 3u);
+  EXPECT_EQ(a.linhas()[0].item, -1);
+  EXPECT_EQ(a.linhas()[1].item, 0);
+  EXPECT_EQ(a.linhas()[2].item, 0);
+  ASSERT_EQ(a.textos_previstos().size(), 1u);
+  EXPECT_EQ(a.textos_previstos()[0].second, 1);
+  EXPECT_EQ(a.textos(), 0u);
+}
+
+TEST(ArranjoTextos, DistanceFromATextToASegment) {
+  struct Caso {
+    PontoFolha a, b;
+    double distancia;
+  };
+  // The text at 10, 50: its strokes from x 10 to 17, y 50.4875 to 52.86.
+  const Caso casos[] = {
+      {{0, 55}, {30, 55}, 55 - (50 + 0.88 * 3.25)},  // below
+      {{20, 40}, {20, 60}, 3},                        // to the right
+      {{0, 51}, {30, 51}, 0},                         // across
+      {{12, 51}, {13, 51.5}, 0},                      // inside
+      {{20, 60}, {25, 60}, std::hypot(3, 60 - (50 + 0.88 * 3.25))},  // past its corner
+  };
+  for (const Caso& c : casos)
+    EXPECT_NEAR(distancia_texto_segmento(texto(10, 50), c.a, c.b), c.distancia, 1e-9) << c.a.x << "," << c.a.y;
+}
