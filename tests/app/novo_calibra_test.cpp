@@ -481,9 +481,7 @@ TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
   // Saved: the file holds the move.
   auto lido = std::make_unique<Projeto>();
-  lido->caminho_projeto = prj.caminho_projeto;
-  abre_banco_projeto(*lido);
-  carrega_projeto(*lido);
+  le_projeto_gravado(*lido, prj.caminho_projeto);
   EXPECT_EQ(lido->dados_equip1[7][20], c1);
 }
 
