@@ -614,7 +614,7 @@ TEST_F(DatabaseTest, CompactionBesideAnotherProgramsConnection) {
       EXPECT_LT(fs::file_size(p), bytes.size()) << k.name;
     } else {
       EXPECT_THROW(platform::compact_database(p.string()), DbError) << k.name;
-      EXPECT_EQ(read_bytes(p), bytes) << k.name;
+      EXPECT_TRUE(read_bytes(p) == bytes) << k.name << ": the file was changed";
     }
     struct stat after {};
     ASSERT_EQ(::stat(p.c_str(), &after), 0);
@@ -638,7 +638,7 @@ TEST_F(DatabaseTest, CompactionBesideAnotherProgramsConnection) {
   } catch (const DbError& e) {
     EXPECT_EQ(e.kind(), DbErrorKind::InUse) << e.what();
   }
-  EXPECT_EQ(read_bytes(p), bytes);
+  EXPECT_TRUE(read_bytes(p) == bytes) << "the file was changed";
 }
 
 TEST_F(DatabaseTest, JetStatementsAreTranslated) {
@@ -912,8 +912,8 @@ TEST_F(DatabaseTest, AFileInLogModeIsTakenBackToTheJournalWhenOpened) {
   write_bytes(q, damaged);
   const std::string log = read_bytes(q.string() + "-wal");
   EXPECT_THROW(DbConnection().open(q.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram), DbError);
-  EXPECT_EQ(read_bytes(q), damaged);
-  EXPECT_EQ(read_bytes(q.string() + "-wal"), log);
+  EXPECT_TRUE(read_bytes(q) == damaged) << "the refused file was changed";
+  EXPECT_TRUE(read_bytes(q.string() + "-wal") == log) << "the refused file's log was changed";
   for (const char* side : {"", "-wal", "-shm"}) fs::remove(q.string() + side);
 
   // The sound file is opened with its log read in, and from then on stands alone.
@@ -1076,7 +1076,7 @@ TEST_F(DatabaseTest, AFileThatCannotBeWrittenIsRefusedAsSuch) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << k.name << ": status " << status;
     fs::permissions(dir_, fs::perms::all);
-    EXPECT_EQ(read_bytes(p), bytes) << k.name;
+    EXPECT_TRUE(read_bytes(p) == bytes) << k.name << ": the file was changed";
     EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"})) << k.name;
   }
   fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
