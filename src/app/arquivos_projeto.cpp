@@ -1,6 +1,7 @@
 #include "app/arquivos_projeto.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -134,7 +135,14 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
     }
     fonte->copy_to(temporario);
     const fs::file_status estado = fs::status(origem, ec);  // none when the file was deleted while open
-    if (fs::exists(estado)) fs::permissions(temporario, estado.permissions());
+    if (fs::exists(estado)) {
+      fs::permissions(temporario, estado.permissions());
+    } else {
+      // What a new file gets: read and write as the process's file-creation mask allows.
+      const mode_t mascara = ::umask(0);
+      ::umask(mascara);
+      fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
+    }
     fs::rename(temporario, alvo);
   } catch (const fs::filesystem_error& e) {
     fs::remove(temporario, ec);
