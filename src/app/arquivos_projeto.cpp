@@ -124,7 +124,7 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
   const std::string temporario(nome.data());
   try {
     // The file is read through a connection, never beside one: the open project's connection when
-    // it holds `origem` (its logged edits are moved into the file first), else one of the copy's own.
+    // it holds `origem`, else one of the copy's own.
     platform::DbConnection propria;
     platform::DbConnection* fonte = aberta;
     // (The open connection is taken by its path too: a file moved or deleted while open is still
