@@ -793,13 +793,6 @@ TEST_F(DatabaseTest, MisuseIsAnErrorNotACrash) {
 
 TEST_F(DatabaseTest, CommittedEditsSurviveAKilledProgram) {
   fs::path p = new_file();
-  std::int64_t notes_offset = 0;  // where the notes table's page starts in the file
-  {
-    DbConnection c;
-    c.open(p.string());
-    notes_offset = (c.open_rowset("select rootpage from sqlite_schema where name = 'notas'").field("rootpage").to_int() - 1) *
-                   c.open_rowset("select page_size from pragma_page_size").field("page_size").to_int();
-  }
   // A program that commits five edits and is killed before it closes the file.
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -835,7 +828,6 @@ TEST_F(DatabaseTest, CommittedEditsSurviveAKilledProgram) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(reached);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  (void)notes_offset;
   // No log: the file alone holds every committed edit (a copy of it alone has them); beside it at
   // most the journal of the edit under way.
   EXPECT_FALSE(fs::exists(p.string() + "-wal"));
