@@ -1,6 +1,7 @@
 #include "app/arquivos_projeto.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -35,6 +37,7 @@ Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const Et
   prj.dados_gerais[32].clear();
   prj.erro_abertura_projeto = false;
   prj.projeto_sem_dados = false;
+  prj.motivo_recusa.clear();
 
   abre_banco_projeto(prj);
   if (prj.erro_abertura_projeto) {
@@ -79,6 +82,10 @@ Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const Et
 void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
   std::error_code ec;
   if (fs::is_directory(caminho, ec)) throw std::runtime_error(caminho + " é uma pasta");
+  // A project another TOV has open is not deleted from under it.
+  if (platform::held_by_sole_program(caminho))
+    throw std::runtime_error("O projeto \"" + fs::path(caminho).filename().string() +
+                             "\" já está aberto em outro programa TOV.");
   if (fs::exists(fs::symlink_status(caminho, ec)) && !fs::remove(caminho, ec))
     throw std::runtime_error("não foi possível substituir " + caminho + ": " + ec.message());
 
@@ -87,7 +94,7 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
   if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
   if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
   try {
-    prj.conexao_projeto->open(caminho, platform::DbOpenMode::CreateNew);
+    prj.conexao_projeto->open(caminho, platform::DbOpenMode::CreateNew, platform::DbSharing::SoleProgram);
     platform::DbTransaction t(*prj.conexao_projeto);
     cria_tabelas_projeto(*prj.conexao_projeto);
     t.commit();
@@ -117,15 +124,25 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
   const std::string temporario(nome.data());
   try {
     // The file is read through a connection, never beside one: the open project's connection when
-    // it holds `origem` (its logged edits are moved into the file first), else one of the copy's own.
+    // it holds `origem`, else one of the copy's own.
     platform::DbConnection propria;
     platform::DbConnection* fonte = aberta;
-    if (!fonte || !fonte->is_open() || !fs::equivalent(fonte->path(), origem, ec)) {
+    // (The open connection is taken by its path too: a file moved or deleted while open is still
+    // read through it.)
+    if (!fonte || !fonte->is_open() || (fonte->path() != origem && !fs::equivalent(fonte->path(), origem, ec))) {
       propria.open(origem);
       fonte = &propria;
     }
     fonte->copy_to(temporario);
-    fs::permissions(temporario, fs::status(origem).permissions());
+    const fs::file_status estado = fs::status(origem, ec);  // none when the file was deleted while open
+    if (fs::exists(estado)) {
+      fs::permissions(temporario, estado.permissions());
+    } else {
+      // What a new file gets: read and write as the process's file-creation mask allows.
+      const mode_t mascara = ::umask(0);
+      ::umask(mascara);
+      fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
+    }
     fs::rename(temporario, alvo);
   } catch (const fs::filesystem_error& e) {
     fs::remove(temporario, ec);
@@ -134,6 +151,26 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
     fs::remove(temporario, ec);
     throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.what()));
   }
+}
+
+void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
+  auto conexao = std::make_unique<platform::DbConnection>();
+  const bool falhou = prj.gravacao_falhou;
+  try {
+    conexao->open(copia, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+    std::swap(prj.conexao_projeto, conexao);
+    try {
+      grava_projeto(prj);
+    } catch (...) {
+      std::swap(prj.conexao_projeto, conexao);
+      throw;
+    }
+    std::swap(prj.conexao_projeto, conexao);
+  } catch (const std::exception& e) {
+    prj.gravacao_falhou = falhou;
+    throw std::runtime_error("não foi possível gravar o projeto na cópia: " + std::string(e.what()));
+  }
+  prj.gravacao_falhou = falhou;  // the project's own file still lacks it
 }
 
 namespace {

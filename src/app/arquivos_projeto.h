@@ -56,10 +56,15 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
 // Copies the project file to `destino`, replacing a file of that name: the copy is written beside
 // the target under a unique name and then renamed over it, so the target is always whole. Copying a
 // file onto itself does nothing. The file is read through `aberta`, the connection holding `origem`
-// open, if any (its logged edits are moved into the file before the copy), else through a
+// open, if any (also when the file was moved or deleted while open), else through a
 // connection of its own. Raises std::runtime_error when the copy cannot be made.
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
+
+// Writes the project as it is in memory into the project file `copia` (a duplicate of its file), so
+// that a copy made after a failed save holds what is on screen. The project's own file and
+// connection stay as they were. Raises std::runtime_error when it cannot.
+void grava_projeto_na_copia(Projeto& prj, const std::string& copia);
 
 // --- Example projects -------------------------------------------------------------------------------
 

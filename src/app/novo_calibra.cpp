@@ -305,6 +305,12 @@ void novo_calibra::define_titulo_modo(int texto) {
 // Toolbar and menu commands
 
 void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) {
+  // A save that failed on the way is said as such.
+  if (projeto().gravacao_falhou && dynamic_cast<const platform::DbError*>(&e)) {
+    interacao_->mensagem(this, qs(mensagem_falha_gravacao(projeto().caminho_projeto, e)), tx(452),
+                         InteracaoUsuario::Icone::Critico);
+    return;
+  }
   interacao_->mensagem(this, prefixo + qs(e.what()), QString(), InteracaoUsuario::Icone::Critico);
 }
 
@@ -780,7 +786,16 @@ void novo_calibra::volta_modo_tecnico() {
 void novo_calibra::notifica(const Evento& evento) {
   if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
     // The window's own report: it stays when the view goes.
-    if (r->ciclo.erro_gravacao) statusBar()->showMessage(qs(*r->ciclo.erro_gravacao));
+    if (r->ciclo.erro_gravacao) {
+      statusBar()->showMessage(qs(*r->ciclo.erro_gravacao));
+      // Said once in a box too, the first time saves fail, so that it is not missed.
+      if (!falha_gravacao_avisada_) {
+        falha_gravacao_avisada_ = true;
+        interacao_->mensagem(this, qs(*r->ciclo.erro_gravacao), tx(452), InteracaoUsuario::Icone::Critico);
+      }
+    } else {
+      falha_gravacao_avisada_ = false;
+    }
     if (r->ciclo.atualiza_vista) atualiza_vista_atual();
   }
   // By index: a mode may register another while it reacts.

@@ -326,6 +326,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   std::array<QAction*, 32> numeros_botoes_{};
   bool permite_modo_aco_ = true;
   bool saindo_ = false;
+  bool falha_gravacao_avisada_ = false;  // the box of a failed save was shown; saves have failed since
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;
   QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next

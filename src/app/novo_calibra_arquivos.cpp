@@ -78,6 +78,15 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     calcula_laminador(p, {.modo_velocidade = estado_.modo_velocidade_ativo});
   };
 
+  // The open project's own file opened again: this program lets go of it first, as it holds the file
+  // as its sole program.
+  {
+    Projeto& atual = projeto();
+    std::error_code ec;
+    if (conexao_aberta(atual) && std::filesystem::equivalent(atual.caminho_projeto, caminho, ec))
+      atual.conexao_projeto->close();
+  }
+
   Abertura a;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
@@ -91,7 +100,9 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   QApplication::restoreOverrideCursor();
   if (!a.esquema_lido) interacao_->mensagem(this, tx(451), tx(452), InteracaoUsuario::Icone::Informacao);
   if (a.resultado == ResultadoAbertura::FormatoInvalido) {
-    interacao_->mensagem(this, tx(706), tx(452), InteracaoUsuario::Icone::Informacao);
+    // A project that cannot be opened for writing is said so, not taken for a foreign file.
+    const QString texto = novo->motivo_recusa.empty() ? tx(706) : qs(novo->motivo_recusa);
+    interacao_->mensagem(this, texto, tx(452), InteracaoUsuario::Icone::Informacao);
     return;
   }
 
@@ -195,7 +206,10 @@ void novo_calibra::mnu_duplicar_Click() {
   if (escolhido.isEmpty()) return;
   ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
   try {
-    duplica_arquivo_projeto(prj.caminho_projeto, nome_com_extensao(ss(escolhido)), prj.conexao_projeto.get());
+    const std::string destino = nome_com_extensao(ss(escolhido));
+    duplica_arquivo_projeto(prj.caminho_projeto, destino, prj.conexao_projeto.get());
+    // After a failed save the file lacks what is on screen: the copy gets it.
+    if (prj.gravacao_falhou) grava_projeto_na_copia(projeto(), destino);
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
   }

@@ -91,7 +91,7 @@ ResultadoCiclo grava_e_recalcula(Projeto& prj) {
   try {
     grava_projeto(prj);
   } catch (const std::exception& e) {
-    r.erro_gravacao = e.what();
+    r.erro_gravacao = mensagem_falha_gravacao(prj.caminho_projeto, e);
   }
   calcula_laminador(prj);
   return r;

@@ -597,18 +597,19 @@ void abre_banco_projeto(Projeto& prj) {
   DbConnection& db = *prj.conexao_projeto;
   if (db.is_open()) db.close();
   try {
-    db.open(prj.caminho_projeto, platform::DbOpenMode::Existing);
+    db.open(prj.caminho_projeto, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     DbRowSet rs = db.open_rowset("select * from geral");
     if (rs.record_count() > 0) return;
     prj.projeto_sem_dados = true;
     prj.mensagem_abertura = kTextoSemDados;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     try {
       if (db.is_open()) db.close();
     } catch (...) {
     }
     prj.erro_abertura_projeto = true;
     prj.mensagem_abertura = kTextoFormatoInvalido;
+    prj.motivo_recusa = motivo_recusa_abertura(prj.caminho_projeto, e);
   }
 }
 
@@ -677,8 +678,9 @@ void carrega_projeto(Projeto& prj) {
 // -------------------------------------------------------------------------------------------------
 // Saving.
 
-void grava_projeto(Projeto& prj) {
-  if (prj.caminho_projeto.empty()) return;
+namespace {
+
+void grava_tabelas(Projeto& prj) {
   if (!prj.conexao_projeto || !prj.conexao_projeto->is_open()) throw ErroProjeto("o arquivo do projeto não está aberto");
   DbConnection& db = *prj.conexao_projeto;
   const int d = prj.deslocamento_idioma;
@@ -811,4 +813,63 @@ void grava_projeto(Projeto& prj) {
     for (int r = 1; r <= kMaxPasses; ++r)
       for (int c = 1; c <= kColunasPasse; ++c)
         if ((*t)[r][c].empty()) (*t)[r][c] = "0";
+}
+
+// The file's name for the messages, in quotes.
+std::string nome_entre_aspas(const std::string& caminho) {
+  const std::string nome = nome_arquivo_do_caminho(caminho);
+  return "\"" + (nome.empty() ? caminho : nome) + "\"";
+}
+
+}  // namespace
+
+void grava_projeto(Projeto& prj) {
+  if (prj.caminho_projeto.empty()) return;
+  try {
+    grava_tabelas(prj);
+  } catch (...) {
+    prj.gravacao_falhou = true;
+    throw;
+  }
+  prj.gravacao_falhou = false;
+}
+
+std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha) {
+  const std::string nome = nome_entre_aspas(caminho);
+  std::string motivo;
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  switch (e ? e->kind() : platform::DbErrorKind::Other) {
+    case platform::DbErrorKind::Moved:
+      motivo = "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
+      break;
+    case platform::DbErrorKind::ReadOnly:
+    case platform::DbErrorKind::CannotOpen:
+      motivo = "o arquivo " + nome + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão).";
+      break;
+    case platform::DbErrorKind::DiskFull:
+      motivo = "o disco está cheio.";
+      break;
+    default:
+      motivo = falha.what();
+      if (!motivo.empty() && motivo.back() != '.') motivo += '.';
+      break;
+  }
+  return "O projeto não pôde ser gravado: " + motivo +
+         " A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.";
+}
+
+std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha) {
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  if (!e) return {};
+  const std::string nome = nome_entre_aspas(caminho);
+  switch (e->kind()) {
+    case platform::DbErrorKind::InUse:
+      return "O projeto " + nome + " já está aberto em outro programa TOV.";
+    case platform::DbErrorKind::ReadOnly:
+      return "O projeto " + nome +
+             " não pode ser gravado: o arquivo ou a sua pasta é somente para leitura. Copie-o para uma pasta em que "
+             "se possa gravar, ou mude as suas permissões, e abra-o de novo.";
+    default:
+      return {};
+  }
 }

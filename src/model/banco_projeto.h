@@ -43,6 +43,8 @@ void cria_tabela_blocos(platform::DbConnection& db);
 // or has no table geral (the connection is then left closed); sets projeto_sem_dados and
 // mensagem_abertura = kTextoSemDados when geral has no row (the connection stays open). Never
 // clears the flags. An empty path does nothing.
+// The connection is the project's sole program (platform::DbSharing::SoleProgram): a file another
+// TOV has open, or one that cannot be written, is refused with motivo_recusa saying so.
 void abre_banco_projeto(Projeto& prj);
 
 // Clears the project, reads every project table of the open file, converts what it reads to the
@@ -59,7 +61,17 @@ void carrega_projeto(Projeto& prj);
 // Deletes every row of the twelve project tables and writes them again from memory, in one
 // transaction; empty groove cells become "0" in memory. An empty path does nothing. A failure
 // raises and leaves the file as it was.
+// Sets gravacao_falhou when it fails, clears it when it succeeds.
 void grava_projeto(Projeto& prj);
+
+// The message of a failed save of the project at `caminho` (what `falha`, a save's exception,
+// says), in Portuguese: why, and that the edit stays on screen and can be kept with Arquivo >
+// Duplicar.
+std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha);
+
+// Why a project file cannot be opened for writing, in Portuguese, for a DbError of kind InUse or
+// ReadOnly; empty for any other failure.
+std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha);
 
 // Closes the project: clears it, empties the path and closes the connection.
 void fecha_projeto(Projeto& prj);

@@ -206,6 +206,12 @@ struct Projeto {
   bool erro_abertura_projeto = false;
   bool projeto_sem_dados = false;
   int mensagem_abertura = 0;
+  // Set with erro_abertura_projeto when the file is a project that cannot be opened for writing
+  // (another TOV has it open, or it cannot be written): the sentence the window shows in place of
+  // text 706.
+  std::string motivo_recusa;
+  // The last save of the project failed: what is on screen is not in the file.
+  bool gravacao_falhou = false;
 
   // Row of the parked tables that the last park copy used.
   int indice_passe_auxiliar = 0;

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,26 +178,21 @@ std::int64_t DbValue::to_int() const {
 
 void DbConnection::Impl::close() {
   forget_schema();
-  if (!db) return;
+  if (!db) {
+    release_lock();
+    return;
+  }
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(db);
   db = nullptr;
   depth = 0;
-  wal = false;
+  release_lock();
 }
 
-void DbConnection::Impl::use_wal() {
-  if (wal || !sqlite3_get_autocommit(db)) return;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &st, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(st);
-    return;
-  }
-  if (sqlite3_step(st) == SQLITE_ROW) {
-    const unsigned char* mode = sqlite3_column_text(st, 0);
-    wal = mode && iequals(reinterpret_cast<const char*>(mode), "wal");
-  }
-  sqlite3_finalize(st);
+void DbConnection::Impl::release_lock() {
+  if (lock_fd < 0) return;
+  ::close(lock_fd);  // the lock goes with the descriptor
+  lock_fd = -1;
 }
 
 void DbConnection::Impl::forget_schema() {
@@ -216,8 +212,15 @@ DbError DbConnection::Impl::error(const std::string& context) const {
   const int primary = code & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
     kind = DbErrorKind::NotADatabase;
-  } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
-             primary == SQLITE_PERM || primary == SQLITE_READONLY) {
+  } else if (code == SQLITE_READONLY_DBMOVED) {
+    kind = DbErrorKind::Moved;
+    msg = "the file was moved, renamed or deleted while open";
+  } else if (primary == SQLITE_READONLY || primary == SQLITE_PERM || code == SQLITE_IOERR_DELETE ||
+             code == SQLITE_CANTOPEN_ISDIR) {
+    kind = DbErrorKind::ReadOnly;
+  } else if (primary == SQLITE_FULL) {
+    kind = DbErrorKind::DiskFull;
+  } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN) {
     kind = DbErrorKind::CannotOpen;
   } else if (code == SQLITE_CONSTRAINT_CHECK) {
     static const std::string width = "CHECK constraint failed: tov_width_";
@@ -606,22 +609,70 @@ void configure_library() {
 
 }  // namespace
 
-void DbConnection::open(const std::string& path, DbOpenMode mode) {
+namespace {
+
+// The folder a path lies in.
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing sharing) {
   close();
   bool created = false;
   bool had_log = false;
+  int lock_fd = -1;
+  struct stat file {};
   if (mode == DbOpenMode::Existing) {
-    check_regular_file(path);
-    // A log left by a program that ended without closing the file holds committed changes: the
-    // engine reads them in; a file refused here keeps its log as it was.
+    file = check_regular_file(path);
+    // A log left by a program that ended without closing a file in write-ahead-log mode holds
+    // committed changes: the engine reads them in; a file refused here keeps its log as it was.
     struct stat st {};
     had_log = ::stat((path + "-wal").c_str(), &st) == 0;
+    if (sharing == DbSharing::SoleProgram) {
+      // Opened before the engine's descriptor and closed after it, so that closing it never drops
+      // the engine's own locks.
+      lock_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+      if (lock_fd < 0)
+        throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+    }
   } else {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
+    lock_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (lock_fd < 0)
       throw DbError(DbErrorKind::CannotOpen, "cannot create " + path + ": " + std::strerror(errno));
-    ::close(fd);
     created = true;
+    ::fstat(lock_fd, &file);
+    if (sharing != DbSharing::SoleProgram) {
+      ::close(lock_fd);
+      lock_fd = -1;
+    }
+  }
+  impl_->lock_fd = lock_fd;
+  impl_->device = file.st_dev;
+  impl_->inode = file.st_ino;
+  // Until the engine's connection is open, a failure gives the lock up (and a file made here is
+  // removed).
+  auto give_up = [&] {
+    impl_->release_lock();
+    if (created) ::unlink(path.c_str());
+  };
+  if (lock_fd >= 0 && ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    give_up();
+    if (err == EWOULDBLOCK)
+      throw DbError(DbErrorKind::InUse, path + " is open in another program");
+    throw DbError(DbErrorKind::CannotOpen, "cannot lock " + path + ": " + std::strerror(err));
+  }
+  if (sharing == DbSharing::SoleProgram && mode == DbOpenMode::Existing) {
+    // A file that cannot be written, or whose folder cannot hold the journal of a save.
+    if (::access(path.c_str(), W_OK) != 0 || ::access(folder_of(path).c_str(), W_OK | X_OK) != 0) {
+      const int err = errno;
+      give_up();
+      throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err));
+    }
   }
   // A relative name is given as ./name, so that no name is ever read as a "file:" URI.
   const std::string name = (path.empty() || path.front() == '/') ? path : "./" + path;
@@ -632,7 +683,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
   if (rc != SQLITE_OK || !db) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
-    if (created) ::unlink(path.c_str());
+    give_up();
     throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + msg);
   }
   configure(db);
@@ -645,12 +696,24 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
     // Every commit waits for the disk: an edit once saved survives a power cut.
     impl_->exec("PRAGMA synchronous = FULL");
     if (created) {
-      // Writes the database header, so the new file is a database even before its first table;
-      // only then the log mode, so the file never holds its first page in the log alone.
+      // Writes the database header, so the new file is a database even before its first table.
       impl_->exec("PRAGMA user_version = 0");
-      impl_->use_wal();
     } else {
       impl_->check_file(path);
+    }
+    // The rollback journal: a file in write-ahead-log mode has its log copied in and removed, and
+    // goes back to the rollback journal (a change of two bytes of its header). It cannot while
+    // another program holds it open in that mode.
+    std::string journal;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+      journal = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (!iequals(journal, "delete")) {
+      if (sqlite3_db_readonly(db, "main") == 1)
+        throw DbError(DbErrorKind::ReadOnly, "cannot write " + path);
+      throw DbError(DbErrorKind::InUse, path + " is in use by another program");
     }
   } catch (const DbError& e) {
     // A refused file is left as it was: a log found beside it is neither copied in nor removed.
@@ -663,21 +726,19 @@ void DbConnection::open(const std::string& path, DbOpenMode mode) {
   alive_ = std::make_shared<int>(0);
 }
 
+void DbConnection::check_in_place() const {
+  impl_->handle();
+  struct stat now {};
+  if (::stat(path_.c_str(), &now) != 0 || now.st_dev != impl_->device || now.st_ino != impl_->inode)
+    throw DbError(DbErrorKind::Moved, path_ + " was moved, renamed or deleted while open");
+}
+
 void DbConnection::execute(const std::string& sql, const DbParams& params) {
   impl_->handle();
   std::string_view body = trim(sql);
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
   const std::string first = lower(body.substr(0, end));
-  // A write that ends without an error outside a transaction is committed: switch the mode then.
-  struct AfterWrite {
-    Impl* impl;
-    bool writes;
-    int exceptions = std::uncaught_exceptions();
-    ~AfterWrite() {
-      if (writes && std::uncaught_exceptions() == exceptions) impl->wrote();
-    }
-  } after_write{impl_.get(), first != "select"};
   if (impl_->jet_statement(sql, params)) return;
   if (first == "begin" || first == "commit" || first == "end" || first == "rollback" || first == "savepoint" ||
       first == "release")
@@ -738,20 +799,17 @@ void DbConnection::append_row(const std::string& table,
                               const std::vector<std::pair<std::string, DbValue>>& values) {
   impl_->handle();
   impl_->append(table, values);
-  impl_->wrote();
 }
 
 void DbConnection::replace_rows(const std::string& table, const std::vector<DbRow>& rows) {
   impl_->handle();
   impl_->replace_rows(table, rows);
-  impl_->wrote();
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {
   std::vector<DbValue> stored;
   impl_->handle();
   impl_->append(rs.table_, values, &stored);
-  impl_->wrote();
   // The row joins the set in the set's column order.
   TableInfo& t = impl_->table(rs.table_);
   std::vector<DbValue> row(rs.columns_.size());
@@ -812,8 +870,10 @@ void DbConnection::begin() {
     impl_->depth = 0;
     impl_->forget_schema();
   }
-  if (impl_->depth == 0)
+  if (impl_->depth == 0) {
+    check_in_place();
     impl_->exec("BEGIN IMMEDIATE");
+  }
   else
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));
   ++impl_->depth;
@@ -832,7 +892,6 @@ void DbConnection::commit() {
   else
     impl_->exec("RELEASE tov_level_" + std::to_string(impl_->depth));
   --impl_->depth;
-  if (impl_->depth == 0) impl_->wrote();
 }
 
 void DbConnection::rollback() {
@@ -856,16 +915,6 @@ void DbConnection::rollback() {
 
 bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_autocommit(impl_->db); }
 
-void DbConnection::checkpoint() {
-  sqlite3* db = impl_->handle();
-  if (!sqlite3_get_autocommit(db)) throw DbError("the log cannot be copied into the file inside a transaction");
-  int in_log = 0;
-  int copied = 0;
-  if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, &in_log, &copied) != SQLITE_OK)
-    impl_->fail("copying the log into " + path_);
-  if (copied < in_log) throw DbError(DbErrorKind::CannotOpen, "the log of " + path_ + " is in use by another connection");
-}
-
 void DbConnection::copy_to(const std::string& target) {
   sqlite3* db = impl_->handle();
   // The file itself is never the target: it would be emptied, and its descriptor closed.
@@ -873,7 +922,6 @@ void DbConnection::copy_to(const std::string& target) {
   if (::stat(path_.c_str(), &own) == 0 && ::stat(target.c_str(), &other) == 0 && own.st_dev == other.st_dev &&
       own.st_ino == other.st_ino)
     throw DbError(DbErrorKind::CannotOpen, "cannot copy " + path_ + " onto itself");
-  checkpoint();
   // A read transaction keeps other writers from changing the file while it is copied.
   impl_->exec("BEGIN");
   struct EndRead {
@@ -997,50 +1045,20 @@ void DbRowSet::close() {
 // ---- Compaction --------------------------------------------------------------------------------
 
 void compact_database(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path real = fs::canonical(path, ec);
-  if (ec) throw DbError(DbErrorKind::CannotOpen, "cannot compact " + path + ": " + ec.message());
-  struct stat st {};
-  if (::stat(real.c_str(), &st) != 0)
-    throw DbError(DbErrorKind::CannotOpen, "cannot compact " + path + ": " + std::strerror(errno));
+  // In place, under the engine's exclusive lock (VACUUM takes it, or fails when another connection
+  // reads the file): the file is never replaced, so a connection another program holds on it stays
+  // on the file, and a compaction cut short is rolled back from its journal.
+  DbConnection c;
+  c.open(path, DbOpenMode::Existing, DbSharing::SoleProgram);
+  c.execute("VACUUM");
+}
 
-  std::string tmpl = (real.parent_path() / ("." + real.filename().string() + ".compact-XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) throw DbError(DbErrorKind::CannotOpen, "cannot compact " + path + ": " + std::strerror(errno));
-  const std::string tmp(name.data());
-  ::fchmod(fd, st.st_mode & 07777);
+bool held_by_sole_program(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(fd);
-  try {
-    {
-      DbConnection source;
-      source.open(real.string());
-      source.execute("VACUUM INTO ?1", {DbValue(tmp)});
-    }
-    // The copy must be whole on disk before it takes the file's place.
-    int tfd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (tfd < 0 || ::fsync(tfd) != 0) {
-      if (tfd >= 0) ::close(tfd);
-      throw DbError("cannot write the compacted copy of " + path);
-    }
-    ::close(tfd);
-    {
-      DbConnection check;
-      check.open(tmp);
-    }
-    if (::rename(tmp.c_str(), real.c_str()) != 0)
-      throw DbError("cannot replace " + path + ": " + std::strerror(errno));
-    int dfd = ::open(real.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
-    }
-  } catch (...) {
-    ::unlink(tmp.c_str());
-    throw;
-  }
+  return held;
 }
 
 }  // namespace platform

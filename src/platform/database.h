@@ -12,10 +12,12 @@
 //   lacks, damaged pages, or a table whose own CHECK constraints refuse values this layer writes
 //   is refused. Opening never creates, writes or leaves a journal behind a file that could not be
 //   opened. Texts are read as UTF-8 whatever encoding the file was made in.
-// - Every commit is durable at once with one sync of the disk: files are written through SQLite's
-//   write-ahead log (the mode is set on the first write and kept in the file). The last connection
-//   to close copies the log into the file and removes it, so a closed file stands alone; a log left
-//   by a program that was killed is read in on the next open.
+// - Every commit is durable at once and, once it returns, the file alone holds every committed
+//   change: files are written through SQLite's rollback journal (synchronous FULL), which lives
+//   beside the file only while a transaction writes and is removed when it commits, so a copy of
+//   the file taken between commits is whole, and nothing beside it matters if a lock is lost. A file
+//   found in write-ahead-log mode (made elsewhere, or by an older version) has its log read in and is
+//   turned back to the rollback journal when it is opened; a refused file keeps its log.
 // - Every value goes in as a bound parameter; `execute` runs exactly one statement, and
 //   transactions go through begin/commit/rollback (or DbTransaction), not through SQL text.
 // - A connection (and its row sets) is used by one thread at a time.
@@ -37,6 +39,10 @@ enum class DbErrorKind {
   CannotOpen,     // the file is missing, unreadable or exists already (CreateNew)
   NotADatabase,   // not a SQLite database, damaged, or carrying triggers, views or virtual tables
   ValueRejected,  // a text longer than its column, or a non-whole number for an integer column
+  InUse,          // another program holds the file open as the sole program (see DbSharing)
+  ReadOnly,       // the file or its folder cannot be written
+  Moved,          // the file was moved, renamed or deleted while open
+  DiskFull,       // the disk (or the user's quota) is full
 };
 
 struct DbError : std::runtime_error {
@@ -134,6 +140,15 @@ class DbRowSet {
 
 enum class DbOpenMode { Existing, CreateNew };
 
+// Shared: any number of connections, in this and other programs. SoleProgram: the connection holds
+// a lock on the file for as long as it is open, so that a second SoleProgram open of the same file,
+// by this or another process, is refused (DbErrorKind::InUse); the lock belongs to a descriptor of
+// its own (flock), so descriptors of the file opened and closed elsewhere in the process do not drop
+// it, and it goes when the connection closes or the process ends. Shared connections are not
+// affected by it. A SoleProgram open also refuses a file or folder that cannot be written
+// (DbErrorKind::ReadOnly).
+enum class DbSharing { Shared, SoleProgram };
+
 class DbConnection {
  public:
   DbConnection();
@@ -145,7 +160,8 @@ class DbConnection {
   // triggers, views or unknown collations, whose tables take every value this layer writes ("not a
   // project" otherwise, as DbError); it is checked page by page before anything is written. CreateNew: creates an empty database file (replacing
   // none: the file must not exist).
-  void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing);
+  void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing,
+            DbSharing sharing = DbSharing::Shared);
   bool is_open() const;
   void close();
   const std::string& path() const { return path_; }
@@ -175,21 +191,21 @@ class DbConnection {
   bool accepts(const std::string& table, const std::string& column, const DbValue& value);
 
   // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
-  // rollback undoes only what was done since its begin.
+  // rollback undoes only what was done since its begin. The outermost begin first checks that the
+  // path still names the file that was opened (DbErrorKind::Moved otherwise), so that a save never
+  // goes unseen into a file that was renamed or deleted.
   void begin();
   void commit();
   void rollback();
   bool in_transaction() const;
 
-  // Copies every committed change from the log into the file itself, so that the file alone
-  // holds them: for a copy of the file made while it is open. A DbError when it cannot (inside a
-  // transaction, or another connection reading an older state).
-  void checkpoint();
+  // DbErrorKind::Moved when the path no longer names the file this connection opened (moved,
+  // renamed, deleted, or another file put in its place).
+  void check_in_place() const;
 
-  // Writes the file, with every committed change copied in first (as checkpoint does), byte for
-  // byte into `target` (created, or emptied when it exists), reading it through this connection:
-  // a descriptor of the file opened and closed beside an open connection would drop the locks that
-  // keep its log in place. A DbError when it cannot.
+  // Writes the file byte for byte into `target` (created, or emptied when it exists), reading it
+  // through this connection's own handle (so also a file renamed or deleted while open), under a
+  // read transaction so that no writer changes it meanwhile. A DbError when it cannot.
   void copy_to(const std::string& target);
 
  private:
@@ -216,9 +232,14 @@ class DbTransaction {
   bool done_ = false;
 };
 
-// Compacts a closed database file into a fresh copy beside it (unique temporary name) and
-// replaces the file atomically. On failure (DbError) the file is left as it was. The file is
-// checked as `open` checks it. Row order is kept.
+// Compacts a closed database file in place (SQLite's VACUUM, through the rollback journal), so the
+// file is never replaced by another and a crash leaves it whole. The file is opened as the sole
+// program (as open checks it); when another program holds it open as such, or another connection
+// is reading it, nothing is done and a DbError says why. Row order is kept; nothing is left beside
+// the file.
 void compact_database(const std::string& path);
+
+// Whether a connection (of this or another process) holds the file open as its sole program.
+bool held_by_sole_program(const std::string& path);
 
 }  // namespace platform

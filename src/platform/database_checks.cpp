@@ -22,11 +22,12 @@ using namespace db_interno;
 
 namespace db_interno {
 
-void check_regular_file(const std::string& path) {
+struct stat check_regular_file(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
   if (!S_ISREG(st.st_mode)) throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file");
+  return st;
 }
 
 sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -128,12 +130,13 @@ struct TableInfo {
   sqlite3_stmt* select = nullptr;  // rowid and every visible column, in rowid order
 };
 
-// A project file is never opened and closed beside the engine: POSIX record locks belong to the
-// process and the file, and closing any descriptor of the file drops every lock the process holds on
-// it, so that another program takes itself for the file's last user, copies the log in and deletes
-// it while this process still writes to it. So a file is looked at in these two steps only.
-// Before the engine opens it: the path names a regular file (looked up without opening it).
-void check_regular_file(const std::string& path);
+// A file is not opened and closed beside the engine: POSIX record locks belong to the process and
+// the file, and closing any descriptor of the file drops every lock the process holds on it. (The
+// sole-program lock's descriptor is opened before the engine's and closed after it.) So a file is
+// looked at in these two steps only.
+// Before the engine opens it: the path names a regular file (looked up without opening it); gives
+// its status.
+struct stat check_regular_file(const std::string& path);
 // The engine's own handle of the main file of `db` and the file's size; nullptr when it cannot be
 // had. Reading through it opens no other descriptor of the file.
 sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size);
@@ -153,7 +156,9 @@ struct DbConnection::Impl {
 
   sqlite3* db = nullptr;
   int depth = 0;  // nesting of begin()
-  bool wal = false;  // the file is known to be in write-ahead log mode
+  int lock_fd = -1;  // the descriptor holding the sole-program lock, or -1
+  dev_t device = 0;  // the file opened, to notice it moved
+  ino_t inode = 0;
   std::string missing_collation;  // the last collation a statement asked for and the engine lacks
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   db_interno::NoCaseMap<TableInfo> tables;  // by name
@@ -161,21 +166,10 @@ struct DbConnection::Impl {
 
   ~Impl() { close(); }
 
+  // Closes the engine's connection, then (so that no lock of the engine is dropped while it is open)
+  // the lock's descriptor.
   void close();
-
-  // Commits go through a write-ahead log: one sync of the log per commit, where the rollback
-  // journal syncs the journal, the file and the folder. The mode is kept in the file's header; the
-  // last connection to close copies the log into the file and removes it (and its index), so a
-  // closed file stands alone. A file is switched only after its first committed write, so that
-  // opening and reading a file, or a write that is rolled back (a file refused while it is being
-  // opened), never changes it. When the switch cannot be made (a read-only file, another connection
-  // in a transaction) the next writes go on in the old mode.
-  void use_wal();
-
-  // After a write outside any transaction: it is committed, so the file may switch its mode.
-  void wrote() {
-    if (sqlite3_get_autocommit(db)) use_wal();
-  }
+  void release_lock();
 
   void forget_schema();
 

@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +24,7 @@
 
 #include "janela_principal_teste.h"
 #include "calc/calculo.h"
+#include "calc/edicao_grade.h"
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
@@ -22,6 +32,7 @@
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 #include "support/outro_programa.h"
+#include "support/pasta_programa.h"
 
 namespace {
 
@@ -130,6 +141,46 @@ void espera_gaiolas_nos_seus_passes(const Projeto& prj, const std::string& caso)
       }
     }
   }
+}
+
+// What the program's file dialogs do to the files of a folder they show: Qt's file-system model
+// lists it and its icon provider guesses each file's type, opening and closing the file; an open
+// dialog, shown on the folder, does the same.
+void percorre_pasta_como_os_dialogos(const std::string& pasta) {
+  QMimeDatabase tipos;
+  QFileIconProvider icones;
+  for (const QFileInfo& f : QDir(QString::fromStdString(pasta)).entryInfoList(QDir::Files | QDir::Hidden)) {
+    tipos.mimeTypeForFile(f);
+    icones.type(f);
+  }
+  QFileSystemModel modelo;
+  modelo.setIconProvider(&icones);
+  const QModelIndex raiz = modelo.setRootPath(QString::fromStdString(pasta));
+  QFileDialog dialogo(nullptr, QStringLiteral("Abrir"), QString::fromStdString(pasta), QStringLiteral("Arquivos TOV (*.tov)"));
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.show();
+  QElapsedTimer relogio;
+  relogio.start();
+  while (relogio.elapsed() < 1500) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < modelo.rowCount(raiz); ++i) modelo.data(modelo.index(i, 2, raiz));  // the type column
+  }
+  dialogo.reject();
+}
+
+// The first value of a query run on a file with SQLite directly ("" for no row).
+std::string valor_cru(const std::string& caminho, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string r;
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+        sqlite3_column_text(st, 0))
+      r = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return r;
 }
 
 }  // namespace
@@ -309,17 +360,21 @@ TEST(AbreArquivoProjeto, TrensForaDeOrdemAbremComSuasGaiolasEChaves) {
   EXPECT_EQ(linhas(caminho, "idpasse"), kPassesRoladosExemplo + 1);
 }
 
-// While a project is open, another program reads its file and ends. The program's hold on the file
-// must keep that reader from taking itself for the file's last user: the log and its index stay,
-// and an edit saved afterwards survives the program ending without closing the file (a crash).
-TEST(AbreArquivoProjeto, LeituraPorOutroProgramaNaoTiraOLogDoProjetoAberto) {
+// While a project is open, the program's file dialogs list its folder (guessing each file's type
+// opens and closes the file, which drops the process's record locks on it), and then another program
+// reads the file and ends. An edit saved afterwards survives the program ending without closing the
+// file (a crash), and nothing is left beside the file.
+TEST(AbreArquivoProjeto, DialogosEOutroProgramaNaoTiramAsEdicoesDoProjetoAberto) {
   PastaTemporaria pasta;
   const std::string caminho = arquivo_exemplo(pasta);
+  escreve_arquivo(pasta.arquivo("outro.txt"), "um arquivo qualquer na mesma pasta");
   Projeto* prj = nullptr;  // the program's, in its own process, which ends without freeing it
   ProgramaEmOutroProcesso programa(
       [&] {
         prj = new Projeto();
-        return abre_arquivo_projeto(*prj, caminho, etapas()).resultado == ResultadoAbertura::Aberto;
+        if (abre_arquivo_projeto(*prj, caminho, etapas()).resultado != ResultadoAbertura::Aberto) return false;
+        percorre_pasta_como_os_dialogos(pasta.caminho());
+        return true;
       },
       [&] {
         prj->nome_laminador = "Editado depois da leitura";
@@ -328,12 +383,132 @@ TEST(AbreArquivoProjeto, LeituraPorOutroProgramaNaoTiraOLogDoProjetoAberto) {
       });
   ASSERT_TRUE(programa.pronto());
   EXPECT_EQ(status_de_saida(outro_programa_le(caminho)), 0);
-  EXPECT_TRUE(std::filesystem::exists(caminho + "-wal")) << "the open project's log was removed";
-  EXPECT_TRUE(std::filesystem::exists(caminho + "-shm")) << "the open project's log index was removed";
   EXPECT_TRUE(programa.continua());
   EXPECT_EQ(programa.termina(), 0);
+  for (const char* lado : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(caminho + lado)) << lado;
+  EXPECT_EQ(valor_cru(caminho, "PRAGMA integrity_check"), "ok");
 
   auto aberto = std::make_unique<Projeto>();
   ASSERT_EQ(abre_arquivo_projeto(*aberto, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
   EXPECT_EQ(aberto->nome_laminador, "Editado depois da leitura");
+}
+
+// A copy of the project file alone, taken right after a save returns while the program still holds
+// the file, is the project as saved.
+TEST(AbreArquivoProjeto, CopiaDoArquivoSozinhoLogoAposGravarTemAGravacao) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  auto prj = std::make_unique<Projeto>();
+  ASSERT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
+  prj->nome_laminador = "Gravado antes da cópia";
+  grava_projeto(*prj);
+  const std::string copia = pasta.arquivo("copia.tov");
+  std::filesystem::copy_file(caminho, copia);
+
+  auto lido = std::make_unique<Projeto>();
+  ASSERT_EQ(abre_arquivo_projeto(*lido, copia, etapas()).resultado, ResultadoAbertura::Aberto);
+  EXPECT_EQ(lido->nome_laminador, "Gravado antes da cópia");
+}
+
+// Two programs on one project: the second is told that the first has it open and opens nothing; the
+// first goes on saving, and its edit is in the file.
+TEST(AbreArquivoProjeto, SegundoProgramaNoMesmoProjetoERecusadoComAMensagem) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  Projeto* prj = nullptr;
+  ProgramaEmOutroProcesso primeiro(
+      [&] {
+        prj = new Projeto();
+        return abre_arquivo_projeto(*prj, caminho, etapas()).resultado == ResultadoAbertura::Aberto;
+      },
+      [&] {
+        prj->nome_laminador = "Gravado pelo primeiro";
+        grava_projeto(*prj);
+        return true;
+      });
+  ASSERT_TRUE(primeiro.pronto());
+  const std::string antes = conteudo_arquivo(caminho);
+  {
+    auto segundo = std::make_unique<Projeto>();
+    EXPECT_EQ(abre_arquivo_projeto(*segundo, caminho, etapas()).resultado, ResultadoAbertura::FormatoInvalido);
+    EXPECT_EQ(segundo->motivo_recusa, "O projeto \"exemplo.tov\" já está aberto em outro programa TOV.");
+    EXPECT_FALSE(segundo->conexao_projeto && segundo->conexao_projeto->is_open());
+  }
+  EXPECT_EQ(conteudo_arquivo(caminho), antes);
+  EXPECT_TRUE(primeiro.continua());
+  EXPECT_EQ(primeiro.termina(), 0);
+
+  auto depois = std::make_unique<Projeto>();
+  ASSERT_EQ(abre_arquivo_projeto(*depois, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
+  EXPECT_EQ(depois->nome_laminador, "Gravado pelo primeiro");
+}
+
+// A save into a project file renamed or deleted while open is said, with the reason, and the project
+// in memory keeps the edit; a duplicate made then holds it.
+TEST(AbreArquivoProjeto, GravacaoNumArquivoMovidoOuApagadoEDita) {
+  struct Caso {
+    const char* nome;
+    void (*muda)(const std::string& caminho, const std::string& outro);
+  };
+  const Caso casos[] = {
+      {"renomeado", [](const std::string& c, const std::string& o) { std::filesystem::rename(c, o); }},
+      {"apagado", [](const std::string& c, const std::string&) { std::filesystem::remove(c); }},
+  };
+  for (const Caso& k : casos) {
+    PastaTemporaria pasta;
+    const std::string caminho = arquivo_exemplo(pasta);
+    auto prj = std::make_unique<Projeto>();
+    ASSERT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Aberto) << k.nome;
+    k.muda(caminho, pasta.arquivo("renomeado.tov"));
+    prj->nome_laminador = "Editado depois de mudar o arquivo";
+    const ResultadoCiclo r = grava_e_recalcula(*prj);
+    ASSERT_TRUE(r.erro_gravacao) << k.nome;
+    EXPECT_NE(r.erro_gravacao->find("O projeto não pôde ser gravado: o arquivo \"exemplo.tov\" foi movido, "
+                                    "renomeado ou apagado depois de aberto."),
+              std::string::npos)
+        << k.nome << ": " << *r.erro_gravacao;
+    EXPECT_NE(r.erro_gravacao->find("Arquivo > Duplicar"), std::string::npos) << k.nome;
+    EXPECT_TRUE(prj->gravacao_falhou) << k.nome;
+    EXPECT_EQ(prj->nome_laminador, "Editado depois de mudar o arquivo") << k.nome;
+    if (std::filesystem::exists(pasta.arquivo("renomeado.tov"))) {
+      auto renomeado = std::make_unique<Projeto>();
+      prj->conexao_projeto->close();
+      ASSERT_EQ(abre_arquivo_projeto(*renomeado, pasta.arquivo("renomeado.tov"), etapas()).resultado,
+                ResultadoAbertura::Aberto);
+      EXPECT_NE(renomeado->nome_laminador, "Editado depois de mudar o arquivo") << "written unseen";
+      renomeado->conexao_projeto->close();
+      continue;
+    }
+    // Duplicar keeps the work: the copy holds what is on screen.
+    const std::string copia = pasta.arquivo("salvo.tov");
+    duplica_arquivo_projeto(caminho, copia, prj->conexao_projeto.get());
+    grava_projeto_na_copia(*prj, copia);
+    auto salvo = std::make_unique<Projeto>();
+    ASSERT_EQ(abre_arquivo_projeto(*salvo, copia, etapas()).resultado, ResultadoAbertura::Aberto);
+    EXPECT_EQ(salvo->nome_laminador, "Editado depois de mudar o arquivo");
+  }
+}
+
+// A project file that cannot be written is refused saying so, not as a file of another format (tried
+// as an ordinary user: the superuser writes anything).
+TEST(AbreArquivoProjeto, ArquivoSomenteLeituraERecusadoDizendoQueNaoPodeSerGravado) {
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  std::filesystem::permissions(pasta.caminho(), std::filesystem::perms::all);
+  std::filesystem::permissions(caminho, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  const std::string antes = conteudo_arquivo(caminho);
+  ProgramaEmOutroProcesso usuario(
+      [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+        auto prj = std::make_unique<Projeto>();
+        return abre_arquivo_projeto(*prj, caminho, etapas()).resultado == ResultadoAbertura::FormatoInvalido &&
+               prj->motivo_recusa.rfind("O projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua pasta é "
+                                        "somente para leitura.", 0) == 0;
+      },
+      [] { return true; });
+  EXPECT_TRUE(usuario.pronto());
+  EXPECT_TRUE(usuario.continua());
+  EXPECT_EQ(usuario.termina(), 0);
+  EXPECT_EQ(conteudo_arquivo(caminho), antes);
 }

@@ -56,8 +56,7 @@ TEST(ArquivosProjeto, NovoNumaPastaNaoApagaAPasta) {
   EXPECT_TRUE(std::filesystem::is_directory(pasta.arquivo("sub.tov")));
 }
 
-// The copy of an open project holds the edits saved since it was opened, although they may still
-// sit in the log beside the file.
+// The copy of an open project holds the edits saved since it was opened.
 TEST(ArquivosProjeto, DuplicarProjetoAbertoLevaAsEdicoesGravadas) {
   PastaTemporaria pasta;
   const std::string origem = pasta.arquivo("a.tov");
@@ -76,10 +75,10 @@ TEST(ArquivosProjeto, DuplicarProjetoAbertoLevaAsEdicoesGravadas) {
   EXPECT_EQ(rs.field("nome").to_text(), "Laminador editado");
 }
 
-// The copy is read through the open project's connection: a copy made beside it would drop the
-// program's hold on the file, and the next program to read and close the file would remove the log
-// that the program's later edits go to.
-TEST(ArquivosProjeto, DuplicarProjetoAbertoMantemOLogNoLugar) {
+// The copy is read through the open project's connection, never through a descriptor of the file
+// opened and closed beside it; another program reading the file afterwards takes nothing from the
+// program, whose later edits are saved.
+TEST(ArquivosProjeto, DuplicarProjetoAbertoNaoTiraAsEdicoesSeguintes) {
   PastaTemporaria pasta;
   const std::string origem = pasta.arquivo("a.tov");
   grava_exemplo(origem);
@@ -98,7 +97,7 @@ TEST(ArquivosProjeto, DuplicarProjetoAbertoMantemOLogNoLugar) {
       });
   ASSERT_TRUE(programa.pronto());
   EXPECT_EQ(status_de_saida(outro_programa_le(origem)), 0);
-  EXPECT_TRUE(std::filesystem::exists(origem + "-wal")) << "the open file's log was removed";
+  for (const char* lado : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(origem + lado)) << lado;
   EXPECT_TRUE(programa.continua());
   EXPECT_EQ(programa.termina(), 0);
 

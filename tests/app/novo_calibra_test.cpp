@@ -34,6 +34,8 @@
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/outro_programa.h"
+#include "calc/edicao_grade.h"
 
 namespace {
 
@@ -291,6 +293,53 @@ TEST_F(JanelaPrincipal, DuplicarDaUmArquivoIgualEMantemOProjeto) {
   EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
 }
 
+// A project another program holds is refused saying so, and the project on screen stays.
+TEST_F(JanelaPrincipal, ProjetoAbertoEmOutroProgramaERecusadoComAMensagem) {
+  const std::string caminho = arquivo_exemplo();
+  const std::string outro = arquivo_exemplo("outro.tov");
+  abre(caminho);
+  ProgramaEmOutroProcesso segundo(
+      [&] {
+        auto* prj = new Projeto();
+        prj->caminho_projeto = outro;
+        abre_banco_projeto(*prj);
+        return !prj->erro_abertura_projeto;
+      },
+      [] { return true; });
+  ASSERT_TRUE(segundo.pronto());
+  abre(outro);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "O projeto \"outro.tov\" já está aberto em outro programa TOV.");
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
+  EXPECT_TRUE(segundo.continua());
+  EXPECT_EQ(segundo.termina(), 0);
+}
+
+// A save into a project file deleted while open is said, once in a box and on the status bar each
+// time; Duplicar then keeps the edit on screen in the copy.
+TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
+  const std::string caminho = arquivo_exemplo();
+  abre(caminho);
+  Projeto& prj = janela->projeto();
+  std::filesystem::remove(caminho);
+  prj.nome_laminador = "Editado depois de apagado";
+  for (int vez = 0; vez < 2; ++vez) janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  const QString esperado = QStringLiteral(
+      "O projeto não pôde ser gravado: o arquivo \"exemplo.tov\" foi movido, renomeado ou apagado depois de aberto. "
+      "A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.");
+  EXPECT_EQ(usuario->mensagens[0].texto, esperado);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), esperado);
+
+  usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("salvo")));
+  janela->mnu_duplicar_Click();
+  EXPECT_EQ(usuario->mensagens.size(), 1u);
+  Projeto lido;
+  le_projeto_gravado(lido, projetos.arquivo("salvo.TOV"));
+  EXPECT_EQ(lido.nome_laminador, "Editado depois de apagado");
+}
+
 TEST_F(JanelaPrincipal, SemProjetoABarraSoAtendeNovoEAbrir) {
   janela->barra_ferramentas_ButtonClick("duplicar");
   janela->barra_ferramentas_ButtonClick("preferencias");
@@ -481,9 +530,7 @@ TEST_F(JanelaPrincipal, TrocaDaLaminacaoDaGaiolaEstacionaOPrimeiroPasse) {
   EXPECT_TRUE(menus_do_projeto_visiveis(*janela));
   // Saved: the file holds the move.
   auto lido = std::make_unique<Projeto>();
-  lido->caminho_projeto = prj.caminho_projeto;
-  abre_banco_projeto(*lido);
-  carrega_projeto(*lido);
+  le_projeto_gravado(*lido, prj.caminho_projeto);
   EXPECT_EQ(lido->dados_equip1[7][20], c1);
 }
 

@@ -69,7 +69,10 @@ TEST(GradeTecnicaEdicao, GravacaoQueFalhaEAvisadaEOCicloSegue) {
   prj->conexao_projeto.reset();
   prj->resultados_passe[4][29] = -1;
   const ResultadoCiclo r = grava_e_recalcula(*prj);
-  EXPECT_EQ(r.erro_gravacao.value_or("<nenhum>"), "o arquivo do projeto não está aberto");
+  EXPECT_EQ(r.erro_gravacao.value_or("<nenhum>"),
+            "O projeto não pôde ser gravado: o arquivo do projeto não está aberto. A alteração continua na tela; "
+            "para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.");
+  EXPECT_TRUE(prj->gravacao_falhou);
   EXPECT_TRUE(r.atualiza_vista);
   EXPECT_NE(prj->resultados_passe[4][29], -1);
 

@@ -179,11 +179,7 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
 
   // The file holds the project: a second project read from it has the mill as described.
   Projeto lido;
-  lido.caminho_projeto = caminho;
-  abre_banco_projeto(lido);
-  ASSERT_FALSE(lido.erro_abertura_projeto);
-  ASSERT_FALSE(lido.projeto_sem_dados);
-  carrega_projeto(lido);
+  le_projeto_gravado(lido, caminho);
   EXPECT_EQ(lido.nome_laminador, "Laminador Novo");
   EXPECT_EQ(lido.total_trens, 1);
   EXPECT_EQ(lido.trens_laminador[1].tipo_do_trem, "Contínuo");

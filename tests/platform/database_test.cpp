@@ -5,14 +5,18 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
+
+#include "support/outro_programa.h"
 
 namespace fs = std::filesystem;
 using platform::DbConnection;
@@ -564,6 +568,79 @@ TEST_F(DatabaseTest, CompactionKeepsEveryRowInOrder) {
   EXPECT_EQ(entries(), (std::set<std::string>{"p.tov", "text.tov"}));
 }
 
+// Compaction never takes the file from a connection another program holds on it: with a reader at
+// work it does nothing; beside an idle one it compacts the file in place, so that connection stays on
+// the project's file and nothing is left beside it.
+TEST_F(DatabaseTest, CompactionBesideAnotherProgramsConnection) {
+  struct Case {
+    const char* name;
+    bool reading;
+    bool compacted;
+  };
+  for (const Case& k : {Case{"reading", true, false}, Case{"idle", false, true}}) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    fs::path p = new_file();
+    {
+      DbConnection c;
+      c.open(p.string());
+      DbTransaction tr(c);
+      for (int i = 0; i < 500; ++i) c.append_row("equip", {{"e1", std::to_string(i)}, {"e2", std::string(100, 'a')}});
+      c.execute("delete from equip where e1 >= '1'");
+      tr.commit();
+    }
+    sqlite3* other = nullptr;  // the other program's, in its own process
+    ProgramaEmOutroProcesso program(
+        [&] {
+          if (sqlite3_open(p.c_str(), &other) != SQLITE_OK) return false;
+          if (k.reading && sqlite3_exec(other, "begin", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+          return sqlite3_exec(other, "select count(*) from equip", nullptr, nullptr, nullptr) == SQLITE_OK;
+        },
+        [&] {
+          if (k.reading) sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+          sqlite3_stmt* st = nullptr;
+          sqlite3_prepare_v2(other, "select group_concat(e1) from equip", -1, &st, nullptr);
+          const bool ok = sqlite3_step(st) == SQLITE_ROW &&
+                          std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "0";
+          sqlite3_finalize(st);
+          return ok;
+        });
+    ASSERT_TRUE(program.pronto()) << k.name;
+    struct stat before {};
+    ASSERT_EQ(::stat(p.c_str(), &before), 0);
+    const std::string bytes = read_bytes(p);
+    if (k.compacted) {
+      EXPECT_NO_THROW(platform::compact_database(p.string())) << k.name;
+      EXPECT_LT(fs::file_size(p), bytes.size()) << k.name;
+    } else {
+      EXPECT_THROW(platform::compact_database(p.string()), DbError) << k.name;
+      EXPECT_TRUE(read_bytes(p) == bytes) << k.name << ": the file was changed";
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(p.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << k.name << ": the file was replaced";
+    EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"})) << k.name;
+    EXPECT_TRUE(program.continua()) << k.name << ": the other program lost the file";
+    EXPECT_EQ(program.termina(), 0) << k.name;
+    EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"})) << k.name;
+    EXPECT_EQ(raw_value(p, "PRAGMA integrity_check"), "ok") << k.name;
+    EXPECT_EQ(raw_value(p, "SELECT group_concat(e1) FROM equip"), "0") << k.name;
+  }
+
+  // A file another program holds as its sole program is left alone.
+  fs::path p = file("p.tov");
+  DbConnection holder;
+  holder.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+  const std::string bytes = read_bytes(p);
+  try {
+    platform::compact_database(p.string());
+    ADD_FAILURE() << "compacted a file held by another program";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbErrorKind::InUse) << e.what();
+  }
+  EXPECT_TRUE(read_bytes(p) == bytes) << "the file was changed";
+}
+
 TEST_F(DatabaseTest, JetStatementsAreTranslated) {
   fs::path p = file("n.tov");
   DbConnection c;
@@ -716,13 +793,6 @@ TEST_F(DatabaseTest, MisuseIsAnErrorNotACrash) {
 
 TEST_F(DatabaseTest, CommittedEditsSurviveAKilledProgram) {
   fs::path p = new_file();
-  std::int64_t notes_offset = 0;  // where the notes table's page starts in the file
-  {
-    DbConnection c;
-    c.open(p.string());
-    notes_offset = (c.open_rowset("select rootpage from sqlite_schema where name = 'notas'").field("rootpage").to_int() - 1) *
-                   c.open_rowset("select page_size from pragma_page_size").field("page_size").to_int();
-  }
   // A program that commits five edits and is killed before it closes the file.
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -758,53 +828,250 @@ TEST_F(DatabaseTest, CommittedEditsSurviveAKilledProgram) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(reached);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  ASSERT_TRUE(fs::exists(p.string() + "-wal"));  // the edits are in the log the program left
-
-  // A damaged copy with the same log is refused, and neither it nor its log is written.
-  const fs::path q = file("q.tov");
-  for (const char* side : {"", "-wal", "-shm"}) fs::copy_file(p.string() + side, q.string() + side);
-  std::string damaged = read_bytes(q);
-  damaged[static_cast<std::size_t>(notes_offset + 3)] = '\x7f';  // the notes' cell count
-  write_bytes(q, damaged);
-  const std::string log = read_bytes(q.string() + "-wal");
-  EXPECT_THROW(DbConnection().open(q.string()), DbError);
-  EXPECT_EQ(read_bytes(q), damaged);
-  EXPECT_EQ(read_bytes(q.string() + "-wal"), log);
-  for (const char* side : {"", "-wal", "-shm"}) fs::remove(q.string() + side);
+  // No log: the file alone holds every committed edit (a copy of it alone has them); beside it at
+  // most the journal of the edit under way.
+  EXPECT_FALSE(fs::exists(p.string() + "-wal"));
+  EXPECT_FALSE(fs::exists(p.string() + "-shm"));
+  const fs::path alone = file("sozinho.tov");
+  fs::copy_file(p, alone);
+  EXPECT_EQ(raw_value(alone, "SELECT group_concat(e1) FROM equip"), "1,2,3,4,5");
+  fs::remove(alone);
 
   {
     DbConnection c;
     c.open(p.string());
     EXPECT_EQ(geral_rows(c), (std::vector<std::string>{"1: t'edição 5' i5"}));
     EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    c.append_row("equip", {{"e1", "6"}});  // the next save clears the journal the killed program left
   }
   // Closed, the file stands alone, whole.
   EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
   EXPECT_EQ(raw_value(p, "PRAGMA integrity_check"), "ok");
-  EXPECT_EQ(raw_value(p, "SELECT group_concat(e1) FROM equip"), "1,2,3,4,5");
+  EXPECT_EQ(raw_value(p, "SELECT group_concat(e1) FROM equip"), "1,2,3,4,5,6");
 }
 
-TEST_F(DatabaseTest, AFileCopiedWhileOpenHoldsWhatWasCheckpointed) {
+TEST_F(DatabaseTest, AFileCopiedWhileOpenHoldsEveryCommit) {
   fs::path p = new_file();
   DbConnection c;
-  c.open(p.string());
+  c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
   c.append_row("equip", {{"e1", "salva"}});
-  // Copied byte for byte, the file alone lacks the commit still in the log.
-  fs::copy_file(p, file("antes.tov"));
-  c.begin();
-  EXPECT_THROW(c.checkpoint(), DbError);
-  c.rollback();
-  c.checkpoint();
-  fs::copy_file(p, file("depois.tov"));
-  for (const auto& [name, rows] : {std::pair{"antes.tov", 0}, std::pair{"depois.tov", 1}}) {
-    DbConnection copy;
-    copy.open(file(name).string());
-    EXPECT_EQ(copy.open_rowset("equip").record_count(), rows) << name;
+  {
+    DbTransaction tr(c);
+    c.replace_rows("geral", {{{"nome", "gravado"}}});
+    tr.commit();
   }
-  c.append_row("equip", {{"e1", "depois"}});  // the log goes on after a checkpoint
+  // Between commits nothing lies beside the file, and a copy of the file alone holds every commit.
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
+  fs::copy_file(p, file("copia.tov"));
+  c.begin();
+  c.append_row("equip", {{"e1", "em curso"}});
+  fs::copy_file(p, file("durante.tov"));  // an edit under way is not in the file
+  c.rollback();
+  for (const char* name : {"copia.tov", "durante.tov"}) {
+    EXPECT_EQ(raw_value(file(name), "SELECT group_concat(e1) FROM equip"), "salva") << name;
+    EXPECT_EQ(raw_value(file(name), "SELECT nome FROM geral"), "gravado") << name;
+    EXPECT_EQ(raw_value(file(name), "PRAGMA integrity_check"), "ok") << name;
+  }
+}
+
+// A file in write-ahead-log mode, as another program or an older version leaves it, with committed
+// rows still in its log.
+TEST_F(DatabaseTest, AFileInLogModeIsTakenBackToTheJournalWhenOpened) {
+  fs::path p = new_file();
+  std::int64_t notes_offset = 0;
+  {
+    DbConnection c;
+    c.open(p.string());
+    notes_offset = (c.open_rowset("select rootpage from sqlite_schema where name = 'notas'").field("rootpage").to_int() - 1) *
+                   c.open_rowset("select page_size from pragma_page_size").field("page_size").to_int();
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "pragma journal_mode=wal; insert into equip(e1) values ('no log')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+  }
+  ASSERT_TRUE(fs::exists(p.string() + "-wal"));
+  ASSERT_EQ(read_bytes(p)[18], 2);
+
+  // A damaged copy with the same log is refused, and neither it nor its log is written.
+  const fs::path q = file("q.tov");
+  for (const char* side : {"", "-wal"}) fs::copy_file(p.string() + side, q.string() + side);
+  std::string damaged = read_bytes(q);
+  damaged[static_cast<std::size_t>(notes_offset + 3)] = '\x7f';  // the notes' cell count
+  write_bytes(q, damaged);
+  const std::string log = read_bytes(q.string() + "-wal");
+  EXPECT_THROW(DbConnection().open(q.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram), DbError);
+  EXPECT_TRUE(read_bytes(q) == damaged) << "the refused file was changed";
+  EXPECT_TRUE(read_bytes(q.string() + "-wal") == log) << "the refused file's log was changed";
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(q.string() + side);
+
+  // The sound file is opened with its log read in, and from then on stands alone.
+  DbConnection c;
+  c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+  EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"no log"}));
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
+  EXPECT_EQ(read_bytes(p)[18], 1);
+  c.append_row("equip", {{"e1", "depois"}});
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
   c.close();
-  c.open(p.string());
-  EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"salva", "depois"}));
+  EXPECT_EQ(raw_value(p, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(raw_value(p, "SELECT group_concat(e1) FROM equip"), "no log,depois");
+}
+
+// One program at a time holds a file as its sole program: a second one, in this process or another,
+// is refused until the first closes it or ends, however the file is opened and closed meanwhile.
+TEST_F(DatabaseTest, OneSoleProgramAtATime) {
+  using platform::DbSharing;
+  fs::path p = new_file();
+  // Another process's attempt: its exit status is 0 when it was refused as in use, 1 when it opened
+  // the file.
+  auto other_process_refused = [&] {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      try {
+        DbConnection c;
+        c.open(p.string(), DbOpenMode::Existing, DbSharing::SoleProgram);
+      } catch (const DbError& e) {
+        ::_exit(e.kind() == DbErrorKind::InUse ? 0 : 2);
+      }
+      ::_exit(1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  EXPECT_FALSE(platform::held_by_sole_program(p.string()));
+  {
+    DbConnection first;
+    first.open(p.string(), DbOpenMode::Existing, DbSharing::SoleProgram);
+    EXPECT_TRUE(platform::held_by_sole_program(p.string()));
+    DbConnection second;
+    try {
+      second.open(p.string(), DbOpenMode::Existing, DbSharing::SoleProgram);
+      ADD_FAILURE() << "opened twice";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbErrorKind::InUse) << e.what();
+    }
+    EXPECT_FALSE(second.is_open());
+    // A shared connection (a lookup of the program itself) still reads it.
+    DbConnection shared;
+    shared.open(p.string());
+    EXPECT_EQ(shared.open_rowset("equip").record_count(), 0);
+    shared.close();
+    // Descriptors of the file opened and closed elsewhere in the process (a file dialog guessing
+    // the file's type) do not drop the lock.
+    for (int i = 0; i < 3; ++i) {
+      const int fd = ::open(p.c_str(), O_RDONLY);
+      ASSERT_GE(fd, 0);
+      char head[16];
+      EXPECT_EQ(::read(fd, head, sizeof head), 16);
+      ::close(fd);
+    }
+    EXPECT_TRUE(other_process_refused());
+    first.append_row("equip", {{"e1", "primeiro"}});
+  }
+  EXPECT_FALSE(other_process_refused());  // closed: the lock went with it
+
+  // A program that ends without closing the file (a crash) leaves no lock behind.
+  ProgramaEmOutroProcesso crashed(
+      [&] {
+        auto* c = new DbConnection();
+        c->open(p.string(), DbOpenMode::Existing, DbSharing::SoleProgram);
+        return true;
+      },
+      [] { return true; });
+  ASSERT_TRUE(crashed.pronto());
+  EXPECT_TRUE(platform::held_by_sole_program(p.string()));
+  EXPECT_TRUE(crashed.continua());
+  EXPECT_EQ(crashed.termina(), 0);
+  DbConnection after;
+  after.open(p.string(), DbOpenMode::Existing, DbSharing::SoleProgram);
+  EXPECT_EQ(column_texts(after, "equip", "e1"), (std::vector<std::string>{"primeiro"}));
+
+  // A file made new is held from the start.
+  DbConnection made;
+  made.open(file("novo.tov").string(), DbOpenMode::CreateNew, DbSharing::SoleProgram);
+  EXPECT_TRUE(platform::held_by_sole_program(file("novo.tov").string()));
+}
+
+// A save never goes unseen into a file that was renamed, moved away or deleted while open.
+TEST_F(DatabaseTest, WritesToAFileMovedWhileOpenAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> change;
+  };
+  const Case cases[] = {
+      {"renamed", [&](const fs::path& p) { fs::rename(p, file("renomeado.tov")); }},
+      {"deleted", [&](const fs::path& p) { fs::remove(p); }},
+      {"replaced", [&](const fs::path& p) {
+         fs::copy_file(p, file("outro.tov"));
+         fs::rename(file("outro.tov"), p);
+       }},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    fs::path p = new_file();
+    DbConnection c;
+    c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+    c.append_row("equip", {{"e1", "antes"}});
+    k.change(p);
+    for (const std::function<void()>& save : std::initializer_list<std::function<void()>>{
+             [&] { DbTransaction tr(c); c.append_row("equip", {{"e1", "depois"}}); tr.commit(); },
+             [&] { c.append_row("equip", {{"e1", "depois"}}); }}) {
+      try {
+        save();
+        ADD_FAILURE() << k.name << ": saved";
+      } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::Moved) << k.name << ": " << e.what();
+      }
+    }
+    EXPECT_FALSE(c.in_transaction()) << k.name;
+    c.close();
+    EXPECT_FALSE(fs::exists(p.string() + "-journal")) << k.name;
+  }
+}
+
+// A file or folder that cannot be written is refused as such when the program opens it (tried as
+// an ordinary user: the superuser writes anything).
+TEST_F(DatabaseTest, AFileThatCannotBeWrittenIsRefusedAsSuch) {
+  fs::path p = new_file();
+  fs::permissions(dir_, fs::perms::all);
+  struct Case {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+  };
+  const Case cases[] = {
+      {"read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::all},
+      {"read-only folder", fs::perms::all, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec},
+  };
+  for (const Case& k : cases) {
+    fs::permissions(p, k.file);
+    fs::permissions(dir_, k.folder);
+    const std::string bytes = read_bytes(p);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      try {
+        DbConnection c;
+        c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+      } catch (const DbError& e) {
+        ::_exit(e.kind() == DbErrorKind::ReadOnly ? 0 : 2);
+      }
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << k.name << ": status " << status;
+    fs::permissions(dir_, fs::perms::all);
+    EXPECT_TRUE(read_bytes(p) == bytes) << k.name << ": the file was changed";
+    EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"})) << k.name;
+  }
+  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DatabaseTest, ASecondConnectionCannotWriteWhileTheFirstDoes) {

@@ -53,6 +53,13 @@ void grava_exemplo_em_arquivo(Projeto& prj, const std::string& caminho) {
   grava_projeto(prj);
 }
 
+void le_projeto_gravado(Projeto& lido, const std::string& caminho) {
+  lido.caminho_projeto = caminho;
+  if (!lido.conexao_projeto) lido.conexao_projeto = std::make_unique<platform::DbConnection>();
+  lido.conexao_projeto->open(caminho);
+  carrega_projeto(lido);
+}
+
 void grava_laminador_50_passes(const std::string& caminho) {
   cria_arquivo_projeto(caminho);
   auto prj = std::make_unique<Projeto>();

@@ -28,6 +28,11 @@ void cria_arquivo_projeto(const std::string& caminho);
 // the example project into it. The project stays open on the file.
 void grava_exemplo_em_arquivo(Projeto& prj, const std::string& caminho);
 
+// Reads the project saved in `caminho` into `lido` (caminho_projeto set, loaded), while the program
+// under test may still hold the file open: through a shared connection of its own, as another
+// program's reader would, since the program's own open refuses a file a program holds.
+void le_projeto_gravado(Projeto& lido, const std::string& caminho);
+
 // The bytes of a file ("" when it cannot be read).
 std::string conteudo_arquivo(const std::string& caminho);
 

@@ -85,9 +85,7 @@ class PainelTeste : public ::testing::Test {
   // The value the project file holds for the gap of pass 2.
   std::string luz_no_arquivo() {
     Projeto lido;
-    lido.caminho_projeto = caminho;
-    abre_banco_projeto(lido);
-    carrega_projeto(lido);
+    le_projeto_gravado(lido, caminho);
     return lido.dados_passe[2][1];
   }
 

@@ -113,9 +113,7 @@ TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
   EXPECT_NE(simulador->figura().surface().image().copy(), antes);
   // Saved: the file holds the new gap.
   Projeto lido;
-  lido.caminho_projeto = prj.caminho_projeto;
-  abre_banco_projeto(lido);
-  carrega_projeto(lido);
+  le_projeto_gravado(lido, prj.caminho_projeto);
   EXPECT_EQ(lido.dados_passe[5][1], prj.dados_passe[5][1]);
   grava_png(*janela, "simulador_sl1.png");
 }
