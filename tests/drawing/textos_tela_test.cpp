@@ -81,11 +81,9 @@ std::vector<Laminador> laminadores() {
   return v;
 }
 
-// Turned texts the picture has no room for beside their own lines: the groove, thinner than the
-// text is long, leaves no clear place near the leader. They stay across a line (mill, pass, view,
-// text).
-const std::set<std::string> kSemLugar = {"Vergalhão com corte.tov 13 0 R11,9", "vergalhao 6 1 R10,0",
-                                         "redondos 4 0 R111,1", "redondos 4 1 R111,1"};
+// A turned text the picture has no room for: the slit's pocket, thinner than the text is long,
+// and no clear place its leader can reach carried on along its own line (mill, pass, view, text).
+const std::set<std::string> kSemLugar = {"Vergalhão com corte.tov 13 0 R11,9"};
 
 TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
   for (const Laminador& m : laminadores()) {

@@ -21,6 +21,11 @@ constexpr double kPasso = 0.25;
 constexpr double kAlcance = 12;
 // How much farther a place clear of the dimension lines may lie than the nearest place that is not.
 constexpr double kPreferenciaLinhas = 2;
+// A text with a leader of its own: how far it may go, the search's step, and the gap between the
+// leader's end and the text.
+constexpr double kAlcanceChamada = 40;
+constexpr double kPassoChamada = 0.5;
+constexpr double kVaoChamada = 0.5;
 
 PontoFolha soma(PontoFolha a, PontoFolha b) { return {a.x + b.x, a.y + b.y}; }
 PontoFolha menos(PontoFolha a, PontoFolha b) { return {a.x - b.x, a.y - b.y}; }
@@ -75,6 +80,12 @@ bool segmentos_cruzam(PontoFolha p, PontoFolha q, PontoFolha a, PontoFolha b) {
   const double d1 = vetorial(menos(q, p), menos(a, p)), d2 = vetorial(menos(q, p), menos(b, p));
   const double d3 = vetorial(menos(b, a), menos(p, a)), d4 = vetorial(menos(b, a), menos(q, a));
   return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
+double distancia_segmentos(PontoFolha p, PontoFolha q, PontoFolha a, PontoFolha b) {
+  if (segmentos_cruzam(p, q, a, b)) return 0;
+  return std::min({distancia_ponto_segmento(p, a, b), distancia_ponto_segmento(q, a, b),
+                   distancia_ponto_segmento(a, p, q), distancia_ponto_segmento(b, p, q)});
 }
 
 bool dentro(const Quadrilatero& q, PontoFolha p) {
@@ -162,6 +173,7 @@ void ArranjoTextos::texto_previsto(const CaixaTexto& c, int item) {
 int ArranjoTextos::abre_item() {
   const int anterior = item_;
   item_ = itens_++;
+  pais_.push_back(anterior);
   return anterior;
 }
 
@@ -215,6 +227,7 @@ bool ArranjoTextos::dentro_da_area(const CaixaTexto& c) const {
 }
 
 PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
+  chamada_.reset();
   if (ensaio_) {
     texto_previsto(c, item_);
     return {0, 0};
@@ -297,10 +310,103 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
       }
     }
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;
+    // Still across a line or a text: a leader of its own takes it to a clear place, from the
+    // leader of its item or of the item around it (a text written in an item of its own).
+    const CaixaTexto t = desloca(c, escolhido);
+    std::vector<Segmento> guias;
+    for (int i = item_; i >= 0 && guias.empty(); i = pais_[static_cast<size_t>(i)])
+      for (const Segmento& s : previstas_)
+        if (s.item == i) guias.push_back(s);
+    if (!achou && !guias.empty() && (!livre(t) || !livre_dos_previstos(t, indice, -0.01) || !sem_linhas(t, 0)))
+      if (const std::optional<ComChamada> r = procura_com_chamada(c, indice, guias)) {
+        escolhido = r->deslocamento;
+        chamada_ = std::pair{r->chamada.a, r->chamada.b};
+        proprias.push_back(r->chamada);
+        // The texts placed after it keep off it as off every other line.
+        previstas_.push_back(r->chamada);
+      }
   }
   textos_.push_back(desloca(c, escolhido));
   colocados_.push_back({textos_.back(), proprias});
   return escolhido;
+}
+
+std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
+    const CaixaTexto& c, size_t indice, const std::vector<Segmento>& guias) const {
+  // The item's leader is its longest line. Its tip is the end nearer the outline (on the arc its
+  // arrowhead touches), its free end the other.
+  const Segmento* guia = &guias.front();
+  for (const Segmento& s : guias)
+    if (std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) > std::hypot(guia->b.x - guia->a.x, guia->b.y - guia->a.y)) guia = &s;
+  const double comprimento = std::hypot(guia->b.x - guia->a.x, guia->b.y - guia->a.y);
+  if (comprimento < 1e-9) return std::nullopt;
+  auto longe_do_contorno = [&](PontoFolha p) {
+    double d = 1e300;
+    for (const Segmento& s : contorno_) d = std::min(d, distancia_ponto_segmento(p, s.a, s.b));
+    return d;
+  };
+  const bool a_livre = longe_do_contorno(guia->a) >= longe_do_contorno(guia->b);
+  const PontoFolha ponta = a_livre ? guia->b : guia->a, livre_fim = a_livre ? guia->a : guia->b;
+  const PontoFolha rumo = vezes(menos(ponta, livre_fim), 1 / comprimento);
+  // The leader carried on along its own line: past the tip, out through the arc, or past the free
+  // end, across the groove.
+  const std::pair<PontoFolha, PontoFolha> raios[] = {{ponta, rumo}, {livre_fim, vezes(rumo, -1)}};
+  auto perto_de_texto = [&](const CaixaTexto& t, PontoFolha a, PontoFolha b, double folga) {
+    return perto(tinta(t), a, b, folga);
+  };
+  PontoFolha u, v;
+  eixos(c, u, v);
+  std::optional<ComChamada> cruzando;
+  for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
+    const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
+    for (int k = 0; k < n; ++k) {
+      const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+      const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
+      const CaixaTexto t = desloca(c, o);
+      if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos)) continue;
+      bool sem_linhas = true;
+      for (const Segmento& s : previstas_)
+        if (perto_de_texto(t, s.a, s.b, kVaoLinhas)) {
+          sem_linhas = false;
+          break;
+        }
+      if (!sem_linhas) continue;
+      const Quadrilatero q = tinta(t);
+      for (const auto& [inicio, dir] : raios) {
+        // The line runs along the text to its far end; or, the text standing on the line's way,
+        // stops short of it.
+        double smin = 1e300, smax = -1e300;
+        for (const PontoFolha& p : q) {
+          const double sp = escalar(menos(p, inicio), dir);
+          smin = std::min(smin, sp), smax = std::max(smax, sp);
+        }
+        if (smin <= 0) continue;
+        const PontoFolha longe = soma(inicio, vezes(dir, smax + kAlcanceChamada));
+        const double alcance = perto_de_texto(t, inicio, longe, kVaoLinhas) ? smin - kVaoChamada : smax;
+        if (alcance <= kVaoChamada) continue;
+        const PontoFolha fim = soma(inicio, vezes(dir, alcance));
+        if (perto_de_texto(t, inicio, fim, kVaoLinhas) || distancia_texto_segmento(t, inicio, fim) > kJuntoDaLinha) continue;
+        // Clear of the outline once off the arc, and of every other text.
+        const PontoFolha fora = soma(inicio, vezes(dir, std::min(1.0, alcance)));
+        bool bloqueada = false;
+        for (const Segmento& s : contorno_)
+          if (distancia_segmentos(fora, fim, s.a, s.b) < kVaoLinhas) bloqueada = true;
+        for (size_t i = 0; i < textos_.size() && !bloqueada; ++i)
+          if (perto_de_texto(textos_[i], inicio, fim, kVaoLinhas)) bloqueada = true;
+        for (size_t i = indice + 1; i < textos_previstos_.size() && !bloqueada; ++i)
+          if (perto_de_texto(textos_previstos_[i].first, inicio, fim, kVaoLinhas)) bloqueada = true;
+        if (bloqueada) continue;
+        // A line across no other dimension's line is taken however far within reach.
+        bool cruza = false;
+        for (const Segmento& s : previstas_)
+          if ((s.item != guia->item || s.item < 0) && distancia_segmentos(fora, fim, s.a, s.b) == 0) cruza = true;
+        const ComChamada r{o, {inicio, fim, item_}};
+        if (!cruza) return r;
+        if (!cruzando) cruzando = r;
+      }
+    }
+  }
+  return cruzando;
 }
 
 bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {

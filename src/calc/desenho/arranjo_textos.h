@@ -88,6 +88,12 @@ class ArranjoTextos {
   // Where the text goes: the offset to add to its corner ({0, 0} when it stands clear, or when no
   // clear place lies near), and it is taken as printed there.
   PontoFolha coloca(const CaixaTexto& c);
+  // With a trial, a text that finds no clear place beside its own lines (a radius text in a groove
+  // thinner than the text is long) goes beside its item's leader carried on along its own line,
+  // past the tip out through the arc or past the free end, to the nearest clear place the longer
+  // line reaches without crossing the outline or a text (across no other line when one is within
+  // reach). That line, for the last text placed, is for the caller to draw (none: not needed).
+  const std::optional<std::pair<PontoFolha, PontoFolha>>& chamada() const { return chamada_; }
   // Whether the text stands clear of the texts and the outline printed so far.
   bool livre(const CaixaTexto& c) const;
 
@@ -118,6 +124,13 @@ class ArranjoTextos {
   bool livre_dos_previstos(const CaixaTexto& c, size_t indice, double vao) const;
   bool junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias) const;
   PontoFolha coloca_com_ensaio(const CaixaTexto& c);
+  struct ComChamada {
+    PontoFolha deslocamento;
+    Segmento chamada;
+  };
+  // The clear place and the line to it, the longest of `guias` (the leader) carried on (none found).
+  std::optional<ComChamada> procura_com_chamada(const CaixaTexto& c, size_t indice,
+                                                const std::vector<Segmento>& guias) const;
 
   std::optional<RetanguloFolha> area_;
   std::vector<RetanguloFolha> reservadas_;
@@ -126,9 +139,11 @@ class ArranjoTextos {
   bool move_de_linhas_ = false;
   bool ensaio_ = false, com_ensaio_ = false;
   int item_ = -1, itens_ = 0;
+  std::vector<int> pais_;  // the item around each item (-1: none)
   std::vector<Segmento> previstas_;
   std::vector<std::pair<CaixaTexto, int>> textos_previstos_;
   std::vector<Colocado> colocados_;
+  std::optional<std::pair<PontoFolha, PontoFolha>> chamada_;
 };
 
 // Whether any part of the segment a-b lies inside the rectangle (its edges count as inside).

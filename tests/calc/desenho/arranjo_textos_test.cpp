@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "calc/desenho/arranjo_textos.h"
 
@@ -238,3 +240,57 @@ TEST(ArranjoTextos, DistanceFromATextToASegment) {
   for (const Caso& c : casos)
     EXPECT_NEAR(distancia_texto_segmento(texto(10, 50), c.a, c.b), c.distancia, 1e-9) << c.a.x << "," << c.a.y;
 }
+
+namespace {
+
+// A radius text in a groove 8 mm deep (walls at y 40 and 48, centre line at 44), its leader at 70°
+// from the tip on the upper wall at 50, 40 down to the free end, the text turned 65° below it.
+// With two dimension lines of another item stacked above and below the groove nothing beside the
+// leader or its prolongation is clear: the leader is carried on along its own line, up through the
+// wall, across the dimension lines, and the text goes beside it. Without them the text finds a
+// place beside the prolongation and no line is added.
+TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarriedOn) {
+  const double pi = 3.14159265358979323846;
+  const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
+  for (const bool empilhadas : {true, false}) {
+    SCOPED_TRACE(empilhadas ? "dimension lines stacked" : "room beside the prolongation");
+    ArranjoTextos a;
+    a.define_area({0, 0, 200, 200});
+    a.contorno({0, 40}, {100, 40});
+    a.contorno({0, 48}, {100, 48});
+    std::vector<std::pair<PontoFolha, PontoFolha>> linhas = {{{0, 44}, {100, 44}}, {livre, ponta}};
+    a.linha_prevista({0, 44}, {100, 44});
+    a.linha_prevista(livre, ponta, 0);
+    if (empilhadas)
+      for (double y : {32.0, 25.0, 56.0, 63.0}) {
+        a.linha_prevista({0, y}, {100, y}, 1);
+        linhas.push_back({{0, y}, {100, y}});
+      }
+    const CaixaTexto r = texto(livre.x - 3.5, livre.y + 7.5, 65);
+    a.texto_previsto(r, 0);
+    ASSERT_EQ(a.abre_item(), -1);
+    const PontoFolha d = a.coloca(r);
+    CaixaTexto movido = r;
+    movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
+    for (const auto& [p, q] : linhas) EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 0));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 40}, {100, 40}, kFolgaContorno));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 48}, {100, 48}, kFolgaContorno));
+    ASSERT_EQ(a.chamada().has_value(), empilhadas);
+    if (!empilhadas) {
+      EXPECT_TRUE(junto_da_linha(movido, livre, ponta));
+      continue;
+    }
+    // From the tip, on the leader's own line, outward past the dimension lines, the text beside it.
+    const auto [inicio, fim] = *a.chamada();
+    EXPECT_NEAR(inicio.x, ponta.x, 1e-9);
+    EXPECT_NEAR(inicio.y, ponta.y, 1e-9);
+    EXPECT_NEAR((fim.x - ponta.x) * (livre.y - ponta.y) - (fim.y - ponta.y) * (livre.x - ponta.x), 0, 1e-6);
+    EXPECT_LT(fim.y, 25);
+    EXPECT_LE(distancia_texto_segmento(movido, inicio, fim), kJuntoDaLinha);
+    EXPECT_FALSE(texto_perto_de_segmento(movido, inicio, fim, 0));
+    ASSERT_EQ(a.colocados().size(), 1u);
+    EXPECT_EQ(a.colocados()[0].proprias.size(), 2u);
+  }
+}
+
+}  // namespace
