@@ -356,7 +356,8 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   };
   PontoFolha u, v;
   eixos(c, u, v);
-  std::optional<ComChamada> cruzando;
+  std::optional<ComChamada> melhor;
+  int menos_cruzes = 0;
   for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
     const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
     for (int k = 0; k < n; ++k) {
@@ -396,17 +397,19 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         for (size_t i = indice + 1; i < textos_previstos_.size() && !bloqueada; ++i)
           if (perto_de_texto(textos_previstos_[i].first, inicio, fim, kVaoLinhas)) bloqueada = true;
         if (bloqueada) continue;
-        // A line across no other dimension's line is taken however far within reach.
-        bool cruza = false;
+        // The line that crosses the fewest other lines on its way to the text, the nearest of those.
+        const PontoFolha ate_texto = soma(inicio, vezes(dir, std::max(alcance, smin)));
+        int cruza = 0;
         for (const Segmento& s : previstas_)
-          if ((s.item != guia->item || s.item < 0) && distancia_segmentos(fora, fim, s.a, s.b) == 0) cruza = true;
-        const ComChamada r{o, {inicio, fim, item_}};
-        if (!cruza) return r;
-        if (!cruzando) cruzando = r;
+          if ((s.item != guia->item || s.item < 0) && distancia_segmentos(fora, ate_texto, s.a, s.b) == 0) ++cruza;
+        if (melhor && cruza >= menos_cruzes) continue;
+        melhor = ComChamada{o, {inicio, fim, item_}};
+        menos_cruzes = cruza;
+        if (cruza == 0) return melhor;
       }
     }
   }
-  return cruzando;
+  return melhor;
 }
 
 bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {

@@ -91,8 +91,8 @@ class ArranjoTextos {
   // With a trial, a text that finds no clear place beside its own lines (a radius text in a groove
   // thinner than the text is long) goes beside its item's leader carried on along its own line,
   // past the tip out through the arc or past the free end, to the nearest clear place the longer
-  // line reaches without crossing the outline or a text (across no other line when one is within
-  // reach). That line, for the last text placed, is for the caller to draw (none: not needed).
+  // line reaches without crossing the outline or a text, across the fewest other lines. That line,
+  // for the last text placed, is for the caller to draw (none: not needed).
   const std::optional<std::pair<PontoFolha, PontoFolha>>& chamada() const { return chamada_; }
   // Whether the text stands clear of the texts and the outline printed so far.
   bool livre(const CaixaTexto& c) const;
