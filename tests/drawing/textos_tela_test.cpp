@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -81,10 +80,6 @@ std::vector<Laminador> laminadores() {
   return v;
 }
 
-// A turned text the picture has no room for: the slit's pocket, thinner than the text is long,
-// and no clear place its leader can reach carried on along its own line (mill, pass, view, text).
-const std::set<std::string> kSemLugar = {"Vergalhão com corte.tov 13 0 R11,9"};
-
 TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
   for (const Laminador& m : laminadores()) {
     auto prj = std::make_unique<Projeto>();
@@ -132,8 +127,6 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
               ADD_FAILURE() << descreve(x) << " on the outline " << a.x << ", " << a.y << " - " << b.x << ", " << b.y;
               break;
             }
-          if (kSemLugar.count(m.nome + " " + std::to_string(p) + " " + std::to_string(static_cast<int>(v)) + " " + x.texto))
-            continue;
           for (const auto& [a, b] : linhas)
             if (texto_perto_de_segmento(x.caixa, a, b, 0)) {
               ADD_FAILURE() << descreve(x) << " crossed by the line " << a.x << ", " << a.y << " - " << b.x << ", " << b.y;

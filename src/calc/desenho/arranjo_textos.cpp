@@ -26,6 +26,8 @@ constexpr double kPreferenciaLinhas = 2;
 constexpr double kAlcanceChamada = 40;
 constexpr double kPassoChamada = 0.5;
 constexpr double kVaoChamada = 0.5;
+// Where a leader that cannot reach a clear place straight is bent, past the tip.
+constexpr double kDobra = 2;
 
 PontoFolha soma(PontoFolha a, PontoFolha b) { return {a.x + b.x, a.y + b.y}; }
 PontoFolha menos(PontoFolha a, PontoFolha b) { return {a.x - b.x, a.y - b.y}; }
@@ -227,7 +229,7 @@ bool ArranjoTextos::dentro_da_area(const CaixaTexto& c) const {
 }
 
 PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
-  chamada_.reset();
+  chamada_.clear();
   if (ensaio_) {
     texto_previsto(c, item_);
     return {0, 0};
@@ -320,10 +322,12 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     if (!achou && !guias.empty() && (!livre(t) || !livre_dos_previstos(t, indice, -0.01) || !sem_linhas(t, 0)))
       if (const std::optional<ComChamada> r = procura_com_chamada(c, indice, guias)) {
         escolhido = r->deslocamento;
-        chamada_ = std::pair{r->chamada.a, r->chamada.b};
-        proprias.push_back(r->chamada);
-        // The texts placed after it keep off it as off every other line.
-        previstas_.push_back(r->chamada);
+        for (const Segmento& l : r->chamada) {
+          chamada_.push_back({l.a, l.b});
+          proprias.push_back(l);
+          // The texts placed after it keep off it as off every other line.
+          previstas_.push_back(l);
+        }
       }
   }
   textos_.push_back(desloca(c, escolhido));
@@ -403,9 +407,59 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         for (const Segmento& s : previstas_)
           if ((s.item != guia->item || s.item < 0) && distancia_segmentos(fora, ate_texto, s.a, s.b) == 0) ++cruza;
         if (melhor && cruza >= menos_cruzes) continue;
-        melhor = ComChamada{o, {inicio, fim, item_}};
+        melhor = ComChamada{o, {{inicio, fim, item_}}};
         menos_cruzes = cruza;
         if (cruza == 0) return melhor;
+      }
+    }
+  }
+  if (melhor) return melhor;
+  // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
+  auto bloqueia = [&](PontoFolha a, PontoFolha b) {
+    for (const Segmento& s : contorno_)
+      if (distancia_segmentos(a, b, s.a, s.b) < kVaoLinhas) return true;
+    for (size_t i = 0; i < textos_.size(); ++i)
+      if (perto_de_texto(textos_[i], a, b, kVaoLinhas)) return true;
+    for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
+      if (perto_de_texto(textos_previstos_[i].first, a, b, kVaoLinhas)) return true;
+    return false;
+  };
+  auto cruzes = [&](PontoFolha a, PontoFolha b) {
+    int n = 0;
+    for (const Segmento& s : previstas_)
+      if ((s.item != guia->item || s.item < 0) && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
+    return n;
+  };
+  for (const double dobra : {kDobra, 2 * kDobra}) {
+    const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));
+    if (bloqueia(fora, joelho)) continue;
+    const int cruzes_saida = cruzes(fora, joelho);
+    for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
+      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
+      for (int k = 0; k < n; ++k) {
+        const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+        const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
+        const CaixaTexto t = desloca(c, o);
+        if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos)) continue;
+        bool sem_linhas = true;
+        for (const Segmento& s : previstas_)
+          if (perto_de_texto(t, s.a, s.b, kVaoLinhas)) {
+            sem_linhas = false;
+            break;
+          }
+        if (!sem_linhas || perto_de_texto(t, ponta, joelho, kVaoLinhas)) continue;
+        const Quadrilatero q = tinta(t);
+        const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
+        const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
+        const PontoFolha alvo = std::hypot(comeco.x - joelho.x, comeco.y - joelho.y) <=
+                                        std::hypot(fim.x - joelho.x, fim.y - joelho.y)
+                                    ? comeco
+                                    : fim;
+        if (perto_de_texto(t, joelho, alvo, kVaoChamada / 2) || bloqueia(joelho, alvo)) continue;
+        const int cruza = cruzes_saida + cruzes(joelho, alvo);
+        if (melhor && cruza >= menos_cruzes) continue;
+        melhor = ComChamada{o, {{ponta, joelho, item_}, {joelho, alvo, item_}}};
+        menos_cruzes = cruza;
       }
     }
   }

@@ -91,9 +91,11 @@ class ArranjoTextos {
   // With a trial, a text that finds no clear place beside its own lines (a radius text in a groove
   // thinner than the text is long) goes beside its item's leader carried on along its own line,
   // past the tip out through the arc or past the free end, to the nearest clear place the longer
-  // line reaches without crossing the outline or a text, across the fewest other lines. That line,
-  // for the last text placed, is for the caller to draw (none: not needed).
-  const std::optional<std::pair<PontoFolha, PontoFolha>>& chamada() const { return chamada_; }
+  // line reaches without crossing the outline or a text, across the fewest other lines. Where that
+  // line reaches no clear place, it is carried a little way out past the tip and bent from there
+  // to the nearest clear place. Its segments, for the last text placed, are for the caller to draw
+  // (none: not needed).
+  const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada() const { return chamada_; }
   // Whether the text stands clear of the texts and the outline printed so far.
   bool livre(const CaixaTexto& c) const;
 
@@ -126,7 +128,7 @@ class ArranjoTextos {
   PontoFolha coloca_com_ensaio(const CaixaTexto& c);
   struct ComChamada {
     PontoFolha deslocamento;
-    Segmento chamada;
+    std::vector<Segmento> chamada;
   };
   // The clear place and the line to it, the longest of `guias` (the leader) carried on (none found).
   std::optional<ComChamada> procura_com_chamada(const CaixaTexto& c, size_t indice,
@@ -143,7 +145,7 @@ class ArranjoTextos {
   std::vector<Segmento> previstas_;
   std::vector<std::pair<CaixaTexto, int>> textos_previstos_;
   std::vector<Colocado> colocados_;
-  std::optional<std::pair<PontoFolha, PontoFolha>> chamada_;
+  std::vector<std::pair<PontoFolha, PontoFolha>> chamada_;
 };
 
 // Whether any part of the segment a-b lies inside the rectangle (its edges count as inside).

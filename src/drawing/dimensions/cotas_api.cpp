@@ -106,9 +106,9 @@ PontoFolha coloca_texto(ContextoCotas& c, double x, double y, double largura, do
   const EscalaArranjo e = escala_arranjo(c);
   const PontoFolha d = c.arranjo->coloca({{x * e.x, y * e.y}, largura * e.x, altura * e.y, graus});
   // A text with no clear place beside its own lines is led to the place it took.
-  if (const auto& l = c.arranjo->chamada())
-    linha(c, static_cast<float>(l->first.x / e.x), static_cast<float>(l->first.y / e.y),
-          static_cast<float>(l->second.x / e.x), static_cast<float>(l->second.y / e.y));
+  for (const auto& [a, b] : c.arranjo->chamada())
+    linha(c, static_cast<float>(a.x / e.x), static_cast<float>(a.y / e.y), static_cast<float>(b.x / e.x),
+          static_cast<float>(b.y / e.y));
   return {d.x / e.x, d.y / e.y};
 }
 

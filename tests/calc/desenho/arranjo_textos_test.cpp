@@ -275,13 +275,13 @@ TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarri
     for (const auto& [p, q] : linhas) EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 0));
     EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 40}, {100, 40}, kFolgaContorno));
     EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 48}, {100, 48}, kFolgaContorno));
-    ASSERT_EQ(a.chamada().has_value(), empilhadas);
+    ASSERT_EQ(a.chamada().size(), empilhadas ? 1u : 0u);
     if (!empilhadas) {
       EXPECT_TRUE(junto_da_linha(movido, livre, ponta));
       continue;
     }
     // From the tip, on the leader's own line, outward past the dimension lines, the text beside it.
-    const auto [inicio, fim] = *a.chamada();
+    const auto [inicio, fim] = a.chamada()[0];
     EXPECT_NEAR(inicio.x, ponta.x, 1e-9);
     EXPECT_NEAR(inicio.y, ponta.y, 1e-9);
     EXPECT_NEAR((fim.x - ponta.x) * (livre.y - ponta.y) - (fim.y - ponta.y) * (livre.x - ponta.x), 0, 1e-6);
@@ -291,6 +291,48 @@ TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarri
     ASSERT_EQ(a.colocados().size(), 1u);
     EXPECT_EQ(a.colocados()[0].proprias.size(), 2u);
   }
+}
+
+// The same groove with a text of another item standing across the leader's line above the stacked
+// dimension lines: carried on straight the leader reaches no clear place, so it goes out 2 mm past
+// the tip and is bent there to the nearest clear place, clear of the outline and of every text.
+TEST(ArranjoTextos, ALeaderThatReachesNoClearPlaceStraightIsBentPastTheTip) {
+  const double pi = 3.14159265358979323846;
+  const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
+  ArranjoTextos a;
+  a.define_area({0, 0, 200, 200});
+  a.contorno({0, 40}, {100, 40});
+  a.contorno({0, 48}, {100, 48});
+  a.linha_prevista({0, 44}, {100, 44});
+  a.linha_prevista(livre, ponta, 0);
+  for (double y : {32.0, 25.0, 56.0, 63.0}) a.linha_prevista({0, y}, {100, y}, 1);
+  const CaixaTexto r = texto(livre.x - 3.5, livre.y + 7.5, 65);
+  const CaixaTexto outro{{40, 10}, 40, 10, 0};
+  a.texto_previsto(r, 0);
+  a.texto_previsto(outro, 1);
+  ASSERT_EQ(a.abre_item(), -1);
+  const PontoFolha d = a.coloca(r);
+  CaixaTexto movido = r;
+  movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
+  ASSERT_EQ(a.chamada().size(), 2u);
+  const auto [p0, p1] = a.chamada()[0];
+  const auto [q0, q1] = a.chamada()[1];
+  EXPECT_NEAR(std::hypot(p0.x - ponta.x, p0.y - ponta.y), 0, 1e-9);
+  EXPECT_NEAR(std::hypot(p1.x - p0.x, p1.y - p0.y), 2, 1e-9);
+  EXPECT_NEAR((p1.x - ponta.x) * (livre.y - ponta.y) - (p1.y - ponta.y) * (livre.x - ponta.x), 0, 1e-6);
+  EXPECT_NEAR(std::hypot(q0.x - p1.x, q0.y - p1.y), 0, 1e-9);
+  EXPECT_LE(distancia_texto_segmento(movido, q0, q1), 0.5 + 1e-9);
+  EXPECT_FALSE(texto_perto_de_segmento(movido, q0, q1, 0.2));
+  EXPECT_FALSE(textos_sobrepostos(movido, outro));
+  EXPECT_FALSE(texto_perto_de_segmento(outro, q0, q1, 0));
+  for (double y : {40.0, 48.0}) {
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, y}, {100, y}, kFolgaContorno));
+    // The bent part keeps off the groove's walls where they run.
+    const bool cruza = (q0.y - y) * (q1.y - y) <= 0 && q0.x + (q1.x - q0.x) * (y - q0.y) / (q1.y - q0.y) <= 100;
+    EXPECT_FALSE(cruza) << "across the wall at " << y;
+  }
+  for (double y : {44.0, 32.0, 25.0, 56.0, 63.0}) EXPECT_FALSE(texto_perto_de_segmento(movido, {0, y}, {100, y}, 0));
+  EXPECT_FALSE(texto_perto_de_segmento(movido, livre, ponta, 0));
 }
 
 }  // namespace
