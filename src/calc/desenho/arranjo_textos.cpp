@@ -360,22 +360,41 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   };
   PontoFolha u, v;
   eixos(c, u, v);
+  auto bloqueia = [&](PontoFolha a, PontoFolha b) {
+    for (const Segmento& s : contorno_)
+      if (distancia_segmentos(a, b, s.a, s.b) < kVaoLinhas) return true;
+    for (size_t i = 0; i < textos_.size(); ++i)
+      if (perto_de_texto(textos_[i], a, b, kVaoLinhas)) return true;
+    for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
+      if (perto_de_texto(textos_previstos_[i].first, a, b, kVaoLinhas)) return true;
+    return false;
+  };
+  auto cruzes = [&](PontoFolha a, PontoFolha b) {
+    int n = 0;
+    for (const Segmento& s : previstas_)
+      if ((s.item != guia->item || s.item < 0) && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
+    return n;
+  };
+  // The text moved by d mm at the k-th of n angles round its place, where that is clear of the
+  // picture's edges, of the other texts and of every line.
+  auto posicao_livre = [&](double d, int k, int n) -> std::optional<std::pair<PontoFolha, CaixaTexto>> {
+    const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+    const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
+    const CaixaTexto t = desloca(c, o);
+    if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos)) return std::nullopt;
+    for (const Segmento& s : previstas_)
+      if (perto_de_texto(t, s.a, s.b, kVaoLinhas)) return std::nullopt;
+    return std::pair{o, t};
+  };
+  auto angulos = [](double d) { return std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8))); };
   std::optional<ComChamada> melhor;
   int menos_cruzes = 0;
   for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
-    const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
+    const int n = angulos(d);
     for (int k = 0; k < n; ++k) {
-      const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
-      const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
-      const CaixaTexto t = desloca(c, o);
-      if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos)) continue;
-      bool sem_linhas = true;
-      for (const Segmento& s : previstas_)
-        if (perto_de_texto(t, s.a, s.b, kVaoLinhas)) {
-          sem_linhas = false;
-          break;
-        }
-      if (!sem_linhas) continue;
+      const auto livre = posicao_livre(d, k, n);
+      if (!livre) continue;
+      const auto& [o, t] = *livre;
       const Quadrilatero q = tinta(t);
       for (const auto& [inicio, dir] : raios) {
         // The line runs along the text to its far end; or, the text standing on the line's way,
@@ -403,9 +422,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         if (bloqueada) continue;
         // The line that crosses the fewest other lines on its way to the text, the nearest of those.
         const PontoFolha ate_texto = soma(inicio, vezes(dir, std::max(alcance, smin)));
-        int cruza = 0;
-        for (const Segmento& s : previstas_)
-          if ((s.item != guia->item || s.item < 0) && distancia_segmentos(fora, ate_texto, s.a, s.b) == 0) ++cruza;
+        const int cruza = cruzes(fora, ate_texto);
         if (melhor && cruza >= menos_cruzes) continue;
         melhor = ComChamada{o, {{inicio, fim, item_}}};
         menos_cruzes = cruza;
@@ -415,39 +432,16 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   }
   if (melhor) return melhor;
   // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
-  auto bloqueia = [&](PontoFolha a, PontoFolha b) {
-    for (const Segmento& s : contorno_)
-      if (distancia_segmentos(a, b, s.a, s.b) < kVaoLinhas) return true;
-    for (size_t i = 0; i < textos_.size(); ++i)
-      if (perto_de_texto(textos_[i], a, b, kVaoLinhas)) return true;
-    for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
-      if (perto_de_texto(textos_previstos_[i].first, a, b, kVaoLinhas)) return true;
-    return false;
-  };
-  auto cruzes = [&](PontoFolha a, PontoFolha b) {
-    int n = 0;
-    for (const Segmento& s : previstas_)
-      if ((s.item != guia->item || s.item < 0) && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
-    return n;
-  };
   for (const double dobra : {kDobra, 2 * kDobra}) {
     const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));
     if (bloqueia(fora, joelho)) continue;
     const int cruzes_saida = cruzes(fora, joelho);
     for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
-      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
+      const int n = angulos(d);
       for (int k = 0; k < n; ++k) {
-        const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
-        const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
-        const CaixaTexto t = desloca(c, o);
-        if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos)) continue;
-        bool sem_linhas = true;
-        for (const Segmento& s : previstas_)
-          if (perto_de_texto(t, s.a, s.b, kVaoLinhas)) {
-            sem_linhas = false;
-            break;
-          }
-        if (!sem_linhas || perto_de_texto(t, ponta, joelho, kVaoLinhas)) continue;
+        const auto livre = posicao_livre(d, k, n);
+        if (!livre || perto_de_texto(livre->second, ponta, joelho, kVaoLinhas)) continue;
+        const auto& [o, t] = *livre;
         const Quadrilatero q = tinta(t);
         const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
         const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
