@@ -9,6 +9,7 @@
 
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
+#include "model/edicao_dados.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
@@ -165,12 +166,6 @@ void atualiza_posicao_passes(Projeto& prj, int primeiro) {
 }
 
 namespace {
-
-std::string sem_brancos(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") + 1 - a);
-}
 
 // A key as keys are given out: the decimal text of a whole number, without blanks or leading zeros,
 // of two to six digits (older files have short keys such as "42"; a single digit is no key).

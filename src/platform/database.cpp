@@ -609,17 +609,6 @@ void configure_library() {
 
 }  // namespace
 
-namespace {
-
-// The folder a path lies in.
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing sharing) {
   close();
   bool created = false;
@@ -668,7 +657,8 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
   }
   if (sharing == DbSharing::SoleProgram && mode == DbOpenMode::Existing) {
     // A file that cannot be written, or whose folder cannot hold the journal of a save.
-    if (::access(path.c_str(), W_OK) != 0 || ::access(folder_of(path).c_str(), W_OK | X_OK) != 0) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (::access(path.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
       const int err = errno;
       give_up();
       throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err));
@@ -873,9 +863,9 @@ void DbConnection::begin() {
   if (impl_->depth == 0) {
     check_in_place();
     impl_->exec("BEGIN IMMEDIATE");
-  }
-  else
+  } else {
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));
+  }
   ++impl_->depth;
 }
 
