@@ -624,30 +624,35 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
   }
 }
 
-// The passes with what a designer checks besides the last round's columns: stand position, time
-// to the next pass, no-load power, gap setting, bite and the entering bar.
+// The pass table with what a designer checks besides sizes, reduction, fill, temperature, speeds
+// and motor load: stand position, time to the next pass as the calculation takes it, no-load
+// power against the motor's rating, gap setting, bite and the entering bar's width over height.
 std::string tabela_disposicao(const Projeto& prj) {
   std::string t;
-  char b[400];
-  std::snprintf(b, sizeof b, "%-4s %-5s %-3s %-24s %15s %6s %5s %5s %6s %7s %6s %6s %7s %6s %7s %6s\n", "Pass",
-                "Stand", "Pos", "Groove", "Exit W x H mm", "Elong", "Fill", "T °C", "v m/s", "Load %", "t s",
-                "P0 kW", "Pn kW", "Set mm", "Bite %", "In W/H");
+  char b[512];
+  std::snprintf(b, sizeof b,
+                "%-4s %-5s %-3s %-24s %15s %5s %6s %5s %5s %6s %6s %5s %5s %5s %5s %6s %5s %6s %6s %6s %6s\n", "Pass",
+                "Stand", "Pos", "Groove", "Exit W x H mm", "Red%", "Elong", "Fill", "T °C", "v m/s", "rpm", "Motor",
+                "i", "kW", "Load", "t s", "P0 kW", "Pn kW", "Set mm", "Bite%", "In W/H");
   t += b;
   for (int p = 2; p <= prj.total_passes; ++p) {
     const auto& r = prj.resultados_passe[p];
     const auto& a = prj.resultados_passe[p - 1];
     const auto& e = prj.dados_equip[p];
     const PontoMotor m = ponto_motor(prj, p);
+    const CargaMotor c = carga_motor(prj, p);
     const std::string gaiola = prj.trens_laminador[m.trem].gaiolas.nome_da_gaiola[m.gaiola];
     const double enchimento = r[slot::largura_canal] > 0 ? r[slot::largura_saida] / r[slot::largura_canal] : 0;
     const double entrada = a[slot::altura_entrada_seguinte] > 0
                                ? a[slot::largura_entrada_seguinte] / a[slot::altura_entrada_seguinte]
                                : 0;
     std::snprintf(b, sizeof b,
-                  "%-4d %-5s %-3s %-24s %7.2f x %5.2f %6.3f %5.2f %5.0f %6.2f %7.1f %6.2f %6.1f %7.0f %6.2f %7.1f %6.2f\n",
+                  "%-4d %-5s %-3s %-24s %7.2f x %6.2f %5.1f %6.3f %5.2f %5.0f %6.2f %6.1f %5.0f %5.1f %5.0f %4.0f%% "
+                  "%6.2f %5.1f %6.0f %6.2f %6.1f %6.2f\n",
                   p - 1, gaiola.c_str(), posicao(prj, p) == 2 ? "V" : "H", e[col_equip::tipo_canal].texto().c_str(),
-                  r[slot::largura_saida], r[slot::altura_saida], r[slot::alongamento], enchimento,
-                  valor(e[col_equip::temperatura_barra]), r[slot::velocidade_saida], 100 * carga_motor(prj, p).carga,
+                  r[slot::largura_saida], r[slot::altura_saida], r[slot::reducao_area], r[slot::alongamento],
+                  enchimento, valor(e[col_equip::temperatura_barra]), r[slot::velocidade_saida],
+                  r[slot::rotacao_cilindro], c.rotacao, c.relacao, r[slot::potencia_total], 100 * c.carga,
                   tempo_ate_seguinte(prj, p), r[slot::potencia_vazio], m.potencia_nominal, luz_de_ajuste(prj, p),
                   mordida(r), entrada);
     t += b;
@@ -718,7 +723,8 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_criterios_do_projetista(*prj, e.arquivo);
     espera_dados_e_disposicao(*prj, e.arquivo, e.nota);
     if (std::getenv("TOV_TABELA_PASSES"))
-      std::cout << e.arquivo << "\n" << tabela_passes(*prj) << tabela_disposicao(*prj) << "\n";
+      std::cout << e.arquivo << ": speed window " << valores_abertura(*prj).producao_com_gap << " t/h\n"
+                << tabela_disposicao(*prj) << "\n";
 
     // Stored as the program saves it: opened and closed (saved as the program leaves it), the file
     // holds what it held.
