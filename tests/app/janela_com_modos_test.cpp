@@ -28,6 +28,7 @@
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
+#include "platform/database.h"
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
 #include "views/janela_teste.h"
@@ -120,11 +121,10 @@ class JanelaEdicaoNaoGravada : public JanelaExemplo {
     filho<QAction>(*janela, "mnu_sair")->trigger();
     QApplication::processEvents();
   }
-  static QString falha_movido(const char* nome) {
-    return QStringLiteral("O projeto não pôde ser gravado: o arquivo \"%1\" foi movido, renomeado ou apagado depois de "
-                          "aberto. A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o "
-                          "projeto com outro nome.")
-        .arg(QString::fromLatin1(nome));
+  // The model's words for a save into a file moved while open.
+  QString falha_movido(const char* nome) {
+    const platform::DbError movido(platform::DbErrorKind::Moved, "moved");
+    return QString::fromStdString(mensagem_falha_gravacao(projetos.arquivo(nome), movido));
   }
 
   std::deque<const char*> botoes;  // the buttons to click in the questions to come

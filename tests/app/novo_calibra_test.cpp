@@ -358,8 +358,8 @@ TEST_F(JanelaPrincipal, DuplicarSobreProjetoAbertoEmOutroProgramaERecusado) {
   EXPECT_EQ(segundo.termina(), 0);
 }
 
-// The open project's own file made read-only, then opened again (as an ordinary user: the superuser
-// writes anything): the open is refused saying why, and the project on screen stays as it was:
+// The open project's own file opened again is taken; made read-only, then opened again (as an
+// ordinary user: the superuser writes anything), the open is refused saying why, and the project on screen stays as it was:
 // open, holding its file against other programs, and saving the next edit into it.
 TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) {
   const std::string caminho = arquivo_exemplo();
@@ -368,8 +368,11 @@ TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) 
   ProgramaEmOutroProcesso usuario_comum(
       [&] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
-        abre(caminho);
-        if (janela->estado().projeto_aberto != 1) return false;
+        // Opened again while it can be written: taken, the file still held.
+        for (int vez = 0; vez < 2; ++vez) abre(caminho);
+        if (janela->estado().projeto_aberto != 1 || !usuario->mensagens.empty() ||
+            !janela->projeto().conexao_projeto->is_open())
+          return false;
         std::filesystem::permissions(caminho, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                   std::filesystem::perms::others_read);
         abre(caminho);
