@@ -507,6 +507,8 @@ void novo_calibra::atualiza_vista_atual() {
   ::atualiza_vista_atual(modos(), r);
   // A refresh may have moved the pass (the initial section shows the first pass).
   escreve_legenda_passe();
+  // Every edit ends with a refresh: the title says whether its save went into the file.
+  atualiza_marca_titulo();
 }
 
 void novo_calibra::marca_modo(QAction* modo) {
@@ -741,6 +743,7 @@ void novo_calibra::habilita_botao(Comando c, bool ativo) {
 void novo_calibra::escreve_status(const QString& texto) {
   statusBar()->showMessage(texto);
   status_vista_ = texto;
+  atualiza_marca_titulo();  // (a mode's own report of a save that failed)
 }
 
 void novo_calibra::retira_status(QString& texto) {

@@ -410,3 +410,16 @@ TEST_F(JanelaEdicaoNaoGravada, OutroProjetoAbertoComecaSemAFalhaDoAnterior) {
   EXPECT_EQ(encerrado, 1);
   EXPECT_EQ(conteudo_arquivo(renomeado), arquivo);
 }
+
+// Edits outside the grid save too: a failed save of the simulator's gap arrow marks the title.
+TEST_F(JanelaEdicaoNaoGravada, GravacaoQueFalhaNoSimuladorMarcaOTitulo) {
+  botao("modosimulador");
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
+  std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
+  const QString titulo = janela->windowTitle();
+  ASSERT_FALSE(titulo.startsWith('*'));
+  clica(filho<QWidget>(*janela, "seta_luz_direita"));
+  QApplication::processEvents();
+  EXPECT_TRUE(janela->projeto().gravacao_falhou);
+  EXPECT_EQ(janela->windowTitle(), "*" + titulo);
+}
