@@ -802,7 +802,10 @@ void novo_calibra::diz_falha_gravacao(const QString& texto) {
   falha_gravacao_status_ = texto;
   statusBar()->showMessage(texto);
   atualiza_marca_titulo();
+  if (caixa_falha_aberta_) return;
+  caixa_falha_aberta_ = true;
   interacao_->mensagem(this, texto, tx(452), InteracaoUsuario::Icone::Critico);
+  caixa_falha_aberta_ = false;
 }
 
 void novo_calibra::atualiza_marca_titulo() {
