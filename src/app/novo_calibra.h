@@ -346,8 +346,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool saindo_ = false;
   QString titulo_base_;            // the window title without the mark of unsaved work
   QString falha_gravacao_status_;  // the failed save's text last written into the status bar
-  bool caixa_falha_aberta_ = false;  // the box of a failed save is shown (a save meanwhile, by the
-                                     // online exchange's timer, does not open another)
+  bool caixa_falha_dita_ = false;  // a failed save has been said in a box in the action running
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;
   QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next

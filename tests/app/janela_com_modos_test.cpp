@@ -544,3 +544,23 @@ TEST_F(JanelaEdicaoNaoGravada, AbrirENovoPerguntamAntesDeSubstituirOProjeto) {
     EXPECT_EQ(janela->windowTitle(), titulo);
   }
 }
+
+// The saves of one action that fail one after the other (the block window saves once per stand of
+// the block) are said in one box; the next action's failed save in a box of its own.
+TEST_F(JanelaEdicaoNaoGravada, UmaCaixaPorAcao) {
+  std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
+  const auto bloco = [this] {
+    for (int gaiola = 0; gaiola < 3; ++gaiola) {
+      const auto r = EditaCelulaRotacaoPorPasse(janela->projeto(), "500", janela->projeto().passe_atual);
+      ASSERT_TRUE(r && r->erro_gravacao);
+      janela->notifica(ProjetoRecalculado{*r});
+    }
+    QApplication::processEvents();
+  };
+  bloco();
+  EXPECT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+  bloco();
+  EXPECT_EQ(usuario->mensagens.size(), 2u);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), falha_movido("exemplo.tov"));
+}
