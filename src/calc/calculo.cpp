@@ -233,12 +233,17 @@ std::string motivo_secao_inicial(const Projeto& prj) {
   return texto(496, d) + " incompleta (" + onde + ")";
 }
 
-// Why pass p failed: the value the failure names, or the step that failed.
-std::string motivo_da_falha(const Projeto& prj, int p, const std::exception& e) {
+// Why pass p failed: the value the failure names; else the pass before it, which left no bar;
+// else a groove value of the pass that is no number; else the step that failed.
+std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
-  (void)prj;
-  (void)p;
-  return std::string("falha no cálculo (") + e.what() + ")";
+  if (p > 2 && !prj.situacao_calculo_passe[p - 1] && !prj.motivo_nao_calculado[p - 1].empty()) {
+    const std::string& anterior = prj.motivo_nao_calculado[p - 1];
+    if (anterior.find(" no passe ") != std::string::npos) return anterior;
+    return anterior + " no passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+  }
+  if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
+  return std::string("o canal não se calcula com estes valores (") + e.what() + ")";
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ std::string motivo_passe_nao_calculado(const Projeto& prj, int p);
 std::string motivo_valor(const std::string& rotulo, const std::string& texto, const std::string& onde);
 // Where the user finds a value of the stand that holds pass p: "gaiola <nome>".
 std::string onde_gaiola(const Projeto& prj, int p);
+// The first groove value of pass p that the grid lists and that is neither empty nor a number, as a
+// reason names it; nothing when there is none.
+std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p);
 // A general-data field (1..35) as a reason names it, with its page of the project data editor.
 std::string motivo_campo_geral(const Projeto& prj, int campo);
 

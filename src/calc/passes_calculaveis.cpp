@@ -143,7 +143,19 @@ std::string motivo_campo_geral(const Projeto& prj, int campo) {
     rotulo = "Fator de velocidade";
     onde = "Modo Velocidade";
   }
-  return motivo_valor(apara(rotulo), campo >= 1 && campo <= kCamposGerais ? prj.dados_gerais[campo] : std::string(), onde);
+  const std::string valor = campo >= 1 && campo <= kCamposGerais ? std::string(prj.dados_gerais[campo]) : std::string();
+  return motivo_valor(apara(rotulo), valor, onde);
+}
+
+std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses) return std::nullopt;
+  for (int c = 1; c <= kColunasPasse; ++c) {
+    const std::string valor = apara(prj.dados_passe[p][c]);
+    if (valor.empty() || numero_opcional(valor)) continue;
+    const std::string rotulo = rotulo_coluna(prj, p, c);
+    if (rotulo.rfind("coluna ", 0) != 0) return motivo_valor(rotulo, valor, "");
+  }
+  return std::nullopt;
 }
 
 std::string motivo_passe_nao_calculado(const Projeto& prj, int p) {
