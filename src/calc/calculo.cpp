@@ -243,7 +243,18 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
     return anterior + " no passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
   }
   if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
-  return std::string("o canal não se calcula com estes valores (") + e.what() + ")";
+  // Without a roll material the spread has no friction to work with.
+  const Celula& material = prj.dados_equip[p][col_equip::material_cilindros];
+  const double codigo = numero_inicial(material);
+  if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
+    return motivo_valor(texto(471, prj.deslocamento_idioma), codigo == 0 ? std::string() : std::string(material),
+                        onde_gaiola(prj, p));
+  // The groove with this gap and these dimensions gives the entering bar no exit section, or no
+  // spread: the values of the pass's groove section are out of the groove's range.
+  const std::string o_que = e.what();
+  if (o_que == "passe sem seção de saída" || o_que == "alargamento sem solução" || o_que == "falha no alargamento")
+    return "luz e medidas do canal fora do alcance do canal para a barra de entrada (" + o_que + ")";
+  return "falha no cálculo (" + o_que + ")";
 }
 
 }  // namespace
@@ -320,11 +331,26 @@ void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
     int parada = 0;
     for (int p = ultimo + 1; p <= kMaxPasses && parada == 0; ++p)
       if (!prj.motivo_nao_calculado[p].empty()) parada = p;
-    const int fim = std::min<int>(kMaxPasses, ultimo_passe_laminador(prj) + 1);
+    // Up to the last row that holds a pass of the mill.
+    int fim = parada;
+    for (int p = parada + 1; parada != 0 && p <= kMaxPasses; ++p) {
+      const std::string chave = apara(prj.dados_equip[p][col_equip::chave_passe]);
+      if (!chave.empty() && chave != "0") fim = p;
+    }
     if (parada != 0)
       for (int p = parada + 1; p <= fim; ++p)
         prj.motivo_nao_calculado[p] = prj.motivo_nao_calculado[parada] + " no passe " +
                                       std::to_string(parada + prj.primeiro_passe_laminador - 2);
+    // The count reads the rows up to the last pass number, which the first pass number shifts: with
+    // a first pass number of 0 the mill's last row lies beyond it.
+    if (parada == 0)
+      for (int p = std::max(ultimo, ultimo_passe_laminador(prj) + 1) + 1; p <= kMaxPasses; ++p) {
+        const std::string chave = apara(prj.dados_equip[p][col_equip::chave_passe]);
+        if (chave.empty() || chave == "0") continue;
+        prj.motivo_nao_calculado[p] = motivo_valor(texto(516, prj.deslocamento_idioma),
+                                                   std::to_string(prj.primeiro_passe_laminador),
+                                                   "Dados de Projeto > " + texto(498, prj.deslocamento_idioma));
+      }
   } catch (...) {
     // The routines above handle their own failures; nothing may leave the calculation.
   }

@@ -159,6 +159,7 @@ TEST(TelaIgualArquivo, CadaEdicaoDaGradeDeixaOQueOArquivoAbertoDa) {
       e.edita(*tela);
       tela->conexao_projeto->close();
       auto arquivo = abre(caminho);
+      arquivo->passe_atual = tela->passe_atual;  // the pass on screen is no data of the file
       espera_projetos_iguais(*tela, *arquivo);
       espera_calculos_iguais(*tela, *arquivo);
     }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
@@ -126,7 +127,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     grava_e_recalcula(prj);
   }
   EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) *** ");
-  EXPECT_EQ(cabecalho(3), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) no passe 1 *** ");
+  EXPECT_EQ(cabecalho(3), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) no passe 0 *** ");
 
   // Dados de Projeto: the stands' equipment and motor.
   no_editor([](entrada_de_dados& j) {
@@ -151,6 +152,16 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     }
   });
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
+  EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Material dos Cilindros vazio (gaiola G1) *** ");
+
+  // The roll material of each stand.
+  no_editor([](entrada_de_dados& j) {
+    for (int s = 1; s <= 2; ++s) {
+      abre(j, "gaiola 1 " + std::to_string(s));
+      escolhe(j, 9, "Ferro Fundido Nodular");
+    }
+  });
+  filho<QAction>(*janela, "mnu_propriedades")->trigger();
   EXPECT_EQ(cabecalho(2),
             "Valor *** Passe não calculado: Produção Contínua vazia (Dados de Projeto > Processo) e Rotação do "
             "Motor 0 (gaiola G1) *** ");
@@ -167,6 +178,17 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
   no_editor([](entrada_de_dados& j) {
     abre(j, "processo");
     digita(j, 4, "2100");
+  });
+  filho<QAction>(*janela, "mnu_propriedades")->trigger();
+  EXPECT_TRUE(prj.situacao_calculo_passe[2]);
+  // With the first pass number 0 the count does not reach the mill's last pass.
+  EXPECT_EQ(cabecalho(3),
+            "Valor *** Passe não calculado: Número do Primeiro Passe 0 (Dados de Projeto > Processo) *** ");
+
+  // Dados de Projeto > Processo: the first pass number.
+  no_editor([](entrada_de_dados& j) {
+    abre(j, "processo");
+    digita(j, 8, "1");
   });
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
   EXPECT_EQ(cabecalho(2).find("não calculado"), std::string::npos) << cabecalho(2);
