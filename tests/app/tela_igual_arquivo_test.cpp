@@ -130,17 +130,26 @@ std::vector<Laminador> laminadores() {
   return r;
 }
 
+// Every result slot, calculated flag and reason of every pass; the first few passes that differ are
+// named, with the number of the others.
 void espera_calculos_iguais(const Projeto& tela, const Projeto& arquivo) {
   EXPECT_EQ(tela.passes_analisados, arquivo.passes_analisados);
+  int diferentes = 0;
   for (int p = 0; p <= kMaxPasses; ++p) {
-    EXPECT_EQ(tela.situacao_calculo_passe[p], arquivo.situacao_calculo_passe[p]) << "passe " << p;
-    EXPECT_EQ(motivo_passe_nao_calculado(tela, p), motivo_passe_nao_calculado(arquivo, p)) << "passe " << p;
-    int diferentes = 0;
-    for (int s = 0; s < kSlotsResultado; ++s)
-      if (tela.resultados_passe[p][s] != arquivo.resultados_passe[p][s] && ++diferentes <= 3)
-        ADD_FAILURE() << "passe " << p << " slot " << s << ": tela " << tela.resultados_passe[p][s] << ", arquivo "
-                      << arquivo.resultados_passe[p][s];
+    std::string diferenca;
+    if (tela.situacao_calculo_passe[p] != arquivo.situacao_calculo_passe[p])
+      diferenca = std::string("calculado na tela: ") + (tela.situacao_calculo_passe[p] ? "sim" : "não");
+    else if (motivo_passe_nao_calculado(tela, p) != motivo_passe_nao_calculado(arquivo, p))
+      diferenca = "motivo na tela \"" + motivo_passe_nao_calculado(tela, p) + "\", no arquivo \"" +
+                  motivo_passe_nao_calculado(arquivo, p) + "\"";
+    else
+      for (int s = 0; s < kSlotsResultado && diferenca.empty(); ++s)
+        if (tela.resultados_passe[p][s] != arquivo.resultados_passe[p][s])
+          diferenca = "slot " + std::to_string(s) + ": tela " + std::to_string(tela.resultados_passe[p][s]) +
+                      ", arquivo " + std::to_string(arquivo.resultados_passe[p][s]);
+    if (!diferenca.empty() && ++diferentes <= 3) ADD_FAILURE() << "passe " << p << ": " << diferenca;
   }
+  EXPECT_EQ(diferentes, 0) << "passes com resultados diferentes do arquivo aberto";
 }
 
 TEST(TelaIgualArquivo, CadaEdicaoDaGradeDeixaOQueOArquivoAbertoDa) {
