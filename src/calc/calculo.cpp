@@ -253,7 +253,7 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   // spread: the values of the pass's groove section are out of the groove's range.
   const std::string o_que = e.what();
   if (o_que == "passe sem seção de saída" || o_que == "alargamento sem solução" || o_que == "falha no alargamento")
-    return "luz e medidas do canal fora do alcance do canal para a barra de entrada (" + o_que + ")";
+    return "luz " + apara(prj.dados_passe[p][col_passe::luz]) + " fora do alcance do canal";
   return "falha no cálculo (" + o_que + ")";
 }
 
