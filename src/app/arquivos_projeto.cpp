@@ -30,20 +30,20 @@ std::string nome_com_extensao(const std::string& caminho) {
   return caminho + ".TOV";
 }
 
-Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
-  Abertura a;
+namespace {
+
+void prepara_abertura(Projeto& prj, const std::string& caminho) {
   prj.caminho_projeto = caminho;
   prj.dados_gerais[1].clear();
   prj.dados_gerais[32].clear();
   prj.erro_abertura_projeto = false;
   prj.projeto_sem_dados = false;
   prj.motivo_recusa.clear();
+}
 
-  abre_banco_projeto(prj);
-  if (prj.erro_abertura_projeto) {
-    a.resultado = ResultadoAbertura::FormatoInvalido;
-    return a;
-  }
+// The open of a file on the project's connection, once that is open: upgrade, load, keys, calculation.
+Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
+  Abertura a;
   // The upgrade of an older file and every load and save of the open are one transaction, committed
   // once the project has been loaded, keyed and calculated: a file the loader refuses, or any other
   // failure on the way, leaves the file exactly as it was. The schema queries open connections of
@@ -79,6 +79,41 @@ Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const Et
   return a;
 }
 
+}  // namespace
+
+Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
+  prepara_abertura(prj, caminho);
+  abre_banco_projeto(prj);
+  if (prj.erro_abertura_projeto) return Abertura{};
+  return completa_abertura(prj, etapas);
+}
+
+Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
+                                std::unique_ptr<platform::DbConnection>& aberta) {
+  prepara_abertura(prj, caminho);
+  // What an open of the file refuses, asked before the connection changes hands: a file or folder
+  // that can no longer be written.
+  const fs::path pasta = fs::path(caminho).parent_path();
+  if (::access(caminho.c_str(), W_OK) != 0 || ::access(pasta.empty() ? "." : pasta.c_str(), W_OK | X_OK) != 0) {
+    const platform::DbError falha(platform::DbErrorKind::ReadOnly, "cannot write " + caminho + ": " + std::strerror(errno));
+    prj.erro_abertura_projeto = true;
+    prj.mensagem_abertura = kTextoFormatoInvalido;
+    prj.motivo_recusa = motivo_recusa_abertura(caminho, falha);
+    return Abertura{};
+  }
+  prj.conexao_projeto = std::move(aberta);
+  try {
+    const int linhas = prj.conexao_projeto->open_rowset("select * from geral").record_count();
+    prj.projeto_sem_dados = linhas == 0;
+    if (prj.projeto_sem_dados) prj.mensagem_abertura = kTextoSemDados;
+    return completa_abertura(prj, etapas);
+  } catch (...) {
+    // Refused on the way (the open's transaction rolled back): the connection goes back.
+    aberta = std::move(prj.conexao_projeto);
+    throw;
+  }
+}
+
 void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
   std::error_code ec;
   if (fs::is_directory(caminho, ec)) throw std::runtime_error(caminho + " é uma pasta");
@@ -112,6 +147,12 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
                              platform::DbConnection* aberta) {
   std::error_code ec;
   if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
+  // A project another TOV holds open is not replaced under it; asked again just before the copy
+  // takes its name.
+  const auto aberto_em_outro = [&] { return platform::held_by_sole_program(destino); };
+  const std::string recusa = "O projeto \"" + fs::path(destino).filename().string() +
+                             "\" já está aberto em outro programa TOV.";
+  if (aberto_em_outro()) throw std::runtime_error(recusa);
 
   const fs::path alvo = fs::absolute(destino, ec);
   std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();
@@ -122,6 +163,7 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
                                        std::strerror(errno));
   ::close(fd);
   const std::string temporario(nome.data());
+  bool recusado = false;
   try {
     // The file is read through a connection, never beside one: the open project's connection when
     // it holds `origem`, else one of the copy's own.
@@ -143,11 +185,17 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
       ::umask(mascara);
       fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
     }
+    if (aberto_em_outro()) {
+      fs::remove(temporario, ec);
+      recusado = true;
+      throw std::runtime_error(recusa);
+    }
     fs::rename(temporario, alvo);
   } catch (const fs::filesystem_error& e) {
     fs::remove(temporario, ec);
     throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.code().message()));
   } catch (const std::exception& e) {
+    if (recusado) throw;
     fs::remove(temporario, ec);
     throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.what()));
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ struct Abertura {
 // and the saves of the open are one transaction, so the file is then left exactly as it was.
 Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas);
 
+// Opens again the file that `aberta` holds open (as the sole program) for the project on screen,
+// into `prj`, as abre_arquivo_projeto does, without letting go of the file: the connection and its
+// lock pass to `prj`. A file or folder that can no longer be written is refused first (motivo_recusa
+// says so) and `aberta` is left as it was; when the open raises, the connection is given back to
+// `aberta`, the file as it was (the open's transaction rolled back).
+Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
+                                std::unique_ptr<platform::DbConnection>& aberta);
+
 // --- New -------------------------------------------------------------------------------------------
 
 // Makes a new project file at `caminho` (an existing file of that name is deleted first), opens it
@@ -57,7 +66,9 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
 // the target under a unique name and then renamed over it, so the target is always whole. Copying a
 // file onto itself does nothing. The file is read through `aberta`, the connection holding `origem`
 // open, if any (also when the file was moved or deleted while open), else through a
-// connection of its own. Raises std::runtime_error when the copy cannot be made.
+// connection of its own. A file another TOV holds open is neither replaced nor touched: refused
+// with "O projeto "X.tov" já está aberto em outro programa TOV.". Raises std::runtime_error when the
+// copy cannot be made.
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
 

@@ -82,7 +82,7 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
     : QMainWindow(pai), interacao_(std::move(interacao)), projeto_(std::make_unique<Projeto>()) {
   if (!interacao_) interacao_ = std::make_shared<InteracaoTela>();
   setObjectName(QStringLiteral("novo_calibra"));
-  setWindowTitle(QStringLiteral("Sistema TOV"));
+  define_titulo(QStringLiteral("Sistema TOV"));
   setWindowIcon(icone_programa());
   encerra_programa = [] { QCoreApplication::exit(0); };
 
@@ -307,8 +307,7 @@ void novo_calibra::define_titulo_modo(int texto) {
 void novo_calibra::relata_erro(const QString& prefixo, const std::exception& e) {
   // A save that failed on the way is said as such.
   if (projeto().gravacao_falhou && dynamic_cast<const platform::DbError*>(&e)) {
-    interacao_->mensagem(this, qs(mensagem_falha_gravacao(projeto().caminho_projeto, e)), tx(452),
-                         InteracaoUsuario::Icone::Critico);
+    diz_falha_gravacao(qs(mensagem_falha_gravacao(projeto().caminho_projeto, e)));
     return;
   }
   interacao_->mensagem(this, prefixo + qs(e.what()), QString(), InteracaoUsuario::Icone::Critico);
@@ -508,6 +507,8 @@ void novo_calibra::atualiza_vista_atual() {
   ::atualiza_vista_atual(modos(), r);
   // A refresh may have moved the pass (the initial section shows the first pass).
   escreve_legenda_passe();
+  // Every edit ends with a refresh: the title says whether its save went into the file.
+  atualiza_marca_titulo();
 }
 
 void novo_calibra::marca_modo(QAction* modo) {
@@ -742,6 +743,7 @@ void novo_calibra::habilita_botao(Comando c, bool ativo) {
 void novo_calibra::escreve_status(const QString& texto) {
   statusBar()->showMessage(texto);
   status_vista_ = texto;
+  atualiza_marca_titulo();  // (a mode's own report of a save that failed)
 }
 
 void novo_calibra::retira_status(QString& texto) {
@@ -785,21 +787,28 @@ void novo_calibra::volta_modo_tecnico() {
 
 void novo_calibra::notifica(const Evento& evento) {
   if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
-    // The window's own report: it stays when the view goes.
-    if (r->ciclo.erro_gravacao) {
-      statusBar()->showMessage(qs(*r->ciclo.erro_gravacao));
-      // Said once in a box too, the first time saves fail, so that it is not missed.
-      if (!falha_gravacao_avisada_) {
-        falha_gravacao_avisada_ = true;
-        interacao_->mensagem(this, qs(*r->ciclo.erro_gravacao), tx(452), InteracaoUsuario::Icone::Critico);
-      }
-    } else {
-      falha_gravacao_avisada_ = false;
-    }
+    // The window's own report, at every edit whose save failed: it stays when the view goes.
+    if (r->ciclo.erro_gravacao) diz_falha_gravacao(qs(*r->ciclo.erro_gravacao));
     if (r->ciclo.atualiza_vista) atualiza_vista_atual();
   }
   // By index: a mode may register another while it reacts.
   for (std::size_t i = 0; i < modos_.size(); ++i) modos_[i]->notifica(evento);
+  // Whatever saved on the way (a tool window, the simulator), the title says whether the file holds
+  // what is on screen.
+  atualiza_marca_titulo();
+}
+
+void novo_calibra::diz_falha_gravacao(const QString& texto) {
+  falha_gravacao_status_ = texto;
+  statusBar()->showMessage(texto);
+  atualiza_marca_titulo();
+  interacao_->mensagem(this, texto, tx(452), InteracaoUsuario::Icone::Critico);
+}
+
+void novo_calibra::atualiza_marca_titulo() {
+  // The desktop's mark of unsaved work: a leading asterisk, as the editors of the desktop show it.
+  const QString titulo = (projeto().gravacao_falhou ? QStringLiteral("*") : QString()) + titulo_base_;
+  if (windowTitle() != titulo) setWindowTitle(titulo);
 }
 
 void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
@@ -838,5 +847,8 @@ void novo_calibra::marca_linha_modo(const LinhaModo& l) {
   if (l.habilita_desenho) ativa_comando(Comando::DesenhoCanal, comando_conectado(Comando::DesenhoCanal));
 }
 
-void novo_calibra::define_titulo(const QString& titulo) { setWindowTitle(titulo); }
+void novo_calibra::define_titulo(const QString& titulo) {
+  titulo_base_ = titulo;
+  atualiza_marca_titulo();
+}
 

@@ -76,6 +76,9 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_abrir_Click();
   void mnu_novo_Click();
   void mnu_duplicar_Click();
+  // Duplicar: the copy is made (and, after a failed save, holds what is on screen); false when the
+  // dialog was cancelled or the copy could not be made (said in a box).
+  bool duplica_projeto();
 
   // --- Other commands handled by the shell --------------------------------------------------------
   void barra_ferramentas_ButtonClick(const QString& chave);  // Toolbar1_ButtonClick
@@ -284,6 +287,16 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void aplica_botoes_exibicao();
   void marca_exibicao();
   void fecha_e_compacta();
+  // A save of the project failed: said in a box (at every edit), in the status bar, and by the
+  // title's mark.
+  void diz_falha_gravacao(const QString& texto);
+  // The title with the mark of unsaved work while the project's file lacks what is on screen.
+  void atualiza_marca_titulo();
+  // After a failed save: one more try; true when the file still lacks what is on screen.
+  bool grava_pendente();
+  // Closing or Exit while the project's file lacks what is on screen: what to do with the unsaved
+  // work (Duplicar, leave without saving, cancel). True when the program may end.
+  bool confirma_saida_sem_gravar(const QString& titulo);
   void fecha_janela();
   void define_titulo_tecnico();
   void abre_caminho(const std::string& caminho);
@@ -326,7 +339,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   std::array<QAction*, 32> numeros_botoes_{};
   bool permite_modo_aco_ = true;
   bool saindo_ = false;
-  bool falha_gravacao_avisada_ = false;  // the box of a failed save was shown; saves have failed since
+  QString titulo_base_;            // the window title without the mark of unsaved work
+  QString falha_gravacao_status_;  // the failed save's text last written into the status bar
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;
   QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next

@@ -36,6 +36,13 @@ void novo_calibra::repoe_estado_exibicao() {
 }
 
 void novo_calibra::mnu_abrir_Click() {
+  // The display state goes back before the dialog, so a cancelled Open has put it back too; the
+  // project itself stays shown until the new file is open.
+  notifica(ExibicaoReposta{});
+  estado_.redesenho_redimensionamento = false;
+  projeto().erro_abertura_projeto = false;
+  projeto().projeto_sem_dados = false;
+
   estado_.pasta_padrao = le_pasta_padrao(caminho_ini(), pasta_programa());
   Escreve_INI_File();
 
@@ -61,6 +68,11 @@ void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
   }
   prj = std::move(*novo);
   estado_.projeto_aberto = 0;  // the project put in place is not shown yet
+  // A failed save belongs to the project that was open: the new one starts clean.
+  if (!falha_gravacao_status_.isEmpty() && statusBar()->currentMessage() == falha_gravacao_status_)
+    statusBar()->clearMessage();
+  falha_gravacao_status_.clear();
+  atualiza_marca_titulo();
 }
 
 void novo_calibra::abre_caminho(const std::string& caminho) {
@@ -78,19 +90,20 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     calcula_laminador(p, {.modo_velocidade = estado_.modo_velocidade_ativo});
   };
 
-  // The open project's own file opened again: this program lets go of it first, as it holds the file
-  // as its sole program.
-  {
-    Projeto& atual = projeto();
-    std::error_code ec;
-    if (conexao_aberta(atual) && std::filesystem::equivalent(atual.caminho_projeto, caminho, ec))
-      atual.conexao_projeto->close();
-  }
+  // The open project's own file opened again: its connection, which holds the file as the sole
+  // program, is handed to the new open, and comes back when the open is refused. Any other file is
+  // opened beside the project on screen. Either way the project that was open stays open, locked
+  // and saving until the new one has been opened.
+  Projeto& atual = projeto();
+  std::error_code ec;
+  const bool mesmo_arquivo =
+      conexao_aberta(atual) && std::filesystem::equivalent(atual.caminho_projeto, caminho, ec);
 
   Abertura a;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    a = abre_arquivo_projeto(*novo, caminho, etapas);
+    a = mesmo_arquivo ? reabre_arquivo_projeto(*novo, caminho, etapas, atual.conexao_projeto)
+                      : abre_arquivo_projeto(*novo, caminho, etapas);
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     // The project that was open stays open: nothing of it has been touched.
@@ -123,7 +136,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     escreve_legenda_passe();
     estado_.projeto_aberto = 0;
     esconde_menu();
-    setWindowTitle(QStringLiteral("Sistema TOV"));
+    define_titulo(QStringLiteral("Sistema TOV"));
     abre_editor_dados();
     return;
   }
@@ -191,19 +204,21 @@ void novo_calibra::mnu_novo_Click() {
   escreve_legenda_passe();
   esconde_menu();
   estado_.projeto_aberto = 0;
-  setWindowTitle(QStringLiteral("Sistema TOV"));
+  define_titulo(QStringLiteral("Sistema TOV"));
   abre_editor_dados();
 }
 
-void novo_calibra::mnu_duplicar_Click() {
+void novo_calibra::mnu_duplicar_Click() { duplica_projeto(); }
+
+bool novo_calibra::duplica_projeto() {
   const Projeto& prj = projeto();
   if (prj.caminho_projeto.empty()) {
     mostra_status(tx(451));
-    return;
+    return false;
   }
   const QString inicial = qs(pasta_programa()) + QStringLiteral("/") + ultimo_nome_dialogo_;
   const QString escolhido = interacao_->arquivo_salvar(this, tx(755), inicial, kFiltroTov, true);
-  if (escolhido.isEmpty()) return;
+  if (escolhido.isEmpty()) return false;
   ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
   try {
     const std::string destino = nome_com_extensao(ss(escolhido));
@@ -212,6 +227,7 @@ void novo_calibra::mnu_duplicar_Click() {
     if (prj.gravacao_falhou) grava_projeto_na_copia(projeto(), destino);
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+    return false;
   }
+  return true;
 }
-

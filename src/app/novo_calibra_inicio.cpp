@@ -1,5 +1,8 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QSplitter>
@@ -15,6 +18,7 @@
 #include "app/sobre.h"
 #include "platform/qt/textos.h"
 #include "model/banco_projeto.h"
+#include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/database.h"
@@ -162,12 +166,64 @@ void novo_calibra::CompactarRepararDatabase(const std::string& caminho) { platfo
 void novo_calibra::fecha_e_compacta() {
   Projeto& prj = projeto();
   if (!conexao_aberta(prj)) return;
+  // A file moved or deleted while open is not compacted by its old path, which names another file
+  // or none.
+  bool no_lugar = true;
+  try {
+    prj.conexao_projeto->check_in_place();
+  } catch (const std::exception&) {
+    no_lugar = false;
+  }
   prj.conexao_projeto->close();
-  if (!prj.caminho_projeto.empty()) CompactarRepararDatabase(prj.caminho_projeto);
+  if (no_lugar && !prj.caminho_projeto.empty()) CompactarRepararDatabase(prj.caminho_projeto);
 }
 
 QString novo_calibra::titulo_pergunta_saida(bool fim_da_sessao) {
   return fim_da_sessao ? QStringLiteral("TOV - A sessão do sistema está sendo encerrada") : titulo_padrao();
+}
+
+bool novo_calibra::grava_pendente() {
+  Projeto& prj = projeto();
+  if (!prj.gravacao_falhou) return false;
+  // Once more: the cause may have gone (a reader that let go, room made on the disk).
+  if (estado_.projeto_aberto != 0) {
+    try {
+      grava_projeto(prj);
+    } catch (const std::exception& e) {
+      falha_gravacao_status_ = qs(mensagem_falha_gravacao(prj.caminho_projeto, e));
+      statusBar()->showMessage(falha_gravacao_status_);
+    }
+  }
+  atualiza_marca_titulo();
+  return prj.gravacao_falhou;
+}
+
+bool novo_calibra::confirma_saida_sem_gravar(const QString& titulo) {
+  const QString nome = qs(nome_arquivo_do_caminho(projeto().caminho_projeto));
+  const QString texto = QStringLiteral("As alterações feitas no projeto \"%1\" não estão gravadas no arquivo.")
+                            .arg(nome) +
+                        (falha_gravacao_status_.isEmpty() ? QString() : QStringLiteral("\n\n") + falha_gravacao_status_) +
+                        QStringLiteral("\n\nDuplicar grava o projeto da tela com outro nome; sair sem gravar perde "
+                                       "essas alterações.");
+  for (;;) {
+    QMessageBox caixa(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, this);
+    caixa.setObjectName(QStringLiteral("saida_sem_gravar"));
+    QPushButton* duplicar = caixa.addButton(QStringLiteral("&Duplicar..."), QMessageBox::AcceptRole);
+    duplicar->setObjectName(QStringLiteral("duplicar"));
+    QPushButton* sair = caixa.addButton(QStringLiteral("Sair &sem gravar"), QMessageBox::DestructiveRole);
+    sair->setObjectName(QStringLiteral("sair_sem_gravar"));
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
+    cancelar->setObjectName(QStringLiteral("cancelar"));
+    caixa.setDefaultButton(duplicar);
+    caixa.setEscapeButton(cancelar);
+    largura_para_titulo(caixa);
+    interacao_->executa(caixa);
+    if (caixa.clickedButton() == sair) return true;
+    if (caixa.clickedButton() != duplicar) return false;
+    // The copy made, the work is kept and the program may end; the dialog cancelled or the copy
+    // refused, the question comes back.
+    if (duplica_projeto()) return true;
+  }
 }
 
 void novo_calibra::fecha_janela() {
@@ -186,7 +242,10 @@ void novo_calibra::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (!interacao_->pergunta(this, tx(393), titulo_pergunta_saida(false))) {
+  // What the file lacks is asked about in place of the plain question.
+  const bool pendente = grava_pendente();
+  if (pendente ? !confirma_saida_sem_gravar(titulo_pergunta_saida(false))
+               : !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(false))) {
     e->ignore();
     return;
   }
@@ -196,7 +255,12 @@ void novo_calibra::closeEvent(QCloseEvent* e) {
 
 bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
   if (saindo_) return true;
-  if (pode_perguntar && !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(true))) return false;
+  if (pode_perguntar) {
+    const bool pendente = grava_pendente();
+    if (pendente ? !confirma_saida_sem_gravar(titulo_pergunta_saida(true))
+                 : !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(true)))
+      return false;
+  }
   // Yes, or a session that lets nobody answer: the window closes as after the close question, and
   // is not asked again.
   fecha_janela();
@@ -206,9 +270,19 @@ bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
 }
 
 void novo_calibra::mnu_sair_Click() {
+  // Only a project on screen is saved: a new file whose data were never completed stays empty. A
+  // save that fails (or failed before) does not end the program unasked.
+  if (estado_.projeto_aberto != 0) {
+    try {
+      grava_projeto(projeto());
+    } catch (const std::exception& e) {
+      falha_gravacao_status_ = qs(mensagem_falha_gravacao(projeto().caminho_projeto, e));
+      statusBar()->showMessage(falha_gravacao_status_);
+    }
+  }
+  atualiza_marca_titulo();
+  if (projeto().gravacao_falhou && !confirma_saida_sem_gravar(titulo_padrao())) return;
   try {
-    // Only a project on screen is saved: a new file whose data were never completed stays empty.
-    if (estado_.projeto_aberto != 0) grava_projeto(projeto());
     fecha_e_compacta();
   } catch (const std::exception&) {
     // Not reported: the program ends all the same.
@@ -220,4 +294,3 @@ void novo_calibra::mnu_sair_Click() {
   temporizador_online->stop();
   if (encerra_programa) encerra_programa();
 }
-

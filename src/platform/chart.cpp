@@ -86,6 +86,34 @@ std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, d
   return shown;
 }
 
+std::vector<int> shown_value_ticks(double min, double max, int divisions, double length, double label_length,
+                                   double gap) {
+  std::vector<int> shown;
+  if (divisions < 1) return shown;
+  const double each = length / divisions;
+  const double need = label_length + gap;
+  int k = 1;
+  if (!(each >= need)) {
+    const double steps = std::isfinite(each) && each > 0 ? std::ceil(need / each - 1e-9) : divisions;
+    k = steps >= divisions ? divisions : std::max(1, static_cast<int>(steps));
+  }
+  // Zero, where it is a division point.
+  int zero = -1;
+  if (max > min && min <= 0 && max >= 0) {
+    const double z = (0 - min) / (max - min) * divisions;
+    const double r = std::round(z);
+    if (std::abs(z - r) < 1e-6) zero = static_cast<int>(r);
+  }
+  const int anchor = zero >= 0 ? zero : 0;
+  for (int i = 0; i <= divisions; ++i) {
+    const bool end = i == 0 || i == divisions;
+    const bool on_step = (i - anchor) % k == 0;
+    const bool clear_of_ends = i >= k && divisions - i >= k;
+    if (end || (on_step && clear_of_ends)) shown.push_back(i);
+  }
+  return shown;
+}
+
 std::string shown_title(const ChartDescription& d) {
   if (d.insufficient_data) return kInsufficientDataText;
   std::string t;

@@ -160,6 +160,15 @@ std::string cut_bar_text(double value);
 // last are left and they do not fit side by side, the first alone).
 std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, double gap);
 
+// Which division points of a value axis carry a written label: the axis runs from `min` to `max`
+// in `divisions` equal divisions over `length` (pixels), and each label takes `label_length` of it
+// plus `gap`. Points are counted from the minimum (0) to the maximum (`divisions`). All of them when
+// they fit; else the two ends, then zero where it is a division point, then every k-th point counted
+// from zero (or from the minimum), k the smallest step at which the labels fit; a point closer than
+// k to a written end is left out, and zero too when it lies that close to an end.
+std::vector<int> shown_value_ticks(double min, double max, int divisions, double length, double label_length,
+                                   double gap);
+
 // The title as shown: "Dados insuficientes" in that state, else the title with '\r' and "\r\n"
 // turned into '\n'.
 std::string shown_title(const ChartDescription& d);

@@ -180,6 +180,12 @@ void frm_graficos::lista_graficos_Click() {
 }
 
 void frm_graficos::Form_Activate() {
+  // Only the first activation chooses the chart. Coming back from another window (the print
+  // preview closed, by Esc or otherwise) leaves the option, the list and the chart as the user
+  // chose them: the window shows what its options say.
+  if (ativada_) return;
+  ativada_ = true;
+  opt_deformacao->setChecked(true);
   seleciona_grupo(GrupoGraficos::Deformacao);
   const QSignalBlocker b(lista_graficos);
   lista_graficos->setCurrentIndex(inicia_reducao_media_ ? 4 : 0);

@@ -43,7 +43,8 @@ class frm_graficos : public QDialog {
   void seleciona_grupo(GrupoGraficos g);
   // The chart of the list's entry; nothing for a text without a builder.
   void lista_graficos_Click();
-  // What the window does each time it becomes active.
+  // What the window does when it becomes active: the first time, the Deformação group and its
+  // first chart (or the mean reductions); later, nothing.
   void Form_Activate();
   // The print page of the chart shown (title, file name, steel lines, chart picture).
   std::shared_ptr<platform::ReportDesign> relatorio_grafico() const;
@@ -68,6 +69,7 @@ class frm_graficos : public QDialog {
   std::vector<RegistroReducaoMedia>& reducoes_;
   bool inicia_reducao_media_;
   std::string nome_grafico_;
+  bool ativada_ = false;
 };
 
 // The largest rectangle of the proportions `proporcao` inside `caixa`, centred in it (the printed

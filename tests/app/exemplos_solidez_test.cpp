@@ -5,8 +5,12 @@
 // the same at every pass of a continuous train within the tension and loop limits, open stands
 // roll at open stands' speeds, every stand's smallest roll diameter
 // is below its largest and its editor page shows nothing in red, every train fits the grid views
-// (all passes, motor mode), and the names and notes say what each file holds. With TOV_RENDER_DIR
-// set, the technical picture of every pass is written there as a PNG.
+// (all passes, motor mode), and the names and notes say what each file holds. The data are what a
+// designer types (distances with the times left to the calculation, no-load losses and mill spring
+// as the stands give them), the stands' positions give each pass the bar it takes, the open stands
+// keep up with the production the speed window shows, and the file is stored as the program saves
+// it. With TOV_RENDER_DIR set, the technical picture of every pass is written there as a PNG; with
+// TOV_TABELA_PASSES set, the pass tables are printed.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -31,11 +35,13 @@
 #include "calc/ferramentas/modo_velocidade.h"
 #include "calc/ferramentas/tensoes.h"
 #include "editor/pagina_gaiola.h"
+#include "model/banco_projeto.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/notas.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
+#include "platform/database.h"
 #include "platform/vbnum.h"
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
@@ -401,6 +407,285 @@ void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemp
                         << "\" is not in the program's list";
 }
 
+// ------------------------------------------------------------------------------------------------
+// The data a designer types and the layout the stands give, judged over every pass.
+
+double valor(const Celula& c) { return numero(c.texto()).value_or(0); }
+
+// Roll position of the stand of pass p: 1 horizontal, 2 vertical.
+int posicao(const Projeto& prj, int p) {
+  return static_cast<int>(valor(prj.dados_equip[p][col_equip::posicao_cilindros]));
+}
+
+bool uma_gaiola_de_um_passe(const Projeto& prj, int p) {
+  const PontoMotor m = ponto_motor(prj, p);
+  return numero(prj.trens_laminador[m.trem].gaiolas.numero_passes[m.gaiola].to_text()).value_or(0) == 1;
+}
+
+// The time from pass p to the next as the calculation takes it: the time typed, or, where it is 0,
+// the distance over the exit speed (in a one-pass stand the stand's distance to the next stand; in
+// an open train a one-pass stand always goes by its distance).
+double tempo_ate_seguinte(const Projeto& prj, int p) {
+  const auto& e = prj.dados_equip[p];
+  const PontoMotor m = ponto_motor(prj, p);
+  const auto& g = prj.trens_laminador[m.trem].gaiolas;
+  const double v = prj.resultados_passe[p][slot::velocidade_saida];
+  const auto distancia_gaiola = numero(g.distancia_gaiola_seguinte[m.gaiola].to_text());
+  const bool um_passe = uma_gaiola_de_um_passe(prj, p);
+  const double tempo = valor(e[col_equip::tempo_passe_seguinte]);
+  if (!continuo(prj, p) && um_passe && distancia_gaiola) return v > 0 ? *distancia_gaiola / v : 0;
+  if (tempo > 0) return tempo;
+  const double d = um_passe && distancia_gaiola ? *distancia_gaiola : valor(e[col_equip::distancia_ate_passe_seguinte]);
+  return v > 0 ? d / v : 0;
+}
+
+// Bite: the contact angle in percent of the grip angle (arctan of the friction coefficient).
+double mordida(const ResultadoPasse& r) {
+  const double mu = r[slot::coeficiente_atrito], alfa = r[slot::angulo_contato];
+  return mu > 0 ? 100 * alfa / std::atan(mu) : 0;
+}
+
+// The gap set on the stand: the gap less the mill spring.
+double luz_de_ajuste(const Projeto& prj, int p) {
+  return valor(prj.dados_passe[p][col_passe::luz]) - valor(prj.dados_equip[p][col_equip::cedagem]);
+}
+
+// The spring a stand of this roll diameter has: tenths of a millimetre for small stands.
+double cedagem_maxima(double diametro) { return diametro < 400 ? 0.5 : diametro < 600 ? 1.0 : 1.5; }
+
+// How the calculation hands the bar of pass p - 1 on to pass p: turned by 90°, as it leaves, or
+// (a bar that leaves its groove on its corner but is taken on its side) turned by 45°; or either
+// of the first two, for a bar as wide as it is high that the calculation takes as it leaves.
+enum class Entrada { Igual, Girada, Diagonal, Qualquer };
+Entrada entrada_no_passe(const Projeto& prj, int p) {
+  const ResultadoPasse& a = prj.resultados_passe[p - 1];
+  const double w = a[slot::largura_saida], h = a[slot::altura_saida];
+  const double b0 = a[slot::largura_entrada_seguinte], h0 = a[slot::altura_entrada_seguinte];
+  auto perto = [](double x, double y) { return std::fabs(x - y) <= 0.03 * std::max(x, y); };
+  const bool igual = perto(b0, w) && perto(h0, h), girada = perto(b0, h) && perto(h0, w);
+  if (igual && girada) return Entrada::Qualquer;
+  if (igual) return Entrada::Igual;
+  if (girada) return Entrada::Girada;
+  if (perto(b0, h0) && b0 < 0.85 * std::min(w, h)) return Entrada::Diagonal;
+  return Entrada::Qualquer;
+}
+
+// How the stands turn the bar from pass p - 1 to pass p: a stand of the other position turns it by
+// 90° against its rolls, and so does a twisting groove of the pass before. Passes of an open train
+// are turned by hand or by their guides as they need, and are not judged.
+std::optional<bool> gaiolas_giram(const Projeto& prj, int p) {
+  if (!continuo(prj, p)) return std::nullopt;
+  const int d = prj.deslocamento_idioma;
+  const bool torce = e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal].texto(),
+                                  {TipoCanal::DiamanteTorce, TipoCanal::RedondoTorce}, d);
+  return (posicao(prj, p) != posicao(prj, p - 1)) != torce;
+}
+
+// The speed window's production with the gap between billets, t/h.
+double producao_da_janela(const Projeto& prj) { return numero(valores_abertura(prj).producao_com_gap).value_or(0); }
+
+// The largest mill a project holds: its 49 passes take the bar down by 1,13 each on the average,
+// lighter than a designer lays out a mill, so its ovals are rounder and its finishing round lighter
+// than the oval and round shapes below ask. It shows the program's limit honestly, and its note says
+// so; its data and its layout are judged as every other mill's.
+bool laminador_maximo(const Projeto& prj) { return prj.total_passes == kMaxPasses; }
+
+void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
+  const int d = prj.deslocamento_idioma;
+  const int ultimo = prj.total_passes;
+  const bool formas = !laminador_maximo(prj);
+  if (!formas) {
+    EXPECT_NE(nota.find("o maior que um projeto comporta"), std::string::npos) << "[nota] " << exemplo;
+  }
+  int ultimo_canteador = 0;
+  for (int p = 2; p <= ultimo; ++p) {
+    const std::string tipo = prj.dados_equip[p][col_equip::tipo_canal].texto();
+    const ResultadoPasse& r = prj.resultados_passe[p];
+    const ResultadoPasse& a = prj.resultados_passe[p - 1];
+    const auto& e = prj.dados_equip[p];
+    auto l = [&](const char* criterio) { return rotulo(exemplo, criterio, p) + tipo + ": "; };
+
+    // Continuous trains: the distance to the next stand typed, the time left for the calculation.
+    if (continuo(prj, p)) {
+      EXPECT_TRUE(valor(e[col_equip::tempo_passe_seguinte]) == 0 && valor(e[col_equip::distancia_ate_passe_seguinte]) > 0)
+          << l("tempo") << "time " << e[col_equip::tempo_passe_seguinte].texto() << " s, distance "
+          << e[col_equip::distancia_ate_passe_seguinte].texto() << " m";
+    }
+    // No-load losses a few percent of the motor's rating.
+    const PontoMotor m = ponto_motor(prj, p);
+    EXPECT_TRUE(m.potencia_nominal > 0 && r[slot::potencia_vazio] <= 0.05 * m.potencia_nominal)
+        << l("vazio") << r[slot::potencia_vazio] << " kW at no load on a motor of " << m.potencia_nominal << " kW";
+    // Mill spring as the stand's size gives it, and the rolls set apart.
+    const double diametro = valor(e[col_equip::diametro_cilindros]);
+    const double cedagem = valor(e[col_equip::cedagem]);
+    EXPECT_TRUE(cedagem > 0 && cedagem <= cedagem_maxima(diametro))
+        << l("cedagem") << cedagem << " mm on rolls of " << diametro << " mm";
+    EXPECT_GE(luz_de_ajuste(prj, p), 0.1) << l("luz de ajuste") << "gap " << prj.dados_passe[p][col_passe::luz].texto()
+                                          << " mm, spring " << cedagem << " mm";
+    // Bite within 90 % of the grip angle.
+    EXPECT_LE(mordida(r), 90) << l("mordida") << mordida(r) << " % of the grip angle";
+
+    // Orientation: the bar reaches the pass as the stands and twisting grooves give it.
+    if (const std::optional<bool> giram = gaiolas_giram(prj, p); giram && p > 2) {
+      const Entrada entrada = entrada_no_passe(prj, p);
+      const std::string de = prj.dados_equip[p - 1][col_equip::tipo_canal].texto();
+      const char* pos[] = {"?", "H", "V"};
+      const std::string gaiolas = std::string(pos[std::clamp(posicao(prj, p - 1), 0, 2)]) + " -> " +
+                                  pos[std::clamp(posicao(prj, p), 0, 2)];
+      EXPECT_NE(entrada, Entrada::Diagonal)
+          << l("orientacao") << "the bar leaves " << de << " on its corner and is taken on its side";
+      if (entrada == Entrada::Igual || entrada == Entrada::Girada) {
+        EXPECT_EQ(*giram, entrada == Entrada::Girada)
+            << l("orientacao") << "the calculation takes the bar of " << de
+            << (entrada == Entrada::Girada ? " turned by 90°" : " as it leaves") << ", stands " << gaiolas;
+      }
+    }
+    if (continuo(prj, p)) {
+      if (e_familia_canal(tipo, FamiliaCanal::MesaLisa, d)) {
+        EXPECT_EQ(posicao(prj, p), 1) << l("orientacao") << "a flat pass in a vertical stand";
+      }
+      if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, d)) {
+        EXPECT_EQ(posicao(prj, p), 2) << l("orientacao") << "an edger in a horizontal stand";
+      }
+    }
+
+    // The bar entering a box pass stands no higher than 1,5 times its width.
+    const double b0 = a[slot::largura_entrada_seguinte], h0 = a[slot::altura_entrada_seguinte];
+    if (e_tipo_canal(tipo, {TipoCanal::CaixaH, TipoCanal::CaixaHV}, d)) {
+      EXPECT_LE(h0, 1.5 * b0) << l("caixa") << "bar " << b0 << " wide and " << h0 << " high";
+    }
+    // Diamond grooves of 100..120°.
+    if (e_familia_canal(tipo, FamiliaCanal::Diamante, d)) {
+      const double angulo = 2 * std::atan2(valor(prj.dados_passe[p][col_passe::diamante::diagonal_maior]),
+                                           valor(prj.dados_passe[p][col_passe::diamante::diagonal_menor])) *
+                            180 / M_PI;
+      EXPECT_TRUE(angulo >= 100 && angulo <= 120) << l("diamante") << angulo << "°";
+    }
+    // An oval leading a round: 1,3..1,6 times the round's diameter wide, at most 2,2 times its height.
+    if (formas && p < ultimo && e_familia_canal(tipo, FamiliaCanal::Oval, d) &&
+        e_familia_canal(prj.dados_equip[p + 1][col_equip::tipo_canal].texto(), FamiliaCanal::Redondo, d)) {
+      const double diametro_redondo = valor(prj.dados_passe[p + 1][col_passe::redondo::diametro]);
+      const double w = r[slot::largura_saida], h = r[slot::altura_saida];
+      EXPECT_TRUE(w >= 1.3 * diametro_redondo && w <= 1.6 * diametro_redondo && w <= 2.2 * h)
+          << l("oval") << w << " x " << h << " mm before a round of " << diametro_redondo << " mm";
+    }
+    // Edging: no flat wider than 3:1, no more than 20 % off its width.
+    if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, d)) {
+      ultimo_canteador = p;
+      const double largura = std::max(b0, h0), espessura = std::min(b0, h0);
+      EXPECT_LE(largura, 3 * espessura) << l("canteador") << "edging a flat " << largura << " x " << espessura << " mm";
+      EXPECT_LE(h0 - r[slot::altura_saida], 0.2 * h0) << l("canteador") << h0 << " mm edged to " << r[slot::altura_saida];
+    }
+  }
+
+  // The finishing round: elongation 1,10..1,25.
+  const std::string acabador = prj.dados_equip[ultimo][col_equip::tipo_canal].texto();
+  if (formas && e_familia_canal(acabador, FamiliaCanal::Redondo, d)) {
+    const double alongamento = prj.resultados_passe[ultimo][slot::alongamento];
+    EXPECT_TRUE(alongamento >= 1.10 && alongamento <= 1.25) << rotulo(exemplo, "redondo final", ultimo) << alongamento;
+  }
+  // A flat's width set by an edger in the last two passes; at most 3 % of free spread after it.
+  if (produto_da_descricao(prj.descricao_projeto.to_text()).forma == Forma::Chato) {
+    EXPECT_GE(ultimo_canteador, ultimo - 1) << "[chato] " << exemplo << ": the last edger is pass "
+                                            << ultimo_canteador - 1 << " of " << ultimo - 1;
+    if (ultimo_canteador > 0) {
+      const double largura = prj.resultados_passe[ultimo][slot::largura_saida];
+      const double canteada = prj.resultados_passe[ultimo_canteador][slot::altura_saida];
+      EXPECT_LE(std::fabs(largura - canteada), 0.03 * largura)
+          << "[chato] " << exemplo << ": edged to " << canteada << " mm, finished " << largura << " mm wide";
+    }
+  }
+
+  // Throughput: every open stand rolls a billet in the time the mill takes for one, at the speed
+  // window's production with the gap between billets; the note claims that production.
+  const double producao = producao_da_janela(prj);
+  EXPECT_GT(producao, 0) << "[producao] " << exemplo;
+  std::map<std::pair<int, int>, double> ocupacao;  // s per billet, open stands
+  for (int p = 2; p <= ultimo; ++p) {
+    if (continuo(prj, p)) continue;
+    const PontoMotor m = ponto_motor(prj, p);
+    double& t = ocupacao[{m.trem, m.gaiola}];
+    t += prj.resultados_passe[p][slot::tempo_laminacao];
+    if (p < ultimo && ponto_motor(prj, p + 1).gaiola == m.gaiola && ponto_motor(prj, p + 1).trem == m.trem)
+      t += tempo_ate_seguinte(prj, p);
+  }
+  const double peso = valor(prj.dados_gerais[campo_geral::peso_inicial]);
+  for (const auto& [gaiola, t] : ocupacao) {
+    const double pode = t > 0 ? peso * 3.6 / t : 0;
+    EXPECT_GE(pode, producao) << "[producao] " << exemplo << ": stand "
+                              << prj.trens_laminador[gaiola.first].gaiolas.nome_da_gaiola[gaiola.second] << " takes "
+                              << t << " s a billet, " << pode << " t/h, for a production of " << producao << " t/h";
+  }
+  static const std::regex re("([0-9]+(?:,[0-9]+)?) t/h");
+  for (auto i = std::sregex_iterator(nota.begin(), nota.end(), re); i != std::sregex_iterator(); ++i) {
+    const double dito = *numero((*i)[1]);
+    EXPECT_LE(std::fabs(dito - producao), 0.5)
+        << "[nota] " << exemplo << ": the note says " << dito << " t/h, the speed window " << producao << " t/h";
+  }
+}
+
+// The pass table with what a designer checks besides sizes, reduction, fill, temperature, speeds
+// and motor load: stand position, time to the next pass as the calculation takes it, no-load
+// power against the motor's rating, gap setting, bite and the entering bar's width over height.
+std::string tabela_disposicao(const Projeto& prj) {
+  std::string t;
+  char b[512];
+  std::snprintf(b, sizeof b,
+                "%-4s %-5s %-3s %-24s %15s %5s %6s %5s %5s %6s %6s %5s %5s %5s %5s %6s %5s %6s %6s %6s %6s\n", "Pass",
+                "Stand", "Pos", "Groove", "Exit W x H mm", "Red%", "Elong", "Fill", "T °C", "v m/s", "rpm", "Motor",
+                "i", "kW", "Load", "t s", "P0 kW", "Pn kW", "Set mm", "Bite%", "In W/H");
+  t += b;
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    const auto& r = prj.resultados_passe[p];
+    const auto& a = prj.resultados_passe[p - 1];
+    const auto& e = prj.dados_equip[p];
+    const PontoMotor m = ponto_motor(prj, p);
+    const CargaMotor c = carga_motor(prj, p);
+    const std::string gaiola = prj.trens_laminador[m.trem].gaiolas.nome_da_gaiola[m.gaiola];
+    const double enchimento = r[slot::largura_canal] > 0 ? r[slot::largura_saida] / r[slot::largura_canal] : 0;
+    const double entrada = a[slot::altura_entrada_seguinte] > 0
+                               ? a[slot::largura_entrada_seguinte] / a[slot::altura_entrada_seguinte]
+                               : 0;
+    std::snprintf(b, sizeof b,
+                  "%-4d %-5s %-3s %-24s %7.2f x %6.2f %5.1f %6.3f %5.2f %5.0f %6.2f %6.1f %5.0f %5.1f %5.0f %4.0f%% "
+                  "%6.2f %5.1f %6.0f %6.2f %6.1f %6.2f\n",
+                  p - 1, gaiola.c_str(), posicao(prj, p) == 2 ? "V" : "H", e[col_equip::tipo_canal].texto().c_str(),
+                  r[slot::largura_saida], r[slot::altura_saida], r[slot::reducao_area], r[slot::alongamento],
+                  enchimento, valor(e[col_equip::temperatura_barra]), r[slot::velocidade_saida],
+                  r[slot::rotacao_cilindro], c.rotacao, c.relacao, r[slot::potencia_total], 100 * c.carga,
+                  tempo_ate_seguinte(prj, p), r[slot::potencia_vazio], m.potencia_nominal, luz_de_ajuste(prj, p),
+                  mordida(r), entrada);
+    t += b;
+  }
+  return t;
+}
+
+// The project file's contents as sqlite3's .dump compares them: every table's schema and rows.
+std::string conteudo_banco(const std::string& arquivo) {
+  platform::DbConnection db;
+  db.open(arquivo);
+  std::string t;
+  platform::DbRowSet tabelas = db.open_rowset("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+  std::vector<std::string> nomes;
+  for (tabelas.move_first(); !tabelas.eof(); tabelas.move_next()) {
+    nomes.push_back(tabelas.field("name").to_text());
+    t += tabelas.field("sql").to_text() + "\n";
+  }
+  for (const std::string& n : nomes) {
+    platform::DbRowSet linhas = db.open_rowset("SELECT * FROM \"" + n + "\"");
+    for (linhas.move_first(); !linhas.eof(); linhas.move_next()) {
+      t += n + ":";
+      for (int c = 0; c < static_cast<int>(linhas.columns().size()); ++c) {
+        const platform::DbValue& v = linhas.field_at(c);
+        t += v.is_null() ? std::string("|NULL") : "|'" + v.to_text() + "'";
+      }
+      t += "\n";
+    }
+  }
+  db.close();
+  return t;
+}
+
 }  // namespace
 
 TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
@@ -436,6 +721,17 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_gaiolas(*prj);
     espera_trens_nas_grades(*prj);
     espera_criterios_do_projetista(*prj, e.arquivo);
-    if (std::getenv("TOV_TABELA_PASSES")) std::cout << e.arquivo << "\n" << tabela_passes(*prj) << "\n";
+    espera_dados_e_disposicao(*prj, e.arquivo, e.nota);
+    if (std::getenv("TOV_TABELA_PASSES"))
+      std::cout << e.arquivo << ": speed window " << valores_abertura(*prj).producao_com_gap << " t/h\n"
+                << tabela_disposicao(*prj) << "\n";
+
+    // Stored as the program saves it: opened and closed (saved as the program leaves it), the file
+    // holds what it held.
+    const std::string antes = conteudo_banco(arquivo);
+    grava_projeto(*prj);
+    prj->conexao_projeto->close();
+    const std::string depois = conteudo_banco(pasta.arquivo("aberto.tov"));
+    EXPECT_EQ(antes, depois) << "[gravado] " << e.arquivo << ": opening and closing changes the file";
   }
 }

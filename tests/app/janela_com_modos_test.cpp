@@ -8,13 +8,17 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +28,7 @@
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
+#include "platform/database.h"
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
 #include "views/janela_teste.h"
@@ -80,6 +85,53 @@ class JanelaExemplo : public JanelaComModos {
   }
 };
 
+// The example project open, with the gap of the current pass typed into the technical grid, and the
+// question asked when the program ends with unsaved work answered button by button.
+class JanelaEdicaoNaoGravada : public JanelaExemplo {
+ protected:
+  void SetUp() override {
+    JanelaExemplo::SetUp();
+    janela->encerra_programa = [this] { ++encerrado; };
+    usuario->ao_executar = [this](QDialog& d) {
+      auto* caixa = qobject_cast<QMessageBox*>(&d);
+      if (!caixa || botoes.empty()) return static_cast<int>(QDialog::Rejected);
+      perguntas.push_back(caixa->text());
+      filho<QPushButton>(*caixa, botoes.front())->click();
+      botoes.pop_front();
+      return caixa->result();
+    };
+  }
+  // The gap of the current pass typed into its cell, with Enter (the groove section opened first).
+  void edita_luz(const char* valor) {
+    PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
+    int luz = painel.conteudo().linha_do_rotulo("Luz");
+    if (luz <= 0) {
+      clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
+      luz = painel.conteudo().linha_do_rotulo("Luz");
+    }
+    ASSERT_GT(luz, 0);
+    clica_celula(*painel.grade, luz, 2);
+    ASSERT_TRUE(painel.caixa_valor->isVisible());
+    painel.caixa_valor->setText(QString::fromLatin1(valor));
+    enter(painel.caixa_valor);
+    const Projeto& prj = janela->projeto();
+    ASSERT_EQ(prj.dados_passe[prj.passe_atual][1], valor);
+  }
+  void sair() {
+    filho<QAction>(*janela, "mnu_sair")->trigger();
+    QApplication::processEvents();
+  }
+  // The model's words for a save into a file moved while open.
+  QString falha_movido(const char* nome) {
+    const platform::DbError movido(platform::DbErrorKind::Moved, "moved");
+    return QString::fromStdString(mensagem_falha_gravacao(projetos.arquivo(nome), movido));
+  }
+
+  std::deque<const char*> botoes;  // the buttons to click in the questions to come
+  std::vector<QString> perguntas;  // the texts of the questions answered
+  int encerrado = 0;
+};
+
 // The mill of 49 one-pass stands in one continuous train ("Laminador de 50 passes").
 class JanelaLaminador50 : public JanelaComModos {
  protected:
@@ -115,11 +167,11 @@ TEST_F(JanelaExemplo, NovoCanceladoMantemOProjetoNaTela) {
   grava_png(*janela, "novo_cancelado.png");
 }
 
-// New puts back the display state before its save dialog, so a cancelled New has put it back too:
-// the technical grid's sections closed, and a stand that does not roll, picked in the strip, no
-// longer shown picked (the strip selects the current pass's stand again). By the toolbar button,
-// whose click ends with the view refresh, and by the menu item, which has none.
-TEST_F(JanelaExemplo, NovoCanceladoRepoeAsSecoesEAGaiolaEscolhida) {
+// New and Open put back the display state before their file dialogs, so a cancelled New or Open has
+// put it back too: the technical grid's sections closed, and a stand that does not roll, picked in
+// the strip, no longer shown picked (the strip selects the current pass's stand again). By the
+// toolbar buttons, whose click ends with the view refresh, and by the menu items, which have none.
+TEST_F(JanelaExemplo, NovoEAbrirCanceladosRepoemAsSecoesEAGaiolaEscolhida) {
   ModoTecnico* tecnico = janela->modo<ModoTecnico>();
   ASSERT_NE(tecnico, nullptr);
   FaixaTrens& faixa = janela->modo<ModoTrens>()->faixa(ModoTrens::Painel::Tecnico);
@@ -136,20 +188,28 @@ TEST_F(JanelaExemplo, NovoCanceladoRepoeAsSecoesEAGaiolaEscolhida) {
     QApplication::sendEvent(&faixa, &solta);
     QApplication::processEvents();
   };
-  const std::pair<const char*, std::function<void()>> caminhos[] = {
-      {"toolbar", [&] { botao("novo"); }},
-      {"menu", [&] {
-         filho<QAction>(*janela, "mnu_novo")->trigger();
-         QApplication::processEvents();
-       }},
+  const auto menu = [&](const char* item) {
+    filho<QAction>(*janela, item)->trigger();
+    QApplication::processEvents();
   };
-  for (const auto& [nome, novo_cancelado] : caminhos) {
+  struct Caminho {
+    const char* nome;
+    std::function<void()> cancelado;
+    const char* titulo;  // of the file dialog
+  };
+  const Caminho caminhos[] = {
+      {"novo, toolbar", [&] { botao("novo"); }, "Criar novo projeto"},
+      {"novo, menu", [&] { menu("mnu_novo"); }, "Criar novo projeto"},
+      {"abrir, toolbar", [&] { botao("abrir"); }, "Abrir um projeto existente"},
+      {"abrir, menu", [&] { menu("mnu_abrir"); }, "Abrir um projeto existente"},
+  };
+  for (const auto& [nome, cancelado, titulo] : caminhos) {
     SCOPED_TRACE(nome);
     clica_celula(*tecnico->painel().grade, tecnico->painel().conteudo().linha_do_rotulo("Canal"), 1);
     ASSERT_TRUE(canal_aberta());
     usuario->arquivos.push_back(QString());
-    novo_cancelado();
-    EXPECT_EQ(usuario->titulos_arquivo.back(), "Criar novo projeto");
+    cancelado();
+    EXPECT_EQ(usuario->titulos_arquivo.back(), titulo);
     EXPECT_FALSE(canal_aberta());
 
     // C2 of the continuous train does not roll: picked, it is shown so while the pass stays C3's.
@@ -160,7 +220,7 @@ TEST_F(JanelaExemplo, NovoCanceladoRepoeAsSecoesEAGaiolaEscolhida) {
     clica_icone(2);
     ASSERT_EQ(faixa.legenda(), "Gaiola não lamina");
     usuario->arquivos.push_back(QString());
-    novo_cancelado();
+    cancelado();
     EXPECT_EQ(janela->projeto().passe_atual, 8);
     EXPECT_NE(faixa.legenda(), "Gaiola não lamina");
     EXPECT_EQ(faixa.faixa().icone_selecionado, 3);
@@ -273,4 +333,93 @@ TEST_F(JanelaExemplo, SeletorDoUmPasseRecusaNumeroForaDoLaminador) {
   ASSERT_FALSE(status().empty());
   botao("modotecnico");
   EXPECT_EQ(status(), "");
+}
+
+// The project file renamed while open: every edit says in a box and in the status bar that its save
+// failed, the title carries the mark of unsaved work and the renamed file keeps what it held. Exit
+// and closing the window ask what to do with the work in place of "Sair do TOV?": Cancelar keeps the
+// program and the project; Duplicar with its dialog cancelled asks again; Duplicar to a name writes
+// what is on screen into the copy and ends the program.
+TEST_F(JanelaEdicaoNaoGravada, CadaEdicaoNaoGravadaEDitaEASaidaPergunta) {
+  const std::string renomeado = projetos.arquivo("renomeado.tov");
+  std::filesystem::rename(caminho, renomeado);
+  const std::string arquivo = conteudo_arquivo(renomeado);
+  const QString titulo = janela->windowTitle();
+  ASSERT_TRUE(titulo.startsWith("Sistema TOV - Modo Técnico - exemplo.tov")) << titulo.toStdString();
+  std::size_t caixas = 0;
+  for (const char* luz : {"12", "13", "14"}) {
+    SCOPED_TRACE(luz);
+    edita_luz(luz);
+    ASSERT_EQ(usuario->mensagens.size(), ++caixas);
+    EXPECT_EQ(usuario->mensagens.back().texto, falha_movido("exemplo.tov"));
+    EXPECT_EQ(janela->statusBar()->currentMessage(), falha_movido("exemplo.tov"));
+    EXPECT_EQ(janela->windowTitle(), "*" + titulo);
+  }
+  EXPECT_EQ(conteudo_arquivo(renomeado), arquivo);
+
+  botoes = {"cancelar"};
+  sair();
+  botoes = {"cancelar"};
+  EXPECT_FALSE(janela->close());
+  EXPECT_EQ(encerrado, 0);
+  EXPECT_TRUE(usuario->perguntas.empty());
+  ASSERT_EQ(perguntas.size(), 2u);
+  EXPECT_TRUE(perguntas[0].startsWith("As alterações feitas no projeto \"exemplo.tov\" não estão gravadas no arquivo."));
+  EXPECT_NE(perguntas[0].indexOf(falha_movido("exemplo.tov")), -1);
+  EXPECT_EQ(janela->estado().projeto_aberto, 1);
+  EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
+
+  const std::string copia = projetos.arquivo("salvo.tov");
+  usuario->arquivos = {QString(), QString::fromStdString(copia)};
+  botoes = {"duplicar", "duplicar"};
+  sair();
+  EXPECT_EQ(perguntas.size(), 4u);
+  EXPECT_EQ(encerrado, 1);
+  Projeto lido;
+  le_projeto_gravado(lido, copia);
+  EXPECT_EQ(lido.dados_passe[janela->projeto().passe_atual][1], "14");
+  EXPECT_EQ(conteudo_arquivo(renomeado), arquivo);
+}
+
+// A failed save belongs to its project: another project opened after it starts with a clean status
+// bar and title, and its own first failed save is said in a box naming it. Leaving without saving
+// ends the program and leaves the renamed file as it was.
+TEST_F(JanelaEdicaoNaoGravada, OutroProjetoAbertoComecaSemAFalhaDoAnterior) {
+  std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
+  edita_luz("12");
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  ASSERT_TRUE(janela->windowTitle().startsWith('*'));
+
+  const std::string outro = projetos.arquivo("outro.tov");
+  grava_exemplo(outro);
+  abre_pelo_menu(outro);
+  ASSERT_EQ(janela->projeto().caminho_projeto, outro);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+  EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Técnico - outro.tov")) << janela->windowTitle().toStdString();
+
+  const std::string renomeado = projetos.arquivo("outro renomeado.tov");
+  std::filesystem::rename(outro, renomeado);
+  const std::string arquivo = conteudo_arquivo(renomeado);
+  edita_luz("13");
+  ASSERT_EQ(usuario->mensagens.size(), 2u);
+  EXPECT_EQ(usuario->mensagens.back().texto, falha_movido("outro.tov"));
+  EXPECT_TRUE(janela->windowTitle().startsWith("*Sistema TOV - Modo Técnico - outro.tov"));
+
+  botoes = {"sair_sem_gravar"};
+  sair();
+  EXPECT_EQ(encerrado, 1);
+  EXPECT_EQ(conteudo_arquivo(renomeado), arquivo);
+}
+
+// Edits outside the grid save too: a failed save of the simulator's gap arrow marks the title.
+TEST_F(JanelaEdicaoNaoGravada, GravacaoQueFalhaNoSimuladorMarcaOTitulo) {
+  botao("modosimulador");
+  ASSERT_TRUE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
+  std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
+  const QString titulo = janela->windowTitle();
+  ASSERT_FALSE(titulo.startsWith('*'));
+  clica(filho<QWidget>(*janela, "seta_luz_direita"));
+  QApplication::processEvents();
+  EXPECT_TRUE(janela->projeto().gravacao_falhou);
+  EXPECT_EQ(janela->windowTitle(), "*" + titulo);
 }

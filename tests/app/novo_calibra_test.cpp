@@ -17,6 +17,10 @@
 #include <QTimer>
 #include <QCheckBox>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +34,7 @@
 #include "app/sobre.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
+#include "platform/database.h"
 #include "platform/ini.h"
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
@@ -316,8 +321,85 @@ TEST_F(JanelaPrincipal, ProjetoAbertoEmOutroProgramaERecusadoComAMensagem) {
   EXPECT_EQ(segundo.termina(), 0);
 }
 
-// A save into a project file deleted while open is said, once in a box and on the status bar each
-// time; Duplicar then keeps the edit on screen in the copy.
+// Duplicar onto a project another TOV has open is refused in the words of the open's refusal: the
+// file it holds keeps its bytes and stays the same file, and nothing is left beside it.
+TEST_F(JanelaPrincipal, DuplicarSobreProjetoAbertoEmOutroProgramaERecusado) {
+  const std::string caminho = arquivo_exemplo();
+  const std::string outro = arquivo_exemplo("outro.tov");
+  abre(caminho);
+  ProgramaEmOutroProcesso segundo(
+      [&] {
+        auto* prj = new Projeto();
+        prj->caminho_projeto = outro;
+        abre_banco_projeto(*prj);
+        return !prj->erro_abertura_projeto;
+      },
+      [] { return true; });
+  ASSERT_TRUE(segundo.pronto());
+  const std::string antes = conteudo_arquivo(outro);
+  struct stat st_antes {};
+  ASSERT_EQ(::stat(outro.c_str(), &st_antes), 0);
+  janela->projeto().nome_laminador = "Editado";  // (after a failed save the copy would be written too)
+  janela->projeto().gravacao_falhou = true;
+  usuario->arquivos.push_back(QString::fromStdString(outro));
+  janela->mnu_duplicar_Click();
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "O projeto \"outro.tov\" já está aberto em outro programa TOV.");
+  EXPECT_EQ(conteudo_arquivo(outro), antes);
+  struct stat st_depois {};
+  ASSERT_EQ(::stat(outro.c_str(), &st_depois), 0);
+  EXPECT_EQ(st_depois.st_ino, st_antes.st_ino);
+  EXPECT_EQ(st_depois.st_dev, st_antes.st_dev);
+  std::vector<std::string> nomes;
+  for (const auto& e : std::filesystem::directory_iterator(projetos.caminho())) nomes.push_back(e.path().filename());
+  std::sort(nomes.begin(), nomes.end());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"exemplo.tov", "outro.tov"}));
+  EXPECT_TRUE(segundo.continua());
+  EXPECT_EQ(segundo.termina(), 0);
+}
+
+// The open project's own file opened again is taken; made read-only, then opened again (as an
+// ordinary user: the superuser writes anything), the open is refused saying why, and the project on screen stays as it was:
+// open, holding its file against other programs, and saving the next edit into it.
+TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) {
+  const std::string caminho = arquivo_exemplo();
+  std::filesystem::permissions(projetos.caminho(), std::filesystem::perms::all);
+  ASSERT_EQ(::chown(caminho.c_str(), 65534, 65534), 0);
+  ProgramaEmOutroProcesso usuario_comum(
+      [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+        // Opened again while it can be written: taken, the file still held.
+        for (int vez = 0; vez < 2; ++vez) abre(caminho);
+        if (janela->estado().projeto_aberto != 1 || !usuario->mensagens.empty() ||
+            !janela->projeto().conexao_projeto->is_open())
+          return false;
+        std::filesystem::permissions(caminho, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+        abre(caminho);
+        const Projeto& prj = janela->projeto();
+        return usuario->mensagens.size() == 1 &&
+               usuario->mensagens[0].texto.startsWith(
+                   "O projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua pasta é somente para leitura.") &&
+               prj.caminho_projeto == caminho && prj.conexao_projeto && prj.conexao_projeto->is_open() &&
+               janela->estado().projeto_aberto == 1;
+      },
+      [&] {
+        Projeto& prj = janela->projeto();
+        prj.nome_laminador = "Gravado depois da recusa";
+        janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
+        return usuario->mensagens.size() == 1 && !prj.gravacao_falhou;
+      });
+  ASSERT_TRUE(usuario_comum.pronto());
+  EXPECT_TRUE(platform::held_by_sole_program(caminho));
+  EXPECT_TRUE(usuario_comum.continua());
+  EXPECT_EQ(usuario_comum.termina(), 0);
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  EXPECT_EQ(lido.nome_laminador, "Gravado depois da recusa");
+}
+
+// A save into a project file deleted while open is said, in a box and on the status bar each time;
+// Duplicar then keeps the edit on screen in the copy.
 TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
   const std::string caminho = arquivo_exemplo();
   abre(caminho);
@@ -325,7 +407,7 @@ TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
   std::filesystem::remove(caminho);
   prj.nome_laminador = "Editado depois de apagado";
   for (int vez = 0; vez < 2; ++vez) janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
-  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  ASSERT_EQ(usuario->mensagens.size(), 2u);
   const QString esperado = QStringLiteral(
       "O projeto não pôde ser gravado: o arquivo \"exemplo.tov\" foi movido, renomeado ou apagado depois de aberto. "
       "A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.");
@@ -334,7 +416,7 @@ TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
 
   usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("salvo")));
   janela->mnu_duplicar_Click();
-  EXPECT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens.size(), 2u);
   Projeto lido;
   le_projeto_gravado(lido, projetos.arquivo("salvo.TOV"));
   EXPECT_EQ(lido.nome_laminador, "Editado depois de apagado");

@@ -119,5 +119,33 @@ TEST(Chart, LabelsThatDoNotFitAreThinned) {
   }
 }
 
+// A value axis whose divisions give more labels than fit writes its ends, then zero, then every
+// k-th division counted from zero; its range and divisions stay those described.
+TEST(Chart, ValueLabelsThatDoNotFitAreThinnedKeepingTheEndsAndZero) {
+  struct Caso {
+    const char* nome;
+    double min, max;
+    int divisoes;
+    double comprimento;
+    std::vector<int> esperado;
+  } casos[] = {
+      {"cabem", 0, 5, 10, 300, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      // -72..72 in 72 divisions on 300 px: every 5th from zero (36), the ends kept apart.
+      {"tensoes", -72, 72, 72, 300, {0, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66, 72}},
+      // 0..4,6 in 23 divisions: zero is the minimum; the point before the maximum gives way to it.
+      {"razao", 0, 4.6, 23, 150, {0, 3, 6, 9, 12, 15, 18, 23}},
+      // -9..9 in 9 divisions: zero is no division point, the steps count from the minimum.
+      {"zero fora das divisoes", -9, 9, 9, 60, {0, 3, 6, 9}},
+      // Zero too near an end gives way to it.
+      {"zero junto a ponta", -1, 10, 11, 44, {0, 6, 11}},
+      {"so as pontas", -51, 51, 51, 20, {0, 51}},
+      {"sem divisoes", 0, 1, 0, 100, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(shown_value_ticks(c.min, c.max, c.divisoes, c.comprimento, 14, 4), c.esperado);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -92,6 +92,16 @@ constexpr double kRelacaoMinima = 1, kRelacaoMaxima = 60;
 constexpr double kFolgaRotacao = 1.1;
 // The motor's rating carries the heaviest pass of the stand at 85 % load.
 constexpr double kCargaNominal = 0.85;
+// No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
+constexpr double kTorqueVazio = 0.025;
+// Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
+constexpr double kModuloPorDiametro = 5;
+// Seconds an open stand's bar takes from one groove to the next (tilting and transfer).
+constexpr double kTempoTrocaCanal = 6;
+// Elongation of a box pass, and the most a box pass's bar may be wider than high: the next box
+// takes it on its side, where a bar higher than 1,5 times its width would not stand.
+constexpr double kAlongamentoCaixas = 1.28;
+constexpr double kRazaoCaixa = 1.45;
 
 void monta(Projeto& prj, const LaminadorEx& l) {
   limpa_projeto(prj);
@@ -148,8 +158,6 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   int linha = 2;   // rolling row of the next pass
   int motor = 0;   // motors are numbered along the stands
   std::vector<std::pair<int, const PasseEx*>> canais;  // the groove of each rolling row
-  int posicao = 1;          // roll position of the stand: 1 horizontal, 2 vertical
-  bool torce = false;       // the pass before twists the bar on its way out
   for (std::size_t ti = 0; ti < l.trens.size(); ++ti) {
     const TremEx& te = l.trens[ti];
     const int t = static_cast<int>(ti) + 1;
@@ -174,7 +182,9 @@ void monta(Projeto& prj, const LaminadorEx& l) {
                                       "690",
                                       texto(fixa ? kRotacaoFixaCA : 1000 * kFaixaCampo),
                                       fixa ? "0" : "1"};  // a fixed-speed motor has no speed regulation
-      const double distancia = cont ? 4 : 8;
+      // Stand centres of a continuous train as the stands' size asks; an open train's stands lie
+      // further apart, with the bar carried between them.
+      const double distancia = cont ? ge.diametro_max >= 500 ? 5 : ge.diametro_max >= 400 ? 4 : 3 : 8;
       RegistroGaiolas& gs = trem.gaiolas;
       gs.nome_da_gaiola[s] = ge.nome;
       gs.numero_da_gaiola[s] = static_cast<std::int16_t>(s);
@@ -183,7 +193,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       gs.diametro_min_cilindros[s] = texto(ge.diametro_min);
       gs.largura_mesa_cilindros[s] = texto(std::round(ge.diametro_max * 1.6 / 50) * 50);
       gs.motor_de_acionamento[s] = nome_motor;
-      gs.distancia_passe_seguinte[s] = cont ? texto(distancia) : "6";
+      gs.distancia_passe_seguinte[s] = cont ? texto(distancia) : "0";
       gs.distancia_gaiola_seguinte[s] = texto(distancia);
       gs.numero_passes[s] = std::to_string(ge.passes.size());
       gs.numero_primeiro_passe[s] = std::to_string(linha - 1);
@@ -201,28 +211,26 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         auto& e = prj.dados_equip[linha];
         auto& p = prj.dados_passe[linha];
         e[col_equip::numero_de_veios] = "1";
-        // Continuous stands alternate horizontal and vertical rolls, so that the bar needs no
-        // twisting, but after a twisting groove, whose stand turns the bar on to one of the same
-        // position; open stands are horizontal.
-        if (ki == 0) posicao = !cont || s == 1 || torce ? posicao : 3 - posicao;
-        if (!cont) posicao = 1;
-        e[col_equip::posicao_cilindros] = std::to_string(posicao);
-        torce = std::string(pe.tipo).find("Torce na Saída") != std::string::npos;
+        // Horizontal rolls; dispoe_gaiolas sets the continuous stands that take the bar turned
+        // vertical once the mill is calculated.
+        e[col_equip::posicao_cilindros] = "1";
         e[col_equip::distancia_proxima_gaiola] = texto(distancia);
         e[col_equip::diametro_cilindros] = texto(ge.diametro_max);
         e[col_equip::material_cilindros] = "1";
         e[col_equip::diametro_pescoco_cilindros] = texto(std::round(ge.diametro_max * 0.55 / 5) * 5);
         e[col_equip::tipo_de_mancal] = "2";
-        e[col_equip::torque_vazio_gaiola] = texto(std::max(1.0, std::round(ge.diametro_max / 100)));
+        e[col_equip::torque_vazio_gaiola] = "0";  // set from the motor by dimensiona_acionamentos
         e[col_equip::rotacao_passe] = "0";  // worked back from the production by the calculation
         e[col_equip::temperatura_barra] = l.temperatura;
-        e[col_equip::tempo_passe_seguinte] = cont ? "2" : "8";
+        // A continuous train goes by the distance to the next stand, the time worked out by the
+        // calculation; an open stand by the time the bar takes to be carried to its next groove.
+        e[col_equip::tempo_passe_seguinte] = cont ? "0" : texto(kTempoTrocaCanal);
         e[col_equip::fator_de_torque] = "10";
         // A fixed-speed motor turns the rolls at the stand's speed through its gear.
         e[col_equip::relacao_transmissao] = fixa ? texto(ge.relacao) : "1";
-        e[col_equip::cedagem] = "1";
+        e[col_equip::cedagem] = "0,5";  // set from the rolling force by dimensiona_acionamentos
         e[col_equip::largura_maxima_barra_canal] = "95";
-        e[col_equip::distancia_ate_passe_seguinte] = cont ? texto(distancia) : "6";
+        e[col_equip::distancia_ate_passe_seguinte] = cont ? texto(distancia) : "0";
         e[col_equip::chave_passe] = chave;
         p[col_passe::copia_chave_passe] = chave;
         canais.push_back({linha, &pe});
@@ -242,12 +250,45 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   prj.passe_atual = 2;
 }
 
+// The roll position of every continuous stand (1 horizontal, 2 vertical), from the bar each pass
+// takes as the calculation hands it on: a pass that takes the bar turned by 90° stands in the
+// other position than the pass before, one that takes it as it leaves in the same (after a
+// twisting groove the other way round); a round bar goes to the other position. Open stands are
+// horizontal; their bar is turned by the stand's tilting gear.
+void dispoe_gaiolas(Projeto& prj) {
+  calcula_laminador(prj);
+  auto perto = [](double x, double y) { return std::fabs(x - y) <= 0.03 * std::max(x, y); };
+  int linha = 2;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const RegistroTrem& trem = prj.trens_laminador[t];
+    const bool cont = std::string(trem.tipo_do_trem) == "Contínuo";
+    for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
+      const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
+      for (int k = 0; k < n; ++k, ++linha) {
+        auto& e = prj.dados_equip[linha];
+        if (!cont || linha == 2) {
+          e[col_equip::posicao_cilindros] = "1";
+          continue;
+        }
+        const auto& a = prj.resultados_passe[linha - 1];
+        const double w = a[slot::largura_saida], h = a[slot::altura_saida];
+        const double b0 = a[slot::largura_entrada_seguinte], h0 = a[slot::altura_entrada_seguinte];
+        const bool como_sai = perto(b0, w) && perto(h0, h) && !perto(w, h);
+        const bool torce = std::string(prj.dados_equip[linha - 1][col_equip::tipo_canal]).find("Torce") != std::string::npos;
+        const int antes = std::stoi(prj.dados_equip[linha - 1][col_equip::posicao_cilindros]);
+        const bool outra = como_sai == torce;
+        e[col_equip::posicao_cilindros] = std::to_string(outra ? 3 - antes : antes);
+      }
+    }
+  }
+}
+
 // The drive of every stand from the calculated passes. The gear ratio turns the motor 10 % above
 // its base speed at the stand's fastest pass, with the fastest motor the ratio allows (a
 // fixed-speed motor keeps its own motor and gear); the rating is the next in the series that
 // carries every pass of the stand at no more than 85 % load, in power (under the base speed the
 // motor gives power in proportion to its speed) and in torque.
-void dimensiona_acionamentos(Projeto& prj) {
+void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
   int motor = 0;
   int linha = 2;
@@ -295,6 +336,38 @@ void dimensiona_acionamentos(Projeto& prj) {
   }
 }
 
+// The stand data a designer types from the calculated mill: roll positions, motors, no-load torque
+// (kTorqueVazio of the motor's rated torque at the rolls, through the gear) and the mill spring,
+// the rolling force over the stand's stiffness to a tenth of a millimetre.
+void dimensiona_acionamentos(Projeto& prj) {
+  dispoe_gaiolas(prj);
+  for (int volta = 0; volta < 3; ++volta) {
+    dimensiona_motores(prj);
+    int motor = 0, linha = 2;
+    for (int t = 1; t <= prj.total_trens; ++t) {
+      RegistroTrem& trem = prj.trens_laminador[t];
+      for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
+        const RegistroMotor& m = prj.motores_laminador[++motor];
+        const double nominal = *platform::parse_number_pt(m.potencia_nominal);
+        const double base = *platform::parse_number_pt(m.rotacao_base_nominal);
+        const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
+        for (int k = 0; k < n; ++k, ++linha) {
+          auto& e = prj.dados_equip[linha];
+          const double relacao = *platform::parse_number_pt(e[col_equip::relacao_transmissao]);
+          e[col_equip::torque_vazio_gaiola] = texto(std::max(0.01, kTorqueVazio * nominal * 9.55 / base * relacao));
+        }
+      }
+    }
+  }
+  dimensiona_motores(prj);
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    auto& e = prj.dados_equip[p];
+    const double diametro = *platform::parse_number_pt(e[col_equip::diametro_cilindros]);
+    const double forca = prj.resultados_passe[p][slot::forca_laminacao];
+    e[col_equip::cedagem] = texto(std::max(0.1, std::round(forca / (kModuloPorDiametro * diametro) * 10) / 10));
+  }
+}
+
 // Box passes, then oval and round passes in turn: the continuous mill of 49 stands in three
 // continuous trains (roughing, intermediate, finishing) of at most 20 stands each, so that the grid
 // views show every train. The trains have an even number of stands but the last, so the horizontal
@@ -322,7 +395,6 @@ LaminadorEx laminador_49_passes() {
   } const trens[] = {{"Desbaste", 14}, {"Intermediário", 18}, {"Acabamento", 17}};
   // Five box passes, each taking about a fifth of the area, then 22 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
-  double lado = 160;  // side of the bar entering a box pass
   int s = 0;          // stand number along the mill
   for (const auto& tr : trens) {
     TremEx trem{tr.nome, "Contínuo", "0", {}};
@@ -331,10 +403,7 @@ LaminadorEx laminador_49_passes() {
       const double diametro = s <= kCaixas49 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
       GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
       if (s <= kCaixas49) {
-        const double largura = lado * (1.118 + 0.03 * (s - 1));
-        g.passes.push_back({"Caixa HV", {texto(0.1 * lado), texto(0.1 * lado), texto(largura), texto(lado * 0.8),
-                                         texto(0.08 * lado), "6", "12", "1"}});
-        lado *= 0.89;
+        g.passes.push_back({"Caixa HV", {}});
       } else {
         g.passes.push_back({s % 2 == 0 ? "Oval" : "Redondo", {}});
       }
@@ -416,8 +485,9 @@ void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
 // The elongation of pass row `linha`.
 double alongamento(const Projeto& prj, int linha) { return prj.resultados_passe[linha][slot::alongamento]; }
 
-// Box passes from pass row `primeira` to `ultima`, each taking `alongamento` by its height, each
-// bar filling 90 % of its groove's width.
+// Box passes from pass row `primeira` to `ultima`, each taking `alongamento` by its height (less
+// where the bar would leave more than kRazaoCaixa times as wide as high), each bar filling 90 % of
+// its groove's width.
 void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
   for (int r = primeira; r <= ultima; ++r) {
     calcula_laminador(prj);
@@ -432,27 +502,43 @@ void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
     c[cx::angulo_lateral] = "10";
     c[cx::raio_concordancia] = texto(std::round(0.08 * h0));
     c[cx::fator_alargamento] = "1";
+    auto razao = [r](const Projeto& p) {
+      return p.resultados_passe[r][slot::largura_saida] / p.resultados_passe[r][slot::altura_saida];
+    };
     for (int i = 0; i < 2; ++i) {
       ajusta(prj, r, cx::altura, 0.4 * h0, h0, alonga, [r](const Projeto& p) { return alongamento(p, r); });
+      // The next box takes the bar on its side: it is no more than kRazaoCaixa times as wide as high.
+      if (razao(prj) > kRazaoCaixa) ajusta(prj, r, cx::altura, 0.4 * h0, h0, kRazaoCaixa, razao);
       ajusta_enchimento(prj, r, cx::largura, 0.9);
     }
   }
 }
 
+// The box pass at row `r` hands on a square: its height brings the bar to be as wide as it is
+// high, the bar filling 90 % of the groove's width.
+void ajusta_caixa_quadrada(Projeto& prj, int r) {
+  namespace cx = col_passe::caixa;
+  const double h0 = prj.resultados_passe[r - 1][slot::largura_saida];
+  for (int i = 0; i < 2; ++i) {
+    ajusta(prj, r, cx::altura, 0.5 * h0, h0, 1, [r](const Projeto& p) {
+      return p.resultados_passe[r][slot::largura_saida] / p.resultados_passe[r][slot::altura_saida];
+    });
+    ajusta_enchimento(prj, r, cx::largura, 0.9);
+  }
+}
+
 // The oval and round passes from pass row `primeira_oval` to the mill's last pass, pair by pair in
 // rolling order, each pair taking the same elongation of what is left down to a round of
-// `produto` mm. After the flat bar of box passes (`apos_caixas`) the first round is the size of a
-// square of its area, so that the first oval works the flat bar well down.
-void ajusta_ovais_redondos(Projeto& prj, int primeira_oval, double produto, bool apos_caixas) {
+// `produto` mm. The first pair takes `reforco` times that elongation: after box passes the first
+// oval works the square well down, so that it is as wide as the ovals after it against its round.
+void ajusta_ovais_redondos(Projeto& prj, int primeira_oval, double produto, double reforco) {
   const double area_final = M_PI / 4 * produto * produto;
   for (int r = primeira_oval; r < prj.total_passes; r += 2) {
     calcula_laminador(prj);
     const double area = prj.resultados_passe[r - 1][slot::area_saida];
     const int pares = (prj.total_passes - r + 1) / 2;
-    const double alongamento = std::pow(area / area_final, 1.0 / pares);
-    const double d = r == primeira_oval && apos_caixas ? std::sqrt(area / alongamento)
-                                                       : std::sqrt(4 * area / alongamento / M_PI);
-    ajusta_par_oval_redondo(prj, r, d);
+    const double alongamento = std::pow(area / area_final, 1.0 / pares) * (r == primeira_oval ? reforco : 1);
+    ajusta_par_oval_redondo(prj, r, std::sqrt(4 * area / alongamento / M_PI));
   }
 }
 
@@ -475,44 +561,40 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               {{"Desbaste",
                 "Aberto Duo",
                 "Em Cima",
-                {{"D1", 650, 580,
-                  {{"Caixa HV", {"20", "20", "165", "115", "15", "10", "12", "1"}},
-                   {"Caixa H", {"18", "18", "135", "120", "12", "10", "10", "1"}},
-                   {"Mesa Lisa HV", {"80", "1"}}},
-                  20},
-                 {"D2", 600, 540,
-                  {{"Passe Canteador", {"10", "10", "84", "110", "8", "5", "3", "6", "1"}},
-                   {"Diamante Torce na Saída", {"12", "12", "170", "88", "10", "8", "1"}}}}}},
+                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 20},
+                 {"D2", 600, 540, {{"Caixa HV", {}}}}}},
                {"Intermediário",
                 "Contínuo",
                 "0",
-                {{"C1", 480, 420, {{"Quadrado", {"8", "8", "70", "8", "5", "1"}}}},
-                 {"C2", 480, 420, {{"Oval", {"10", "10", "106", "48", "6", "1"}}}},
-                 {"C3", 450, 400, {{"Redondo", {"6", "6", "58", "56", "30", "4", "1"}}}},
-                 {"C4", 450, 400, {{"Oval", {"6", "6", "80", "36", "5", "1"}}}},
-                 {"C5", 420, 380, {{"Redondo", {"4", "4", "45", "44", "30", "3", "1"}}}},
-                 {"C6", 420, 380, {{"Oval", {"5", "5", "62", "26", "4", "1"}}}},
-                 {"C7", 400, 360, {{"Redondo", {"3", "3", "33", "32", "30", "3", "1"}}}}}}}});
-  // The diamond and the square fill their grooves; ovals and rounds to the 33 mm bar.
-  ajusta_enchimento(prj, 6, col_passe::diamante::diagonal_maior, 0.96);
-  ajusta_enchimento(prj, 7, col_passe::quadrado::lado, 0.95);
-  ajusta_ovais_redondos(prj, 8, 33, false);
+                {{"C1", 480, 420, {{"Oval", {}}}},
+                 {"C2", 480, 420, {{"Redondo", {}}}},
+                 {"C3", 450, 400, {{"Oval", {}}}},
+                 {"C4", 450, 400, {{"Redondo", {}}}},
+                 {"C5", 420, 380, {{"Oval", {}}}},
+                 {"C6", 420, 380, {{"Redondo", {}}}},
+                 {"C7", 400, 360, {{"Oval", {}}}},
+                 {"C8", 400, 360, {{"Redondo", {}}}},
+                 {"C9", 380, 340, {{"Oval", {}}}},
+                 {"C10", 380, 340, {{"Redondo", {}}}}}}}});
+  ajusta_caixas(prj, 2, 5, kAlongamentoCaixas);
+  ajusta_caixa_quadrada(prj, 5);
+  ajusta_ovais_redondos(prj, 6, 33, 1.12);
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
   monta(prj, {"Vergalhão com corte",
-              "Vergalhão de 20 mm em dois veios a partir de tarugo de 150 mm",
+              "Vergalhão de 20 mm em dois veios a partir de tarugo de 140 mm",
               "SAE 1025",
               "Tarugo Quadrado",
-              "150",
+              "140",
               "",
               "10",
               "Quadrado",
-              {"150", "10"},
+              {"140", "10"},
               "80",
               "1100",
-              "2110",
+              "1846",
               "12",
               {{"Contínuo",
                 "Contínuo",
@@ -524,21 +606,36 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G5", 550, 500, {{"Caixa HV", {}}}},
                  {"G6", 550, 500, {{"Caixa HV", {}}}},
                  {"G7", 500, 450, {{"Caixa HV", {}}}},
-                 {"G8", 500, 450, {{"Caixa H", {}}}},
-                 {"G9", 450, 400, {{"Mesa Lisa HV", {"22", "1"}}}},
-                 {"G10", 450, 400, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
-                 {"G11", 420, 380,
+                 {"G8", 500, 450, {{"Caixa HV", {}}}},
+                 {"G9", 450, 400, {{"Caixa HV", {}}}},
+                 {"G10", 450, 400, {{"Caixa HV", {}}}},
+                 {"G11", 420, 380, {{"Mesa Lisa HV", {"22", "1"}}}},
+                 {"G12", 420, 380, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
+                 {"G13", 380, 340,
                   {{"Dogbone", {"4", "4", "70", "21", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
-                 {"G12", 420, 380, {{"Slit", {"4", "4", "31", "8", "60", "30", "4", "0,8", "1"}}}},
-                 {"G13", 380, 340, {{"Oval", {}}}},
-                 {"G14", 380, 340, {{"Redondo", {}}}}}}}});
-  ajusta_caixas(prj, 2, 9, 1.39);
-  // The edging and dog-bone grooves hold their bars with a fill of 90 %.
-  ajusta_enchimento(prj, 11, col_passe::canteador::largura_fundo, 0.9);
-  ajusta_enchimento(prj, 12, col_passe::dogbone::largura_teorica, 0.9);
+                 {"G14", 380, 340, {{"Slit", {"4", "4", "31", "10", "60", "30", "4", "0,8", "1"}}}},
+                 {"G15", 350, 310, {{"Oval", {}}}},
+                 {"G16", 350, 310, {{"Redondo", {}}}}}}}});
+  ajusta_caixas(prj, 2, 11, kAlongamentoCaixas);
+  // The flat pass takes the square down to a flat the edger holds.
+  ajusta(prj, 12, col_passe::luz, 15, 40, 1.35, [](const Projeto& p) { return alongamento(p, 12); });
+  // The edger takes 12 % off the flat's width; edging and dog-bone grooves hold their bars with a
+  // fill of 90 %.
+  prj.dados_passe[13][col_passe::canteador::altura] = texto(0.88 * prj.resultados_passe[12][slot::largura_saida]);
+  ajusta_enchimento(prj, 13, col_passe::canteador::largura_fundo, 0.9);
+  // The dog-bone takes a quarter of the area, its groove held at a fill of 90 %.
+  for (int i = 0; i < 2; ++i) {
+    ajusta(prj, 14, col_passe::dogbone::altura, 12, 24, 1.3, [](const Projeto& p) { return alongamento(p, 14); });
+    ajusta_enchimento(prj, 14, col_passe::dogbone::largura_teorica, 0.9);
+  }
   // The slitting groove's height takes 15 % of the area as it parts the strands.
-  ajusta(prj, 13, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 13); });
-  ajusta_par_oval_redondo(prj, 14, 20);
+  // and its centre holds the bar with a fill of 95 %.
+  auto enchimento = [](const Projeto& p) { return largura_livre(p, 15) / p.resultados_passe[15][slot::largura_canal]; };
+  for (int i = 0; i < 2; ++i) {
+    ajusta(prj, 15, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 15); });
+    ajusta(prj, 15, col_passe::slit::largura_centro, 4, 20, 0.95, enchimento);
+  }
+  ajusta_par_oval_redondo(prj, 16, 20);
   dimensiona_acionamentos(prj);
 }
 
@@ -563,29 +660,21 @@ void monta_exemplo_redondos(Projeto& prj) {
                  {"G2", 650, 580, {{"Redondo", {}}}},
                  {"G3", 600, 540, {{"Oval", {}}}},
                  {"G4", 600, 540, {{"Redondo", {}}}},
-                 {"G5", 550, 500, {{"Diamante Torce na Saída", {"8", "8", "125", "91", "8", "6", "1"}}}},
-                 {"G6", 550, 500, {{"Quadrado", {"6", "6", "65", "6", "4", "1"}}}},
+                 {"G5", 550, 500, {{"Oval", {}}}},
+                 {"G6", 550, 500, {{"Redondo", {}}}},
                  {"G7", 500, 450, {{"Oval", {}}}},
                  {"G8", 500, 450, {{"Redondo", {}}}},
                  {"G9", 450, 400, {{"Oval", {}}}},
-                 {"G10", 450, 400, {{"Redondo", {}}}}}}}});
-  ajusta_par_oval_redondo(prj, 2, 123);
-  ajusta_par_oval_redondo(prj, 4, 95);
-  // The diamond's height brings the square to fill 93 % of its groove; the diamond fills 93 %.
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 6, col_passe::diamante::diagonal_menor, 55, 95, 0.93, [](const Projeto& p) {
-      const auto& r = p.resultados_passe[7];
-      return r[slot::largura_canal] > 0 ? largura_livre(p, 7) / r[slot::largura_canal] : 0.0;
-    });
-    ajusta_enchimento(prj, 6, col_passe::diamante::diagonal_maior, 0.93);
-  }
-  ajusta_ovais_redondos(prj, 8, 40, false);
+                 {"G10", 450, 400, {{"Redondo", {}}}},
+                 {"G11", 420, 380, {{"Oval", {}}}},
+                 {"G12", 420, 380, {{"Redondo", {}}}}}}}});
+  ajusta_ovais_redondos(prj, 2, 40, 1);
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_chatos(Projeto& prj) {
   monta(prj, {"Chatos",
-              "Barra chata de 150 x 25 mm a partir de tarugo quadrado de 150 mm",
+              "Barra chata de 120 x 45 mm a partir de tarugo quadrado de 150 mm",
               "SAE 1020",
               "Tarugo Quadrado",
               "150",
@@ -600,27 +689,32 @@ void monta_exemplo_chatos(Projeto& prj) {
               {{"Contínuo",
                 "Contínuo",
                 "0",
-                {{"G1", 650, 580, {{"Mesa Lisa H", {"118", "1"}}}},
-                 {"G2", 650, 580, {{"Mesa Lisa HV", {"92", "1"}}}},
-                 {"G3", 600, 540, {{"Passe Canteador", {"10", "10", "100", "150", "8", "5", "3", "6", "1"}}}},
-                 {"G4", 600, 540, {{"Mesa Lisa H", {"66", "1"}}}},
-                 {"G5", 550, 500, {{"Mesa Lisa HV", {"48", "1"}}}},
-                 {"G6", 550, 500, {{"Passe Canteador", {"8", "8", "55", "140", "6", "5", "3", "5", "1"}}}},
-                 {"G7", 500, 450, {{"Mesa Lisa H", {"33", "1"}}}},
-                 {"G8", 500, 450, {{"Mesa Lisa H", {"25", "1"}}}}}}}});
-  // The second edger sets the flat's width: what the last flat passes spread it to is 150 mm.
-  // Each edger's groove holds the bar with a fill of 90 %.
+                {{"G1", 650, 580, {{"Mesa Lisa HV", {"120", "1"}}}},
+                 {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "130", "8", "5", "3", "6", "1"}}}},
+                 {"G3", 600, 540, {{"Mesa Lisa H", {"96", "1"}}}},
+                 {"G4", 600, 540, {{"Mesa Lisa HV", {"74", "1"}}}},
+                 {"G5", 550, 500, {{"Passe Canteador", {"8", "8", "74", "125", "6", "5", "3", "5", "1"}}}},
+                 {"G6", 550, 500, {{"Mesa Lisa H", {"60", "1"}}}},
+                 {"G7", 500, 450, {{"Mesa Lisa HV", {"48", "1"}}}},
+                 {"G8", 500, 450, {{"Passe Canteador", {"6", "6", "46", "120", "5", "5", "3", "4", "1"}}}},
+                 {"G9", 500, 450, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
+  // Each edger takes a share of the flat's width, the last one to the width the finishing pass
+  // spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
-  for (int i = 0; i < 2; ++i) {
-    ajusta_enchimento(prj, 4, ct::largura_fundo, 0.9);
-    ajusta(prj, 7, ct::altura, 100, 180, 150, [](const Projeto& p) { return p.resultados_passe[9][slot::largura_saida]; });
-    ajusta_enchimento(prj, 7, ct::largura_fundo, 0.9);
+  for (int i = 0; i < 3; ++i) {
+    prj.dados_passe[3][ct::altura] = texto(0.85 * prj.resultados_passe[2][slot::largura_saida]);
+    ajusta_enchimento(prj, 3, ct::largura_fundo, 0.9);
+    prj.dados_passe[6][ct::altura] = texto(0.84 * prj.resultados_passe[5][slot::largura_saida]);
+    ajusta_enchimento(prj, 6, ct::largura_fundo, 0.9);
+    ajusta_enchimento(prj, 9, ct::largura_fundo, 0.9);
+    ajusta(prj, 9, ct::altura, 90, 140, 120, [](const Projeto& p) { return p.resultados_passe[10][slot::largura_saida]; });
   }
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_49_passes(Projeto& prj) {
   monta(prj, laminador_49_passes());
-  ajusta_ovais_redondos(prj, kCaixas49 + 2, kProduto49, true);
+  ajusta_caixas(prj, 2, kCaixas49 + 1, 1.25);
+  ajusta_ovais_redondos(prj, kCaixas49 + 2, kProduto49, 4 / M_PI);
   dimensiona_acionamentos(prj);
 }

@@ -5,15 +5,15 @@
 // between each stand's smallest and largest diameter.
 //
 //   "Laminador de barras": a 150 mm square billet through an open two-high roughing train and a
-//     continuous intermediate train to a 33 mm round bar. The open train is not in mass flow: its
-//     first stand runs at a fixed speed from an AC motor; its second, on a DC drive, hands the bar
-//     on at the continuous train's production;
-//   "Vergalhão com corte": rebar by slitting: boxes, a flat pass, edging, dog-bone and slitting
-//     passes, then two strands through an oval and a round pass to 20 mm;
-//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals, rounds, a
-//     diamond and a square;
-//   "Chatos": a 150 mm square billet down flat rolls, with two edging passes, to a 150 by 25 mm
-//     flat;
+//     continuous train to a 33 mm round bar. The open train is not in mass flow: its first stand
+//     rolls three box passes at a fixed speed from an AC motor; its second, on a DC drive, rolls one
+//     box pass and hands the square on at the continuous train's speed. The continuous train rolls
+//     ovals and rounds;
+//   "Vergalhão com corte": rebar by slitting from a 140 mm billet: boxes, a flat pass, edging,
+//     dog-bone and slitting passes, then two strands through an oval and a round pass to 20 mm;
+//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals and rounds;
+//   "Chatos": a 150 mm square billet down flat rolls, with three edging passes, to a 120 by 45 mm
+//     flat whose width the last edger sets;
 //   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
 //     through three continuous trains (roughing, intermediate, finishing), five box passes and
 //     oval and round passes in turn, to a 10 mm round bar.
@@ -21,8 +21,10 @@
 // Each finished product is its name's size within hot tolerance, every pass elongates the bar by
 // 1,08 to 1,55 (an edging or the finishing pass may take less) and fills its groove to 80..100 %
 // of its width, every motor runs within its speed range with 10..50 % reserve, and the bar stays
-// above 850 °C; the grooves are worked out by calculating the mill (ajusta and the helpers beside
-// it in the .cpp).
+// above 850 °C. The data are what a designer types: in continuous trains the distance to the next
+// stand (the calculation works out the time), no-load torque and mill spring from each stand's
+// motor and size, and roll positions that give each pass the bar it takes. The grooves are worked
+// out by calculating the mill (ajusta and the helpers beside it in the .cpp).
 #pragma once
 
 struct Projeto;

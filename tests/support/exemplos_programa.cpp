@@ -16,33 +16,39 @@ namespace fs = std::filesystem;
 const std::vector<ExemploPrograma>& exemplos_programa() {
   static const std::vector<ExemploPrograma> exemplos = {
       {"Laminador de barras.tov", monta_exemplo_laminador_barras,
-       "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste (caixas, mesa "
-       "lisa, passe canteador e diamante com torção para o trem contínuo) e num trem contínuo de sete "
-       "gaiolas horizontais e verticais alternadas (quadrado, ovais e redondos) até barra redonda de "
-       "33 mm. A gaiola D1 gira a 49,5 rpm com motor CA de rotação fixa; a D2, com motor CC, entrega a "
-       "barra ao trem contínuo na produção dele, 150 t/h. Mostra um trem aberto que alimenta um trem "
-       "contínuo, cada gaiola com motor, redução e reserva de potência próprios."},
+       "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste e num trem "
+       "contínuo de dez gaiolas até barra redonda de 33 mm. A gaiola D1 gira a 49,5 rpm com motor CA de "
+       "rotação fixa e lamina três passes em caixa, com a barra virada entre eles; a D2, com motor CC, "
+       "lamina um só passe em caixa e entrega a barra quadrada ao trem contínuo na velocidade dele. No "
+       "trem contínuo, gaiolas verticais e horizontais alternadas laminam ovais e redondos. Com 5 s "
+       "entre tarugos, a produção é de 136,2 t/h, e a gaiola D1 lamina cada tarugo no tempo que o "
+       "laminador leva para ele. Mostra um trem aberto que alimenta um trem contínuo, cada gaiola com "
+       "motor, redução e reserva de potência próprios."},
       {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
-       "Vergalhão com corte: tarugo quadrado de 150 mm num trem contínuo de catorze gaiolas "
-       "horizontais e verticais alternadas. Oito caixas, mesa lisa, passe canteador e dogbone preparam "
-       "o passe de corte (slit) da gaiola G12, que divide a barra em dois veios; oval e redondo levam "
-       "cada veio a vergalhão de 20 mm. Produção de 80 t/h. Mostra o corte longitudinal perto do "
-       "acabamento: do passe seguinte ao corte em diante a grade conta dois veios."},
+       "Vergalhão com corte: tarugo quadrado de 140 mm num trem contínuo de dezesseis gaiolas. Dez "
+       "caixas, mesa lisa, passe canteador e dogbone preparam o passe de corte (slit) da gaiola G14, "
+       "horizontal como a do dogbone, que divide a barra em dois veios; oval e redondo levam cada veio "
+       "a vergalhão de 20 mm. Produção de 77,6 t/h com 5 s entre tarugos. Mostra o corte longitudinal "
+       "perto do acabamento: do passe seguinte ao corte em diante a grade conta dois veios."},
       {"Redondos.tov", monta_exemplo_redondos,
-       "Redondos: tarugo redondo de 160 mm num trem contínuo de dez gaiolas até barra redonda de "
-       "40 mm, pelas sequências oval-redondo, redondo-diamante, diamante-quadrado (o diamante torce a "
-       "barra para a gaiola seguinte, também horizontal) e quadrado-oval-redondo. Produção de 70 t/h. "
-       "Mostra as principais sequências de canais de um laminador de redondos."},
+       "Redondos: tarugo redondo de 160 mm num trem contínuo de doze gaiolas horizontais e verticais "
+       "alternadas até barra redonda de 40 mm, pela sequência oval-redondo, cada oval de 1,3 a 1,6 "
+       "vezes o diâmetro do redondo seguinte. Produção de 66,5 t/h com 5 s entre tarugos. Mostra a "
+       "sequência de canais de um laminador de redondos."},
       {"Chatos.tov", monta_exemplo_chatos,
-       "Chatos: tarugo quadrado de 150 mm num trem contínuo de oito gaiolas até barra chata de "
-       "150 x 25 mm. Cilindros lisos reduzem a espessura; dois passes canteadores, com a barra de "
-       "cutelo, controlam a largura, e o último fixa a largura final. Produção de 100 t/h. Mostra a "
-       "laminação de chatos em mesa lisa com canteadores."},
+       "Chatos: tarugo quadrado de 150 mm num trem contínuo de nove gaiolas até barra chata de "
+       "120 x 45 mm. Cilindros lisos em gaiolas horizontais reduzem a espessura; três passes "
+       "canteadores em gaiolas verticais controlam a largura, cada um numa barra de até 3 vezes a sua "
+       "espessura, e o último, na penúltima gaiola, fixa a largura final, que o passe de acabamento "
+       "alarga menos de 3 %. Produção de 93,7 t/h com 5 s entre tarugos. Mostra a laminação de chatos "
+       "em mesa lisa com canteadores."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
        "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
-       "cinco caixas e por ovais e redondos alternados até barra redonda de 10 mm. Produção de 70 t/h "
-       "em todas as gaiolas, cada uma com motor e redução próprios. Mostra como as vistas e os "
+       "cinco caixas e por ovais e redondos alternados até barra redonda de 10 mm. Produção de "
+       "66,7 t/h com 5 s entre tarugos, cada gaiola com motor e redução próprios. Em 49 passes a barra "
+       "alonga em média só 1,13 vezes por passe, menos do que um projetista faria: as ovais saem mais "
+       "redondas e o último redondo mais leve que num laminador de verdade. Mostra como as vistas e os "
        "gráficos tratam um laminador com o número máximo de passes."},
   };
   return exemplos;
@@ -62,6 +68,11 @@ void grava_exemplo_programa(const ExemploPrograma& exemplo, const std::string& c
   exemplo.monta(*prj);
   prj->caminho_projeto = caminho;
   inicializa_tabelas_constantes(prj->constantes);
+  calcula_laminador(*prj);
+  grava_projeto(*prj);
+  // Loaded, calculated and saved once more, as the program leaves a file it opens and closes, so
+  // that the file holds what the program saves (an empty cell is written back as it loads).
+  carrega_projeto(*prj);
   calcula_laminador(*prj);
   grava_projeto(*prj);
   adiciona_nota(*prj->conexao_projeto, "2026-01-05", "0", "TOV", exemplo.nota);

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -62,20 +63,81 @@ TEST(FrmGraficos, GruposEnchemALista) {
   EXPECT_EQ(w.graf1->shown().series.size(), 2u);
 }
 
-// Each activation goes back to the area reduction chart; opened from the mean reduction command
-// the first activation shows the mean reductions instead, once.
+// The first activation shows the area reduction chart, or, opened from the mean reduction command,
+// the mean reductions, once. A later activation leaves the chart the user chose.
 TEST(FrmGraficos, Ativacao) {
+  for (const bool media : {false, true}) {
+    SCOPED_TRACE(media ? "reducao media" : "graficos");
+    Janela j;
+    j.reducoes[0].trem = "Usuário";
+    j.reducoes[0].reducao_media = "10";
+    frm_graficos w(*j.prj, j.reducoes, media);
+    w.Form_Activate();
+    EXPECT_TRUE(w.opt_deformacao->isChecked());
+    if (media) {
+      EXPECT_EQ(w.nome_grafico(), "Redução Média (%)");
+      EXPECT_EQ(w.graf1->shown().categories.front(), "Usuário");
+      ASSERT_EQ(j.reducoes.size(), 1u);
+      EXPECT_TRUE(j.reducoes[0].trem.empty());
+    } else {
+      EXPECT_EQ(w.nome_grafico(), "Redução de Área (%)");
+    }
+    w.opt_producao->click();
+    w.Form_Activate();
+    EXPECT_TRUE(w.opt_producao->isChecked());
+    EXPECT_EQ(w.nome_grafico(), "Produção (t/h)              ");
+  }
+}
+
+// Each chart of each group, printed: the preview opens over the window and Esc closes it; the
+// window, active again, still shows what its option and list say.
+TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
   Janela j;
-  j.reducoes[0].trem = "Usuário";
-  j.reducoes[0].reducao_media = "10";
-  frm_graficos w(*j.prj, j.reducoes, true);
-  w.Form_Activate();
-  EXPECT_EQ(w.nome_grafico(), "Redução Média (%)");
-  EXPECT_EQ(w.graf1->shown().categories.front(), "Usuário");
-  ASSERT_EQ(j.reducoes.size(), 1u);
-  EXPECT_TRUE(j.reducoes[0].trem.empty());
-  w.Form_Activate();
-  EXPECT_EQ(w.nome_grafico(), "Redução de Área (%)");
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  for (auto [g, opcao] : {std::pair{GrupoGraficos::Deformacao, w.opt_deformacao},
+                          std::pair{GrupoGraficos::Producao, w.opt_producao},
+                          std::pair{GrupoGraficos::Esforcos, w.opt_esforcos},
+                          std::pair{GrupoGraficos::Parametros, w.opt_parametros}}) {
+    const std::vector<int> entradas = entradas_grupo(g);
+    for (int i = 0; i < static_cast<int>(entradas.size()); ++i) {
+      opcao->click();
+      w.lista_graficos->setCurrentIndex(i);
+      w.lista_graficos_Click();
+      const std::string lista = texto(entradas[static_cast<std::size_t>(i)]);
+      SCOPED_TRACE(opcao->text().toStdString() + " / " + lista);
+      bool fechada = false;
+      QTimer::singleShot(0, &w, [&] {
+        QList<QPointer<platform::ReportPreview>> vistas;
+        for (QWidget* t : QApplication::topLevelWidgets())
+          if (auto* v = qobject_cast<platform::ReportPreview*>(t); v && v->isVisible()) vistas.append(v);
+        for (QPointer<platform::ReportPreview> p : vistas) {
+          QApplication::setActiveWindow(p);
+          QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(&p->pages_view(), &esc);
+          QApplication::processEvents();
+          fechada = !p || !p->isVisible();
+          if (p && p->isVisible()) p->close();  // never left waiting
+        }
+      });
+      w.botao_imprimir->click();
+      EXPECT_TRUE(fechada);
+      QApplication::setActiveWindow(&w);  // the chart window active again, as when the preview closes
+      QApplication::processEvents();
+      ASSERT_TRUE(w.isActiveWindow());
+      EXPECT_TRUE(opcao->isChecked());
+      ASSERT_EQ(w.lista_graficos->count(), static_cast<int>(entradas.size()));
+      for (int k = 0; k < w.lista_graficos->count(); ++k)
+        EXPECT_EQ(w.lista_graficos->itemText(k).toStdString(), texto(entradas[static_cast<std::size_t>(k)]));
+      EXPECT_EQ(w.lista_graficos->currentText().toStdString(), lista);
+      const platform::ChartDescription esperado = construtor_do_texto(lista, 0)(*j.prj, j.reducoes);
+      EXPECT_EQ(w.nome_grafico(), esperado.title);
+      EXPECT_EQ(w.graf1->shown().title, esperado.title);
+      EXPECT_EQ(w.graf1->shown().series.size(), esperado.series.size());
+    }
+  }
 }
 
 std::string texto_gaiolas() { return texto(569); }

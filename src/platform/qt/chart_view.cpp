@@ -460,6 +460,131 @@ CategoryLabels* category_labels_of(QChart* chart) {
   return nullptr;
 }
 
+const char* const kValueTicks = "tov_value_ticks";    // ticks the description gives a vertical value axis
+const char* const kGridShown = "tov_grid_shown";      // whether the description shows its grid lines
+const char* const kLabelsColour = "tov_labels_colour";  // the axis labels' colour as the theme gives it
+
+// A value as the axis writes it at division steps of `step`: in its label format, or as the chart
+// control writes a value without one (one decimal more than the step needs), in the chart's locale.
+QString value_text(const QChart* chart, const QValueAxis* axis, double value, double step) {
+  const QLocale local = chart->locale();
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("%\\.(\\d+)f")).match(axis->labelFormat());
+  if (m.hasMatch()) return local.toString(value, 'f', m.captured(1).toInt());
+  const int decimals =
+      step > 0 && std::isfinite(step) ? std::max(static_cast<int>(-std::floor(std::log10(step))), 0) + 1 : 1;
+  return local.toString(value, 'f', decimals);
+}
+
+// The labels of a vertical value axis whose divisions give more labels than fit: the axis itself
+// keeps the described range with a tick at either end only (its own labels stay in place,
+// transparent, for the room they take), and the chart writes the labels that fit, each whole, with
+// a tick and a grid line at each.
+class ValueLabels : public QGraphicsItem {
+ public:
+  ValueLabels(QChart* chart, QValueAxis* axis) : QGraphicsItem(chart), chart_(chart), axis_(axis) {
+    setZValue(2);  // with the axis's own grid lines, under the series
+  }
+  QRectF boundingRect() const override { return chart_->rect(); }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+    if (!thinned_ || !axis_->isVisible()) return;
+    const QRectF plot = chart_->plotArea();
+    const bool left = axis_->alignment() == Qt::AlignLeft;
+    p->save();
+    for (const Tick& t : ticks_) {
+      if (t.end) continue;  // the axis draws the ends itself
+      if (axis_->property(kGridShown).toBool()) {
+        p->setPen(axis_->gridLinePen());
+        p->drawLine(QPointF(plot.left(), t.y), QPointF(plot.right(), t.y));
+      }
+      if (axis_->isLineVisible()) {
+        p->setPen(axis_->linePen());
+        const double x = left ? plot.left() - 0.6 : plot.right() + 0.6;
+        p->drawLine(QPointF(x, t.y), QPointF(left ? x - kTick : x + kTick, t.y));
+      }
+    }
+    if (axis_->labelsVisible()) {
+      p->setFont(font());
+      p->setPen(QPen(axis_->property(kLabelsColour).value<QColor>()));
+      for (const WrittenLabel& l : labels_)
+        p->drawText(l.rect, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextDontClip, l.text);
+    }
+    p->restore();
+  }
+  // The division points to write (0 the minimum), laid out over the plot as it now stands; with
+  // `thinned` the chart writes them, else the axis writes them all itself.
+  void lay_out(const std::vector<int>& points, int divisions, bool thinned) {
+    prepareGeometryChange();
+    thinned_ = thinned;
+    labels_.clear();
+    ticks_.clear();
+    const QRectF plot = chart_->plotArea();
+    if (plot.isEmpty() || divisions < 1) return;
+    const QFontMetricsF fm(font());
+    const double lo = axis_->min(), hi = axis_->max(), step = (hi - lo) / divisions;
+    const bool left = axis_->alignment() == Qt::AlignLeft;
+    for (int i : points) {
+      const double y = plot.bottom() - plot.height() * i / divisions;
+      const QString text = value_text(chart_, axis_, lo + i * step, step);
+      const double w = fm.horizontalAdvance(text);
+      const double x = left ? plot.left() - kTick - 1 - w : plot.right() + kTick + 1;
+      labels_.push_back({text, QRectF(x, y - fm.height() / 2, w, fm.height())});
+      ticks_.push_back({y, i == 0 || i == divisions});
+    }
+    update();
+  }
+  QFont font() const { return scene_font(axis_->labelsFont()); }
+  QValueAxis* axis() const { return axis_; }
+  bool thinned() const { return thinned_; }
+  const std::vector<WrittenLabel>& labels() const { return labels_; }
+
+ private:
+  static constexpr double kTick = 4;  // the axis's tick length
+  struct Tick {
+    double y;
+    bool end;
+  };
+  QChart* chart_;
+  QValueAxis* axis_;
+  bool thinned_ = false;
+  std::vector<WrittenLabel> labels_;
+  std::vector<Tick> ticks_;
+};
+
+std::vector<ValueLabels*> value_labels_of(QChart* chart) {
+  std::vector<ValueLabels*> r;
+  for (QGraphicsItem* i : chart->childItems())
+    if (auto* v = dynamic_cast<ValueLabels*>(i)) r.push_back(v);
+  return r;
+}
+
+// The labels of each vertical value axis fitted to the plot's height: all its divisions labelled
+// where they fit; else the chart writes those that fit (the ends and zero first) and the axis keeps
+// its range with its ticks at the ends. Whether an axis changed.
+bool fit_vertical_value_labels(QChart* chart) {
+  bool changed = false;
+  for (ValueLabels* item : value_labels_of(chart)) {
+    QValueAxis* v = item->axis();
+    const int divisions = v->property(kValueTicks).toInt() - 1;
+    const double length = chart->plotArea().height();
+    if (divisions < 1 || !(length > 0)) continue;
+    const QFontMetricsF fm(item->font());
+    const std::vector<int> points = shown_value_ticks(v->min(), v->max(), divisions, length, fm.height(), 6);
+    const bool thinned = static_cast<int>(points.size()) < divisions + 1;
+    const int ticks = thinned ? 2 : divisions + 1;
+    const QColor colour = thinned ? QColor(Qt::transparent) : v->property(kLabelsColour).value<QColor>();
+    if (v->tickCount() != ticks) {
+      v->setTickCount(ticks);
+      changed = true;
+    }
+    if (v->labelsColor() != colour) {
+      v->setLabelsColor(colour);
+      changed = true;
+    }
+    item->lay_out(points, divisions, thinned);
+  }
+  return changed;
+}
+
 // The category labels thinned to what fits the plot's width: only every k-th one is written, the
 // first and the last always, each whole.
 void fit_category_labels(QChart* chart) {
@@ -562,9 +687,11 @@ void fit_layout(QChart* chart) {
   for (int i = 0; i < 3; ++i) {
     const bool titulo = fit_title(chart);
     const bool marcas = fit_value_labels(chart);
-    if (!titulo && !marcas) break;
+    const bool valores = fit_vertical_value_labels(chart);
+    if (!titulo && !marcas && !valores) break;
     if (chart->layout()) chart->layout()->activate();
   }
+  fit_vertical_value_labels(chart);
   fit_category_labels(chart);
   chart->setProperty(kFitting, false);
 }
@@ -617,7 +744,6 @@ QChart* build_chart(const ChartDescription& d) {
     for (const auto& c : d.categories) completos.append(QString::fromStdString(c));
     cat->setProperty(kFullLabels, completos);
     // The chart writes the labels itself (CategoryLabels); the axis keeps their room.
-    cat->setProperty("tov_labels_colour", cat->labelsColor());
     cat->setLabelsColor(Qt::transparent);
     cat->setVisible(d.x_axis.visible);
     cat->setGridLineVisible(d.x_axis.grid);
@@ -638,6 +764,17 @@ QChart* build_chart(const ChartDescription& d) {
     y2 = value_axis(d.y2_axis, b.y2, true);
     y2->setGridLineVisible(false);
     chart->addAxis(y2, Qt::AlignRight);
+  }
+  // The value labels' colour as the chart's theme gives it (set when the axis joins the chart):
+  // the labels the chart writes itself, of either axis, take it.
+  const QColor labels_colour = y->labelsColor();
+  for (QValueAxis* v : {y, y2}) {
+    if (!v) continue;
+    v->setProperty(kValueTicks, v->tickCount());
+    v->setProperty(kGridShown, v->isGridLineVisible());
+    v->setProperty(kLabelsColour, v->labelsColor());
+    v->setTruncateLabels(false);  // labels that do not fit are thinned, never cut short
+    new ValueLabels(chart, v);    // the chart owns it
   }
   for (QAbstractSeries* s : b.primary) {
     s->attachAxis(x_axis);
@@ -665,7 +802,7 @@ QChart* build_chart(const ChartDescription& d) {
   if (d.type == ChartType::Categories) {
     if (auto* cat = qobject_cast<QBarCategoryAxis*>(x_axis)) {
       auto* rotulos = new CategoryLabels(chart, cat);  // the chart owns it
-      rotulos->set_colour(cat->property("tov_labels_colour").value<QColor>());
+      rotulos->set_colour(labels_colour);
     }
   }
   QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { fit_layout(chart); });
@@ -715,6 +852,20 @@ std::vector<WrittenLabel> written_category_labels(QChart* chart) {
   if (!chart) return {};
   const CategoryLabels* item = category_labels_of(chart);
   return item ? item->labels() : std::vector<WrittenLabel>{};
+}
+
+std::vector<WrittenLabel> written_value_labels(QChart* chart, Qt::Alignment side) {
+  if (!chart) return {};
+  for (const ValueLabels* item : value_labels_of(chart))
+    if (item->axis()->alignment() == side) return item->labels();
+  return {};
+}
+
+bool value_labels_thinned(QChart* chart, Qt::Alignment side) {
+  if (!chart) return false;
+  for (const ValueLabels* item : value_labels_of(chart))
+    if (item->axis()->alignment() == side) return item->thinned();
+  return false;
 }
 
 void ChartView::install(QChart* chart) {
@@ -780,8 +931,12 @@ bool ChartView::update_in_place(const ChartDescription& d) {
     if (auto* v = qobject_cast<QValueAxis*>(a)) {
       const Axis& x = a->alignment() == Qt::AlignRight ? d.y2_axis : d.y_axis;
       if (x.min && x.max) v->setRange(*x.min, *x.max > *x.min ? *x.max : *x.min + 1);
-      if (x.tick_count >= 2) v->setTickCount(x.tick_count);
+      if (x.tick_count >= 2) {
+        v->setProperty(kValueTicks, x.tick_count);
+        v->setTickCount(x.tick_count);
+      }
     }
+  fit_layout(chart);
   return true;
 }
 

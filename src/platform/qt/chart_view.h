@@ -38,6 +38,12 @@ struct WrittenLabel {
   QRectF rect;
 };
 std::vector<WrittenLabel> written_category_labels(QChart* chart);
+// The labels of the vertical value axis on `side` (Qt::AlignLeft or Qt::AlignRight), one per
+// division point labelled, from the minimum up, with their places (chart coordinates). Where the
+// axis's divisions give more labels than fit, the chart writes these itself (thinned: the ends and
+// zero first) and the axis keeps its range with a tick at either end; else the axis writes them.
+std::vector<WrittenLabel> written_value_labels(QChart* chart, Qt::Alignment side);
+bool value_labels_thinned(QChart* chart, Qt::Alignment side);
 
 // The description drawn into a new image of that size (white background under the chart).
 QImage chart_image(const ChartDescription& d, QSize size);

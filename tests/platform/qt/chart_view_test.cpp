@@ -12,10 +12,12 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <cmath>
 #include <memory>
 
 #include "platform/qt/textos_grafico.h"
@@ -225,7 +227,8 @@ TEST(ChartView, SmallChartWrapsItsTitleAndWritesWholeValueLabels) {
 
 // A value axis shows the range and the divisions its description sets, bars or lines, on either
 // side, also when a chart of the same shape takes new values in place: a range above 0 is not
-// taken down to 0 and its step is not rounded.
+// taken down to 0 and its step is not rounded. On the screen, where the divisions give more labels
+// than fit, the labels written stand on division points, the ends always among them.
 TEST(ChartView, ValueAxesShowTheirDescribedRange) {
   auto grafico = [](SeriesStyle estilo, bool secundario, double baixo, double alto, int marcas) {
     ChartDescription d;
@@ -263,13 +266,30 @@ TEST(ChartView, ValueAxesShowTheirDescribedRange) {
     EXPECT_EQ(y->tickCount(), c.marcas);
 
     ChartView v;
+    v.resize(640, 480);
+    v.show();
     v.show_chart(grafico(c.estilo, c.secundario, c.baixo - 10, c.alto - 10, c.marcas));
+    QApplication::processEvents();
     v.show_chart(grafico(c.estilo, c.secundario, c.baixo, c.alto, c.marcas));  // in place for bars
-    QValueAxis* no_lugar = eixo(v.findChild<QChartView*>()->chart(), lado);
+    QApplication::processEvents();
+    QChart* mostrado = v.findChild<QChartView*>()->chart();
+    QValueAxis* no_lugar = eixo(mostrado, lado);
     ASSERT_TRUE(no_lugar);
     EXPECT_EQ(no_lugar->min(), c.baixo);
     EXPECT_EQ(no_lugar->max(), c.alto);
-    EXPECT_EQ(no_lugar->tickCount(), c.marcas);
+    const std::vector<WrittenLabel> rotulos = written_value_labels(mostrado, lado);
+    ASSERT_GE(rotulos.size(), 2u);
+    const bool todos = rotulos.size() == static_cast<std::size_t>(c.marcas);
+    EXPECT_EQ(value_labels_thinned(mostrado, lado), !todos);
+    EXPECT_EQ(no_lugar->tickCount(), todos ? c.marcas : 2);  // thinned: the axis ticks its ends only
+    const double passo = (c.alto - c.baixo) / (c.marcas - 1);
+    for (const WrittenLabel& r : rotulos) {
+      const double valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(r.text);
+      const double divisao = (valor - c.baixo) / passo;
+      EXPECT_NEAR(divisao, std::round(divisao), 0.02) << r.text.toStdString();
+    }
+    EXPECT_EQ(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(rotulos.front().text), c.baixo);
+    EXPECT_EQ(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(rotulos.back().text), c.alto);
   }
 }
 
