@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <optional>
 
 #include "calc/alargamento.h"
@@ -12,6 +13,7 @@
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
+#include "platform/strings.h"
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/consultas.h"
@@ -34,18 +36,20 @@ struct Calculo {
         geral[campo] = numero_ou_zero(prj.dados_gerais[campo]);
       } catch (const ErroCalculo&) {
         geral[campo].reset();
+        motivo_geral[campo] = motivo_campo_geral(prj, campo);
       }
     }
   }
   // numero_ou_zero of the field.
   double geral_ou_zero(int campo) const {
-    if (!geral[campo]) throw ErroCalculo("valor não numérico nos dados gerais");
+    if (!geral[campo]) throw ValorEmFalta(motivo_geral[campo]);
     return *geral[campo];
   }
 
   const IndicePasses& indice;
   OpcoesCalculo opcoes;
   std::array<std::optional<double>, 36> geral{};
+  std::array<std::string, 36> motivo_geral;  // why a field that is no number fails a pass
 };
 
 // The pass calculation proper; raises on any failure.
@@ -116,7 +120,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
 
   // 13., 14. Strands; after slitting the weight is per strand.
   if (apara(equip[col_equip::numero_de_veios]).empty()) equip[col_equip::numero_de_veios] = "0";
-  const double veios = numero_estrito(equip[col_equip::numero_de_veios]);
+  const auto veios_lidos = numero_opcional(equip[col_equip::numero_de_veios]);
+  if (!veios_lidos) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), equip[col_equip::numero_de_veios], onde_gaiola(prj, p)));
+  const double veios = *veios_lidos;
   if (e_tipo(equip[col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) && veios > 0) peso /= veios;
 
   // 15., 16. Bar length and the required production.
@@ -133,7 +139,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
     pc.rotacao_cilindro = numero_ou_zero(equip[col_equip::rotacao_passe]);
     rpm_do_motor = false;
   }
-  if (producao == 0 && pc.rotacao_cilindro == 0) interrompe("sem produção e sem rotação");
+  if (producao == 0 && pc.rotacao_cilindro == 0)
+    throw ValorEmFalta(motivo_campo_geral(prj, campo_geral::producao_continua) + " e " +
+                       motivo_valor(apara(texto(403, prj.deslocamento_idioma)), "0", onde_gaiola(prj, p)));
 
   // 19., 20. Contact angles at the working diameter and at the groove bottom.
   if (pc.diametro_trabalho > 0)
@@ -164,7 +172,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
     escreve_numero(equip[col_equip::rotacao_passe], pc.rotacao_cilindro);
   } else {
     // The roll speed follows from the production.
-    if (!(veios > 0 && massa_metro > 0)) interrompe("produção sem veios ou sem seção");
+    if (!(veios > 0)) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), equip[col_equip::numero_de_veios], onde_gaiola(prj, p)));
+    if (!(massa_metro > 0)) interrompe("produção sem seção");
     pc.velocidade_saida = finito((producao / veios) / (3.6 * massa_metro));
     if (!(1 + avanco > 0)) interrompe("avanço inválido");
     pc.velocidade_ponto_neutro = finito(pc.velocidade_saida / (1 + avanco));
@@ -216,6 +225,42 @@ double motor_do_passe(const Projeto& prj, int p, int t, int s) {
 
 namespace {
 
+// Why the initial section gives no bar, as the passes say it.
+std::string motivo_secao_inicial(const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  const std::string onde = "Dados de Projeto > " + texto(496, d);
+  if (apara(prj.dados_equip[1][col_equip::tipo_canal]).empty()) return motivo_valor(texto(506, d), "", onde);
+  return texto(496, d) + " incompleta (" + onde + ")";
+}
+
+// Why pass p failed: the value the failure names; else the pass before it, which left no bar;
+// else a groove value of the pass that is no number; else the step that failed.
+std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
+  if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
+  if (p > 2 && !prj.situacao_calculo_passe[p - 1] && !prj.motivo_nao_calculado[p - 1].empty()) {
+    const std::string& anterior = prj.motivo_nao_calculado[p - 1];
+    if (anterior.find(" no passe ") != std::string::npos) return anterior;
+    return anterior + " no passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+  }
+  if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
+  // Without a roll material the spread has no friction to work with.
+  const Celula& material = prj.dados_equip[p][col_equip::material_cilindros];
+  const double codigo = numero_inicial(material);
+  if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
+    return motivo_valor(texto(471, prj.deslocamento_idioma), codigo == 0 ? std::string() : std::string(material),
+                        onde_gaiola(prj, p));
+  // The groove with this gap and these dimensions gives the entering bar no exit section, or no
+  // spread: the values of the pass's groove section are out of the groove's range.
+  const std::string o_que = e.what();
+  if (o_que == "passe sem seção de saída" || o_que == "alargamento sem solução" || o_que == "falha no alargamento")
+    return "luz " + apara(prj.dados_passe[p][col_passe::luz]) + " fora do alcance do canal";
+  return "falha no cálculo (" + o_que + ")";
+}
+
+}  // namespace
+
+namespace {
+
 // A pass that fails leaves its stored row and the next row's entry temperature as they were: what
 // it computed before the failure is no result, and written into the next row it would become that
 // row's input on the next calculation (and, saved, on every later open).
@@ -225,11 +270,20 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   const bool ha_seguinte = p < kMaxPasses;
   std::string temperatura_seguinte;
   bool guardada = false;
+  prj.motivo_nao_calculado[p].clear();
   try {
     if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][col_equip::temperatura_barra];
     guardada = true;
     calcula_passe_etapas(prj, p, calculo);
     prj.situacao_calculo_passe[p] = true;
+  } catch (const std::exception& e) {
+    prj.resultados_passe[p] = linha;
+    if (ha_seguinte && guardada) prj.dados_equip[p + 1][col_equip::temperatura_barra].swap(temperatura_seguinte);
+    prj.situacao_calculo_passe[p] = false;
+    try {
+      prj.motivo_nao_calculado[p] = motivo_da_falha(prj, p, e);
+    } catch (...) {
+    }
   } catch (...) {
     prj.resultados_passe[p] = linha;
     if (ha_seguinte && guardada) prj.dados_equip[p + 1][col_equip::temperatura_barra].swap(temperatura_seguinte);
@@ -250,10 +304,15 @@ void calcula_passe(Projeto& prj, int p, const OpcoesCalculo& opcoes) noexcept {
 
 void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
   try {
-    // Every calculation starts from the working values of start-up, so that an unchanged project
-    // always gives the same rows, whatever was calculated or drawn before. Within the calculation
-    // the values carry over from pass to pass.
+    // Every calculation starts from the state an open leaves: no result, status, reason or working
+    // value of an earlier calculation survives it, so that what the program holds after any edit
+    // is what a fresh open of the saved file gives. Within the calculation the working values and
+    // the rows carry over from pass to pass.
     prj.passe_em_calculo = PasseEmCalculo{};
+    for (auto& linha : prj.resultados_passe) linha.fill(0.0);
+    prj.situacao_calculo_passe.fill(false);
+    for (auto& motivo : prj.motivo_nao_calculado) motivo.clear();
+
     const bool secao_calculada = calcula_secao_inicial(prj);
     calcula_peso_apos_perdas(prj);
     const int ultimo = conta_passes_calculaveis(prj);
@@ -261,13 +320,37 @@ void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
     if (!secao_calculada) prj.resultados_passe[1].fill(0);
     // The mill layout does not change during the calculation: its pass keys are read once.
     const Calculo calculo(prj, indice_do_laminador(prj), opcoes);
+    const std::string sem_secao = motivo_secao_inicial(prj);
     for (int p = 2; p <= ultimo; ++p) {
       if (secao_calculada)
         calcula_passe(prj, p, calculo);
       else
-        prj.situacao_calculo_passe[p] = false;  // no bar enters the mill
+        prj.motivo_nao_calculado[p] = sem_secao;  // no bar enters the mill
     }
-    for (int p = ultimo + 1; p <= kMaxPasses; ++p) prj.situacao_calculo_passe[p] = false;
+    // The passes after the one that stopped the count are not reached: they say which stopped it.
+    int parada = 0;
+    for (int p = ultimo + 1; p <= kMaxPasses && parada == 0; ++p)
+      if (!prj.motivo_nao_calculado[p].empty()) parada = p;
+    // Up to the last row that holds a pass of the mill.
+    int fim = parada;
+    for (int p = parada + 1; parada != 0 && p <= kMaxPasses; ++p) {
+      const std::string chave = apara(prj.dados_equip[p][col_equip::chave_passe]);
+      if (!chave.empty() && chave != "0") fim = p;
+    }
+    if (parada != 0)
+      for (int p = parada + 1; p <= fim; ++p)
+        prj.motivo_nao_calculado[p] = prj.motivo_nao_calculado[parada] + " no passe " +
+                                      std::to_string(parada + prj.primeiro_passe_laminador - 2);
+    // The count reads the rows up to the last pass number, which the first pass number shifts: with
+    // a first pass number of 0 the mill's last row lies beyond it.
+    if (parada == 0)
+      for (int p = std::max(ultimo, ultimo_passe_laminador(prj) + 1) + 1; p <= kMaxPasses; ++p) {
+        const std::string chave = apara(prj.dados_equip[p][col_equip::chave_passe]);
+        if (chave.empty() || chave == "0") continue;
+        prj.motivo_nao_calculado[p] = motivo_valor(texto(516, prj.deslocamento_idioma),
+                                                   std::to_string(prj.primeiro_passe_laminador),
+                                                   "Dados de Projeto > " + texto(498, prj.deslocamento_idioma));
+      }
   } catch (...) {
     // The routines above handle their own failures; nothing may leave the calculation.
   }

@@ -48,10 +48,22 @@ void calcula_peso_apos_perdas(Projeto& prj);
 // needs; clears the results from the first pass that lacks one.
 int conta_passes_calculaveis(Projeto& prj);
 
-// Why pass p (2..50) is not calculated, as the technical grid says it: its gap is 0 where the
-// groove is not defined for it (flat rolls) or the calculation fails, or an earlier pass with a
-// gap of 0 stopped the calculation. "" for a calculated pass and for any other reason.
+// Why pass p (2..50) is not calculated, as the technical grid's heading says it: "Passe não
+// calculado: " and the value that is missing or out of range and where it is, as the last
+// calculation recorded it (on a pass after the one that stopped the calculation, "... no passe N").
+// "" for a calculated pass and for a pass the calculation gave no reason for.
 std::string motivo_passe_nao_calculado(const Projeto& prj, int p);
+
+// The reading of a value the calculation needs, as a reason names it: "<rótulo> vazio" (or "vazia"),
+// "<rótulo> não numérico" or "<rótulo> <valor>", followed by " (<onde>)" when `onde` is not empty.
+std::string motivo_valor(const std::string& rotulo, const std::string& texto, const std::string& onde);
+// Where the user finds a value of the stand that holds pass p: "gaiola <nome>".
+std::string onde_gaiola(const Projeto& prj, int p);
+// The first groove value of pass p that the grid lists and that is neither empty nor a number, as a
+// reason names it; nothing when there is none.
+std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p);
+// A general-data field (1..35) as a reason names it, with its page of the project data editor.
+std::string motivo_campo_geral(const Projeto& prj, int campo);
 
 // Hot density (kg per mm² of section per metre) by the pass number shown to the user.
 double densidade_quente(int numero_passe);

@@ -7,3 +7,10 @@
 struct ErroCalculo : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A value the user gives is missing or out of range, so the pass cannot be calculated. The text
+// names the value and where it is, as the technical grid's heading shows it ("Peso Inicial vazio
+// (Dados de Projeto > Processo)").
+struct ValorEmFalta : ErroCalculo {
+  using ErroCalculo::ErroCalculo;
+};

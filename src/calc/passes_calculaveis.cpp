@@ -11,13 +11,14 @@
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/consultas.h"
+#include "model/listas_canal.h"
+#include "platform/strings.h"
 
 namespace {
 
-// The columns of the groove data a pass type needs above 0, and whether the roll diameter must be
-// above 0 (or only a number, or is not looked at). The gap (column 1) of a grooved pass may be 0:
-// the rolls then touch and the groove is still a closed shape. Flat rolls need a gap above 0, as
-// their gap is the height of the bar they leave.
+// The columns of the groove data a pass type needs above 0 (the gap among them: a gap of 0 leaves
+// the pass not calculated), and whether the roll diameter must be above 0 (or only a number, or is
+// not looked at).
 enum class CondicaoDiametro { maior_que_zero, numero, nenhuma };
 struct Exigencia {
   std::vector<TipoCanal> tipos;  // by code or display name
@@ -25,12 +26,10 @@ struct Exigencia {
   CondicaoDiametro diametro;
   bool coluna_5_ou_6 = false;
   std::optional<TipoCanal> nome_portugues;  // a type whose Portuguese name counts in any interface language
-  bool luz_zero = true;                     // the gap may be 0
 
   Exigencia(std::vector<TipoCanal> t, std::vector<int> c, CondicaoDiametro d, bool c56 = false,
-            std::optional<TipoCanal> nome = std::nullopt, bool zero = true)
-      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome),
-        luz_zero(zero) {}
+            std::optional<TipoCanal> nome = std::nullopt)
+      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome) {}
 };
 
 const std::vector<Exigencia>& exigencias() {
@@ -41,8 +40,7 @@ const std::vector<Exigencia>& exigencias() {
       {{T::Redondo, T::RedondoTorce}, {1, 2, 3}, CondicaoDiametro::nenhuma},
       {{T::DiamanteTorce, T::DiamanteHorizontal}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
       {{T::CaixaHV, T::CaixaH, T::OvalSueco}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
-      {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero,
-       false, std::nullopt, false},
+      {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero},
       {{T::PasseCanteador}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
       {{T::QuadradoAutoCentrante}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
       {{T::Dogbone}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
@@ -62,41 +60,107 @@ bool positivo(const Celula& texto) {
   return v && *v > 0;
 }
 
-bool zero_ou_positivo(const Celula& texto) {
-  const auto v = numero_opcional(texto);
-  return v && *v >= 0;
+// The label of groove column c of pass i as the technical grid shows it ("luz" for the gap, as
+// the grid's heading has always named it).
+std::string rotulo_coluna(Projeto& prj, int i, int c) {
+  if (c == col_passe::luz) return "luz";
+  // The grid's list of the type's groove rows; the project's own list is put back as it was, and
+  // with no pass given the list writes nothing into the pass.
+  const ListaDimensoes guardada = prj.dados_canal;
+  lista_dados_canal(prj, apara(prj.dados_equip[i][col_equip::tipo_canal]), 0);
+  // Rows 1 and 2 are the gap columns; the groove columns from 3 on follow the adjusted gap's row.
+  const int linha = c <= 2 ? c : c + 1;
+  std::string r = linha <= ListaDimensoes::kLinhas ? prj.dados_canal.rotulo[linha] : std::string();
+  prj.dados_canal = guardada;
+  return r.empty() ? "coluna " + std::to_string(c) + " do canal" : apara(r);
 }
 
-bool atende(const Projeto& prj, int i, const Exigencia& e) {
+// The first value pass i lacks for its type, as a reason; nothing when it has them all.
+std::optional<std::string> falta(Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
-  for (int c : e.colunas) {
-    const bool aceito = c == col_passe::luz && e.luz_zero ? zero_ou_positivo(passe[c]) : positivo(passe[c]);
-    if (!aceito) return false;
-  }
-  if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) && !positivo(passe[col_passe::quadrado_auto_centrante::concavidade])) return false;
+  for (int c : e.colunas)
+    if (!positivo(passe[c])) return motivo_valor(rotulo_coluna(prj, i, c), passe[c], "");
+  if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) &&
+      !positivo(passe[col_passe::quadrado_auto_centrante::concavidade]))
+    return motivo_valor(rotulo_coluna(prj, i, col_passe::quadrado_auto_centrante::raio_lateral),
+                        passe[col_passe::quadrado_auto_centrante::raio_lateral], "");
   const Celula& diametro = prj.dados_equip[i][col_equip::diametro_cilindros];
-  switch (e.diametro) {
-    case CondicaoDiametro::maior_que_zero: return positivo(diametro);
-    case CondicaoDiametro::numero: return e_numero(diametro);
-    case CondicaoDiametro::nenhuma: return true;
-  }
-  return true;
+  const bool aceito = e.diametro == CondicaoDiametro::maior_que_zero ? positivo(diametro)
+                      : e.diametro == CondicaoDiametro::numero    ? e_numero(diametro)
+                                                                  : true;
+  if (!aceito) return motivo_valor(texto(404, prj.deslocamento_idioma), diametro, onde_gaiola(prj, i));
+  return std::nullopt;
+}
+
+bool feminino(const std::string& rotulo) {
+  const std::string palavra = rotulo.substr(0, rotulo.find(' '));
+  const auto termina = [&](const std::string& fim) {
+    return palavra.size() >= fim.size() && palavra.compare(palavra.size() - fim.size(), fim.size(), fim) == 0;
+  };
+  return termina("a") || termina("ão") || termina("z") || termina("dade") || termina("gem") || palavra == "Diagonal";
 }
 
 }  // namespace
 
+std::string motivo_valor(const std::string& rotulo, const std::string& texto, const std::string& onde) {
+  const std::string valor = apara(texto);
+  std::string r = rotulo + " ";
+  if (valor.empty())
+    r += feminino(rotulo) ? "vazia" : "vazio";
+  else if (!numero_opcional(valor))
+    r += feminino(rotulo) ? "não numérica" : "não numérico";
+  else
+    r += valor;
+  if (!onde.empty()) r += " (" + onde + ")";
+  return r;
+}
+
+std::string onde_gaiola(const Projeto& prj, int p) {
+  const int t = DevolveTremAtual(prj, p);
+  const int s = DevolveGaiolaAtual(prj, p, t);
+  if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return "passe sem gaiola no laminador";
+  const std::string nome = apara(prj.trens_laminador[t].gaiolas.nome_da_gaiola[s]);
+  return "gaiola " + (nome.empty() ? std::to_string(s) + " do trem " + std::to_string(t) : nome);
+}
+
+std::string motivo_campo_geral(const Projeto& prj, int campo) {
+  const int d = prj.deslocamento_idioma;
+  std::string rotulo = "campo " + std::to_string(campo) + " dos dados gerais";
+  std::string onde = "Dados de Projeto";
+  if (campo == campo_geral::peso_inicial || campo == campo_geral::producao_continua) {
+    rotulo = texto(campo == campo_geral::peso_inicial ? 81 : 818, d);
+    onde += " > Processo";
+  } else if (campo == campo_geral::perda_carepa) {
+    rotulo = texto(74, d);
+    onde += " > Perdas";
+  } else if (campo >= 6 && campo <= 9) {
+    rotulo = texto(521, d) + " " + std::to_string(campo - 5);
+    onde += " > Perdas";
+  } else if (campo >= 10 && campo <= 13) {
+    rotulo = texto(522, d) + " " + std::to_string(campo - 9);
+    onde += " > Perdas";
+  } else if (campo == campo_geral::fator_velocidade) {
+    rotulo = "Fator de velocidade";
+    onde = "Modo Velocidade";
+  }
+  const std::string valor = campo >= 1 && campo <= kCamposGerais ? std::string(prj.dados_gerais[campo]) : std::string();
+  return motivo_valor(apara(rotulo), valor, onde);
+}
+
+std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses) return std::nullopt;
+  for (int c = 1; c <= kColunasPasse; ++c) {
+    const std::string valor = apara(prj.dados_passe[p][c]);
+    if (valor.empty() || numero_opcional(valor)) continue;
+    const std::string rotulo = rotulo_coluna(prj, p, c);
+    if (rotulo.rfind("coluna ", 0) != 0) return motivo_valor(rotulo, valor, "");
+  }
+  return std::nullopt;
+}
+
 std::string motivo_passe_nao_calculado(const Projeto& prj, int p) {
-  if (p < 2 || p > kMaxPasses || prj.situacao_calculo_passe[p]) return {};
-  const auto luz_zero = [&](int i) {
-    const auto v = numero_opcional(prj.dados_passe[i][col_passe::luz]);
-    return v && *v == 0;
-  };
-  if (luz_zero(p)) return "Passe não calculado: luz 0";
-  // The pass with a zero gap that stopped the count leaves every pass after it uncalculated.
-  const int parada = prj.passes_analisados + 1;
-  if (parada >= 2 && parada < p && luz_zero(parada))
-    return "Passe não calculado: luz 0 no passe " + std::to_string(parada + prj.primeiro_passe_laminador - 2);
-  return {};
+  if (p < 2 || p > kMaxPasses || prj.situacao_calculo_passe[p] || prj.motivo_nao_calculado[p].empty()) return {};
+  return "Passe não calculado: " + prj.motivo_nao_calculado[p];
 }
 
 double densidade_quente(int numero_passe) {
@@ -141,7 +205,10 @@ int conta_passes_calculaveis(Projeto& prj) {
     Celula aparado;
     if (com_brancos) aparado = apara(celula);
     const Celula& tipo = com_brancos ? aparado : celula;
-    if (tipo.empty()) return contagem;
+    if (tipo.empty()) {
+      prj.motivo_nao_calculado[i] = motivo_valor("tipo de canal", "", "");
+      return contagem;
+    }
     const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
     const Exigencia* exigencia = nullptr;
     for (const Exigencia& e : exigencias())
@@ -150,8 +217,9 @@ int conta_passes_calculaveis(Projeto& prj) {
         break;
       }
     if (!exigencia) continue;  // a type without requirements is passed over
-    if (!atende(prj, i, *exigencia)) {
+    if (auto motivo = falta(prj, i, *exigencia)) {
       limpa_resultados(prj, i);
+      prj.motivo_nao_calculado[i] = std::move(*motivo);
       return contagem;
     }
     ++contagem;

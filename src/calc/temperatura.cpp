@@ -13,6 +13,7 @@
 #include "model/campos.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
+#include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -224,6 +225,12 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
 
     // 5. Cooling by contact with the rolls; 6. heating by the deformation work.
     const double t_r = pc.tempo_laminacao;
+    if (peso == 0) {
+      if (numero_inicial(prj.dados_gerais[campo_geral::peso_inicial]) == 0)
+        throw ValorEmFalta(motivo_campo_geral(prj, campo_geral::peso_inicial));
+      throw ValorEmFalta("Peso Inicial após as perdas 0 (Dados de Projeto > Perdas)");
+    }
+    if (veios == 0) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), "0", onde_gaiola(prj, p)));
     const double t1 = t_barra - divide((t_barra - kReferenciaContato) * t_r * area_contato, peso * kDivisorContato);
     const double t2 = t1 + kFatorDeformacao * divide(divide(pc.potencia_laminacao, veios) * t_r, peso);
 
@@ -235,9 +242,14 @@ void calcula_temperatura(Projeto& prj, int p, int t, int s, const IndicePasses& 
     if (!caixa) {
       passos_1 = passos_radiacao(t_n);
     } else {
-      const double ate_agua = numero_estrito(gaiolas.distanciaateagua[s]);
-      const double comprimento = numero_estrito(gaiolas.comprimentocaixa[s]);
-      perda = numero_estrito(gaiolas.perdacaixa[s]);
+      // The water box's values of the stand's page, each a number.
+      const auto da_caixa = [&](const Valor& v, int rotulo) {
+        if (const auto n = numero_do_valor(v)) return *n;
+        throw ValorEmFalta(motivo_valor(texto(rotulo, prj.deslocamento_idioma), v.to_text(), onde_gaiola(prj, p)));
+      };
+      const double ate_agua = da_caixa(gaiolas.distanciaateagua[s], 992);
+      const double comprimento = da_caixa(gaiolas.comprimentocaixa[s], 993);
+      perda = da_caixa(gaiolas.perdacaixa[s], 994);
       passos_1 = passos_radiacao(divide(ate_agua, v));
       passos_2 = passos_radiacao(divide(d - ate_agua - comprimento, v));
     }

@@ -27,6 +27,7 @@ void limpa_fora_dos_trens(Projeto& prj) {
   // No result of an earlier project or calculation may survive: every slot of every row.
   for (auto& linha : prj.resultados_passe) linha.fill(0.0);
   prj.situacao_calculo_passe.fill(false);
+  for (auto& motivo : prj.motivo_nao_calculado) motivo.clear();
   prj.passe_em_calculo.velocidade_saida = 0;
 
   for (auto& m : prj.motores_laminador) m = RegistroMotor{};

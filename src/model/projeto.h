@@ -226,6 +226,10 @@ struct Projeto {
   // Calculation results by pass row 0..50, and whether each pass's last calculation ran to its end.
   std::array<ResultadoPasse, kMaxPasses + 1> resultados_passe{};
   std::array<bool, 101> situacao_calculo_passe{};
+  // Why the last calculation left each pass not calculated: the value that is missing or out of
+  // range and where the user finds it ("" for a calculated pass, or one not reached for no reason
+  // of its own). The technical grid's heading shows it.
+  std::array<std::string, kMaxPasses + 1> motivo_nao_calculado;
 
   // Working values of the pass being calculated; they carry over from pass to pass.
   PasseEmCalculo passe_em_calculo;

@@ -607,22 +607,24 @@ TEST(CaixaNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
   fecha_projeto(*reaberto);
 }
 
-// Degenerate inputs in the whole mill: a box pass ends quietly where it fails, the pass is still
-// calculated from what it set and its stored results, and the passes after it calculate.
+// Degenerate inputs in the whole mill: a box pass ends quietly where it fails and is calculated
+// from what it set, or, when that leaves it no exit section, is not calculated, and with no bar
+// leaving it neither are the passes after it, as a fresh open of the file gives.
 TEST(CaixaNoLaminador, EntradasDegeneradas) {
   struct Caso {
     const char* nome;
     int passe, coluna;
     const char* valor;
+    bool calculado;
   };
   const Caso casos[] = {
-      {"raio do fundo não numérico", kCaixaHV, 5, "x"},
-      {"raio do fundo em branco", kCaixaHV, 5, ""},
-      {"ângulo não numérico", kCaixaH, 6, "abc"},
-      {"sem fator de alargamento", kCaixaH, 8, ""},
-      {"canal mais alto que a barra", kOvalSueco, 4, "90"},
-      {"raio do fundo zero", kOvalSueco2, 5, "0"},
-      {"sem ângulo do flanco", kOvalSueco2, 6, ""},
+      {"raio do fundo não numérico", kCaixaHV, 5, "x", false},
+      {"raio do fundo em branco", kCaixaHV, 5, "", true},
+      {"ângulo não numérico", kCaixaH, 6, "abc", true},
+      {"sem fator de alargamento", kCaixaH, 8, "", true},
+      {"canal mais alto que a barra", kOvalSueco, 4, "90", false},
+      {"raio do fundo zero", kOvalSueco2, 5, "0", true},
+      {"sem ângulo do flanco", kOvalSueco2, 6, "", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -632,7 +634,7 @@ TEST(CaixaNoLaminador, EntradasDegeneradas) {
     ASSERT_NO_THROW(calcula_laminador(*prj));
     EXPECT_EQ(prj->passes_analisados, kUltimo);
     for (int p = 2; p <= kUltimo; ++p) {
-      EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+      EXPECT_EQ(prj->situacao_calculo_passe[p], p < c.passe || c.calculado) << p;
       EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << p;
     }
   }

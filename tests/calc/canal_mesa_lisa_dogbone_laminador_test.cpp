@@ -94,15 +94,15 @@ TEST(CanalNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
   fecha_projeto(*reaberto);
 }
 
-// Degenerate inputs: the pass ends as its groove says (silently, keeping its stored fall-backs, or
-// marked not calculated) and nothing stops the passes after it.
+// Degenerate inputs: the pass ends as its groove says (silently with what it set, or marked not
+// calculated, and then the passes after it, which get no bar, are not calculated either).
 TEST(CanalNoLaminador, EntradasDegeneradas) {
   const EntradaDegenerada casos[] = {
       // The bar leaves higher than it entered: the spread step has no contact length.
       {"plano: luz igual à altura da barra", kPlano, 1, "120", false},
-      {"plano: luz maior que a barra", kPlano, 1, "130", true},
+      {"plano: luz maior que a barra", kPlano, 1, "130", false},
       {"plano: sem alargamento", kPlano, 2, "0", true},
-      {"canteador: canal mais alto que a barra", kCanteador, 4, "160", true},
+      {"canteador: canal mais alto que a barra", kCanteador, 4, "160", false},
       {"canteador: sem fator de alargamento", kCanteador, 9, "", true},
       {"dogbone: altura no centro igual a R + Ri", kDogbone, 10, "18", false},
       {"dogbone: ângulo que não é número", kDogbone, 5, "abc", false},
@@ -110,14 +110,12 @@ TEST(CanalNoLaminador, EntradasDegeneradas) {
       {"slit: sem fator de alargamento", kSlit, 9, "", true},
       {"slit: ângulo que não é número", kSlit, 6, "x", false},
   };
-  auto ref = exemplo();
-  calcula_laminador(*ref);
   for (const auto& c : casos) {
     auto prj = calcula_com_entrada_degenerada(monta, c, kUltimo);
-    // A failed pass keeps its last stored row, so the passes after it are as before.
+    // A failed pass leaves no bar, so the passes after it are not calculated either, as a fresh
+    // open of the file gives.
     if (!c.calculado) {
-      for (int p = c.passe + 1; p <= kUltimo; ++p)
-        EXPECT_EQ(prj->situacao_calculo_passe[p], ref->situacao_calculo_passe[p]) << c.nome << " " << p;
+      for (int p = c.passe + 1; p <= kUltimo; ++p) EXPECT_FALSE(prj->situacao_calculo_passe[p]) << c.nome << " " << p;
     }
   }
 }

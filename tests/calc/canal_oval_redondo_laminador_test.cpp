@@ -113,36 +113,33 @@ TEST(CanalOvalRedondoNoLaminador, MedidaAuxiliarSobreviveAoSalvarEReabrir) {
   fecha_projeto(*reaberto);
 }
 
-// Degenerate inputs: the pass ends as its groove says (silently, the pass going on with what is
-// there, or marked not calculated for the box-oval) and nothing stops the passes after it.
+// Degenerate inputs: the pass ends as its groove says (silently, the pass going on with what it
+// set, or marked not calculated, and then the passes after it, which get no bar, are not
+// calculated either).
 TEST(CanalOvalRedondoNoLaminador, EntradasDegeneradas) {
   const EntradaDegenerada casos[] = {
-      {"oval: canal mais alto que a barra", kOval, 4, "90", true},
-      {"oval: arco mais estreito que a barra", kOval, 3, "60", true},
+      {"oval: canal mais alto que a barra", kOval, 4, "90", false},
+      {"oval: arco mais estreito que a barra", kOval, 3, "60", false},
       {"oval: sem fator de alargamento", kOval, 6, "", true},
       {"oval: concordância que não é número", kOval, 5, "r", true},
       {"redondo: altura igual ao diâmetro", kRedondo, 4, "80", true},
-      {"redondo: altura que não é número", kRedondo, 4, "h", true},
-      {"redondo: ângulo que não é número", kRedondo, 5, "x", true},
-      {"redondo: diâmetro menor que a barra", kRedondo, 3, "50", true},
-      {"diamante: flancos a 45 graus", kDiamante1, 3, "70", true},
+      {"redondo: altura que não é número", kRedondo, 4, "h", false},
+      {"redondo: ângulo que não é número", kRedondo, 5, "x", false},
+      {"redondo: diâmetro menor que a barra", kRedondo, 3, "50", false},
+      {"diamante: flancos a 45 graus", kDiamante1, 3, "70", false},
       {"diamante: canal mais alto que a barra redonda", kDiamante1, 4, "95", true},
       {"diamante: fator de alargamento que não é número", kDiamante1, 7, "um", true},
       {"oval caixa: raio lateral igual ao do fundo", kOvalCaixa, 10, "60", false},
       {"oval caixa: raio do fundo que não é número", kOvalCaixa, 9, "?", false},
       {"oval caixa: parede lateral sem profundidade", kOvalCaixa, 8, "0", false},
-      {"redondo torce: luz maior que a barra", kRedondoTorce, 1, "30", true},
+      {"redondo torce: luz maior que a barra", kRedondoTorce, 1, "30", false},
   };
-  auto ref = exemplo();
-  calcula_laminador(*ref);
   for (const auto& c : casos) {
     auto prj = calcula_com_entrada_degenerada(monta, c, kUltimo);
-    // A failed pass keeps its last stored row, so the passes after it calculate as before.
+    // A failed pass leaves no bar, so the passes after it are not calculated either, as a fresh
+    // open of the file gives.
     if (!c.calculado) {
-      for (int p = c.passe + 1; p <= kUltimo; ++p) {
-        EXPECT_TRUE(prj->situacao_calculo_passe[p]) << c.nome << " " << p;
-        EXPECT_DOUBLE_EQ(prj->resultados_passe[p][3], ref->resultados_passe[p][3]) << c.nome << " " << p;
-      }
+      for (int p = c.passe + 1; p <= kUltimo; ++p) EXPECT_FALSE(prj->situacao_calculo_passe[p]) << c.nome << " " << p;
     }
   }
 }

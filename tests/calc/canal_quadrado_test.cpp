@@ -506,42 +506,38 @@ TEST(QuadradoNoLaminador, FlechaSobreviveAoSalvarEReabrir) {
 }
 
 // Degenerate inputs in the whole mill: a pass of the square family that fails is marked not
-// calculated, keeps its last stored row, and the passes after it still calculate.
+// calculated and stores no row; the passes after it, which get no bar, are not calculated either,
+// as a fresh open of the file gives.
 TEST(QuadradoNoLaminador, EntradasDegeneradas) {
   struct Caso {
     const char* nome;
     int passe, coluna;
     const char* valor;
-    int falho;  // the pass marked not calculated, or 0
+    int falho;  // the first pass marked not calculated, or 0
   };
   const Caso casos[] = {
-      // The Swedish oval stops at a groove higher than the bar and leaves a sagitta that is
-      // no number for the square.
-      {"flecha anterior não numérica", 6, 4, "90", kQuadrado},
+      // The Swedish oval stops at a groove higher than the bar, leaving no exit section (and a
+      // sagitta that is no number for the square).
+      {"flecha anterior não numérica", 6, 4, "90", 6},
       {"quadrado sem fator de alargamento", kQuadrado, 6, "", 0},
       {"quadrado sem raio na concordância", kQuadrado, 5, "", 0},
       {"concavidade não numérica", kAutocentrante, 6, "abc", kAutocentrante},
       {"concavidade em branco", kAutocentrante, 6, "", 0},
       {"autocentrante sem fator de alargamento", kAutocentrante, 8, "x", 0},
   };
-  auto ref = laminador();
-  calcula_laminador(*ref);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     auto prj = laminador();
     calcula_laminador(*prj);
     prj->dados_passe[c.passe][c.coluna] = c.valor;
-    if (c.falho == kQuadrado) prj->dados_passe[6][20] = "abc";
+    if (c.passe == 6) prj->dados_passe[6][20] = "abc";
     ASSERT_NO_THROW(calcula_laminador(*prj));
     EXPECT_EQ(prj->passes_analisados, kUltimo);
-    for (int p = 2; p <= kUltimo; ++p) EXPECT_EQ(prj->situacao_calculo_passe[p], p != c.falho) << p;
-    if (c.falho) {
-      // The failed pass keeps its stored row, so the passes after it are as before.
-      for (int s : {2, 3, 10, 50})
-        EXPECT_DOUBLE_EQ(prj->resultados_passe[c.falho][s], ref->resultados_passe[c.falho][s]) << s;
-    }
+    for (int p = 2; p <= kUltimo; ++p) EXPECT_EQ(prj->situacao_calculo_passe[p], c.falho == 0 || p < c.falho) << p;
+    if (c.falho)
+      for (int s : {2, 3, 10, 50}) EXPECT_EQ(prj->resultados_passe[c.falho][s], 0) << s;
     for (int p = 2; p <= kUltimo; ++p) {
-      if (c.falho == kQuadrado && p == 6) continue;  // the planted text
+      if (c.passe == 6 && p == 6) continue;  // the planted text
       EXPECT_TRUE(platform::parse_number_pt(prj->dados_passe[p][20])) << p;
     }
   }

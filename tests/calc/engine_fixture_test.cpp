@@ -64,14 +64,19 @@ TEST(EngineFixture, CodigoENomeDaoOsMesmosResultados) {
   }
 }
 
+// A pass that fails does not stop the calculation: the passes after it are tried, and with no bar
+// from it they are not calculated either and name it, as a fresh open of the file gives.
 TEST(EngineFixture, PasseComErroNaoImpedeOsSeguintes) {
   auto prj = exemplo();
   calcula_laminador(*prj);
-  const auto situacao = prj->situacao_calculo_passe;
   prj->dados_equip[4][14] = "oitenta";  // torque factor of pass 4 is no number
   calcula_laminador(*prj);
-  EXPECT_FALSE(prj->situacao_calculo_passe[4]);
-  for (int p = 5; p <= 1 + kPassesRoladosExemplo; ++p) EXPECT_EQ(prj->situacao_calculo_passe[p], situacao[p]) << p;
+  EXPECT_EQ(prj->passes_analisados, 1 + kPassesRoladosExemplo);
+  for (int p = 2; p <= 1 + kPassesRoladosExemplo; ++p) EXPECT_EQ(prj->situacao_calculo_passe[p], p < 4) << p;
+  const std::string motivo = motivo_passe_nao_calculado(*prj, 4);
+  EXPECT_NE(motivo, "");
+  for (int p = 5; p <= 1 + kPassesRoladosExemplo; ++p)
+    EXPECT_EQ(motivo_passe_nao_calculado(*prj, p), motivo + " no passe 3") << p;
 }
 
 TEST(EngineFixture, ValorObrigatorioVazioEncurtaOsPassesAnalisados) {

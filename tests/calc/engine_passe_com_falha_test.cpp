@@ -42,15 +42,14 @@ TEST(EnginePasseComFalha, FalhaNoAlargamentoNaoCalculaOPasseNemEscreveNaLinhaSeg
     auto prj = novo_laminador(monta_projeto_exemplo);
     calcula_laminador(*prj);
     ASSERT_TRUE(prj->situacao_calculo_passe[c.passe]);
-    const ResultadoPasse linha = prj->resultados_passe[c.passe];
 
     c.monta(*prj);
-    prj->resultados_passe[c.passe] = linha;  // the row of the last good calculation
     const std::string temperatura_seguinte = prj->dados_equip[c.passe + 1][12];
     calcula_laminador(*prj);
     EXPECT_FALSE(prj->situacao_calculo_passe[c.passe]);
     EXPECT_EQ(prj->dados_equip[c.passe + 1][12], temperatura_seguinte);
-    for (int s = 0; s < kSlotsResultado; ++s) EXPECT_EQ(prj->resultados_passe[c.passe][s], linha[s]) << s;
+    // Nothing of the attempt nor of the last good calculation stays in the row.
+    for (int s = 0; s < kSlotsResultado; ++s) EXPECT_EQ(prj->resultados_passe[c.passe][s], 0) << s;
     for (int p = 2; p < c.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
 
     // Calculating again changes nothing.

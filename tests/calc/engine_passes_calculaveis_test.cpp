@@ -87,8 +87,8 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
       {"auto-centrante com coluna 6", {quac_5, kOval}, 3, 0},
       {"auto-centrante sem 5 nem 6", {quac_nenhum, kOval}, 1, 2},
       {"tipos com brancos em volta", {caixa_com_branco_final, oval_com_brancos, kRedondo}, 4, 0},
-      {"caixa com luz 0", {caixa_luz_zero, kOval, kRedondo}, 4, 0},
-      {"redondo com luz 0", {kCaixa, redondo_luz_zero}, 3, 0},
+      {"caixa com luz 0", {caixa_luz_zero, kOval, kRedondo}, 1, 2},
+      {"redondo com luz 0", {kCaixa, redondo_luz_zero}, 2, 3},
       {"caixa com luz negativa", {kCaixa, caixa_luz_negativa, kOval}, 2, 3},
       {"cilindros lisos com luz 0", {kCaixa, mesa_lisa_luz_zero, kOval}, 2, 3},
       {"retângulo com luz 0", {retangulo_luz_zero, kOval}, 1, 2},
@@ -107,53 +107,93 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
   }
 }
 
-// A gap of 0 in the pinned mills: a grooved pass is calculated with its rolls touching (its exit
-// height less by the gap it had) and the mill goes on; flat rolls and a rectangle are not, nor is
-// any pass after them, and each says why. A square groove whose filling fails at a gap of 0 says
-// why too.
-TEST(EnginePassesCalculaveis, LuzZeroCalculadaOuExplicada) {
+// A gap of 0 in the pinned mills, on every kind of pass: the pass is not calculated, nor is any
+// pass after it, and each says why.
+TEST(EnginePassesCalculaveis, LuzZeroNaoECalculadaEDizPorQue) {
   struct Caso {
     const char* laminador;
     void (*monta)(Projeto&);
     int passe;
-    bool calculado;
-    std::string motivo, motivo_seguinte;
   };
   const Caso casos[] = {
-      {"exemplo", monta_projeto_exemplo, 2, true, "", ""},             // box
-      {"exemplo", monta_projeto_exemplo, 6, true, "", ""},             // diamond
-      {"exemplo", monta_projeto_exemplo, 8, true, "", ""},             // oval
-      {"exemplo", monta_projeto_exemplo, 9, true, "", ""},             // round
-      {"chatos", monta_chatos_e_quadrados, 6, true, "", ""},           // self-centring square
-      {"redondos", monta_redondos, 6, true, "", ""},                   // oval box
-      {"vergalhão", monta_vergalhao_com_corte, 6, true, "", ""},       // dog-bone
-      {"vergalhão", monta_vergalhao_com_corte, 7, true, "", ""},       // slit
-      {"chatos", monta_chatos_e_quadrados, 2, false, "Passe não calculado: luz 0",
-       "Passe não calculado: luz 0 no passe 1"},                       // flat rolls
-      {"vergalhão", monta_vergalhao_com_corte, 4, false, "Passe não calculado: luz 0",
-       "Passe não calculado: luz 0 no passe 3"},                       // rectangle
-      {"redondos", monta_redondos, 9, false, "Passe não calculado: luz 0", ""},  // square: the filling fails
+      {"exemplo", monta_projeto_exemplo, 2},        // box
+      {"exemplo", monta_projeto_exemplo, 6},        // diamond
+      {"exemplo", monta_projeto_exemplo, 8},        // oval
+      {"exemplo", monta_projeto_exemplo, 9},        // round
+      {"chatos", monta_chatos_e_quadrados, 6},      // self-centring square
+      {"redondos", monta_redondos, 6},              // oval box
+      {"vergalhão", monta_vergalhao_com_corte, 6},  // dog-bone
+      {"vergalhão", monta_vergalhao_com_corte, 7},  // slit
+      {"chatos", monta_chatos_e_quadrados, 2},      // flat rolls
+      {"vergalhão", monta_vergalhao_com_corte, 4},  // rectangle
+      {"redondos", monta_redondos, 10},             // square
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.laminador) + " passe " + std::to_string(c.passe));
     Projeto prj;
     c.monta(prj);
     calcula_laminador(prj);
-    const int analisados = prj.passes_analisados;
-    const double altura = prj.resultados_passe[c.passe][17];
-    const double luz = std::stod(prj.dados_passe[c.passe][1]);
-    ASSERT_GT(luz, 0);
+    ASSERT_TRUE(prj.situacao_calculo_passe[c.passe]);
+    ASSERT_GT(std::stod(prj.dados_passe[c.passe][1]), 0);
     prj.dados_passe[c.passe][1] = "0";
     calcula_laminador(prj);
-    EXPECT_EQ(prj.situacao_calculo_passe[c.passe], c.calculado);
-    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), c.motivo);
-    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe + 1), c.motivo_seguinte);
-    if (c.calculado) {
-      EXPECT_EQ(prj.passes_analisados, analisados);
-      EXPECT_NEAR(prj.resultados_passe[c.passe][17], altura - luz, 1e-9);
-      EXPECT_GT(prj.resultados_passe[c.passe][3], 0);
-      EXPECT_TRUE(prj.situacao_calculo_passe[c.passe + 1]);
-    }
+    EXPECT_EQ(prj.passes_analisados, c.passe - 1);
+    EXPECT_FALSE(prj.situacao_calculo_passe[c.passe]);
+    EXPECT_FALSE(prj.situacao_calculo_passe[c.passe + 1]);
+    EXPECT_EQ(prj.resultados_passe[c.passe][3], 0);
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: luz 0");
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe + 1),
+              "Passe não calculado: luz 0 no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2));
+  }
+}
+
+// Where a pass is not calculated, the reason names the value that is missing or out of range and
+// where the user gives it; the passes after one that stops the calculation name that pass.
+TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
+  struct Caso {
+    const char* nome;
+    void (*muda)(Projeto&);
+    int passe;  // the first pass not calculated
+    std::string motivo;
+    bool seguintes;  // the passes after it are not reached and name it
+  };
+  const Caso casos[] = {
+      {"peso inicial vazio", [](Projeto& p) { p.dados_gerais[17] = ""; }, 2,
+       "Peso Inicial vazio (Dados de Projeto > Processo)", false},
+      {"peso inicial 0", [](Projeto& p) { p.dados_gerais[17] = "0"; }, 2,
+       "Peso Inicial 0 (Dados de Projeto > Processo)", false},
+      {"peso inicial não numérico", [](Projeto& p) { p.dados_gerais[17] = "dois mil"; }, 2,
+       "Peso Inicial não numérico (Dados de Projeto > Processo)", false},
+      {"carepa não numérica", [](Projeto& p) { p.dados_gerais[14] = "x"; }, 2,
+       "Carepa não numérica (Dados de Projeto > Perdas)", false},
+      {"sem produção nem rotação", [](Projeto& p) { p.dados_equip[3][11] = "0"; }, 3,
+       "Produção Contínua 0 (Dados de Projeto > Processo) e Rotação do Motor 0 (gaiola D1)", false},
+      {"número de veios não numérico", [](Projeto& p) { p.dados_equip[4][2] = "um"; }, 4,
+       "Número de Veios não numérico (gaiola D1)", false},
+      {"número de veios 0", [](Projeto& p) { p.dados_equip[5][2] = "0"; }, 5, "Número de Veios 0 (gaiola D2)", false},
+      {"diâmetro dos cilindros vazio", [](Projeto& p) { p.dados_equip[3][6] = ""; }, 3,
+       "Diâmetro dos Cilindros vazio (gaiola D1)", true},
+      {"altura do canal 0", [](Projeto& p) { p.dados_passe[2][4] = "0"; }, 2, "Altura 0", true},
+      {"largura do oval vazia", [](Projeto& p) { p.dados_passe[8][3] = ""; }, 8, "Largura vazia", true},
+      {"tipo de canal vazio", [](Projeto& p) { p.dados_equip[7][1] = ""; }, 7, "tipo de canal vazio", true},
+      {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz 0", true},
+      {"seção inicial sem lado", [](Projeto& p) { p.dados_passe[1][3] = ""; }, 2,
+       "Seção Inicial incompleta (Dados de Projeto > Seção Inicial)", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Projeto prj;
+    monta_projeto_exemplo(prj);
+    c.muda(prj);
+    calcula_laminador(prj);
+    for (int p = 2; p < c.passe; ++p) EXPECT_TRUE(prj.situacao_calculo_passe[p]) << p;
+    EXPECT_FALSE(prj.situacao_calculo_passe[c.passe]);
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: " + c.motivo);
+    if (c.seguintes)
+      for (int p = c.passe + 1; p <= 11; ++p)
+        EXPECT_EQ(motivo_passe_nao_calculado(prj, p),
+                  "Passe não calculado: " + c.motivo + " no passe " + std::to_string(c.passe - 1))
+            << p;
   }
 }
 

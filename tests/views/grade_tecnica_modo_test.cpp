@@ -87,45 +87,32 @@ TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
   EXPECT_TRUE(grade().isEnabled());
 }
 
-// A gap of 0 typed into the grid: a box pass is calculated with its rolls touching; flat rolls
-// (whose gap is the bar's height) are not, and the value column's heading says why, on that pass
-// and on the passes after it, which the calculation does not reach.
-TEST_F(ModoTecnicoJanela, LuzZeroCalculadaOuExplicada) {
+// A gap of 0 typed into the grid: the pass is not calculated, nor are the passes after it, and the
+// value column's heading says why on each of them.
+TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   QSpinBox& seletor = *filho<QSpinBox>(*janela, "seletor_passe");
-  const auto luz_zero = [&] {
-    if (!modo->painel().conteudo().linha(modo->painel().conteudo().linha_do_rotulo("Canal"))->aberta)
-      clica(modo->painel().conteudo().linha_do_rotulo("Canal"), 1);
-    const int luz = modo->painel().conteudo().linha_do_rotulo("Luz");
-    ASSERT_GT(luz, 0);
-    clica(luz, 2);
-    ASSERT_TRUE(modo->painel().caixa_valor->isVisible());
-    modo->painel().caixa_valor->setText("0");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(modo->painel().caixa_valor, &enter);
-    QApplication::processEvents();
-  };
   const Projeto& prj = janela->projeto();
   seletor.setValue(1);  // pass row 2, a box pass
   QApplication::processEvents();
   ASSERT_EQ(prj.passe_atual, 2);
-  luz_zero();
+  if (!modo->painel().conteudo().linha(modo->painel().conteudo().linha_do_rotulo("Canal"))->aberta)
+    clica(modo->painel().conteudo().linha_do_rotulo("Canal"), 1);
+  const int luz = modo->painel().conteudo().linha_do_rotulo("Luz");
+  ASSERT_GT(luz, 0);
+  clica(luz, 2);
+  ASSERT_TRUE(modo->painel().caixa_valor->isVisible());
+  modo->painel().caixa_valor->setText("0");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(modo->painel().caixa_valor, &enter);
+  QApplication::processEvents();
   EXPECT_EQ(prj.dados_passe[2][1], "0");
-  EXPECT_TRUE(prj.situacao_calculo_passe[2]);
-  EXPECT_TRUE(prj.situacao_calculo_passe[3]);
-  EXPECT_GT(prj.resultados_passe[2][3], 0);  // exit area
-  EXPECT_EQ(grade().TextMatrix(0, 2).indexOf("não calculado"), -1) << grade().TextMatrix(0, 2).toStdString();
-
-  seletor.setValue(3);  // pass row 4, flat rolls
-  QApplication::processEvents();
-  ASSERT_EQ(prj.passe_atual, 4);
-  luz_zero();
-  EXPECT_EQ(prj.dados_passe[4][1], "0");
-  EXPECT_FALSE(prj.situacao_calculo_passe[4]);
+  EXPECT_FALSE(prj.situacao_calculo_passe[2]);
+  EXPECT_FALSE(prj.situacao_calculo_passe[3]);
   EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 *** ");
-  grava_png(modo->painel(), "luz_zero_mesa_lisa.png");
-  seletor.setValue(4);
+  grava_png(modo->painel(), "luz_zero_caixa.png");
+  seletor.setValue(2);
   QApplication::processEvents();
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 no passe 3 *** ");
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 no passe 1 *** ");
 }
 
 // The grid at the window's steps, seen after the resize redraw refills it: a project loaded closes

@@ -13,7 +13,7 @@
 
 #include "platform/qt/chart_view.h"
 #include "platform/qt/rotulos_escritos.h"
-#include <QGraphicsTextItem>
+#include "platform/qt/textos_grafico.h"
 
 // The darkest pixel of the rectangle (chart coordinates) in the picture of `vista`; white when
 // the rectangle is empty.
@@ -37,14 +37,8 @@ inline void confere_textos_legiveis(QChartView* vista, const std::vector<std::st
   const QImage imagem = vista->grab().toImage();
   // Every text the chart writes (an axis's own labels left transparent, where the chart writes
   // them itself, are not seen).
-  const QList<QGraphicsItem*> filhos = c->childItems();
-  std::vector<QGraphicsItem*> pilha(filhos.begin(), filhos.end());
-  while (!pilha.empty()) {
-    QGraphicsItem* i = pilha.back();
-    pilha.pop_back();
-    for (QGraphicsItem* f : i->childItems()) pilha.push_back(f);
-    auto* t = dynamic_cast<QGraphicsTextItem*>(i);
-    if (!t || !t->isVisible() || t->defaultTextColor().alpha() == 0) continue;
+  for (QGraphicsTextItem* t : itens_texto_visiveis(c)) {
+    if (t->defaultTextColor().alpha() == 0) continue;
     const QString texto = t->toPlainText();
     EXPECT_FALSE(texto.contains(QChar(0x2026)) || texto.contains(QStringLiteral("..."))) << texto.toStdString();
   }
