@@ -802,7 +802,13 @@ void novo_calibra::diz_falha_gravacao(const QString& texto) {
   falha_gravacao_status_ = texto;
   statusBar()->showMessage(texto);
   atualiza_marca_titulo();
+  // One box for each action of the user: the saves that fail after it in the same action (the
+  // stands of a block, a slider's second save, the online exchange's three values, or the online
+  // timer while the box is shown) are said in the status bar and the title.
+  if (caixa_falha_dita_) return;
+  caixa_falha_dita_ = true;
   interacao_->mensagem(this, texto, tx(452), InteracaoUsuario::Icone::Critico);
+  QTimer::singleShot(0, this, [this] { caixa_falha_dita_ = false; });
 }
 
 void novo_calibra::atualiza_marca_titulo() {

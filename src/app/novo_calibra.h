@@ -159,6 +159,10 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool comando_habilitado(Comando c) const override;
   void habilita_botao(Comando c, bool ativo) override;
   void escreve_status(const QString& texto) override;
+  // A save of the project failed: said in a box (at every failed save), in the status bar, and by
+  // the title's mark.
+  void diz_falha_gravacao(const QString& texto) override;
+  using JanelaModos::diz_falha_gravacao;
   bool desenha_todos_passes() override;
   // OK of the data editor: thumbnails unloaded, the technical panels shown and the others hidden,
   // the technical mode ticked, the project menus shown, the panels laid out, the train diagrams
@@ -287,16 +291,17 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void aplica_botoes_exibicao();
   void marca_exibicao();
   void fecha_e_compacta();
-  // A save of the project failed: said in a box (at every edit), in the status bar, and by the
-  // title's mark.
-  void diz_falha_gravacao(const QString& texto);
   // The title with the mark of unsaved work while the project's file lacks what is on screen.
   void atualiza_marca_titulo();
   // After a failed save: one more try; true when the file still lacks what is on screen.
   bool grava_pendente();
-  // Closing or Exit while the project's file lacks what is on screen: what to do with the unsaved
-  // work (Duplicar, leave without saving, cancel). True when the program may end.
-  bool confirma_saida_sem_gravar(const QString& titulo);
+  // Closing or Exit (`saida`), or another project about to take its place, while the project's
+  // file lacks what is on screen: what to do with the unsaved work (Duplicar, leave or go on without
+  // saving, cancel). True when the program may end or the project be replaced.
+  bool confirma_saida_sem_gravar(const QString& titulo, bool saida = true);
+  // Open and New: true when the project on screen may give way to another (its file holds what is
+  // on screen, or the user chose so when asked); Cancelar leaves everything as it was.
+  bool pode_substituir_projeto();
   void fecha_janela();
   void define_titulo_tecnico();
   void abre_caminho(const std::string& caminho);
@@ -341,6 +346,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool saindo_ = false;
   QString titulo_base_;            // the window title without the mark of unsaved work
   QString falha_gravacao_status_;  // the failed save's text last written into the status bar
+  bool caixa_falha_dita_ = false;  // a failed save has been said in a box in the action running
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;
   QString ultimo_nome_dialogo_;  // the file name the shared file dialog shows next

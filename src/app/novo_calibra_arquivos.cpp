@@ -36,6 +36,8 @@ void novo_calibra::repoe_estado_exibicao() {
 }
 
 void novo_calibra::mnu_abrir_Click() {
+  // A project whose file lacks what is on screen does not give way unasked.
+  if (!pode_substituir_projeto()) return;
   // The display state goes back before the dialog, so a cancelled Open has put it back too; the
   // project itself stays shown until the new file is open.
   notifica(ExibicaoReposta{});
@@ -171,6 +173,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 }
 
 void novo_calibra::mnu_novo_Click() {
+  if (!pode_substituir_projeto()) return;
   // The display state goes back before the dialog, so a cancelled New has put it back too; the
   // project itself stays shown until the new file is made.
   notifica(ExibicaoReposta{});

@@ -198,20 +198,22 @@ bool novo_calibra::grava_pendente() {
   return prj.gravacao_falhou;
 }
 
-bool novo_calibra::confirma_saida_sem_gravar(const QString& titulo) {
+bool novo_calibra::confirma_saida_sem_gravar(const QString& titulo, bool saida) {
   const QString nome = qs(nome_arquivo_do_caminho(projeto().caminho_projeto));
   const QString texto = QStringLiteral("As alterações feitas no projeto \"%1\" não estão gravadas no arquivo.")
                             .arg(nome) +
                         (falha_gravacao_status_.isEmpty() ? QString() : QStringLiteral("\n\n") + falha_gravacao_status_) +
-                        QStringLiteral("\n\nDuplicar grava o projeto da tela com outro nome; sair sem gravar perde "
-                                       "essas alterações.");
+                        QStringLiteral("\n\nDuplicar grava o projeto da tela com outro nome; %1 sem gravar perde "
+                                       "essas alterações.")
+                            .arg(saida ? QStringLiteral("sair") : QStringLiteral("continuar"));
   for (;;) {
     QMessageBox caixa(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, this);
     caixa.setObjectName(QStringLiteral("saida_sem_gravar"));
     QPushButton* duplicar = caixa.addButton(QStringLiteral("&Duplicar..."), QMessageBox::AcceptRole);
     duplicar->setObjectName(QStringLiteral("duplicar"));
-    QPushButton* sair = caixa.addButton(QStringLiteral("Sair &sem gravar"), QMessageBox::DestructiveRole);
-    sair->setObjectName(QStringLiteral("sair_sem_gravar"));
+    QPushButton* sair = caixa.addButton(saida ? QStringLiteral("Sair &sem gravar") : QStringLiteral("Continuar &sem gravar"),
+                                        QMessageBox::DestructiveRole);
+    sair->setObjectName(saida ? QStringLiteral("sair_sem_gravar") : QStringLiteral("continuar_sem_gravar"));
     QPushButton* cancelar = caixa.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
     cancelar->setObjectName(QStringLiteral("cancelar"));
     caixa.setDefaultButton(duplicar);
@@ -224,6 +226,10 @@ bool novo_calibra::confirma_saida_sem_gravar(const QString& titulo) {
     // refused, the question comes back.
     if (duplica_projeto()) return true;
   }
+}
+
+bool novo_calibra::pode_substituir_projeto() {
+  return !grava_pendente() || confirma_saida_sem_gravar(titulo_padrao(), false);
 }
 
 void novo_calibra::fecha_janela() {

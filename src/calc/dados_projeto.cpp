@@ -6,11 +6,13 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 
-void confirma_dados_projeto(Projeto& prj) {
+void confirma_dados_projeto(Projeto& prj, const std::function<bool()>& grava) {
   atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
   da_chaves_aos_passes(prj);
-  grava_projeto(prj);
-  carrega_projeto(prj);
+  bool gravado = true;
+  if (grava) gravado = grava();
+  else grava_projeto(prj);
+  if (gravado) carrega_projeto(prj);
   calcula_laminador(prj);
 }
 

@@ -2,12 +2,16 @@
 // load it back from its file.
 #pragma once
 
+#include <functional>
+
 struct Projeto;
 
 // OK's work on the project: renumbers the stands' first passes, gives every pass without a key one,
 // saves the project (one transaction, table idpasse included), loads it again and calculates it.
-// A failing save or load raises (the file is then as it was before the save).
-void confirma_dados_projeto(Projeto& prj);
+// The save is `grava`, which says a failed save itself and returns false for it: the project is
+// then not loaded again from the file that lacks the edit, and is calculated as it stands. Without
+// `grava` the project's own save runs, and a failing save raises. A failing load raises.
+void confirma_dados_projeto(Projeto& prj, const std::function<bool()>& grava = {});
 // Cancel's work: while a project view is shown, loads the project again from its file and
 // calculates it; otherwise closes the project's connection. The file is not written by the editor.
 void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel);

@@ -443,7 +443,8 @@ void entrada_de_dados::botao_ok_Click() {
     return;
   }
   try {
-    confirma_dados_projeto(prj_);
+    // A failed save is said by the main window; the edit stays on screen, calculated.
+    confirma_dados_projeto(prj_, ganchos_.grava);
   } catch (const std::exception& e) {
     texto_estado->setText(QString::fromUtf8(e.what()));
     if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project

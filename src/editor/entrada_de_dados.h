@@ -36,6 +36,8 @@ class entrada_de_dados : public QDialog {
     // OK's steps in the main window once the project is saved, loaded and calculated: back to the
     // technical mode with the project's menus, train diagrams and panels.
     std::function<void()> volta_modo_tecnico;
+    // OK's save of the project, through the main window that says a failed save; false then.
+    std::function<bool()> grava;
     std::function<void()> abre_notas;                                   // "Notas"
     std::function<void(std::function<void()> ao_fechar)> abre_lista_acos;  // "Modificar lista"
   };

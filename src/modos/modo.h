@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -108,6 +109,18 @@ class JanelaModos {
   virtual void escreve_status(const QString& texto) = 0;
   // The view refresh of the ticked mode.
   virtual void atualiza_vista_atual() = 0;
+
+  // --- Saving the project ---
+  // Saves the project on screen into its file: the way every mode and window saves it. A save that
+  // fails is said by diz_falha_gravacao, and the edit stays on screen. True when the file now holds
+  // what is on screen; false after a failed save, whose caller then must not load the project
+  // again from the file (that would drop the edit).
+  bool grava();
+  // A save of the project failed; `texto` says why (mensagem_falha_gravacao). The main window says it
+  // at every failed save: in a box, in the status bar and by the mark of unsaved work in its title.
+  virtual void diz_falha_gravacao(const QString& texto) { escreve_status(texto); }
+  // The same, for the exception `falha` a save of the project raised.
+  void diz_falha_gravacao(const std::exception& falha);
   // The redraw of the all-passes view; false when no mode draws it.
   virtual bool desenha_todos_passes() = 0;
 

@@ -121,8 +121,15 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   ctx_.superficies.ajuste_luz = &figura_->surface();
   figura_->installEventFilter(this);
 
-  passos_.ciclo.grava = [this] { grava_projeto(janela_.projeto()); };
-  passos_.ciclo.carrega = [this] { carrega_projeto(janela_.projeto()); };
+  // A failed save is said by the main window; the reload that follows it is then left out, as the
+  // file lacks the edit: the edit stays on screen and the cycle goes on with it. A control's later
+  // saves are left out too (said once per control; the next control tries again).
+  passos_.ciclo.grava = [this] {
+    if (gravado_) gravado_ = janela_.grava();
+  };
+  passos_.ciclo.carrega = [this] {
+    if (gravado_) carrega_projeto(janela_.projeto());
+  };
   passos_.ciclo.calcula = [this] {
     calcula_laminador(janela_.projeto(), {.modo_velocidade = janela_.estado().modo_velocidade_ativo});
   };
@@ -181,11 +188,13 @@ template <class F>
 void ModoAjusteLuz::controle(F&& f) {
   painel_.txt_luz = txt_luz->text().toStdString();
   painel_.slider_luz.define_posicao(slider_luz->sliderPosition());
+  gravado_ = true;
   try {
     f();
   } catch (const std::exception& e) {
     janela_.escreve_status(QString::fromUtf8(e.what()));
   }
+  gravado_ = true;
   mostra_painel();
 }
 
@@ -240,13 +249,7 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
     // The limit of the pass: a value the pass did not hold yet is stored and saved.
     const std::string antes = prj.dados_equip[p][18];
     painel_.udluz = limite_do_passe(prj, p);
-    if (prj.dados_equip[p][18] != antes) {
-      try {
-        grava_projeto(prj);
-      } catch (const std::exception& e) {
-        janela_.escreve_status(QString::fromUtf8(e.what()));
-      }
-    }
+    if (prj.dados_equip[p][18] != antes && gravado_) gravado_ = janela_.grava();
     atualizando_ = true;
     udluz->setValue(painel_.udluz);
     lbludluz->setText(QString::number(painel_.udluz));
@@ -278,6 +281,8 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
     }
   }
   fg.setRedraw(true);
+  // The status bar keeps the words of a save that failed in this control.
+  if (!gravado_) return;
   if (g.status == StatusLegendaLuz::Escreve) {
     legenda_ = qs(g.legenda);
     janela_.escreve_status(legenda_);

@@ -71,5 +71,7 @@ class ModoAjusteLuz : public QObject, public Modo {
   platform::PictureBox* figura_ = nullptr;  // pic5_luz
   platform::GridControl* fgajusteluz_ = nullptr;
   bool atualizando_ = false;
+  // The saves of the control being run went into the file (none failed); true between controls.
+  bool gravado_ = true;
   QString legenda_;  // the legend this mode last wrote into the status bar
 };

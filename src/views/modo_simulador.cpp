@@ -14,7 +14,7 @@
 #include "modos/estado.h"
 #include "calc/calculo.h"
 #include "calc/simulador/acos_simulador.h"
-#include "model/banco_projeto.h"
+#include "model/banco_projeto.h"  // carrega_projeto
 #include "model/consultas.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
@@ -67,8 +67,15 @@ ModoSimulador::ModoSimulador(JanelaModos& janela) : janela_(janela) {
   layout_de(area_figura)->addWidget(figura_);
   ctx_.superficies.simulador = &figura_->surface();
 
-  passos_.grava = [this] { grava_projeto(janela_.projeto()); };
-  passos_.carrega = [this] { carrega_projeto(janela_.projeto()); };
+  // A failed save is said by the main window; the reload that follows it is then left out, as the
+  // file lacks the edit: the edit stays on screen and the cycle goes on with it. A control's later
+  // saves are left out too (said once per control; the next control tries again).
+  passos_.grava = [this] {
+    if (gravado_) gravado_ = janela_.grava();
+  };
+  passos_.carrega = [this] {
+    if (gravado_) carrega_projeto(janela_.projeto());
+  };
   passos_.calcula = [this] {
     calcula_laminador(janela_.projeto(), {.modo_velocidade = janela_.estado().modo_velocidade_ativo});
   };
@@ -155,8 +162,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
       controle(caixa, [&] {
         // A refusal in words; an accepted value takes the place of a refusal shown before.
         const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_);
-        janela_.escreve_status(motivo ? qs(*motivo) : QString());
-        recusado_ = motivo.has_value();
+        status_da_caixa(motivo);
       });
     });
     // Red while the typed text is refused; a refused text left without Enter gives way to the
@@ -176,8 +182,7 @@ void ModoSimulador::cria_painel(QWidget* area) {
   connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {
     controle(txt_fator_simulador, [&] {
       const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_);
-      janela_.escreve_status(motivo ? qs(*motivo) : QString());
-      recusado_ = motivo.has_value();
+      status_da_caixa(motivo);
     });
   });
   connect(txt_fator_simulador, &QLineEdit::textEdited, this, [this] {
@@ -226,17 +231,26 @@ void ModoSimulador::le_caixas() {
   painel_.fator = txt_fator_simulador->text().toStdString();
 }
 
+void ModoSimulador::status_da_caixa(const std::optional<std::string>& motivo) {
+  recusado_ = motivo.has_value();
+  // An accepted value empties the status bar, unless its save failed and the bar says so.
+  if (motivo) janela_.escreve_status(qs(*motivo));
+  else if (gravado_) janela_.escreve_status(QString());
+}
+
 template <class F>
 void ModoSimulador::controle(QLineEdit* caixa, F&& f) {
   le_caixas();
   // An accepted value takes the place of a refusal shown before.
   const bool recusa_anterior = std::exchange(recusado_, false);
+  gravado_ = true;
   try {
     f();
-    if (recusa_anterior && !recusado_) janela_.escreve_status(QString());
+    if (recusa_anterior && !recusado_ && gravado_) janela_.escreve_status(QString());
   } catch (const std::exception& e) {
     janela_.escreve_status(QString::fromUtf8(e.what()));
   }
+  gravado_ = true;
   if (caixa) caixa->setModified(false);
   mostra_painel();
 }

@@ -76,6 +76,9 @@ class ModoSimulador : public QObject, public Modo {
   template <class F>
   void controle(QLineEdit* caixa, F&& f);
   bool editando(const QLineEdit* caixa) const;
+  // The status bar after Enter in a value box: the reason for a refusal, else empty (unless the
+  // save failed and the main window has said so there).
+  void status_da_caixa(const std::optional<std::string>& motivo);
   // The ranges of the current pass's stand, its rows taking input.
   void configura_faixas();
   // The groove drawing commands enabled or disabled (a stand that does not roll has no groove).
@@ -98,4 +101,5 @@ class ModoSimulador : public QObject, public Modo {
   int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
   bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's
   bool recusado_ = false;     // the status bar shows why a typed value was refused
+  bool gravado_ = true;       // the saves of the control being run went into the file; true between controls
 };

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/qt/grade.h"
@@ -381,8 +383,8 @@ TEST_F(JanelaEdicaoNaoGravada, CadaEdicaoNaoGravadaEDitaEASaidaPergunta) {
   EXPECT_EQ(conteudo_arquivo(renomeado), arquivo);
 }
 
-// A failed save belongs to its project: another project opened after it starts with a clean status
-// bar and title, and its own first failed save is said in a box naming it. Leaving without saving
+// A failed save belongs to its project: another project opened after it (going on without saving
+// when asked) starts with a clean status bar and title, and its own first failed save is said in a box naming it. Leaving without saving
 // ends the program and leaves the renamed file as it was.
 TEST_F(JanelaEdicaoNaoGravada, OutroProjetoAbertoComecaSemAFalhaDoAnterior) {
   std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
@@ -392,7 +394,9 @@ TEST_F(JanelaEdicaoNaoGravada, OutroProjetoAbertoComecaSemAFalhaDoAnterior) {
 
   const std::string outro = projetos.arquivo("outro.tov");
   grava_exemplo(outro);
+  botoes = {"continuar_sem_gravar"};
   abre_pelo_menu(outro);
+  ASSERT_EQ(perguntas.size(), 1u);
   ASSERT_EQ(janela->projeto().caminho_projeto, outro);
   EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
   EXPECT_TRUE(janela->windowTitle().startsWith("Sistema TOV - Modo Técnico - outro.tov")) << janela->windowTitle().toStdString();
@@ -422,4 +426,141 @@ TEST_F(JanelaEdicaoNaoGravada, GravacaoQueFalhaNoSimuladorMarcaOTitulo) {
   QApplication::processEvents();
   EXPECT_TRUE(janela->projeto().gravacao_falhou);
   EXPECT_EQ(janela->windowTitle(), "*" + titulo);
+}
+
+// Every save path other than the grid says its failed save the same way, through the main window:
+// one box with the model's words, the same words in the status bar, the title's mark; the edit
+// stays on screen and the renamed file keeps what it held. The simulator's gap box and arrow reload
+// the project after saving: after a failed save they do not, so the edit is not lost.
+enum class CaminhoGravacao { CaixaLuzSimulador, SetaLuzSimulador, CaixaLuzAjuste, OkEditorDados };
+
+class GravacaoQueFalha : public JanelaEdicaoNaoGravada, public ::testing::WithParamInterface<CaminhoGravacao> {
+ protected:
+  // Keys and Enter in a value box of the panel shown.
+  void tecla(const char* caixa, const char* texto) {
+    auto* c = filho<QLineEdit>(*janela, caixa);
+    c->setFocus();
+    digita(c, QString::fromLatin1(texto));
+    enter(c);
+  }
+};
+
+TEST_P(GravacaoQueFalha, DizAFalhaComoAGradeEGuardaAEdicao) {
+  const CaminhoGravacao caminho_gravacao = GetParam();
+  switch (caminho_gravacao) {
+    case CaminhoGravacao::CaixaLuzSimulador:
+    case CaminhoGravacao::SetaLuzSimulador: botao("modosimulador"); break;
+    case CaminhoGravacao::CaixaLuzAjuste: botao("modoluz"); break;
+    case CaminhoGravacao::OkEditorDados: break;
+  }
+  const Projeto& prj = janela->projeto();
+  const std::string luz_antes = prj.dados_passe[prj.passe_atual][1];
+  const std::string renomeado = projetos.arquivo("renomeado.tov");
+  std::filesystem::rename(caminho, renomeado);
+  const std::string arquivo = conteudo_arquivo(renomeado);
+  ASSERT_FALSE(janela->windowTitle().startsWith('*'));
+
+  std::string luz;  // the gap the edit leaves on screen
+  switch (caminho_gravacao) {
+    case CaminhoGravacao::CaixaLuzSimulador:
+      tecla("txt_luz_simulador", "12");
+      luz = "12";
+      break;
+    case CaminhoGravacao::SetaLuzSimulador: {
+      clica(filho<QWidget>(*janela, "seta_luz_direita"));
+      QApplication::processEvents();
+      std::string antes = luz_antes;
+      std::replace(antes.begin(), antes.end(), ',', '.');
+      luz = texto_numero(std::stod(antes) + 0.1, 0);
+      break;
+    }
+    case CaminhoGravacao::CaixaLuzAjuste:
+      tecla("txt_luz", "12");
+      luz = "12";
+      break;
+    case CaminhoGravacao::OkEditorDados:
+      // The editor edits the project in place: the gap as its pass page would store it, then OK.
+      usuario->ao_executar = [this](QDialog& d) {
+        if (d.objectName() != "entrada_de_dados") return static_cast<int>(QDialog::Rejected);
+        janela->projeto().dados_passe[janela->projeto().passe_atual][1] = "12";
+        filho<QPushButton>(d, "botao_ok")->click();
+        return d.result();
+      };
+      botao("dadosprojeto");
+      ASSERT_EQ(usuario->janelas.back(), "entrada_de_dados");
+      luz = "12";
+      break;
+  }
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens.back().texto, falha_movido("exemplo.tov"));
+  EXPECT_EQ(janela->statusBar()->currentMessage(), falha_movido("exemplo.tov"));
+  EXPECT_TRUE(janela->windowTitle().startsWith("*Sistema TOV")) << janela->windowTitle().toStdString();
+  EXPECT_EQ(prj.dados_passe[prj.passe_atual][1], luz);
+  if (caminho_gravacao == CaminhoGravacao::SetaLuzSimulador)
+    EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), luz);
+  EXPECT_EQ(conteudo_arquivo(renomeado), arquivo);
+}
+
+std::string nome_caminho(CaminhoGravacao c) {
+  switch (c) {
+    case CaminhoGravacao::CaixaLuzSimulador: return "CaixaLuzSimulador";
+    case CaminhoGravacao::SetaLuzSimulador: return "SetaLuzSimulador";
+    case CaminhoGravacao::CaixaLuzAjuste: return "CaixaLuzAjuste";
+    case CaminhoGravacao::OkEditorDados: return "OkEditorDados";
+  }
+  return "?";
+}
+void PrintTo(CaminhoGravacao c, std::ostream* os) { *os << nome_caminho(c); }
+std::string nome_do_caso(const ::testing::TestParamInfo<CaminhoGravacao>& i) { return nome_caminho(i.param); }
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, GravacaoQueFalha,
+                         ::testing::Values(CaminhoGravacao::CaixaLuzSimulador, CaminhoGravacao::SetaLuzSimulador,
+                                           CaminhoGravacao::CaixaLuzAjuste, CaminhoGravacao::OkEditorDados),
+                         nome_do_caso);
+
+// After a failed save, Open and New ask before another project takes the place of the one whose
+// file lacks what is on screen; Cancelar leaves everything as it was: no file dialog, the same
+// project and edit on screen, the title's mark.
+TEST_F(JanelaEdicaoNaoGravada, AbrirENovoPerguntamAntesDeSubstituirOProjeto) {
+  std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
+  edita_luz("12");
+  const QString titulo = janela->windowTitle();
+  ASSERT_TRUE(titulo.startsWith('*'));
+  const std::string outro = projetos.arquivo("outro.tov");
+  grava_exemplo(outro);
+  for (const char* item : {"mnu_abrir", "mnu_novo"}) {
+    SCOPED_TRACE(item);
+    const std::size_t antes = perguntas.size();
+    usuario->arquivos = {QString::fromStdString(outro)};
+    botoes = {"cancelar"};
+    filho<QAction>(*janela, item)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(perguntas.size(), antes + 1);
+    EXPECT_TRUE(perguntas.back().startsWith("As alterações feitas no projeto \"exemplo.tov\" não estão gravadas no arquivo."));
+    EXPECT_EQ(usuario->arquivos.size(), 1u);  // no file dialog
+    EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+    EXPECT_EQ(janela->projeto().dados_passe[janela->projeto().passe_atual][1], "12");
+    EXPECT_EQ(janela->estado().projeto_aberto, 1);
+    EXPECT_EQ(janela->windowTitle(), titulo);
+  }
+}
+
+// The saves of one action that fail one after the other (the block window saves once per stand of
+// the block) are said in one box; the next action's failed save in a box of its own.
+TEST_F(JanelaEdicaoNaoGravada, UmaCaixaPorAcao) {
+  std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
+  const auto bloco = [this] {
+    for (int gaiola = 0; gaiola < 3; ++gaiola) {
+      const auto r = EditaCelulaRotacaoPorPasse(janela->projeto(), "500", janela->projeto().passe_atual);
+      ASSERT_TRUE(r && r->erro_gravacao);
+      janela->notifica(ProjetoRecalculado{*r});
+    }
+    QApplication::processEvents();
+  };
+  bloco();
+  EXPECT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+  bloco();
+  EXPECT_EQ(usuario->mensagens.size(), 2u);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), falha_movido("exemplo.tov"));
 }

@@ -406,7 +406,11 @@ TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
   Projeto& prj = janela->projeto();
   std::filesystem::remove(caminho);
   prj.nome_laminador = "Editado depois de apagado";
-  for (int vez = 0; vez < 2; ++vez) janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
+  // Two edits, each an action of its own (the event loop runs between them).
+  for (int vez = 0; vez < 2; ++vez) {
+    janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
+    QApplication::processEvents();
+  }
   ASSERT_EQ(usuario->mensagens.size(), 2u);
   const QString esperado = QStringLiteral(
       "O projeto não pôde ser gravado: o arquivo \"exemplo.tov\" foi movido, renomeado ou apagado depois de aberto. "
