@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -298,19 +300,23 @@ TEST_F(JanelaPrincipal, DuplicarDaUmArquivoIgualEMantemOProjeto) {
   EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
 }
 
+// The step of another TOV that opens the project at `caminho` and holds it (never closed: the
+// process ends as a program that crashes).
+static std::function<bool()> abre_no_outro_programa(const std::string& caminho) {
+  return [caminho] {
+    auto* prj = new Projeto();
+    prj->caminho_projeto = caminho;
+    abre_banco_projeto(*prj);
+    return !prj->erro_abertura_projeto;
+  };
+}
+
 // A project another program holds is refused saying so, and the project on screen stays.
 TEST_F(JanelaPrincipal, ProjetoAbertoEmOutroProgramaERecusadoComAMensagem) {
   const std::string caminho = arquivo_exemplo();
   const std::string outro = arquivo_exemplo("outro.tov");
   abre(caminho);
-  ProgramaEmOutroProcesso segundo(
-      [&] {
-        auto* prj = new Projeto();
-        prj->caminho_projeto = outro;
-        abre_banco_projeto(*prj);
-        return !prj->erro_abertura_projeto;
-      },
-      [] { return true; });
+  ProgramaEmOutroProcesso segundo(abre_no_outro_programa(outro), [] { return true; });
   ASSERT_TRUE(segundo.pronto());
   abre(outro);
   ASSERT_EQ(usuario->mensagens.size(), 1u);
@@ -327,14 +333,7 @@ TEST_F(JanelaPrincipal, DuplicarSobreProjetoAbertoEmOutroProgramaERecusado) {
   const std::string caminho = arquivo_exemplo();
   const std::string outro = arquivo_exemplo("outro.tov");
   abre(caminho);
-  ProgramaEmOutroProcesso segundo(
-      [&] {
-        auto* prj = new Projeto();
-        prj->caminho_projeto = outro;
-        abre_banco_projeto(*prj);
-        return !prj->erro_abertura_projeto;
-      },
-      [] { return true; });
+  ProgramaEmOutroProcesso segundo(abre_no_outro_programa(outro), [] { return true; });
   ASSERT_TRUE(segundo.pronto());
   const std::string antes = conteudo_arquivo(outro);
   struct stat st_antes {};

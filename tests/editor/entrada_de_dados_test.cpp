@@ -28,62 +28,10 @@
 #include "platform/database.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "editor/editor_na_janela_teste.h"
 
 namespace {
 
-// Types a value into the row's text box through the window: a click on the value cell, the text,
-// Enter.
-void digita(entrada_de_dados& j, int linha, const std::string& texto) {
-  ControladorEditor& c = j.controlador();
-  c.clica_celula(linha, 2);
-  j.mostra();
-  ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::texto) << "row " << linha;
-  EXPECT_EQ(j.caixa_texto->isVisible(), j.isVisible());
-  j.caixa_texto->setText(QString::fromStdString(texto));
-  c.altera_texto(texto);
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(j.caixa_texto, &enter);
-}
-
-// Picks a list item of the row by its text.
-void escolhe(entrada_de_dados& j, int linha, const std::string& item) {
-  ControladorEditor& c = j.controlador();
-  c.clica_celula(linha, 2);
-  j.mostra();
-  ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::lista) << "row " << linha;
-  const int i = j.lista->findText(QString::fromStdString(item));
-  ASSERT_GE(i, 0) << item;
-  c.escolhe(i);
-  c.foco_fora();
-  j.mostra();
-}
-
-void abre(entrada_de_dados& j, const std::string& chave) {
-  j.controlador().clica_no(chave);
-  j.mostra();
-}
-
-// The main window with the editor plugged in, a user answering from a script.
-class EditorNaJanelaPrincipal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
-    janela->cria_modos();
-    tecnico = janela->modo<ModoTecnico>();
-  }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
-  }
-  PastaPrograma programa;
-  PastaTemporaria projetos;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
-  ModoTecnico* tecnico = nullptr;
-};
 
 // What a new user types to describe a continuous train of three stands rolling a 150 mm square
 // billet, driven by one motor.

@@ -13,6 +13,7 @@
 #include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
+#include "editor/editor_na_janela_teste.h"
 #include "editor/entrada_de_dados.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
@@ -22,48 +23,8 @@
 
 namespace {
 
-void digita(entrada_de_dados& j, int linha, const std::string& texto) {
-  ControladorEditor& c = j.controlador();
-  c.clica_celula(linha, 2);
-  j.mostra();
-  ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::texto) << "row " << linha;
-  j.caixa_texto->setText(QString::fromStdString(texto));
-  c.altera_texto(texto);
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(j.caixa_texto, &enter);
-}
-
-void escolhe(entrada_de_dados& j, int linha, const std::string& item) {
-  ControladorEditor& c = j.controlador();
-  c.clica_celula(linha, 2);
-  j.mostra();
-  ASSERT_EQ(c.editor().tipo, ControladorEditor::Aberto::lista) << "row " << linha;
-  const int i = j.lista->findText(QString::fromStdString(item));
-  ASSERT_GE(i, 0) << item;
-  c.escolhe(i);
-  c.foco_fora();
-  j.mostra();
-}
-
-void abre(entrada_de_dados& j, const std::string& chave) {
-  j.controlador().clica_no(chave);
-  j.mostra();
-}
-
-class LaminadorNovo : public ::testing::Test {
+class LaminadorNovo : public EditorNaJanelaPrincipal {
  protected:
-  void SetUp() override {
-    usuario = std::make_shared<InteracaoTeste>();
-    janela = std::make_unique<novo_calibra>(usuario);
-    janela->encerra_programa = [] {};
-    janela->cria_modos();
-    tecnico = janela->modo<ModoTecnico>();
-  }
-  void TearDown() override {
-    usuario->respostas.assign(5, true);
-    janela->hide();
-    janela.reset();
-  }
   // The editor window runs `roteiro` and is closed with OK.
   void no_editor(std::function<void(entrada_de_dados&)> roteiro) {
     usuario->ao_executar = [roteiro](QDialog& d) {
@@ -80,11 +41,6 @@ class LaminadorNovo : public ::testing::Test {
     tecnico->atualiza_modo_tecnico(false);
     return tecnico->painel().grade->TextMatrix(0, 2).toStdString();
   }
-  PastaPrograma programa;
-  PastaTemporaria projetos;
-  std::shared_ptr<InteracaoTeste> usuario;
-  std::unique_ptr<novo_calibra> janela;
-  ModoTecnico* tecnico = nullptr;
 };
 
 TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
