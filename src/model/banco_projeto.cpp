@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -591,6 +593,55 @@ void cria_tabelas_projeto(DbConnection& db) {
 // -------------------------------------------------------------------------------------------------
 // Opening.
 
+namespace {
+
+// What the counters of a loaded project are set from.
+struct ContadoresLidos {
+  double analisados = 0;
+  double primeiro = 0;
+};
+
+// Reads every project table of the open file into the project (see Loading).
+ContadoresLidos le_tabelas_projeto(Projeto& prj, DbConnection& db);
+
+// Whether the open's upgrade of an older file will write to it: a table or column it adds, or the
+// drawing number's width it sets.
+bool precisa_atualizacao(DbConnection& db) {
+  for (const char* tabela : {"idpasse", "blocos", "acolaminados", "notas", "dados_impressao"})
+    if (!db.table_exists(tabela)) return true;
+  for (const auto& [tabela, coluna] :
+       {std::pair{"motores", "fatorregulagem"}, std::pair{"geral", "numeroblocos"}, std::pair{"gaiolas", "caixadagua"},
+        std::pair{"gaiolas", "distanciaateagua"}, std::pair{"gaiolas", "comprimentocaixa"},
+        std::pair{"gaiolas", "perdacaixa"}})
+    if (!db.column_exists(tabela, coluna)) return true;
+  try {
+    return db.column_width("dados_impressao", "numero_desenho") != std::optional<int>(10);
+  } catch (const platform::DbError&) {
+    return true;
+  }
+}
+
+// A file found in write-ahead-log mode is changed (its log read in, its header turned to the
+// rollback journal) only once the loader would take it: its tables are first read into a scratch
+// project with every check of the load. A file that the open's upgrade changes anyway is taken as it
+// is, its tables being whole only after the upgrade.
+void aceita_arquivo(const Projeto& prj, DbConnection& db) {
+  if (!db.in_log_mode()) return;
+  if (!precisa_atualizacao(db)) {
+    auto teste = std::make_unique<Projeto>();
+    teste->deslocamento_idioma = prj.deslocamento_idioma;
+    teste->caminho_projeto = prj.caminho_projeto;
+    try {
+      le_tabelas_projeto(*teste, db);
+    } catch (const std::exception& e) {
+      throw ErroProjeto(std::string("Não foi possível carregar o projeto: ") + e.what());
+    }
+  }
+  db.accept();
+}
+
+}  // namespace
+
 void abre_banco_projeto(Projeto& prj) {
   if (prj.caminho_projeto.empty()) return;
   if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<DbConnection>();
@@ -599,7 +650,10 @@ void abre_banco_projeto(Projeto& prj) {
   try {
     db.open(prj.caminho_projeto, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     DbRowSet rs = db.open_rowset("select * from geral");
-    if (rs.record_count() > 0) return;
+    if (rs.record_count() > 0) {
+      aceita_arquivo(prj, db);
+      return;
+    }
     prj.projeto_sem_dados = true;
     prj.mensagem_abertura = kTextoSemDados;
   } catch (const std::exception& e) {
@@ -610,6 +664,9 @@ void abre_banco_projeto(Projeto& prj) {
     prj.erro_abertura_projeto = true;
     prj.mensagem_abertura = kTextoFormatoInvalido;
     prj.motivo_recusa = motivo_recusa_abertura(prj.caminho_projeto, e);
+    // Refused by the loader's checks: said as a refused load is.
+    if (prj.motivo_recusa.empty() && dynamic_cast<const ErroProjeto*>(&e))
+      prj.motivo_recusa = texto(kTextoFormatoInvalido, prj.deslocamento_idioma) + "\n" + e.what();
   }
 }
 
@@ -627,6 +684,41 @@ void fecha_projeto(Projeto& prj) {
 // -------------------------------------------------------------------------------------------------
 // Loading.
 
+namespace {
+
+// Reads every project table of the open file into the project (cleared before), with every check
+// that refuses a file; writes nothing.
+ContadoresLidos le_tabelas_projeto(Projeto& prj, DbConnection& db) {
+  for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
+                             "gaiolas", "motores", "blocos", "idpasse"})
+    if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
+  confere_tabelas_de_passes(db);
+  confere_chaves_das_tabelas(db, "equip", "passe");
+  confere_chaves_das_tabelas(db, "equip1", "passe1");
+
+  le_geral(prj, db);
+  le_equip(prj, db, "equip", prj.dados_equip, true);
+  le_equip(prj, db, "equip1", prj.dados_equip1, false);
+  le_gerai(prj, db);
+  le_trens(prj, db);
+  le_motores(prj, db);
+  le_blocos(prj, db);
+  le_passe(prj, db, "passe", prj.dados_passe, true);
+  le_passe(prj, db, "passe1", prj.dados_passe1, false);
+
+  // The counters come from fields 19 and 20; checked before the save so that a file that
+  // cannot be read is not rewritten.
+  const double analisados = numero_do_campo(prj, 20);
+  if (analisados < 0 || analisados > kMaxPasses)
+    falha("número de passes analisados fora de 0 a 50: " + prj.dados_gerais[20]);
+  const double primeiro = numero_do_campo(prj, 19);
+  if (primeiro < 0 || primeiro > kMaxPrimeiroPasse)
+    falha("número do primeiro passe fora de 0 a " + std::to_string(kMaxPrimeiroPasse) + ": " + prj.dados_gerais[19]);
+  return {analisados, primeiro};
+}
+
+}  // namespace
+
 void carrega_projeto(Projeto& prj) {
   if (prj.caminho_projeto.empty()) return;
   try {
@@ -636,31 +728,7 @@ void carrega_projeto(Projeto& prj) {
     // One transaction for the reading and the save that follows: the file is locked once, and
     // what is saved is what was read.
     platform::DbTransaction transacao(db);
-    for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
-                               "gaiolas", "motores", "blocos", "idpasse"})
-      if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
-    confere_tabelas_de_passes(db);
-    confere_chaves_das_tabelas(db, "equip", "passe");
-    confere_chaves_das_tabelas(db, "equip1", "passe1");
-
-    le_geral(prj, db);
-    le_equip(prj, db, "equip", prj.dados_equip, true);
-    le_equip(prj, db, "equip1", prj.dados_equip1, false);
-    le_gerai(prj, db);
-    le_trens(prj, db);
-    le_motores(prj, db);
-    le_blocos(prj, db);
-    le_passe(prj, db, "passe", prj.dados_passe, true);
-    le_passe(prj, db, "passe1", prj.dados_passe1, false);
-
-    // The counters come from fields 19 and 20; checked before the save so that a file that
-    // cannot be read is not rewritten.
-    const double analisados = numero_do_campo(prj, 20);
-    if (analisados < 0 || analisados > kMaxPasses)
-      falha("número de passes analisados fora de 0 a 50: " + prj.dados_gerais[20]);
-    const double primeiro = numero_do_campo(prj, 19);
-    if (primeiro < 0 || primeiro > kMaxPrimeiroPasse)
-      falha("número do primeiro passe fora de 0 a " + std::to_string(kMaxPrimeiroPasse) + ": " + prj.dados_gerais[19]);
+    const auto [analisados, primeiro] = le_tabelas_projeto(prj, db);
 
     grava_projeto(prj);
     transacao.commit();
@@ -834,27 +902,38 @@ void grava_projeto(Projeto& prj) {
   prj.gravacao_falhou = false;
 }
 
-std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha) {
+std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha) {
   const std::string nome = nome_entre_aspas(caminho);
-  std::string motivo;
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
   switch (e ? e->kind() : platform::DbErrorKind::Other) {
     case platform::DbErrorKind::Moved:
-      motivo = "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
-      break;
+      return "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
     case platform::DbErrorKind::ReadOnly:
     case platform::DbErrorKind::CannotOpen:
-      motivo = "o arquivo " + nome + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão).";
-      break;
+      return "o arquivo " + nome + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão).";
     case platform::DbErrorKind::DiskFull:
-      motivo = "o disco está cheio.";
-      break;
-    default:
-      motivo = falha.what();
+      return "o disco está cheio.";
+    case platform::DbErrorKind::Busy:
+      return "outro programa está lendo o arquivo " + nome + " (um visualizador de banco de dados, por exemplo).";
+    case platform::DbErrorKind::HeldInLogMode:
+      return "o arquivo " + nome + " está aberto em outro programa, no modo WAL do SQLite.";
+    default: {
+      std::string motivo = falha.what();
       if (!motivo.empty() && motivo.back() != '.') motivo += '.';
-      break;
+      return motivo;
+    }
   }
-  return "O projeto não pôde ser gravado: " + motivo +
+}
+
+std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha) {
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  // A reader holds the file only for a while: the whole project is written at every save, so the
+  // next one after it lets go writes this edit too.
+  if (e && e->kind() == platform::DbErrorKind::Busy)
+    return "O projeto não pôde ser gravado agora: " + motivo_falha_gravacao(caminho, falha) +
+           " A alteração continua na tela e será gravada na próxima gravação, depois que esse programa terminar a "
+           "leitura; feche-o, ou use Arquivo > Duplicar para gravar o projeto com outro nome.";
+  return "O projeto não pôde ser gravado: " + motivo_falha_gravacao(caminho, falha) +
          " A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.";
 }
 
@@ -865,6 +944,13 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
   switch (e->kind()) {
     case platform::DbErrorKind::InUse:
       return "O projeto " + nome + " já está aberto em outro programa TOV.";
+    case platform::DbErrorKind::HeldInLogMode:
+      return "O projeto " + nome +
+             " está aberto em outro programa, que o mantém no modo WAL do SQLite. Feche esse programa e abra o "
+             "projeto de novo.";
+    case platform::DbErrorKind::Busy:
+      return "O projeto " + nome +
+             " está sendo usado por outro programa, que não o libera. Feche esse programa e abra o projeto de novo.";
     case platform::DbErrorKind::ReadOnly:
       return "O projeto " + nome +
              " não pode ser gravado: o arquivo ou a sua pasta é somente para leitura. Copie-o para uma pasta em que "

@@ -1,7 +1,8 @@
 // The checks of a project database file before it is opened: outside input, refused (as not a
 // project) when it is not a regular SQLite file, carries triggers, views or virtual tables, needs a
-// collation the engine lacks, has damaged pages, or has tables whose own CHECK constraints refuse
-// values this layer writes. Nothing is written to a file while it is checked.
+// collation the engine lacks, has damaged pages or rows that break their table's CHECK constraints,
+// or has tables whose own CHECK constraints refuse values this layer writes. Nothing is written to a
+// file while it is checked.
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -38,7 +39,7 @@ sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size) {
   return file;
 }
 
-void check_header(sqlite3* db, const std::string& path) {
+void check_header(sqlite3* db, const std::string& path, bool* log_mode) {
   unsigned char header[100] = {};
   sqlite3_int64 size = 0;
   sqlite3_file* file = main_file(db, size);
@@ -50,6 +51,7 @@ void check_header(sqlite3* db, const std::string& path) {
             size >= static_cast<sqlite3_int64>(page) && (header[18] == 1 || header[18] == 2) &&
             (header[19] == 1 || header[19] == 2);
   if (!ok) throw DbError(DbErrorKind::NotADatabase, path + " is not a database");
+  if (log_mode) *log_mode = header[18] == 2 || header[19] == 2;
 }
 
 }  // namespace db_interno
@@ -130,10 +132,10 @@ void DbConnection::Impl::check_file(const std::string& path) {
   }
   exec("PRAGMA cell_size_check = ON");
   // Damage in pages the schema does not use would go unnoticed until a later read, or be
-  // saved over: every page is checked once, before anything is written. The check is of the
-  // file's structure; values are held to the columns' rules when they are written, and the
-  // check of every stored value against them would cost five times as much.
-  exec("PRAGMA ignore_check_constraints = ON");
+  // saved over: every page is checked once, before anything is written, and so is every row
+  // against its table's CHECK rules. A page copied over another can leave a table reading rows of
+  // another table: sound pages, but rows its rules refuse, which every save would write back into
+  // a file that fails the engine's integrity check.
   st = prepare("PRAGMA quick_check(1)", false);
   rows.clear();
   try {
@@ -143,7 +145,6 @@ void DbConnection::Impl::check_file(const std::string& path) {
     throw;
   }
   sqlite3_finalize(st);
-  exec("PRAGMA ignore_check_constraints = OFF");
   const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
   if (verdict != "ok") throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
   if (!verified_schemas().contains(statements)) {

@@ -141,8 +141,9 @@ struct stat check_regular_file(const std::string& path);
 // had. Reading through it opens no other descriptor of the file.
 sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size);
 // Right after the engine opened it, before anything is read or written: the file starts as a
-// SQLite database does, read through the engine's own handle.
-void check_header(sqlite3* db, const std::string& path);
+// SQLite database does, read through the engine's own handle. `log_mode`, when given, tells whether
+// the header marks the file as being in write-ahead-log mode.
+void check_header(sqlite3* db, const std::string& path, bool* log_mode = nullptr);
 
 // The settings of every connection: extended error codes, defensive mode, no trusted schema, no
 // triggers, views or extensions, no double-quoted texts, a busy timeout.
@@ -157,6 +158,11 @@ struct DbConnection::Impl {
   sqlite3* db = nullptr;
   int depth = 0;  // nesting of begin()
   int lock_fd = -1;  // the descriptor holding the sole-program lock, or -1
+  // A file opened in write-ahead-log mode and not yet accepted: read under the exclusive lock, its
+  // log (when one was found beside it, `had_log`) neither copied in nor removed.
+  bool log_pending = false;
+  bool had_log = false;
+  std::string log_path;  // the file's log, "-wal"
   dev_t device = 0;  // the file opened, to notice it moved
   ino_t inode = 0;
   std::string missing_collation;  // the last collation a statement asked for and the engine lacks
@@ -170,6 +176,8 @@ struct DbConnection::Impl {
   // the lock's descriptor.
   void close();
   void release_lock();
+  // Turns a file opened in write-ahead-log mode back to the rollback journal (see accept()).
+  void accept(const std::string& path);
 
   void forget_schema();
 
