@@ -1,6 +1,7 @@
 #include "model/banco_projeto.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -621,6 +622,27 @@ bool precisa_atualizacao(DbConnection& db) {
   }
 }
 
+// Rows that break their table's own rules (written past them by another program, or a page copied
+// over another) would be saved back into a file that fails the engine's integrity check. The load
+// that ends the open writes its tables anew, each value held to its column's rules, so such rows
+// there are mended; in any other table (the steels, the notes, the drawings' title blocks), or when
+// the file has no project to load, they refuse the file as damaged.
+void confere_regras_das_linhas(const DbConnection& db, bool sera_carregado) {
+  static const char* const regravadas[] = {"geral", "gerai", "equip", "equip1", "passe", "passe1", "dadcalc",
+                                           "trens", "gaiolas", "motores", "blocos", "idpasse"};
+  for (const std::string& tabela : db.tables_breaking_rules()) {
+    // Table names are found without regard to letter case, as the engine finds them.
+    const bool regravada = std::any_of(std::begin(regravadas), std::end(regravadas), [&](const std::string r) {
+      return std::equal(tabela.begin(), tabela.end(), r.begin(), r.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+    });
+    if (!sera_carregado || !regravada)
+      throw platform::DbError(platform::DbErrorKind::NotADatabase,
+                              db.path() + " is damaged: rows of table " + tabela + " break its rules");
+  }
+}
+
 // A file found in write-ahead-log mode is changed (its log read in, its header turned to the
 // rollback journal) only once the loader would take it: its tables are first read into a scratch
 // project with every check of the load. A file that the open's upgrade changes anyway is taken as it
@@ -650,6 +672,7 @@ void abre_banco_projeto(Projeto& prj) {
   try {
     db.open(prj.caminho_projeto, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     DbRowSet rs = db.open_rowset("select * from geral");
+    confere_regras_das_linhas(db, rs.record_count() > 0);
     if (rs.record_count() > 0) {
       aceita_arquivo(prj, db);
       return;

@@ -178,6 +178,7 @@ std::int64_t DbValue::to_int() const {
 
 void DbConnection::Impl::close() {
   forget_schema();
+  rule_breaking_tables.clear();
   if (!db) {
     release_lock();
     return;
@@ -759,6 +760,8 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
 void DbConnection::accept() { impl_->accept(path_); }
 
 bool DbConnection::in_log_mode() const { return impl_->db && impl_->log_pending; }
+
+const std::vector<std::string>& DbConnection::tables_breaking_rules() const { return impl_->rule_breaking_tables; }
 
 void DbConnection::check_in_place() const {
   impl_->handle();

@@ -163,11 +163,11 @@ class DbConnection {
   DbConnection& operator=(const DbConnection&) = delete;
 
   // Opens a file. Existing: the file must exist and be an undamaged SQLite database without
-  // triggers, views or unknown collations, whose tables take every value this layer writes and whose
-  // rows keep their tables' CHECK rules ("not a project" otherwise, as DbError); it is checked page
-  // by page before anything is written. A file in write-ahead-log mode that another program holds
-  // open is refused (DbErrorKind::HeldInLogMode). CreateNew: creates an empty database file
-  // (replacing none: the file must not exist).
+  // triggers, views or unknown collations, whose tables take every value this layer writes ("not a
+  // project" otherwise, as DbError); it is checked page by page, and every row against its table's
+  // CHECK and NOT NULL rules, before anything is written (see tables_breaking_rules). A file in
+  // write-ahead-log mode that another program holds open is refused (DbErrorKind::HeldInLogMode).
+  // CreateNew: creates an empty database file (replacing none: the file must not exist).
   void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing,
             DbSharing sharing = DbSharing::Shared);
   // The caller takes the file as its own: a file opened in write-ahead-log mode has its log read in
@@ -176,6 +176,11 @@ class DbConnection {
   void accept();
   // Whether the file was found in write-ahead-log mode and is not accepted yet.
   bool in_log_mode() const;
+  // The tables that held rows breaking their own CHECK or NOT NULL rules when the file was opened
+  // (sound pages, wrong rows: written past the rules by another program, or a page copied over
+  // another), as the file names them. A save that keeps such rows writes a file that fails the
+  // engine's integrity check: the caller refuses the file, or writes those tables anew.
+  const std::vector<std::string>& tables_breaking_rules() const;
   bool is_open() const;
   void close();
   const std::string& path() const { return path_; }

@@ -1,12 +1,13 @@
 // The checks of a project database file before it is opened: outside input, refused (as not a
 // project) when it is not a regular SQLite file, carries triggers, views or virtual tables, needs a
-// collation the engine lacks, has damaged pages or rows that break their table's CHECK constraints,
-// or has tables whose own CHECK constraints refuse values this layer writes. Nothing is written to a
-// file while it is checked.
+// collation the engine lacks, has damaged pages, or has tables whose own CHECK constraints refuse
+// values this layer writes; the tables holding rows that break their own rules are noted. Nothing
+// is written to a file while it is checked.
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -133,10 +134,12 @@ void DbConnection::Impl::check_file(const std::string& path) {
   exec("PRAGMA cell_size_check = ON");
   // Damage in pages the schema does not use would go unnoticed until a later read, or be
   // saved over: every page is checked once, before anything is written, and so is every row
-  // against its table's CHECK rules. A page copied over another can leave a table reading rows of
-  // another table: sound pages, but rows its rules refuse, which every save would write back into
-  // a file that fails the engine's integrity check.
-  st = prepare("PRAGMA quick_check(1)", false);
+  // against its table's CHECK and NOT NULL rules. A page copied over another can leave a table
+  // reading rows of another table: sound pages, but rows its rules refuse. Damaged pages refuse the
+  // file; the tables with rows that break their rules are told (tables_breaking_rules), for the
+  // caller to refuse the file or to write those tables anew.
+  constexpr std::size_t kMaxFindings = 10000;
+  st = prepare("PRAGMA quick_check(" + std::to_string(kMaxFindings) + ")", false);
   rows.clear();
   try {
     run(st, "checking the file", &cols, &rows);
@@ -145,8 +148,26 @@ void DbConnection::Impl::check_file(const std::string& path) {
     throw;
   }
   sqlite3_finalize(st);
+  rule_breaking_tables.clear();
   const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
-  if (verdict != "ok") throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
+  if (verdict != "ok") {
+    if (rows.size() >= kMaxFindings) throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
+    static const std::string check = "CHECK constraint failed in ";
+    static const std::string null = "NULL value in ";
+    for (const auto& r : rows) {
+      const std::string finding = r.empty() ? std::string() : r[0].to_text();
+      std::string table;
+      if (finding.compare(0, check.size(), check) == 0) {
+        table = finding.substr(check.size());
+      } else if (finding.compare(0, null.size(), null) == 0 && finding.rfind('.') > null.size()) {
+        table = finding.substr(null.size(), finding.rfind('.') - null.size());
+      } else {
+        throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + finding);
+      }
+      if (std::find(rule_breaking_tables.begin(), rule_breaking_tables.end(), table) == rule_breaking_tables.end())
+        rule_breaking_tables.push_back(table);
+    }
+  }
   if (!verified_schemas().contains(statements)) {
     check_column_rules(path, tables);
     verified_schemas().keep(statements);

@@ -165,6 +165,7 @@ struct DbConnection::Impl {
   std::string log_path;  // the file's log, "-wal"
   dev_t device = 0;  // the file opened, to notice it moved
   ino_t inode = 0;
+  std::vector<std::string> rule_breaking_tables;  // found by the open's check (see check_file)
   std::string missing_collation;  // the last collation a statement asked for and the engine lacks
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   db_interno::NoCaseMap<TableInfo> tables;  // by name
@@ -249,7 +250,8 @@ struct DbConnection::Impl {
 
   // Checks a file just opened before anything is written to it (database_checks.cpp): no
   // triggers, views or virtual tables, no collation the engine lacks, no damaged page, and tables
-  // whose own rules take every value this layer writes. Raises a DbError otherwise.
+  // whose own rules take every value this layer writes. Raises a DbError otherwise. Notes the
+  // tables with rows that break their own CHECK or NOT NULL rules in rule_breaking_tables.
   void check_file(const std::string& path);
   // Raises when a table's own rules refuse a row this layer writes.
   void check_column_rules(const std::string& path, const std::vector<std::string>& names);
