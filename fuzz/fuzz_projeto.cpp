@@ -557,14 +557,22 @@ std::map<std::string, std::string> ao_lado(const std::string& caminho) {
   return r;
 }
 
-// The engine's full check of a file ("ok" when sound).
+// The engine's full check of a file ("ok" when sound). Run on a connection that may write: the engine
+// reads a table's CHECK rules only on such a one.
 std::string integridade(const std::string& caminho) {
-  std::vector<std::vector<CelulaArquivo>> linhas;
-  if (!consulta(caminho, "pragma integrity_check(5)", linhas)) return "não foi possível verificar";
+  sqlite3* db = nullptr;
   std::string r;
-  for (const auto& l : linhas)
-    if (!l.empty()) r += (r.empty() ? "" : "; ") + l[0].texto;
-  return r;
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "pragma integrity_check(5)", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW)
+        if (const unsigned char* t = sqlite3_column_text(st, 0))
+          r += (r.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(t));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return r.empty() ? "não foi possível verificar" : r;
 }
 
 // Leaves the file in WAL mode, as another program or an older version leaves it; with `com_log`, a

@@ -647,12 +647,19 @@ void confere_regras_das_linhas(const DbConnection& db, bool sera_carregado) {
 // rollback journal) only once the loader would take it: its tables are first read into a scratch
 // project with every check of the load. A file that the open's upgrade changes anyway is taken as it
 // is, its tables being whole only after the upgrade.
-void aceita_arquivo(const Projeto& prj, DbConnection& db) {
+void aceita_arquivo(Projeto& prj, DbConnection& db) {
   if (!db.in_log_mode()) return;
   if (!precisa_atualizacao(db)) {
+    // The scratch project reads through the project's connection, lent for the while.
     auto teste = std::make_unique<Projeto>();
     teste->deslocamento_idioma = prj.deslocamento_idioma;
     teste->caminho_projeto = prj.caminho_projeto;
+    teste->conexao_projeto = std::move(prj.conexao_projeto);
+    struct Devolve {
+      Projeto& de;
+      Projeto& para;
+      ~Devolve() { para.conexao_projeto = std::move(de.conexao_projeto); }
+    } devolve{*teste, prj};
     try {
       le_tabelas_projeto(*teste, db);
     } catch (const std::exception& e) {

@@ -36,11 +36,13 @@ void sql_direto(const std::string& caminho, const std::string& sql, bool deixa_l
   ASSERT_EQ(rc, SQLITE_OK) << msg;
 }
 
-// The first value of a query, read with SQLite directly and read-only.
+// The first value of a query, read with SQLite directly. (The engine reads a table's CHECK rules only
+// on a connection that may write: the integrity check is run on one.)
 std::string valor_direto(const std::string& caminho, const std::string& sql) {
   sqlite3* db = nullptr;
   std::string r;
-  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  const int modo = sql.find("integrity_check") != std::string::npos ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  if (sqlite3_open_v2(caminho.c_str(), &db, modo, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
         sqlite3_column_text(st, 0))
@@ -85,13 +87,18 @@ std::string arquivo_exemplo(const PastaTemporaria& pasta, const std::string& nom
   return caminho;
 }
 
-// Spoils the first page of a table in the file itself (its cell count), so that the file's page check
-// fails.
-void danifica_pagina(const std::string& caminho, const std::string& tabela) {
-  const long long pagina = std::stoll(valor_direto(caminho, "select rootpage from sqlite_schema where name = '" + tabela + "'"));
+// Where the first page of a table starts in the file.
+std::size_t inicio_da_tabela(const std::string& caminho, const std::string& tabela) {
+  const long long pagina =
+      std::stoll(valor_direto(caminho, "select rootpage from sqlite_schema where name = '" + tabela + "' collate nocase"));
   const long long tamanho = std::stoll(valor_direto(caminho, "pragma page_size"));
+  return static_cast<std::size_t>((pagina - 1) * tamanho);
+}
+
+// Spoils a table's first page in the file itself (its cell count), so that the file's page check fails.
+void danifica_pagina(const std::string& caminho, std::size_t inicio) {
   std::string bytes = conteudo_arquivo(caminho);
-  bytes.replace(static_cast<std::size_t>((pagina - 1) * tamanho + 3), 2, std::string("\x7f\xff", 2));
+  bytes.replace(inicio + 3, 2, std::string("\x7f\xff", 2));
   escreve_arquivo(caminho, bytes);
 }
 
@@ -118,8 +125,9 @@ TEST(ArquivoEmModoWal, RecusadoFicaComoEstavaENadaNovoAoLado) {
       SCOPED_TRACE(std::string(k.nome) + (com_log ? ", com log" : ", sem log"));
       PastaTemporaria pasta;
       const std::string caminho = arquivo_exemplo(pasta);
+      const std::size_t pagina = k.tabela_danificada ? inicio_da_tabela(caminho, k.tabela_danificada) : 0;
       sql_direto(caminho, std::string("pragma journal_mode = wal; ") + k.sql, com_log);
-      if (k.tabela_danificada) danifica_pagina(caminho, k.tabela_danificada);
+      if (k.tabela_danificada) danifica_pagina(caminho, pagina);
       ASSERT_EQ(conteudo_arquivo(caminho)[18], 2);
       ASSERT_EQ(fs::exists(caminho + "-wal"), com_log);
       const auto antes = arquivos_da_pasta(pasta.caminho());
@@ -156,6 +164,7 @@ TEST(ArquivoEmModoWal, ArquivoBomEAceitoComOSeuLog) {
   const std::string caminho = arquivo_exemplo(pasta);
   sql_direto(caminho, "pragma journal_mode = wal; update geral set nome = 'Do log'", true);
   ASSERT_TRUE(fs::exists(caminho + "-wal"));
+  fs::remove(caminho + "-shm");  // the other program's log index
   auto prj = std::make_unique<Projeto>();
   abre(*prj, caminho);
   ASSERT_FALSE(prj->erro_abertura_projeto) << prj->motivo_recusa;
@@ -223,8 +232,7 @@ TEST(ArquivoDanificado, LinhasContraAsRegrasDasColunasSaoRecusadas) {
     PastaTemporaria pasta;
     const std::string caminho = arquivo_exemplo(pasta);
     dano(caminho);
-    ASSERT_EQ(valor_direto(caminho, "pragma quick_check"), "ok");  // the pages are sound
-    ASSERT_NE(valor_direto(caminho, "pragma integrity_check"), "ok");
+    ASSERT_EQ(valor_direto(caminho, "pragma integrity_check"), "CHECK constraint failed in acolaminados");
     const std::string bytes = conteudo_arquivo(caminho);
     auto prj = std::make_unique<Projeto>();
     abre(*prj, caminho);

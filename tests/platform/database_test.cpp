@@ -910,6 +910,7 @@ TEST_F(DatabaseTest, AFileInLogModeIsTakenBackToTheJournalOnceAccepted) {
 
   // The sound file is read with its log, and left as it was (nothing made beside it) until it is
   // accepted: then its log is read in, and from then on it stands alone.
+  fs::remove(p.string() + "-shm");  // the log index the other program left
   const std::string file_bytes = read_bytes(p);
   const std::string log_bytes = read_bytes(p.string() + "-wal");
   {
