@@ -6,11 +6,11 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/atualiza_banco.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -596,32 +596,6 @@ void cria_tabelas_projeto(DbConnection& db) {
 
 namespace {
 
-// What the counters of a loaded project are set from.
-struct ContadoresLidos {
-  double analisados = 0;
-  double primeiro = 0;
-};
-
-// Reads every project table of the open file into the project (see Loading).
-ContadoresLidos le_tabelas_projeto(Projeto& prj, DbConnection& db);
-
-// Whether the open's upgrade of an older file will write to it: a table or column it adds, or the
-// drawing number's width it sets.
-bool precisa_atualizacao(DbConnection& db) {
-  for (const char* tabela : {"idpasse", "blocos", "acolaminados", "notas", "dados_impressao"})
-    if (!db.table_exists(tabela)) return true;
-  for (const auto& [tabela, coluna] :
-       {std::pair{"motores", "fatorregulagem"}, std::pair{"geral", "numeroblocos"}, std::pair{"gaiolas", "caixadagua"},
-        std::pair{"gaiolas", "distanciaateagua"}, std::pair{"gaiolas", "comprimentocaixa"},
-        std::pair{"gaiolas", "perdacaixa"}})
-    if (!db.column_exists(tabela, coluna)) return true;
-  try {
-    return db.column_width("dados_impressao", "numero_desenho") != std::optional<int>(10);
-  } catch (const platform::DbError&) {
-    return true;
-  }
-}
-
 // Rows that break their table's own rules (written past them by another program, or a page copied
 // over another) would be saved back into a file that fails the engine's integrity check. The load
 // that ends the open writes its tables anew, each value held to its column's rules, so such rows
@@ -644,28 +618,32 @@ void confere_regras_das_linhas(const DbConnection& db, bool sera_carregado) {
 }
 
 // A file found in write-ahead-log mode is changed (its log read in, its header turned to the
-// rollback journal) only once the loader would take it: its tables are first read into a scratch
-// project with every check of the load. A file that the open's upgrade changes anyway is taken as it
-// is, its tables being whole only after the upgrade.
+// rollback journal) only once the open would take it: the open's upgrade and load (which ends with a
+// save) are first run on a scratch project, in a transaction that is rolled back and writes nothing
+// into the file or its log.
 void aceita_arquivo(Projeto& prj, DbConnection& db) {
   if (!db.in_log_mode()) return;
-  if (!precisa_atualizacao(db)) {
-    // The scratch project reads through the project's connection, lent for the while.
-    auto teste = std::make_unique<Projeto>();
-    teste->deslocamento_idioma = prj.deslocamento_idioma;
-    teste->caminho_projeto = prj.caminho_projeto;
-    teste->conexao_projeto = std::move(prj.conexao_projeto);
-    struct Devolve {
-      Projeto& de;
-      Projeto& para;
-      ~Devolve() { para.conexao_projeto = std::move(de.conexao_projeto); }
-    } devolve{*teste, prj};
-    try {
-      le_tabelas_projeto(*teste, db);
-    } catch (const std::exception& e) {
-      throw ErroProjeto(std::string("Não foi possível carregar o projeto: ") + e.what());
-    }
-  }
+  // The scratch project works through the project's connection, lent for the while.
+  auto teste = std::make_unique<Projeto>();
+  teste->deslocamento_idioma = prj.deslocamento_idioma;
+  teste->caminho_projeto = prj.caminho_projeto;
+  teste->conexao_projeto = std::move(prj.conexao_projeto);
+  struct Devolve {
+    Projeto& de;
+    Projeto& para;
+    ~Devolve() { para.conexao_projeto = std::move(de.conexao_projeto); }
+  } devolve{*teste, prj};
+  db.try_and_roll_back([&] {
+    TabelasEmFalta faltam;
+    faltam.idpasse = !db.table_exists("idpasse");
+    faltam.blocos = !db.table_exists("blocos");
+    faltam.acolaminados = !db.table_exists("acolaminados");
+    faltam.notas = !db.table_exists("notas");
+    faltam.dados_impressao = !db.table_exists("dados_impressao");
+    cria_tabelas_em_falta(*teste, faltam);
+    atualiza_campos_projeto(*teste);
+    carrega_projeto(*teste);
+  });
   db.accept();
 }
 
@@ -714,41 +692,6 @@ void fecha_projeto(Projeto& prj) {
 // -------------------------------------------------------------------------------------------------
 // Loading.
 
-namespace {
-
-// Reads every project table of the open file into the project (cleared before), with every check
-// that refuses a file; writes nothing.
-ContadoresLidos le_tabelas_projeto(Projeto& prj, DbConnection& db) {
-  for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
-                             "gaiolas", "motores", "blocos", "idpasse"})
-    if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
-  confere_tabelas_de_passes(db);
-  confere_chaves_das_tabelas(db, "equip", "passe");
-  confere_chaves_das_tabelas(db, "equip1", "passe1");
-
-  le_geral(prj, db);
-  le_equip(prj, db, "equip", prj.dados_equip, true);
-  le_equip(prj, db, "equip1", prj.dados_equip1, false);
-  le_gerai(prj, db);
-  le_trens(prj, db);
-  le_motores(prj, db);
-  le_blocos(prj, db);
-  le_passe(prj, db, "passe", prj.dados_passe, true);
-  le_passe(prj, db, "passe1", prj.dados_passe1, false);
-
-  // The counters come from fields 19 and 20; checked before the save so that a file that
-  // cannot be read is not rewritten.
-  const double analisados = numero_do_campo(prj, 20);
-  if (analisados < 0 || analisados > kMaxPasses)
-    falha("número de passes analisados fora de 0 a 50: " + prj.dados_gerais[20]);
-  const double primeiro = numero_do_campo(prj, 19);
-  if (primeiro < 0 || primeiro > kMaxPrimeiroPasse)
-    falha("número do primeiro passe fora de 0 a " + std::to_string(kMaxPrimeiroPasse) + ": " + prj.dados_gerais[19]);
-  return {analisados, primeiro};
-}
-
-}  // namespace
-
 void carrega_projeto(Projeto& prj) {
   if (prj.caminho_projeto.empty()) return;
   try {
@@ -758,7 +701,31 @@ void carrega_projeto(Projeto& prj) {
     // One transaction for the reading and the save that follows: the file is locked once, and
     // what is saved is what was read.
     platform::DbTransaction transacao(db);
-    const auto [analisados, primeiro] = le_tabelas_projeto(prj, db);
+    for (const char* tabela : {"gerai", "equip", "equip1", "passe", "passe1", "dadcalc", "geral", "trens",
+                               "gaiolas", "motores", "blocos", "idpasse"})
+      if (!db.table_exists(tabela)) falha(std::string("falta a tabela ") + tabela);
+    confere_tabelas_de_passes(db);
+    confere_chaves_das_tabelas(db, "equip", "passe");
+    confere_chaves_das_tabelas(db, "equip1", "passe1");
+
+    le_geral(prj, db);
+    le_equip(prj, db, "equip", prj.dados_equip, true);
+    le_equip(prj, db, "equip1", prj.dados_equip1, false);
+    le_gerai(prj, db);
+    le_trens(prj, db);
+    le_motores(prj, db);
+    le_blocos(prj, db);
+    le_passe(prj, db, "passe", prj.dados_passe, true);
+    le_passe(prj, db, "passe1", prj.dados_passe1, false);
+
+    // The counters come from fields 19 and 20; checked before the save so that a file that
+    // cannot be read is not rewritten.
+    const double analisados = numero_do_campo(prj, 20);
+    if (analisados < 0 || analisados > kMaxPasses)
+      falha("número de passes analisados fora de 0 a 50: " + prj.dados_gerais[20]);
+    const double primeiro = numero_do_campo(prj, 19);
+    if (primeiro < 0 || primeiro > kMaxPrimeiroPasse)
+      falha("número do primeiro passe fora de 0 a " + std::to_string(kMaxPrimeiroPasse) + ": " + prj.dados_gerais[19]);
 
     grava_projeto(prj);
     transacao.commit();

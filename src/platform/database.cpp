@@ -203,6 +203,11 @@ void DbConnection::Impl::close() {
 
 void DbConnection::Impl::accept(const std::string& path) {
   if (!log_pending) return;
+  if (trial) {
+    // A write of a trial: only inside its transaction, which is never committed.
+    if (!db || sqlite3_get_autocommit(db)) throw DbError("the trial's transaction was ended by the database engine");
+    return;
+  }
   if (!sqlite3_get_autocommit(handle())) throw DbError("the journal cannot change inside a transaction");
   // The log is read in and removed, and the header turned to the rollback journal. It cannot while
   // another program holds the file open in that mode.
@@ -760,6 +765,31 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
 void DbConnection::accept() { impl_->accept(path_); }
 
 bool DbConnection::in_log_mode() const { return impl_->db && impl_->log_pending; }
+
+void DbConnection::try_and_roll_back(const std::function<void()>& trial) {
+  sqlite3* db = impl_->handle();
+  if (impl_->depth > 0) throw DbError("a trial cannot run inside a transaction");
+  // Pages written by the trial stay in memory until the end (none is spilled into the file or its
+  // log), and the transaction is opened without accepting the file.
+  impl_->exec("PRAGMA cache_spill = OFF");
+  impl_->trial = true;
+  struct End {
+    DbConnection& c;
+    ~End() {
+      c.impl_->trial = false;
+      if (!c.impl_->db) return;
+      if (!sqlite3_get_autocommit(c.impl_->db)) sqlite3_exec(c.impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      c.impl_->depth = 0;
+      c.impl_->forget_schema();
+      sqlite3_exec(c.impl_->db, "PRAGMA cache_spill = ON", nullptr, nullptr, nullptr);
+    }
+  } end{*this};
+  (void)db;
+  check_in_place();
+  impl_->exec("BEGIN IMMEDIATE");
+  impl_->depth = 1;
+  trial();
+}
 
 const std::vector<std::string>& DbConnection::tables_breaking_rules() const { return impl_->rule_breaking_tables; }
 

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -176,6 +177,12 @@ class DbConnection {
   void accept();
   // Whether the file was found in write-ahead-log mode and is not accepted yet.
   bool in_log_mode() const;
+  // Runs `trial` inside a transaction that is always rolled back, and raises what it raises. On a
+  // file not yet accepted, what `trial` writes stays in memory: the file is not accepted by it, and
+  // neither the file nor its log is touched. (A failure that ends the transaction early makes any
+  // later write of `trial` a DbError, so that nothing is ever written outside it.) `trial` may close
+  // the connection.
+  void try_and_roll_back(const std::function<void()>& trial);
   // The tables that held rows breaking their own CHECK or NOT NULL rules when the file was opened
   // (sound pages, wrong rows: written past the rules by another program, or a page copied over
   // another), as the file names them. A save that keeps such rows writes a file that fails the

@@ -162,6 +162,7 @@ struct DbConnection::Impl {
   // log (when one was found beside it, `had_log`) neither copied in nor removed.
   bool log_pending = false;
   bool had_log = false;
+  bool trial = false;  // inside try_and_roll_back: nothing is accepted, nothing committed
   std::string log_path;  // the file's log, "-wal"
   dev_t device = 0;  // the file opened, to notice it moved
   ino_t inode = 0;

@@ -119,6 +119,10 @@ TEST(ArquivoEmModoWal, RecusadoFicaComoEstavaENadaNovoAoLado) {
       {"linha contra a regra da coluna",
        "pragma ignore_check_constraints = on; update acolaminados set IDacolaminados = 'x' where IDacolaminados = 3",
        nullptr},
+      // Refused only by the open's upgrade and load, or by the save that ends the load.
+      {"tabela em falta e carregamento recusado", "drop table idpasse; update trens set numero_do_trem = 1", nullptr},
+      {"texto que a gravação recusa",
+       "pragma ignore_check_constraints = on; update gerai set g17 = printf('%.2000c', 'x')", nullptr},
   };
   for (const Caso& k : casos) {
     for (const bool com_log : {true, false}) {
