@@ -10,9 +10,11 @@
 // recalculate, save. It checks that
 //   - the process neither crashes (a sanitizer report counts as a crash) nor runs past the timeout;
 //   - no exception leaves the calculation, and nothing but a std::exception leaves open or save;
-//   - a file the program refuses is byte for byte what it was before the open;
+//   - a file the program refuses is byte for byte what it was before the open, and so is what lies
+//     beside it (a log, a log index): nothing changed, removed or made;
 //   - a file the program accepted saves, reopens, and a second open/save cycle leaves the same
-//     tables and rows as the first (a difference is data lost or changed by the program);
+//     tables and rows as the first (a difference is data lost or changed by the program); after
+//     each save the file passes the engine's integrity_check;
 //   - across the first open of an accepted file, a stand's name, rolls and motor stay with its
 //     train and stand number, and a pass keeps its key: the keys a stand holds in idpasse (positions
 //     1 to its pass count, each once) are saved again at the same positions; and, when only the
@@ -28,7 +30,8 @@
 // order or their numbers swapped, a row missing from a per-pass table, a row of a per-pass table
 // moved to its end or lost with another doubled (the count kept), stands without a pass count or
 // without passes and keys, idpasse emptied or every row of it spoiled. Every file holds a title-block
-// row (dados_impressao) for each pass key before it is damaged.
+// row (dados_impressao) for each pass key before it is damaged. A share of the damaged files is left
+// in WAL mode, half of them with a committed change in a log beside them.
 // It prints the count of each outcome, the distinct findings and the seeds of failing cases, and
 // exits 0.
 
@@ -91,6 +94,8 @@ enum Desfecho {
   kDesalinhadoAceito, // per-pass tables out of line by their keys were opened
   kCopiasPerdidas,    // a stand without passes lost its copies of the equipment across an open
   kChaveRefeitaPerdida,  // idpasse rebuilt by the open, a pass's sound key or its title block lost
+  kRecusadoLadoAlterado,  // beside a refused file, a log or log index was changed, removed or made
+  kGravadoSemIntegridade,  // an accepted project was saved into a file that fails integrity_check
   kNumDesfechos
 };
 
@@ -113,6 +118,8 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA tabelas por passe desalinhadas pelas chaves foram abertas",
     "FALHA gaiola sem passes perdeu as cópias do equipamento",
     "FALHA idpasse refeita: passe perdeu a chave que carregava ou a folha do desenho",
+    "FALHA arquivo recusado: o que está ao lado (log, índice do log) mudou, sumiu ou apareceu",
+    "FALHA projeto aceito gravado num arquivo que falha o integrity_check",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -540,6 +547,53 @@ bool nada_ao_lado(const std::string& caminho) {
   for (const char* sufixo : {"-wal", "-shm", "-journal"})
     if (fs::exists(caminho + sufixo)) return false;
   return true;
+}
+
+// What lies beside a file (log, log index, journal), by suffix, with its bytes.
+std::map<std::string, std::string> ao_lado(const std::string& caminho) {
+  std::map<std::string, std::string> r;
+  for (const char* sufixo : {"-wal", "-shm", "-journal"})
+    if (fs::exists(caminho + sufixo)) r[sufixo] = le_arquivo(caminho + sufixo);
+  return r;
+}
+
+// The engine's full check of a file ("ok" when sound). Run on a connection that may write: the engine
+// reads a table's CHECK rules only on such a one.
+std::string integridade(const std::string& caminho) {
+  sqlite3* db = nullptr;
+  std::string r;
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "pragma integrity_check(5)", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW)
+        if (const unsigned char* t = sqlite3_column_text(st, 0))
+          r += (r.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(t));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return r.empty() ? "não foi possível verificar" : r;
+}
+
+// Leaves the file in WAL mode, as another program or an older version leaves it; with `com_log`, a
+// committed change stays in the log beside it. Says what was done.
+std::string deixa_em_modo_wal(const std::string& caminho, bool com_log) {
+  sqlite3* db = nullptr;
+  std::string modo;
+  if (sqlite3_open(caminho.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "pragma journal_mode = wal", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+      modo = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (modo == "wal" && com_log) {
+      sqlite3_exec(db, "pragma user_version = 7", nullptr, nullptr, nullptr);
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+  }
+  sqlite3_close(db);
+  if (modo != "wal") return "modo WAL recusado (" + modo + ")";
+  return com_log && fs::exists(caminho + "-wal") ? "modo WAL, com log" : "modo WAL, sem log";
 }
 
 // ---- Damage by SQL on the saved file -----------------------------------------------------------
@@ -1161,6 +1215,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     envia(fd, 'M', converte_utf16(caminho, erro) ? "convertido para UTF-16" : "UTF-16 falhou: " + erro);
   }
   if (chance(rng, 0.08)) envia(fd, 'M', dano_bytes(caminho, rng)), so_dirigido = false, so_idpasse = false;
+  if (chance(rng, 0.15)) envia(fd, 'M', deixa_em_modo_wal(caminho, chance(rng, 0.5)));
 
   bool calculo_lancou = false;
   EtapasAbrir etapas;
@@ -1173,25 +1228,27 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
   };
 
-  // Where each pass key stands before the open, for the cases damaged only by the aimed changes.
-  std::vector<std::string> chaves_por_linha[2];
-  for (int i = 0; i < 2; ++i) chaves_por_linha[i] = chaves_das_linhas(caminho, i == 0 ? "Equip" : "Equip1");
   const bool deve_recusar = so_dirigido && desalinhado;
 
   // First open, as the main window does it: an error raised is shown and the file is refused.
   const std::string antes = le_arquivo(caminho);
-  // The stands and keys before the open, read from a copy so that the file itself is not touched.
+  const std::map<std::string, std::string> lado_antes = ao_lado(caminho);
+  // Where each pass key stands, the stands and keys before the open, read from a copy (with its log)
+  // so that the file and what lies beside it are not touched.
+  std::vector<std::string> chaves_por_linha[2];  // for the cases damaged only by the aimed changes
   Gaiolas gaiolas_antes;
   std::map<NumeroGaiola, std::vector<std::string>> chaves_antes;
   std::map<NumeroGaiola, std::vector<CelulaArquivo>> copias_antes;  // stands without passes or keys
   {
     const std::string copia = pasta.arquivo("antes.tov");
     escreve_bytes(copia, antes);
+    if (lado_antes.count("-wal")) escreve_bytes(copia + "-wal", lado_antes.at("-wal"));
+    for (int i = 0; i < 2; ++i) chaves_por_linha[i] = chaves_das_linhas(copia, i == 0 ? "Equip" : "Equip1");
     gaiolas_antes = gaiolas_do_arquivo(copia);
     bool lida = false;
     chaves_antes = chaves_do_arquivo(copia, lida);
     copias_antes = copias_do_equipamento(copia, true);
-    fs::remove(copia);
+    for (const char* sufixo : {"", "-wal", "-shm", "-journal"}) fs::remove(copia + sufixo);
   }
   auto prj = std::make_unique<Projeto>();
   Abertura a;
@@ -1201,6 +1258,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     if (calculo_lancou) return detalhe = std::string("na abertura: ") + e.what(), kExcecaoCalculo;
     detalhe = e.what();
     if (le_arquivo(caminho) != antes) return detalhe = "recusado por erro (" + detalhe + ")", kRecusadoAlterado;
+    if (ao_lado(caminho) != lado_antes) return detalhe = "recusado por erro (" + detalhe + ")", kRecusadoLadoAlterado;
     if (deve_recusar && !nada_ao_lado(caminho))
       return detalhe = "recusado por erro (" + detalhe + "), com um arquivo ao lado", kRecusadoAlterado;
     return kRecusadoErro;
@@ -1209,6 +1267,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   }
   if (a.resultado == ResultadoAbertura::FormatoInvalido) {
     if (le_arquivo(caminho) != antes) return detalhe = "formato inválido", kRecusadoAlterado;
+    if (ao_lado(caminho) != lado_antes) return detalhe = "formato inválido: " + prj->motivo_recusa, kRecusadoLadoAlterado;
     return kRecusadoFormato;
   }
   if (deve_recusar) return detalhe = "a abertura terminou em " + std::to_string(static_cast<int>(a.resultado)),
@@ -1245,6 +1304,8 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
       return detalhe = "gravação", kExcecaoEstranha;
     }
     prj->conexao_projeto->close();
+    if (const std::string i = integridade(caminho); i != "ok")
+      return detalhe = std::string(ciclo == 0 ? "1ª" : "2ª") + " gravação: " + i, kGravadoSemIntegridade;
     std::string erro;
     ciclos[ciclo] = conteudo_tabelas(caminho, erro);
     if (!erro.empty()) return detalhe = "leitura do arquivo gravado: " + erro, kReaberturaFalhou;

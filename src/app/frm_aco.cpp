@@ -117,13 +117,14 @@ void frm_aco::modifica_labels() {
 }
 
 void frm_aco::falha(const std::exception& e) {
-  interacao_.mensagem(this, qs(e.what()), tx(452, prj_.deslocamento_idioma), InteracaoUsuario::Icone::Critico);
+  interacao_.mensagem(this, qs(mensagem_falha_lista_acos(prj_, e)), tx(452, prj_.deslocamento_idioma),
+                      InteracaoUsuario::Icone::Critico);
 }
 
 void frm_aco::carrega_lista(QListWidget* lista, int estalistado) {
   lista->clear();
   try {
-    for (const AcoLista& a : carrega_lista_acos(prj_.caminho_projeto, estalistado, prj_.deslocamento_idioma)) {
+    for (const AcoLista& a : carrega_lista_acos(prj_, estalistado)) {
       auto* item = new QListWidgetItem(qs(a.nome), lista);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
@@ -137,9 +138,9 @@ void frm_aco::carrega_lista(QListWidget* lista, int estalistado) {
 void frm_aco::carrega_lista_1() { carrega_lista(lista_meus_acos, 1); }
 void frm_aco::carrega_lista_2() { carrega_lista(lista_acos_disponiveis, 2); }
 
-void frm_aco::joga_para_lista2(int id) { muda_lista_aco(prj_.caminho_projeto, id, 2); }
-void frm_aco::joga_para_lista1(int id) { muda_lista_aco(prj_.caminho_projeto, id, 1); }
-void frm_aco::apaga_item_lista(int id) { ::apaga_item_lista(prj_.caminho_projeto, id); }
+void frm_aco::joga_para_lista2(int id) { muda_lista_aco(prj_, id, 2); }
+void frm_aco::joga_para_lista1(int id) { muda_lista_aco(prj_, id, 1); }
+void frm_aco::apaga_item_lista(int id) { ::apaga_item_lista(prj_, id); }
 
 namespace {
 
@@ -239,9 +240,10 @@ frm_addaco::frm_addaco(const Projeto& prj, InteracaoUsuario& interacao, frm_aco*
 void frm_addaco::botao_ok_Click() {
   NovoAco r;
   try {
-    r = adiciona_aco(prj_.caminho_projeto, ss(caixa_descricao->text()), ss(caixa_fator->text()), prj_.deslocamento_idioma);
+    r = adiciona_aco(prj_, ss(caixa_descricao->text()), ss(caixa_fator->text()));
   } catch (const std::exception& e) {
-    interacao_.mensagem(this, qs(e.what()), tx(452, prj_.deslocamento_idioma), InteracaoUsuario::Icone::Critico);
+    interacao_.mensagem(this, qs(mensagem_falha_lista_acos(prj_, e)), tx(452, prj_.deslocamento_idioma),
+                        InteracaoUsuario::Icone::Critico);
     return;
   }
   if (r.campo_invalido == CampoAco::Descricao) {

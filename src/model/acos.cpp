@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "model/banco_projeto.h"
 #include "model/conversao.h"
+#include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/strings.h"
 
@@ -10,14 +12,15 @@ using platform::DbConnection;
 using platform::DbRowSet;
 using platform::DbValue;
 
-std::string nome_aco(int id_texto, const std::string& descricao, int d) {
-  if (descricao == "tov") return texto(id_texto, d);
-  return descricao;
+namespace {
+
+DbConnection& conexao(const Projeto& prj) {
+  if (!prj.conexao_projeto || !prj.conexao_projeto->is_open())
+    throw ErroProjeto("o arquivo do projeto não está aberto");
+  return *prj.conexao_projeto;
 }
 
-std::vector<AcoLista> carrega_lista_acos(const std::string& caminho, int estalistado, int d) {
-  DbConnection db;
-  db.open(caminho);
+std::vector<AcoLista> le_lista(DbConnection& db, int estalistado, int d) {
   DbRowSet rs = db.open_rowset("select * from acolaminados where estalistado = ?", {estalistado});
   std::vector<AcoLista> lista;
   for (rs.move_first(); !rs.eof(); rs.move_next()) {
@@ -29,19 +32,39 @@ std::vector<AcoLista> carrega_lista_acos(const std::string& caminho, int estalis
   return lista;
 }
 
-void muda_lista_aco(const std::string& caminho, int id, int estalistado) {
+}  // namespace
+
+std::string nome_aco(int id_texto, const std::string& descricao, int d) {
+  if (descricao == "tov") return texto(id_texto, d);
+  return descricao;
+}
+
+std::vector<AcoLista> carrega_lista_acos(const Projeto& prj, int estalistado) {
+  return le_lista(conexao(prj), estalistado, prj.deslocamento_idioma);
+}
+
+std::vector<AcoLista> carrega_lista_acos(const std::string& caminho, int estalistado, int d) {
   DbConnection db;
   db.open(caminho);
+  return le_lista(db, estalistado, d);
+}
+
+void muda_lista_aco(const Projeto& prj, int id, int estalistado) {
+  DbConnection& db = conexao(prj);
+  platform::DbTransaction t(db);
   db.execute("update acolaminados set estalistado = ? where IDacolaminados = ?", {estalistado, id});
+  t.commit();
 }
 
-void apaga_item_lista(const std::string& caminho, int id) {
-  DbConnection db;
-  db.open(caminho);
+void apaga_item_lista(const Projeto& prj, int id) {
+  DbConnection& db = conexao(prj);
+  platform::DbTransaction t(db);
   db.execute("delete from acolaminados where IDacolaminados = ?", {id});
+  t.commit();
 }
 
-NovoAco adiciona_aco(const std::string& caminho, const std::string& descricao, const std::string& fator, int d) {
+NovoAco adiciona_aco(const Projeto& prj, const std::string& descricao, const std::string& fator) {
+  const int d = prj.deslocamento_idioma;
   NovoAco r;
   bool so_brancos = true;
   for (unsigned char c : descricao)
@@ -55,21 +78,31 @@ NovoAco adiciona_aco(const std::string& caminho, const std::string& descricao, c
     r.campo_invalido = CampoAco::Fator;
     return r;
   }
-  DbConnection db;
-  db.open(caminho);
+  DbConnection& db = conexao(prj);
+  // The new id and its row in one transaction: the id is read from the file being written.
+  platform::DbTransaction t(db);
   DbRowSet rs = db.open_rowset("select max(IDacolaminados) as ultID from acolaminados");
   long long ultimo = 0;
   if (rs.record_count() > 0) {
     rs.move_first();
     ultimo = rs.field("ultID").to_int();
   }
-  r.id = static_cast<int>(ultimo + 2);
-  r.fator = texto_numero(*valor, d);
+  NovoAco novo;
+  novo.id = static_cast<int>(ultimo + 2);
+  novo.fator = texto_numero(*valor, d);
   db.execute(
       "insert into acolaminados (IDacolaminados, IDRestring, Fat_acolaminado, estalistado, dsc_acolaminado) "
       "values (?, ?, ?, ?, ?)",
-      {r.id, 0, r.fator, 1, descricao});
-  return r;
+      {novo.id, 0, novo.fator, 1, descricao});
+  t.commit();
+  return novo;
+}
+
+std::string mensagem_falha_lista_acos(const Projeto& prj, const std::exception& falha) {
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  std::string texto = "A lista de aços não foi alterada: " + motivo_falha_gravacao(prj.caminho_projeto, falha);
+  if (e && e->kind() == platform::DbErrorKind::Busy) texto += " Tente de novo quando esse programa terminar a leitura.";
+  return texto;
 }
 
 std::string arquivo_ajuda_acos(int d) {

@@ -2,12 +2,19 @@
 // dsc_acolaminado, estalistado). A steel is in "Meus aços" (estalistado 1, offered by the steel
 // lists of the editor and the simulator) or in "Aços disponíveis" (2, kept but not offered).
 //
-// Every operation opens a short-lived connection of its own to the project file; ids and typed
-// values go in as parameters. Database failures are raised as platform::DbError.
+// The steel window reads and writes through the open project's own connection
+// (Projeto::conexao_projeto), never by the file's path: each change is a transaction, which first
+// checks that the path still names the file the project opened, so that nothing is written into
+// another file put in its place (platform::DbErrorKind::Moved). Ids and typed values go in as
+// parameters. Database failures are raised as platform::DbError; no open connection is an
+// ErroProjeto.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
+
+struct Projeto;
 
 struct AcoLista {
   int id = 0;         // IDacolaminados
@@ -18,11 +25,13 @@ struct AcoLista {
 // built-in row (description "tov"), the description itself otherwise.
 std::string nome_aco(int id_texto, const std::string& descricao, int deslocamento_idioma);
 
-// The steels with this estalistado, in stored order.
+// The steels with this estalistado, in stored order, read through the project's connection.
+std::vector<AcoLista> carrega_lista_acos(const Projeto& prj, int estalistado);
+// The same read by path, through a short-lived connection of its own (a lookup that writes nothing).
 std::vector<AcoLista> carrega_lista_acos(const std::string& caminho_projeto, int estalistado, int deslocamento_idioma);
 // Sets estalistado of one steel (joga_para_lista1: 1, joga_para_lista2: 2).
-void muda_lista_aco(const std::string& caminho_projeto, int id, int estalistado);
-void apaga_item_lista(const std::string& caminho_projeto, int id);
+void muda_lista_aco(const Projeto& prj, int id, int estalistado);
+void apaga_item_lista(const Projeto& prj, int id);
 
 // Adding a steel: the description must have a non-blank character and the factor must read as a
 // number; the new id is the largest id plus 2 (2 for an empty table); the factor is stored with
@@ -33,8 +42,11 @@ struct NovoAco {
   int id = 0;
   std::string fator;  // as stored
 };
-NovoAco adiciona_aco(const std::string& caminho_projeto, const std::string& descricao, const std::string& fator,
-                     int deslocamento_idioma);
+NovoAco adiciona_aco(const Projeto& prj, const std::string& descricao, const std::string& fator);
+
+// The message of a change of the steel lists that failed (`falha`, its exception), in Portuguese:
+// why, and that the change was not made.
+std::string mensagem_falha_lista_acos(const Projeto& prj, const std::exception& falha);
 
 // The steel help file of the interface language.
 std::string arquivo_ajuda_acos(int deslocamento_idioma);

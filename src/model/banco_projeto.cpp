@@ -1,13 +1,16 @@
 #include "model/banco_projeto.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/atualiza_banco.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -591,6 +594,61 @@ void cria_tabelas_projeto(DbConnection& db) {
 // -------------------------------------------------------------------------------------------------
 // Opening.
 
+namespace {
+
+// Rows that break their table's own rules (written past them by another program, or a page copied
+// over another) would be saved back into a file that fails the engine's integrity check. The load
+// that ends the open writes its tables anew, each value held to its column's rules, so such rows
+// there are mended; in any other table (the steels, the notes, the drawings' title blocks), or when
+// the file has no project to load, they refuse the file as damaged.
+void confere_regras_das_linhas(const DbConnection& db, bool sera_carregado) {
+  static const char* const regravadas[] = {"geral", "gerai", "equip", "equip1", "passe", "passe1", "dadcalc",
+                                           "trens", "gaiolas", "motores", "blocos", "idpasse"};
+  for (const std::string& tabela : db.tables_breaking_rules()) {
+    // Table names are found without regard to letter case, as the engine finds them.
+    const bool regravada = std::any_of(std::begin(regravadas), std::end(regravadas), [&](const std::string r) {
+      return std::equal(tabela.begin(), tabela.end(), r.begin(), r.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+    });
+    if (!sera_carregado || !regravada)
+      throw platform::DbError(platform::DbErrorKind::NotADatabase,
+                              db.path() + " is damaged: rows of table " + tabela + " break its rules");
+  }
+}
+
+// A file found in write-ahead-log mode is changed (its log read in, its header turned to the
+// rollback journal) only once the open would take it: the open's upgrade and load (which ends with a
+// save) are first run on a scratch project, in a transaction that is rolled back and writes nothing
+// into the file or its log.
+void aceita_arquivo(Projeto& prj, DbConnection& db) {
+  if (!db.in_log_mode()) return;
+  // The scratch project works through the project's connection, lent for the while.
+  auto teste = std::make_unique<Projeto>();
+  teste->deslocamento_idioma = prj.deslocamento_idioma;
+  teste->caminho_projeto = prj.caminho_projeto;
+  teste->conexao_projeto = std::move(prj.conexao_projeto);
+  struct Devolve {
+    Projeto& de;
+    Projeto& para;
+    ~Devolve() { para.conexao_projeto = std::move(de.conexao_projeto); }
+  } devolve{*teste, prj};
+  db.try_and_roll_back([&] {
+    TabelasEmFalta faltam;
+    faltam.idpasse = !db.table_exists("idpasse");
+    faltam.blocos = !db.table_exists("blocos");
+    faltam.acolaminados = !db.table_exists("acolaminados");
+    faltam.notas = !db.table_exists("notas");
+    faltam.dados_impressao = !db.table_exists("dados_impressao");
+    cria_tabelas_em_falta(*teste, faltam);
+    atualiza_campos_projeto(*teste);
+    carrega_projeto(*teste);
+  });
+  db.accept();
+}
+
+}  // namespace
+
 void abre_banco_projeto(Projeto& prj) {
   if (prj.caminho_projeto.empty()) return;
   if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<DbConnection>();
@@ -599,7 +657,11 @@ void abre_banco_projeto(Projeto& prj) {
   try {
     db.open(prj.caminho_projeto, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     DbRowSet rs = db.open_rowset("select * from geral");
-    if (rs.record_count() > 0) return;
+    confere_regras_das_linhas(db, rs.record_count() > 0);
+    if (rs.record_count() > 0) {
+      aceita_arquivo(prj, db);
+      return;
+    }
     prj.projeto_sem_dados = true;
     prj.mensagem_abertura = kTextoSemDados;
   } catch (const std::exception& e) {
@@ -610,6 +672,9 @@ void abre_banco_projeto(Projeto& prj) {
     prj.erro_abertura_projeto = true;
     prj.mensagem_abertura = kTextoFormatoInvalido;
     prj.motivo_recusa = motivo_recusa_abertura(prj.caminho_projeto, e);
+    // Refused by the loader's checks: said as a refused load is.
+    if (prj.motivo_recusa.empty() && dynamic_cast<const ErroProjeto*>(&e))
+      prj.motivo_recusa = texto(kTextoFormatoInvalido, prj.deslocamento_idioma) + "\n" + e.what();
   }
 }
 
@@ -834,27 +899,38 @@ void grava_projeto(Projeto& prj) {
   prj.gravacao_falhou = false;
 }
 
-std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha) {
+std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha) {
   const std::string nome = nome_entre_aspas(caminho);
-  std::string motivo;
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
   switch (e ? e->kind() : platform::DbErrorKind::Other) {
     case platform::DbErrorKind::Moved:
-      motivo = "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
-      break;
+      return "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
     case platform::DbErrorKind::ReadOnly:
     case platform::DbErrorKind::CannotOpen:
-      motivo = "o arquivo " + nome + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão).";
-      break;
+      return "o arquivo " + nome + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão).";
     case platform::DbErrorKind::DiskFull:
-      motivo = "o disco está cheio.";
-      break;
-    default:
-      motivo = falha.what();
+      return "o disco está cheio.";
+    case platform::DbErrorKind::Busy:
+      return "outro programa está lendo o arquivo " + nome + " (um visualizador de banco de dados, por exemplo).";
+    case platform::DbErrorKind::HeldInLogMode:
+      return "o arquivo " + nome + " está aberto em outro programa, no modo WAL do SQLite.";
+    default: {
+      std::string motivo = falha.what();
       if (!motivo.empty() && motivo.back() != '.') motivo += '.';
-      break;
+      return motivo;
+    }
   }
-  return "O projeto não pôde ser gravado: " + motivo +
+}
+
+std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha) {
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  // A reader holds the file only for a while: the whole project is written at every save, so the
+  // next one after it lets go writes this edit too.
+  if (e && e->kind() == platform::DbErrorKind::Busy)
+    return "O projeto não pôde ser gravado agora: " + motivo_falha_gravacao(caminho, falha) +
+           " A alteração continua na tela e será gravada na próxima gravação, depois que esse programa terminar a "
+           "leitura; feche-o, ou use Arquivo > Duplicar para gravar o projeto com outro nome.";
+  return "O projeto não pôde ser gravado: " + motivo_falha_gravacao(caminho, falha) +
          " A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.";
 }
 
@@ -865,6 +941,13 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
   switch (e->kind()) {
     case platform::DbErrorKind::InUse:
       return "O projeto " + nome + " já está aberto em outro programa TOV.";
+    case platform::DbErrorKind::HeldInLogMode:
+      return "O projeto " + nome +
+             " está aberto em outro programa, que o mantém no modo WAL do SQLite. Feche esse programa e abra o "
+             "projeto de novo.";
+    case platform::DbErrorKind::Busy:
+      return "O projeto " + nome +
+             " está sendo usado por outro programa, que não o libera. Feche esse programa e abra o projeto de novo.";
     case platform::DbErrorKind::ReadOnly:
       return "O projeto " + nome +
              " não pode ser gravado: o arquivo ou a sua pasta é somente para leitura. Copie-o para uma pasta em que "

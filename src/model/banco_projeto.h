@@ -44,7 +44,10 @@ void cria_tabela_blocos(platform::DbConnection& db);
 // mensagem_abertura = kTextoSemDados when geral has no row (the connection stays open). Never
 // clears the flags. An empty path does nothing.
 // The connection is the project's sole program (platform::DbSharing::SoleProgram): a file another
-// TOV has open, or one that cannot be written, is refused with motivo_recusa saying so.
+// TOV has open, one another program holds in WAL mode, or one that cannot be written, is refused with
+// motivo_recusa saying so. A file found in WAL mode is changed (turned to the rollback journal) only
+// once the loader's checks take it; one they refuse is left byte for byte as it was, with
+// motivo_recusa giving the loader's reason.
 void abre_banco_projeto(Projeto& prj);
 
 // Clears the project, reads every project table of the open file, converts what it reads to the
@@ -66,11 +69,16 @@ void grava_projeto(Projeto& prj);
 
 // The message of a failed save of the project at `caminho` (what `falha`, a save's exception,
 // says), in Portuguese: why, and that the edit stays on screen and can be kept with Arquivo >
-// Duplicar.
+// Duplicar. When another program's read held the save off, that the edit goes in with the next save.
 std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha);
 
-// Why a project file cannot be opened for writing, in Portuguese, for a DbError of kind InUse or
-// ReadOnly; empty for any other failure.
+// Why a save (or any other write into the project file) failed, as one Portuguese sentence: moved,
+// cannot be written, disk full, another program reading the file, the file held in WAL mode by
+// another program, or the error's own text.
+std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha);
+
+// Why a project file cannot be opened for writing, in Portuguese, for a DbError of kind InUse,
+// HeldInLogMode, Busy or ReadOnly; empty for any other failure.
 std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha);
 
 // Closes the project: clears it, empties the path and closes the connection.

@@ -47,18 +47,26 @@ std::optional<Nota> le_nota(const std::string& caminho, long long idcount) {
   return nota_da_linha(rs);
 }
 
+// Each write is a transaction of its own, whose start checks that the path still names the file the
+// connection opened.
 void atualiza_texto_nota(DbConnection& db, long long idcount, const std::string& texto) {
+  platform::DbTransaction t(db);
   db.execute("update notas set textorev = ? where idcount = ?", {texto, static_cast<std::int64_t>(idcount)});
+  t.commit();
 }
 
 void apaga_nota(DbConnection& db, long long idcount) {
+  platform::DbTransaction t(db);
   db.execute("delete from notas where idcount = ?", {static_cast<std::int64_t>(idcount)});
+  t.commit();
 }
 
 void adiciona_nota(DbConnection& db, const std::string& data, const std::string& numrev, const std::string& autorrev,
                    const std::string& textorev) {
+  platform::DbTransaction t(db);
   db.execute("insert into notas (datarev, numrev, autorrev, textorev) values (?, ?, ?, ?)",
              {data, numrev, autorrev, textorev});
+  t.commit();
 }
 
 CampoNota campo_nota_vazio(const std::string& autor, const std::string& revisao, const std::string& texto) {

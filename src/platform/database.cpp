@@ -178,15 +178,59 @@ std::int64_t DbValue::to_int() const {
 
 void DbConnection::Impl::close() {
   forget_schema();
+  rule_breaking_tables.clear();
   if (!db) {
     release_lock();
     return;
   }
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  // A file in write-ahead-log mode that was never accepted is left as it was found: a log found
+  // beside it is not copied in; the empty log the engine made to read it is removed by the engine,
+  // under the exclusive lock (or here, if the engine could not).
+  const bool pending = log_pending;
+  if (pending && had_log) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_close_v2(db);
   db = nullptr;
   depth = 0;
+  if (pending && !had_log) {
+    struct stat st {};
+    if (::stat(log_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(log_path.c_str());
+  }
+  log_pending = false;
+  had_log = false;
   release_lock();
+}
+
+void DbConnection::Impl::accept(const std::string& path) {
+  if (!log_pending) return;
+  if (trial) {
+    // A write of a trial: only inside its transaction, which is never committed.
+    if (!db || sqlite3_get_autocommit(db)) throw DbError("the trial's transaction was ended by the database engine");
+    return;
+  }
+  if (!sqlite3_get_autocommit(handle())) throw DbError("the journal cannot change inside a transaction");
+  // The log is read in and removed, and the header turned to the rollback journal. It cannot while
+  // another program holds the file open in that mode.
+  sqlite3_stmt* st = prepare("PRAGMA journal_mode = DELETE", false);
+  const int rc = sqlite3_step(st);
+  std::string journal;
+  if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) journal = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    DbError e = error("turning " + path + " to the rollback journal");
+    sqlite3_finalize(st);
+    if (e.kind() != DbErrorKind::Busy) throw e;
+    throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
+  }
+  sqlite3_finalize(st);
+  if (!iequals(journal, "delete")) {
+    if (sqlite3_db_readonly(db, "main") == 1) throw DbError(DbErrorKind::ReadOnly, "cannot write " + path);
+    throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
+  }
+  log_pending = false;
+  had_log = false;
+  // Back to the ordinary locks, given up at the end of the next read.
+  exec("PRAGMA locking_mode = NORMAL");
+  exec("SELECT count(*) FROM sqlite_schema");
 }
 
 void DbConnection::Impl::release_lock() {
@@ -220,7 +264,9 @@ DbError DbConnection::Impl::error(const std::string& context) const {
     kind = DbErrorKind::ReadOnly;
   } else if (primary == SQLITE_FULL) {
     kind = DbErrorKind::DiskFull;
-  } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN) {
+  } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+    kind = DbErrorKind::Busy;
+  } else if (primary == SQLITE_CANTOPEN) {
     kind = DbErrorKind::CannotOpen;
   } else if (code == SQLITE_CONSTRAINT_CHECK) {
     static const std::string width = "CHECK constraint failed: tov_width_";
@@ -682,39 +728,70 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     static_cast<Impl*>(impl)->missing_collation = collation ? collation : "";
   });
   try {
-    if (!created) check_header(db, path);
-    // Every commit waits for the disk: an edit once saved survives a power cut.
-    impl_->exec("PRAGMA synchronous = FULL");
+    if (!created) {
+      bool log_mode = false;
+      check_header(db, path, &log_mode);
+      if (log_mode || had_log) {
+        // A file in write-ahead-log mode is read as it stands until it is accepted: under the
+        // exclusive lock, so that its log index lives in memory and no -shm is made beside it, and
+        // a file another program holds open in that mode is refused.
+        impl_->log_pending = true;
+        impl_->had_log = had_log;
+        impl_->log_path = path + "-wal";
+        impl_->exec("PRAGMA locking_mode = EXCLUSIVE");
+      }
+    }
+    // Every commit waits for the disk, the folder included once the journal is removed: an edit
+    // once saved survives a power cut.
+    impl_->exec("PRAGMA synchronous = EXTRA");
     if (created) {
       // Writes the database header, so the new file is a database even before its first table.
       impl_->exec("PRAGMA user_version = 0");
     } else {
       impl_->check_file(path);
     }
-    // The rollback journal: a file in write-ahead-log mode has its log copied in and removed, and
-    // goes back to the rollback journal (a change of two bytes of its header). It cannot while
-    // another program holds it open in that mode.
-    std::string journal;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
-      journal = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    if (!iequals(journal, "delete")) {
-      if (sqlite3_db_readonly(db, "main") == 1)
-        throw DbError(DbErrorKind::ReadOnly, "cannot write " + path);
-      throw DbError(DbErrorKind::InUse, path + " is in use by another program");
-    }
   } catch (const DbError& e) {
     // A refused file is left as it was: a log found beside it is neither copied in nor removed.
-    if (had_log) sqlite3_db_config(impl_->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const bool held = impl_->log_pending && e.kind() == DbErrorKind::Busy;
     impl_->close();
     if (created) ::unlink(path.c_str());
+    if (held) throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
     throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what());
   }
   path_ = path;
   alive_ = std::make_shared<int>(0);
 }
+
+void DbConnection::accept() { impl_->accept(path_); }
+
+bool DbConnection::in_log_mode() const { return impl_->db && impl_->log_pending; }
+
+void DbConnection::try_and_roll_back(const std::function<void()>& trial) {
+  sqlite3* db = impl_->handle();
+  if (impl_->depth > 0) throw DbError("a trial cannot run inside a transaction");
+  // Pages written by the trial stay in memory until the end (none is spilled into the file or its
+  // log), and the transaction is opened without accepting the file.
+  impl_->exec("PRAGMA cache_spill = OFF");
+  impl_->trial = true;
+  struct End {
+    DbConnection& c;
+    ~End() {
+      c.impl_->trial = false;
+      if (!c.impl_->db) return;
+      if (!sqlite3_get_autocommit(c.impl_->db)) sqlite3_exec(c.impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      c.impl_->depth = 0;
+      c.impl_->forget_schema();
+      sqlite3_exec(c.impl_->db, "PRAGMA cache_spill = ON", nullptr, nullptr, nullptr);
+    }
+  } end{*this};
+  (void)db;
+  check_in_place();
+  impl_->exec("BEGIN IMMEDIATE");
+  impl_->depth = 1;
+  trial();
+}
+
+const std::vector<std::string>& DbConnection::tables_breaking_rules() const { return impl_->rule_breaking_tables; }
 
 void DbConnection::check_in_place() const {
   impl_->handle();
@@ -729,6 +806,8 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
   const std::string first = lower(body.substr(0, end));
+  // A write takes the file as the program's own.
+  if (impl_->log_pending && first != "select" && first != "with" && first != "pragma") accept();
   if (impl_->jet_statement(sql, params)) return;
   if (first == "begin" || first == "commit" || first == "end" || first == "rollback" || first == "savepoint" ||
       first == "release")
@@ -788,17 +867,20 @@ DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbP
 void DbConnection::append_row(const std::string& table,
                               const std::vector<std::pair<std::string, DbValue>>& values) {
   impl_->handle();
+  accept();
   impl_->append(table, values);
 }
 
 void DbConnection::replace_rows(const std::string& table, const std::vector<DbRow>& rows) {
   impl_->handle();
+  accept();
   impl_->replace_rows(table, rows);
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {
   std::vector<DbValue> stored;
   impl_->handle();
+  accept();
   impl_->append(rs.table_, values, &stored);
   // The row joins the set in the set's column order.
   TableInfo& t = impl_->table(rs.table_);
@@ -862,6 +944,7 @@ void DbConnection::begin() {
   }
   if (impl_->depth == 0) {
     check_in_place();
+    accept();
     impl_->exec("BEGIN IMMEDIATE");
   } else {
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));

@@ -13,17 +13,22 @@
 //   is refused. Opening never creates, writes or leaves a journal behind a file that could not be
 //   opened. Texts are read as UTF-8 whatever encoding the file was made in.
 // - Every commit is durable at once and, once it returns, the file alone holds every committed
-//   change: files are written through SQLite's rollback journal (synchronous FULL), which lives
-//   beside the file only while a transaction writes and is removed when it commits, so a copy of
-//   the file taken between commits is whole, and nothing beside it matters if a lock is lost. A file
-//   found in write-ahead-log mode (made elsewhere, or by an older version) has its log read in and is
-//   turned back to the rollback journal when it is opened; a refused file keeps its log.
+//   change: files are written through SQLite's rollback journal (synchronous EXTRA: the folder is
+//   synced once the journal is removed, so a power cut cannot bring a committed journal back), which
+//   lives beside the file only while a transaction writes and is removed when it commits, so a copy
+//   of the file taken between commits is whole, and nothing beside it matters if a lock is lost.
+// - A file found in write-ahead-log mode (made elsewhere, or by an older version) is read as it
+//   stands, under an exclusive lock and with its log index in memory, so that nothing is made
+//   beside it; it has its log read in and is turned back to the rollback journal only once it is
+//   accepted (`accept`, or the first write). A file refused before that, and its log, stay byte for
+//   byte as they were, with nothing new beside them.
 // - Every value goes in as a bound parameter; `execute` runs exactly one statement, and
 //   transactions go through begin/commit/rollback (or DbTransaction), not through SQL text.
 // - A connection (and its row sets) is used by one thread at a time.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -43,6 +48,8 @@ enum class DbErrorKind {
   ReadOnly,       // the file or its folder cannot be written
   Moved,          // the file was moved, renamed or deleted while open
   DiskFull,       // the disk (or the user's quota) is full
+  Busy,           // another program is reading or writing the file (the wait for it ran out)
+  HeldInLogMode,  // another program holds the file open in write-ahead-log mode
 };
 
 struct DbError : std::runtime_error {
@@ -158,10 +165,29 @@ class DbConnection {
 
   // Opens a file. Existing: the file must exist and be an undamaged SQLite database without
   // triggers, views or unknown collations, whose tables take every value this layer writes ("not a
-  // project" otherwise, as DbError); it is checked page by page before anything is written. CreateNew: creates an empty database file (replacing
-  // none: the file must not exist).
+  // project" otherwise, as DbError); it is checked page by page, and every row against its table's
+  // CHECK and NOT NULL rules, before anything is written (see tables_breaking_rules). A file in
+  // write-ahead-log mode that another program holds open is refused (DbErrorKind::HeldInLogMode).
+  // CreateNew: creates an empty database file (replacing none: the file must not exist).
   void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing,
             DbSharing sharing = DbSharing::Shared);
+  // The caller takes the file as its own: a file opened in write-ahead-log mode has its log read in
+  // and goes back to the rollback journal (the first write does the same). Nothing for any other
+  // file. A DbError (HeldInLogMode, ReadOnly) when it cannot; the file is then left as it was.
+  void accept();
+  // Whether the file was found in write-ahead-log mode and is not accepted yet.
+  bool in_log_mode() const;
+  // Runs `trial` inside a transaction that is always rolled back, and raises what it raises. On a
+  // file not yet accepted, what `trial` writes stays in memory: the file is not accepted by it, and
+  // neither the file nor its log is touched. (A failure that ends the transaction early makes any
+  // later write of `trial` a DbError, so that nothing is ever written outside it.) `trial` may close
+  // the connection.
+  void try_and_roll_back(const std::function<void()>& trial);
+  // The tables that held rows breaking their own CHECK or NOT NULL rules when the file was opened
+  // (sound pages, wrong rows: written past the rules by another program, or a page copied over
+  // another), as the file names them. A save that keeps such rows writes a file that fails the
+  // engine's integrity check: the caller refuses the file, or writes those tables anew.
+  const std::vector<std::string>& tables_breaking_rules() const;
   bool is_open() const;
   void close();
   const std::string& path() const { return path_; }

@@ -1,11 +1,13 @@
 // The checks of a project database file before it is opened: outside input, refused (as not a
 // project) when it is not a regular SQLite file, carries triggers, views or virtual tables, needs a
 // collation the engine lacks, has damaged pages, or has tables whose own CHECK constraints refuse
-// values this layer writes. Nothing is written to a file while it is checked.
+// values this layer writes; the tables holding rows that break their own rules are noted. Nothing
+// is written to a file while it is checked.
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -38,7 +40,7 @@ sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size) {
   return file;
 }
 
-void check_header(sqlite3* db, const std::string& path) {
+void check_header(sqlite3* db, const std::string& path, bool* log_mode) {
   unsigned char header[100] = {};
   sqlite3_int64 size = 0;
   sqlite3_file* file = main_file(db, size);
@@ -50,6 +52,7 @@ void check_header(sqlite3* db, const std::string& path) {
             size >= static_cast<sqlite3_int64>(page) && (header[18] == 1 || header[18] == 2) &&
             (header[19] == 1 || header[19] == 2);
   if (!ok) throw DbError(DbErrorKind::NotADatabase, path + " is not a database");
+  if (log_mode) *log_mode = header[18] == 2 || header[19] == 2;
 }
 
 }  // namespace db_interno
@@ -130,11 +133,13 @@ void DbConnection::Impl::check_file(const std::string& path) {
   }
   exec("PRAGMA cell_size_check = ON");
   // Damage in pages the schema does not use would go unnoticed until a later read, or be
-  // saved over: every page is checked once, before anything is written. The check is of the
-  // file's structure; values are held to the columns' rules when they are written, and the
-  // check of every stored value against them would cost five times as much.
-  exec("PRAGMA ignore_check_constraints = ON");
-  st = prepare("PRAGMA quick_check(1)", false);
+  // saved over: every page is checked once, before anything is written, and so is every row
+  // against its table's CHECK and NOT NULL rules. A page copied over another can leave a table
+  // reading rows of another table: sound pages, but rows its rules refuse. Damaged pages refuse the
+  // file; the tables with rows that break their rules are told (tables_breaking_rules), for the
+  // caller to refuse the file or to write those tables anew.
+  constexpr std::size_t kMaxFindings = 10000;
+  st = prepare("PRAGMA quick_check(" + std::to_string(kMaxFindings) + ")", false);
   rows.clear();
   try {
     run(st, "checking the file", &cols, &rows);
@@ -143,9 +148,26 @@ void DbConnection::Impl::check_file(const std::string& path) {
     throw;
   }
   sqlite3_finalize(st);
-  exec("PRAGMA ignore_check_constraints = OFF");
+  rule_breaking_tables.clear();
   const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
-  if (verdict != "ok") throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
+  if (verdict != "ok") {
+    if (rows.size() >= kMaxFindings) throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
+    static const std::string check = "CHECK constraint failed in ";
+    static const std::string null = "NULL value in ";
+    for (const auto& r : rows) {
+      const std::string finding = r.empty() ? std::string() : r[0].to_text();
+      std::string table;
+      if (finding.compare(0, check.size(), check) == 0) {
+        table = finding.substr(check.size());
+      } else if (finding.compare(0, null.size(), null) == 0 && finding.rfind('.') > null.size()) {
+        table = finding.substr(null.size(), finding.rfind('.') - null.size());
+      } else {
+        throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + finding);
+      }
+      if (std::find(rule_breaking_tables.begin(), rule_breaking_tables.end(), table) == rule_breaking_tables.end())
+        rule_breaking_tables.push_back(table);
+    }
+  }
   if (!verified_schemas().contains(statements)) {
     check_column_rules(path, tables);
     verified_schemas().keep(statements);

@@ -141,8 +141,9 @@ struct stat check_regular_file(const std::string& path);
 // had. Reading through it opens no other descriptor of the file.
 sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size);
 // Right after the engine opened it, before anything is read or written: the file starts as a
-// SQLite database does, read through the engine's own handle.
-void check_header(sqlite3* db, const std::string& path);
+// SQLite database does, read through the engine's own handle. `log_mode`, when given, tells whether
+// the header marks the file as being in write-ahead-log mode.
+void check_header(sqlite3* db, const std::string& path, bool* log_mode = nullptr);
 
 // The settings of every connection: extended error codes, defensive mode, no trusted schema, no
 // triggers, views or extensions, no double-quoted texts, a busy timeout.
@@ -157,8 +158,15 @@ struct DbConnection::Impl {
   sqlite3* db = nullptr;
   int depth = 0;  // nesting of begin()
   int lock_fd = -1;  // the descriptor holding the sole-program lock, or -1
+  // A file opened in write-ahead-log mode and not yet accepted: read under the exclusive lock, its
+  // log (when one was found beside it, `had_log`) neither copied in nor removed.
+  bool log_pending = false;
+  bool had_log = false;
+  bool trial = false;  // inside try_and_roll_back: nothing is accepted, nothing committed
+  std::string log_path;  // the file's log, "-wal"
   dev_t device = 0;  // the file opened, to notice it moved
   ino_t inode = 0;
+  std::vector<std::string> rule_breaking_tables;  // found by the open's check (see check_file)
   std::string missing_collation;  // the last collation a statement asked for and the engine lacks
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   db_interno::NoCaseMap<TableInfo> tables;  // by name
@@ -170,6 +178,8 @@ struct DbConnection::Impl {
   // the lock's descriptor.
   void close();
   void release_lock();
+  // Turns a file opened in write-ahead-log mode back to the rollback journal (see accept()).
+  void accept(const std::string& path);
 
   void forget_schema();
 
@@ -241,7 +251,8 @@ struct DbConnection::Impl {
 
   // Checks a file just opened before anything is written to it (database_checks.cpp): no
   // triggers, views or virtual tables, no collation the engine lacks, no damaged page, and tables
-  // whose own rules take every value this layer writes. Raises a DbError otherwise.
+  // whose own rules take every value this layer writes. Raises a DbError otherwise. Notes the
+  // tables with rows that break their own CHECK or NOT NULL rules in rule_breaking_tables.
   void check_file(const std::string& path);
   // Raises when a table's own rules refuse a row this layer writes.
   void check_column_rules(const std::string& path, const std::vector<std::string>& names);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "model/acos.h"
@@ -57,34 +59,72 @@ TEST(Notas, CampoVazioNaOrdemAutorRevisaoTexto) {
 TEST(Acos, ListaNovoAcoMovidoEApagado) {
   PastaTemporaria pasta;
   const std::string caminho = pasta.arquivo("p.tov");
-  grava_exemplo(caminho);
-  std::vector<AcoLista> meus = carrega_lista_acos(caminho, 1, 0);
+  Projeto prj;
+  grava_exemplo_em_arquivo(prj, caminho);  // open on its connection, as the steel window finds it
+  std::vector<AcoLista> meus = carrega_lista_acos(prj, 1);
   ASSERT_EQ(meus.size(), 16u);
   EXPECT_EQ(meus[0].nome, "1006 a 1015");
   EXPECT_EQ(meus[15].nome, "86XX  Cr Ni Mo");
-  EXPECT_TRUE(carrega_lista_acos(caminho, 2, 0).empty());
+  EXPECT_TRUE(carrega_lista_acos(prj, 2).empty());
 
-  EXPECT_EQ(adiciona_aco(caminho, "   ", "1,2", 0).campo_invalido, CampoAco::Descricao);
-  EXPECT_EQ(adiciona_aco(caminho, "Meu aço", "", 0).campo_invalido, CampoAco::Fator);
-  EXPECT_EQ(adiciona_aco(caminho, "Meu aço", "1,2,3", 0).campo_invalido, CampoAco::Fator);
-  const NovoAco novo = adiciona_aco(caminho, "Aço d'Oeste", "1.25", 0);
+  EXPECT_EQ(adiciona_aco(prj, "   ", "1,2").campo_invalido, CampoAco::Descricao);
+  EXPECT_EQ(adiciona_aco(prj, "Meu aço", "").campo_invalido, CampoAco::Fator);
+  EXPECT_EQ(adiciona_aco(prj, "Meu aço", "1,2,3").campo_invalido, CampoAco::Fator);
+  const NovoAco novo = adiciona_aco(prj, "Aço d'Oeste", "1.25");
   EXPECT_EQ(novo.campo_invalido, CampoAco::Nenhum);
   EXPECT_EQ(novo.id, 18);
   EXPECT_EQ(novo.fator, "1,25");
-  meus = carrega_lista_acos(caminho, 1, 0);
+  meus = carrega_lista_acos(prj, 1);
   ASSERT_EQ(meus.size(), 17u);
   EXPECT_EQ(meus.back().nome, "Aço d'Oeste");
+  EXPECT_EQ(carrega_lista_acos(caminho, 1, 0).size(), 17u);  // in the file
 
   // A built-in steel moved to the available list and back keeps its name.
-  muda_lista_aco(caminho, 3, 2);
-  ASSERT_EQ(carrega_lista_acos(caminho, 2, 0).size(), 1u);
-  EXPECT_EQ(carrega_lista_acos(caminho, 2, 0)[0].nome, "1020 a 1030");
-  muda_lista_aco(caminho, 3, 1);
-  EXPECT_TRUE(carrega_lista_acos(caminho, 2, 0).empty());
+  muda_lista_aco(prj, 3, 2);
+  ASSERT_EQ(carrega_lista_acos(prj, 2).size(), 1u);
+  EXPECT_EQ(carrega_lista_acos(prj, 2)[0].nome, "1020 a 1030");
+  muda_lista_aco(prj, 3, 1);
+  EXPECT_TRUE(carrega_lista_acos(prj, 2).empty());
 
-  for (const AcoLista& a : carrega_lista_acos(caminho, 1, 0)) apaga_item_lista(caminho, a.id);
-  EXPECT_TRUE(carrega_lista_acos(caminho, 1, 0).empty());
-  EXPECT_EQ(adiciona_aco(caminho, "Outro", "1", 0).id, 2);
+  for (const AcoLista& a : carrega_lista_acos(prj, 1)) apaga_item_lista(prj, a.id);
+  EXPECT_TRUE(carrega_lista_acos(prj, 1).empty());
+  EXPECT_EQ(adiciona_aco(prj, "Outro", "1").id, 2);
+}
+
+// Another project put at the open project's path (renamed over it): a change of the steel lists is
+// refused as the grid's save is, and the other project is not touched.
+TEST(Acos, MudancaDepoisDeOutroArquivoNoLugarDoProjetoERecusada) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("p.tov");
+  const std::string outro = pasta.arquivo("outro.tov");
+  Projeto prj;
+  grava_exemplo_em_arquivo(prj, caminho);
+  {
+    Projeto o;
+    grava_exemplo_em_arquivo(o, outro);
+    o.conexao_projeto->close();
+  }
+  std::filesystem::rename(outro, caminho);
+  const std::string bytes = conteudo_arquivo(caminho);
+  const std::vector<std::function<void()>> mudancas = {
+      [&] { muda_lista_aco(prj, 3, 2); },
+      [&] { apaga_item_lista(prj, 3); },
+      [&] { adiciona_aco(prj, "Novo", "1,1"); },
+  };
+  for (std::size_t i = 0; i < mudancas.size(); ++i) {
+    try {
+      mudancas[i]();
+      ADD_FAILURE() << "mudança " << i << " feita";
+    } catch (const platform::DbError& e) {
+      EXPECT_EQ(e.kind(), platform::DbErrorKind::Moved) << i << ": " << e.what();
+      EXPECT_EQ(mensagem_falha_lista_acos(prj, e),
+                "A lista de aços não foi alterada: o arquivo \"p.tov\" foi movido, renomeado ou apagado depois de "
+                "aberto.");
+    }
+    EXPECT_TRUE(conteudo_arquivo(caminho) == bytes) << i << ": the other project was changed";
+  }
+  // The lists still show what the project's own file holds.
+  EXPECT_EQ(carrega_lista_acos(prj, 1).size(), 16u);
 }
 
 TEST(Acos, AjudaPorIdioma) {

@@ -876,7 +876,7 @@ TEST_F(DatabaseTest, AFileCopiedWhileOpenHoldsEveryCommit) {
 
 // A file in write-ahead-log mode, as another program or an older version leaves it, with committed
 // rows still in its log.
-TEST_F(DatabaseTest, AFileInLogModeIsTakenBackToTheJournalWhenOpened) {
+TEST_F(DatabaseTest, AFileInLogModeIsTakenBackToTheJournalOnceAccepted) {
   fs::path p = new_file();
   std::int64_t notes_offset = 0;
   {
@@ -908,9 +908,25 @@ TEST_F(DatabaseTest, AFileInLogModeIsTakenBackToTheJournalWhenOpened) {
   EXPECT_TRUE(read_bytes(q.string() + "-wal") == log) << "the refused file's log was changed";
   for (const char* side : {"", "-wal", "-shm"}) fs::remove(q.string() + side);
 
-  // The sound file is opened with its log read in, and from then on stands alone.
+  // The sound file is read with its log, and left as it was (nothing made beside it) until it is
+  // accepted: then its log is read in, and from then on it stands alone.
+  fs::remove(p.string() + "-shm");  // the log index the other program left
+  const std::string file_bytes = read_bytes(p);
+  const std::string log_bytes = read_bytes(p.string() + "-wal");
+  {
+    DbConnection c;
+    c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+    EXPECT_TRUE(c.in_log_mode());
+    EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"no log"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"p.tov", "p.tov-wal"}));
+  }
+  EXPECT_TRUE(read_bytes(p) == file_bytes);
+  EXPECT_TRUE(read_bytes(p.string() + "-wal") == log_bytes);
+  EXPECT_EQ(entries(), (std::set<std::string>{"p.tov", "p.tov-wal"}));
   DbConnection c;
   c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+  c.accept();
+  EXPECT_FALSE(c.in_log_mode());
   EXPECT_EQ(column_texts(c, "equip", "e1"), (std::vector<std::string>{"no log"}));
   EXPECT_EQ(entries(), (std::set<std::string>{"p.tov"}));
   EXPECT_EQ(read_bytes(p)[18], 1);
@@ -1088,7 +1104,7 @@ TEST_F(DatabaseTest, ASecondConnectionCannotWriteWhileTheFirstDoes) {
     second.begin();
     ADD_FAILURE() << "began";
   } catch (const DbError& e) {
-    EXPECT_EQ(e.kind(), DbErrorKind::CannotOpen) << e.what();
+    EXPECT_EQ(e.kind(), DbErrorKind::Busy) << e.what();
   }
   EXPECT_FALSE(second.in_transaction());
   first.commit();
