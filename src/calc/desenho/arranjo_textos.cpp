@@ -29,7 +29,7 @@ constexpr double kVaoChamada = 1;
 // On the picture (placed with a trial) the strokes of a text keep this far from every other line
 // and text, so that a gap shows between them on the screen; the search steps about two pixels.
 constexpr double kVaoTela = 1.2, kVaoProprias = 1, kVaoContornoTela = kFolgaContorno + 0.05;
-constexpr double kPassoTela = 0.4;
+constexpr double kPassoTela = 0.5;
 // Where a leader that cannot reach a clear place straight is bent, past the tip.
 constexpr double kDobra = 2;
 
@@ -275,27 +275,44 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
 struct ArranjoTextos::Vizinhanca {
   std::vector<Segmento> linhas, contorno;
   std::vector<CaixaTexto> textos;
+  // The texts' inked bands, worked out once.
+  std::vector<Quadrilatero> tintas;
 
+  // The segments of `segs` whose box comes within `vao` of the box of q, q near each by `vao`.
+  static bool algum_perto(const std::vector<Segmento>& segs, const Quadrilatero& q, double vao,
+                          int item = -1, double vao_item = 0) {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    for (const Segmento& s : segs) {
+      const double f = item >= 0 && s.item == item ? vao_item : vao;
+      if (std::max(s.a.x, s.b.x) < x1 - f || std::min(s.a.x, s.b.x) > x2 + f || std::max(s.a.y, s.b.y) < y1 - f ||
+          std::min(s.a.y, s.b.y) > y2 + f)
+        continue;
+      if (perto(q, s.a, s.b, f)) return true;
+    }
+    return false;
+  }
   bool sem_textos(const Quadrilatero& q, double vao) const {
-    for (const CaixaTexto& t : textos)
-      if (separacao(q, tinta(t)) < vao) return false;
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    for (const Quadrilatero& t : tintas) {
+      double tx1 = 1e300, ty1 = 1e300, tx2 = -1e300, ty2 = -1e300;
+      for (const PontoFolha& p : t)
+        tx1 = std::min(tx1, p.x), ty1 = std::min(ty1, p.y), tx2 = std::max(tx2, p.x), ty2 = std::max(ty2, p.y);
+      if (tx2 < x1 - vao || tx1 > x2 + vao || ty2 < y1 - vao || ty1 > y2 + vao) continue;
+      if (separacao(q, t) < vao) return false;
+    }
     return true;
   }
-  bool sem_contorno(const Quadrilatero& q, double vao) const {
-    for (const Segmento& s : contorno)
-      if (perto(q, s.a, s.b, vao)) return false;
-    return true;
-  }
+  bool sem_contorno(const Quadrilatero& q, double vao) const { return !algum_perto(contorno, q, vao); }
   // Clear of every line by `vao`; of the lines of the text's own item by kVaoProprias.
   bool sem_linhas(const Quadrilatero& q, double vao, int item = -1) const {
-    for (const Segmento& s : linhas)
-      if (perto(q, s.a, s.b, item >= 0 && s.item == item ? kVaoProprias : vao)) return false;
-    return true;
+    return !algum_perto(linhas, q, vao, item, kVaoProprias);
   }
   // Whether the segment a-b comes nearer than `vao` to a text.
   bool cruza_texto(PontoFolha a, PontoFolha b, double vao) const {
-    for (const CaixaTexto& t : textos)
-      if (perto(tinta(t), a, b, vao)) return true;
+    for (const Quadrilatero& t : tintas)
+      if (perto(t, a, b, vao)) return true;
     return false;
   }
   bool cruza_contorno(PontoFolha a, PontoFolha b, double vao) const {
@@ -340,6 +357,7 @@ ArranjoTextos::Vizinhanca ArranjoTextos::vizinhanca(const CaixaTexto& c, size_t 
     if (limites(t).toca(area)) v.textos.push_back(t);
   for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
     if (limites(textos_previstos_[i].first).toca(area)) v.textos.push_back(textos_previstos_[i].first);
+  for (const CaixaTexto& t : v.textos) v.tintas.push_back(tinta(t));
   return v;
 }
 
@@ -362,7 +380,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     for (const Segmento& s : proprias) longe = std::min(longe, distancia_texto_segmento(c, s.a, s.b));
     alcance = std::max(alcance, longe + kProlongamento + c.largura + c.altura);
   }
-  const Vizinhanca viz = vizinhanca(c, indice, std::max(alcance, 2 * kAlcanceChamada + 2 * kDobra));
+  const Vizinhanca viz = vizinhanca(c, indice, alcance);
   PontoFolha escolhido{0, 0};
   bool achou = false;
   {
@@ -403,7 +421,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
       for (const Segmento& s : previstas_)
         if (s.item == i) guias.push_back(s);
     if (!guias.empty())
-      if (const std::optional<ComChamada> r = procura_com_chamada(c, viz, guias)) {
+      if (const std::optional<ComChamada> r = procura_com_chamada(c, indice, guias)) {
         escolhido = r->deslocamento;
         for (const Segmento& l : r->chamada) {
           chamada_.push_back({l.a, l.b});
@@ -419,7 +437,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
 }
 
 std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
-    const CaixaTexto& c, const Vizinhanca& viz, const std::vector<Segmento>& guias) const {
+    const CaixaTexto& c, size_t indice, const std::vector<Segmento>& guias) const {
   // The item's leader is its longest line. Its tip is the end nearer the outline (on the arc its
   // arrowhead touches), its free end the other.
   const Segmento* guia = &guias.front();
@@ -429,12 +447,16 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   if (comprimento < 1e-9) return std::nullopt;
   auto longe_do_contorno = [&](PontoFolha p) {
     double d = 1e300;
-    for (const Segmento& s : viz.contorno) d = std::min(d, distancia_ponto_segmento(p, s.a, s.b));
+    for (const Segmento& s : contorno_) d = std::min(d, distancia_ponto_segmento(p, s.a, s.b));
     return d;
   };
   const bool a_livre = longe_do_contorno(guia->a) >= longe_do_contorno(guia->b);
   const PontoFolha ponta = a_livre ? guia->b : guia->a, livre_fim = a_livre ? guia->a : guia->b;
   const PontoFolha rumo = vezes(menos(ponta, livre_fim), 1 / comprimento);
+  // What lies within the leader's reach round its tip.
+  CaixaTexto na_ponta = c;
+  na_ponta.canto = ponta;
+  const Vizinhanca viz = vizinhanca(na_ponta, indice, kAlcanceChamada + comprimento + 2 * kDobra);
   // The leader carried on a little along its own line: past the tip, out through the arc, or past
   // its free end.
   const std::pair<PontoFolha, PontoFolha> raios[] = {{ponta, rumo}, {livre_fim, vezes(rumo, -1)}};

@@ -135,7 +135,7 @@ class ArranjoTextos {
   struct Vizinhanca;
   // The lines, outline and other texts within `alcance` of the text (the i-th placed).
   Vizinhanca vizinhanca(const CaixaTexto& c, size_t indice, double alcance) const;
-  std::optional<ComChamada> procura_com_chamada(const CaixaTexto& c, const Vizinhanca& viz,
+  std::optional<ComChamada> procura_com_chamada(const CaixaTexto& c, size_t indice,
                                                 const std::vector<Segmento>& guias) const;
 
   std::optional<RetanguloFolha> area_;
