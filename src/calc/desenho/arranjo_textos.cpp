@@ -552,6 +552,8 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         if (melhor && cruza >= menos_cruzes) continue;
         melhor = ComChamada{o, {{ponta, joelho, item_}, {joelho, alvo, item_}}};
         menos_cruzes = cruza;
+        // Rings go outward: the first place reached across no line is the nearest.
+        if (cruza == 0) return melhor;
       }
     }
   }
