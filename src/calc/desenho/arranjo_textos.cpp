@@ -453,10 +453,20 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   const bool a_livre = longe_do_contorno(guia->a) >= longe_do_contorno(guia->b);
   const PontoFolha ponta = a_livre ? guia->b : guia->a, livre_fim = a_livre ? guia->a : guia->b;
   const PontoFolha rumo = vezes(menos(ponta, livre_fim), 1 / comprimento);
-  // What lies within the leader's reach round its tip.
+  // What lies within the line's reach round its two ends.
   CaixaTexto na_ponta = c;
   na_ponta.canto = ponta;
-  const Vizinhanca viz = vizinhanca(na_ponta, indice, kAlcanceChamada + comprimento + 2 * kDobra);
+  const double alcance_fim = kAlcanceChamada + 2 * kDobra;
+  Vizinhanca viz = vizinhanca(na_ponta, indice, alcance_fim + (comprimento < alcance_fim ? comprimento : 0));
+  if (comprimento >= alcance_fim) {
+    CaixaTexto no_fim = c;
+    no_fim.canto = livre_fim;
+    Vizinhanca outra = vizinhanca(no_fim, indice, alcance_fim);
+    viz.linhas.insert(viz.linhas.end(), outra.linhas.begin(), outra.linhas.end());
+    viz.contorno.insert(viz.contorno.end(), outra.contorno.begin(), outra.contorno.end());
+    viz.textos.insert(viz.textos.end(), outra.textos.begin(), outra.textos.end());
+    viz.tintas.insert(viz.tintas.end(), outra.tintas.begin(), outra.tintas.end());
+  }
   // The leader carried on a little along its own line: past the tip, out through the arc, or past
   // its free end.
   const std::pair<PontoFolha, PontoFolha> raios[] = {{ponta, rumo}, {livre_fim, vezes(rumo, -1)}};
@@ -488,8 +498,18 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   int menos_cruzes = 0;
   // Places beside each carried-on line, nearest its start first; across it no farther than the
   // text is long.
-  const double lado = (c.largura + c.altura) / 2 + kJuntoDaLinha;
-  for (double s = kPassoChamada; s <= kAlcanceChamada + 1e-9; s += kPassoChamada) {
+  const PontoFolha normal_guia{-rumo.y, rumo.x};
+  double largura_atravessada = 0;
+  {
+    const Quadrilatero q0 = tinta(c);
+    double n1 = 1e300, n2 = -1e300;
+    for (const PontoFolha& p : q0) n1 = std::min(n1, escalar(p, normal_guia)), n2 = std::max(n2, escalar(p, normal_guia));
+    largura_atravessada = n2 - n1;
+  }
+  const double lado = largura_atravessada / 2 + kJuntoDaLinha;
+  // Along a dimension line carried on the places are tried a millimetre apart.
+  const double passo_s = comprimento >= alcance_fim ? 1.0 : kPassoChamada;
+  for (double s = passo_s; s <= kAlcanceChamada + 1e-9; s += passo_s) {
     for (const auto& [inicio, dir] : raios) {
       const PontoFolha normal{-dir.y, dir.x};
       for (int j = 0; j <= 2 * static_cast<int>(lado / kPassoChamada); ++j) {
@@ -524,14 +544,16 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       }
     }
   }
-  if (melhor) return melhor;
+  // Only a leader is bent; a dimension line is carried on straight or not at all.
+  if (melhor || comprimento >= alcance_fim) return melhor;
   // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
   for (const double dobra : {kDobra, 2 * kDobra}) {
     const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));
     if (viz.cruza_contorno(fora, joelho, kVaoLinhas) || viz.cruza_texto(fora, joelho, kVaoTela)) continue;
     const int cruzes_saida = cruzes(fora, joelho);
-    for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
-      const int n = angulos(d);
+    // Rings a millimetre apart: a bent leader's place need not be found to the pixel.
+    for (double d = 1; d <= kAlcanceChamada + 1e-9; d += 1) {
+      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / 8)));
       for (int k = 0; k < n; ++k) {
         const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
         const auto livre = posicao_livre(soma(joelho, vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d)));
