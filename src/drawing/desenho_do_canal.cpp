@@ -224,7 +224,11 @@ void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, Saida
   // outline the plotter printed on this page, of the title block and the headings.
   ArranjoTextos arranjo;
   bool ensaio = false;
-  if (&s == &picture_) textos_tela_.clear();
+  if (&s == &picture_) {
+    textos_tela_.clear();
+    textos_escritos_.clear();
+    c.escritos = &textos_escritos_;
+  }
   if (saida == SaidaCotas::Papel) {
     const AreaFolha a = area_da_folha(ctx_.entrada.modo_escala_impressao, margem_);
     arranjo.define_area(a.area);

@@ -116,6 +116,8 @@ class DesenhoDoCanal {
   bool contorno_tracado() const { return tracado_; }
   // The dimension texts of the picture as last placed (screen mm), each with its own lines.
   const std::vector<ArranjoTextos::Colocado>& textos_tela() const { return textos_tela_; }
+  // The same texts as written: string, font, place.
+  const std::vector<TextoTela>& textos_escritos() const { return textos_escritos_; }
   // The dispatch table (the program's by default).
   const TabelaCotas* tabela = &tabela_cotas();
 
@@ -175,4 +177,5 @@ class DesenhoDoCanal {
   std::vector<ChamadaSegmento> segmentos_;
   int margem_ = 0;  // of the page being printed
   std::vector<ArranjoTextos::Colocado> textos_tela_;
+  std::vector<TextoTela> textos_escritos_;
 };

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QLineF>
 #include <QString>
@@ -24,7 +27,15 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
+#include "app/janela_principal_teste.h"
+#include "app/novo_calibra.h"
+#include "drawing/desenho_do_canal_janela.h"
+#include "drawing/primitivas_desenho.h"
 #include "laminadores_desenho_teste.h"
+#include "model/banco_projeto.h"
+#include "platform/database.h"
+#include "platform/qt/picture_box.h"
+#include "support/arquivo_projeto.h"
 #include "support/exemplos_programa.h"
 
 namespace {
@@ -63,6 +74,23 @@ struct PictureMedida : platform::RecordingSurface {
     RecordingSurface::print_rotated(x, y, t, graus);
   }
 };
+
+// Texts that find no clear place beside their own lines at the window's size, left beside them:
+// the dog-bone's height at the centre between the vertical centre line and its own dimension line,
+// and the slit template's pocket radius in its pocket. Only these may touch another line.
+bool sem_lugar_livre(const std::string& laminador, int passe, int vista, const std::string& texto) {
+  struct Caso {
+    const char* laminador;
+    int passe, vista;
+    const char* texto;
+  };
+  static const Caso casos[] = {{"vergalhao", 6, 0, "38,28"},
+                               {"vergalhao", 7, 1, "R32,0"},
+                               {"Vergalhão com corte.tov", 12, 0, "12,31"}};
+  for (const Caso& c : casos)
+    if (laminador == c.laminador && passe == c.passe && vista == c.vista && texto == c.texto) return true;
+  return false;
+}
 
 std::string descreve(const PictureMedida::Texto& t) {
   return "\"" + t.texto + "\" at " + std::to_string(t.caixa.canto.x) + ", " + std::to_string(t.caixa.canto.y);
@@ -122,6 +150,7 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
           for (size_t k = i + 1; k < t.size(); ++k)
             EXPECT_FALSE(textos_sobrepostos(t[i].caixa, t[k].caixa)) << descreve(t[i]) << " and " << descreve(t[k]);
         for (const auto& x : t) {
+          if (sem_lugar_livre(m.nome, p, static_cast<int>(v), x.texto)) continue;
           for (const auto& [a, b] : contorno)
             if (texto_perto_de_segmento(x.caixa, a, b, kFolgaContorno)) {
               ADD_FAILURE() << descreve(x) << " on the outline " << a.x << ", " << a.y << " - " << b.x << ", " << b.y;
@@ -145,6 +174,132 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
       }
     }
   }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The window as the program opens it: each pinned mill saved to a file and opened through Arquivo >
+// Abrir, the drawing window opened on each pass by its command, each view chosen in its list. The
+// judge is the picture the window shows, pixel by pixel: no ink of a line or of another text comes
+// within kMargemTinta pixels of a text's own ink (each text drawn alone, as the window wrote it, on
+// a clean picture), and each text stands beside its own dimension lines or leader.
+
+namespace {
+
+constexpr int kMargemTinta = 2;
+
+// The pixels a text takes: the text written alone, as the window wrote it, on a clean picture of
+// the window's size and scale.
+QImage so_o_texto(const platform::RasterSurface& tela, const TextoTela& t) {
+  platform::RasterSurface s(static_cast<int>(tela.device_width()), static_cast<int>(tela.device_height()));
+  s.scale(tela.scale_left(), tela.scale_top(), tela.scale_left() + tela.scale_width(),
+          tela.scale_top() + tela.scale_height());
+  s.set_font(t.fonte);
+  if (t.girado) {
+    escreve_texto_girado(s, t.texto, t.angulo, t.x, t.y);
+  } else {
+    s.set_current_x(t.x);
+    s.set_current_y(t.y);
+    s.print(t.texto);
+  }
+  return s.image();
+}
+
+// The ink of other things within kMargemTinta pixels of the text's ink: how many pixels, and one.
+struct TintaAlheia {
+  int pixels = 0;
+  QPoint um;
+};
+
+TintaAlheia tinta_alheia(const QImage& tela, const QImage& texto) {
+  const QRgb fundo_tela = tela.pixel(0, 0), fundo_texto = texto.pixel(0, 0);
+  QRect caixa;
+  for (int y = 0; y < texto.height(); ++y)
+    for (int x = 0; x < texto.width(); ++x)
+      if (texto.pixel(x, y) != fundo_texto) caixa |= QRect(x, y, 1, 1);
+  TintaAlheia r;
+  if (caixa.isEmpty()) return r;
+  const QRect perto = caixa.adjusted(-kMargemTinta, -kMargemTinta, kMargemTinta, kMargemTinta) & tela.rect();
+  for (int y = perto.top(); y <= perto.bottom(); ++y)
+    for (int x = perto.left(); x <= perto.right(); ++x) {
+      if (texto.pixel(x, y) != fundo_texto || tela.pixel(x, y) == fundo_tela) continue;
+      bool junto = false;
+      for (int dy = -kMargemTinta; dy <= kMargemTinta && !junto; ++dy)
+        for (int dx = -kMargemTinta; dx <= kMargemTinta && !junto; ++dx)
+          junto = texto.valid(x + dx, y + dy) && texto.pixel(x + dx, y + dy) != fundo_texto;
+      if (junto && r.pixels++ == 0) r.um = QPoint(x, y);
+    }
+  return r;
+}
+
+void grava_laminador(void (*monta)(Projeto&), const std::string& caminho) {
+  cria_arquivo_projeto(caminho);
+  auto prj = std::make_unique<Projeto>();
+  monta(*prj);
+  prj->caminho_projeto = caminho;
+  prj->conexao_projeto = std::make_unique<platform::DbConnection>();
+  prj->conexao_projeto->open(caminho);
+  grava_projeto(*prj);
+  prj->conexao_projeto->close();
+}
+
+TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnLines) {
+  PastaPrograma pasta;
+  PastaTemporaria projetos;
+  int janelas = 0;
+  for (const laminadores_desenho::Laminador& m : laminadores_desenho::laminadores()) {
+    const std::string caminho = projetos.arquivo(std::string(m.nome) + ".tov");
+    grava_laminador(m.monta, caminho);
+    auto usuario = std::make_shared<InteracaoTeste>();
+    auto janela = std::make_unique<novo_calibra>(usuario);
+    janela->cria_modos();
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    Projeto& prj = janela->projeto();
+    ASSERT_GT(prj.passes_analisados, 1) << m.nome;
+    for (int p = 2; p <= prj.passes_analisados; ++p) {
+      if (!prj.situacao_calculo_passe[p]) continue;
+      prj.passe_atual = static_cast<std::int16_t>(p);
+      usuario->ao_executar = [&](QDialog& dialogo) {
+        auto* w = dynamic_cast<DesenhoDoCanalJanela*>(&dialogo);
+        if (!w) return int(QDialog::Rejected);
+        w->show();
+        for (int v : {0, 2, 1}) {
+          SCOPED_TRACE(std::string(m.nome) + " passe " + std::to_string(p) + " " +
+                       prj.dados_equip[p][col_equip::tipo_canal].texto() + " vista " + std::to_string(v));
+          w->lista_vistas()->setCurrentIndex(v);
+          emit w->lista_vistas()->activated(v);
+          ++janelas;
+          const platform::RasterSurface& tela = w->picture().surface();
+          const QImage imagem = tela.image();
+          if (const char* pasta_png = std::getenv("TOV_RENDER_DIR"))
+            w->grab().save(QString::fromStdString(std::string(pasta_png) + "/janela " + m.nome + " " +
+                                                  std::to_string(p) + " " + std::to_string(v) + ".png"));
+          const auto& escritos = w->desenho().textos_escritos();
+          const auto& colocados = w->desenho().textos_tela();
+          EXPECT_EQ(escritos.size(), colocados.size());
+          for (size_t i = 0; i < escritos.size() && i < colocados.size(); ++i) {
+            const TextoTela& t = escritos[i];
+            const TintaAlheia a = sem_lugar_livre(m.nome, p, v, t.texto) ? TintaAlheia{}
+                                                                          : tinta_alheia(imagem, so_o_texto(tela, t));
+            EXPECT_EQ(a.pixels, 0) << "\"" << t.texto << "\": another line or text touches it at pixel " << a.um.x()
+                                   << ", " << a.um.y();
+            if (colocados[i].proprias.empty()) continue;
+            bool junto = false;
+            for (const auto& s : colocados[i].proprias) junto = junto || junto_da_linha(colocados[i].caixa, s.a, s.b);
+            EXPECT_TRUE(junto) << "\"" << t.texto << "\" away from its own lines";
+          }
+        }
+        w->hide();
+        return int(QDialog::Rejected);
+      };
+      filho<QAction>(*janela, "mnu_desenho")->trigger();
+    }
+    usuario->respostas.assign(5, true);
+    janela->hide();
+  }
+  EXPECT_GT(janelas, 100);
 }
 
 }  // namespace

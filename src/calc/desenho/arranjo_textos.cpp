@@ -23,9 +23,13 @@ constexpr double kAlcance = 12;
 constexpr double kPreferenciaLinhas = 2;
 // A text with a leader of its own: how far it may go, the search's step, and the gap between the
 // leader's end and the text.
-constexpr double kAlcanceChamada = 40;
+constexpr double kAlcanceChamada = 20;
 constexpr double kPassoChamada = 0.5;
-constexpr double kVaoChamada = 0.5;
+constexpr double kVaoChamada = 1;
+// On the picture (placed with a trial) the strokes of a text keep this far from every other line
+// and text, so that a gap shows between them on the screen; the search steps about two pixels.
+constexpr double kVaoTela = 1.2, kVaoProprias = 1, kVaoContornoTela = kFolgaContorno + 0.05;
+constexpr double kPassoTela = 0.5;
 // Where a leader that cannot reach a clear place straight is bent, past the tip.
 constexpr double kDobra = 2;
 
@@ -266,44 +270,139 @@ PontoFolha ArranjoTextos::coloca(const CaixaTexto& c) {
   return escolhido;
 }
 
+// What lies within reach of one text's search: the lines, the outline and the other texts (placed
+// and still to be placed) whose extents come near it. The searches look at these alone.
+struct ArranjoTextos::Vizinhanca {
+  std::vector<Segmento> linhas, contorno;
+  std::vector<CaixaTexto> textos;
+  // The texts' inked bands, worked out once.
+  std::vector<Quadrilatero> tintas;
+
+  // The segments of `segs` whose box comes within `vao` of the box of q, q near each by `vao`.
+  static bool algum_perto(const std::vector<Segmento>& segs, const Quadrilatero& q, double vao,
+                          int item = -1, double vao_item = 0) {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    for (const Segmento& s : segs) {
+      const double f = item >= 0 && s.item == item ? vao_item : vao;
+      if (std::max(s.a.x, s.b.x) < x1 - f || std::min(s.a.x, s.b.x) > x2 + f || std::max(s.a.y, s.b.y) < y1 - f ||
+          std::min(s.a.y, s.b.y) > y2 + f)
+        continue;
+      if (perto(q, s.a, s.b, f)) return true;
+    }
+    return false;
+  }
+  bool sem_textos(const Quadrilatero& q, double vao) const {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    for (const Quadrilatero& t : tintas) {
+      double tx1 = 1e300, ty1 = 1e300, tx2 = -1e300, ty2 = -1e300;
+      for (const PontoFolha& p : t)
+        tx1 = std::min(tx1, p.x), ty1 = std::min(ty1, p.y), tx2 = std::max(tx2, p.x), ty2 = std::max(ty2, p.y);
+      if (tx2 < x1 - vao || tx1 > x2 + vao || ty2 < y1 - vao || ty1 > y2 + vao) continue;
+      if (separacao(q, t) < vao) return false;
+    }
+    return true;
+  }
+  bool sem_contorno(const Quadrilatero& q, double vao) const { return !algum_perto(contorno, q, vao); }
+  // Clear of every line by `vao`; of the lines of the text's own item by kVaoProprias.
+  bool sem_linhas(const Quadrilatero& q, double vao, int item = -1) const {
+    return !algum_perto(linhas, q, vao, item, kVaoProprias);
+  }
+  // Whether the segment a-b comes nearer than `vao` to a text.
+  bool cruza_texto(PontoFolha a, PontoFolha b, double vao) const {
+    for (const Quadrilatero& t : tintas)
+      if (perto(t, a, b, vao)) return true;
+    return false;
+  }
+  bool cruza_contorno(PontoFolha a, PontoFolha b, double vao) const {
+    for (const Segmento& s : contorno)
+      if (distancia_segmentos(a, b, s.a, s.b) < vao) return true;
+    return false;
+  }
+};
+
+namespace {
+
+struct Limites {
+  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+  void junta(PontoFolha p) { x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y); }
+  bool toca(const Limites& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+Limites limites(PontoFolha a, PontoFolha b) {
+  Limites l;
+  l.junta(a), l.junta(b);
+  return l;
+}
+
+Limites limites(const CaixaTexto& c) {
+  Limites l;
+  for (const PontoFolha& p : tinta(c)) l.junta(p);
+  return l;
+}
+
+}  // namespace
+
+ArranjoTextos::Vizinhanca ArranjoTextos::vizinhanca(const CaixaTexto& c, size_t indice, double alcance) const {
+  Limites area = limites(c);
+  const double folga = alcance + c.largura + c.altura + 2;
+  area.x1 -= folga, area.y1 -= folga, area.x2 += folga, area.y2 += folga;
+  Vizinhanca v;
+  for (const Segmento& s : previstas_)
+    if (limites(s.a, s.b).toca(area)) v.linhas.push_back(s);
+  for (const Segmento& s : contorno_)
+    if (limites(s.a, s.b).toca(area)) v.contorno.push_back(s);
+  for (const CaixaTexto& t : textos_)
+    if (limites(t).toca(area)) v.textos.push_back(t);
+  for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
+    if (limites(textos_previstos_[i].first).toca(area)) v.textos.push_back(textos_previstos_[i].first);
+  for (const CaixaTexto& t : v.textos) v.tintas.push_back(tinta(t));
+  return v;
+}
+
 PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
   const size_t indice = textos_.size();
+  // Its own lines: its item's, or those of the item around it (a text written in an item of its own).
   std::vector<Segmento> proprias;
-  if (item_ >= 0)
+  int dono = -1;
+  for (int i = item_; i >= 0 && proprias.empty(); i = pais_[static_cast<size_t>(i)]) {
     for (const Segmento& s : previstas_)
-      if (s.item == item_) proprias.push_back(s);
-  auto sem_linhas = [&](const CaixaTexto& t, double folga) {
-    const Quadrilatero q = tinta(t);
-    for (const Segmento& s : previstas_)
-      if (perto(q, s.a, s.b, folga)) return false;
-    return true;
-  };
+      if (s.item == i) proprias.push_back(s);
+    if (!proprias.empty()) dono = i;
+  }
+  PontoFolha u, v;
+  eixos(c, u, v);
+  // A text its routine put far from its own lines may have to go farther to reach them.
+  double alcance = kAlcance;
+  if (!proprias.empty()) {
+    double longe = 1e300;
+    for (const Segmento& s : proprias) longe = std::min(longe, distancia_texto_segmento(c, s.a, s.b));
+    alcance = std::max(alcance, longe + kProlongamento + c.largura + c.altura);
+  }
+  const Vizinhanca viz = vizinhanca(c, indice, alcance);
   PontoFolha escolhido{0, 0};
-  if (!livre(c) || !livre_dos_previstos(c, indice, -0.01) || !sem_linhas(c, 0) || !junto_das_proprias(c, proprias)) {
-    PontoFolha u, v;
-    eixos(c, u, v);
-    // A text its routine put far from its own lines may have to go farther to reach them.
-    double alcance = kAlcance;
-    if (!proprias.empty()) {
-      double longe = 1e300;
-      for (const Segmento& s : proprias) longe = std::min(longe, distancia_texto_segmento(c, s.a, s.b));
-      alcance = std::max(alcance, longe + kProlongamento + c.largura + c.altura);
-    }
-    // Lines are all known here: a place across none is taken however far within reach; only
-    // without one the nearest place on a line.
+  bool achou = false;
+  {
+    const Quadrilatero q = tinta(c);
+    achou = viz.sem_textos(q, kVaoTela) && viz.sem_contorno(q, kFolgaContorno) && viz.sem_linhas(q, kVaoTela, dono) &&
+            junto_das_proprias(c, proprias);
+  }
+  if (!achou) {
+    // Lines are all known here: a place clear of every one is taken however far within reach;
+    // only without one the nearest place clear of the texts and the outline, across a line.
     std::optional<PontoFolha> perto_de_linha;
-    bool achou = false;
-    for (double d = kPasso; d <= alcance + 1e-9 && !achou; d += kPasso) {
+    for (double d = kPassoTela; d <= alcance + 1e-9 && !achou; d += kPassoTela) {
       // Round each ring about a step apart: from across the text upward, both ways round to downward.
-      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPasso / 8)));
+      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoTela / 8)));
       for (int k = 0; k < n && !achou; ++k) {
         const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
         const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
         const CaixaTexto t = desloca(c, o);
-        if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos) ||
-            !junto_das_proprias(t, proprias))
-          continue;
-        if (sem_linhas(t, kVaoLinhas)) {
+        if (!dentro_da_area(t) || !junto_das_proprias(t, proprias)) continue;
+        const Quadrilatero q = tinta(t);
+        if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela)) continue;
+        if (viz.sem_linhas(q, kVaoTela, dono)) {
           escolhido = o;
           achou = true;
         } else if (!perto_de_linha) {
@@ -312,14 +411,16 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
       }
     }
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;
-    // Still across a line or a text: a leader of its own takes it to a clear place, from the
-    // leader of its item or of the item around it (a text written in an item of its own).
-    const CaixaTexto t = desloca(c, escolhido);
+  }
+  if (!achou) {
+    // Still across a line or a text: a short leader of its own takes it to a clear place beside
+    // the arc, from the leader of its item or of the item around it (a text written in an item of
+    // its own). Failing that, it stays beside its own lines.
     std::vector<Segmento> guias;
     for (int i = item_; i >= 0 && guias.empty(); i = pais_[static_cast<size_t>(i)])
       for (const Segmento& s : previstas_)
         if (s.item == i) guias.push_back(s);
-    if (!achou && !guias.empty() && (!livre(t) || !livre_dos_previstos(t, indice, -0.01) || !sem_linhas(t, 0)))
+    if (!guias.empty())
       if (const std::optional<ComChamada> r = procura_com_chamada(c, indice, guias)) {
         escolhido = r->deslocamento;
         for (const Segmento& l : r->chamada) {
@@ -352,51 +453,71 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   const bool a_livre = longe_do_contorno(guia->a) >= longe_do_contorno(guia->b);
   const PontoFolha ponta = a_livre ? guia->b : guia->a, livre_fim = a_livre ? guia->a : guia->b;
   const PontoFolha rumo = vezes(menos(ponta, livre_fim), 1 / comprimento);
-  // The leader carried on along its own line: past the tip, out through the arc, or past the free
-  // end, across the groove.
+  // What lies within the line's reach round its two ends.
+  CaixaTexto na_ponta = c;
+  na_ponta.canto = ponta;
+  const double alcance_fim = kAlcanceChamada + 2 * kDobra;
+  Vizinhanca viz = vizinhanca(na_ponta, indice, alcance_fim + (comprimento < alcance_fim ? comprimento : 0));
+  if (comprimento >= alcance_fim) {
+    CaixaTexto no_fim = c;
+    no_fim.canto = livre_fim;
+    Vizinhanca outra = vizinhanca(no_fim, indice, alcance_fim);
+    viz.linhas.insert(viz.linhas.end(), outra.linhas.begin(), outra.linhas.end());
+    viz.contorno.insert(viz.contorno.end(), outra.contorno.begin(), outra.contorno.end());
+    viz.textos.insert(viz.textos.end(), outra.textos.begin(), outra.textos.end());
+    viz.tintas.insert(viz.tintas.end(), outra.tintas.begin(), outra.tintas.end());
+  }
+  // The leader carried on a little along its own line: past the tip, out through the arc, or past
+  // its free end.
   const std::pair<PontoFolha, PontoFolha> raios[] = {{ponta, rumo}, {livre_fim, vezes(rumo, -1)}};
-  auto perto_de_texto = [&](const CaixaTexto& t, PontoFolha a, PontoFolha b, double folga) {
-    return perto(tinta(t), a, b, folga);
-  };
   PontoFolha u, v;
   eixos(c, u, v);
-  auto bloqueia = [&](PontoFolha a, PontoFolha b) {
-    for (const Segmento& s : contorno_)
-      if (distancia_segmentos(a, b, s.a, s.b) < kVaoLinhas) return true;
-    for (size_t i = 0; i < textos_.size(); ++i)
-      if (perto_de_texto(textos_[i], a, b, kVaoLinhas)) return true;
-    for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
-      if (perto_de_texto(textos_previstos_[i].first, a, b, kVaoLinhas)) return true;
-    return false;
-  };
   auto cruzes = [&](PontoFolha a, PontoFolha b) {
     int n = 0;
-    for (const Segmento& s : previstas_)
+    for (const Segmento& s : viz.linhas)
       if ((s.item != guia->item || s.item < 0) && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
     return n;
   };
   // The text moved by d mm at the k-th of n angles round its place, where that is clear of the
   // picture's edges, of the other texts and of every line.
-  auto posicao_livre = [&](double d, int k, int n) -> std::optional<std::pair<PontoFolha, CaixaTexto>> {
-    const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
-    const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
+  // The text with the middle of its strokes at `alvo`, where that is clear of the picture's edges,
+  // of the other texts and of every line.
+  Limites l0 = limites(c);
+  const PontoFolha centro{(l0.x1 + l0.x2) / 2, (l0.y1 + l0.y2) / 2};
+  auto posicao_livre = [&](PontoFolha alvo) -> std::optional<std::pair<PontoFolha, CaixaTexto>> {
+    const PontoFolha o = menos(alvo, centro);
     const CaixaTexto t = desloca(c, o);
-    if (!dentro_da_area(t) || !livre_com_folga(t) || !livre_dos_previstos(t, indice, kVaoTextos)) return std::nullopt;
-    for (const Segmento& s : previstas_)
-      if (perto_de_texto(t, s.a, s.b, kVaoLinhas)) return std::nullopt;
+    if (!dentro_da_area(t)) return std::nullopt;
+    const Quadrilatero q = tinta(t);
+    if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela) || !viz.sem_linhas(q, kVaoTela))
+      return std::nullopt;
     return std::pair{o, t};
   };
   auto angulos = [](double d) { return std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8))); };
   std::optional<ComChamada> melhor;
   int menos_cruzes = 0;
-  for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
-    const int n = angulos(d);
-    for (int k = 0; k < n; ++k) {
-      const auto livre = posicao_livre(d, k, n);
-      if (!livre) continue;
-      const auto& [o, t] = *livre;
-      const Quadrilatero q = tinta(t);
-      for (const auto& [inicio, dir] : raios) {
+  // Places beside each carried-on line, nearest its start first; across it no farther than the
+  // text is long.
+  const PontoFolha normal_guia{-rumo.y, rumo.x};
+  double largura_atravessada = 0;
+  {
+    const Quadrilatero q0 = tinta(c);
+    double n1 = 1e300, n2 = -1e300;
+    for (const PontoFolha& p : q0) n1 = std::min(n1, escalar(p, normal_guia)), n2 = std::max(n2, escalar(p, normal_guia));
+    largura_atravessada = n2 - n1;
+  }
+  const double lado = largura_atravessada / 2 + kJuntoDaLinha;
+  // Along a dimension line carried on the places are tried a millimetre apart.
+  const double passo_s = comprimento >= alcance_fim ? 1.0 : kPassoChamada;
+  for (double s = passo_s; s <= kAlcanceChamada + 1e-9; s += passo_s) {
+    for (const auto& [inicio, dir] : raios) {
+      const PontoFolha normal{-dir.y, dir.x};
+      for (int j = 0; j <= 2 * static_cast<int>(lado / kPassoChamada); ++j) {
+        const double l = (j % 2 ? -1.0 : 1.0) * ((j + 1) / 2) * kPassoChamada;
+        const auto livre = posicao_livre(soma(soma(inicio, vezes(dir, s)), vezes(normal, l)));
+        if (!livre) continue;
+        const auto& [o, t] = *livre;
+        const Quadrilatero q = tinta(t);
         // The line runs along the text to its far end; or, the text standing on the line's way,
         // stops short of it.
         double smin = 1e300, smax = -1e300;
@@ -406,20 +527,13 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         }
         if (smin <= 0) continue;
         const PontoFolha longe = soma(inicio, vezes(dir, smax + kAlcanceChamada));
-        const double alcance = perto_de_texto(t, inicio, longe, kVaoLinhas) ? smin - kVaoChamada : smax;
-        if (alcance <= kVaoChamada) continue;
+        const double alcance = perto(q, inicio, longe, kVaoTela) ? smin - kVaoChamada : smax;
+        if (alcance <= kVaoChamada || alcance > kAlcanceChamada) continue;
         const PontoFolha fim = soma(inicio, vezes(dir, alcance));
-        if (perto_de_texto(t, inicio, fim, kVaoLinhas) || distancia_texto_segmento(t, inicio, fim) > kJuntoDaLinha) continue;
+        if (perto(q, inicio, fim, 0.9 * kVaoChamada) || distancia_texto_segmento(t, inicio, fim) > kJuntoDaLinha) continue;
         // Clear of the outline once off the arc, and of every other text.
         const PontoFolha fora = soma(inicio, vezes(dir, std::min(1.0, alcance)));
-        bool bloqueada = false;
-        for (const Segmento& s : contorno_)
-          if (distancia_segmentos(fora, fim, s.a, s.b) < kVaoLinhas) bloqueada = true;
-        for (size_t i = 0; i < textos_.size() && !bloqueada; ++i)
-          if (perto_de_texto(textos_[i], inicio, fim, kVaoLinhas)) bloqueada = true;
-        for (size_t i = indice + 1; i < textos_previstos_.size() && !bloqueada; ++i)
-          if (perto_de_texto(textos_previstos_[i].first, inicio, fim, kVaoLinhas)) bloqueada = true;
-        if (bloqueada) continue;
+        if (viz.cruza_contorno(fora, fim, kVaoLinhas) || viz.cruza_texto(inicio, fim, kVaoTela)) continue;
         // The line that crosses the fewest other lines on its way to the text, the nearest of those.
         const PontoFolha ate_texto = soma(inicio, vezes(dir, std::max(alcance, smin)));
         const int cruza = cruzes(fora, ate_texto);
@@ -430,17 +544,20 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       }
     }
   }
-  if (melhor) return melhor;
+  // Only a leader is bent; a dimension line is carried on straight or not at all.
+  if (melhor || comprimento >= alcance_fim) return melhor;
   // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
   for (const double dobra : {kDobra, 2 * kDobra}) {
     const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));
-    if (bloqueia(fora, joelho)) continue;
+    if (viz.cruza_contorno(fora, joelho, kVaoLinhas) || viz.cruza_texto(fora, joelho, kVaoTela)) continue;
     const int cruzes_saida = cruzes(fora, joelho);
-    for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
-      const int n = angulos(d);
+    // Rings a millimetre apart: a bent leader's place need not be found to the pixel.
+    for (double d = 1; d <= kAlcanceChamada + 1e-9; d += 1) {
+      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / 8)));
       for (int k = 0; k < n; ++k) {
-        const auto livre = posicao_livre(d, k, n);
-        if (!livre || perto_de_texto(livre->second, ponta, joelho, kVaoLinhas)) continue;
+        const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+        const auto livre = posicao_livre(soma(joelho, vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d)));
+        if (!livre || perto(tinta(livre->second), ponta, joelho, kVaoTela)) continue;
         const auto& [o, t] = *livre;
         const Quadrilatero q = tinta(t);
         const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
@@ -449,11 +566,16 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
                                         std::hypot(fim.x - joelho.x, fim.y - joelho.y)
                                     ? comeco
                                     : fim;
-        if (perto_de_texto(t, joelho, alvo, kVaoChamada / 2) || bloqueia(joelho, alvo)) continue;
+        if (std::hypot(alvo.x - joelho.x, alvo.y - joelho.y) > kAlcanceChamada) continue;
+        if (perto(q, joelho, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(joelho, alvo, kVaoLinhas) ||
+            viz.cruza_texto(joelho, alvo, kVaoTela))
+          continue;
         const int cruza = cruzes_saida + cruzes(joelho, alvo);
         if (melhor && cruza >= menos_cruzes) continue;
         melhor = ComChamada{o, {{ponta, joelho, item_}, {joelho, alvo, item_}}};
         menos_cruzes = cruza;
+        // Rings go outward: the first place reached across no line is the nearest.
+        if (cruza == 0) return melhor;
       }
     }
   }

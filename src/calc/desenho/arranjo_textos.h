@@ -47,7 +47,7 @@ double distancia_texto_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b)
 // How far a text may stand from the nearest of its own dimension lines and still read as its
 // label: beside the line, or on its prolongation past an end (a radius text beyond the end of
 // its leader, a text beyond the arrowhead of a short line).
-constexpr double kJuntoDaLinha = 2.5, kProlongamento = 10;
+constexpr double kJuntoDaLinha = 2.5, kProlongamento = 3;
 // Whether the text stands that near the segment a-b.
 bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b);
 
@@ -88,13 +88,14 @@ class ArranjoTextos {
   // Where the text goes: the offset to add to its corner ({0, 0} when it stands clear, or when no
   // clear place lies near), and it is taken as printed there.
   PontoFolha coloca(const CaixaTexto& c);
-  // With a trial, a text that finds no clear place beside its own lines (a radius text in a groove
-  // thinner than the text is long) goes beside its item's leader carried on along its own line,
-  // past the tip out through the arc or past the free end, to the nearest clear place the longer
-  // line reaches without crossing the outline or a text, across the fewest other lines. Where that
-  // line reaches no clear place, it is carried a little way out past the tip and bent from there
-  // to the nearest clear place. Its segments, for the last text placed, are for the caller to draw
-  // (none: not needed).
+  // With a trial, a text keeps a gap the screen shows from every other line and text. One that
+  // finds no clear place beside its own lines (a radius text in a groove thinner than the text is
+  // long) goes beside its item's leader carried on a short way along its own line, past the tip
+  // out through the arc or past the free end, to the nearest clear place the longer line reaches
+  // without crossing the outline or a text, across the fewest other lines. Where that line reaches
+  // no clear place, it is carried a little way out past the tip and bent from there to a clear
+  // place near. Where none is near, the text stays beside its own lines. The leader's segments,
+  // for the last text placed, are for the caller to draw (none: not needed).
   const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada() const { return chamada_; }
   // Whether the text stands clear of the texts and the outline printed so far.
   bool livre(const CaixaTexto& c) const;
@@ -131,6 +132,9 @@ class ArranjoTextos {
     std::vector<Segmento> chamada;
   };
   // The clear place and the line to it, the longest of `guias` (the leader) carried on (none found).
+  struct Vizinhanca;
+  // The lines, outline and other texts within `alcance` of the text (the i-th placed).
+  Vizinhanca vizinhanca(const CaixaTexto& c, size_t indice, double alcance) const;
   std::optional<ComChamada> procura_com_chamada(const CaixaTexto& c, size_t indice,
                                                 const std::vector<Segmento>& guias) const;
 

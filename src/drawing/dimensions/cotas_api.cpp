@@ -116,19 +116,23 @@ PontoFolha coloca_texto(ContextoCotas& c, double x, double y, double largura, do
 
 void imprime_texto(ContextoCotas& c, const std::string& t) {
   DrawingSurface& s = c.superficie;
-  if (!c.arranjo) {
+  auto escreve = [&] {
+    if (c.escritos && c.tela()) c.escritos->push_back({t, s.font(), s.current_x(), s.current_y()});
     s.print(t);
+  };
+  if (!c.arranjo) {
+    escreve();
     return;
   }
   const double x = s.current_x(), y = s.current_y();
   const PontoFolha d = coloca_texto(c, x, y, s.text_width(t), s.text_height(t), 0);
   if (d.x == 0 && d.y == 0) {
-    s.print(t);
+    escreve();
     return;
   }
   s.set_current_x(x + d.x);
   s.set_current_y(y + d.y);
-  s.print(t);
+  escreve();
   // The next line starts where it would have had the text stayed.
   s.set_current_y(s.current_y() - d.y);
 }
@@ -166,6 +170,7 @@ void texto_girado(ContextoCotas& c, const std::string& t, int angulo, float x, f
       const PontoFolha d = coloca_texto(c, xi, yi, largura, altura, angulo / 10.0);
       xi += d.x, yi += d.y;
     }
+    if (c.escritos) c.escritos->push_back({t, c.superficie.font(), xi, yi, true, angulo});
     escreve_texto_girado(c.superficie, t, angulo, xi, yi);
     return;
   }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/contorno/contorno.h"
 #include "calc/contorno/contorno_tabela.h"
@@ -30,6 +31,16 @@
 #include "platform/qt/superficie_desenho.h"
 
 struct Projeto;
+
+// A text as written on the picture: where, in which font, turned or not (escreve_texto_girado,
+// angle in tenths of a degree).
+struct TextoTela {
+  std::string texto;
+  platform::SurfaceFont fonte;
+  double x = 0, y = 0;
+  bool girado = false;
+  int angulo = 0;
+};
 
 struct ContextoCotas {
   Projeto& prj;
@@ -51,6 +62,8 @@ struct ContextoCotas {
   // The picture's trial drawing (on a surface never shown), by which the texts are placed before
   // the drawing itself.
   bool ensaio = false;
+  // Where the texts written on the picture are kept as written (none: not kept).
+  std::vector<TextoTela>* escritos = nullptr;
 
   bool tela() const { return saida == SaidaCotas::Tela; }
   double pi() const;

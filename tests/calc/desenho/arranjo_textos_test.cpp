@@ -160,7 +160,8 @@ TEST(ArranjoTextos, ALineThroughATextMovesItWhenLinesCount) {
 // With a trial drawing every line and text of the picture is known before the first text is
 // placed: a text on another dimension's line, drawn after it, moves off it, keeps clear of the
 // texts still to come and stays beside its own line; a text clear of everything but far from its
-// own line comes to it.
+// own line comes to it; one whose strokes come within a pixel or two of its own line moves to show
+// a gap.
 TEST(ArranjoTextos, WithATrialATextMovesOffOtherLinesAndStaysBesideItsOwn) {
   struct Caso {
     const char* nome;
@@ -170,7 +171,8 @@ TEST(ArranjoTextos, WithATrialATextMovesOffOtherLinesAndStaysBesideItsOwn) {
   // Its own line: a horizontal dimension line at y = 60 (item 0). Another item's vertical
   // extension line at x = 23 (item 1); a centre line at y = 53 (no item); a later text at 32, 55.
   const Caso casos[] = {
-      {"clear, on its own line's side", texto(10, 56.5), false},
+      {"clear, on its own line's side", texto(10, 55.5), false},
+      {"a hair above its own line", texto(10, 56.5), true},
       {"across the other item's line", texto(20, 56.5), true},
       {"across the centre line", texto(10, 51.2), true},
       {"on the later text", texto(30, 56), true},
@@ -193,9 +195,9 @@ TEST(ArranjoTextos, WithATrialATextMovesOffOtherLinesAndStaysBesideItsOwn) {
     movido.canto = {c.texto.canto.x + d.x, c.texto.canto.y + d.y};
     EXPECT_EQ(comprimento(d) > 0, c.move);
     EXPECT_LE(distancia_texto_segmento(movido, {0, 60}, {60, 60}), kJuntoDaLinha);
-    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 60}, {60, 60}, 0));
-    EXPECT_FALSE(texto_perto_de_segmento(movido, {23, 45}, {23, 70}, 0));
-    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 53}, {100, 53}, 0));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 60}, {60, 60}, 0.9));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {23, 45}, {23, 70}, 1.1));
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 53}, {100, 53}, 1.1));
     EXPECT_FALSE(textos_sobrepostos(movido, depois));
     ASSERT_EQ(a.colocados().size(), 1u);
     EXPECT_EQ(a.colocados()[0].proprias.size(), 1u);
@@ -246,8 +248,8 @@ namespace {
 // A radius text in a groove 8 mm deep (walls at y 40 and 48, centre line at 44), its leader at 70°
 // from the tip on the upper wall at 50, 40 down to the free end, the text turned 65° below it.
 // With two dimension lines of another item stacked above and below the groove nothing beside the
-// leader or its prolongation is clear: the leader is carried on along its own line, up through the
-// wall, across the dimension lines, and the text goes beside it. Without them the text finds a
+// leader or its prolongation is clear: the leader is carried a short way out past the tip, straight
+// or bent there, to a clear place, and the text goes beside its end. Without them the text finds a
 // place beside the prolongation and no line is added.
 TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarriedOn) {
   const double pi = 3.14159265358979323846;
@@ -272,31 +274,37 @@ TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarri
     const PontoFolha d = a.coloca(r);
     CaixaTexto movido = r;
     movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
-    for (const auto& [p, q] : linhas) EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 0));
+    for (const auto& [p, q] : linhas) EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 0.9));
     EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 40}, {100, 40}, kFolgaContorno));
     EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 48}, {100, 48}, kFolgaContorno));
-    ASSERT_EQ(a.chamada().size(), empilhadas ? 1u : 0u);
     if (!empilhadas) {
+      EXPECT_TRUE(a.chamada().empty());
       EXPECT_TRUE(junto_da_linha(movido, livre, ponta));
       continue;
     }
-    // From the tip, on the leader's own line, outward past the dimension lines, the text beside it.
+    // From the tip, first along the leader's own line, outward; short; the text beside its end.
+    ASSERT_FALSE(a.chamada().empty());
+    ASSERT_LE(a.chamada().size(), 2u);
     const auto [inicio, fim] = a.chamada()[0];
     EXPECT_NEAR(inicio.x, ponta.x, 1e-9);
     EXPECT_NEAR(inicio.y, ponta.y, 1e-9);
     EXPECT_NEAR((fim.x - ponta.x) * (livre.y - ponta.y) - (fim.y - ponta.y) * (livre.x - ponta.x), 0, 1e-6);
-    EXPECT_LT(fim.y, 25);
-    EXPECT_LE(distancia_texto_segmento(movido, inicio, fim), kJuntoDaLinha);
-    EXPECT_FALSE(texto_perto_de_segmento(movido, inicio, fim, 0));
+    EXPECT_LT(fim.y, ponta.y);
+    double comprimento_chamada = 0;
+    for (const auto& [p, q] : a.chamada()) comprimento_chamada += std::hypot(q.x - p.x, q.y - p.y);
+    EXPECT_LE(comprimento_chamada, 25);
+    const auto [p, q] = a.chamada().back();
+    EXPECT_LE(distancia_texto_segmento(movido, p, q), kJuntoDaLinha);
+    EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 0.5));
     ASSERT_EQ(a.colocados().size(), 1u);
-    EXPECT_EQ(a.colocados()[0].proprias.size(), 2u);
+    EXPECT_EQ(a.colocados()[0].proprias.size(), 1 + a.chamada().size());
   }
 }
 
-// The same groove with a text of another item standing across the leader's line above the stacked
-// dimension lines: carried on straight the leader reaches no clear place, so it goes out 2 mm past
-// the tip and is bent there to the nearest clear place, clear of the outline and of every text.
-TEST(ArranjoTextos, ALeaderThatReachesNoClearPlaceStraightIsBentPastTheTip) {
+// The same groove with a wide text of another item above the stacked dimension lines: no clear
+// place lies within a short leader's reach. No leader is drawn and the text stays beside its own
+// leader, near where its routine put it, rather than wander across the drawing.
+TEST(ArranjoTextos, ARadiusTextWithNoClearPlaceNearStaysBesideItsLeader) {
   const double pi = 3.14159265358979323846;
   const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
   ArranjoTextos a;
@@ -307,32 +315,17 @@ TEST(ArranjoTextos, ALeaderThatReachesNoClearPlaceStraightIsBentPastTheTip) {
   a.linha_prevista(livre, ponta, 0);
   for (double y : {32.0, 25.0, 56.0, 63.0}) a.linha_prevista({0, y}, {100, y}, 1);
   const CaixaTexto r = texto(livre.x - 3.5, livre.y + 7.5, 65);
-  const CaixaTexto outro{{40, 10}, 40, 10, 0};
+  const CaixaTexto outro{{10, 10}, 80, 10, 0};
   a.texto_previsto(r, 0);
   a.texto_previsto(outro, 1);
   ASSERT_EQ(a.abre_item(), -1);
   const PontoFolha d = a.coloca(r);
   CaixaTexto movido = r;
   movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
-  ASSERT_EQ(a.chamada().size(), 2u);
-  const auto [p0, p1] = a.chamada()[0];
-  const auto [q0, q1] = a.chamada()[1];
-  EXPECT_NEAR(std::hypot(p0.x - ponta.x, p0.y - ponta.y), 0, 1e-9);
-  EXPECT_NEAR(std::hypot(p1.x - p0.x, p1.y - p0.y), 2, 1e-9);
-  EXPECT_NEAR((p1.x - ponta.x) * (livre.y - ponta.y) - (p1.y - ponta.y) * (livre.x - ponta.x), 0, 1e-6);
-  EXPECT_NEAR(std::hypot(q0.x - p1.x, q0.y - p1.y), 0, 1e-9);
-  EXPECT_LE(distancia_texto_segmento(movido, q0, q1), 0.5 + 1e-9);
-  EXPECT_FALSE(texto_perto_de_segmento(movido, q0, q1, 0.2));
+  EXPECT_TRUE(a.chamada().empty());
+  EXPECT_TRUE(junto_da_linha(movido, livre, ponta));
+  EXPECT_LE(comprimento(d), 15);
   EXPECT_FALSE(textos_sobrepostos(movido, outro));
-  EXPECT_FALSE(texto_perto_de_segmento(outro, q0, q1, 0));
-  for (double y : {40.0, 48.0}) {
-    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, y}, {100, y}, kFolgaContorno));
-    // The bent part keeps off the groove's walls where they run.
-    const bool cruza = (q0.y - y) * (q1.y - y) <= 0 && q0.x + (q1.x - q0.x) * (y - q0.y) / (q1.y - q0.y) <= 100;
-    EXPECT_FALSE(cruza) << "across the wall at " << y;
-  }
-  for (double y : {44.0, 32.0, 25.0, 56.0, 63.0}) EXPECT_FALSE(texto_perto_de_segmento(movido, {0, y}, {100, y}, 0));
-  EXPECT_FALSE(texto_perto_de_segmento(movido, livre, ponta, 0));
 }
 
 }  // namespace
