@@ -62,7 +62,7 @@ double separacao(const Quadrilatero& a, const Quadrilatero& b) {
   for (const Quadrilatero* q : {&a, &b}) {
     for (int i = 0; i < 4; ++i) {
       const PontoFolha lado = menos((*q)[(i + 1) % 4], (*q)[i]);
-      const double n = std::hypot(lado.x, lado.y);
+      const double n = std::sqrt(escalar(lado, lado));
       if (n < 1e-12) continue;
       const PontoFolha eixo{-lado.y / n, lado.x / n};
       double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
@@ -79,7 +79,10 @@ double distancia_ponto_segmento(PontoFolha p, PontoFolha a, PontoFolha b) {
   const double n = escalar(d, d);
   const double t = n > 0 ? std::clamp(escalar(menos(p, a), d) / n, 0.0, 1.0) : 0.0;
   const PontoFolha q = soma(a, vezes(d, t));
-  return std::hypot(p.x - q.x, p.y - q.y);
+  // The plain root: std::hypot guards against overflow that sheet coordinates never reach, and
+  // costs half the time of the text placement's search.
+  const double dx = p.x - q.x, dy = p.y - q.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 bool segmentos_cruzam(PontoFolha p, PontoFolha q, PontoFolha a, PontoFolha b) {
