@@ -268,9 +268,11 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
   // longer than half the line goes beside its upper half, away from the vertical centre line,
   // carried up past the line's end, and the extension lines stop just past the dimension line so
   // as not to cross it.
+  // (A value that cannot be read keeps the text where it was; its item leaves it out.)
   const double meia = std::fabs(k.Y(yc) - k.Y(0.0));
-  const std::string t12 = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
-  const bool ao_lado = tw(c, t12) < 1.5 * meia;
+  bool ao_lado = false;
+  if (d.altura_ponta_centro && std::isfinite(meia))
+    ao_lado = tw(c, mascara(2 * *d.altura_ponta_centro, "##0.00")) < 1.5 * meia;
   const double alem = ao_lado ? 32 : 48;
   k.ext(k.X(0.0) + 20, k.Y(yc), k.X(0.0) + alem, k.Y(yc));
   k.ext(k.X(0.0) + 20, k.Y(-yc), k.X(0.0) + alem, k.Y(-yc));
@@ -280,10 +282,11 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
     ponta_v(c, k.m, x, k.Y(yc), +1, true);
     ponta_v(c, k.m, x, k.Y(-yc), -1, true);
     item(c, [&] {
+      const std::string t = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
       if (ao_lado)
-        girado(c, t12, 900, x + 18, k.Y(0.0) - 12);
+        girado(c, t, 900, x + 18, k.Y(0.0) - 12);
       else
-        girado(c, t12, 900, k.X(0.0) + 40 - th(c, t12), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t12));
+        girado(c, t, 900, k.X(0.0) + 40 - th(c, t), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t));
     });
   });
   item(c, [&] {  // 13 flank angle
