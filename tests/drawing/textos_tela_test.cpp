@@ -75,23 +75,6 @@ struct PictureMedida : platform::RecordingSurface {
   }
 };
 
-// Texts that find no clear place beside their own lines at the window's size, left beside them:
-// the dog-bone's height at the centre between the vertical centre line and its own dimension line,
-// and the slit template's pocket radius in its pocket. Only these may touch another line.
-bool sem_lugar_livre(const std::string& laminador, int passe, int vista, const std::string& texto) {
-  struct Caso {
-    const char* laminador;
-    int passe, vista;
-    const char* texto;
-  };
-  static const Caso casos[] = {{"vergalhao", 6, 0, "38,28"},
-                               {"vergalhao", 7, 1, "R32,0"},
-                               {"Vergalhão com corte.tov", 12, 0, "12,31"}};
-  for (const Caso& c : casos)
-    if (laminador == c.laminador && passe == c.passe && vista == c.vista && texto == c.texto) return true;
-  return false;
-}
-
 std::string descreve(const PictureMedida::Texto& t) {
   return "\"" + t.texto + "\" at " + std::to_string(t.caixa.canto.x) + ", " + std::to_string(t.caixa.canto.y);
 }
@@ -150,7 +133,6 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
           for (size_t k = i + 1; k < t.size(); ++k)
             EXPECT_FALSE(textos_sobrepostos(t[i].caixa, t[k].caixa)) << descreve(t[i]) << " and " << descreve(t[k]);
         for (const auto& x : t) {
-          if (sem_lugar_livre(m.nome, p, static_cast<int>(v), x.texto)) continue;
           for (const auto& [a, b] : contorno)
             if (texto_perto_de_segmento(x.caixa, a, b, kFolgaContorno)) {
               ADD_FAILURE() << descreve(x) << " on the outline " << a.x << ", " << a.y << " - " << b.x << ", " << b.y;
@@ -281,8 +263,7 @@ TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnL
           EXPECT_EQ(escritos.size(), colocados.size());
           for (size_t i = 0; i < escritos.size() && i < colocados.size(); ++i) {
             const TextoTela& t = escritos[i];
-            const TintaAlheia a = sem_lugar_livre(m.nome, p, v, t.texto) ? TintaAlheia{}
-                                                                          : tinta_alheia(imagem, so_o_texto(tela, t));
+            const TintaAlheia a = tinta_alheia(imagem, so_o_texto(tela, t));
             EXPECT_EQ(a.pixels, 0) << "\"" << t.texto << "\": another line or text touches it at pixel " << a.um.x()
                                    << ", " << a.um.y();
             if (colocados[i].proprias.empty()) continue;

@@ -264,16 +264,29 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
   largura(9, xs, k.Y(g / 2) - 20, k.Y(h2) - 198, k.Y(h2) - 180, [&] { return Dogb::v(d.largura_na_luz); });
   largura(10, wb, k.Y(h2) - 20, k.Y(h2) - 140, k.Y(h2) - 122, [&] { return 2 * (Dogb::v(d.Lc) + Dogb::v(d.Lm)); });
   largura(11, a, k.Y(h2) - 20, k.Y(h2) - 78, k.Y(h2) - 60, [&] { return 2 * Dogb::v(d.Lc); });
-  k.ext(k.X(0.0) + 20, k.Y(yc), k.X(0.0) + 48, k.Y(yc));
-  k.ext(k.X(0.0) + 20, k.Y(-yc), k.X(0.0) + 48, k.Y(-yc));
-  item(c, [&] {  // 12 height at the centre
+  // 12 height at the centre. The horizontal centre line halves its dimension line: a text a little
+  // longer than half the line goes beside its upper half, away from the vertical centre line,
+  // carried up past the line's end, and the extension lines stop just past the dimension line so
+  // as not to cross it.
+  // (A value that cannot be read keeps the text where it was; its item leaves it out.)
+  const double meia = std::fabs(k.Y(yc) - k.Y(0.0));
+  bool ao_lado = false;
+  if (d.altura_ponta_centro && std::isfinite(meia))
+    ao_lado = tw(c, mascara(2 * *d.altura_ponta_centro, "##0.00")) < 1.5 * meia;
+  const double alem = ao_lado ? 32 : 48;
+  k.ext(k.X(0.0) + 20, k.Y(yc), k.X(0.0) + alem, k.Y(yc));
+  k.ext(k.X(0.0) + 20, k.Y(-yc), k.X(0.0) + alem, k.Y(-yc));
+  item(c, [&] {
     const double x = k.X(0.0) + 30;
     cota(c, x, k.Y(yc), x, k.Y(-yc));
     ponta_v(c, k.m, x, k.Y(yc), +1, true);
     ponta_v(c, k.m, x, k.Y(-yc), -1, true);
     item(c, [&] {
       const std::string t = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
-      girado(c, t, 900, k.X(0.0) + 40 - th(c, t), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t));
+      if (ao_lado)
+        girado(c, t, 900, x + 18, k.Y(0.0) - 12);
+      else
+        girado(c, t, 900, k.X(0.0) + 40 - th(c, t), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t));
     });
   });
   item(c, [&] {  // 13 flank angle
