@@ -295,6 +295,9 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void atualiza_marca_titulo();
   // After a failed save: one more try; true when the file still lacks what is on screen.
   bool grava_pendente();
+  // Saves the project on screen (none while no project is shown); a failure goes to the status
+  // bar and the title. True when the file holds what is on screen.
+  bool grava_projeto_aberto();
   // Closing or Exit (`saida`), or another project about to take its place, while the project's
   // file lacks what is on screen: what to do with the unsaved work (Duplicar, leave or go on without
   // saving, cancel). True when the program may end or the project be replaced.

@@ -186,6 +186,12 @@ bool novo_calibra::grava_pendente() {
   Projeto& prj = projeto();
   if (!prj.gravacao_falhou) return false;
   // Once more: the cause may have gone (a reader that let go, room made on the disk).
+  return !grava_projeto_aberto();
+}
+
+bool novo_calibra::grava_projeto_aberto() {
+  Projeto& prj = projeto();
+  // Only a project on screen is saved: a new file whose data were never completed stays empty.
   if (estado_.projeto_aberto != 0) {
     try {
       grava_projeto(prj);
@@ -195,7 +201,7 @@ bool novo_calibra::grava_pendente() {
     }
   }
   atualiza_marca_titulo();
-  return prj.gravacao_falhou;
+  return !prj.gravacao_falhou;
 }
 
 bool novo_calibra::confirma_saida_sem_gravar(const QString& titulo, bool saida) {
@@ -276,18 +282,8 @@ bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
 }
 
 void novo_calibra::mnu_sair_Click() {
-  // Only a project on screen is saved: a new file whose data were never completed stays empty. A
-  // save that fails (or failed before) does not end the program unasked.
-  if (estado_.projeto_aberto != 0) {
-    try {
-      grava_projeto(projeto());
-    } catch (const std::exception& e) {
-      falha_gravacao_status_ = qs(mensagem_falha_gravacao(projeto().caminho_projeto, e));
-      statusBar()->showMessage(falha_gravacao_status_);
-    }
-  }
-  atualiza_marca_titulo();
-  if (projeto().gravacao_falhou && !confirma_saida_sem_gravar(titulo_padrao())) return;
+  // A save that fails (or failed before) does not end the program unasked.
+  if (!grava_projeto_aberto() && !confirma_saida_sem_gravar(titulo_padrao())) return;
   try {
     fecha_e_compacta();
   } catch (const std::exception&) {

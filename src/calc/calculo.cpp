@@ -271,23 +271,25 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   std::string temperatura_seguinte;
   bool guardada = false;
   prj.motivo_nao_calculado[p].clear();
+  // A failure puts back the row and the next row's entry temperature, and marks the pass.
+  const auto desfaz = [&] {
+    prj.resultados_passe[p] = linha;
+    if (ha_seguinte && guardada) prj.dados_equip[p + 1][col_equip::temperatura_barra].swap(temperatura_seguinte);
+    prj.situacao_calculo_passe[p] = false;
+  };
   try {
     if (ha_seguinte) temperatura_seguinte = prj.dados_equip[p + 1][col_equip::temperatura_barra];
     guardada = true;
     calcula_passe_etapas(prj, p, calculo);
     prj.situacao_calculo_passe[p] = true;
   } catch (const std::exception& e) {
-    prj.resultados_passe[p] = linha;
-    if (ha_seguinte && guardada) prj.dados_equip[p + 1][col_equip::temperatura_barra].swap(temperatura_seguinte);
-    prj.situacao_calculo_passe[p] = false;
+    desfaz();
     try {
       prj.motivo_nao_calculado[p] = motivo_da_falha(prj, p, e);
     } catch (...) {
     }
   } catch (...) {
-    prj.resultados_passe[p] = linha;
-    if (ha_seguinte && guardada) prj.dados_equip[p + 1][col_equip::temperatura_barra].swap(temperatura_seguinte);
-    prj.situacao_calculo_passe[p] = false;
+    desfaz();
   }
 }
 
