@@ -1,8 +1,9 @@
 // The groove drawing window's picture of every pass of every example mill the program ships and
 // of the test mills that between them roll every groove type, in each view: no dimension text lies
 // on another, on the groove outline (by the clearance the printed sheets keep) or across any line of
-// the picture, and each stands beside its own dimension line or leader. Each text is measured in the
-// font it is written in, turned with it, in millimetres of the 96-dot screen.
+// the picture, and each stands beside its own dimension line or leader with no outline between.
+// Each text is measured in the font it is written in, turned with it, in millimetres of the 96-dot
+// screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +80,23 @@ std::string descreve(const PictureMedida::Texto& t) {
   return "\"" + t.texto + "\" at " + std::to_string(t.caixa.canto.x) + ", " + std::to_string(t.caixa.canto.y);
 }
 
+// The groove outline as the view plotted it on `alvo` (drawing mm), in screen mm.
+std::vector<std::pair<PontoFolha, PontoFolha>> contorno_na_tela(DesenhoDoCanal& d, const platform::DrawingSurface* alvo,
+                                                                double ex, double ey) {
+  const ContextoDesenho& ctx = d.contexto();
+  JanelaTela j;
+  j.x = ctx.entrada.janela_tela_x;
+  j.y = ctx.entrada.janela_tela_y;
+  auto ponto = [&](QPointF q) {
+    return PontoFolha{calcula_x_tela(j, static_cast<float>(q.x())) * ex, calcula_y_tela(j, static_cast<float>(q.y())) * ey};
+  };
+  std::vector<std::pair<PontoFolha, PontoFolha>> contorno;
+  for (const TracoDesenho& tr : ctx.saida.tracos)
+    if (tr.alvo == alvo)
+      for (size_t i = 1; i < tr.pontos.size(); ++i) contorno.push_back({ponto(tr.pontos[i - 1]), ponto(tr.pontos[i])});
+  return contorno;
+}
+
 struct Laminador {
   std::string nome;
   void (*monta)(Projeto&);
@@ -111,19 +129,7 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
         if (const char* pasta = std::getenv("TOV_RENDER_DIR"))
           picture.image().save(QString::fromStdString(std::string(pasta) + "/" + m.nome + " " + std::to_string(p) + " " +
                                                       std::to_string(static_cast<int>(v)) + ".png"));
-        // The outline as plotted (drawing mm), in picture units and then screen mm.
-        const ContextoDesenho& ctx = d.contexto();
-        JanelaTela j;
-        j.x = ctx.entrada.janela_tela_x;
-        j.y = ctx.entrada.janela_tela_y;
-        const double ex = picture.mm_x(), ey = picture.mm_y();
-        auto ponto = [&](QPointF q) {
-          return PontoFolha{calcula_x_tela(j, static_cast<float>(q.x())) * ex, calcula_y_tela(j, static_cast<float>(q.y())) * ey};
-        };
-        std::vector<std::pair<PontoFolha, PontoFolha>> contorno;
-        for (const TracoDesenho& tr : ctx.saida.tracos)
-          if (tr.alvo == &picture)
-            for (size_t i = 1; i < tr.pontos.size(); ++i) contorno.push_back({ponto(tr.pontos[i - 1]), ponto(tr.pontos[i])});
+        const auto contorno = contorno_na_tela(d, &picture, picture.mm_x(), picture.mm_y());
         ASSERT_FALSE(contorno.empty());
         // Every line the picture draws: outline, roll surfaces, dimension, extension, leader and
         // centre lines.
@@ -150,7 +156,7 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
         for (size_t i = 0; i < t.size(); ++i) {
           if (colocados[i].proprias.empty()) continue;
           bool junto = false;
-          for (const auto& s : colocados[i].proprias) junto = junto || junto_da_linha(t[i].caixa, s.a, s.b);
+          for (const auto& s : colocados[i].proprias) junto = junto || junto_da_linha(t[i].caixa, s.a, s.b, contorno);
           EXPECT_TRUE(junto) << descreve(t[i]) << " away from its own lines";
         }
       }
@@ -161,11 +167,12 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The window as the program opens it: each pinned mill saved to a file and opened through Arquivo >
-// Abrir, the drawing window opened on each pass by its command, each view chosen in its list. The
-// judge is the picture the window shows, pixel by pixel: no ink of a line or of another text comes
-// within kMargemTinta pixels of a text's own ink (each text drawn alone, as the window wrote it, on
-// a clean picture), and each text stands beside its own dimension lines or leader.
+// The window as the program opens it: each example mill the program ships and each pinned mill
+// saved to a file and opened through Arquivo > Abrir, the drawing window opened on each pass by its
+// command, each view chosen in its list. The judge is the picture the window shows, pixel by pixel:
+// no ink of a line or of another text comes within kMargemTinta pixels of a text's own ink (each
+// text drawn alone, as the window wrote it, on a clean picture), and each text stands beside its
+// own dimension lines or leader, on the same side of the groove outline.
 
 namespace {
 
@@ -230,8 +237,8 @@ TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnL
   PastaPrograma pasta;
   PastaTemporaria projetos;
   int janelas = 0;
-  for (const laminadores_desenho::Laminador& m : laminadores_desenho::laminadores()) {
-    const std::string caminho = projetos.arquivo(std::string(m.nome) + ".tov");
+  for (const Laminador& m : laminadores()) {
+    const std::string caminho = projetos.arquivo(m.nome + ".tov");
     grava_laminador(m.monta, caminho);
     auto usuario = std::make_shared<InteracaoTeste>();
     auto janela = std::make_unique<novo_calibra>(usuario);
@@ -248,7 +255,7 @@ TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnL
         if (!w) return int(QDialog::Rejected);
         w->show();
         for (int v : {0, 2, 1}) {
-          SCOPED_TRACE(std::string(m.nome) + " passe " + std::to_string(p) + " " +
+          SCOPED_TRACE(m.nome + " passe " + std::to_string(p) + " " +
                        prj.dados_equip[p][col_equip::tipo_canal].texto() + " vista " + std::to_string(v));
           w->lista_vistas()->setCurrentIndex(v);
           emit w->lista_vistas()->activated(v);
@@ -258,6 +265,8 @@ TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnL
           if (const char* pasta_png = std::getenv("TOV_RENDER_DIR"))
             w->grab().save(QString::fromStdString(std::string(pasta_png) + "/janela " + m.nome + " " +
                                                   std::to_string(p) + " " + std::to_string(v) + ".png"));
+          const auto contorno = contorno_na_tela(w->desenho(), &tela, tela.device_width() / tela.scale_width() * 25.4 / 96,
+                                                 tela.device_height() / tela.scale_height() * 25.4 / 96);
           const auto& escritos = w->desenho().textos_escritos();
           const auto& colocados = w->desenho().textos_tela();
           EXPECT_EQ(escritos.size(), colocados.size());
@@ -268,7 +277,8 @@ TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnL
                                    << ", " << a.um.y();
             if (colocados[i].proprias.empty()) continue;
             bool junto = false;
-            for (const auto& s : colocados[i].proprias) junto = junto || junto_da_linha(colocados[i].caixa, s.a, s.b);
+            for (const auto& s : colocados[i].proprias)
+              junto = junto || junto_da_linha(colocados[i].caixa, s.a, s.b, contorno);
             EXPECT_TRUE(junto) << "\"" << t.texto << "\" away from its own lines";
           }
         }

@@ -74,11 +74,16 @@ double separacao(const Quadrilatero& a, const Quadrilatero& b) {
   return melhor;
 }
 
-double distancia_ponto_segmento(PontoFolha p, PontoFolha a, PontoFolha b) {
+// The point of the segment a-b nearest p.
+PontoFolha ponto_mais_proximo(PontoFolha p, PontoFolha a, PontoFolha b) {
   const PontoFolha d = menos(b, a);
   const double n = escalar(d, d);
   const double t = n > 0 ? std::clamp(escalar(menos(p, a), d) / n, 0.0, 1.0) : 0.0;
-  const PontoFolha q = soma(a, vezes(d, t));
+  return soma(a, vezes(d, t));
+}
+
+double distancia_ponto_segmento(PontoFolha p, PontoFolha a, PontoFolha b) {
+  const PontoFolha q = ponto_mais_proximo(p, a, b);
   // The plain root: std::hypot guards against overflow that sheet coordinates never reach, and
   // costs half the time of the text placement's search.
   const double dx = p.x - q.x, dy = p.y - q.y;
@@ -95,6 +100,33 @@ double distancia_segmentos(PontoFolha p, PontoFolha q, PontoFolha a, PontoFolha 
   if (segmentos_cruzam(p, q, a, b)) return 0;
   return std::min({distancia_ponto_segmento(p, a, b), distancia_ponto_segmento(q, a, b),
                    distancia_ponto_segmento(a, p, q), distancia_ponto_segmento(b, p, q)});
+}
+
+bool dentro(const Quadrilatero& q, PontoFolha p);
+
+// Whether the shortest join between the segment a-b and the quadrilateral crosses a line of
+// `contorno` (whose ends `pontas` gives). A segment that meets the quadrilateral has no join.
+template <class Linhas, class Pontas>
+bool ligacao_cruza(const Quadrilatero& q, PontoFolha a, PontoFolha b, const Linhas& contorno, Pontas pontas) {
+  if (dentro(q, a) || dentro(q, b)) return false;
+  PontoFolha de = a, ate = a;
+  double melhor = 1e300;
+  auto junta = [&](PontoFolha na_linha, PontoFolha no_texto) {
+    const double dx = no_texto.x - na_linha.x, dy = no_texto.y - na_linha.y, d = dx * dx + dy * dy;
+    if (d < melhor) melhor = d, de = na_linha, ate = no_texto;
+  };
+  for (int i = 0; i < 4; ++i) {
+    const PontoFolha p = q[i], r = q[(i + 1) % 4];
+    if (segmentos_cruzam(a, b, p, r)) return false;
+    junta(ponto_mais_proximo(p, a, b), p);
+    junta(a, ponto_mais_proximo(a, p, r));
+    junta(b, ponto_mais_proximo(b, p, r));
+  }
+  for (const auto& l : contorno) {
+    const auto [p, r] = pontas(l);
+    if (segmentos_cruzam(de, ate, p, r)) return true;
+  }
+  return false;
 }
 
 bool dentro(const Quadrilatero& q, PontoFolha p) {
@@ -169,6 +201,12 @@ bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b) {
   return distancia_texto_segmento(c, a, b) <= kJuntoDaLinha;
 }
 
+bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b,
+                    const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
+  return junto_da_linha(c, a, b) &&
+         !ligacao_cruza(tinta(c), a, b, contorno, [](const std::pair<PontoFolha, PontoFolha>& l) { return l; });
+}
+
 void ArranjoTextos::linha_prevista(PontoFolha a, PontoFolha b, int item) {
   previstas_.push_back({a, b, item});
   com_ensaio_ = true;
@@ -193,10 +231,12 @@ bool ArranjoTextos::livre_dos_previstos(const CaixaTexto& c, size_t indice, doub
   return true;
 }
 
-bool ArranjoTextos::junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias) const {
+bool ArranjoTextos::junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias,
+                                       const std::vector<Segmento>& contorno) const {
   if (proprias.empty()) return true;
+  const auto pontas = [](const Segmento& l) { return std::pair{l.a, l.b}; };
   for (const Segmento& s : proprias)
-    if (junto_da_linha(c, s.a, s.b)) return true;
+    if (junto_da_linha(c, s.a, s.b) && !ligacao_cruza(tinta(c), s.a, s.b, contorno, pontas)) return true;
   return false;
 }
 
@@ -389,7 +429,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
   {
     const Quadrilatero q = tinta(c);
     achou = viz.sem_textos(q, kVaoTela) && viz.sem_contorno(q, kFolgaContorno) && viz.sem_linhas(q, kVaoTela, dono) &&
-            junto_das_proprias(c, proprias);
+            junto_das_proprias(c, proprias, viz.contorno);
   }
   if (!achou) {
     // Lines are all known here: a place clear of every one is taken however far within reach;
@@ -402,7 +442,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
         const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
         const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
         const CaixaTexto t = desloca(c, o);
-        if (!dentro_da_area(t) || !junto_das_proprias(t, proprias)) continue;
+        if (!dentro_da_area(t) || !junto_das_proprias(t, proprias, viz.contorno)) continue;
         const Quadrilatero q = tinta(t);
         if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela)) continue;
         if (viz.sem_linhas(q, kVaoTela, dono)) {
@@ -481,8 +521,6 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       if ((s.item != guia->item || s.item < 0) && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
     return n;
   };
-  // The text moved by d mm at the k-th of n angles round its place, where that is clear of the
-  // picture's edges, of the other texts and of every line.
   // The text with the middle of its strokes at `alvo`, where that is clear of the picture's edges,
   // of the other texts and of every line.
   Limites l0 = limites(c);
@@ -496,7 +534,6 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       return std::nullopt;
     return std::pair{o, t};
   };
-  auto angulos = [](double d) { return std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8))); };
   std::optional<ComChamada> melhor;
   int menos_cruzes = 0;
   // Places beside each carried-on line, nearest its start first; across it no farther than the

@@ -50,6 +50,11 @@ double distancia_texto_segmento(const CaixaTexto& c, PontoFolha a, PontoFolha b)
 constexpr double kJuntoDaLinha = 2.5, kProlongamento = 3;
 // Whether the text stands that near the segment a-b.
 bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b);
+// The same, with no line of the outline between them: the shortest join from the segment to the
+// text's strokes crosses none of `contorno`. A text on the far side of the groove's outline from
+// its line reads as another's, however near.
+bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b,
+                    const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno);
 
 class ArranjoTextos {
  public:
@@ -125,7 +130,8 @@ class ArranjoTextos {
   bool dentro_da_area(const CaixaTexto& c) const;
   // With a trial: clear of the texts still to be placed, and near enough its own lines.
   bool livre_dos_previstos(const CaixaTexto& c, size_t indice, double vao) const;
-  bool junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias) const;
+  bool junto_das_proprias(const CaixaTexto& c, const std::vector<Segmento>& proprias,
+                          const std::vector<Segmento>& contorno) const;
   PontoFolha coloca_com_ensaio(const CaixaTexto& c);
   struct ComChamada {
     PontoFolha deslocamento;

@@ -267,7 +267,9 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
   // 12 height at the centre. The horizontal centre line halves its dimension line: a text a little
   // longer than half the line goes beside its upper half, away from the vertical centre line,
   // carried up past the line's end, and the extension lines stop just past the dimension line so
-  // as not to cross it.
+  // as not to cross it. A longer text (a small groove in the window) has no room between the two
+  // rolls: the dimension line is carried on down past its lower arrowhead, through the lower roll
+  // to above the width line below the groove, and the text goes beside that carried-on part.
   // (A value that cannot be read keeps the text where it was; its item leaves it out.)
   const double meia = std::fabs(k.Y(yc) - k.Y(0.0));
   bool ao_lado = false;
@@ -281,12 +283,11 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
     cota(c, x, k.Y(yc), x, k.Y(-yc));
     ponta_v(c, k.m, x, k.Y(yc), +1, true);
     ponta_v(c, k.m, x, k.Y(-yc), -1, true);
+    const double abaixo = k.Y(-h2) + 80 - 11;
+    if (!ao_lado) cota(c, x, k.Y(-yc), x, abaixo);
     item(c, [&] {
       const std::string t = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
-      if (ao_lado)
-        girado(c, t, 900, x + 18, k.Y(0.0) - 12);
-      else
-        girado(c, t, 900, k.X(0.0) + 40 - th(c, t), (k.Y(yc) + k.Y(-yc)) / 2 + tw(c, t));
+      girado(c, t, 900, x + 18, ao_lado ? k.Y(0.0) - 12 : abaixo);
     });
   });
   item(c, [&] {  // 13 flank angle

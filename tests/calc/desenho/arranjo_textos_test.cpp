@@ -226,6 +226,30 @@ TEST(ArranjoTextos, TheTrialNotesTextsAndLinesWithTheirItems) {
   EXPECT_EQ(a.textos(), 0u);
 }
 
+// A text near a line reads as its label only with no outline line between them: a short vertical
+// dimension line from y 38 to 44 at x 50, the groove outline along y 48 below it.
+TEST(ArranjoTextos, ATextAcrossTheOutlineFromItsLineIsNotBesideIt) {
+  const std::vector<std::pair<PontoFolha, PontoFolha>> contorno = {{{0, 48}, {100, 48}}};
+  const PontoFolha a{50, 38}, b{50, 44};
+  struct Caso {
+    const char* nome;
+    CaixaTexto texto;
+    bool junto;
+  };
+  const Caso casos[] = {
+      {"beside the line, reading upward", texto(51, 44, 90), true},
+      {"below the line's end, above the outline", texto(48, 44.2), true},
+      {"past the line's end, across the outline", texto(50.5, 55.5, 90), false},
+      {"far from the line", texto(60, 44, 90), false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(junto_da_linha(c.texto, a, b, contorno), c.junto) << c.nome;
+    EXPECT_EQ(junto_da_linha(c.texto, a, b, {}), junto_da_linha(c.texto, a, b)) << c.nome;
+  }
+  // Without the outline the text across it would count as beside the line's prolongation.
+  EXPECT_TRUE(junto_da_linha(texto(50.5, 55.5, 90), a, b));
+}
+
 TEST(ArranjoTextos, DistanceFromATextToASegment) {
   struct Caso {
     PontoFolha a, b;
