@@ -515,10 +515,12 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   const std::pair<PontoFolha, PontoFolha> raios[] = {{ponta, rumo}, {livre_fim, vezes(rumo, -1)}};
   PontoFolha u, v;
   eixos(c, u, v);
+  // The dimension and extension lines of other items the line crosses. A leader may cross the
+  // centre lines, as every radius leader of a round does.
   auto cruzes = [&](PontoFolha a, PontoFolha b) {
     int n = 0;
     for (const Segmento& s : viz.linhas)
-      if ((s.item != guia->item || s.item < 0) && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
+      if (s.item >= 0 && s.item != guia->item && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
     return n;
   };
   // The text with the middle of its strokes at `alvo`, where that is clear of the picture's edges,
@@ -584,8 +586,9 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       }
     }
   }
-  // Only a leader is bent; a dimension line is carried on straight or not at all.
-  if (melhor || comprimento >= alcance_fim) return melhor;
+  // Only a leader is bent; a dimension line is carried on straight or not at all. A bent leader
+  // is sought where the straight one crosses another dimension.
+  if ((melhor && menos_cruzes == 0) || comprimento >= alcance_fim) return melhor;
   // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
   for (const double dobra : {kDobra, 2 * kDobra}) {
     const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));

@@ -325,6 +325,38 @@ TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarri
   }
 }
 
+// A radius leader from the tip on the upper wall at 50, 40 down into a deep groove whose centre
+// lines at y 47.5 and 50 leave no room for the text beside it, and a width line of another item
+// 1.2 mm above the wall. Carried on out through the arc the leader would cross the width line;
+// carried on past the free end it crosses only the centre lines, as radius leaders do, and that is
+// where it goes.
+TEST(ArranjoTextos, ARadiusLeaderCarriedOnCrossesACentreLineRatherThanADimensionLine) {
+  const double pi = 3.14159265358979323846;
+  const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
+  ArranjoTextos a;
+  a.define_area({0, 0, 200, 200});
+  a.contorno({0, 40}, {100, 40});
+  a.contorno({0, 80}, {100, 80});
+  a.linha_prevista({0, 47.5}, {100, 47.5});
+  a.linha_prevista({0, 50}, {100, 50});
+  a.linha_prevista(livre, ponta, 0);
+  a.linha_prevista({20, 38.8}, {80, 38.8}, 1);
+  const CaixaTexto r = texto(livre.x - 3.5, livre.y + 6, 65);
+  a.texto_previsto(r, 0);
+  ASSERT_EQ(a.abre_item(), -1);
+  const PontoFolha d = a.coloca(r);
+  CaixaTexto movido = r;
+  movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
+  ASSERT_FALSE(a.chamada().empty());
+  for (const auto& [p, q] : a.chamada()) {
+    EXPECT_GT(std::min(p.y, q.y), 38.8 + 0.1) << "the leader crosses the width line";
+    EXPECT_GT(std::min(p.y, q.y), 40 - 1e-9) << "the leader goes out through the arc";
+  }
+  EXPECT_GT(movido.canto.y - 7, 50) << "the text stands below the centre lines";
+  EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 50}, {100, 50}, 0.9));
+  EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 40}, {100, 40}, kFolgaContorno));
+}
+
 // The same groove with a wide text of another item above the stacked dimension lines: no clear
 // place lies within a short leader's reach. No leader is drawn and the text stays beside its own
 // leader, near where its routine put it, rather than wander across the drawing.
