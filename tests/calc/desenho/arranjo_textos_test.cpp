@@ -269,6 +269,33 @@ TEST(ArranjoTextos, DistanceFromATextToASegment) {
 
 namespace {
 
+// A groove whose upper wall runs along y 40 and lower wall along `fundo`, on a picture 200 mm
+// square, with a radius leader (item 0) at 70° from its tip on the upper wall at 50, 40 down to its
+// free end.
+struct SulcoComChamada {
+  static constexpr double kPi = 3.14159265358979323846;
+  const PontoFolha ponta{50, 40};
+  const PontoFolha livre{50 - 4.141 * std::cos(70 * kPi / 180), 40 + 4.141 * std::sin(70 * kPi / 180)};
+  ArranjoTextos a;
+  explicit SulcoComChamada(double fundo) {
+    a.define_area({0, 0, 200, 200});
+    a.contorno({0, 40}, {100, 40});
+    a.contorno({0, fundo}, {100, fundo});
+    a.linha_prevista(livre, ponta, 0);
+  }
+  // The leader's text placed after the trial that noted it and the texts of another item after
+  // it: where it went.
+  CaixaTexto coloca(const CaixaTexto& r, const std::vector<CaixaTexto>& depois = {}) {
+    a.texto_previsto(r, 0);
+    for (const CaixaTexto& t : depois) a.texto_previsto(t, 1);
+    EXPECT_EQ(a.abre_item(), -1);
+    const PontoFolha d = a.coloca(r);
+    CaixaTexto movido = r;
+    movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
+    return movido;
+  }
+};
+
 // A radius text in a groove 8 mm deep (walls at y 40 and 48, centre line at 44), its leader at 70°
 // from the tip on the upper wall at 50, 40 down to the free end, the text turned 65° below it.
 // With two dimension lines of another item stacked above and below the groove nothing beside the
@@ -276,28 +303,19 @@ namespace {
 // or bent there, to a clear place, and the text goes beside its end. Without them the text finds a
 // place beside the prolongation and no line is added.
 TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarriedOn) {
-  const double pi = 3.14159265358979323846;
-  const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
   for (const bool empilhadas : {true, false}) {
     SCOPED_TRACE(empilhadas ? "dimension lines stacked" : "room beside the prolongation");
-    ArranjoTextos a;
-    a.define_area({0, 0, 200, 200});
-    a.contorno({0, 40}, {100, 40});
-    a.contorno({0, 48}, {100, 48});
+    SulcoComChamada g(48);
+    ArranjoTextos& a = g.a;
+    const PontoFolha ponta = g.ponta, livre = g.livre;
     std::vector<std::pair<PontoFolha, PontoFolha>> linhas = {{{0, 44}, {100, 44}}, {livre, ponta}};
     a.linha_prevista({0, 44}, {100, 44});
-    a.linha_prevista(livre, ponta, 0);
     if (empilhadas)
       for (double y : {32.0, 25.0, 56.0, 63.0}) {
         a.linha_prevista({0, y}, {100, y}, 1);
         linhas.push_back({{0, y}, {100, y}});
       }
-    const CaixaTexto r = texto(livre.x - 3.5, livre.y + 7.5, 65);
-    a.texto_previsto(r, 0);
-    ASSERT_EQ(a.abre_item(), -1);
-    const PontoFolha d = a.coloca(r);
-    CaixaTexto movido = r;
-    movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
+    const CaixaTexto movido = g.coloca(texto(livre.x - 3.5, livre.y + 7.5, 65));
     for (const auto& [p, q] : linhas) EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 0.9));
     EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 40}, {100, 40}, kFolgaContorno));
     EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 48}, {100, 48}, kFolgaContorno));
@@ -331,24 +349,13 @@ TEST(ArranjoTextos, ARadiusTextWithNoRoomBesideItsLeaderGoesBesideTheLeaderCarri
 // carried on past the free end it crosses only the centre lines, as radius leaders do, and that is
 // where it goes.
 TEST(ArranjoTextos, ARadiusLeaderCarriedOnCrossesACentreLineRatherThanADimensionLine) {
-  const double pi = 3.14159265358979323846;
-  const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
-  ArranjoTextos a;
-  a.define_area({0, 0, 200, 200});
-  a.contorno({0, 40}, {100, 40});
-  a.contorno({0, 80}, {100, 80});
-  a.linha_prevista({0, 47.5}, {100, 47.5});
-  a.linha_prevista({0, 50}, {100, 50});
-  a.linha_prevista(livre, ponta, 0);
-  a.linha_prevista({20, 38.8}, {80, 38.8}, 1);
-  const CaixaTexto r = texto(livre.x - 3.5, livre.y + 6, 65);
-  a.texto_previsto(r, 0);
-  ASSERT_EQ(a.abre_item(), -1);
-  const PontoFolha d = a.coloca(r);
-  CaixaTexto movido = r;
-  movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
-  ASSERT_FALSE(a.chamada().empty());
-  for (const auto& [p, q] : a.chamada()) {
+  SulcoComChamada g(80);
+  g.a.linha_prevista({0, 47.5}, {100, 47.5});
+  g.a.linha_prevista({0, 50}, {100, 50});
+  g.a.linha_prevista({20, 38.8}, {80, 38.8}, 1);
+  const CaixaTexto movido = g.coloca(texto(g.livre.x - 3.5, g.livre.y + 6, 65));
+  ASSERT_FALSE(g.a.chamada().empty());
+  for (const auto& [p, q] : g.a.chamada()) {
     EXPECT_GT(std::min(p.y, q.y), 38.8 + 0.1) << "the leader crosses the width line";
     EXPECT_GT(std::min(p.y, q.y), 40 - 1e-9) << "the leader goes out through the arc";
   }
@@ -361,26 +368,15 @@ TEST(ArranjoTextos, ARadiusLeaderCarriedOnCrossesACentreLineRatherThanADimension
 // place lies within a short leader's reach. No leader is drawn and the text stays beside its own
 // leader, near where its routine put it, rather than wander across the drawing.
 TEST(ArranjoTextos, ARadiusTextWithNoClearPlaceNearStaysBesideItsLeader) {
-  const double pi = 3.14159265358979323846;
-  const PontoFolha ponta{50, 40}, livre{50 - 4.141 * std::cos(70 * pi / 180), 40 + 4.141 * std::sin(70 * pi / 180)};
-  ArranjoTextos a;
-  a.define_area({0, 0, 200, 200});
-  a.contorno({0, 40}, {100, 40});
-  a.contorno({0, 48}, {100, 48});
-  a.linha_prevista({0, 44}, {100, 44});
-  a.linha_prevista(livre, ponta, 0);
-  for (double y : {32.0, 25.0, 56.0, 63.0}) a.linha_prevista({0, y}, {100, y}, 1);
-  const CaixaTexto r = texto(livre.x - 3.5, livre.y + 7.5, 65);
+  SulcoComChamada g(48);
+  g.a.linha_prevista({0, 44}, {100, 44});
+  for (double y : {32.0, 25.0, 56.0, 63.0}) g.a.linha_prevista({0, y}, {100, y}, 1);
+  const CaixaTexto r = texto(g.livre.x - 3.5, g.livre.y + 7.5, 65);
   const CaixaTexto outro{{10, 10}, 80, 10, 0};
-  a.texto_previsto(r, 0);
-  a.texto_previsto(outro, 1);
-  ASSERT_EQ(a.abre_item(), -1);
-  const PontoFolha d = a.coloca(r);
-  CaixaTexto movido = r;
-  movido.canto = {r.canto.x + d.x, r.canto.y + d.y};
-  EXPECT_TRUE(a.chamada().empty());
-  EXPECT_TRUE(junto_da_linha(movido, livre, ponta));
-  EXPECT_LE(comprimento(d), 15);
+  const CaixaTexto movido = g.coloca(r, {outro});
+  EXPECT_TRUE(g.a.chamada().empty());
+  EXPECT_TRUE(junto_da_linha(movido, g.livre, g.ponta));
+  EXPECT_LE(comprimento({movido.canto.x - r.canto.x, movido.canto.y - r.canto.y}), 15);
   EXPECT_FALSE(textos_sobrepostos(movido, outro));
 }
 
