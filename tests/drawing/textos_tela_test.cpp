@@ -33,8 +33,6 @@
 #include "drawing/desenho_do_canal_janela.h"
 #include "drawing/primitivas_desenho.h"
 #include "laminadores_desenho_teste.h"
-#include "model/banco_projeto.h"
-#include "platform/database.h"
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
 #include "support/exemplos_programa.h"
@@ -222,24 +220,13 @@ TintaAlheia tinta_alheia(const QImage& tela, const QImage& texto) {
   return r;
 }
 
-void grava_laminador(void (*monta)(Projeto&), const std::string& caminho) {
-  cria_arquivo_projeto(caminho);
-  auto prj = std::make_unique<Projeto>();
-  monta(*prj);
-  prj->caminho_projeto = caminho;
-  prj->conexao_projeto = std::make_unique<platform::DbConnection>();
-  prj->conexao_projeto->open(caminho);
-  grava_projeto(*prj);
-  prj->conexao_projeto->close();
-}
-
 TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnLines) {
   PastaPrograma pasta;
   PastaTemporaria projetos;
   int janelas = 0;
   for (const Laminador& m : laminadores()) {
     const std::string caminho = projetos.arquivo(m.nome + ".tov");
-    grava_laminador(m.monta, caminho);
+    grava_laminador_em_arquivo(m.monta, caminho);
     auto usuario = std::make_shared<InteracaoTeste>();
     auto janela = std::make_unique<novo_calibra>(usuario);
     janela->cria_modos();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -60,16 +61,24 @@ void le_projeto_gravado(Projeto& lido, const std::string& caminho) {
   carrega_projeto(lido);
 }
 
-void grava_laminador_50_passes(const std::string& caminho) {
+void grava_laminador_em_arquivo(const std::function<void(Projeto&)>& monta, const std::string& caminho) {
   cria_arquivo_projeto(caminho);
   auto prj = std::make_unique<Projeto>();
-  monta_laminador_50_passes(*prj);
-  completa_acionamento_50_passes(*prj);
+  monta(*prj);
   prj->caminho_projeto = caminho;
   prj->conexao_projeto = std::make_unique<platform::DbConnection>();
   prj->conexao_projeto->open(caminho);
   grava_projeto(*prj);
   prj->conexao_projeto->close();
+}
+
+void grava_laminador_50_passes(const std::string& caminho) {
+  grava_laminador_em_arquivo(
+      [](Projeto& prj) {
+        monta_laminador_50_passes(prj);
+        completa_acionamento_50_passes(prj);
+      },
+      caminho);
 }
 
 std::string conteudo_arquivo(const std::string& caminho) {

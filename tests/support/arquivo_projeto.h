@@ -2,6 +2,7 @@
 // saved into a file through the program's own saver.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct Projeto;
@@ -35,6 +36,9 @@ void le_projeto_gravado(Projeto& lido, const std::string& caminho);
 
 // The bytes of a file ("" when it cannot be read).
 std::string conteudo_arquivo(const std::string& caminho);
+
+// Writes the mill `monta` builds into a new project file and closes it.
+void grava_laminador_em_arquivo(const std::function<void(Projeto&)>& monta, const std::string& caminho);
 
 // Writes the 49-stand continuous mill, with its drives, into a new project file and closes it.
 void grava_laminador_50_passes(const std::string& caminho);
