@@ -235,8 +235,9 @@ bool ArranjoTextos::junto_das_proprias(const CaixaTexto& c, const std::vector<Se
                                        const std::vector<Segmento>& contorno) const {
   if (proprias.empty()) return true;
   const auto pontas = [](const Segmento& l) { return std::pair{l.a, l.b}; };
+  const Quadrilatero q = tinta(c);
   for (const Segmento& s : proprias)
-    if (junto_da_linha(c, s.a, s.b) && !ligacao_cruza(tinta(c), s.a, s.b, contorno, pontas)) return true;
+    if (junto_da_linha(c, s.a, s.b) && !ligacao_cruza(q, s.a, s.b, contorno, pontas)) return true;
   return false;
 }
 

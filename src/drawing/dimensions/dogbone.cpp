@@ -260,7 +260,8 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
       });
     });
   };
-  largura(8, W / 2, k.Y(0.0) + 20, k.Y(-h2) + 98, k.Y(-h2) + 80, [&] { return Dogb::v(d.W); });
+  const double y_largura = k.Y(-h2) + 80;  // the width line below the groove
+  largura(8, W / 2, k.Y(0.0) + 20, k.Y(-h2) + 98, y_largura, [&] { return Dogb::v(d.W); });
   largura(9, xs, k.Y(g / 2) - 20, k.Y(h2) - 198, k.Y(h2) - 180, [&] { return Dogb::v(d.largura_na_luz); });
   largura(10, wb, k.Y(h2) - 20, k.Y(h2) - 140, k.Y(h2) - 122, [&] { return 2 * (Dogb::v(d.Lc) + Dogb::v(d.Lm)); });
   largura(11, a, k.Y(h2) - 20, k.Y(h2) - 78, k.Y(h2) - 60, [&] { return 2 * Dogb::v(d.Lc); });
@@ -283,7 +284,7 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
     cota(c, x, k.Y(yc), x, k.Y(-yc));
     ponta_v(c, k.m, x, k.Y(yc), +1, true);
     ponta_v(c, k.m, x, k.Y(-yc), -1, true);
-    const double abaixo = k.Y(-h2) + 80 - 11;
+    const double abaixo = y_largura - 11;
     if (!ao_lado) cota(c, x, k.Y(-yc), x, abaixo);
     item(c, [&] {
       const std::string t = mascara(2 * Dogb::v(d.altura_ponta_centro), "##0.00");
