@@ -228,8 +228,9 @@ TEST_F(VelocidadeNaJanela, ConfirmarGravaNoArquivo) {
   EXPECT_TRUE(conteudo_arquivo(caminho) != antes) << "the file was not written";
   Projeto lido;
   le_projeto_gravado(lido, caminho);
-  for (int p = 1; p <= kMaxPasses; ++p)
-    EXPECT_EQ(lido.dados_equip[p][col_equip::rotacao_passe], prj.dados_equip[p][col_equip::rotacao_passe]) << p;
+  for (int p = 0; p <= kMaxPasses; ++p)
+    for (std::size_t c = 0; c < prj.dados_equip[p].size(); ++c)
+      EXPECT_EQ(lido.dados_equip[p][c], prj.dados_equip[p][c]) << "row " << p << " column " << c;
   EXPECT_TRUE(lido.dados_gerais == prj.dados_gerais);
   EXPECT_FALSE(prj.gravacao_falhou);
   EXPECT_FALSE(janela->windowTitle().startsWith('*'));
