@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -143,6 +144,38 @@ TEST_F(BlocosNaJanela, ConfirmarComGravacaoFalhaDiz) {
   EXPECT_EQ(janela->statusBar()->currentMessage(), falha);
   EXPECT_TRUE(janela->windowTitle().startsWith('*'));
   EXPECT_TRUE(conteudo_arquivo(renomeado) == antes) << "the moved file was written";
+}
+
+// A project without blocks: the menu command opens the window with an empty block list, and
+// Confirmar says that a block is to be chosen and changes nothing.
+class SemBlocosNaJanela : public JanelaTeste {};
+
+TEST_F(SemBlocosNaJanela, ComandoAbreAJanelaVazia) {
+  janela->resize(1280, 800);
+  janela->show();
+  janela->cria_modos();
+  abre_exemplo();
+  QApplication::processEvents();
+  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
+  const std::string antes = conteudo_arquivo(caminho);
+  int blocos = -1;
+  QString motivo;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* w = qobject_cast<frm_blocos*>(&d);
+    if (!w) return static_cast<int>(QDialog::Rejected);
+    blocos = w->cmb_blocos->count();
+    w->txt_rpm->setText("1200");
+    EXPECT_FALSE(w->botao_confirmar_Click());
+    motivo = w->lbl_status->text();
+    w->botao_fechar->click();
+    return w->result();
+  };
+  filho<QAction>(*janela, "mnu_modo_blocos")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(usuario->janelas, std::vector<QString>{"frm_blocos"});
+  EXPECT_EQ(blocos, 0);
+  EXPECT_EQ(motivo, "Escolha um bloco do laminador");
+  EXPECT_TRUE(conteudo_arquivo(caminho) == antes) << "the file was written";
 }
 
 }  // namespace
