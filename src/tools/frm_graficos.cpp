@@ -180,11 +180,9 @@ void frm_graficos::lista_graficos_Click() {
 }
 
 void frm_graficos::Form_Activate() {
-  // Only the first activation chooses the chart. Coming back from another window (the print
-  // preview closed, by Esc or otherwise) leaves the option, the list and the chart as the user
-  // chose them: the window shows what its options say.
-  if (ativada_) return;
-  ativada_ = true;
+  // Every activation (the window opening, or the focus back from another window such as the
+  // print preview) starts again on the Deformação group, its option ticked with it, and its first
+  // chart; the first activation after the mean reduction command takes the mean reductions.
   opt_deformacao->setChecked(true);
   seleciona_grupo(GrupoGraficos::Deformacao);
   const QSignalBlocker b(lista_graficos);

@@ -63,8 +63,24 @@ TEST(FrmGraficos, GruposEnchemALista) {
   EXPECT_EQ(w.graf1->shown().series.size(), 2u);
 }
 
-// The first activation shows the area reduction chart, or, opened from the mean reduction command,
-// the mean reductions, once. A later activation leaves the chart the user chose.
+// What every activation of the window shows: the Deformação group, its option ticked, and its
+// first chart, the area reduction; opened from the mean reduction command, the first activation
+// shows the mean reductions instead, once.
+void confere_reducao_de_area(Janela& j, const frm_graficos& w) {
+  EXPECT_TRUE(w.opt_deformacao->isChecked());
+  for (QRadioButton* b : {w.opt_producao, w.opt_esforcos, w.opt_parametros}) EXPECT_FALSE(b->isChecked());
+  const std::vector<int> entradas = entradas_grupo(GrupoGraficos::Deformacao);
+  ASSERT_EQ(w.lista_graficos->count(), static_cast<int>(entradas.size()));
+  for (int k = 0; k < w.lista_graficos->count(); ++k)
+    EXPECT_EQ(w.lista_graficos->itemText(k).toStdString(), texto(entradas[static_cast<std::size_t>(k)]));
+  EXPECT_EQ(w.lista_graficos->currentIndex(), 0);
+  EXPECT_EQ(w.lista_graficos->currentText().toStdString(), "Redução Área");
+  EXPECT_EQ(w.nome_grafico(), "Redução de Área (%)");
+  const platform::ChartDescription esperado = construtor_do_texto("Redução Área", 0)(*j.prj, j.reducoes);
+  EXPECT_EQ(w.graf1->shown().title, esperado.title);
+  EXPECT_EQ(w.graf1->shown().series, esperado.series);
+}
+
 TEST(FrmGraficos, Ativacao) {
   for (const bool media : {false, true}) {
     SCOPED_TRACE(media ? "reducao media" : "graficos");
@@ -75,23 +91,27 @@ TEST(FrmGraficos, Ativacao) {
     w.Form_Activate();
     EXPECT_TRUE(w.opt_deformacao->isChecked());
     if (media) {
+      EXPECT_EQ(w.lista_graficos->currentIndex(), 4);
       EXPECT_EQ(w.nome_grafico(), "Redução Média (%)");
       EXPECT_EQ(w.graf1->shown().categories.front(), "Usuário");
       ASSERT_EQ(j.reducoes.size(), 1u);
       EXPECT_TRUE(j.reducoes[0].trem.empty());
     } else {
-      EXPECT_EQ(w.nome_grafico(), "Redução de Área (%)");
+      confere_reducao_de_area(j, w);
     }
+    // Another group and chart chosen, then the window active again.
     w.opt_producao->click();
+    w.lista_graficos->setCurrentIndex(2);
+    w.lista_graficos_Click();
+    ASSERT_EQ(w.nome_grafico(), "Velocidade de Saída (m/s)   ");
     w.Form_Activate();
-    EXPECT_TRUE(w.opt_producao->isChecked());
-    EXPECT_EQ(w.nome_grafico(), "Produção (t/h)              ");
+    confere_reducao_de_area(j, w);
   }
 }
 
 // Each chart of each group, printed: the preview opens over the window and Esc closes it; the
-// window, active again, still shows what its option and list say.
-TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
+// window, active again, is back on the Deformação group and the area reduction chart.
+TEST(FrmGraficos, PreviaFechadaVoltaAReducaoDeArea) {
   Janela j;
   frm_graficos w(*j.prj, j.reducoes, false);
   w.show();
@@ -108,6 +128,7 @@ TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
       w.lista_graficos_Click();
       const std::string lista = texto(entradas[static_cast<std::size_t>(i)]);
       SCOPED_TRACE(opcao->text().toStdString() + " / " + lista);
+      ASSERT_EQ(w.nome_grafico(), construtor_do_texto(lista, 0)(*j.prj, j.reducoes).title);
       bool fechada = false;
       QTimer::singleShot(0, &w, [&] {
         QList<QPointer<platform::ReportPreview>> vistas;
@@ -127,15 +148,7 @@ TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
       QApplication::setActiveWindow(&w);  // the chart window active again, as when the preview closes
       QApplication::processEvents();
       ASSERT_TRUE(w.isActiveWindow());
-      EXPECT_TRUE(opcao->isChecked());
-      ASSERT_EQ(w.lista_graficos->count(), static_cast<int>(entradas.size()));
-      for (int k = 0; k < w.lista_graficos->count(); ++k)
-        EXPECT_EQ(w.lista_graficos->itemText(k).toStdString(), texto(entradas[static_cast<std::size_t>(k)]));
-      EXPECT_EQ(w.lista_graficos->currentText().toStdString(), lista);
-      const platform::ChartDescription esperado = construtor_do_texto(lista, 0)(*j.prj, j.reducoes);
-      EXPECT_EQ(w.nome_grafico(), esperado.title);
-      EXPECT_EQ(w.graf1->shown().title, esperado.title);
-      EXPECT_EQ(w.graf1->shown().series.size(), esperado.series.size());
+      confere_reducao_de_area(j, w);
     }
   }
 }
