@@ -42,6 +42,7 @@
 #include "views/janela_teste.h"
 #include "support/fixture_projeto.h"
 #include "platform/qt/rotulos_escritos.h"
+#include "platform/qt/chart_textos_legiveis.h"
 
 namespace {
 
@@ -377,6 +378,32 @@ TEST(FrmGraficos, RazaoForaDaEscalaFicaCortadaNoTopo) {
   if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/razao_cortada.png");
   QTemporaryDir pasta;
   EXPECT_NE(pdf_da_pagina(w, pasta).find("180,00"), std::string::npos);
+}
+
+// A width ratio of 4,8 puts the ratio chart on 0 to 5 in 25 divisions, more labels than the
+// window's height holds: every division keeps its tick and grid line, and the labels written are
+// the whole units, at one even step.
+TEST(FrmGraficos, RazaoDeZeroACincoTodasAsDivisoes) {
+  Janela j;
+  auto& r = j.prj->resultados_passe;
+  r[5][slot::largura_canal] = r[5][slot::largura_saida] / 4.8;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  QApplication::processEvents();  // the activation, on the area reduction chart
+  w.opt_parametros->click();
+  w.lista_graficos->setCurrentIndex(1);
+  w.lista_graficos_Click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.nome_grafico(), "Largura barra / Largura canal");
+  const platform::ChartDescription& d = w.graf1->shown();
+  ASSERT_EQ(d.y_axis.max, 5);
+  ASSERT_EQ(d.y_axis.tick_count, 26);
+  confere_textos_legiveis(vista(w), d);
+  std::vector<std::string> escritos;
+  for (const platform::WrittenLabel& l : platform::written_value_labels(vista(w)->chart(), Qt::AlignLeft))
+    escritos.push_back(l.text.toStdString());
+  EXPECT_EQ(escritos, (std::vector<std::string>{"0,00", "1,00", "2,00", "3,00", "4,00", "5,00"}));
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/razao_0_5.png");
 }
 
 // The 49-pass mill: every pass has its bar, drawn up from the bottom of the value axis its builder

@@ -36,7 +36,7 @@ QChartView* vista_de(platform::ChartView* g) { return g->findChild<QChartView*>(
 
 void confere(platform::ChartView* g) {
   SCOPED_TRACE(g->shown().title);
-  confere_textos_legiveis(vista_de(g), g->shown().categories);
+  confere_textos_legiveis(vista_de(g), g->shown());
 }
 
 // The large screen a window is maximised on.
