@@ -43,7 +43,7 @@ void confere(platform::ChartView* g) {
 const QSize kTelaGrande(1600, 1000);
 
 // The tension window of every example, as it opens and maximised: "Laminador de barras" needs a
-// scale of -72 to 72 in 72 divisions, more labels than its height holds.
+// scale of -66 to 66 in 66 divisions, more labels than its height holds.
 TEST(GraficosLegiveis, ModoTensoes) {
   for (const ExemploPrograma& e : exemplos_programa()) {
     SCOPED_TRACE(e.arquivo);
