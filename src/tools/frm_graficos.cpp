@@ -1,5 +1,6 @@
 #include "tools/frm_graficos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
@@ -193,7 +194,15 @@ void frm_graficos::Form_Activate() {
 
 void frm_graficos::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    if (!foco_noutro_programa_) Form_Activate();
+    foco_noutro_programa_ = false;
+  } else {
+    // The focus gone to another program (no window of this one active): coming back from it is
+    // no activation of the window, as coming back from another window of the program is.
+    foco_noutro_programa_ = QApplication::activeWindow() == nullptr;
+  }
 }
 
 std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const {

@@ -110,6 +110,29 @@ TEST(FrmGraficos, Ativacao) {
   }
 }
 
+// The focus gone to another program and back: no window of this program was active between, so the
+// window keeps the group and the chart chosen.
+TEST(FrmGraficos, VoltaDeOutroProgramaMantemOGrafico) {
+  Janela j;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  w.opt_producao->click();
+  w.lista_graficos->setCurrentIndex(2);
+  w.lista_graficos_Click();
+  ASSERT_EQ(w.nome_grafico(), "Velocidade de Saída (m/s)   ");
+  QApplication::setActiveWindow(nullptr);  // another program active
+  QApplication::processEvents();
+  ASSERT_FALSE(w.isActiveWindow());
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.isActiveWindow());
+  EXPECT_TRUE(w.opt_producao->isChecked());
+  EXPECT_EQ(w.lista_graficos->currentText().toStdString(), "Velocidade Saída");
+  EXPECT_EQ(w.nome_grafico(), "Velocidade de Saída (m/s)   ");
+}
+
 // Each chart of each group, printed: the preview opens over the window and Esc closes it; the
 // window, active again, is back on the Deformação group and the area reduction chart.
 TEST(FrmGraficos, PreviaFechadaVoltaAReducaoDeArea) {
