@@ -139,8 +139,8 @@ void ControladorEditor::altera_texto(const std::string& texto) {
   editor_.texto = texto;
   editor_.alterado = true;
   if (editor_.tipo == Aberto::texto && pagina_.tem_linha(editor_.linha))
-    if (const RegraCampo* r = regra_do_campo(prj_, le_chave(pagina_.chave).tipo, pagina_.linha(editor_.linha).legenda))
-      marca_digitada_ = recusa_ao_digitar(prj_, regra_valor(*r), texto).has_value();
+    if (const auto r = regra_do_campo_editado(prj_, campo_da_linha(prj_, pagina_, editor_.linha)))
+      marca_digitada_ = recusa_ao_digitar(prj_, *r, texto).has_value();
   if (editor_.tipo == Aberto::lista) {
     editor_.indice = -1;
     for (std::size_t i = 0; i < editor_.itens.size(); ++i)
@@ -210,6 +210,15 @@ bool ControladorEditor::confirma_pendente() {
     pede_lista_acos_ = false;
   }
   fecha_editor();
+  // A pair of values that no mill can have keeps the editor open on its page, refused as if typed.
+  for (const ParImpossivel& par : pares_impossiveis(prj_)) {
+    clica_no(par.chave);
+    const int linha = linha_da_legenda(pagina_, tx(prj_, par.legenda));
+    abre_editor(linha);
+    linha_recusada_ = linha;
+    mensagem_ = par.motivo;
+    return false;
+  }
   return true;
 }
 
