@@ -139,8 +139,8 @@ void ControladorEditor::altera_texto(const std::string& texto) {
   editor_.texto = texto;
   editor_.alterado = true;
   if (editor_.tipo == Aberto::texto && pagina_.tem_linha(editor_.linha))
-    if (const auto r = regra_do_campo_editado(prj_, campo_da_linha(prj_, pagina_, editor_.linha)))
-      marca_digitada_ = recusa_ao_digitar(prj_, *r, texto).has_value();
+    if (const RegraCampo* r = regra_do_campo(prj_, le_chave(pagina_.chave).tipo, pagina_.linha(editor_.linha).legenda))
+      marca_digitada_ = recusa_ao_digitar(prj_, regra_valor(*r), texto).has_value();
   if (editor_.tipo == Aberto::lista) {
     editor_.indice = -1;
     for (std::size_t i = 0; i < editor_.itens.size(); ++i)
