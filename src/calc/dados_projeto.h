@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class RetratoProjeto;
 struct Projeto;
 
 // OK's work on the project: renumbers the stands' first passes, gives every pass without a key one,
@@ -12,6 +13,9 @@ struct Projeto;
 // then not loaded again from the file that lacks the edit, and is calculated as it stands. Without
 // `grava` the project's own save runs, and a failing save raises. A failing load raises.
 void confirma_dados_projeto(Projeto& prj, const std::function<bool()>& grava = {});
-// Cancel's work: while a project view is shown, loads the project again from its file and
-// calculates it; otherwise closes the project's connection. The file is not written by the editor.
-void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel);
+// Cancel's work: while a project view is shown, the project goes back to what it was when the editor
+// opened (`aberto`) and is calculated: loaded again from its file while the file holds what the
+// screen shows; after a failed save (gravacao_falhou) `aberto` is put back, so that edits the file
+// lacks are not lost, and the project stays marked. Otherwise closes the project's connection. The
+// file is not written by the editor.
+void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel, const RetratoProjeto& aberto);

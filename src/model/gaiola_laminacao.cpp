@@ -6,6 +6,7 @@
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
+#include "model/gravacao.h"
 #include "model/navegacao/local_passe.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
@@ -36,17 +37,18 @@ MovimentoGaiola move_primeiro_passe(Projeto& prj, int t, int g) {
 
 }  // namespace
 
-MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj) {
+AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato) {
   // A current pass that no stand holds names no stand: nothing is moved, saved or reloaded.
   const auto local = localiza_passe(prj, prj.passe_atual);
-  if (!local) return MovimentoGaiola::Nenhum;
-  return alterna_laminacao_gaiola(prj, local->trem, local->gaiola);
+  if (!local) return {};
+  return alterna_laminacao_gaiola(prj, relato, local->trem, local->gaiola);
 }
 
-MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola) {
-  const MovimentoGaiola m = move_primeiro_passe(prj, trem, gaiola);
+AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato, int trem, int gaiola) {
+  AlternanciaGaiola r;
+  r.movimento = move_primeiro_passe(prj, trem, gaiola);
   adiciona_idpasses(prj);
-  grava_projeto(prj);
-  carrega_projeto(prj);
-  return m;
+  r.gravado = grava_projeto(prj, relato);
+  if (r.gravado) carrega_projeto(prj);
+  return r;
 }

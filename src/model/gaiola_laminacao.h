@@ -11,10 +11,19 @@ enum class MovimentoGaiola {
   Reposto,     // moved from the parked tables back into the rolling tables
 };
 
+class RelatoGravacao;
+
+struct AlternanciaGaiola {
+  MovimentoGaiola movimento = MovimentoGaiola::Nenhum;
+  bool gravado = true;  // the file holds the switched mill
+};
+
 // Steps 1 to 6 of the command: the move, the keys, the save and the reload (which clears the
-// results; nothing is calculated). The stand's flag is not changed. A failing save or load raises.
-// A current pass that no stand holds changes nothing at all.
-MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj);
+// results; nothing is calculated). The stand's flag is not changed. A save that fails is said to
+// `relato` and leaves the switched mill in memory as it is, not loaded again from the file that
+// lacks it (`gravado` false): the caller shows it recalculated, as every other unsaved edit. A
+// failing load raises. A current pass that no stand holds changes nothing at all.
+AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato);
 // The same for stand `gaiola` of train `trem` (the stand picked in a strip, which need not hold the
 // current pass: a stand that does not roll never does).
-MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola);
+AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato, int trem, int gaiola);
