@@ -565,8 +565,7 @@ void novo_calibra::mnu_dummy_menu_Click() {
   if (!conexao_aberta(projeto())) return;
   const AlternanciaGaiola r = gaiola ? alterna_laminacao_gaiola(projeto(), *this, gaiola->first, gaiola->second)
                                      : alterna_laminacao_gaiola(projeto(), *this);
-  // A switch the file lacks (its save failed and was said) is shown all the same, calculated as an
-  // open would calculate it, and the title keeps the mark of unsaved work.
+  // A switch whose save failed was put back and said: the mill is shown again as it stands.
   if (!r.gravado) calcula_laminador(projeto(), {.modo_velocidade = estado_.modo_velocidade_ativo});
   notifica(PainelTrocado{});
   divisor_simulador->hide();

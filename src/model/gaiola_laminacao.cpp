@@ -45,10 +45,27 @@ AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato)
 }
 
 AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato, int trem, int gaiola) {
+  const RetratoProjeto antes(prj);
   AlternanciaGaiola r;
   r.movimento = move_primeiro_passe(prj, trem, gaiola);
   adiciona_idpasses(prj);
-  r.gravado = grava_projeto(prj, relato);
+  const std::string nome =
+      trem >= 1 && trem <= kMaxTrens && gaiola >= 1 && gaiola <= kMaxGaiolas
+          ? prj.trens_laminador[trem].gaiolas.nome_da_gaiola[gaiola]
+          : std::string();
+  r.gravado = grava_projeto(prj, relato, [&](const std::exception& e) {
+    antes.repoe(prj);
+    return mensagem_falha_alternancia(prj, nome, e);
+  });
   if (r.gravado) carrega_projeto(prj);
   return r;
+}
+
+std::string mensagem_falha_alternancia(const Projeto& prj, const std::string& nome, const std::exception& falha) {
+  const std::string gaiola = nome.find_first_not_of(' ') == std::string::npos ? "A gaiola" : "A gaiola " + nome;
+  const std::string quando = falha_por_leitura(falha) ? "quando esse programa terminar a leitura"
+                                                      : "quando o arquivo puder ser gravado";
+  return gaiola + " não foi alterada: o projeto não pôde ser gravado: " +
+         motivo_falha_escrita(prj.caminho_projeto, falha) + " O laminador continua como estava; altere-a de novo " +
+         quando + ".";
 }

@@ -5,11 +5,17 @@
 #include "platform/database.h"
 
 bool grava_projeto(Projeto& prj, RelatoGravacao& relato) {
+  return grava_projeto(prj, relato,
+                       [&](const std::exception& e) { return mensagem_falha_gravacao(prj.caminho_projeto, e); });
+}
+
+bool grava_projeto(Projeto& prj, RelatoGravacao& relato, const std::function<std::string(const std::exception&)>& mensagem) {
   try {
     grava_projeto(prj);
   } catch (const std::exception& e) {
+    const std::string texto = mensagem(e);
     prj.gravacao_falhou = true;
-    relato.falha_gravacao(mensagem_falha_gravacao(prj.caminho_projeto, e));
+    relato.falha_gravacao(texto);
     return false;
   }
   return true;

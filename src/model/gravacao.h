@@ -28,6 +28,8 @@ class RelatoGravacao {
 // The whole project saved into its file (grava_projeto). False after a failed save, said to `relato`
 // with mensagem_falha_gravacao; the project on screen stays as it is.
 bool grava_projeto(Projeto& prj, RelatoGravacao& relato);
+// The same, the failure said with `mensagem(falha)` (which may also undo what the save was for).
+bool grava_projeto(Projeto& prj, RelatoGravacao& relato, const std::function<std::string(const std::exception&)>& mensagem);
 
 // Runs `escrita` on the project's open connection (a write of its own tables: notes, steels, title
 // blocks). When it raises, or no file is open, the project is marked as holding what its file
