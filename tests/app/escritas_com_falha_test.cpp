@@ -78,7 +78,10 @@ class EscritasComFalha : public JanelaTeste {
 
   // The project's file out of reach, and back where it was.
   void afasta_arquivo() { std::filesystem::rename(caminho, projetos.arquivo("afastado.tov")); }
-  void repoe_arquivo() { std::filesystem::rename(projetos.arquivo("afastado.tov"), caminho); }
+  void repoe_arquivo() {
+    if (std::filesystem::exists(projetos.arquivo("afastado.tov")))
+      std::filesystem::rename(projetos.arquivo("afastado.tov"), caminho);
+  }
 
   // The gap of the current pass typed into its cell of the technical grid, with Enter.
   void edita_luz(const char* valor) {
@@ -179,10 +182,12 @@ class EscritasComFalha : public JanelaTeste {
 
 }  // namespace
 
-// Dados de Projeto, changed nothing, Cancelar after a failed save: the edit the file lacks stays on
-// screen and in memory, the title keeps its mark; the next save writes it.
+// Dados de Projeto, changed nothing, Cancelar after a failed save (the file within reach again, as
+// when a reader let go): the edit the file lacks stays on screen and in memory, the title keeps its
+// mark; the next save writes it.
 TEST_F(EscritasComFalha, CancelarDoEditorDepoisDeGravacaoQueFalhou) {
   EDITA_LUZ_SEM_ARQUIVO("15");
+  repoe_arquivo();
   janelas = {{"entrada_de_dados", [](QDialog& d) {
                 filho<QPushButton>(d, "botao_cancelar")->click();
                 return d.result();
@@ -220,6 +225,7 @@ TEST_F(EscritasComFalha, CancelarDoEditorDepoisDeOkQueFalhou) {
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
   QApplication::processEvents();
   ASSERT_NO_FATAL_FAILURE(espera_falha_dita(1, falha_projeto()));
+  repoe_arquivo();
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(aberturas, 2);
