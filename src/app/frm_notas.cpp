@@ -30,10 +30,6 @@ QString sem_branco_final(QString s) {
   return s;
 }
 
-// The notes are read through the project's own connection while it is open: it reads the file the
-// project opened, wherever it has been moved since.
-bool conexao_aberta(const Projeto& prj) { return prj.conexao_projeto && prj.conexao_projeto->is_open(); }
-
 void pinta(QWidget* w, bool vermelho) {
   w->setStyleSheet(vermelho ? QStringLiteral("background-color: red;") : QString());
 }
@@ -135,7 +131,7 @@ void frm_notas::carrega_notas() {
   apaga_itens();
   std::vector<Nota> notas;
   try {
-    notas = conexao_aberta(prj_) ? le_notas(*prj_.conexao_projeto) : le_notas(prj_.caminho_projeto);
+    notas = le_notas(prj_);
   } catch (const std::exception& e) {
     falha(e);
     return;
@@ -166,8 +162,7 @@ void frm_notas::lista_datas_Click() {
   lista_chaves->setCurrentRow(r);
   std::optional<Nota> n;
   try {
-    const long long chave = lista_chaves->item(r)->text().toLongLong();
-    n = conexao_aberta(prj_) ? le_nota(*prj_.conexao_projeto, chave) : le_nota(prj_.caminho_projeto, chave);
+    n = le_nota(prj_, lista_chaves->item(r)->text().toLongLong());
   } catch (const std::exception& e) {
     falha(e);
     return;

@@ -7,11 +7,11 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 
-void confirma_dados_projeto(Projeto& prj, const std::function<bool()>& grava) {
+void confirma_dados_projeto(Projeto& prj, RelatoGravacao* relato) {
   atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
   da_chaves_aos_passes(prj);
   bool gravado = true;
-  if (grava) gravado = grava();
+  if (relato) gravado = grava_projeto(prj, *relato);
   else grava_projeto(prj);
   if (gravado) carrega_projeto(prj);
   calcula_laminador(prj);

@@ -444,7 +444,7 @@ void entrada_de_dados::botao_ok_Click() {
   }
   try {
     // A failed save is said by the main window; the edit stays on screen, calculated.
-    confirma_dados_projeto(prj_, ganchos_.grava);
+    confirma_dados_projeto(prj_, ganchos_.relato);
   } catch (const std::exception& e) {
     texto_estado->setText(QString::fromUtf8(e.what()));
     if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project

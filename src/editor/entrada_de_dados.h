@@ -37,8 +37,8 @@ class entrada_de_dados : public QDialog {
     // OK's steps in the main window once the project is saved, loaded and calculated: back to the
     // technical mode with the project's menus, train diagrams and panels.
     std::function<void()> volta_modo_tecnico;
-    // OK's save of the project, through the main window that says a failed save; false then.
-    std::function<bool()> grava;
+    // Where OK's failed save is said (the main window); none: the editor's status bar says it.
+    RelatoGravacao* relato = nullptr;
     std::function<void()> abre_notas;                                   // "Notas"
     std::function<void(std::function<void()> ao_fechar)> abre_lista_acos;  // "Modificar lista"
   };

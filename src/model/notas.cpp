@@ -41,6 +41,20 @@ std::vector<Nota> le_notas(DbConnection& db) {
   return notas;
 }
 
+namespace {
+
+bool conexao_aberta(const Projeto& prj) { return prj.conexao_projeto && prj.conexao_projeto->is_open(); }
+
+}  // namespace
+
+std::vector<Nota> le_notas(const Projeto& prj) {
+  return conexao_aberta(prj) ? le_notas(*prj.conexao_projeto) : le_notas(prj.caminho_projeto);
+}
+
+std::optional<Nota> le_nota(const Projeto& prj, long long idcount) {
+  return conexao_aberta(prj) ? le_nota(*prj.conexao_projeto, idcount) : le_nota(prj.caminho_projeto, idcount);
+}
+
 std::optional<Nota> le_nota(const std::string& caminho, long long idcount) {
   DbConnection db;
   db.open(caminho);

@@ -12,6 +12,8 @@
 
 #include "platform/database.h"
 
+struct Projeto;
+
 struct Nota {
   long long idcount = 0;
   std::string datarev;  // as stored ("YYYY-MM-DD")
@@ -24,12 +26,15 @@ struct Nota {
 std::vector<Nota> le_notas(const std::string& caminho_projeto);
 // The same through a connection already open on the project.
 std::vector<Nota> le_notas(platform::DbConnection& db);
+// The same for the open project: through its connection while it is open (the file it opened,
+// wherever that was moved since), else by its path.
+std::vector<Nota> le_notas(const Projeto& prj);
+std::optional<Nota> le_nota(const Projeto& prj, long long idcount);
 // The note with this key, or nullopt.
 std::optional<Nota> le_nota(const std::string& caminho_projeto, long long idcount);
 std::optional<Nota> le_nota(platform::DbConnection& db, long long idcount);
 
 class RelatoGravacao;
-struct Projeto;
 
 // The writes of the notes window into the open project: false after a failure, said to `relato`
 // (mensagem_falha_nota) with the project marked as holding what its file lacks.
