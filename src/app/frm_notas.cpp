@@ -175,7 +175,9 @@ void frm_notas::lista_datas_Click() {
   }
   lbl_revisao->setText(qs(n->numrev));
   lbl_nome_autor->setText(qs(n->autorrev));
-  txt_texto->setPlainText(qs(n->textorev));
+  // A text typed for this note that could not be written is shown again, not the file's.
+  const auto digitado = nao_gravados_.find(n->idcount);
+  txt_texto->setPlainText(digitado != nao_gravados_.end() ? digitado->second : qs(n->textorev));
 }
 
 void frm_notas::botao_nova_Click() {
@@ -189,9 +191,14 @@ void frm_notas::botao_atualizar_Click() {
   if (lista_datas->count() == 0) return;
   const int r = std::max(0, lista_datas->currentRow());
   lista_chaves->setCurrentRow(r);
-  // A text that could not be written stays in the box, to be written again.
-  if (atualiza_texto_nota(prj_, relato_, lista_chaves->item(r)->text().toLongLong(), ss(txt_texto->toPlainText())))
-    carrega_notas();
+  // A text that could not be written stays in the box, and comes back with its note until it is.
+  const long long chave = lista_chaves->item(r)->text().toLongLong();
+  if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) {
+    nao_gravados_[chave] = txt_texto->toPlainText();
+    return;
+  }
+  nao_gravados_.erase(chave);
+  carrega_notas();
 }
 
 void frm_notas::botao_apagar_Click() {

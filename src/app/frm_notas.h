@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <functional>
+#include <map>
 
 class QDateEdit;
 class QGroupBox;
@@ -51,6 +53,8 @@ class frm_notas : public QDialog {
   Projeto& prj_;
   InteracaoUsuario& interacao_;
   RelatoGravacao& relato_;
+  // The texts typed for notes (by key) whose write failed, while the window is open.
+  std::map<long long, QString> nao_gravados_;
   QGroupBox* quadro_notas = nullptr;  // Frame1
   QLabel* rotulos_[3] = {};
 };

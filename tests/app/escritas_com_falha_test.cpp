@@ -292,8 +292,9 @@ TEST_F(EscritasComFalha, NotasAtualizarENovaGuardamOTextoDigitado) {
          EXPECT_EQ(notas.txt_texto->toPlainText(), "revista à mão");
          notas.botao_nova->click();
          repoe_arquivo();
-         notas.lista_datas->setCurrentRow(1);  // the first note, below the new one
-         notas.txt_texto->setPlainText(QStringLiteral("revista à mão"));
+         // The list read again after the new note: the first note, below it, still shows the text.
+         notas.lista_datas->setCurrentRow(1);
+         EXPECT_EQ(notas.txt_texto->toPlainText(), "revista à mão");
          notas.botao_atualizar->click();
          notas.botao_fechar->click();
          return d.result();
