@@ -72,7 +72,7 @@ constexpr int kPapelPasta = Qt::UserRole + 1;
 }  // namespace
 
 entrada_de_dados::entrada_de_dados(Projeto& prj, Ganchos ganchos, QWidget* pai)
-    : QDialog(pai), prj_(prj), ganchos_(std::move(ganchos)) {
+    : QDialog(pai), prj_(prj), ganchos_(std::move(ganchos)), aberto_(prj) {
   controlador_ = std::make_unique<ControladorEditor>(prj_, contexto_do_editor(prj_));
   monta_janela();
   monta_arvore();
@@ -431,7 +431,7 @@ void entrada_de_dados::botao_ok_Click() {
   }
   try {
     // A failed save is said by the main window; the edit stays on screen, calculated.
-    confirma_dados_projeto(prj_, ganchos_.grava);
+    confirma_dados_projeto(prj_, ganchos_.relato);
   } catch (const std::exception& e) {
     texto_estado->setText(QString::fromUtf8(e.what()));
     if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project
@@ -449,7 +449,7 @@ void entrada_de_dados::botao_cancelar_Click() {
   controlador_->foco_fora();
   const bool vista = ganchos_.vista_projeto_visivel && ganchos_.vista_projeto_visivel();
   try {
-    cancela_dados_projeto(prj_, vista);
+    cancela_dados_projeto(prj_, vista, aberto_);
   } catch (const std::exception&) {
     // The load closed the project; the main window shows no project now.
   }
