@@ -1,10 +1,8 @@
 #include "support/vergalhao_corte_antigo.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "model/campos.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
-#include "platform/vbnum.h"
 
 namespace {
 
@@ -68,40 +65,15 @@ std::string texto(double v) {
   return t;
 }
 
+
 bool continuo(const TremEx& t) { return std::string(t.tipo) == "Contínuo"; }
 
-// The motor ratings the drives are chosen from, kW (the standard series).
-double potencia_comercial(double minima) {
-  static const double serie[] = {30,   37,   45,   55,   75,   90,   110,  132,  160,  200,  250,  315,  355,
-                                 400,  450,  500,  560,  630,  710,  800,  900,  1000, 1120, 1250, 1400, 1600,
-                                 1800, 2000, 2240, 2500, 2800, 3150, 3550, 4000, 4500, 5000, 5600, 6300, 7100, 8000};
-  for (double p : serie)
-    if (p >= minima) return p;
-  return std::ceil(minima / 1000) * 1000;
-}
-
-// Base speeds of the variable-speed motors, rpm; each runs up to twice its base speed (field
-// weakening) with a regulation factor of 1 %. Fixed-speed AC motors of open stands turn at 990 rpm.
-constexpr double kRotacoesBase[] = {1500, 1000, 750, 600, 500, 400, 300, 250};
+// Variable-speed motors run up to twice their base speed (field weakening); fixed-speed AC motors
+// of open stands turn at 990 rpm.
 constexpr double kFaixaCampo = 2;
 constexpr double kRotacaoFixaCA = 990;
-// Gear ratios a stand's gearbox may have.
-constexpr double kRelacaoMinima = 1, kRelacaoMaxima = 60;
-// The fastest pass of a stand turns its motor 10 % above base speed: room to speed the stand up
-// for the loop and tension control and to slow it down.
-constexpr double kFolgaRotacao = 1.1;
-// The motor's rating carries the heaviest pass of the stand at 85 % load.
-constexpr double kCargaNominal = 0.85;
-// No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
-constexpr double kTorqueVazio = 0.025;
-// Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
-constexpr double kModuloPorDiametro = 5;
 // Seconds an open stand's bar takes from one groove to the next (tilting and transfer).
 constexpr double kTempoTrocaCanal = 6;
-// Elongation of a box pass, and the most a box pass's bar may be wider than high: the next box
-// takes it on its side, where a bar higher than 1,5 times its width would not stand.
-constexpr double kAlongamentoCaixas = 1.28;
-constexpr double kRazaoCaixa = 1.45;
 
 void monta(Projeto& prj, const LaminadorEx& l) {
   limpa_projeto(prj);
@@ -250,227 +222,10 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   prj.passe_atual = 2;
 }
 
-// The roll position of every continuous stand (1 horizontal, 2 vertical), from the bar each pass
-// takes as the calculation hands it on: a pass that takes the bar turned by 90° stands in the
-// other position than the pass before, one that takes it as it leaves in the same (after a
-// twisting groove the other way round); a round bar goes to the other position. Open stands are
-// horizontal; their bar is turned by the stand's tilting gear.
-void dispoe_gaiolas(Projeto& prj) {
-  calcula_laminador(prj);
-  auto perto = [](double x, double y) { return std::fabs(x - y) <= 0.03 * std::max(x, y); };
-  int linha = 2;
-  for (int t = 1; t <= prj.total_trens; ++t) {
-    const RegistroTrem& trem = prj.trens_laminador[t];
-    const bool cont = std::string(trem.tipo_do_trem) == "Contínuo";
-    for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
-      const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
-      for (int k = 0; k < n; ++k, ++linha) {
-        auto& e = prj.dados_equip[linha];
-        if (!cont || linha == 2) {
-          e[col_equip::posicao_cilindros] = "1";
-          continue;
-        }
-        const auto& a = prj.resultados_passe[linha - 1];
-        const double w = a[slot::largura_saida], h = a[slot::altura_saida];
-        const double b0 = a[slot::largura_entrada_seguinte], h0 = a[slot::altura_entrada_seguinte];
-        const bool como_sai = perto(b0, w) && perto(h0, h) && !perto(w, h);
-        const bool torce = std::string(prj.dados_equip[linha - 1][col_equip::tipo_canal]).find("Torce") != std::string::npos;
-        const int antes = std::stoi(prj.dados_equip[linha - 1][col_equip::posicao_cilindros]);
-        const bool outra = como_sai == torce;
-        e[col_equip::posicao_cilindros] = std::to_string(outra ? 3 - antes : antes);
-      }
-    }
-  }
-}
-
-// The drive of every stand from the calculated passes. The gear ratio turns the motor 10 % above
-// its base speed at the stand's fastest pass, with the fastest motor the ratio allows (a
-// fixed-speed motor keeps its own motor and gear); the rating is the next in the series that
-// carries every pass of the stand at no more than 85 % load, in power (under the base speed the
-// motor gives power in proportion to its speed) and in torque.
-void dimensiona_motores(Projeto& prj) {
-  calcula_laminador(prj);
-  int motor = 0;
-  int linha = 2;
-  for (int t = 1; t <= prj.total_trens; ++t) {
-    RegistroTrem& trem = prj.trens_laminador[t];
-    for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
-      RegistroMotor& m = prj.motores_laminador[++motor];
-      const bool fixa = m.tipo_do_motor == "CA sem inversor";
-      const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
-      double rpm = 0;
-      for (int k = 0; k < n; ++k) rpm = std::max(rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
-      double base = kRotacaoFixaCA;
-      double relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
-      if (!fixa) {
-        base = kRotacoesBase[std::size(kRotacoesBase) - 1];
-        for (double b : kRotacoesBase)
-          if (b * kFolgaRotacao / rpm <= kRelacaoMaxima) {
-            base = b;
-            break;
-          }
-        relacao = std::clamp(std::round(base * kFolgaRotacao / rpm * 100) / 100, kRelacaoMinima, kRelacaoMaxima);
-        // A stand too fast for the gear of 1 takes a motor whose base speed lies below its speed.
-        if (relacao == kRelacaoMinima)
-          for (double b : kRotacoesBase)
-            if (b * kFolgaRotacao <= rpm) {
-              base = b;
-              break;
-            }
-        m.rotacao_base_nominal = texto(base);
-        m.rotacao_maxima = texto(base * kFaixaCampo);
-      }
-      double potencia = 0;
-      for (int k = 0; k < n; ++k) {
-        const auto& r = prj.resultados_passe[linha + k];
-        const double rotacao_motor = r[slot::rotacao_cilindro] * relacao;
-        potencia = std::max(potencia, r[slot::potencia_total] * std::max(1.0, base / rotacao_motor));
-        potencia = std::max(potencia, r[slot::torque_total] / relacao * base / 9.55);
-        prj.dados_equip[linha + k][col_equip::relacao_transmissao] = texto(relacao);
-      }
-      const std::string nominal = texto(potencia_comercial(potencia / kCargaNominal));
-      m.potencia_nominal = nominal;
-      m.potencia_rotacao_maxima = nominal;
-      linha += n;
-    }
-  }
-}
-
-// The stand data a designer types from the calculated mill: roll positions, motors, no-load torque
-// (kTorqueVazio of the motor's rated torque at the rolls, through the gear) and the mill spring,
-// the rolling force over the stand's stiffness to a tenth of a millimetre.
-void dimensiona_acionamentos(Projeto& prj) {
-  dispoe_gaiolas(prj);
-  for (int volta = 0; volta < 3; ++volta) {
-    dimensiona_motores(prj);
-    int motor = 0, linha = 2;
-    for (int t = 1; t <= prj.total_trens; ++t) {
-      RegistroTrem& trem = prj.trens_laminador[t];
-      for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
-        const RegistroMotor& m = prj.motores_laminador[++motor];
-        const double nominal = *platform::parse_number_pt(m.potencia_nominal);
-        const double base = *platform::parse_number_pt(m.rotacao_base_nominal);
-        const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
-        for (int k = 0; k < n; ++k, ++linha) {
-          auto& e = prj.dados_equip[linha];
-          const double relacao = *platform::parse_number_pt(e[col_equip::relacao_transmissao]);
-          e[col_equip::torque_vazio_gaiola] = texto(std::max(0.01, kTorqueVazio * nominal * 9.55 / base * relacao));
-        }
-      }
-    }
-  }
-  dimensiona_motores(prj);
-  for (int p = 2; p <= prj.total_passes; ++p) {
-    auto& e = prj.dados_equip[p];
-    const double diametro = *platform::parse_number_pt(e[col_equip::diametro_cilindros]);
-    const double forca = prj.resultados_passe[p][slot::forca_laminacao];
-    e[col_equip::cedagem] = texto(std::max(0.1, std::round(forca / (kModuloPorDiametro * diametro) * 10) / 10));
-  }
-}
-
-double numero(const Celula& c) { return platform::parse_number_pt(c.texto()).value_or(0); }
-
-// Sets the groove value `coluna` of pass row `linha` to the value between `minimo` and `maximo`
-// that brings `medida`, read from the calculated mill, to `alvo`; `medida` must rise or fall
-// steadily with the value. Bisection, 24 steps. Returns the value set.
-double ajusta(Projeto& prj, int linha, int coluna, double minimo, double maximo, double alvo,
-              const std::function<double(const Projeto&)>& medida) {
-  auto mede = [&](double v) {
-    prj.dados_passe[linha][coluna] = texto(v);
-    calcula_laminador(prj);
-    return medida(prj);
-  };
-  const bool crescente = mede(maximo) >= mede(minimo);
-  for (int i = 0; i < 24; ++i) {
-    const double meio = (minimo + maximo) / 2;
-    ((mede(meio) < alvo) == crescente ? minimo : maximo) = meio;
-  }
-  const double v = std::round((minimo + maximo) / 2 * 100) / 100;
-  mede(v);
-  return v;
-}
-
-// Width of the bar the spread gives, whatever the groove lets it have.
-double largura_livre(const Projeto& prj, int linha) {
-  return prj.resultados_passe[linha][slot::largura_alargamento_livre];
-}
-
-// The groove width at which the bar of pass row `linha` fills `enchimento` of it: the groove
-// value `coluna` (its width) scaled until the exit width over the groove's width at the roll
-// surface is that fill.
-void ajusta_enchimento(Projeto& prj, int linha, int coluna, double enchimento) {
-  for (int i = 0; i < 8; ++i) {
-    calcula_laminador(prj);
-    const auto& r = prj.resultados_passe[linha];
-    if (r[slot::largura_canal] <= 0) return;
-    const double f = largura_livre(prj, linha) / r[slot::largura_canal];
-    if (std::fabs(f - enchimento) < 0.005) return;
-    prj.dados_passe[linha][coluna] = texto(numero(prj.dados_passe[linha][coluna]) * f / enchimento);
-  }
-  calcula_laminador(prj);
-}
-
-// An oval at pass row `r` and a round of diameter `d` after it. The round groove is as high as
-// its diameter; the oval's height is chosen so that the round's bar is as wide as the diameter
-// (a true round), and the oval's width so that the oval fills 90 % of its groove.
-void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
-  auto& redondo = prj.dados_passe[r + 1];
-  redondo[1] = redondo[2] = texto(std::max(1.0, 0.08 * d));
-  redondo[col_passe::redondo::diametro] = texto(d);
-  redondo[col_passe::redondo::altura] = texto(d);
-  redondo[col_passe::redondo::angulo_lateral] = "30";
-  redondo[col_passe::redondo::raio_concordancia] = texto(std::max(1.0, 0.08 * d));
-  redondo[col_passe::redondo::fator_alargamento] = "1";
-  calcula_laminador(prj);
-  const auto& entrada = prj.resultados_passe[r - 1];
-  const double d0 = std::sqrt(entrada[slot::area_saida] * 4 / M_PI);
-  auto& oval = prj.dados_passe[r];
-  oval[1] = oval[2] = texto(std::max(1.0, 0.1 * d));
-  oval[col_passe::oval::largura] = texto(1.6 * d0);
-  oval[col_passe::oval::altura] = texto(0.7 * d);
-  oval[col_passe::oval::raio_concordancia] = texto(std::max(1.0, 0.08 * d));
-  oval[col_passe::oval::fator_alargamento] = "1";
-  for (int i = 0; i < 3; ++i) {
-    ajusta(prj, r, col_passe::oval::altura, 0.4 * d, 1.0 * d, d, [&](const Projeto& p) { return largura_livre(p, r + 1); });
-    ajusta_enchimento(prj, r, col_passe::oval::largura, 0.9);
-  }
-}
-
-// The elongation of pass row `linha`.
-double alongamento(const Projeto& prj, int linha) { return prj.resultados_passe[linha][slot::alongamento]; }
-
-// Box passes from pass row `primeira` to `ultima`, each taking `alongamento` by its height (less
-// where the bar would leave more than kRazaoCaixa times as wide as high), each bar filling 90 % of
-// its groove's width.
-void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
-  for (int r = primeira; r <= ultima; ++r) {
-    calcula_laminador(prj);
-    const auto& entrada = prj.resultados_passe[r - 1];
-    const double h0 = entrada[slot::largura_saida];  // the bar turns onto its width
-    auto& c = prj.dados_passe[r];
-    namespace cx = col_passe::caixa;
-    c[1] = c[2] = texto(std::round(0.12 * h0));
-    c[cx::largura] = texto(1.1 * entrada[slot::altura_saida]);
-    c[cx::altura] = texto(0.8 * h0);
-    c[cx::raio_fundo] = texto(std::round(0.1 * h0));
-    c[cx::angulo_lateral] = "10";
-    c[cx::raio_concordancia] = texto(std::round(0.08 * h0));
-    c[cx::fator_alargamento] = "1";
-    auto razao = [r](const Projeto& p) {
-      return p.resultados_passe[r][slot::largura_saida] / p.resultados_passe[r][slot::altura_saida];
-    };
-    for (int i = 0; i < 2; ++i) {
-      ajusta(prj, r, cx::altura, 0.4 * h0, h0, alonga, [r](const Projeto& p) { return alongamento(p, r); });
-      // The next box takes the bar on its side: it is no more than kRazaoCaixa times as wide as high.
-      if (razao(prj) > kRazaoCaixa) ajusta(prj, r, cx::altura, 0.4 * h0, h0, kRazaoCaixa, razao);
-      ajusta_enchimento(prj, r, cx::largura, 0.9);
-    }
-  }
-}
-
 }  // namespace
 
 void laminador_vergalhao_corte_antigo(Projeto& prj) {
+  // The grooves as the example's builder worked them out by calculating the mill.
   monta(prj, {"Vergalhão com corte",
               "Vergalhão de 20 mm em dois veios a partir de tarugo de 140 mm",
               "SAE 1025",
@@ -487,42 +242,79 @@ void laminador_vergalhao_corte_antigo(Projeto& prj) {
               {{"Contínuo",
                 "Contínuo",
                 "0",
-                {{"G1", 650, 580, {{"Caixa HV", {}}}},
-                 {"G2", 650, 580, {{"Caixa HV", {}}}},
-                 {"G3", 600, 540, {{"Caixa HV", {}}}},
-                 {"G4", 600, 540, {{"Caixa HV", {}}}},
-                 {"G5", 550, 500, {{"Caixa HV", {}}}},
-                 {"G6", 550, 500, {{"Caixa HV", {}}}},
-                 {"G7", 500, 450, {{"Caixa HV", {}}}},
-                 {"G8", 500, 450, {{"Caixa HV", {}}}},
-                 {"G9", 450, 400, {{"Caixa HV", {}}}},
-                 {"G10", 450, 400, {{"Caixa HV", {}}}},
-                 {"G11", 420, 380, {{"Mesa Lisa HV", {"22", "1"}}}},
-                 {"G12", 420, 380, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
-                 {"G13", 380, 340,
-                  {{"Dogbone", {"4", "4", "70", "21", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
-                 {"G14", 380, 340, {{"Slit", {"4", "4", "31", "10", "60", "30", "4", "0,8", "1"}}}},
-                 {"G15", 350, 310, {{"Oval", {}}}},
-                 {"G16", 350, 310, {{"Redondo", {}}}}}}}});
-  ajusta_caixas(prj, 2, 11, kAlongamentoCaixas);
-  // The flat pass takes the square down to a flat the edger holds.
-  ajusta(prj, 12, col_passe::luz, 15, 40, 1.35, [](const Projeto& p) { return alongamento(p, 12); });
-  // The edger takes 12 % off the flat's width; edging and dog-bone grooves hold their bars with a
-  // fill of 90 %.
-  prj.dados_passe[13][col_passe::canteador::altura] = texto(0.88 * prj.resultados_passe[12][slot::largura_saida]);
-  ajusta_enchimento(prj, 13, col_passe::canteador::largura_fundo, 0.9);
-  // The dog-bone takes a quarter of the area, its groove held at a fill of 90 %.
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 14, col_passe::dogbone::altura, 12, 24, 1.3, [](const Projeto& p) { return alongamento(p, 14); });
-    ajusta_enchimento(prj, 14, col_passe::dogbone::largura_teorica, 0.9);
+                {{"G1", 650, 580, {{"Caixa HV", {"23", "23", "171,18", "104,25", "19", "10", "15", "1"}}}},
+                 {"G2", 650, 580, {{"Caixa HV", {"18", "18", "138,12", "102,04", "15", "10", "12", "1"}}}},
+                 {"G3", 600, 540, {{"Caixa HV", {"15", "15", "133,15", "80,92", "12", "10", "10", "1"}}}},
+                 {"G4", 600, 540, {{"Caixa HV", {"14", "14", "113,49", "74,86", "12", "10", "9", "1"}}}},
+                 {"G5", 550, 500, {{"Caixa HV", {"12", "12", "103,9", "63,07", "10", "10", "8", "1"}}}},
+                 {"G6", 550, 500, {{"Caixa HV", {"11", "11", "92,43", "56,08", "9", "10", "7", "1"}}}},
+                 {"G7", 500, 450, {{"Caixa HV", {"10", "10", "82,46", "49,93", "8", "10", "6", "1"}}}},
+                 {"G8", 500, 450, {{"Caixa HV", {"9", "9", "74,21", "44,93", "7", "10", "6", "1"}}}},
+                 {"G9", 450, 400, {{"Caixa HV", {"8", "8", "66,83", "40,5", "7", "10", "5", "1"}}}},
+                 {"G10", 450, 400, {{"Caixa HV", {"7", "7", "60,45", "36,64", "6", "10", "5", "1"}}}},
+                 {"G11", 420, 380, {{"Mesa Lisa HV", {"22,21", "1"}}}},
+                 {"G12", 420, 380, {{"Passe Canteador", {"4", "4", "23,11", "55,5", "3", "5", "3", "2,4", "1"}}}},
+                 {"G13", 380, 340, {{"Dogbone", {"4", "4", "73,13", "16,9", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
+                 {"G14", 380, 340, {{"Slit", {"4", "4", "22,45", "20", "60", "30", "4", "0,8", "1"}}}},
+                 {"G15", 350, 310, {{"Oval", {"2", "2", "36,15", "14,92", "1,6", "1"}}}},
+                 {"G16", 350, 310, {{"Redondo", {"1,6", "1,6", "20", "0", "30", "1,6", "1"}}}}}}}});
+  // The drive as the builder sized it: roll position, gear ratio, no-load torque and mill spring of
+  // each pass, and the motors' ratings.
+  struct Acionamento {
+    const char *posicao, *relacao, *torque_vazio, *cedagem;
+  };
+  static const Acionamento passes[] = {
+      {"1", "51,33", "5,39", "0,4"},
+      {"2", "52,78", "6,3", "0,4"},
+      {"1", "58,12", "4,63", "0,4"},
+      {"2", "56,71", "4,51", "0,4"},
+      {"1", "54,54", "3,26", "0,4"},
+      {"2", "43,74", "3,29", "0,4"},
+      {"1", "47,5", "2,38", "0,3"},
+      {"2", "38,93", "1,95", "0,3"},
+      {"1", "28,25", "1,42", "0,3"},
+      {"2", "23,4", "1,17", "0,3"},
+      {"1", "17,91", "2,02", "0,4"},
+      {"2", "14,3", "0,17", "0,1"},
+      {"1", "11,34", "0,72", "0,3"},
+      {"1", "9,69", "0,25", "0,2"},
+      {"2", "7,33", "0,53", "0,3"},
+      {"1", "6,34", "0,36", "0,2"},
+  };
+  for (int r = 2; r <= 17; ++r) {
+    auto& e = prj.dados_equip[r];
+    const Acionamento& a = passes[r - 2];
+    e[col_equip::posicao_cilindros] = a.posicao;
+    e[col_equip::relacao_transmissao] = a.relacao;
+    e[col_equip::torque_vazio_gaiola] = a.torque_vazio;
+    e[col_equip::cedagem] = a.cedagem;
   }
-  // The slitting groove's height takes 15 % of the area as it parts the strands.
-  // and its centre holds the bar with a fill of 95 %.
-  auto enchimento = [](const Projeto& p) { return largura_livre(p, 15) / p.resultados_passe[15][slot::largura_canal]; };
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 15, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 15); });
-    ajusta(prj, 15, col_passe::slit::largura_centro, 4, 20, 0.95, enchimento);
+  struct Motor {
+    const char *potencia, *rotacao_base, *rotacao_maxima;
+  };
+  static const Motor motores[] = {
+      {"132", "300", "600"},
+      {"200", "400", "800"},
+      {"200", "600", "1200"},
+      {"250", "750", "1500"},
+      {"250", "1000", "2000"},
+      {"315", "1000", "2000"},
+      {"315", "1500", "3000"},
+      {"315", "1500", "3000"},
+      {"315", "1500", "3000"},
+      {"315", "1500", "3000"},
+      {"710", "1500", "3000"},
+      {"75", "1500", "3000"},
+      {"400", "1500", "3000"},
+      {"160", "1500", "3000"},
+      {"450", "1500", "3000"},
+      {"355", "1500", "3000"},
+  };
+  for (int m = 1; m <= 16; ++m) {
+    RegistroMotor& motor = prj.motores_laminador[m];
+    motor.potencia_nominal = motor.potencia_rotacao_maxima = motores[m - 1].potencia;
+    motor.rotacao_base_nominal = motores[m - 1].rotacao_base;
+    motor.rotacao_maxima = motores[m - 1].rotacao_maxima;
   }
-  ajusta_par_oval_redondo(prj, 16, 20);
-  dimensiona_acionamentos(prj);
+  calcula_laminador(prj);
 }
