@@ -118,12 +118,16 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const double rho = densidade_quente(k);
   const double massa_metro = rho * pc.area_saida;
 
-  // 13., 14. Strands; after slitting the weight is per strand.
+  // 13., 14. Strands. A slitting groove parts each bar it rolls in two, as the pass after it takes
+  // half its section: from there on the weight is that of one strand, so that length and time are
+  // one strand's and the heat balance is taken strand by strand. The slitting pass itself still
+  // rolls the bar whole.
   if (apara(equip[col_equip::numero_de_veios]).empty()) equip[col_equip::numero_de_veios] = "0";
   const auto veios_lidos = numero_opcional(equip[col_equip::numero_de_veios]);
   if (!veios_lidos) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), equip[col_equip::numero_de_veios], onde_gaiola(prj, p)));
   const double veios = *veios_lidos;
-  if (e_tipo(equip[col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) && veios > 0) peso /= veios;
+  for (int i = 2; i < p; ++i)
+    if (e_tipo(prj.dados_equip[i][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso /= 2;
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
