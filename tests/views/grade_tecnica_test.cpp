@@ -7,6 +7,7 @@
 
 #include "grade_tecnica_teste.h"
 #include "platform/strings.h"
+#include "support/plano_apos_canteador.h"
 
 using namespace grade_teste;
 
@@ -477,6 +478,20 @@ TEST(GradeTecnicaParametros, RaioDaBarraPeloTipoDosDoisPasses) {
     EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Raio barra / Raio fundo canal"), c.razao) << c.tipo << c.anterior;
     EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Largura barra / Largura canal"), "0,00");
     EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Largura barra / Altura barra"), "1,50");
+  }
+}
+
+// Flat rolls have no groove width: after a box or an edging groove the bar/groove ratio of a flat
+// pass is the section's zero, not the bar against the earlier groove.
+TEST(GradeTecnicaParametros, PassePlanoNaoTemRazaoDeLarguraDeCanal) {
+  auto prj = std::make_unique<Projeto>();
+  monta_plano_apos_canteador(*prj);
+  calcula_laminador(*prj);
+  for (int p : {kPlanoAposCaixa, kPlanoAposCanteador}) {
+    prj->passe_atual = static_cast<std::int16_t>(p);
+    EstadoGradeTecnica e = so_aberta(SecaoGrade::Parametros);
+    const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+    EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Largura barra / Largura canal"), "0,00") << p;
   }
 }
 
