@@ -1,5 +1,9 @@
-// The slitting mill "Vergalhão com corte" as shipped before its redesign, kept because it shows the
-// faults of the strands after the slit, of the edger that the bar fits and of the dog-bone's bar.
+// The slitting mill "Vergalhão com corte" as shipped before its redesign, kept because it shows these faults.
+//
+// Its strands after the slit, its edger (whose flat bar's faces pass over the groove's corner radii
+// once the mill runs a little faster or hotter) and the bar its dog-bone hands to the slitting pass.
+// The grooves and the drive are typed as the example's builder worked them out, so the mill stays
+// what it was whatever the calculation does.
 #pragma once
 
 struct Projeto;
