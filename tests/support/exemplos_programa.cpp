@@ -28,7 +28,7 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "Vergalhão com corte: tarugo quadrado de 140 mm num trem contínuo de dezesseis gaiolas. Dez "
        "caixas, mesa lisa, passe canteador e dogbone preparam o passe de corte (slit) da gaiola G14, "
        "horizontal como a do dogbone, que divide a barra em dois veios; oval e redondo levam cada veio "
-       "a vergalhão de 20 mm. Produção de 77,6 t/h com 5 s entre tarugos. Mostra o corte longitudinal "
+       "a vergalhão de 20 mm. Produção de 75,3 t/h com 5 s entre tarugos. Mostra o corte longitudinal "
        "perto do acabamento: do passe seguinte ao corte em diante a grade conta dois veios."},
       {"Redondos.tov", monta_exemplo_redondos,
        "Redondos: tarugo redondo de 160 mm num trem contínuo de doze gaiolas horizontais e verticais "
