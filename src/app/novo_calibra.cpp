@@ -386,14 +386,6 @@ bool novo_calibra::marca_grafico_reducao() {
 
 bool novo_calibra::confirma_impressao_motor() { return interacao_->pergunta(this, tx(956), tx(946)); }
 
-bool novo_calibra::confere_blocos() {
-  // Without finishing blocks the window would open empty: the status bar says why instead.
-  if (projeto().quantidade_blocos >= 1) return true;
-  mostra_status(QStringLiteral("Modo Blocos: o projeto não tem blocos acabadores; "
-                               "informe-os em Dados de Projeto, Blocos."));
-  return false;
-}
-
 int novo_calibra::correcao_do_comando(Comando c) {
   const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
   switch (c) {

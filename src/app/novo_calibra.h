@@ -283,7 +283,6 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool entra_desenho_canal();
   bool marca_grafico_reducao();
   bool confirma_impressao_motor();
-  bool confere_blocos();
   QAction* item(const char* nome) const;  // the menu entry of a row by its object name
   static bool conexao_aberta(const Projeto& p);
   void fim_clique_toolbar();

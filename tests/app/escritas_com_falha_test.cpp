@@ -31,6 +31,7 @@
 #include "drawing/modo_desenho.h"
 #include "model/acos.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "model/dados_impressao.h"
 #include "model/navegacao/passos.h"
 #include "model/notas.h"
@@ -39,6 +40,9 @@
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
 #include "support/compara_projeto.h"
+#include "support/fixture_projeto.h"
+#include "tools/frm_blocos.h"
+#include "tools/frm_modo_velocidade.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/janela_teste.h"
 #include "views/modo_tecnico.h"
@@ -395,9 +399,56 @@ TEST_F(EscritasComFalha, ListaDeAcosDizAFalha) {
   EXPECT_TRUE(carrega_lista_acos(janela->projeto(), 2).empty());
 }
 
-// The speed window's and the finishing-block window's Confirmar save through the modes kit's
-// JanelaModos::grava(); their cases (the change in the file when the window closes) go here:
-// TEST_F(EscritasComFalha, ConfirmarDaVelocidade...) and TEST_F(EscritasComFalha, ConfirmarDosBlocos...).
+// Modo Velocidade, a new finishing speed, Confirmar: the save of what was confirmed fails and is said;
+// the new roll speeds stay in memory and on screen, and the next save writes them.
+TEST_F(EscritasComFalha, ConfirmarDaVelocidade) {
+  afasta_arquivo();
+  janelas = {{"frm_modo_velocidade", [](QDialog& d) {
+                auto& w = static_cast<frm_modo_velocidade&>(d);
+                w.txt_prod_gap->setText("7");
+                w.txt_prod_gap_Enter();
+                w.botao_confirmar->click();
+                return w.result();
+              }}};
+  const std::string rotacao = janela->projeto().dados_equip[2][col_equip::rotacao_passe];
+  filho<QAction>(*janela, "mnu_modovelocidade")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(usuario->janelas, std::vector<QString>{"frm_modo_velocidade"});
+  ASSERT_NO_FATAL_FAILURE(espera_falha_dita(0, falha_projeto()));
+  EXPECT_NE(janela->projeto().dados_equip[2][col_equip::rotacao_passe], rotacao);
+  espera_proxima_gravacao_com_a_tela();
+}
+
+// The finishing-block window on a mill with a block: a new motor speed, Confirmar, Fechar: the
+// stands' saves fail and are said in one box; the next save writes the new roll speeds.
+TEST_F(EscritasComFalha, ConfirmarDosBlocos) {
+  caminho = projetos.arquivo("blocos.tov");
+  grava_laminador_em_arquivo(
+      [](Projeto& prj) {
+        monta_projeto_exemplo(prj);
+        prj.quantidade_blocos = 1;
+        prj.blocos_laminador[1] = RegistroBloco{"B1", 2, "C5"};
+      },
+      caminho);
+  abre_pelo_menu(caminho);
+  QApplication::processEvents();
+  ASSERT_EQ(janela->projeto().quantidade_blocos, 1);
+  afasta_arquivo();
+  janelas = {{"frm_blocos", [](QDialog& d) {
+                auto& w = static_cast<frm_blocos&>(d);
+                w.txt_rpm->setText("1200");
+                w.botao_confirmar->click();
+                w.botao_fechar->click();
+                return w.result();
+              }}};
+  const std::string rotacao = janela->projeto().dados_equip[10][col_equip::rotacao_passe];
+  filho<QAction>(*janela, "mnu_modo_blocos")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(usuario->janelas, std::vector<QString>{"frm_blocos"});
+  ASSERT_NO_FATAL_FAILURE(espera_falha_dita(0, falha_projeto()));
+  EXPECT_NE(janela->projeto().dados_equip[10][col_equip::rotacao_passe], rotacao);
+  espera_proxima_gravacao_com_a_tela();
+}
 
 // Every command of the menus and toolbar run with the file out of reach, each window it opens
 // cancelled: a command either leaves the project as its file holds it, or says its failed save as
