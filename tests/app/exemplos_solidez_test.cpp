@@ -631,9 +631,9 @@ std::string tabela_disposicao(const Projeto& prj) {
   std::string t;
   char b[512];
   std::snprintf(b, sizeof b,
-                "%-4s %-5s %-3s %-24s %15s %5s %6s %5s %5s %6s %6s %5s %5s %5s %5s %6s %5s %6s %6s %6s %6s\n", "Pass",
-                "Stand", "Pos", "Groove", "Exit W x H mm", "Red%", "Elong", "Fill", "T °C", "v m/s", "rpm", "Motor",
-                "i", "kW", "Load", "t s", "P0 kW", "Pn kW", "Set mm", "Bite%", "In W/H");
+                "%-4s %-5s %-15s %-3s %-24s %15s %5s %6s %5s %5s %6s %6s %5s %5s %5s %5s %5s %6s %5s %6s %6s %6s %6s\n",
+                "Pass", "Stand", "Type", "Pos", "Groove", "Exit W x H mm", "Red%", "Elong", "Fill", "T °C", "v m/s", "rpm", "Motor",
+                "Base", "i", "kW", "Load", "t s", "P0 kW", "Pn kW", "Set mm", "Bite%", "In W/H");
   t += b;
   for (int p = 2; p <= prj.total_passes; ++p) {
     const auto& r = prj.resultados_passe[p];
@@ -647,12 +647,13 @@ std::string tabela_disposicao(const Projeto& prj) {
                                ? a[slot::largura_entrada_seguinte] / a[slot::altura_entrada_seguinte]
                                : 0;
     std::snprintf(b, sizeof b,
-                  "%-4d %-5s %-3s %-24s %7.2f x %6.2f %5.1f %6.3f %5.2f %5.0f %6.2f %6.1f %5.0f %5.1f %5.0f %4.0f%% "
+                  "%-4d %-5s %-15s %-3s %-24s %7.2f x %6.2f %5.1f %6.3f %5.2f %5.0f %6.2f %6.1f %5.0f %5.0f %5.1f %5.0f %4.0f%% "
                   "%6.2f %5.1f %6.0f %6.2f %6.1f %6.2f\n",
-                  p - 1, gaiola.c_str(), posicao(prj, p) == 2 ? "V" : "H", e[col_equip::tipo_canal].texto().c_str(),
+                  p - 1, gaiola.c_str(), prj.trens_laminador[m.trem].gaiolas.tipo_da_gaiola[m.gaiola].c_str(),
+                  posicao(prj, p) == 2 ? "V" : "H", e[col_equip::tipo_canal].texto().c_str(),
                   r[slot::largura_saida], r[slot::altura_saida], r[slot::reducao_area], r[slot::alongamento],
                   enchimento, valor(e[col_equip::temperatura_barra]), r[slot::velocidade_saida],
-                  r[slot::rotacao_cilindro], c.rotacao, c.relacao, r[slot::potencia_total], 100 * c.carga,
+                  r[slot::rotacao_cilindro], c.rotacao, c.rotacao_base, c.relacao, r[slot::potencia_total], 100 * c.carga,
                   tempo_ate_seguinte(prj, p), r[slot::potencia_vazio], m.potencia_nominal, luz_de_ajuste(prj, p),
                   mordida(r), entrada);
     t += b;

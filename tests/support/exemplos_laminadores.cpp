@@ -80,18 +80,27 @@ double potencia_comercial(double minima) {
   return std::ceil(minima / 1000) * 1000;
 }
 
-// Base speeds of the variable-speed motors, rpm; each runs up to twice its base speed (field
-// weakening) with a regulation factor of 1 %. Fixed-speed AC motors of open stands turn at 990 rpm.
-constexpr double kRotacoesBase[] = {1500, 1000, 750, 600, 500, 400, 300, 250};
+// Base speeds of the variable-speed motors, rpm (the synchronous speeds of 4, 6, 8
+// and 12 poles at 50 Hz); each runs up to twice its base speed (field weakening) with a regulation factor of 1 %.
+// Fixed-speed AC motors of open stands turn at 990 rpm.
+constexpr double kRotacoesBase[] = {1500, 1000, 750, 500};
 constexpr double kFaixaCampo = 2;
 constexpr double kRotacaoFixaCA = 990;
-// Gear ratios a stand's gearbox may have.
-constexpr double kRelacaoMinima = 1, kRelacaoMaxima = 60;
-// The fastest pass of a stand turns its motor 10 % above base speed: room to speed the stand up
-// for the loop and tension control and to slow it down.
-constexpr double kFolgaRotacao = 1.1;
-// The motor's rating carries the heaviest pass of the stand at 85 % load.
-constexpr double kCargaNominal = 0.85;
+// Gear ratios of the gearboxes, the R20 series of preferred numbers from 1 to 56.
+std::vector<double> relacoes_r20() {
+  std::vector<double> r;
+  for (double decada : {1.0, 10.0})
+    for (double v : {1.0, 1.12, 1.25, 1.4, 1.6, 1.8, 2.0, 2.24, 2.5, 2.8, 3.15, 3.55, 4.0, 4.5, 5.0, 5.6, 6.3, 7.1, 8.0, 9.0})
+      if (v * decada <= 56) r.push_back(v * decada);
+  return r;
+}
+// At the stand's fastest pass on its largest rolls the motor runs about 20 % above its base speed:
+// full power, and room in field weakening for the smaller rolls after regrinding and for the loop
+// and tension control.
+constexpr double kRotacaoSobreBase = 1.2;
+// Loads a motor rating is chosen for: the heaviest pass of each stand it drives between half and
+// 88 % of the rating. Neighbouring stands take the same motor where their loads allow it.
+constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.88;
 // No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
 constexpr double kTorqueVazio = 0.025;
 // Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
@@ -283,55 +292,98 @@ void dispoe_gaiolas(Projeto& prj) {
   }
 }
 
-// The drive of every stand from the calculated passes. The gear ratio turns the motor 10 % above
-// its base speed at the stand's fastest pass, with the fastest motor the ratio allows (a
-// fixed-speed motor keeps its own motor and gear); the rating is the next in the series that
-// carries every pass of the stand at no more than 85 % load, in power (under the base speed the
-// motor gives power in proportion to its speed) and in torque.
+// The drive of every stand from the calculated passes. Stands of one size (largest roll diameter)
+// next to each other in a train take the same motor where their loads allow it: the highest base
+// speed whose gear for the slowest of them (the R20 ratio nearest to kRotacaoSobreBase times the base
+// speed over its fastest roll speed) stays within the series, and the smallest standard rating that
+// carries each stand's heaviest pass at no more than kCargaMaxima of it, in power (under the base
+// speed the motor gives power in proportion to its speed) and in torque; a stand the rating would
+// load below kCargaMinima starts a motor of its own. Each stand's gear is then the R20 ratio nearest
+// to kRotacaoSobreBase times the base speed over its roll speed. A fixed-speed motor keeps its own
+// speed and gear.
 void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
+  static const std::vector<double> relacoes = relacoes_r20();
+  auto relacao_para = [](double rotacao_motor, double rpm) {
+    double melhor = relacoes.front();
+    for (double r : relacoes)
+      if (std::fabs(std::log(r * rpm / rotacao_motor)) < std::fabs(std::log(melhor * rpm / rotacao_motor))) melhor = r;
+    return melhor;
+  };
+  struct Gaiola {
+    RegistroMotor* motor;
+    int linha, passes;
+    bool fixa;
+    double diametro;
+    double rpm = 0;          // fastest pass
+    double base = kRotacaoFixaCA, relacao = 1;
+    double exigida = 0;      // kW of rating the heaviest pass takes at full load
+  };
+  auto exige = [&](Gaiola& g) {
+    if (!g.fixa) g.relacao = relacao_para(kRotacaoSobreBase * g.base, g.rpm);
+    g.exigida = 0;
+    for (int k = 0; k < g.passes; ++k) {
+      const auto& r = prj.resultados_passe[g.linha + k];
+      const double rotacao_motor = r[slot::rotacao_cilindro] * g.relacao;
+      g.exigida = std::max(g.exigida, r[slot::potencia_total] * std::max(1.0, g.base / rotacao_motor));
+      g.exigida = std::max(g.exigida, r[slot::torque_total] / g.relacao * g.base / 9.55);
+      prj.dados_equip[g.linha + k][col_equip::relacao_transmissao] = texto(g.relacao);
+    }
+  };
   int motor = 0;
   int linha = 2;
   for (int t = 1; t <= prj.total_trens; ++t) {
     RegistroTrem& trem = prj.trens_laminador[t];
+    std::vector<Gaiola> gaiolas;
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
-      const bool fixa = m.tipo_do_motor == "CA sem inversor";
-      const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
-      double rpm = 0;
-      for (int k = 0; k < n; ++k) rpm = std::max(rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
-      double base = kRotacaoFixaCA;
-      double relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
-      if (!fixa) {
-        base = kRotacoesBase[std::size(kRotacoesBase) - 1];
+      Gaiola g{&m, linha, std::stoi(trem.gaiolas.numero_passes[s].to_text()), m.tipo_do_motor == "CA sem inversor",
+               *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text())};
+      for (int k = 0; k < g.passes; ++k) g.rpm = std::max(g.rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
+      if (g.fixa) g.relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
+      gaiolas.push_back(g);
+      linha += g.passes;
+    }
+    // The rating that carries stands de..ate - 1 within the loads, 0 if none does.
+    auto carrega = [&](std::size_t de, std::size_t ate) {
+      double maior = 0, menor = 1e30;
+      for (std::size_t i = de; i < ate; ++i) {
+        maior = std::max(maior, gaiolas[i].exigida);
+        menor = std::min(menor, gaiolas[i].exigida);
+      }
+      const double nominal = potencia_comercial(maior / kCargaMaxima);
+      return menor >= kCargaMinima * nominal ? nominal : 0;
+    };
+    for (std::size_t de = 0; de < gaiolas.size();) {
+      // The stands of this size that follow, all of one drive type.
+      std::size_t fim = de + 1;
+      while (fim < gaiolas.size() && gaiolas[fim].diametro == gaiolas[de].diametro && gaiolas[fim].fixa == gaiolas[de].fixa)
+        ++fim;
+      if (!gaiolas[de].fixa) {
+        double base = kRotacoesBase[std::size(kRotacoesBase) - 1];
         for (double b : kRotacoesBase)
-          if (b * kFolgaRotacao / rpm <= kRelacaoMaxima) {
+          if (relacao_para(kRotacaoSobreBase * b, gaiolas[de].rpm) * gaiolas[de].rpm >= b) {
             base = b;
             break;
           }
-        relacao = std::clamp(std::round(base * kFolgaRotacao / rpm * 100) / 100, kRelacaoMinima, kRelacaoMaxima);
-        // A stand too fast for the gear of 1 takes a motor whose base speed lies below its speed.
-        if (relacao == kRelacaoMinima)
-          for (double b : kRotacoesBase)
-            if (b * kFolgaRotacao <= rpm) {
-              base = b;
-              break;
-            }
-        m.rotacao_base_nominal = texto(base);
-        m.rotacao_maxima = texto(base * kFaixaCampo);
+        for (std::size_t i = de; i < fim; ++i) gaiolas[i].base = base;
       }
-      double potencia = 0;
-      for (int k = 0; k < n; ++k) {
-        const auto& r = prj.resultados_passe[linha + k];
-        const double rotacao_motor = r[slot::rotacao_cilindro] * relacao;
-        potencia = std::max(potencia, r[slot::potencia_total] * std::max(1.0, base / rotacao_motor));
-        potencia = std::max(potencia, r[slot::torque_total] / relacao * base / 9.55);
-        prj.dados_equip[linha + k][col_equip::relacao_transmissao] = texto(relacao);
+      for (std::size_t i = de; i < fim; ++i) exige(gaiolas[i]);
+      while (de < fim) {
+        std::size_t ate = de + 1;
+        while (ate < fim && carrega(de, ate + 1) > 0) ++ate;
+        const double nominal = carrega(de, ate) > 0 ? carrega(de, ate) : potencia_comercial(gaiolas[de].exigida / kCargaMaxima);
+        for (std::size_t i = de; i < ate; ++i) {
+          RegistroMotor& m = *gaiolas[i].motor;
+          m.potencia_nominal = texto(nominal);
+          m.potencia_rotacao_maxima = texto(nominal);
+          if (!gaiolas[i].fixa) {
+            m.rotacao_base_nominal = texto(gaiolas[i].base);
+            m.rotacao_maxima = texto(gaiolas[i].base * kFaixaCampo);
+          }
+        }
+        de = ate;
       }
-      const std::string nominal = texto(potencia_comercial(potencia / kCargaNominal));
-      m.potencia_nominal = nominal;
-      m.potencia_rotacao_maxima = nominal;
-      linha += n;
     }
   }
 }
