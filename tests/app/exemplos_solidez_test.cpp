@@ -569,12 +569,12 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
       EXPECT_TRUE(w >= 1.3 * diametro_redondo && w <= 1.6 * diametro_redondo && w <= 2.2 * h)
           << l("oval") << w << " x " << h << " mm before a round of " << diametro_redondo << " mm";
     }
-    // Edging: no flat wider than 3:1, no more than 20 % off its width.
+    // Edging: no flat wider than 3:1, no more than 15 % off its width.
     if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, d)) {
       ultimo_canteador = p;
       const double largura = std::max(b0, h0), espessura = std::min(b0, h0);
       EXPECT_LE(largura, 3 * espessura) << l("canteador") << "edging a flat " << largura << " x " << espessura << " mm";
-      EXPECT_LE(h0 - r[slot::altura_saida], 0.2 * h0) << l("canteador") << h0 << " mm edged to " << r[slot::altura_saida];
+      EXPECT_LE(h0 - r[slot::altura_saida], 0.15 * h0) << l("canteador") << h0 << " mm edged to " << r[slot::altura_saida];
     }
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -476,6 +477,7 @@ double ajusta(Projeto& prj, int linha, int coluna, double minimo, double maximo,
   auto mede = [&](double v) {
     prj.dados_passe[linha][coluna] = texto(v);
     calcula_laminador(prj);
+    if (std::getenv("TOV_DEPURA")) std::fprintf(stderr, "ajusta %d/%d = %g -> %g\n", linha, coluna, v, medida(prj));
     return medida(prj);
   };
   const bool crescente = mede(maximo) >= mede(minimo);
@@ -742,24 +744,25 @@ void monta_exemplo_chatos(Projeto& prj) {
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Mesa Lisa HV", {"120", "1"}}}},
-                 {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "130", "8", "5", "3", "6", "1"}}}},
-                 {"G3", 600, 540, {{"Mesa Lisa H", {"96", "1"}}}},
-                 {"G4", 600, 540, {{"Mesa Lisa HV", {"74", "1"}}}},
-                 {"G5", 550, 500, {{"Passe Canteador", {"8", "8", "74", "125", "6", "5", "3", "5", "1"}}}},
-                 {"G6", 550, 500, {{"Mesa Lisa H", {"60", "1"}}}},
-                 {"G7", 500, 450, {{"Mesa Lisa HV", {"48", "1"}}}},
-                 {"G8", 500, 450, {{"Passe Canteador", {"6", "6", "46", "120", "5", "5", "3", "4", "1"}}}},
-                 {"G9", 500, 450, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
-  // Each edger takes a share of the flat's width, the last one to the width the finishing pass
-  // spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
+                 {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "135", "8", "5", "3", "6", "1"}}}},
+                 {"G3", 600, 540, {{"Mesa Lisa HV", {"98", "1"}}}},
+                 {"G4", 600, 540, {{"Passe Canteador", {"8", "8", "98", "130", "6", "5", "3", "5", "1"}}}},
+                 {"G5", 550, 500, {{"Mesa Lisa H", {"78", "1"}}}},
+                 {"G6", 550, 500, {{"Mesa Lisa HV", {"62", "1"}}}},
+                 {"G7", 500, 450, {{"Passe Canteador", {"6", "6", "62", "125", "5", "5", "3", "4", "1"}}}},
+                 {"G8", 500, 450, {{"Mesa Lisa HV", {"50", "1"}}}},
+                 {"G9", 450, 400, {{"Passe Canteador", {"6", "6", "50", "120", "5", "5", "3", "4", "1"}}}},
+                 {"G10", 450, 400, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
+  // Four edgers share the width: the first three take 12,5 % of it each, the last one takes it to the
+  // width the finishing pass spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
   for (int i = 0; i < 3; ++i) {
-    prj.dados_passe[3][ct::altura] = texto(0.85 * prj.resultados_passe[2][slot::largura_saida]);
-    ajusta_enchimento(prj, 3, ct::largura_fundo, 0.9);
-    prj.dados_passe[6][ct::altura] = texto(0.84 * prj.resultados_passe[5][slot::largura_saida]);
-    ajusta_enchimento(prj, 6, ct::largura_fundo, 0.9);
-    ajusta_enchimento(prj, 9, ct::largura_fundo, 0.9);
-    ajusta(prj, 9, ct::altura, 90, 140, 120, [](const Projeto& p) { return p.resultados_passe[10][slot::largura_saida]; });
+    for (int r : {3, 5, 8}) {
+      prj.dados_passe[r][ct::altura] = texto(0.875 * prj.resultados_passe[r - 1][slot::largura_saida]);
+      ajusta_enchimento(prj, r, ct::largura_fundo, 0.9);
+    }
+    ajusta_enchimento(prj, 10, ct::largura_fundo, 0.9);
+    ajusta(prj, 10, ct::altura, 100, 124, 120, [](const Projeto& p) { return p.resultados_passe[11][slot::largura_saida]; });
   }
   dimensiona_acionamentos(prj);
 }

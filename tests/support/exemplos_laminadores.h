@@ -12,8 +12,8 @@
 //   "Vergalhão com corte": rebar by slitting from a 140 mm billet: boxes, a flat pass, edging,
 //     dog-bone and slitting passes, then two strands through an oval and a round pass to 20 mm;
 //   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals and rounds;
-//   "Chatos": a 150 mm square billet down flat rolls, with three edging passes, to a 120 by 45 mm
-//     flat whose width the last edger sets;
+//   "Chatos": a 150 mm square billet down flat rolls, with four edging passes that each take at most
+//     12,5 % of the width, to a 120 by 45 mm flat whose width the last edger sets;
 //   "Laminador contínuo de 49 passes": the largest mill a project holds, a 160 mm square billet
 //     through three continuous trains (roughing, intermediate, finishing), five box passes and
 //     oval and round passes in turn, to a 10 mm round bar.

@@ -36,12 +36,12 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "vezes o diâmetro do redondo seguinte. Produção de 66,5 t/h com 5 s entre tarugos. Mostra a "
        "sequência de canais de um laminador de redondos."},
       {"Chatos.tov", monta_exemplo_chatos,
-       "Chatos: tarugo quadrado de 150 mm num trem contínuo de nove gaiolas até barra chata de "
-       "120 x 45 mm. Cilindros lisos em gaiolas horizontais reduzem a espessura; três passes "
+       "Chatos: tarugo quadrado de 150 mm num trem contínuo de dez gaiolas até barra chata de "
+       "120 x 45 mm. Cilindros lisos em gaiolas horizontais reduzem a espessura; quatro passes "
        "canteadores em gaiolas verticais controlam a largura, cada um numa barra de até 3 vezes a sua "
-       "espessura, e o último, na penúltima gaiola, fixa a largura final, que o passe de acabamento "
-       "alarga menos de 3 %. Produção de 93,7 t/h com 5 s entre tarugos. Mostra a laminação de chatos "
-       "em mesa lisa com canteadores."},
+       "espessura e tirando no máximo 12,5 % da largura, e o último, na penúltima gaiola, fixa a "
+       "largura final, que o passe de acabamento alarga menos de 3 %. Produção de 93,7 t/h com 5 s "
+       "entre tarugos. Mostra a laminação de chatos em mesa lisa com canteadores."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
        "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
