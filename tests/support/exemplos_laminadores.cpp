@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +30,11 @@ struct GaiolaEx {
   // Stands of an open train driven by a fixed-speed AC motor: the gear ratio, which sets their roll
   // speed. 0: the roll speed follows the production, through a variable-speed drive.
   double relacao = 0;
+  // The stand type when it is not the duo its size gives ("trio biapoiado").
+  const char* tipo = nullptr;
+  // Seconds from the stand's last pass to the next stand, for a bar carried across to another
+  // line; 0: the time of the next groove or the distance.
+  double transferencia = 0;
 };
 
 struct TremEx {
@@ -198,7 +202,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       RegistroGaiolas& gs = trem.gaiolas;
       gs.nome_da_gaiola[s] = ge.nome;
       gs.numero_da_gaiola[s] = static_cast<std::int16_t>(s);
-      gs.tipo_da_gaiola[s] = ge.diametro_max >= 500 ? "duo biapoiado" : "duo cantilever";
+      gs.tipo_da_gaiola[s] = ge.tipo ? ge.tipo : ge.diametro_max >= 500 ? "duo biapoiado" : "duo cantilever";
       gs.diametro_max_cilindros[s] = texto(ge.diametro_max);
       gs.diametro_min_cilindros[s] = texto(ge.diametro_min);
       gs.largura_mesa_cilindros[s] = texto(std::round(ge.diametro_max * 1.6 / 50) * 50);
@@ -234,7 +238,9 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         e[col_equip::temperatura_barra] = l.temperatura;
         // A continuous train goes by the distance to the next stand, the time worked out by the
         // calculation; an open stand by the time the bar takes to be carried to its next groove.
-        e[col_equip::tempo_passe_seguinte] = cont ? "0" : texto(kTempoTrocaCanal);
+        const bool ultimo = ki + 1 == ge.passes.size();
+        e[col_equip::tempo_passe_seguinte] =
+            cont ? "0" : texto(ultimo && ge.transferencia > 0 ? ge.transferencia : kTempoTrocaCanal);
         e[col_equip::fator_de_torque] = "10";
         // A fixed-speed motor turns the rolls at the stand's speed through its gear.
         e[col_equip::relacao_transmissao] = fixa ? texto(ge.relacao) : "1";
@@ -477,7 +483,6 @@ double ajusta(Projeto& prj, int linha, int coluna, double minimo, double maximo,
   auto mede = [&](double v) {
     prj.dados_passe[linha][coluna] = texto(v);
     calcula_laminador(prj);
-    if (std::getenv("TOV_DEPURA")) std::fprintf(stderr, "ajusta %d/%d = %g -> %g\n", linha, coluna, v, medida(prj));
     return medida(prj);
   };
   const bool crescente = mede(maximo) >= mede(minimo);
@@ -540,9 +545,9 @@ void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
 double alongamento(const Projeto& prj, int linha) { return prj.resultados_passe[linha][slot::alongamento]; }
 
 // Box passes from pass row `primeira` to `ultima`, each taking `alongamento` by its height (less
-// where the bar would leave more than kRazaoCaixa times as wide as high), each bar filling 90 % of
-// its groove's width.
-void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
+// where the bar would leave more than `razao_maxima` times as wide as high), each bar filling 90 %
+// of its groove's width.
+void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga, double razao_maxima = kRazaoCaixa) {
   for (int r = primeira; r <= ultima; ++r) {
     calcula_laminador(prj);
     const auto& entrada = prj.resultados_passe[r - 1];
@@ -562,7 +567,7 @@ void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
     for (int i = 0; i < 2; ++i) {
       ajusta(prj, r, cx::altura, 0.4 * h0, h0, alonga, [r](const Projeto& p) { return alongamento(p, r); });
       // The next box takes the bar on its side: it is no more than kRazaoCaixa times as wide as high.
-      if (razao(prj) > kRazaoCaixa) ajusta(prj, r, cx::altura, 0.4 * h0, h0, kRazaoCaixa, razao);
+      if (razao(prj) > razao_maxima) ajusta(prj, r, cx::altura, 0.4 * h0, h0, razao_maxima, razao);
       ajusta_enchimento(prj, r, cx::largura, 0.9);
     }
   }
@@ -598,6 +603,10 @@ void ajusta_ovais_redondos(Projeto& prj, int primeira_oval, double produto, doub
 
 }  // namespace
 
+// The bar of the three-high roughing stand is carried across to the line of the duo stand and the
+// continuous train by a transfer bed, in this many seconds.
+constexpr double kTransferenciaD1 = 12;
+
 void monta_exemplo_laminador_barras(Projeto& prj) {
   monta(prj, {"Laminador de barras",
               "Barra redonda de 33 mm a partir de tarugo quadrado de 150 mm",
@@ -612,11 +621,12 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               "1100",
               "2110",
               "12",
-              {{"Desbaste",
-                "Aberto Duo",
-                "Em Cima",
-                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 20},
-                 {"D2", 600, 540, {{"Caixa HV", {}}}}}},
+              {{"Desbaste trio",
+                "Aberto Trio",
+                "Em Baixo",
+                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 18, "trio biapoiado",
+                  kTransferenciaD1}}},
+               {"Desbaste duo", "Aberto Duo", "Em Cima", {{"D2", 600, 540, {{"Caixa HV", {}}}}}},
                {"Intermediário",
                 "Contínuo",
                 "0",
@@ -636,19 +646,22 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
   dimensiona_acionamentos(prj);
 }
 
+// Elongation of the flat pass that prepares the slitting section.
+constexpr double kAlongamentoMesaCorte = 1.2;
+
 void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
   monta(prj, {"Vergalhão com corte",
-              "Vergalhão de 20 mm em dois veios a partir de tarugo de 140 mm",
+              "Vergalhão de 16 mm em dois veios a partir de tarugo de 110 mm",
               "SAE 1025",
               "Tarugo Quadrado",
-              "140",
+              "110",
               "",
-              "10",
+              "8",
               "Quadrado",
-              {"140", "10"},
-              "80",
+              {"110", "8"},
+              "100",
               "1100",
-              "1846",
+              "1136",
               "12",
               {{"Contínuo",
                 "Contínuo",
@@ -663,33 +676,45 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G8", 500, 450, {{"Caixa HV", {}}}},
                  {"G9", 450, 400, {{"Caixa HV", {}}}},
                  {"G10", 450, 400, {{"Caixa HV", {}}}},
-                 {"G11", 420, 380, {{"Mesa Lisa HV", {"22", "1"}}}},
-                 {"G12", 420, 380, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
-                 {"G13", 380, 340,
-                  {{"Dogbone", {"4", "4", "70", "21", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
-                 {"G14", 380, 340, {{"Slit", {"4", "4", "31", "10", "60", "30", "4", "0,8", "1"}}}},
-                 {"G15", 350, 310, {{"Oval", {}}}},
-                 {"G16", 350, 310, {{"Redondo", {}}}}}}}});
-  ajusta_caixas(prj, 2, 11, kAlongamentoCaixas);
-  // The flat pass takes the square down to a flat the edger holds.
-  ajusta(prj, 12, col_passe::luz, 15, 40, 1.35, [](const Projeto& p) { return alongamento(p, 12); });
-  // The edger takes 12 % off the flat's width; edging and dog-bone grooves hold their bars with a
-  // fill of 90 %.
-  prj.dados_passe[13][col_passe::canteador::altura] = texto(0.88 * prj.resultados_passe[12][slot::largura_saida]);
-  ajusta_enchimento(prj, 13, col_passe::canteador::largura_fundo, 0.9);
-  // The dog-bone takes a quarter of the area, its groove held at a fill of 90 %.
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 14, col_passe::dogbone::altura, 12, 24, 1.3, [](const Projeto& p) { return alongamento(p, 14); });
-    ajusta_enchimento(prj, 14, col_passe::dogbone::largura_teorica, 0.9);
+                 {"G11", 420, 380, {{"Caixa H", {}}}},
+                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}},
+                 {"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
+                 {"G14", 380, 340,
+                  {{"Dogbone", {"3", "3", "46", "21", "0", "0", "3", "2,5", "2,5", "0", "6", "0", "1", "1"}}}},
+                 {"G15", 380, 340, {{"Slit", {"3", "3", "20", "6", "70", "30", "1,5", "0,5", "1"}}}},
+                 {"G16", 260, 230, {{"Oval", {}}}},
+                 {"G17", 260, 230, {{"Redondo", {}}}}}}}});
+  namespace ct = col_passe::canteador;
+  namespace db = col_passe::dogbone;
+  namespace sl = col_passe::slit;
+  // Eleven box passes, the last one (up to 1,7 times as wide as high: no box follows it) handing the
+  // bar on unturned to the flat pass, which takes it on its wide side; the edger takes 14 % off the
+  // flat's width.
+  ajusta_caixas(prj, 2, 11, 1.3);
+  ajusta_caixas(prj, 12, 12, 1.3, 1.7);
+  ajusta(prj, 13, col_passe::luz, 12, 40, kAlongamentoMesaCorte, [](const Projeto& p) { return alongamento(p, 13); });
+  prj.dados_passe[14][ct::altura] = texto(0.86 * prj.resultados_passe[13][slot::largura_saida]);
+  prj.dados_passe[14][ct::largura_fundo] = prj.dados_passe[13][col_passe::luz];
+  auto enchimento = [](int r) {
+    return [r](const Projeto& p) { return largura_livre(p, r) / p.resultados_passe[r][slot::largura_canal]; };
+  };
+  for (int i = 0; i < 5; ++i) {
+    // The edger's groove holds its bar with a fill of 90 %.
+    ajusta_enchimento(prj, 14, ct::largura_fundo, 0.9);
+    prj.dados_passe[15][db::largura_teorica] = texto(1.15 * prj.resultados_passe[14][slot::largura_entrada_seguinte]);
+    calcula_laminador(prj);
+    // The slitting groove's lobes take a sixth of the area off the dog-bone; its collars (70°) part
+    // the strands down to a web 1,5 mm thick and 6 mm long.
+    ajusta(prj, 16, sl::diametro, 12, 30, 1.19, [](const Projeto& p) { return alongamento(p, 16); });
+    // The dog-bone's bulbs 1 mm taller than the lobes they feed; its collars take a fifth of the
+    // area off the middle, and its groove holds the bar at its flanks (fill 97 %).
+    prj.dados_passe[15][db::altura] = texto(prj.resultados_passe[16][slot::altura_saida] + 1);
+    ajusta(prj, 15, db::largura_centro, 2, 12, 1.25, [](const Projeto& p) { return alongamento(p, 15); });
+    ajusta_enchimento(prj, 15, db::largura_teorica, 0.97);
+    // The slitting groove's flanks hold the strands with a fill of 99 %.
+    ajusta(prj, 16, sl::angulo_lateral, 25, 45, 0.99, enchimento(16));
   }
-  // The slitting groove's height takes 15 % of the area as it parts the strands.
-  // and its centre holds the bar with a fill of 95 %.
-  auto enchimento = [](const Projeto& p) { return largura_livre(p, 15) / p.resultados_passe[15][slot::largura_canal]; };
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 15, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 15); });
-    ajusta(prj, 15, col_passe::slit::largura_centro, 4, 20, 0.95, enchimento);
-  }
-  ajusta_par_oval_redondo(prj, 16, 20);
+  ajusta_par_oval_redondo(prj, 17, 16);
   dimensiona_acionamentos(prj);
 }
 
