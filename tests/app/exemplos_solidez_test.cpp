@@ -808,12 +808,12 @@ void espera_corte(const Projeto& prj, const std::string& exemplo, const std::str
         << l << "bulbs " << osso[slot::altura_saida] << " mm high feed lobes " << corte[slot::altura_saida] << " mm high";
     EXPECT_GE(osso[slot::largura_saida], 0.95 * osso[slot::largura_canal])
         << l << "a dog-bone " << osso[slot::largura_saida] << " mm wide in a groove " << osso[slot::largura_canal];
-    EXPECT_LE(corte[slot::largura_canal], osso[slot::largura_saida] + 3.5)
+    EXPECT_LE(corte[slot::largura_canal], osso[slot::largura_saida] + 2)
         << l << "a groove " << corte[slot::largura_canal] << " mm wide for a bar " << osso[slot::largura_saida];
     const double alma = valor(c[col_passe::slit::altura_centro]) + valor(c[col_passe::luz]) -
                         valor(c[col_passe::luz_de_projeto]);
     EXPECT_TRUE(alma >= 1 && alma <= 2) << l << "web " << alma << " mm thick";
-    EXPECT_LE(valor(c[col_passe::slit::largura_centro]), 6) << l << "web " << c[col_passe::slit::largura_centro].texto()
+    EXPECT_LE(valor(c[col_passe::slit::largura_centro]), 5) << l << "web " << c[col_passe::slit::largura_centro].texto()
                                                            << " mm long";
     const double diametro = valor(prj.dados_passe[prj.total_passes][col_passe::redondo::diametro]);
     EXPECT_TRUE(diametro >= 10 && diametro <= 16) << l << "slitting for a bar of " << diametro << " mm";

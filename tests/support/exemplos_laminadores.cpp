@@ -681,7 +681,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
                  {"G14", 380, 340,
                   {{"Dogbone", {"3", "3", "46", "21", "0", "0", "3", "2,5", "2,5", "0", "6", "0", "1", "1"}}}},
-                 {"G15", 380, 340, {{"Slit", {"3", "3", "20", "6", "70", "30", "1,5", "0,5", "1"}}}},
+                 {"G15", 380, 340, {{"Slit", {"3", "3", "20", "4", "70", "30", "1,5", "0,5", "1"}}}},
                  {"G16", 260, 230, {{"Oval", {}}}},
                  {"G17", 260, 230, {{"Redondo", {}}}}}}}});
   namespace ct = col_passe::canteador;
@@ -703,16 +703,22 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
     ajusta_enchimento(prj, 14, ct::largura_fundo, 0.9);
     prj.dados_passe[15][db::largura_teorica] = texto(1.15 * prj.resultados_passe[14][slot::largura_entrada_seguinte]);
     calcula_laminador(prj);
-    // The slitting groove's lobes take a sixth of the area off the dog-bone; its collars (70°) part
-    // the strands down to a web 1,5 mm thick and 6 mm long.
-    ajusta(prj, 16, sl::diametro, 12, 30, 1.19, [](const Projeto& p) { return alongamento(p, 16); });
-    // The dog-bone's bulbs 1 mm taller than the lobes they feed; its collars take a fifth of the
-    // area off the middle, and its groove holds the bar at its flanks (fill 97 %).
+    // The slitting groove's lobes take a quarter of the area off the dog-bone; its collars (70°)
+    // part the strands down to a web 1,5 mm thick and 4 mm long.
+    ajusta(prj, 16, sl::diametro, 12, 30, 1.33, [](const Projeto& p) { return alongamento(p, 16); });
+    // The dog-bone's bulbs 1 mm taller than the lobes they feed; its collars take an eighth of the
+    // area off the middle, which stays about half as thick as the bulbs, and its groove holds the
+    // bar at its flanks (fill 97 %).
     prj.dados_passe[15][db::altura] = texto(prj.resultados_passe[16][slot::altura_saida] + 1);
-    ajusta(prj, 15, db::largura_centro, 2, 12, 1.25, [](const Projeto& p) { return alongamento(p, 15); });
+    ajusta(prj, 15, db::largura_centro, 2, 12, 1.12, [](const Projeto& p) { return alongamento(p, 15); });
     ajusta_enchimento(prj, 15, db::largura_teorica, 0.97);
-    // The slitting groove's flanks hold the strands with a fill of 99 %.
-    ajusta(prj, 16, sl::angulo_lateral, 25, 45, 0.99, enchimento(16));
+    // The collars push the middle out into the lobes, which the bulbs already fill, and the groove's
+    // flanks stand close to the bar: the slitting pass spreads the dog-bone by only 1 mm (its spread
+    // factor), and its flanks hold the strands with a fill of 99 %.
+    const double dogbone = prj.resultados_passe[15][slot::largura_saida];
+    ajusta(prj, 16, sl::fator_alargamento, 0.05, 1, dogbone + 1,
+           [](const Projeto& p) { return p.resultados_passe[16][slot::largura_saida]; });
+    ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, enchimento(16));
   }
   ajusta_par_oval_redondo(prj, 17, 16);
   dimensiona_acionamentos(prj);
