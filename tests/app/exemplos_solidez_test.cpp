@@ -559,6 +559,10 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
     if (e_tipo_canal(tipo, {TipoCanal::CaixaH, TipoCanal::CaixaHV}, d)) {
       EXPECT_LE(h0, 1.5 * b0) << l("caixa") << "bar " << b0 << " wide and " << h0 << " high";
     }
+    // A flat pass takes at most 40 % of the bar's height.
+    if (e_familia_canal(tipo, FamiliaCanal::MesaLisa, d)) {
+      EXPECT_LE(h0 - r[slot::altura_saida], 0.4 * h0) << l("mesa lisa") << h0 << " mm rolled to " << r[slot::altura_saida];
+    }
     // Diamond grooves of 100..120°.
     if (e_familia_canal(tipo, FamiliaCanal::Diamante, d)) {
       const double angulo = 2 * std::atan2(valor(prj.dados_passe[p][col_passe::diamante::diagonal_maior]),
