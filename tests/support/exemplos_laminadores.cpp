@@ -85,8 +85,8 @@ double potencia_comercial(double minima) {
   return std::ceil(minima / 1000) * 1000;
 }
 
-// Base speeds of the variable-speed motors, rpm (the synchronous speeds of 4, 6, 8
-// and 12 poles at 50 Hz); each runs up to twice its base speed (field weakening) with a regulation factor of 1 %.
+// Base speeds of the variable-speed motors, rpm (the synchronous speeds of 4, 6, 8 and 12 poles at
+// 50 Hz); each runs up to twice its base speed (field weakening) with a regulation factor of 1 %.
 // Fixed-speed AC motors of open stands turn at 990 rpm.
 constexpr double kRotacoesBase[] = {1500, 1000, 750, 500};
 constexpr double kFaixaCampo = 2;
@@ -566,7 +566,7 @@ void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga, double
     };
     for (int i = 0; i < 2; ++i) {
       ajusta(prj, r, cx::altura, 0.4 * h0, h0, alonga, [r](const Projeto& p) { return alongamento(p, r); });
-      // The next box takes the bar on its side: it is no more than kRazaoCaixa times as wide as high.
+      // The next box takes the bar on its side: it is no more than razao_maxima times as wide as high.
       if (razao(prj) > razao_maxima) ajusta(prj, r, cx::altura, 0.4 * h0, h0, razao_maxima, razao);
       ajusta_enchimento(prj, r, cx::largura, 0.9);
     }
