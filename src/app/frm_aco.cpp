@@ -27,11 +27,12 @@ void pinta(QWidget* w, bool vermelho) {
 
 }  // namespace
 
-frm_aco::frm_aco(const Projeto& prj, InteracaoUsuario& interacao, std::function<void(const QString&)> mostra_status,
-                 std::function<void()> ao_fechar, QWidget* pai)
+frm_aco::frm_aco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato,
+                 std::function<void(const QString&)> mostra_status, std::function<void()> ao_fechar, QWidget* pai)
     : QDialog(pai),
       prj_(prj),
       interacao_(interacao),
+      relato_(relato),
       mostra_status_(std::move(mostra_status)),
       ao_fechar_(std::move(ao_fechar)) {
   setObjectName(QStringLiteral("frm_aco"));
@@ -138,53 +139,44 @@ void frm_aco::carrega_lista(QListWidget* lista, int estalistado) {
 void frm_aco::carrega_lista_1() { carrega_lista(lista_meus_acos, 1); }
 void frm_aco::carrega_lista_2() { carrega_lista(lista_acos_disponiveis, 2); }
 
-void frm_aco::joga_para_lista2(int id) { muda_lista_aco(prj_, id, 2); }
-void frm_aco::joga_para_lista1(int id) { muda_lista_aco(prj_, id, 1); }
-void frm_aco::apaga_item_lista(int id) { ::apaga_item_lista(prj_, id); }
+bool frm_aco::joga_para_lista2(int id) { return muda_lista_aco(prj_, relato_, id, 2); }
+bool frm_aco::joga_para_lista1(int id) { return muda_lista_aco(prj_, relato_, id, 1); }
+bool frm_aco::apaga_item_lista(int id) { return ::apaga_item_lista(prj_, relato_, id); }
 
 namespace {
 
+// Each ticked steel in turn, until a change cannot be written (said once, by the writer).
 template <typename F>
-void para_cada_marcado(QListWidget* lista, F&& f) {
+bool para_cada_marcado(QListWidget* lista, F&& f) {
   for (int i = 0; i < lista->count(); ++i)
-    if (lista->item(i)->checkState() == Qt::Checked) f(lista->item(i)->data(Qt::UserRole).toInt());
+    if (lista->item(i)->checkState() == Qt::Checked && !f(lista->item(i)->data(Qt::UserRole).toInt())) return false;
+  return true;
 }
 
 }  // namespace
 
+// The lists are read again from the file after each change: they show what it holds.
 void frm_aco::botao_para_disponiveis_Click() {
-  try {
-    para_cada_marcado(lista_meus_acos, [this](int id) { joga_para_lista2(id); });
-  } catch (const std::exception& e) {
-    falha(e);
-  }
+  para_cada_marcado(lista_meus_acos, [this](int id) { return joga_para_lista2(id); });
   carrega_lista_1();
   carrega_lista_2();
 }
 
 void frm_aco::botao_para_meus_Click() {
-  try {
-    para_cada_marcado(lista_acos_disponiveis, [this](int id) { joga_para_lista1(id); });
-  } catch (const std::exception& e) {
-    falha(e);
-  }
+  para_cada_marcado(lista_acos_disponiveis, [this](int id) { return joga_para_lista1(id); });
   carrega_lista_1();
   carrega_lista_2();
 }
 
 void frm_aco::botao_excluir_Click() {
-  try {
-    para_cada_marcado(lista_meus_acos, [this](int id) { apaga_item_lista(id); });
-    para_cada_marcado(lista_acos_disponiveis, [this](int id) { apaga_item_lista(id); });
-  } catch (const std::exception& e) {
-    falha(e);
-  }
+  if (para_cada_marcado(lista_meus_acos, [this](int id) { return apaga_item_lista(id); }))
+    para_cada_marcado(lista_acos_disponiveis, [this](int id) { return apaga_item_lista(id); });
   carrega_lista_1();
   carrega_lista_2();
 }
 
 void frm_aco::botao_novo_aco_Click() {
-  frm_addaco janela(prj_, interacao_, this, this);
+  frm_addaco janela(prj_, interacao_, relato_, this, this);
   interacao_.executa(janela);
 }
 
@@ -201,8 +193,9 @@ void frm_aco::botao_fechar_Click() {
   accept();
 }
 
-frm_addaco::frm_addaco(const Projeto& prj, InteracaoUsuario& interacao, frm_aco* lista, QWidget* pai)
-    : QDialog(pai), prj_(prj), interacao_(interacao), lista_(lista) {
+frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_aco* lista,
+                       QWidget* pai)
+    : QDialog(pai), prj_(prj), interacao_(interacao), relato_(relato), lista_(lista) {
   setObjectName(QStringLiteral("frm_addaco"));
   setModal(true);
   const int d = prj.deslocamento_idioma;
@@ -238,14 +231,9 @@ frm_addaco::frm_addaco(const Projeto& prj, InteracaoUsuario& interacao, frm_aco*
 }
 
 void frm_addaco::botao_ok_Click() {
-  NovoAco r;
-  try {
-    r = adiciona_aco(prj_, ss(caixa_descricao->text()), ss(caixa_fator->text()));
-  } catch (const std::exception& e) {
-    interacao_.mensagem(this, qs(mensagem_falha_lista_acos(prj_, e)), tx(452, prj_.deslocamento_idioma),
-                        InteracaoUsuario::Icone::Critico);
-    return;
-  }
+  // A steel that could not be written stays typed in the boxes.
+  const NovoAco r = adiciona_aco(prj_, relato_, ss(caixa_descricao->text()), ss(caixa_fator->text()));
+  if (r.falhou) return;
   if (r.campo_invalido == CampoAco::Descricao) {
     pinta(caixa_descricao, true);
     caixa_descricao->setFocus();

@@ -11,21 +11,25 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class InteracaoUsuario;
+class RelatoGravacao;
 struct Projeto;
 
 class frm_aco : public QDialog {
   Q_OBJECT
  public:
-  // `mostra_status` shows a line in the main window's status bar (the help command uses it);
-  // `ao_fechar` refills the steel list of the project data editor.
-  frm_aco(const Projeto& prj, InteracaoUsuario& interacao, std::function<void(const QString&)> mostra_status,
-          std::function<void()> ao_fechar = {}, QWidget* pai = nullptr);
+  // `relato` says a change that could not be written (the main window); `mostra_status` shows a
+  // line in the main window's status bar (the help command uses it); `ao_fechar` refills the steel
+  // list of the project data editor.
+  frm_aco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato,
+          std::function<void(const QString&)> mostra_status, std::function<void()> ao_fechar = {},
+          QWidget* pai = nullptr);
 
   void carrega_lista_1();
   void carrega_lista_2();
-  void joga_para_lista2(int id);
-  void joga_para_lista1(int id);
-  void apaga_item_lista(int id);
+  // False when the change could not be written (said through `relato`).
+  bool joga_para_lista2(int id);
+  bool joga_para_lista1(int id);
+  bool apaga_item_lista(int id);
   void modifica_labels();
 
   void botao_novo_aco_Click();
@@ -50,8 +54,9 @@ class frm_aco : public QDialog {
   void carrega_lista(QListWidget* lista, int estalistado);
   void falha(const std::exception& e);
 
-  const Projeto& prj_;
+  Projeto& prj_;
   InteracaoUsuario& interacao_;
+  RelatoGravacao& relato_;
   std::function<void(const QString&)> mostra_status_;
   std::function<void()> ao_fechar_;
   QGroupBox* quadro_listas = nullptr;  // Frame1
@@ -60,7 +65,8 @@ class frm_aco : public QDialog {
 class frm_addaco : public QDialog {
   Q_OBJECT
  public:
-  frm_addaco(const Projeto& prj, InteracaoUsuario& interacao, frm_aco* lista, QWidget* pai = nullptr);
+  frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_aco* lista,
+             QWidget* pai = nullptr);
 
   void botao_ok_Click();
   void botao_fechar_Click();
@@ -71,7 +77,8 @@ class frm_addaco : public QDialog {
   QPushButton* botao_fechar = nullptr;   // Command2
 
  private:
-  const Projeto& prj_;
+  Projeto& prj_;
   InteracaoUsuario& interacao_;
+  RelatoGravacao& relato_;
   frm_aco* lista_;
 };

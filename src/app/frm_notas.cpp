@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/interacao.h"
+#include "model/gravacao.h"
 #include "model/notas.h"
 #include "platform/qt/textos.h"
 #include "model/consultas.h"
@@ -29,20 +30,14 @@ QString sem_branco_final(QString s) {
   return s;
 }
 
-platform::DbConnection& conexao(Projeto& prj) {
-  if (!prj.conexao_projeto || !prj.conexao_projeto->is_open())
-    throw platform::DbError("o arquivo do projeto não está aberto");
-  return *prj.conexao_projeto;
-}
-
 void pinta(QWidget* w, bool vermelho) {
   w->setStyleSheet(vermelho ? QStringLiteral("background-color: red;") : QString());
 }
 
 }  // namespace
 
-frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, QWidget* pai)
-    : QDialog(pai, kSemFechar), prj_(prj), interacao_(interacao) {
+frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, QWidget* pai)
+    : QDialog(pai, kSemFechar), prj_(prj), interacao_(interacao), relato_(relato) {
   setObjectName(QStringLiteral("frm_notas"));
   setModal(true);
   resize(560, 380);
@@ -126,14 +121,17 @@ void frm_notas::apaga_itens() {
 }
 
 void frm_notas::falha(const std::exception& e) {
-  interacao_.mensagem(this, qs(e.what()), tx(452, prj_.deslocamento_idioma), InteracaoUsuario::Icone::Critico);
+  interacao_.mensagem(this,
+                      QStringLiteral("As notas não puderam ser lidas: ") +
+                          qs(motivo_falha_escrita(prj_.caminho_projeto, e)),
+                      tx(452, prj_.deslocamento_idioma), InteracaoUsuario::Icone::Critico);
 }
 
 void frm_notas::carrega_notas() {
   apaga_itens();
   std::vector<Nota> notas;
   try {
-    notas = le_notas(prj_.caminho_projeto);
+    notas = le_notas(prj_);
   } catch (const std::exception& e) {
     falha(e);
     return;
@@ -164,7 +162,7 @@ void frm_notas::lista_datas_Click() {
   lista_chaves->setCurrentRow(r);
   std::optional<Nota> n;
   try {
-    n = le_nota(prj_.caminho_projeto, lista_chaves->item(r)->text().toLongLong());
+    n = le_nota(prj_, lista_chaves->item(r)->text().toLongLong());
   } catch (const std::exception& e) {
     falha(e);
     return;
@@ -177,11 +175,13 @@ void frm_notas::lista_datas_Click() {
   }
   lbl_revisao->setText(qs(n->numrev));
   lbl_nome_autor->setText(qs(n->autorrev));
-  txt_texto->setPlainText(qs(n->textorev));
+  // A text typed for this note that could not be written is shown again, not the file's.
+  const auto digitado = nao_gravados_.find(n->idcount);
+  txt_texto->setPlainText(digitado != nao_gravados_.end() ? digitado->second : qs(n->textorev));
 }
 
 void frm_notas::botao_nova_Click() {
-  frm_add_notas nova(prj_, interacao_, this, this);
+  frm_add_notas nova(prj_, interacao_, relato_, this, this);
   interacao_.executa(nova);
 }
 
@@ -191,11 +191,13 @@ void frm_notas::botao_atualizar_Click() {
   if (lista_datas->count() == 0) return;
   const int r = std::max(0, lista_datas->currentRow());
   lista_chaves->setCurrentRow(r);
-  try {
-    atualiza_texto_nota(conexao(prj_), lista_chaves->item(r)->text().toLongLong(), ss(txt_texto->toPlainText()));
-  } catch (const std::exception& e) {
-    falha(e);
+  // A text that could not be written stays in the box, and comes back with its note until it is.
+  const long long chave = lista_chaves->item(r)->text().toLongLong();
+  if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) {
+    nao_gravados_[chave] = txt_texto->toPlainText();
+    return;
   }
+  nao_gravados_.erase(chave);
   carrega_notas();
 }
 
@@ -203,16 +205,12 @@ void frm_notas::botao_apagar_Click() {
   if (lista_datas->count() == 0) return;
   const int r = std::max(0, lista_datas->currentRow());
   lista_chaves->setCurrentRow(r);
-  try {
-    apaga_nota(conexao(prj_), lista_chaves->item(r)->text().toLongLong());
-  } catch (const std::exception& e) {
-    falha(e);
-  }
-  carrega_notas();
+  if (apaga_nota(prj_, relato_, lista_chaves->item(r)->text().toLongLong())) carrega_notas();
 }
 
-frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, frm_notas* notas, QWidget* pai)
-    : QDialog(pai, kSemFechar), prj_(prj), interacao_(interacao), notas_(notas) {
+frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_notas* notas,
+                             QWidget* pai)
+    : QDialog(pai, kSemFechar), prj_(prj), interacao_(interacao), relato_(relato), notas_(notas) {
   setObjectName(QStringLiteral("frm_add_notas"));
   setModal(true);
   resize(460, 340);
@@ -283,12 +281,8 @@ void frm_add_notas::botao_ok_Click() {
     case CampoNota::Nenhum:
       break;
   }
-  try {
-    adiciona_nota(conexao(prj_), ss(txt_data->date().toString(Qt::ISODate)), revisao, autor, texto_nota);
-  } catch (const std::exception& e) {
-    interacao_.mensagem(this, qs(e.what()), tx(452, prj_.deslocamento_idioma), InteracaoUsuario::Icone::Critico);
-    return;
-  }
+  // A note that could not be written stays typed in the window.
+  if (!adiciona_nota(prj_, relato_, ss(txt_data->date().toString(Qt::ISODate)), revisao, autor, texto_nota)) return;
   if (notas_) notas_->carrega_notas();
   accept();
 }

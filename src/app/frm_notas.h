@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <functional>
+#include <map>
 
 class QDateEdit;
 class QGroupBox;
@@ -13,12 +15,14 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class InteracaoUsuario;
+class RelatoGravacao;
 struct Projeto;
 
 class frm_notas : public QDialog {
   Q_OBJECT
  public:
-  frm_notas(Projeto& prj, InteracaoUsuario& interacao, QWidget* pai = nullptr);
+  // `relato` says a note that could not be written (the main window); the window keeps what was typed.
+  frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, QWidget* pai = nullptr);
 
   // Fills the window from the table and selects the newest note.
   void carrega_notas();
@@ -43,11 +47,14 @@ class frm_notas : public QDialog {
   QPushButton* botao_apagar = nullptr;     // Command4
 
  private:
-  // Reports a failing read or write of the table.
+  // Reports a failing read of the table.
   void falha(const std::exception& e);
 
   Projeto& prj_;
   InteracaoUsuario& interacao_;
+  RelatoGravacao& relato_;
+  // The texts typed for notes (by key) whose write failed, while the window is open.
+  std::map<long long, QString> nao_gravados_;
   QGroupBox* quadro_notas = nullptr;  // Frame1
   QLabel* rotulos_[3] = {};
 };
@@ -56,7 +63,8 @@ class frm_add_notas : public QDialog {
   Q_OBJECT
  public:
   // `notas` is the list window refilled after the note is added.
-  frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, frm_notas* notas, QWidget* pai = nullptr);
+  frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_notas* notas,
+                QWidget* pai = nullptr);
 
   void modifica_add_notas();
   void botao_ok_Click();
@@ -72,6 +80,7 @@ class frm_add_notas : public QDialog {
  private:
   Projeto& prj_;
   InteracaoUsuario& interacao_;
+  RelatoGravacao& relato_;
   frm_notas* notas_;
   QGroupBox* quadro_nota = nullptr;  // Frame1
   QLabel* rotulos_[4] = {};

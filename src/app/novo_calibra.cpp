@@ -563,8 +563,10 @@ void novo_calibra::mnu_barra_saida_Click() {
 void novo_calibra::mnu_dummy_menu_Click() {
   const auto gaiola = std::exchange(gaiola_do_menu_, std::nullopt);
   if (!conexao_aberta(projeto())) return;
-  if (gaiola) alterna_laminacao_gaiola(projeto(), gaiola->first, gaiola->second);
-  else alterna_laminacao_gaiola(projeto());
+  const AlternanciaGaiola r = gaiola ? alterna_laminacao_gaiola(projeto(), *this, gaiola->first, gaiola->second)
+                                     : alterna_laminacao_gaiola(projeto(), *this);
+  // A switch whose save failed was put back and said: the mill is shown again as it stands.
+  if (!r.gravado) calcula_laminador(projeto(), {.modo_velocidade = estado_.modo_velocidade_ativo});
   notifica(PainelTrocado{});
   divisor_simulador->hide();
   divisor_ajuste_luz->hide();
@@ -824,13 +826,14 @@ void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
 
 void novo_calibra::abre_notas() {
   if (!conexao_aberta(projeto())) return;
-  frm_notas janela(projeto(), *interacao_, this);
+  frm_notas janela(projeto(), *interacao_, *this, this);
   interacao_->executa(janela);
 }
 
 void novo_calibra::abre_lista_acos(std::function<void()> ao_fechar) {
   if (projeto().caminho_projeto.empty()) return;
-  frm_aco janela(projeto(), *interacao_, [this](const QString& t) { mostra_status(t); }, std::move(ao_fechar), this);
+  frm_aco janela(projeto(), *interacao_, *this, [this](const QString& t) { mostra_status(t); }, std::move(ao_fechar),
+                 this);
   interacao_->executa(janela);
 }
 

@@ -18,6 +18,7 @@
 #include "app/sobre.h"
 #include "platform/qt/textos.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
@@ -193,12 +194,16 @@ bool novo_calibra::grava_projeto_aberto() {
   Projeto& prj = projeto();
   // Only a project on screen is saved: a new file whose data were never completed stays empty.
   if (estado_.projeto_aberto != 0) {
-    try {
-      grava_projeto(prj);
-    } catch (const std::exception& e) {
-      falha_gravacao_status_ = qs(mensagem_falha_gravacao(prj.caminho_projeto, e));
-      statusBar()->showMessage(falha_gravacao_status_);
-    }
+    // The failure goes to the status bar only: the question that follows says it in its box.
+    struct NaBarra : RelatoGravacao {
+      novo_calibra& janela;
+      explicit NaBarra(novo_calibra& j) : janela(j) {}
+      void falha_gravacao(const std::string& mensagem) override {
+        janela.falha_gravacao_status_ = qs(mensagem);
+        janela.statusBar()->showMessage(janela.falha_gravacao_status_);
+      }
+    } na_barra(*this);
+    grava_projeto(prj, na_barra);
   }
   atualiza_marca_titulo();
   return !prj.gravacao_falhou;

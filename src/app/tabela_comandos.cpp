@@ -109,7 +109,7 @@ std::span<const LinhaComando> tabela_comandos() {
       {.nome = "mnu_modo_tensoes", .menu = "mnu_ferramentas", .texto = 901, .atalho = Qt::CTRL | Qt::Key_F3,
        .botao = 26, .chave = "modo_tensoes", .dica = 901, .comando = C::ModoTensoes},
       {.nome = "mnu_modo_blocos", .menu = "mnu_ferramentas", .fixo = "Modo Blocos", .atalho = Qt::CTRL | Qt::Key_F4,
-       .botao = 28, .chave = "blocos", .dica = 945, .comando = C::ModoBlocos, .antes = &J::confere_blocos},
+       .botao = 28, .chave = "blocos", .dica = 945, .comando = C::ModoBlocos},
       {.nome = "mnu_canal_usinado", .menu = "mnu_ferramentas", .fixo = "Canal Usinado",
        .atalho = Qt::CTRL | Qt::Key_F5, .botao = 9, .chave = "canal_usinado", .dica = 878, .comando = C::CanalUsinado},
       {.nome = "mnu_notas", .menu = "mnu_ferramentas", .fixo = "Notas", .atalho = Qt::CTRL | Qt::Key_F6, .botao = 27,

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -14,6 +16,7 @@
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
 #include "platform/strings.h"
+#include "platform/vbnum.h"
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/consultas.h"
@@ -48,6 +51,9 @@ struct Calculo {
 
   const IndicePasses& indice;
   OpcoesCalculo opcoes;
+  // Whether a pass whose groove takes no bar is tried again to find which value is out of range
+  // (not within such a trial).
+  bool diagnostica = true;
   std::array<std::optional<double>, 36> geral{};
   std::array<std::string, 36> motivo_geral;  // why a field that is no number fails a pass
 };
@@ -118,12 +124,16 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const double rho = densidade_quente(k);
   const double massa_metro = rho * pc.area_saida;
 
-  // 13., 14. Strands; after slitting the weight is per strand.
+  // 13., 14. Strands. A slitting groove parts each bar it rolls in two, as the pass after it takes
+  // half its section: from there on the weight is that of one strand, so that length and time are
+  // one strand's and the heat balance is taken strand by strand. The slitting pass itself still
+  // rolls the bar whole.
   if (apara(equip[col_equip::numero_de_veios]).empty()) equip[col_equip::numero_de_veios] = "0";
   const auto veios_lidos = numero_opcional(equip[col_equip::numero_de_veios]);
   if (!veios_lidos) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), equip[col_equip::numero_de_veios], onde_gaiola(prj, p)));
   const double veios = *veios_lidos;
-  if (e_tipo(equip[col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) && veios > 0) peso /= veios;
+  for (int i = 2; i < p; ++i)
+    if (e_tipo(prj.dados_equip[i][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso /= 2;
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);
@@ -233,15 +243,133 @@ std::string motivo_secao_inicial(const Projeto& prj) {
   return texto(496, d) + " incompleta (" + onde + ")";
 }
 
+void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept;
+
+// Trials of pass p, each from the state the pass started from: whether the pass calculates once a
+// trial has changed one value. The project is tried in place and given back exactly as it was
+// (working values included, which the next pass carries on from).
+class Ensaios {
+ public:
+  Ensaios(Projeto& prj, int p, const Calculo& calculo, const PasseEmCalculo& antes)
+      : prj_(prj), p_(p), calculo_(calculo), antes_(antes), primeira_(std::max(1, p - 1)),
+        ultima_(std::min(kMaxPasses, p + 1)), equip_2_(prj.dados_equip[2]), gerais_(prj.dados_gerais),
+        trabalho_(prj.passe_em_calculo), situacao_(prj.situacao_calculo_passe[p]), motivo_(prj.motivo_nao_calculado[p]) {
+    calculo_.diagnostica = false;
+    for (int i = primeira_; i <= ultima_; ++i) {
+      equip_.push_back(prj.dados_equip[i]);
+      passe_.push_back(prj.dados_passe[i]);
+      resultados_.push_back(prj.resultados_passe[i]);
+    }
+  }
+  ~Ensaios() { devolve(); }
+  Ensaios(const Ensaios&) = delete;
+  Ensaios& operator=(const Ensaios&) = delete;
+
+  bool calcula(const std::function<void(Projeto&)>& muda) {
+    devolve();
+    prj_.passe_em_calculo = antes_;
+    muda(prj_);
+    calcula_passe(prj_, p_, calculo_);
+    const bool calculou = prj_.situacao_calculo_passe[p_];
+    devolve();
+    return calculou;
+  }
+
+ private:
+  // Only these rows, the general data and the working values change in a pass's calculation.
+  void devolve() {
+    for (int i = primeira_; i <= ultima_; ++i) {
+      const auto k = static_cast<std::size_t>(i - primeira_);
+      prj_.dados_equip[i] = equip_[k];
+      prj_.dados_passe[i] = passe_[k];
+      prj_.resultados_passe[i] = resultados_[k];
+    }
+    prj_.dados_equip[2] = equip_2_;
+    prj_.dados_gerais = gerais_;
+    prj_.passe_em_calculo = trabalho_;
+    prj_.situacao_calculo_passe[p_] = situacao_;
+    prj_.motivo_nao_calculado[p_] = motivo_;
+  }
+
+  Projeto& prj_;
+  int p_;
+  Calculo calculo_;
+  const PasseEmCalculo& antes_;
+  int primeira_, ultima_;
+  std::vector<std::array<Celula, kColunasEquip + 1>> equip_;
+  std::vector<std::array<Celula, kColunasPasse + 1>> passe_;
+  std::vector<ResultadoPasse> resultados_;
+  std::array<Celula, kColunasEquip + 1> equip_2_;
+  std::array<Celula, kCamposGerais + 1> gerais_;
+  PasseEmCalculo trabalho_;
+  bool situacao_;
+  std::string motivo_;
+};
+
+std::string medida(double v) { return platform::format_mask(v, "0.00"); }
+
+// Why the groove of pass p takes no bar (no exit section, or no spread): the value out of range.
+// The gap, when the pass calculates at its design gap (flat rolls: at a gap within the bar); else
+// the entering bar, when the groove takes a bar up to a tenth larger or smaller; else the first
+// groove value whose own change (down to a quarter, up to four times) lets the pass calculate.
+std::string motivo_fora_de_alcance(Projeto& prj, int p, const Calculo& calculo, const PasseEmCalculo& antes) {
+  const auto& col = prj.dados_passe[p];
+  const std::string luz = "luz " + apara(col[col_passe::luz]) + " fora do alcance do canal";
+  if (!calculo.diagnostica) return luz;
+  const ResultadoPasse& ant = prj.resultados_passe[p - 1];
+  const std::string barra = "barra de entrada " + medida(ant[slot::largura_entrada_seguinte]) + " x " +
+                            medida(ant[slot::altura_entrada_seguinte]);
+  Ensaios ensaios(prj, p, calculo, antes);
+
+  std::vector<double> luzes;
+  const auto g = numero_opcional(col[col_passe::luz]);
+  if (e_familia(prj.dados_equip[p][col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma)) {
+    const double H0 = ant[slot::altura_entrada_seguinte];
+    if (H0 > 0) luzes = {0.9 * H0, 0.75 * H0};
+  } else if (const auto projeto = numero_opcional(col[col_passe::luz_de_projeto]); projeto && *projeto > 0 && projeto != g) {
+    luzes = {*projeto};
+  }
+  for (double v : luzes)
+    if (ensaios.calcula([&](Projeto& x) { x.dados_passe[p][col_passe::luz] = texto_do_numero(v); })) return luz;
+
+  for (double f : {1.05, 0.95, 1.1, 0.9}) {
+    const bool calculou = ensaios.calcula([&](Projeto& x) {
+      ResultadoPasse& r = x.resultados_passe[p - 1];
+      for (int s : {slot::largura_com_friso, slot::largura_entrada_seguinte, slot::largura_alargamento_livre,
+                    slot::largura_comum, slot::lado, slot::largura_saida, slot::altura_media_entrada,
+                    slot::altura_media_saida, slot::perimetro, slot::largura_canal_teorico, slot::altura_saida,
+                    slot::raio_fundo, slot::copia_largura_saida, slot::copia_altura_saida, slot::raio_luz,
+                    slot::copia_raio_fundo, slot::altura_entrada_seguinte, slot::geometria_canal_54,
+                    slot::copia_largura_canal_teorico, slot::largura_canal})
+        r[s] *= f;
+      r[slot::area_saida] *= f * f;
+      Celula& flecha = x.dados_passe[p - 1][col_passe::medida_auxiliar_barra];
+      if (const auto v = numero_opcional(flecha)) flecha = texto_do_numero(*v * f);
+    });
+    if (calculou) return barra + " fora do alcance do canal";
+  }
+
+  for (const auto& [c, rotulo] : valores_do_canal(prj, p)) {
+    const double v = *numero_opcional(col[c]);
+    for (double f : {0.9, 1.1, 0.75, 1.33, 0.5, 2.0, 0.25, 4.0})
+      if (ensaios.calcula([&](Projeto& x) { x.dados_passe[p][c] = texto_do_numero(v * f); }))
+        return motivo_valor(rotulo, col[c], "") + " fora do alcance do canal";
+  }
+  return "canal sem seção para a " + barra;
+}
+
 // Why pass p failed: the value the failure names; else the pass before it, which left no bar;
-// else a groove value of the pass that is no number; else the step that failed.
-std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
+// else a type the count of calculable passes passes over; else a groove value of the pass that is
+// no number; else the value out of range when the groove takes no bar; else the step that failed.
+std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e, const Calculo& calculo,
+                            const PasseEmCalculo& antes) {
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
   if (p > 2 && !prj.situacao_calculo_passe[p - 1] && !prj.motivo_nao_calculado[p - 1].empty()) {
     const std::string& anterior = prj.motivo_nao_calculado[p - 1];
     if (anterior.find(" no passe ") != std::string::npos) return anterior;
     return anterior + " no passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
   }
+  if (tipo_passado_adiante(prj, p)) return motivo_tipo_passado_adiante(prj, p);
   if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
   // Without a roll material the spread has no friction to work with.
   const Celula& material = prj.dados_equip[p][col_equip::material_cilindros];
@@ -249,11 +377,9 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
     return motivo_valor(texto(471, prj.deslocamento_idioma), codigo == 0 ? std::string() : std::string(material),
                         onde_gaiola(prj, p));
-  // The groove with this gap and these dimensions gives the entering bar no exit section, or no
-  // spread: the values of the pass's groove section are out of the groove's range.
   const std::string o_que = e.what();
   if (o_que == "passe sem seção de saída" || o_que == "alargamento sem solução" || o_que == "falha no alargamento")
-    return "luz " + apara(prj.dados_passe[p][col_passe::luz]) + " fora do alcance do canal";
+    return motivo_fora_de_alcance(prj, p, calculo, antes);
   return "falha no cálculo (" + o_que + ")";
 }
 
@@ -271,6 +397,7 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   std::string temperatura_seguinte;
   bool guardada = false;
   prj.motivo_nao_calculado[p].clear();
+  const PasseEmCalculo antes = prj.passe_em_calculo;
   // A failure puts back the row and the next row's entry temperature, and marks the pass.
   const auto desfaz = [&] {
     prj.resultados_passe[p] = linha;
@@ -285,7 +412,7 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   } catch (const std::exception& e) {
     desfaz();
     try {
-      prj.motivo_nao_calculado[p] = motivo_da_falha(prj, p, e);
+      prj.motivo_nao_calculado[p] = motivo_da_falha(prj, p, e, calculo, antes);
     } catch (...) {
     }
   } catch (...) {
@@ -343,6 +470,21 @@ void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
       for (int p = parada + 1; p <= fim; ++p)
         prj.motivo_nao_calculado[p] = prj.motivo_nao_calculado[parada] + " no passe " +
                                       std::to_string(parada + prj.primeiro_passe_laminador - 2);
+    // A type the count passes over leaves the count short of the passes it counted: those beyond
+    // it are not reached. They say which pass it is.
+    int adiante = 0;
+    for (int p = 2; p <= ultimo && adiante == 0; ++p)
+      if (tipo_passado_adiante(prj, p)) adiante = p;
+    const int limite = parada != 0 ? parada - 1 : std::min<int>(kMaxPasses, ultimo_passe_laminador(prj) + 1);
+    for (int p = ultimo + 1; p <= limite; ++p) {
+      const std::string chave = apara(prj.dados_equip[p][col_equip::chave_passe]);
+      if (chave.empty() || chave == "0" || !prj.motivo_nao_calculado[p].empty()) continue;
+      if (tipo_passado_adiante(prj, p))
+        prj.motivo_nao_calculado[p] = motivo_tipo_passado_adiante(prj, p);
+      else if (adiante != 0)
+        prj.motivo_nao_calculado[p] = motivo_tipo_passado_adiante(prj, adiante) + " no passe " +
+                                      std::to_string(adiante + prj.primeiro_passe_laminador - 2);
+    }
     // The count reads the rows up to the last pass number, which the first pass number shifts: with
     // a first pass number of 0 the mill's last row lies beyond it.
     if (parada == 0)

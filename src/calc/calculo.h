@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/erro_calculo.h"
@@ -62,6 +63,13 @@ std::string onde_gaiola(const Projeto& prj, int p);
 // The first groove value of pass p that the grid lists and that is neither empty nor a number, as a
 // reason names it; nothing when there is none.
 std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p);
+// The groove values of pass p that the grid lists beyond the two gaps and that are numbers: their
+// columns and the grid's labels.
+std::vector<std::pair<int, std::string>> valores_do_canal(Projeto& prj, int p);
+// Whether pass p has a groove type that the count of calculable passes passes over (it has no
+// filling of its own, such as "Oval de Raio Duplo"), and the reason a pass of that type gives.
+bool tipo_passado_adiante(const Projeto& prj, int p);
+std::string motivo_tipo_passado_adiante(const Projeto& prj, int p);
 // A general-data field (1..35) as a reason names it, with its page of the project data editor.
 std::string motivo_campo_geral(const Projeto& prj, int campo);
 

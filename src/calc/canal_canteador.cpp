@@ -5,7 +5,9 @@
 //
 // The routine has no failure handling of its own: a run-time failure ends the pass calculation,
 // which marks the pass not calculated.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -56,6 +58,31 @@ std::optional<double> encontro_arco_raio(double rho, double delta, double v, dou
   if (x2 < 0) x2 = x1;
   if (x1 < 0) return std::nullopt;
   return x1 <= x2 ? x1 : x2;
+}
+
+// Whether the bottom corner radius (radius r, its centre delta from the centre line) lies wholly
+// inside the circle of a face arc of radius rho pressed by v into the groove bottom.
+bool dentro_do_arco(double rho, double delta, double v, double r) {
+  const double e = rho - v - r;  // the centres' distance across the centre line
+  return std::hypot(delta, e) + r < rho;
+}
+
+// Distance from the centre line at which a face arc of radius rho, its apex at H/2, comes down
+// onto the lower flank of the groove, for a flank that starts below the face; infinite when the
+// flank stays below the face.
+double encontro_arco_flanco(double rho, double H, const Canal& c) {
+  // The flank: x = a - t*y, through the sharp bottom corner (wb/2, h/2); the face: centre (0, yc).
+  // Going out along the flank from below the face, the flank leaves the face's circle at the
+  // lower of the two crossings; through the circle's lower half it stays below the face.
+  const double t = std::tan(c.af);
+  const double a = c.wb / 2 + t * c.h / 2;
+  const double yc = H / 2 - rho;
+  const double A = 1 + t * t, Bm = a * t + yc, C = a * a + yc * yc - rho * rho;
+  const double D = Bm * Bm - A * C;
+  if (D < 0) return std::numeric_limits<double>::infinity();
+  const double y = (Bm - std::sqrt(D)) / A;
+  if (y < yc) return std::numeric_limits<double>::infinity();
+  return a - t * y;
 }
 
 // The area of the pass section between the verticals at +-w/2.
@@ -164,10 +191,14 @@ void calcula_canal_canteador(Projeto& prj, int p) {
         const double q = rho_l - raiz(rho_l * rho_l - c.Wf * c.Wf / 4);
         if (q >= v) {
           wc = 2 * j;
-        } else {
-          const auto X = encontro_arco_raio(rho_l, c.Wf / 2, v, r);
-          if (!X) return;  // the face does not meet the corner radii
+        } else if (const auto X = encontro_arco_raio(rho_l, c.Wf / 2, v, r)) {
           wc = c.Wf + 2 * *X;
+        } else if (dentro_do_arco(rho_l, c.Wf / 2, v, r)) {
+          // The face passes over the whole corner radii: the groove takes the bar out to where
+          // the face meets the lower flank, or to the bar's edge when that comes first.
+          wc = be <= c.Wt ? be : std::min(be, 2 * encontro_arco_flanco(rho_l, H, c));
+        } else {
+          return;  // the face does not meet the corner radii
         }
       } else {
         wc = be;

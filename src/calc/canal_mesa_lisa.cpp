@@ -185,6 +185,9 @@ void mesa_lisa(Projeto& prj, int p) {
   const auto& res_ant = prj.resultados_passe[p - 1];
   const auto& col = prj.dados_passe[p];
 
+  // Plain barrels have no groove width: none is kept from the groove of an earlier pass.
+  pc.largura_canal = 0;
+
   // The spread factor: for flat rolls column p2 holds it.
   pc.fator_alargamento_canal = fator_alargamento(col[col_passe::mesa_lisa::fator_alargamento]);
 

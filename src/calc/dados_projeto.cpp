@@ -3,22 +3,25 @@
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/disposicao_passes.h"
+#include "model/gravacao.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
-void confirma_dados_projeto(Projeto& prj, const std::function<bool()>& grava) {
+void confirma_dados_projeto(Projeto& prj, RelatoGravacao* relato) {
   atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
   da_chaves_aos_passes(prj);
   bool gravado = true;
-  if (grava) gravado = grava();
+  if (relato) gravado = grava_projeto(prj, *relato);
   else grava_projeto(prj);
   if (gravado) carrega_projeto(prj);
   calcula_laminador(prj);
 }
 
-void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel) {
+void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel, const RetratoProjeto& aberto) {
   if (vista_projeto_visivel) {
-    if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
+    if (prj.gravacao_falhou) {
+      aberto.repoe(prj);
+    } else if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
       // A load ends with a save of what it read: that save is undone, so that the file stays
       // exactly as it was.
       platform::DbTransaction desfeita(*prj.conexao_projeto);

@@ -2,16 +2,19 @@
 // load it back from its file.
 #pragma once
 
-#include <functional>
-
+class RelatoGravacao;
+class RetratoProjeto;
 struct Projeto;
 
 // OK's work on the project: renumbers the stands' first passes, gives every pass without a key one,
 // saves the project (one transaction, table idpasse included), loads it again and calculates it.
-// The save is `grava`, which says a failed save itself and returns false for it: the project is
-// then not loaded again from the file that lacks the edit, and is calculated as it stands. Without
-// `grava` the project's own save runs, and a failing save raises. A failing load raises.
-void confirma_dados_projeto(Projeto& prj, const std::function<bool()>& grava = {});
-// Cancel's work: while a project view is shown, loads the project again from its file and
-// calculates it; otherwise closes the project's connection. The file is not written by the editor.
-void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel);
+// A failed save is said to `relato` (the main window): the project is then not loaded again from
+// the file that lacks the edit, and is calculated as it stands. Without `relato` (an editor shown
+// without the main window) a failing save raises. A failing load raises.
+void confirma_dados_projeto(Projeto& prj, RelatoGravacao* relato = nullptr);
+// Cancel's work: while a project view is shown, the project goes back to what it was when the editor
+// opened (`aberto`) and is calculated: loaded again from its file while the file holds what the
+// screen shows; after a failed save (gravacao_falhou) `aberto` is put back, so that edits the file
+// lacks are not lost, and the project stays marked. Otherwise closes the project's connection. The
+// file is not written by the editor.
+void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel, const RetratoProjeto& aberto);

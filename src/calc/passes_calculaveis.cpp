@@ -158,6 +158,32 @@ std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p) {
   return std::nullopt;
 }
 
+std::vector<std::pair<int, std::string>> valores_do_canal(Projeto& prj, int p) {
+  std::vector<std::pair<int, std::string>> r;
+  if (p < 2 || p > kMaxPasses) return r;
+  for (int c = col_passe::luz_de_projeto + 1; c <= kColunasPasse; ++c) {
+    if (c == col_passe::medida_auxiliar_barra) continue;
+    if (!numero_opcional(prj.dados_passe[p][c])) continue;
+    const std::string rotulo = rotulo_coluna(prj, p, c);
+    if (rotulo.rfind("coluna ", 0) != 0) r.emplace_back(c, rotulo);
+  }
+  return r;
+}
+
+bool tipo_passado_adiante(const Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses) return false;
+  const std::string tipo = apara(prj.dados_equip[p][col_equip::tipo_canal]);
+  if (tipo.empty()) return false;
+  const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
+  for (const Exigencia& e : exigencias())
+    if (corresponde(tipo, tipos, e)) return false;
+  return true;
+}
+
+std::string motivo_tipo_passado_adiante(const Projeto& prj, int p) {
+  return "tipo de canal " + apara(prj.dados_equip[p][col_equip::tipo_canal]) + " não é calculado";
+}
+
 std::string motivo_passe_nao_calculado(const Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses || prj.situacao_calculo_passe[p] || prj.motivo_nao_calculado[p].empty()) return {};
   return "Passe não calculado: " + prj.motivo_nao_calculado[p];

@@ -74,7 +74,8 @@ void alinha_rotulos(std::initializer_list<std::pair<QLabel*, QLineEdit*>> linhas
 
 std::string dados_desenho::texto_data(const QDate& d) { return ss(d.toString(QStringLiteral("dd/MM/yyyy"))); }
 
-dados_desenho::dados_desenho(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
+dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, QWidget* pai)
+    : QDialog(pai), prj_(prj), relato_(relato) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(px(5475), px(4980));
   setWindowTitle(tx(722));
@@ -156,11 +157,11 @@ void dados_desenho::ok_btn_Click() {
   d.numero_desenho = ss(txt_numero_desenho->text());
   d.vinculado = ss(txt_vinculado->text());
   d.revisao = ss(txt_revisao->text());
-  try {
-    if (grava_dados_desenho(prj_, d)) gravados_ = d;
-  } catch (const std::exception&) {
-    // The row could not be stored: the pass keeps its previous row and the dialog stays open.
-    return;
+  switch (grava_dados_desenho(prj_, relato_, d)) {
+    case GravacaoDesenho::Gravado: gravados_ = d; break;
+    case GravacaoDesenho::SemChave: break;
+    // Said by the main window; the pass keeps its previous row and the dialog what was typed.
+    case GravacaoDesenho::Falhou: return;
   }
   accept();
 }

@@ -1,6 +1,7 @@
 // The title-block editor "Dados para o desenho do canal": company, who drew, reviewed and approved
 // the drawing and when, drawing number, linked-to and revision of the current pass. OK stores them
-// (one transaction); "Cancelar" and the close box store nothing.
+// (one transaction); a store that fails is said through the main window and the dialog stays open
+// with what was typed. "Cancelar" and the close box store nothing.
 #pragma once
 
 #include <QDialog>
@@ -10,12 +11,13 @@
 
 class QDateEdit;
 class QLineEdit;
+class RelatoGravacao;
 struct Projeto;
 
 class dados_desenho : public QDialog {
   Q_OBJECT
  public:
-  dados_desenho(Projeto& prj, QWidget* pai = nullptr);
+  dados_desenho(Projeto& prj, RelatoGravacao& relato, QWidget* pai = nullptr);
 
   // The values stored by OK (nothing when the dialog was cancelled or the pass stores nothing).
   const std::optional<DadosDesenho>& gravados() const { return gravados_; }
@@ -31,5 +33,6 @@ class dados_desenho : public QDialog {
  private:
   void carrega_dados_impressao();
   Projeto& prj_;
+  RelatoGravacao& relato_;
   std::optional<DadosDesenho> gravados_;
 };

@@ -71,7 +71,7 @@ void ModoDesenho::abre_impressao() {
 }
 
 void ModoDesenho::abre_dados() {
-  dados_desenho d(j_.projeto(), janela_.get());
+  dados_desenho d(j_.projeto(), j_, janela_.get());
   j_.interacao().executa(d);
   if (d.gravados()) janela_->desenho().dados_gravados(*d.gravados());
 }

@@ -210,6 +210,15 @@ bool ControladorEditor::confirma_pendente() {
     pede_lista_acos_ = false;
   }
   fecha_editor();
+  // A pair of values that no mill can have keeps the editor open on its page, refused as if typed.
+  for (const ParImpossivel& par : pares_impossiveis(prj_)) {
+    clica_no(par.chave);
+    const int linha = linha_da_legenda(pagina_, tx(prj_, par.legenda));
+    abre_editor(linha);
+    linha_recusada_ = linha;
+    mensagem_ = par.motivo;
+    return false;
+  }
   return true;
 }
 

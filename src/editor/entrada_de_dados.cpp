@@ -66,16 +66,13 @@ QIcon icone_no(ImagemNo imagem, bool aberta, const QStyle* estilo) {
   return {};
 }
 
-// The grid's columns as designed, in twips: marker, caption, value, unit.
-constexpr std::array<int, 4> kLargurasColunas{350, 2700, 2100, 450};
-
 constexpr int kPapelChave = Qt::UserRole;
 constexpr int kPapelPasta = Qt::UserRole + 1;
 
 }  // namespace
 
 entrada_de_dados::entrada_de_dados(Projeto& prj, Ganchos ganchos, QWidget* pai)
-    : QDialog(pai), prj_(prj), ganchos_(std::move(ganchos)) {
+    : QDialog(pai), prj_(prj), ganchos_(std::move(ganchos)), aberto_(prj) {
   controlador_ = std::make_unique<ControladorEditor>(prj_, contexto_do_editor(prj_));
   monta_janela();
   monta_arvore();
@@ -108,6 +105,7 @@ void entrada_de_dados::monta_janela() {
   grade->verticalHeader()->hide();
   grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
   grade->horizontalHeader()->setStretchLastSection(false);
+  grade->horizontalHeader()->setMinimumSectionSize(1);  // the marker column is narrower than the style's least
   grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grade->setSelectionMode(QAbstractItemView::SingleSelection);
   grade->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -281,25 +279,14 @@ void entrada_de_dados::mostra_grade() {
 }
 
 void entrada_de_dados::ajusta_colunas() {
-  // The widths of the original grid (350, 2700, 2100, 450 twips), widened where the page's texts
-  // need more in the font in use.
-  const Pagina& p = controlador_->pagina();
+  // The designed widths, wider only where the page's captions, units or numbers need it in the font
+  // in use; a long text in the value column is cut.
   const QFontMetrics m(grade->font());
-  int legenda = px(kLargurasColunas[1]), valor = px(kLargurasColunas[2]), unidade = px(kLargurasColunas[3]);
-  const auto cabe = [&](int& largura, const std::string& t) {
-    largura = std::max(largura, m.horizontalAdvance(qs(t)) + 12);
-  };
-  cabe(legenda, p.cabecalho[1]);
-  for (int r = 1; r < p.total_linhas(); ++r) {
-    cabe(legenda, p.linha(r).legenda);
-    cabe(valor, p.linha(r).valor);
-    cabe(unidade, p.linha(r).unidade);
-    for (const std::string& i : p.linha(r).itens) cabe(valor, i);
-  }
-  grade->setColWidth(0, kLargurasColunas[0]);
-  grade->setColumnWidth(1, legenda);
-  grade->setColumnWidth(2, valor);
-  grade->setColumnWidth(3, unidade);
+  const double tpp = grade->twipsPerPixel();
+  const auto larguras = larguras_das_colunas(prj_, controlador_->pagina(), [&](const std::string& t) {
+    return static_cast<int>((m.horizontalAdvance(qs(t)) + 12) * tpp + 0.5);
+  });
+  for (int c = 0; c < 4; ++c) grade->setColWidth(c, larguras[static_cast<std::size_t>(c)]);
 }
 
 void entrada_de_dados::mostra_editor() {
@@ -444,7 +431,7 @@ void entrada_de_dados::botao_ok_Click() {
   }
   try {
     // A failed save is said by the main window; the edit stays on screen, calculated.
-    confirma_dados_projeto(prj_, ganchos_.grava);
+    confirma_dados_projeto(prj_, ganchos_.relato);
   } catch (const std::exception& e) {
     texto_estado->setText(QString::fromUtf8(e.what()));
     if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project
@@ -462,7 +449,7 @@ void entrada_de_dados::botao_cancelar_Click() {
   controlador_->foco_fora();
   const bool vista = ganchos_.vista_projeto_visivel && ganchos_.vista_projeto_visivel();
   try {
-    cancela_dados_projeto(prj_, vista);
+    cancela_dados_projeto(prj_, vista, aberto_);
   } catch (const std::exception&) {
     // The load closed the project; the main window shows no project now.
   }

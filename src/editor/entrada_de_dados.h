@@ -12,6 +12,7 @@
 #include <set>
 
 #include "editor/controlador_editor.h"
+#include "model/gravacao.h"
 
 class QComboBox;
 class QLabel;
@@ -31,13 +32,13 @@ class entrada_de_dados : public QDialog {
  public:
   // What the editor asks of the main window.
   struct Ganchos {
-    // Whether a project view is shown (Cancel reloads the project then, else closes its file).
+    // Whether a project view is shown (Cancel puts the project back then, else closes its file).
     std::function<bool()> vista_projeto_visivel;
     // OK's steps in the main window once the project is saved, loaded and calculated: back to the
     // technical mode with the project's menus, train diagrams and panels.
     std::function<void()> volta_modo_tecnico;
-    // OK's save of the project, through the main window that says a failed save; false then.
-    std::function<bool()> grava;
+    // Where OK's failed save is said (the main window); none: the editor's status bar says it.
+    RelatoGravacao* relato = nullptr;
     std::function<void()> abre_notas;                                   // "Notas"
     std::function<void(std::function<void()> ao_fechar)> abre_lista_acos;  // "Modificar lista"
   };
@@ -91,6 +92,8 @@ class entrada_de_dados : public QDialog {
 
   Projeto& prj_;
   Ganchos ganchos_;
+  // The project as the editor found it: what Cancelar goes back to.
+  RetratoProjeto aberto_;
   std::unique_ptr<ControladorEditor> controlador_;
   int revisao_arvore_mostrada_ = -1;
   bool atualizando_ = false;

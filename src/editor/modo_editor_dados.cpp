@@ -10,7 +10,7 @@ entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
     // The motor mode's grid is built again from the first train.
     janela_.notifica(DadosProjetoConfirmados{});
   };
-  g.grava = [this] { return janela_.grava(); };
+  g.relato = &janela_;
   g.abre_notas = [this] { janela_.abre_notas(); };
   g.abre_lista_acos = [this](std::function<void()> ao_fechar) { janela_.abre_lista_acos(std::move(ao_fechar)); };
   return g;

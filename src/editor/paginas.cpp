@@ -10,6 +10,7 @@
 #include "editor/paginas_laminador.h"
 #include "model/edicao_campos.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "platform/database.h"
 
 Pagina pagina_vazia(const Projeto& prj, const std::string& chave, int n, bool cabecalho_padrao) {
@@ -72,7 +73,9 @@ bool tem_pagina(const std::string& chave) {
   }
 }
 
-Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave) {
+namespace {
+
+Pagina pagina_do_no(Projeto& prj, const ContextoEditor& ctx, const std::string& chave) {
   const No no = le_chave(chave);
   switch (no.tipo) {
     case TipoNo::laminador: return abre_laminador(prj);
@@ -88,6 +91,41 @@ Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::strin
     case TipoNo::bloco: return abre_bloco(prj, ctx, no.numero);
     default: return pagina_vazia(prj, {}, 1);
   }
+}
+
+}  // namespace
+
+Pagina preenche_pagina(Projeto& prj, const ContextoEditor& ctx, const std::string& chave) {
+  Pagina p = pagina_do_no(prj, ctx, chave);
+  // Both values of a pair that no mill can have are shown red.
+  for (const ParImpossivel& par : pares_impossiveis(prj)) {
+    if (par.chave != p.chave) continue;
+    for (int r = 1; r < p.total_linhas(); ++r)
+      if (p.linha(r).legenda == tx(prj, par.legenda) || p.linha(r).legenda == tx(prj, par.legenda_par))
+        p.linha(r).conflito = true;
+  }
+  return p;
+}
+
+int linha_da_legenda(const Pagina& pagina, const std::string& legenda) {
+  for (int r = 1; r < pagina.total_linhas(); ++r)
+    if (pagina.linha(r).legenda == legenda) return r;
+  return 0;
+}
+
+std::array<int, 4> larguras_das_colunas(const Projeto& prj, const Pagina& pagina,
+                                        const std::function<int(const std::string&)>& largura) {
+  std::array<int, 4> l = kLargurasColunas;
+  const auto cabe = [&](int c, const std::string& t) {
+    if (!t.empty()) l[static_cast<std::size_t>(c)] = std::max(l[static_cast<std::size_t>(c)], largura(t));
+  };
+  for (int r = 1; r < pagina.total_linhas(); ++r) {
+    const LinhaPagina& linha = pagina.linha(r);
+    cabe(1, linha.legenda);
+    cabe(3, linha.unidade);
+    if (e_numero(prj, linha.valor)) cabe(2, linha.valor);
+  }
+  return l;
 }
 
 CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha) {

@@ -8,6 +8,8 @@
 // field or refuses the value with a reason for the status bar. Nothing is saved.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,19 @@ ContextoEditor contexto_do_editor(const Projeto& prj);
 
 // Whether a node opens a page (the root and the folders do not).
 bool tem_pagina(const std::string& chave);
+
+// The row of the page with this caption; 0 when none.
+int linha_da_legenda(const Pagina& pagina, const std::string& legenda);
+
+// The grid's columns as designed, in twips: marker, caption, value, unit.
+inline constexpr std::array<int, 4> kLargurasColunas{350, 2700, 2100, 450};
+// The widths in twips the page's columns are shown at: the designed ones, the caption and unit
+// columns wider where one of the program's own captions or units needs it, the value column wider
+// only where a number needs it. A longer text in the value column (a name, a description, a list
+// item) is cut, so the numbers stay in view. `largura` gives the width in twips a cell needs to
+// show a text whole.
+std::array<int, 4> larguras_das_colunas(const Projeto& prj, const Pagina& pagina,
+                                        const std::function<int(const std::string&)>& largura);
 
 // The field a row of the page edits, as the model's commits know it.
 CampoEditado campo_da_linha(const Projeto& prj, const Pagina& pagina, int linha);

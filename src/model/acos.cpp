@@ -4,6 +4,7 @@
 
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
+#include "model/gravacao.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/strings.h"
@@ -49,21 +50,32 @@ std::vector<AcoLista> carrega_lista_acos(const std::string& caminho, int estalis
   return le_lista(db, estalistado, d);
 }
 
-void muda_lista_aco(const Projeto& prj, int id, int estalistado) {
-  DbConnection& db = conexao(prj);
-  platform::DbTransaction t(db);
-  db.execute("update acolaminados set estalistado = ? where IDacolaminados = ?", {estalistado, id});
-  t.commit();
+namespace {
+
+bool escreve_lista(Projeto& prj, RelatoGravacao& relato, const std::function<void(DbConnection&)>& escrita) {
+  return escreve_no_projeto(prj, relato, escrita,
+                            [&](const std::exception& e) { return mensagem_falha_lista_acos(prj, e); });
 }
 
-void apaga_item_lista(const Projeto& prj, int id) {
-  DbConnection& db = conexao(prj);
-  platform::DbTransaction t(db);
-  db.execute("delete from acolaminados where IDacolaminados = ?", {id});
-  t.commit();
+}  // namespace
+
+bool muda_lista_aco(Projeto& prj, RelatoGravacao& relato, int id, int estalistado) {
+  return escreve_lista(prj, relato, [&](DbConnection& db) {
+    platform::DbTransaction t(db);
+    db.execute("update acolaminados set estalistado = ? where IDacolaminados = ?", {estalistado, id});
+    t.commit();
+  });
 }
 
-NovoAco adiciona_aco(const Projeto& prj, const std::string& descricao, const std::string& fator) {
+bool apaga_item_lista(Projeto& prj, RelatoGravacao& relato, int id) {
+  return escreve_lista(prj, relato, [&](DbConnection& db) {
+    platform::DbTransaction t(db);
+    db.execute("delete from acolaminados where IDacolaminados = ?", {id});
+    t.commit();
+  });
+}
+
+NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& descricao, const std::string& fator) {
   const int d = prj.deslocamento_idioma;
   NovoAco r;
   bool so_brancos = true;
@@ -78,29 +90,30 @@ NovoAco adiciona_aco(const Projeto& prj, const std::string& descricao, const std
     r.campo_invalido = CampoAco::Fator;
     return r;
   }
-  DbConnection& db = conexao(prj);
-  // The new id and its row in one transaction: the id is read from the file being written.
-  platform::DbTransaction t(db);
-  DbRowSet rs = db.open_rowset("select max(IDacolaminados) as ultID from acolaminados");
-  long long ultimo = 0;
-  if (rs.record_count() > 0) {
-    rs.move_first();
-    ultimo = rs.field("ultID").to_int();
-  }
   NovoAco novo;
-  novo.id = static_cast<int>(ultimo + 2);
-  novo.fator = texto_numero(*valor, d);
-  db.execute(
-      "insert into acolaminados (IDacolaminados, IDRestring, Fat_acolaminado, estalistado, dsc_acolaminado) "
-      "values (?, ?, ?, ?, ?)",
-      {novo.id, 0, novo.fator, 1, descricao});
-  t.commit();
+  novo.falhou = !escreve_lista(prj, relato, [&](DbConnection& db) {
+    // The new id and its row in one transaction: the id is read from the file being written.
+    platform::DbTransaction t(db);
+    DbRowSet rs = db.open_rowset("select max(IDacolaminados) as ultID from acolaminados");
+    long long ultimo = 0;
+    if (rs.record_count() > 0) {
+      rs.move_first();
+      ultimo = rs.field("ultID").to_int();
+    }
+    novo.id = static_cast<int>(ultimo + 2);
+    novo.fator = texto_numero(*valor, d);
+    db.execute(
+        "insert into acolaminados (IDacolaminados, IDRestring, Fat_acolaminado, estalistado, dsc_acolaminado) "
+        "values (?, ?, ?, ?, ?)",
+        {novo.id, 0, novo.fator, 1, descricao});
+    t.commit();
+  });
   return novo;
 }
 
 std::string mensagem_falha_lista_acos(const Projeto& prj, const std::exception& falha) {
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
-  std::string texto = "A lista de aços não foi alterada: " + motivo_falha_gravacao(prj.caminho_projeto, falha);
+  std::string texto = "A lista de aços não foi alterada: " + motivo_falha_escrita(prj.caminho_projeto, falha);
   if (e && e->kind() == platform::DbErrorKind::Busy) texto += " Tente de novo quando esse programa terminar a leitura.";
   return texto;
 }

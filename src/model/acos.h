@@ -6,8 +6,8 @@
 // (Projeto::conexao_projeto), never by the file's path: each change is a transaction, which first
 // checks that the path still names the file the project opened, so that nothing is written into
 // another file put in its place (platform::DbErrorKind::Moved). Ids and typed values go in as
-// parameters. Database failures are raised as platform::DbError; no open connection is an
-// ErroProjeto.
+// parameters. A failed read raises platform::DbError (no open connection: ErroProjeto); a failed
+// write is said through the place the writer is given (model/gravacao.h).
 #pragma once
 
 #include <exception>
@@ -29,9 +29,13 @@ std::string nome_aco(int id_texto, const std::string& descricao, int deslocament
 std::vector<AcoLista> carrega_lista_acos(const Projeto& prj, int estalistado);
 // The same read by path, through a short-lived connection of its own (a lookup that writes nothing).
 std::vector<AcoLista> carrega_lista_acos(const std::string& caminho_projeto, int estalistado, int deslocamento_idioma);
+class RelatoGravacao;
+
+// The writes of the steel window: false after a failure, said to `relato`
+// (mensagem_falha_lista_acos) with the project marked as holding what its file lacks.
 // Sets estalistado of one steel (joga_para_lista1: 1, joga_para_lista2: 2).
-void muda_lista_aco(const Projeto& prj, int id, int estalistado);
-void apaga_item_lista(const Projeto& prj, int id);
+bool muda_lista_aco(Projeto& prj, RelatoGravacao& relato, int id, int estalistado);
+bool apaga_item_lista(Projeto& prj, RelatoGravacao& relato, int id);
 
 // Adding a steel: the description must have a non-blank character and the factor must read as a
 // number; the new id is the largest id plus 2 (2 for an empty table); the factor is stored with
@@ -39,10 +43,11 @@ void apaga_item_lista(const Projeto& prj, int id);
 enum class CampoAco { Nenhum, Descricao, Fator };
 struct NovoAco {
   CampoAco campo_invalido = CampoAco::Nenhum;
+  bool falhou = false;  // the write failed (and was said)
   int id = 0;
   std::string fator;  // as stored
 };
-NovoAco adiciona_aco(const Projeto& prj, const std::string& descricao, const std::string& fator);
+NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& descricao, const std::string& fator);
 
 // The message of a change of the steel lists that failed (`falha`, its exception), in Portuguese:
 // why, and that the change was not made.

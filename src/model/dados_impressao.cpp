@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/consultas.h"
+#include "model/gravacao.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/vbnum.h"
@@ -118,17 +119,28 @@ std::string pega_numero_desenho(const Projeto& prj, int passe) {
 
 std::string pega_revisao_desenho(const Projeto& prj) { return le_dados_desenho(prj, prj.passe_atual).revisao; }
 
-bool grava_dados_desenho(Projeto& prj, const DadosDesenho& d) {
+GravacaoDesenho grava_dados_desenho(Projeto& prj, RelatoGravacao& relato, const DadosDesenho& d) {
   const ChaveDesenho c = chave_desenho_do_passe(prj, prj.passe_atual);
-  if (!c.encontrada || !prj.conexao_projeto) return false;
-  DbConnection& db = *prj.conexao_projeto;
-  platform::DbTransaction tr(db);
-  db.execute("delete from dados_impressao where idpasse = ?", {c.chave});
-  db.execute(
-      "insert into dados_impressao (idpasse, empresa, desenho, data_desenho, visto, data_visto, aprovacao, "
-      "aprovacao_data, numero_desenho, vinculado, revisao) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {c.chave, d.empresa, d.desenho, d.data_desenho, d.visto, d.data_visto, d.aprovacao, d.aprovacao_data,
-       d.numero_desenho, d.vinculado, d.revisao});
-  tr.commit();
-  return true;
+  if (!c.encontrada) return GravacaoDesenho::SemChave;
+  const bool gravado = escreve_no_projeto(
+      prj, relato,
+      [&](DbConnection& db) {
+        platform::DbTransaction tr(db);
+        db.execute("delete from dados_impressao where idpasse = ?", {c.chave});
+        db.execute(
+            "insert into dados_impressao (idpasse, empresa, desenho, data_desenho, visto, data_visto, aprovacao, "
+            "aprovacao_data, numero_desenho, vinculado, revisao) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {c.chave, d.empresa, d.desenho, d.data_desenho, d.visto, d.data_visto, d.aprovacao, d.aprovacao_data,
+             d.numero_desenho, d.vinculado, d.revisao});
+        tr.commit();
+      },
+      [&](const std::exception& e) { return mensagem_falha_dados_desenho(prj, e); });
+  return gravado ? GravacaoDesenho::Gravado : GravacaoDesenho::Falhou;
+}
+
+std::string mensagem_falha_dados_desenho(const Projeto& prj, const std::exception& falha) {
+  const std::string quando = falha_por_leitura(falha) ? "quando esse programa terminar a leitura"
+                                                      : "quando o arquivo puder ser gravado";
+  return "Os dados do desenho não foram gravados: " + motivo_falha_escrita(prj.caminho_projeto, falha) +
+         " Eles continuam na janela: OK os grava " + quando + "; Cancelar os descarta.";
 }

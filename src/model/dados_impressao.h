@@ -3,6 +3,7 @@
 // loading, the drawing-number and revision lookups, and its storing.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -52,8 +53,15 @@ std::string pega_numero_desenho(const Projeto& prj, int passe);
 // The revision of the current pass; "" when it has none.
 std::string pega_revisao_desenho(const Projeto& prj);
 
+class RelatoGravacao;
+
 // Stores the current pass's title block on the project's connection, in one transaction: the rows
 // of its key are deleted and one row of eleven values inserted. A pass whose key is in no stand
-// stores nothing (false); a value longer than its column raises platform::DbError and leaves the
-// pass's previous row in place.
-bool grava_dados_desenho(Projeto& prj, const DadosDesenho& d);
+// stores nothing (SemChave). A write that fails (a value longer than its column, a file that cannot
+// be written) leaves the pass's previous row in place and is said to `relato`
+// (mensagem_falha_dados_desenho), the project marked as holding what its file lacks (Falhou).
+enum class GravacaoDesenho { Gravado, SemChave, Falhou };
+GravacaoDesenho grava_dados_desenho(Projeto& prj, RelatoGravacao& relato, const DadosDesenho& d);
+// The message of a failed store of a title block: why, and that the typed values are still in the
+// window, OK storing them once the file can be written and Cancelar dropping them.
+std::string mensagem_falha_dados_desenho(const Projeto& prj, const std::exception& falha);

@@ -6,10 +6,11 @@
 #include "model/regras_campos.h"
 
 Resultado confirma_campo(Projeto& prj, const CampoEditado& campo, const std::string& texto, RetratoPasses* fora) {
-  // Every numeric field is checked against its rule before its page stores anything.
+  // Every numeric field is checked against its rule, narrowed by its partner's value, before its
+  // page stores anything.
   if (campo.editavel)
-    if (const RegraCampo* regra = regra_do_campo(prj, campo.pagina.tipo, campo.legenda))
-      if (auto motivo = recusa_do_campo(prj, *regra, texto)) return recusa(std::move(*motivo));
+    if (const auto regra = regra_do_campo_editado(prj, campo))
+      if (auto motivo = recusa_do_valor(prj, *regra, texto)) return recusa(std::move(*motivo));
   switch (campo.pagina.tipo) {
     case TipoNo::laminador: return EditaCelulaLaminador(prj, campo, texto, fora);
     case TipoNo::materiaprima: return EditaMateriaPrima(prj, campo, texto);

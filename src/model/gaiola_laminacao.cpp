@@ -6,6 +6,7 @@
 #include "model/banco_projeto.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
+#include "model/gravacao.h"
 #include "model/navegacao/local_passe.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
@@ -36,17 +37,35 @@ MovimentoGaiola move_primeiro_passe(Projeto& prj, int t, int g) {
 
 }  // namespace
 
-MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj) {
+AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato) {
   // A current pass that no stand holds names no stand: nothing is moved, saved or reloaded.
   const auto local = localiza_passe(prj, prj.passe_atual);
-  if (!local) return MovimentoGaiola::Nenhum;
-  return alterna_laminacao_gaiola(prj, local->trem, local->gaiola);
+  if (!local) return {};
+  return alterna_laminacao_gaiola(prj, relato, local->trem, local->gaiola);
 }
 
-MovimentoGaiola alterna_laminacao_gaiola(Projeto& prj, int trem, int gaiola) {
-  const MovimentoGaiola m = move_primeiro_passe(prj, trem, gaiola);
+AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato, int trem, int gaiola) {
+  const RetratoProjeto antes(prj);
+  AlternanciaGaiola r;
+  r.movimento = move_primeiro_passe(prj, trem, gaiola);
   adiciona_idpasses(prj);
-  grava_projeto(prj);
-  carrega_projeto(prj);
-  return m;
+  const std::string nome =
+      trem >= 1 && trem <= kMaxTrens && gaiola >= 1 && gaiola <= kMaxGaiolas
+          ? prj.trens_laminador[trem].gaiolas.nome_da_gaiola[gaiola]
+          : std::string();
+  r.gravado = grava_projeto(prj, relato, [&](const std::exception& e) {
+    antes.repoe(prj);
+    return mensagem_falha_alternancia(prj, nome, e);
+  });
+  if (r.gravado) carrega_projeto(prj);
+  return r;
+}
+
+std::string mensagem_falha_alternancia(const Projeto& prj, const std::string& nome, const std::exception& falha) {
+  const std::string gaiola = nome.find_first_not_of(' ') == std::string::npos ? "A gaiola" : "A gaiola " + nome;
+  const std::string quando = falha_por_leitura(falha) ? "quando esse programa terminar a leitura"
+                                                      : "quando o arquivo puder ser gravado";
+  return gaiola + " não foi alterada: o projeto não pôde ser gravado: " +
+         motivo_falha_escrita(prj.caminho_projeto, falha) + " O laminador continua como estava; altere-a de novo " +
+         quando + ".";
 }

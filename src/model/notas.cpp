@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "model/gravacao.h"
+#include "model/projeto.h"
+
 using platform::DbConnection;
 using platform::DbRowSet;
 
@@ -38,9 +41,27 @@ std::vector<Nota> le_notas(DbConnection& db) {
   return notas;
 }
 
+namespace {
+
+bool conexao_aberta(const Projeto& prj) { return prj.conexao_projeto && prj.conexao_projeto->is_open(); }
+
+}  // namespace
+
+std::vector<Nota> le_notas(const Projeto& prj) {
+  return conexao_aberta(prj) ? le_notas(*prj.conexao_projeto) : le_notas(prj.caminho_projeto);
+}
+
+std::optional<Nota> le_nota(const Projeto& prj, long long idcount) {
+  return conexao_aberta(prj) ? le_nota(*prj.conexao_projeto, idcount) : le_nota(prj.caminho_projeto, idcount);
+}
+
 std::optional<Nota> le_nota(const std::string& caminho, long long idcount) {
   DbConnection db;
   db.open(caminho);
+  return le_nota(db, idcount);
+}
+
+std::optional<Nota> le_nota(DbConnection& db, long long idcount) {
   DbRowSet rs = db.open_rowset("select * from notas where idcount = ?", {platform::DbValue(static_cast<std::int64_t>(idcount))});
   if (rs.record_count() == 0) return std::nullopt;
   rs.move_first();
@@ -67,6 +88,33 @@ void adiciona_nota(DbConnection& db, const std::string& data, const std::string&
   db.execute("insert into notas (datarev, numrev, autorrev, textorev) values (?, ?, ?, ?)",
              {data, numrev, autorrev, textorev});
   t.commit();
+}
+
+bool atualiza_texto_nota(Projeto& prj, RelatoGravacao& relato, long long idcount, const std::string& texto) {
+  return escreve_no_projeto(
+      prj, relato, [&](DbConnection& db) { atualiza_texto_nota(db, idcount, texto); },
+      [&](const std::exception& e) { return mensagem_falha_nota(prj, e); });
+}
+
+bool apaga_nota(Projeto& prj, RelatoGravacao& relato, long long idcount) {
+  return escreve_no_projeto(
+      prj, relato, [&](DbConnection& db) { apaga_nota(db, idcount); },
+      [&](const std::exception& e) { return mensagem_falha_nota(prj, e, true); });
+}
+
+bool adiciona_nota(Projeto& prj, RelatoGravacao& relato, const std::string& data, const std::string& numrev,
+                   const std::string& autorrev, const std::string& textorev) {
+  return escreve_no_projeto(
+      prj, relato, [&](DbConnection& db) { adiciona_nota(db, data, numrev, autorrev, textorev); },
+      [&](const std::exception& e) { return mensagem_falha_nota(prj, e); });
+}
+
+std::string mensagem_falha_nota(const Projeto& prj, const std::exception& falha, bool apagar) {
+  const std::string motivo = motivo_falha_escrita(prj.caminho_projeto, falha);
+  const std::string quando = falha_por_leitura(falha) ? "quando esse programa terminar a leitura"
+                                                      : "quando o arquivo puder ser gravado";
+  if (apagar) return "A nota não foi apagada: " + motivo + " Apague-a de novo " + quando + ".";
+  return "A nota não foi gravada: " + motivo + " O texto continua na janela; grave-o de novo " + quando + ".";
 }
 
 CampoNota campo_nota_vazio(const std::string& autor, const std::string& revisao, const std::string& texto) {

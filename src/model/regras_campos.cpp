@@ -1,9 +1,14 @@
 #include "model/regras_campos.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
+#include "model/edicao_dados_projeto.h"
+#include "model/edicao_equipamento.h"
+#include "model/edicao_gaiola.h"
 #include "model/projeto.h"
+#include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -58,7 +63,7 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::perdas,       521, I, 0, true, kMaxNumeroPasse, true},
     {TipoNo::perdas,       522, R, 0, true, kMaxPorCento, true},
     // Motor.
-    {TipoNo::motor,        541, R, 0, false, kMaxFloat, true},   // power, kW
+    {TipoNo::motor,        541, R, 0, false, kMaxFloat, false},  // power, kW: a motor has one
     {TipoNo::motor,        543, R, 0, false, kMaxFloat, true},   // base speed, rpm
     {TipoNo::motor,        545, R, 0, false, kMaxFloat, true},   // maximum speed, rpm
     {TipoNo::motor,        546, R, 0, false, kMaxFloat, true},   // power at maximum speed, kW
@@ -85,6 +90,96 @@ constexpr RegraCampo kRegras[] = {
 // A bound as the message shows it, with the comma as decimal separator.
 std::string limite(double v) { return platform::plain_number(v, ','); }
 
+// How a value must stand to its partner's.
+enum class Relacao {
+  acima_do_par,       // above it
+  abaixo_do_par,      // below it
+  ate_metade_do_par,  // at most its half
+  dobro_do_par,       // at least its double
+  ao_menos_o_par,     // not below it
+  ate_o_par,          // not above it
+};
+
+struct Par {
+  TipoNo pagina;
+  int legenda;      // the value's caption
+  int legenda_par;  // its partner's
+  Relacao relacao;
+  bool no_ok;  // the one of the two that OK refuses while the pair holds
+};
+
+// clang-format off
+constexpr Par kPares[] = {
+    {TipoNo::gaiola,       525, 526, Relacao::acima_do_par,      true},   // roll diameters
+    {TipoNo::gaiola,       526, 525, Relacao::abaixo_do_par,     false},
+    {TipoNo::materiaprima, 407, 243, Relacao::ate_metade_do_par, true},   // square billet
+    {TipoNo::materiaprima, 243, 407, Relacao::dobro_do_par,      false},
+    {TipoNo::secaoinicial, 465, 243, Relacao::ate_metade_do_par, true},   // square initial section
+    {TipoNo::secaoinicial, 243, 465, Relacao::dobro_do_par,      false},
+    {TipoNo::motor,        545, 543, Relacao::ao_menos_o_par,    true},   // motor speeds
+    {TipoNo::motor,        543, 545, Relacao::ate_o_par,         false},
+};
+// clang-format on
+
+// Whether the page of `no` shows its pairs: a square billet, a square initial section typed in,
+// a stand, a motor whose maximum speed is its own (not one that follows the base speed).
+bool tem_pares(const Projeto& prj, const No& no) {
+  switch (no.tipo) {
+    case TipoNo::materiaprima: return tipo_materia_prima(prj) == TipoMateriaPrima::quadrado;
+    case TipoNo::secaoinicial: {
+      const std::string& resposta = prj.dados_equip[1][17];
+      const bool da_materia_prima = resposta == tx(prj, 808) || resposta == texto(808, 1000);
+      return !da_materia_prima && forma_do_texto(prj, prj.dados_equip[1][1]) == FormaSecao::quadrado;
+    }
+    case TipoNo::gaiola: return gaiola_valida(no.trem, no.gaiola);
+    case TipoNo::motor:
+      return no.numero >= 1 && no.numero <= kMaxMotores && !ca_sem_inversor(prj, prj.motores_laminador[no.numero]);
+    default: return false;
+  }
+}
+
+// The stored text of a field of a pair on a page that shows its pairs.
+std::string valor_guardado(const Projeto& prj, const No& no, int legenda) {
+  switch (no.tipo) {
+    case TipoNo::materiaprima: return prj.dados_gerais[legenda == 243 ? 28 : 29];
+    case TipoNo::secaoinicial: return prj.dados_passe[1][legenda == 243 ? 3 : 4];
+    case TipoNo::gaiola: {
+      const RegistroGaiolas& g = prj.trens_laminador[no.trem].gaiolas;
+      return texto_de(prj, legenda == 525 ? g.diametro_max_cilindros[no.gaiola] : g.diametro_min_cilindros[no.gaiola]);
+    }
+    case TipoNo::motor: {
+      const RegistroMotor& m = prj.motores_laminador[no.numero];
+      return legenda == 545 ? m.rotacao_maxima : m.rotacao_base_nominal;
+    }
+    default: return {};
+  }
+}
+
+void limita_abaixo(RegraValor& r, double v, bool incluso) {
+  if (v > r.minimo || (v == r.minimo && !incluso)) {
+    r.minimo = v;
+    r.minimo_incluso = incluso;
+  }
+}
+
+void limita_acima(RegraValor& r, double v, bool incluso) {
+  if (v < r.maximo || (v == r.maximo && !incluso)) {
+    r.maximo = v;
+    r.maximo_incluso = incluso;
+  }
+}
+
+void estreita(RegraValor& r, Relacao relacao, double par) {
+  switch (relacao) {
+    case Relacao::acima_do_par: limita_abaixo(r, par, false); break;
+    case Relacao::abaixo_do_par: limita_acima(r, par, false); break;
+    case Relacao::ate_metade_do_par: limita_acima(r, par / 2, true); break;
+    case Relacao::dobro_do_par: limita_abaixo(r, par * 2, true); break;
+    case Relacao::ao_menos_o_par: limita_abaixo(r, par, true); break;
+    case Relacao::ate_o_par: limita_acima(r, par, true); break;
+  }
+}
+
 }  // namespace
 
 const RegraCampo* regra_do_campo(const Projeto& prj, TipoNo pagina, const std::string& legenda) {
@@ -99,12 +194,16 @@ std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor&
   } else if (const auto v = numero(prj, texto); v && std::isfinite(*v)) {
     const bool acima_do_minimo = regra.minimo_incluso ? *v >= regra.minimo : *v > regra.minimo;
     const bool inteiro = regra.tipo == TipoCampo::real || *v == std::floor(*v);
-    if (acima_do_minimo && *v <= regra.maximo && inteiro) return std::nullopt;
+    const bool abaixo_do_maximo = regra.maximo_incluso ? *v <= regra.maximo : *v < regra.maximo;
+    if (acima_do_minimo && abaixo_do_maximo && inteiro) return std::nullopt;
   }
   if (regra.tipo == TipoCampo::inteiro)
     return mensagem_contagem(prj, static_cast<int>(regra.minimo), static_cast<int>(regra.maximo));
   std::string faixa;
-  if (regra.maximo < kMaxFloat)
+  if (!regra.maximo_incluso)
+    faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo) + " e menor que " +
+            limite(regra.maximo);
+  else if (regra.maximo < kMaxFloat)
     faixa = (regra.minimo_incluso ? "de " : "maior que ") + limite(regra.minimo) +
             (regra.minimo_incluso ? " a " : " e até ") + limite(regra.maximo);
   else faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo);
@@ -118,4 +217,47 @@ std::optional<double> valor_aceito(const Projeto& prj, const RegraValor& regra, 
 
 std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto) {
   return recusa_do_valor(prj, regra_valor(regra), texto);
+}
+
+std::optional<RegraValor> regra_do_campo_editado(const Projeto& prj, const CampoEditado& campo) {
+  const RegraCampo* propria = regra_do_campo(prj, campo.pagina.tipo, campo.legenda);
+  if (!propria) return std::nullopt;
+  RegraValor regra = regra_valor(*propria);
+  if (!tem_pares(prj, campo.pagina)) return regra;
+  for (const Par& par : kPares) {
+    if (par.pagina != campo.pagina.tipo || campo.legenda != tx(prj, par.legenda)) continue;
+    const RegraCampo* do_par = regra_do_campo(prj, par.pagina, tx(prj, par.legenda_par));
+    if (!do_par) continue;
+    if (const auto v = valor_aceito(prj, regra_valor(*do_par), valor_guardado(prj, campo.pagina, par.legenda_par)))
+      estreita(regra, par.relacao, *v);
+  }
+  return regra;
+}
+
+std::vector<ParImpossivel> pares_impossiveis(const Projeto& prj) {
+  std::vector<ParImpossivel> pares;
+  const auto confere = [&](const std::string& chave) {
+    const No no = le_chave(chave);
+    if (!tem_pares(prj, no)) return;
+    for (const Par& par : kPares) {
+      if (par.pagina != no.tipo || !par.no_ok) continue;
+      CampoEditado campo;
+      campo.pagina = no;
+      campo.legenda = tx(prj, par.legenda);
+      campo.editavel = true;
+      const std::string texto = valor_guardado(prj, no, par.legenda);
+      // A value its own rule refuses, or an empty one, makes no pair.
+      const RegraCampo* propria = regra_do_campo(prj, no.tipo, campo.legenda);
+      if (!propria || !valor_aceito(prj, regra_valor(*propria), texto)) continue;
+      if (auto motivo = recusa_do_valor(prj, *regra_do_campo_editado(prj, campo), texto))
+        pares.push_back({chave, par.legenda, par.legenda_par, std::move(*motivo)});
+    }
+  };
+  confere("materiaprima");
+  confere("secaoinicial");
+  for (int t = 1; t <= std::clamp<int>(prj.total_trens, 0, kMaxTrens); ++t)
+    for (int s = 1; s <= std::clamp<int>(prj.trens_laminador[t].numero_de_gaiolas, 0, kMaxGaiolas); ++s)
+      confere(chave_gaiola(t, s));
+  for (int m = 1; m <= std::clamp<int>(prj.quantidade_motores, 0, kMaxMotores); ++m) confere(chave_motor(m));
+  return pares;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/edicao_dados.h"
 
@@ -18,8 +19,9 @@ struct RegraValor {
   TipoCampo tipo;
   double minimo;
   bool minimo_incluso;  // whether `minimo` itself is accepted (false: the value must exceed it)
-  double maximo;        // always accepted itself
+  double maximo;        // accepted itself unless `maximo_incluso` is false
   bool vazio;           // whether an empty text (blanks only) is accepted
+  bool maximo_incluso = true;  // whether `maximo` itself is accepted (false: the value must stay below it)
 };
 
 // The reason for refusing `texto` under `regra`, as the status bar shows it; nullopt when accepted.
@@ -47,3 +49,20 @@ const RegraCampo* regra_do_campo(const Projeto& prj, TipoNo pagina, const std::s
 
 // The status-bar reason for refusing `texto` under the rule; nullopt when the text is accepted.
 std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto);
+
+// The rule of an edited field narrowed by the value its partner holds, where the two together
+// describe a shape or a motor: a roll's maximum diameter above its minimum, a square's corner
+// radius at most half its side, a motor's maximum speed not below its base speed. A partner that
+// is empty or refused by its own rule narrows nothing. nullopt for a field with no number rule.
+std::optional<RegraValor> regra_do_campo_editado(const Projeto& prj, const CampoEditado& campo);
+
+// A pair of stored values that no mill can have: the page that shows them (its tree key), the
+// caption numbers of the value refused and of its partner, and the reason, as typing it would give.
+struct ParImpossivel {
+  std::string chave;
+  int legenda = 0;
+  int legenda_par = 0;
+  std::string motivo;
+};
+// Every such pair of the project, page by page in the tree's order.
+std::vector<ParImpossivel> pares_impossiveis(const Projeto& prj);

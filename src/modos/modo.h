@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/gravacao.h"
 #include "modos/evento.h"
 #include "modos/vista.h"
 
@@ -86,8 +87,9 @@ enum class AreaPainel {
   VistaAjusteLuz,    // the gap-adjustment mode's picture and grid, below its strip
 };
 
-// What a mode may ask of the main window.
-class JanelaModos {
+// What a mode may ask of the main window. It is where every write into the open project says its
+// failure (RelatoGravacao): the model's writers take it, so no window writes without the report.
+class JanelaModos : public RelatoGravacao {
  public:
   virtual Projeto& projeto() = 0;
   virtual EstadoPrograma& estado() = 0;
@@ -116,6 +118,9 @@ class JanelaModos {
   // what is on screen; false after a failed save, whose caller then must not load the project
   // again from the file (that would drop the edit).
   bool grava();
+  // A writer of the model failed (notes, steels, title blocks, the stand switch, a save): said as
+  // every failed save is.
+  void falha_gravacao(const std::string& mensagem) final;
   // A save of the project failed; `texto` says why (mensagem_falha_gravacao). The main window says it
   // at every failed save: in a box, in the status bar and by the mark of unsaved work in its title.
   virtual void diz_falha_gravacao(const QString& texto) { escreve_status(texto); }

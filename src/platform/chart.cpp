@@ -86,32 +86,64 @@ std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, d
   return shown;
 }
 
+namespace {
+
+// Whether a step of values is round: 1, 2, 2.5 or 5 times a power of ten.
+bool round_step(double step) {
+  if (!(step > 0) || !std::isfinite(step)) return false;
+  const double m = step / std::pow(10.0, std::floor(std::log10(step)));
+  for (double r : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (std::abs(m - r) < 1e-6 * r) return true;
+  return false;
+}
+
+bool multiple_of(double value, double step) {
+  const double q = value / step;
+  return std::abs(q - std::round(q)) < 1e-6;
+}
+
+}  // namespace
+
 std::vector<int> shown_value_ticks(double min, double max, int divisions, double length, double label_length,
                                    double gap) {
   std::vector<int> shown;
   if (divisions < 1) return shown;
   const double each = length / divisions;
   const double need = label_length + gap;
-  int k = 1;
-  if (!(each >= need)) {
-    const double steps = std::isfinite(each) && each > 0 ? std::ceil(need / each - 1e-9) : divisions;
-    k = steps >= divisions ? divisions : std::max(1, static_cast<int>(steps));
+  if (each >= need) {
+    for (int i = 0; i <= divisions; ++i) shown.push_back(i);
+    return shown;
   }
-  // Zero, where it is a division point.
-  int zero = -1;
+  const double steps = std::isfinite(each) && each > 0 ? std::ceil(need / each - 1e-9) : divisions;
+  const int fits = steps >= divisions ? divisions : std::max(1, static_cast<int>(steps));
+  const int widest = std::min(divisions, static_cast<int>(std::floor(fits * 2.5)));
+  const double d = (max - min) / divisions;
+  auto value = [&](int i) { return min + i * d; };
+  auto from = [&](int first, int k) {
+    std::vector<int> r;
+    for (int i = first; i <= divisions; i += k) r.push_back(i);
+    return r;
+  };
+  // A round step of values, counted from the division on a multiple of it, with three labels at least.
+  for (int k = fits; k <= widest; ++k) {
+    if (!round_step(k * d)) continue;
+    for (int first = 0; first < k && first <= divisions; ++first)
+      if (multiple_of(value(first), k * d)) {
+        std::vector<int> r = from(first, k);
+        if (r.size() >= 3) return r;
+        break;
+      }
+  }
+  // A step that reaches from the minimum to the maximum.
+  for (int k = fits; k <= widest; ++k)
+    if (divisions % k == 0) return from(0, k);
+  // The smallest step that fits, counted from zero where it is a division, else from the minimum.
+  int first = 0;
   if (max > min && min <= 0 && max >= 0) {
-    const double z = (0 - min) / (max - min) * divisions;
-    const double r = std::round(z);
-    if (std::abs(z - r) < 1e-6) zero = static_cast<int>(r);
+    const double z = (0 - min) / d;
+    if (std::abs(z - std::round(z)) < 1e-6) first = static_cast<int>(std::round(z)) % fits;
   }
-  const int anchor = zero >= 0 ? zero : 0;
-  for (int i = 0; i <= divisions; ++i) {
-    const bool end = i == 0 || i == divisions;
-    const bool on_step = (i - anchor) % k == 0;
-    const bool clear_of_ends = i >= k && divisions - i >= k;
-    if (end || (on_step && clear_of_ends)) shown.push_back(i);
-  }
-  return shown;
+  return from(first, fits);
 }
 
 std::string shown_title(const ChartDescription& d) {

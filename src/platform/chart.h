@@ -163,9 +163,11 @@ std::vector<bool> shown_labels(const std::vector<double>& widths, double slot, d
 // Which division points of a value axis carry a written label: the axis runs from `min` to `max`
 // in `divisions` equal divisions over `length` (pixels), and each label takes `label_length` of it
 // plus `gap`. Points are counted from the minimum (0) to the maximum (`divisions`). All of them when
-// they fit; else the two ends, then zero where it is a division point, then every k-th point counted
-// from zero (or from the minimum), k the smallest step at which the labels fit; a point closer than
-// k to a written end is left out, and zero too when it lies that close to an end.
+// they fit; else every k-th point, at one even step, k no less than the labels need and at most
+// 2.5 times that: the first k whose step of values is round (1, 2, 2.5 or 5 times a power of ten),
+// counted from a point on a multiple of it, that writes three labels or more; else the first k that
+// reaches from the minimum to the maximum; else the smallest k that fits, counted from zero where
+// zero is a division point, else from the minimum. Every division keeps its tick and grid line.
 std::vector<int> shown_value_ticks(double min, double max, int divisions, double length, double label_length,
                                    double gap);
 

@@ -11,6 +11,7 @@
 
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
+#include "calc/calculo.h"
 #include "calc/edicao_grade.h"
 #include "calc/ferramentas/blocos.h"
 #include "model/campos.h"
@@ -122,13 +123,25 @@ bool frm_blocos::botao_confirmar_Click() {
 
 void ModoBlocos::executa(Comando) {
   Projeto& prj = janela_.projeto();
+  bool alterado = false;
   frm_blocos janela(
       prj,
-      [this, &prj](const std::string& rpm, int passe) {
-        const auto r = EditaCelulaRotacaoPorPasse(prj, rpm, passe);
-        if (r) janela_.notifica(ProjetoRecalculado{*r});
-        return r.has_value();
+      [this, &prj, &alterado](const std::string& rpm, int passe) {
+        if (!rotacao_motor_no_passe(prj, rpm, passe)) return false;
+        alterado = true;
+        // Recalculated, then saved through the main window (which says a failure): the file holds
+        // the stand's new speed with the mill as it is shown. The one-pass view is redrawn.
+        calcula_laminador(prj);
+        janela_.grava();
+        ResultadoCiclo ciclo;
+        ciclo.atualiza_vista = false;
+        janela_.notifica(ProjetoRecalculado{ciclo});
+        return true;
       },
       janela_.janela_principal());
   janela_.interacao().executa(janela);
+  // The main window's views and pass caption show the mill the window left.
+  if (!alterado) return;
+  janela_.notifica(ProjetoRecalculado{});
+  janela_.notifica(DadosPasseAlterados{});
 }

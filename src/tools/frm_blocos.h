@@ -20,7 +20,8 @@ class ChartView;
 class frm_blocos : public QDialog {
   Q_OBJECT
  public:
-  // `confirma_passe(p)` commits roll speed `rpm` for pass row p (save and recalculate).
+  // `confirma_passe(p)` commits motor speed `rpm` for pass row p (recalculate and save); false when
+  // the pass takes no roll speed from it.
   using ConfirmaPasse = std::function<bool(const std::string& rpm, int passe)>;
   frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai = nullptr);
   void modifica_blocos();

@@ -364,6 +364,8 @@ void ModoCanalUsinado::executa(Comando) {
       prj,
       [this, &prj] {
         janela_.notifica(ProjetoRecalculado{EditaCelulaLuz(prj)});
+        // The pass caption over the trains names the pass with its new groove.
+        janela_.notifica(DadosPasseAlterados{});
       },
       janela_.janela_principal());
   janela_.interacao().executa(janela);

@@ -1,5 +1,6 @@
 #include "tools/frm_graficos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
@@ -180,11 +181,9 @@ void frm_graficos::lista_graficos_Click() {
 }
 
 void frm_graficos::Form_Activate() {
-  // Only the first activation chooses the chart. Coming back from another window (the print
-  // preview closed, by Esc or otherwise) leaves the option, the list and the chart as the user
-  // chose them: the window shows what its options say.
-  if (ativada_) return;
-  ativada_ = true;
+  // Every activation (the window opening, or the focus back from another window such as the
+  // print preview) starts again on the Deformação group, its option ticked with it, and its first
+  // chart; the first activation after the mean reduction command takes the mean reductions.
   opt_deformacao->setChecked(true);
   seleciona_grupo(GrupoGraficos::Deformacao);
   const QSignalBlocker b(lista_graficos);
@@ -195,7 +194,15 @@ void frm_graficos::Form_Activate() {
 
 void frm_graficos::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    if (!foco_noutro_programa_) Form_Activate();
+    foco_noutro_programa_ = false;
+  } else {
+    // The focus gone to another program (no window of this one active): coming back from it is
+    // no activation of the window, as coming back from another window of the program is.
+    foco_noutro_programa_ = QApplication::activeWindow() == nullptr;
+  }
 }
 
 std::shared_ptr<platform::ReportDesign> frm_graficos::relatorio_grafico() const {

@@ -30,7 +30,7 @@ class frm_graficos : public QDialog {
   Q_OBJECT
  public:
   // `reducoes` is the program's mean-reduction list (its user row is consumed by the mean
-  // reduction chart); `inicia_reducao_media` makes the first activation start on that chart.
+  // reduction chart); `inicia_reducao_media` makes the first activation show that chart.
   frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, bool inicia_reducao_media,
                QWidget* pai = nullptr);
   ~frm_graficos() override;
@@ -43,8 +43,9 @@ class frm_graficos : public QDialog {
   void seleciona_grupo(GrupoGraficos g);
   // The chart of the list's entry; nothing for a text without a builder.
   void lista_graficos_Click();
-  // What the window does when it becomes active: the first time, the Deformação group and its
-  // first chart (or the mean reductions); later, nothing.
+  // What the window does whenever it becomes active (opened, or back from another window of the
+  // program): the Deformação group, its option ticked, and its first chart (the first time after
+  // the mean reduction command, the mean reductions).
   void Form_Activate();
   // The print page of the chart shown (title, file name, steel lines, chart picture).
   std::shared_ptr<platform::ReportDesign> relatorio_grafico() const;
@@ -69,7 +70,7 @@ class frm_graficos : public QDialog {
   std::vector<RegistroReducaoMedia>& reducoes_;
   bool inicia_reducao_media_;
   std::string nome_grafico_;
-  bool ativada_ = false;
+  bool foco_noutro_programa_ = false;  // the window lost the focus to another program
 };
 
 // The largest rectangle of the proportions `proporcao` inside `caixa`, centred in it (the printed

@@ -100,8 +100,9 @@ void QuadroAlarmes::paintEvent(QPaintEvent*) {
   }
 }
 
-frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)> ativa_modo, QWidget* pai)
-    : QDialog(pai), prj_(prj), ativa_modo_(std::move(ativa_modo)) {
+frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)> ativa_modo,
+                                         std::function<bool()> grava, QWidget* pai)
+    : QDialog(pai), prj_(prj), ativa_modo_(std::move(ativa_modo)), grava_(std::move(grava)) {
   setObjectName(QStringLiteral("frm_modo_velocidade"));
   // No control box: the window closes through its two buttons only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -311,7 +312,10 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
 }
 
 void frm_modo_velocidade::botao_confirmar_Click() {
+  // What the user confirms goes into the file now, not at some later save; a failed save is said by
+  // the main window and the new speeds stay on screen.
   if (ativa_modo_) ativa_modo_(false);
+  if (grava_) grava_();
   accept();
 }
 
@@ -325,7 +329,11 @@ void frm_modo_velocidade::botao_cancelar_Click() {
 void ModoVelocidade::executa(Comando) {
   frm_modo_velocidade janela(
       janela_.projeto(), [this](bool ativo) { janela_.estado().modo_velocidade_ativo = ativo; },
-      janela_.janela_principal());
+      [this] { return janela_.grava(); }, janela_.janela_principal());
   janela_.interacao().executa(janela);
   janela_.estado().modo_velocidade_ativo = false;
+  // The window recalculated the mill, confirmed or cancelled: the main window's views and the pass
+  // caption show the mill as it now stands (a failed save was said by the save itself).
+  janela_.notifica(ProjetoRecalculado{});
+  janela_.notifica(DadosPasseAlterados{});
 }

@@ -1,7 +1,7 @@
 // The speed mode window ("TOV - Modo Velocidade"): a new rolling speed for the finishing pass, by the
 // slider (whole m/s, 1 to 140), its arrows or the box; the finishing pass before and after, the
-// power and motor-speed charts and the alarm board. "Confirmar" keeps the new speeds; "Cancelar" puts
-// back what the window found.
+// power and motor-speed charts and the alarm board. "Confirmar" keeps the new speeds and saves them;
+// "Cancelar" puts back what the window found.
 #pragma once
 
 #include <QDialog>
@@ -45,8 +45,10 @@ class QuadroAlarmes : public QWidget {
 class frm_modo_velocidade : public QDialog {
   Q_OBJECT
  public:
-  // `ativa_modo` switches the program's speed mode on or off.
-  frm_modo_velocidade(Projeto& prj, std::function<void(bool)> ativa_modo, QWidget* pai = nullptr);
+  // `ativa_modo` switches the program's speed mode on or off; `grava` saves the project (the main
+  // window's save, which says a failure).
+  frm_modo_velocidade(Projeto& prj, std::function<void(bool)> ativa_modo, std::function<bool()> grava = {},
+                      QWidget* pai = nullptr);
 
   void modifica_modo_velocidade();
   // The slider released (also what each arrow does twice), and Enter in the box.
@@ -93,6 +95,7 @@ class frm_modo_velocidade : public QDialog {
   QGroupBox* quadro_painel_alarmes = nullptr;   // Frame5
   Projeto& prj_;
   std::function<void(bool)> ativa_modo_;
+  std::function<bool()> grava_;
   EstadoVelocidade inicial_;
 };
 

@@ -150,8 +150,9 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
     l.unidade[i].clear();
   }
   const int d = prj.deslocamento_idioma;
-  // The rows each type gives: w, h the width and height the bar enters the next pass with.
-  enum class Linhas { Slit, Trocado, TrocadoLado, ComLado, Oval, Redondo, Plano, PlanoTrocado };
+  // The rows each type gives: w, h the width and height the bar enters the next pass with, as the
+  // calculation hands them on (a bar the groove turns is handed on turned already).
+  enum class Linhas { Slit, ComLado, Oval, Redondo, Plano };
   // A groove type by its display name or its code (the slitting groove by its name only); then the
   // stock shape "Retângulo", which is no groove type.
   using T = TipoCanal;
@@ -162,8 +163,8 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
   };
   static const Caso casos[] = {
       {T::Slit, false, Linhas::Slit},
-      {T::Dogbone, true, Linhas::Trocado},
-      {T::QuadradoAutoCentrante, true, Linhas::TrocadoLado},
+      {T::Dogbone, true, Linhas::Plano},
+      {T::QuadradoAutoCentrante, true, Linhas::ComLado},
       {T::DiamanteTorce, true, Linhas::ComLado},
       {T::DiamanteHorizontal, true, Linhas::ComLado},
       {T::Oval, true, Linhas::Oval},
@@ -193,7 +194,7 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
     }
   }
   if (!linhas && tipo == tx(kTextoRetangulo, d)) {
-    linhas = Linhas::PlanoTrocado;
+    linhas = Linhas::Plano;
     l.titulo = tx(kTextoRetangulo, d);
   }
   if (!linhas) return;
@@ -214,18 +215,6 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
       poe(245, raio_luz);
       poe(250, 2 * raio_luz);
       break;
-    case Linhas::Trocado:
-      poe(246, h);
-      poe(247, w);
-      poe(245, raio_luz);
-      break;
-    case Linhas::TrocadoLado:
-      poe(246, h);
-      poe(247, w);
-      poe(239, raio_fundo);
-      poe(245, raio_luz);
-      poe(238, lado);
-      break;
     case Linhas::ComLado:
       poe(246, w);
       poe(247, h);
@@ -244,11 +233,6 @@ void lista_dimensoes_barra_entrada(Projeto& prj, const std::string& tipo, int pa
     case Linhas::Plano:
       poe(246, w);
       poe(247, h);
-      poe(245, raio_luz);
-      break;
-    case Linhas::PlanoTrocado:
-      poe(246, h);
-      poe(247, w);
       poe(245, raio_luz);
       break;
   }

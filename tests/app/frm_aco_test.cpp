@@ -10,10 +10,11 @@
 #include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
+#include "support/relato_gravacao_teste.h"
 
 // The steel window writes through the open project's connection: after another project was put at
-// the project's path (renamed over it), moving a steel between the lists is refused, said in the
-// window's box, and the other project is left byte for byte as it was; the lists still show the
+// the project's path (renamed over it), moving a steel between the lists is refused, said once
+// through the place that says failed writes (the main window), and the other project is left byte for byte as it was; the lists still show the
 // project's own steels.
 TEST(JanelaAcos, MudancaDepoisDeOutroProjetoNoLugarEDitaENaoTocaOOutro) {
   PastaTemporaria pasta;
@@ -30,14 +31,17 @@ TEST(JanelaAcos, MudancaDepoisDeOutroProjetoNoLugarEDitaENaoTocaOOutro) {
   const std::string bytes = conteudo_arquivo(caminho);
 
   InteracaoTeste usuario;
-  frm_aco janela(*prj, usuario, [](const QString&) {});
+  RelatoGravacaoTeste relato;
+  frm_aco janela(*prj, usuario, relato, [](const QString&) {});
   janela.carrega_lista_1();
   janela.carrega_lista_2();
   ASSERT_EQ(janela.lista_meus_acos->count(), 16);
   janela.lista_meus_acos->item(2)->setCheckState(Qt::Checked);
+  janela.lista_meus_acos->item(3)->setCheckState(Qt::Checked);
   janela.botao_para_disponiveis_Click();
-  ASSERT_EQ(usuario.mensagens.size(), 1u);
-  EXPECT_EQ(usuario.mensagens[0].texto.toStdString(),
+  EXPECT_TRUE(usuario.mensagens.empty());
+  ASSERT_EQ(relato.mensagens.size(), 1u);
+  EXPECT_EQ(relato.mensagens[0],
             "A lista de aços não foi alterada: o arquivo \"Redondos.tov\" foi movido, renomeado ou apagado depois de "
             "aberto.");
   EXPECT_EQ(janela.lista_meus_acos->count(), 16);

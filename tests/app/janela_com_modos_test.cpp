@@ -254,12 +254,12 @@ TEST_F(JanelaLaminador50, TextoDaVistaSaiComAVista) {
     QApplication::processEvents();
     EXPECT_EQ(status(), "");
   }
-  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
-  botao("blocos");
-  const std::string blocos = status();
-  ASSERT_EQ(blocos.rfind("Modo Blocos", 0), 0u) << blocos;
+  // A text of the window's own (the help page not found) stays when another mode is ticked.
+  filho<QAction>(*janela, "mnu_ajuda_contexto")->trigger();
+  const std::string ajuda = status();
+  ASSERT_EQ(ajuda.rfind("A página de ajuda", 0), 0u) << ajuda;
   botao("modocontato");
-  EXPECT_EQ(status(), blocos);
+  EXPECT_EQ(status(), ajuda);
 }
 
 // A refusal in the status bar goes when the next value is accepted or another mode is ticked.
@@ -296,13 +296,12 @@ TEST_F(JanelaExemplo, RecusaSaiComOValorAceitoOuComOModo) {
   digita(filho<QLineEdit>(*janela, "txt_angulo"), QStringLiteral("abc"));
   enter(filho<QLineEdit>(*janela, "txt_angulo"));
   botao("modotecnico");
-  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
-  botao("blocos");
-  const std::string blocos = status();
-  ASSERT_FALSE(blocos.empty());
+  filho<QAction>(*janela, "mnu_ajuda_contexto")->trigger();
+  const std::string ajuda = status();
+  ASSERT_FALSE(ajuda.empty());
   botao("modocontato");
   clica(filho<QWidget>(*janela, "seta_direita_angulo"));
-  EXPECT_EQ(status(), blocos);
+  EXPECT_EQ(status(), ajuda);
 }
 
 // The pass stepper of the one-pass view takes the pass numbers of the mill (1 to 10): a number

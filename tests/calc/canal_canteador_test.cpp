@@ -249,14 +249,23 @@ TEST(CanalCanteador, BarraDeMesaLisa) {
     const double y_face = 60 - rho + std::sqrt(rho * rho - x * x);
     EXPECT_NEAR(y_canto, y_face, 1e-9);
     EXPECT_GT(pc.area_comum_barra, 0);
-    // A face flatter than that clears the corner radii without meeting them: no common values.
+    // A face flatter than that passes over the whole corner radii (their circles lie inside its
+    // circle): the groove cuts the bar out to its edge, which lies short of the flanks.
     e.rho = 40;
     e.s = "6";
     prj = projeto(e);
     calcula(*prj, 42);
-    EXPECT_DOUBLE_EQ(prj->passe_em_calculo.largura_comum, 0);
-    EXPECT_DOUBLE_EQ(prj->passe_em_calculo.area_comum_canal, 0);
-    EXPECT_EQ(prj->dados_passe[kP][20], "anterior");
+    EXPECT_DOUBLE_EQ(prj->passe_em_calculo.largura_comum, 40);
+    EXPECT_GT(prj->passe_em_calculo.area_saida, 0);
+    // A bar whose edge lies on the lower flanks, its face passing over the corner radii: the flank
+    // falls away faster than the face, so the groove takes it out to its edge too.
+    e.be = 45;
+    e.rho = 35;
+    prj = projeto(e);
+    calcula(*prj, 47);
+    ASSERT_GT(45, prj->passe_em_calculo.corda_fundo);
+    EXPECT_DOUBLE_EQ(prj->passe_em_calculo.largura_comum, 45);
+    EXPECT_GT(prj->passe_em_calculo.area_saida, 0);
   }
   // Wider than the mid-depth width: the whole thickness.
   {
@@ -277,6 +286,39 @@ TEST(CanalCanteador, BarraDeMesaLisa) {
     EXPECT_DOUBLE_EQ(prj->passe_em_calculo.largura_comum, 0) << tipo;
     EXPECT_DOUBLE_EQ(prj->passe_em_calculo.area_comum_barra, 0) << tipo;
     EXPECT_DOUBLE_EQ(prj->passe_em_calculo.area_comum_canal, 0) << tipo;
+  }
+}
+
+// A bar from flat rolls across the entering heights an edger meets: wherever the groove takes the
+// bar, the common width ends where the bar's face meets the groove outline, or at the bar's edge
+// where the groove lies below the whole face, and the pass has an exit section. The groove and the
+// bar are those of the slitting mill's edger (its flat bar 22,21 thick, faces of radius 23,6
+// rising 2,78), whose faces clear the corner radii from about 59,1 mm on.
+TEST(CanalCanteador, BarraDeMesaLisaEmTodaAltura) {
+  const Canal canal{.g = 4, .gp = 4, .wb = 23.11, .p4 = 55.5, .r = 3, .al = 5, .af = 3};
+  const double be = 22.21, rho = 23.598, s = 2.77625;
+  for (double H : {55.6, 56.0, 58.0, 59.0, 59.2, 60.0, 60.99, 61.045, 61.068, 62.0, 64.0}) {
+    SCOPED_TRACE(H);
+    Barra e;
+    e.be = be;
+    e.H = H;
+    e.rho = rho;
+    e.s = texto(s);
+    e.A0 = 1400;
+    auto prj = projeto(e, canal);
+    calcula(*prj, 23);
+    const PasseEmCalculo& pc = prj->passe_em_calculo;
+    const Perfil perfil(pc, canal);
+    const double wc = pc.largura_comum;
+    ASSERT_GT(wc, 0);
+    ASSERT_LE(wc, be + 1e-9);
+    auto face = [&](double x) { return H / 2 - rho + std::sqrt(rho * rho - x * x); };
+    if (wc < be - 1e-9)
+      EXPECT_NEAR(face(wc / 2), perfil.altura(wc / 2) / 2, 1e-6);
+    else
+      EXPECT_LT(perfil.altura(be / 2) / 2, H / 2 - s);  // the groove cuts the bar's edge
+    EXPECT_GT(pc.area_comum_barra, 0);
+    EXPECT_GT(pc.area_saida, 0);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "model/projeto.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "platform/qt/superficie_desenho.h"
+#include "support/relato_gravacao_teste.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
@@ -388,7 +389,8 @@ TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
   dados.revisao = "B";
   dados.desenho = "Ana";
   dados.data_desenho = "03/02/2025";
-  ASSERT_TRUE(grava_dados_desenho(*b.prj, dados));
+  RelatoGravacaoTeste relato;
+  ASSERT_EQ(grava_dados_desenho(*b.prj, relato, dados), GravacaoDesenho::Gravado);
   b.d->selecao_vista();
   const char* ver = std::getenv("TOV_RENDER_DIR");
   const std::string pdf = ver ? std::string(ver) + "/folha_com_dados.pdf" : pasta.arquivo("folha.pdf");

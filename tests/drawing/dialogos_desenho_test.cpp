@@ -17,6 +17,7 @@
 #include "model/dados_impressao.h"
 #include "model/projeto.h"
 #include "platform/qt/impressao.h"
+#include "support/relato_gravacao_teste.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 
@@ -32,9 +33,10 @@ TEST(DadosDesenhoJanela, LoadsTheRowStoresOneAndKeepsTheRevisionWithItsNumber) {
   d.numero_desenho = "N-4";
   d.revisao = "C";
   d.data_visto = "10/11/2024";
-  ASSERT_TRUE(grava_dados_desenho(*prj, d));
+  RelatoGravacaoTeste relato;
+  ASSERT_EQ(grava_dados_desenho(*prj, relato, d), GravacaoDesenho::Gravado);
 
-  dados_desenho w(*prj);
+  dados_desenho w(*prj, relato);
   EXPECT_EQ(w.txt_empresa->text(), "Empresa");
   EXPECT_EQ(w.txt_revisao->text(), "C");
   EXPECT_EQ(w.txt_data_visto->date(), QDate(2024, 11, 10));
@@ -62,7 +64,8 @@ TEST(DadosDesenhoJanela, CaptionsAreShownWholeBeforeTheirBoxes) {
   PastaTemporaria pasta;
   auto prj = std::make_unique<Projeto>();
   grava_exemplo_em_arquivo(*prj, pasta.arquivo("exemplo.tov"));
-  dados_desenho w(*prj);
+  RelatoGravacaoTeste relato;
+  dados_desenho w(*prj, relato);
   w.show();
   for (QLabel* l : w.findChildren<QLabel*>()) {
     SCOPED_TRACE(l->text().toStdString());

@@ -1,12 +1,19 @@
 // The mill and train pages: layouts, commits and their refusals.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+
+#include "editor/editor_na_janela_teste.h"
+#include "editor/entrada_de_dados.h"
 #include "editor/paginas.h"
 #include "editor/paginas_laminador.h"
 #include "model/disposicao_passes.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
 #include "paginas_teste.h"
+#include "platform/qt/grade.h"
 #include "support/fixture_projeto.h"
 
 namespace {
@@ -93,6 +100,38 @@ TEST(PaginaTrem, StandRowsNameTheirStand) {
     }
     ASSERT_TRUE(confirma_celula(prj, {}, p, contagem + 2, "Z2").aceito) << tipo;
     EXPECT_EQ(prj.trens_laminador[2].gaiolas.nome_da_gaiola[2], "Z2") << tipo;
+  }
+}
+
+// The mill page in the editor at its own size, beside a description longer than the value column:
+// the columns keep their designed widths (350, 2700, 2100 and 450 twips), the description is cut,
+// and the numbers of products, passes and trains are drawn inside the grid's visible area.
+TEST(PaginaLaminador, OsNumerosFicamAVistaAoLadoDeUmaDescricaoLonga) {
+  Projeto prj;
+  monta_projeto_exemplo(prj);
+  prj.descricao_projeto = Valor(
+      "Barras redondas de 12 a 32 mm laminadas a partir de tarugo quadrado de 150 mm em dois trens, com "
+      "resfriamento controlado");
+  entrada_de_dados j(prj, {});
+  j.show();
+  abre(j, "laminador");
+  QApplication::processEvents();
+  platform::GridControl& g = *j.grade;
+  const int larguras[] = {350, 2700, 2100, 450};
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(g.ColWidth(c), larguras[c], g.twipsPerPixel()) << c;
+
+  const QImage imagem = g.viewport()->grab().toImage();
+  const double escala = imagem.devicePixelRatio();
+  for (int r : {3, 4, 5}) {
+    const QRect celula = g.visualRect(g.model()->index(r, 2));
+    EXPECT_TRUE(g.viewport()->rect().contains(celula)) << "row " << r;
+    int escuros = 0;  // pixels of the number's strokes
+    for (int y = celula.top(); y <= celula.bottom(); ++y)
+      for (int x = celula.left(); x <= celula.right(); ++x) {
+        const QPoint p(static_cast<int>(x * escala), static_cast<int>(y * escala));
+        if (imagem.rect().contains(p) && qGray(imagem.pixel(p)) < 100) ++escuros;
+      }
+    EXPECT_GT(escuros, 0) << "row " << r;
   }
 }
 

@@ -135,4 +135,100 @@ TEST(RegrasCampos, ControladorDeixaORecusadoEmVermelhoEOProjetoIntacto) {
   }
 }
 
+// Values that together describe a shape or a motor that cannot exist are refused whichever of the
+// two is typed, with the range the other one leaves. The fixture's stand D1 has rolls of 650 and
+// 580 mm, its billet and initial section a side of 150 mm with a corner radius of 10, motor M1
+// (direct current) a base speed of 600 rpm and a maximum of 1200.
+TEST(RegrasCampos, ParesQueNenhumLaminadorTemSaoRecusados) {
+  const struct {
+    const char* no;
+    int legenda;
+    const char* texto;
+    const char* motivo;  // "" when accepted
+    void (*prepara)(Projeto&) = nullptr;
+  } casos[] = {
+      {"gaiola 1 1", 525, "500", "Valor inválido: informe um número maior que 580"},
+      {"gaiola 1 1", 525, "580", "Valor inválido: informe um número maior que 580"},
+      {"gaiola 1 1", 525, "580,5", ""},
+      {"gaiola 1 1", 526, "650", "Valor inválido: informe um número maior que 0 e menor que 650"},
+      {"gaiola 1 1", 526, "700", "Valor inválido: informe um número maior que 0 e menor que 650"},
+      {"gaiola 1 1", 526, "649", ""},
+      {"gaiola 1 1", 525, "", ""},  // emptying a value leaves no pair
+      {"gaiola 1 1", 525, "500", "", [](Projeto& p) { p.trens_laminador[1].gaiolas.diametro_min_cilindros[1] = Valor(""); }},
+      {"gaiola 1 1", 525, "500", "", [](Projeto& p) { p.trens_laminador[1].gaiolas.diametro_min_cilindros[1] = Valor("abc"); }},
+      {"materiaprima", 407, "75,5", "Valor inválido: informe um número de 0 a 75"},
+      {"materiaprima", 407, "75.5", "Valor inválido: informe um número de 0 a 75"},
+      {"materiaprima", 407, "75", ""},
+      {"materiaprima", 407, "90", "Valor inválido: informe um número de 0 a 80",
+       [](Projeto& p) { p.dados_gerais[28] = "160"; }},
+      {"materiaprima", 243, "19,9", "Valor inválido: informe um número maior ou igual a 20"},
+      {"materiaprima", 243, "20", ""},
+      // A slab's corner radius may round off its narrow sides.
+      {"materiaprima", 407, "90", "", [](Projeto& p) { p.dados_gerais[27] = "Slab"; }},
+      {"secaoinicial", 465, "80", "Valor inválido: informe um número de 0 a 75"},
+      {"secaoinicial", 243, "15", "Valor inválido: informe um número maior ou igual a 20"},
+      {"secaoinicial", 243, "20", ""},
+      {"motor  1", 545, "500", "Valor inválido: informe um número maior ou igual a 600"},
+      {"motor  1", 545, "600", ""},
+      {"motor  1", 543, "1300", "Valor inválido: informe um número maior que 0 e até 1200"},
+      {"motor  1", 543, "1200", ""},
+      // Without an inverter the maximum speed follows the base speed.
+      {"motor  1", 543, "1300", "", [](Projeto& p) { p.motores_laminador[1].tipo_do_motor = "CA sem inversor"; }},
+      {"motor  1", 541, "", "Valor inválido: informe um número maior que 0"},
+      {"motor  1", 541, "  ", "Valor inválido: informe um número maior que 0"},
+  };
+  const ContextoEditor ctx;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.no) + " " + std::to_string(c.legenda) + " \"" + c.texto + "\"");
+    Projeto prj;
+    monta_exemplo_todo_editavel(prj);
+    if (c.prepara) c.prepara(prj);
+    const Pagina p = preenche_pagina(prj, ctx, c.no);
+    Projeto antes;
+    monta_exemplo_todo_editavel(antes);
+    if (c.prepara) c.prepara(antes);
+    preenche_pagina(antes, ctx, c.no);
+    const int linha = linha_de(p, texto(c.legenda, prj.deslocamento_idioma));
+    ASSERT_NE(linha, 0);
+    ASSERT_EQ(p.linha(linha).editor, Editor::texto);
+    const Resultado r = confirma_celula(prj, ctx, p, linha, c.texto);
+    EXPECT_EQ(r.aceito, std::string(c.motivo).empty());
+    if (!r.aceito) {
+      EXPECT_EQ(r.mensagem, c.motivo);
+      espera_projetos_iguais(prj, antes);
+    }
+  }
+}
+
+// A project that already holds such a pair opens and shows it; OK is refused with the pair's page
+// open, its value red in its text box and the range in the status bar, until the value is mended.
+TEST(RegrasCampos, OkRecusaUmParGuardadoAteQueSejaCorrigido) {
+  Projeto prj;
+  monta_exemplo_todo_editavel(prj);
+  prj.trens_laminador[2].gaiolas.diametro_max_cilindros[3] = Valor("380");  // C3: 380 against 400
+  prj.motores_laminador[2].rotacao_maxima = "900";                          // M2: 900 against 1000
+  ControladorEditor c(prj, ContextoEditor{});
+  c.clica_no("laminador");
+  EXPECT_FALSE(c.confirma_pendente());
+  EXPECT_EQ(c.no_atual(), "gaiola 2 3");
+  const int maximo = linha_de(c.pagina(), texto(525, prj.deslocamento_idioma));
+  EXPECT_EQ(c.editor().tipo, ControladorEditor::Aberto::texto);
+  EXPECT_EQ(c.editor().linha, maximo);
+  EXPECT_EQ(c.linha_recusada(), maximo);
+  EXPECT_TRUE(c.caixa_vermelha());
+  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número maior que 400");
+  c.altera_texto("450");
+  EXPECT_FALSE(c.confirma_pendente());  // the motor's pair comes next
+  EXPECT_EQ(c.no_atual(), "motor  2");
+  const int rotacao = linha_de(c.pagina(), texto(545, prj.deslocamento_idioma));
+  EXPECT_EQ(c.editor().linha, rotacao);
+  EXPECT_TRUE(c.pagina().linha(rotacao).conflito);
+  EXPECT_TRUE(c.pagina().linha(linha_de(c.pagina(), texto(543, prj.deslocamento_idioma))).conflito);
+  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número maior ou igual a 1000");
+  c.altera_texto("1800");
+  EXPECT_TRUE(c.confirma_pendente());
+  EXPECT_EQ(texto_de(prj, prj.trens_laminador[2].gaiolas.diametro_max_cilindros[3]), "450");
+  EXPECT_EQ(prj.motores_laminador[2].rotacao_maxima, "1800");
+}
+
 }  // namespace

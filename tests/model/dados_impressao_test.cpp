@@ -7,12 +7,14 @@
 #include "platform/database.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
 struct ProjetoEmArquivo {
   PastaTemporaria pasta;
   std::unique_ptr<Projeto> prj = std::make_unique<Projeto>();
+  RelatoGravacaoTeste relato;
   ProjetoEmArquivo() { grava_exemplo_em_arquivo(*prj, pasta.arquivo("exemplo.tov")); }
   int linhas(const std::string& chave) {
     auto rs = prj->conexao_projeto->open_rowset("select * from dados_impressao where idpasse = ?", {chave});
@@ -38,11 +40,12 @@ DadosDesenho dados(const std::string& numero, const std::string& empresa = "Aço
 TEST(DadosImpressao, StoredAndReadBackByPassKey) {
   ProjetoEmArquivo f;
   Projeto& prj = *f.prj;
+  RelatoGravacaoTeste& relato = f.relato;
   prj.passe_atual = 7;
-  ASSERT_TRUE(grava_dados_desenho(prj, dados("D-7")));
+  ASSERT_EQ(grava_dados_desenho(prj, relato, dados("D-7")), GravacaoDesenho::Gravado);
   prj.passe_atual = 8;
-  ASSERT_TRUE(grava_dados_desenho(prj, dados("D-8", "Outra")));
-  ASSERT_TRUE(grava_dados_desenho(prj, dados("D-8b", "Outra")));  // OK twice: one row, the second values
+  ASSERT_EQ(grava_dados_desenho(prj, relato, dados("D-8", "Outra")), GravacaoDesenho::Gravado);
+  ASSERT_EQ(grava_dados_desenho(prj, relato, dados("D-8b", "Outra")), GravacaoDesenho::Gravado);  // OK twice: one row, the second values
   EXPECT_EQ(f.linhas(chave_exemplo(2, 3)), 1);
   EXPECT_EQ(carrega_dados_desenho(prj), dados("D-8b", "Outra"));
   EXPECT_EQ(pega_numero_desenho(prj, 0), "D-8b");
@@ -59,11 +62,13 @@ TEST(DadosImpressao, StoredAndReadBackByPassKey) {
 TEST(DadosImpressao, APassWhoseKeyIsInNoStandStoresNothing) {
   ProjetoEmArquivo f;
   Projeto& prj = *f.prj;
+  RelatoGravacaoTeste& relato = f.relato;
   prj.passe_atual = 2;  // train 1, stand 1, position 1
-  ASSERT_TRUE(grava_dados_desenho(prj, dados("D-2")));
+  ASSERT_EQ(grava_dados_desenho(prj, relato, dados("D-2")), GravacaoDesenho::Gravado);
   prj.passe_atual = 7;
   prj.dados_equip[7][20] = "424242";
-  EXPECT_FALSE(grava_dados_desenho(prj, dados("X")));
+  EXPECT_EQ(grava_dados_desenho(prj, relato, dados("X")), GravacaoDesenho::SemChave);
+  EXPECT_TRUE(relato.mensagens.empty());
   // Readers look such a pass up under train 1 / stand 1 / position 1, whose row is unchanged.
   EXPECT_EQ(pega_numero_desenho(prj, 0), "D-2");
   prj.passe_atual = 2;
@@ -73,9 +78,16 @@ TEST(DadosImpressao, APassWhoseKeyIsInNoStandStoresNothing) {
 TEST(DadosImpressao, AValueTooLongForItsColumnKeepsThePreviousRow) {
   ProjetoEmArquivo f;
   Projeto& prj = *f.prj;
+  RelatoGravacaoTeste& relato = f.relato;
   prj.passe_atual = 5;
-  ASSERT_TRUE(grava_dados_desenho(prj, dados("D-5")));
-  EXPECT_THROW(grava_dados_desenho(prj, dados("12345678901")), platform::DbError);
+  ASSERT_EQ(grava_dados_desenho(prj, relato, dados("D-5")), GravacaoDesenho::Gravado);
+  EXPECT_EQ(grava_dados_desenho(prj, relato, dados("12345678901")), GravacaoDesenho::Falhou);
+  ASSERT_EQ(relato.mensagens.size(), 1u);
+  EXPECT_EQ(relato.mensagens[0],
+            "Os dados do desenho não foram gravados: um valor digitado não cabe no seu campo do arquivo (longo "
+            "demais, ou não é um número inteiro). Eles continuam na janela: OK os grava quando o arquivo puder ser "
+            "gravado; Cancelar os descarta.");
+  EXPECT_TRUE(prj.gravacao_falhou);
   EXPECT_EQ(carrega_dados_desenho(prj), dados("D-5"));
   EXPECT_EQ(largura_coluna_dados_impressao("numero_desenho"), 10);
   EXPECT_EQ(largura_coluna_dados_impressao("visto"), 20);
@@ -84,6 +96,7 @@ TEST(DadosImpressao, AValueTooLongForItsColumnKeepsThePreviousRow) {
 TEST(DadosImpressao, LastRowOfAKeyCountsAndBadDatesAreLeftEmpty) {
   ProjetoEmArquivo f;
   Projeto& prj = *f.prj;
+  RelatoGravacaoTeste& relato = f.relato;
   prj.passe_atual = 6;
   const std::string chave = chave_exemplo(1, 2, 2);
   auto insere = [&](const std::string& numero, const std::string& data) {
@@ -98,7 +111,7 @@ TEST(DadosImpressao, LastRowOfAKeyCountsAndBadDatesAreLeftEmpty) {
   EXPECT_EQ(d.numero_desenho, "N2");
   EXPECT_EQ(d.data_desenho, "01/01/2024");  // the later row's date does not read: the earlier one stays
   EXPECT_EQ(d.aprovacao_data, "");
-  ASSERT_TRUE(grava_dados_desenho(prj, dados("N3")));
+  ASSERT_EQ(grava_dados_desenho(prj, relato, dados("N3")), GravacaoDesenho::Gravado);
   EXPECT_EQ(f.linhas(chave), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "support/arquivo_projeto.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(Acos, ListaNovoAcoMovidoEApagado) {
   PastaTemporaria pasta;
   const std::string caminho = pasta.arquivo("p.tov");
   Projeto prj;
+  RelatoGravacaoTeste relato;
   grava_exemplo_em_arquivo(prj, caminho);  // open on its connection, as the steel window finds it
   std::vector<AcoLista> meus = carrega_lista_acos(prj, 1);
   ASSERT_EQ(meus.size(), 16u);
@@ -67,10 +69,10 @@ TEST(Acos, ListaNovoAcoMovidoEApagado) {
   EXPECT_EQ(meus[15].nome, "86XX  Cr Ni Mo");
   EXPECT_TRUE(carrega_lista_acos(prj, 2).empty());
 
-  EXPECT_EQ(adiciona_aco(prj, "   ", "1,2").campo_invalido, CampoAco::Descricao);
-  EXPECT_EQ(adiciona_aco(prj, "Meu aço", "").campo_invalido, CampoAco::Fator);
-  EXPECT_EQ(adiciona_aco(prj, "Meu aço", "1,2,3").campo_invalido, CampoAco::Fator);
-  const NovoAco novo = adiciona_aco(prj, "Aço d'Oeste", "1.25");
+  EXPECT_EQ(adiciona_aco(prj, relato, "   ", "1,2").campo_invalido, CampoAco::Descricao);
+  EXPECT_EQ(adiciona_aco(prj, relato, "Meu aço", "").campo_invalido, CampoAco::Fator);
+  EXPECT_EQ(adiciona_aco(prj, relato, "Meu aço", "1,2,3").campo_invalido, CampoAco::Fator);
+  const NovoAco novo = adiciona_aco(prj, relato, "Aço d'Oeste", "1.25");
   EXPECT_EQ(novo.campo_invalido, CampoAco::Nenhum);
   EXPECT_EQ(novo.id, 18);
   EXPECT_EQ(novo.fator, "1,25");
@@ -80,15 +82,17 @@ TEST(Acos, ListaNovoAcoMovidoEApagado) {
   EXPECT_EQ(carrega_lista_acos(caminho, 1, 0).size(), 17u);  // in the file
 
   // A built-in steel moved to the available list and back keeps its name.
-  muda_lista_aco(prj, 3, 2);
+  muda_lista_aco(prj, relato, 3, 2);
   ASSERT_EQ(carrega_lista_acos(prj, 2).size(), 1u);
   EXPECT_EQ(carrega_lista_acos(prj, 2)[0].nome, "1020 a 1030");
-  muda_lista_aco(prj, 3, 1);
+  muda_lista_aco(prj, relato, 3, 1);
   EXPECT_TRUE(carrega_lista_acos(prj, 2).empty());
 
-  for (const AcoLista& a : carrega_lista_acos(prj, 1)) apaga_item_lista(prj, a.id);
+  for (const AcoLista& a : carrega_lista_acos(prj, 1)) apaga_item_lista(prj, relato, a.id);
   EXPECT_TRUE(carrega_lista_acos(prj, 1).empty());
-  EXPECT_EQ(adiciona_aco(prj, "Outro", "1").id, 2);
+  EXPECT_EQ(adiciona_aco(prj, relato, "Outro", "1").id, 2);
+  EXPECT_TRUE(relato.mensagens.empty());
+  EXPECT_FALSE(prj.gravacao_falhou);
 }
 
 // Another project put at the open project's path (renamed over it): a change of the steel lists is
@@ -106,21 +110,20 @@ TEST(Acos, MudancaDepoisDeOutroArquivoNoLugarDoProjetoERecusada) {
   }
   std::filesystem::rename(outro, caminho);
   const std::string bytes = conteudo_arquivo(caminho);
-  const std::vector<std::function<void()>> mudancas = {
-      [&] { muda_lista_aco(prj, 3, 2); },
-      [&] { apaga_item_lista(prj, 3); },
-      [&] { adiciona_aco(prj, "Novo", "1,1"); },
+  RelatoGravacaoTeste relato;
+  const std::vector<std::function<bool()>> mudancas = {
+      [&] { return muda_lista_aco(prj, relato, 3, 2); },
+      [&] { return apaga_item_lista(prj, relato, 3); },
+      [&] { return !adiciona_aco(prj, relato, "Novo", "1,1").falhou; },
   };
   for (std::size_t i = 0; i < mudancas.size(); ++i) {
-    try {
-      mudancas[i]();
-      ADD_FAILURE() << "mudança " << i << " feita";
-    } catch (const platform::DbError& e) {
-      EXPECT_EQ(e.kind(), platform::DbErrorKind::Moved) << i << ": " << e.what();
-      EXPECT_EQ(mensagem_falha_lista_acos(prj, e),
-                "A lista de aços não foi alterada: o arquivo \"p.tov\" foi movido, renomeado ou apagado depois de "
-                "aberto.");
-    }
+    prj.gravacao_falhou = false;
+    EXPECT_FALSE(mudancas[i]()) << "mudança " << i << " feita";
+    ASSERT_EQ(relato.mensagens.size(), i + 1);
+    EXPECT_EQ(relato.mensagens[i],
+              "A lista de aços não foi alterada: o arquivo \"p.tov\" foi movido, renomeado ou apagado depois de "
+              "aberto.");
+    EXPECT_TRUE(prj.gravacao_falhou) << i;
     EXPECT_TRUE(conteudo_arquivo(caminho) == bytes) << i << ": the other project was changed";
   }
   // The lists still show what the project's own file holds.

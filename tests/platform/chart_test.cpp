@@ -119,9 +119,10 @@ TEST(Chart, LabelsThatDoNotFitAreThinned) {
   }
 }
 
-// A value axis whose divisions give more labels than fit writes its ends, then zero, then every
-// k-th division counted from zero; its range and divisions stay those described.
-TEST(Chart, ValueLabelsThatDoNotFitAreThinnedKeepingTheEndsAndZero) {
+// A value axis whose divisions give more labels than fit writes every k-th one, at one even step:
+// a round step of values where one serves, else one that reaches both ends, else the smallest
+// that fits; its divisions stay those described (the labels are only thinned).
+TEST(Chart, ValueLabelsThatDoNotFitAreWrittenAtOneEvenStep) {
   struct Caso {
     const char* nome;
     double min, max;
@@ -130,14 +131,19 @@ TEST(Chart, ValueLabelsThatDoNotFitAreThinnedKeepingTheEndsAndZero) {
     std::vector<int> esperado;
   } casos[] = {
       {"cabem", 0, 5, 10, 300, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      // -72..72 in 72 divisions on 300 px: every 5th from zero (36), the ends kept apart.
-      {"tensoes", -72, 72, 72, 300, {0, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66, 72}},
-      // 0..4,6 in 23 divisions: zero is the minimum; the point before the maximum gives way to it.
-      {"razao", 0, 4.6, 23, 150, {0, 3, 6, 9, 12, 15, 18, 23}},
-      // -9..9 in 9 divisions: zero is no division point, the steps count from the minimum.
+      // -72..72 in 72 divisions of 2 on 300 px: 5 divisions fit a label, every 10 from zero.
+      {"tensoes", -72, 72, 72, 300, {1, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66, 71}},
+      // -99..99 in 99 divisions: no division falls on a round value; every 9th, from end to end.
+      {"tensoes de B impar", -99, 99, 99, 320, {0, 9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 99}},
+      // 0..5 in 25 divisions of 0,2: 2 fit a label, but the even step is 1, so every 5th.
+      {"razao ate 5", 0, 5, 25, 240, {0, 5, 10, 15, 20, 25}},
+      {"razao ate 4,6", 0, 4.6, 23, 150, {0, 5, 10, 15, 20}},
+      // -9..9 in 9 divisions of 2: no round step lands on a division; every 3rd reaches both ends.
       {"zero fora das divisoes", -9, 9, 9, 60, {0, 3, 6, 9}},
-      // Zero too near an end gives way to it.
-      {"zero junto a ponta", -1, 10, 11, 44, {0, 6, 11}},
+      // A round step that would leave fewer than three labels gives way to one that reaches both ends.
+      {"passo redondo com poucos rotulos", -10, 35, 9, 60, {0, 3, 6, 9}},
+      // Neither a round step nor one from end to end: the smallest that fits, from the minimum.
+      {"sem passo redondo", 0.3, 7.2, 23, 100, {0, 5, 10, 15, 20}},
       {"so as pontas", -51, 51, 51, 20, {0, 51}},
       {"sem divisoes", 0, 1, 0, 100, {}},
   };

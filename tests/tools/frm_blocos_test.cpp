@@ -1,16 +1,26 @@
 #include "tools/frm_blocos.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "calc/calculo.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/chart_view.h"
+#include "model/banco_projeto.h"
+#include "platform/database.h"
+#include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "views/janela_teste.h"
 
 namespace {
 
@@ -57,6 +67,115 @@ TEST(FrmBlocos, RecusasNaoMudamNada) {
   EXPECT_TRUE(j.confirmados.empty());
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], producao);
   EXPECT_TRUE(j.w->graf_motorMT->isHidden());
+}
+
+// The window opened from the main window's menu on a file of the example mill with a finishing
+// block of stands C5 and C6 (pass rows 10 and 11).
+class BlocosNaJanela : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->resize(1280, 800);
+    janela->show();
+    janela->cria_modos();
+    caminho = projetos.arquivo("blocos.tov");
+    grava_laminador_em_arquivo(
+        [](Projeto& prj) {
+          monta_projeto_exemplo(prj);
+          prj.quantidade_blocos = 1;
+          prj.blocos_laminador[1] = RegistroBloco{"B1", 2, "C5"};
+        },
+        caminho);
+    abre_pelo_menu(caminho);
+    QApplication::processEvents();
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+    ASSERT_EQ(janela->projeto().quantidade_blocos, 1);
+  }
+  // Ferramentas > Modo Blocos: the motor speed `rpm` confirmed, then Fechar.
+  void confirma(const char* rpm) {
+    usuario->ao_executar = [=](QDialog& d) {
+      auto* w = qobject_cast<frm_blocos*>(&d);
+      if (!w) return static_cast<int>(QDialog::Rejected);
+      w->txt_rpm->setText(QString::fromLatin1(rpm));
+      w->botao_confirmar->click();
+      w->botao_fechar->click();
+      return w->result();
+    };
+    filho<QAction>(*janela, "mnu_modo_blocos")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(usuario->janelas.size(), 1u);
+  }
+};
+
+// Confirmar saves each stand's new roll speed: when the window closes the file holds what memory
+// holds and the title carries no mark of unsaved work.
+TEST_F(BlocosNaJanela, ConfirmarGravaNoArquivo) {
+  const std::string antes = conteudo_arquivo(caminho);
+  const std::string rotacao = janela->projeto().dados_equip[10][col_equip::rotacao_passe];
+  confirma("1200");
+  const Projeto& prj = janela->projeto();
+  ASSERT_NE(prj.dados_equip[10][col_equip::rotacao_passe], rotacao);
+  EXPECT_TRUE(conteudo_arquivo(caminho) != antes) << "the file was not written";
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  for (int p = 0; p <= kMaxPasses; ++p)
+    for (std::size_t c = 0; c < prj.dados_equip[p].size(); ++c)
+      EXPECT_EQ(lido.dados_equip[p][c], prj.dados_equip[p][c]) << "row " << p << " column " << c;
+  EXPECT_TRUE(lido.dados_gerais == prj.dados_gerais);
+  EXPECT_EQ(lido.dados_gerais[campo_geral::producao_continua], "0");
+  EXPECT_FALSE(prj.gravacao_falhou);
+  EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+  EXPECT_TRUE(usuario->mensagens.empty());
+}
+
+// With the file moved away the saves fail: one box says so, and the status bar and the title's mark;
+// the new speeds stay in memory and the moved file keeps what it held.
+TEST_F(BlocosNaJanela, ConfirmarComGravacaoFalhaDiz) {
+  const std::string renomeado = projetos.arquivo("renomeado.tov");
+  std::filesystem::rename(caminho, renomeado);
+  const std::string antes = conteudo_arquivo(renomeado);
+  const std::string rotacao = janela->projeto().dados_equip[10][col_equip::rotacao_passe];
+  confirma("1200");
+  EXPECT_NE(janela->projeto().dados_equip[10][col_equip::rotacao_passe], rotacao);
+  const platform::DbError movido(platform::DbErrorKind::Moved, "moved");
+  const QString falha = QString::fromStdString(mensagem_falha_gravacao(caminho, movido));
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens.back().texto, falha);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), falha);
+  EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+  EXPECT_TRUE(conteudo_arquivo(renomeado) == antes) << "the moved file was written";
+}
+
+// A project without blocks: the menu command opens the window with an empty block list, and
+// Confirmar says that a block is to be chosen and changes nothing.
+class SemBlocosNaJanela : public JanelaTeste {};
+
+TEST_F(SemBlocosNaJanela, ComandoAbreAJanelaVazia) {
+  janela->resize(1280, 800);
+  janela->show();
+  janela->cria_modos();
+  abre_exemplo();
+  QApplication::processEvents();
+  ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
+  const std::string antes = conteudo_arquivo(caminho);
+  int blocos = -1;
+  QString motivo;
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* w = qobject_cast<frm_blocos*>(&d);
+    if (!w) return static_cast<int>(QDialog::Rejected);
+    blocos = w->cmb_blocos->count();
+    w->txt_rpm->setText("1200");
+    EXPECT_FALSE(w->botao_confirmar_Click());
+    motivo = w->lbl_status->text();
+    w->botao_fechar->click();
+    return w->result();
+  };
+  filho<QAction>(*janela, "mnu_modo_blocos")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(usuario->janelas, std::vector<QString>{"frm_blocos"});
+  EXPECT_EQ(blocos, 0);
+  EXPECT_EQ(motivo, "Escolha um bloco do laminador");
+  EXPECT_TRUE(conteudo_arquivo(caminho) == antes) << "the file was written";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAction>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,9 @@
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "views/janela_teste.h"
+#include "views/modo_trens.h"
+#include "views/trens_faixa.h"
 
 namespace {
 
@@ -248,4 +253,38 @@ TEST(FrmCanalUsinado, Imagens) {
     j.grab().save(QString::fromUtf8(pasta) + "/usinado_" + QString::fromUtf8(tipo).replace(' ', '_') + ".png");
   }
 }
+// The window opened from the main window's menu on the example's "Oval" pass (row 8): after
+// Calcular the caption over the trains names the pass as the new groove rolls it, as a redraw of
+// the strip writes it.
+class CanalUsinadoNaJanela : public JanelaTeste {};
+
+TEST_F(CanalUsinadoNaJanela, CalcularRedesenhaALegendaDoPasse) {
+  janela->resize(1280, 800);
+  janela->show();
+  janela->cria_modos();
+  abre_exemplo();
+  QApplication::processEvents();
+  janela->vai_para_passe(8);
+  QApplication::processEvents();
+  FaixaTrens& faixa = janela->modo<ModoTrens>()->faixa(ModoTrens::Painel::Tecnico);
+  const QString antes = faixa.legenda();
+  ASSERT_TRUE(antes.startsWith("Passe 7/ ")) << antes.toStdString();
+  usuario->ao_executar = [](QDialog& d) {
+    auto* w = qobject_cast<frm_canal_usinado*>(&d);
+    if (!w) return static_cast<int>(QDialog::Rejected);
+    w->caixa("txt_raiof")->setText("20");
+    w->caixa("txt_profu")->setText("8");
+    w->caixa("txt_luz")->setText("4");
+    w->botao_calcular->click();
+    return w->result();
+  };
+  filho<QAction>(*janela, "mnu_canal_usinado")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(janela->projeto().dados_passe[8][3], "34,64");
+  const std::string depois = faixa.legenda().toStdString();
+  EXPECT_NE(depois, antes.toStdString());
+  janela->vai_para_passe(8);
+  EXPECT_EQ(depois, faixa.legenda().toStdString());
+}
+
 }  // namespace

@@ -42,6 +42,7 @@
 #include "views/janela_teste.h"
 #include "support/fixture_projeto.h"
 #include "platform/qt/rotulos_escritos.h"
+#include "platform/qt/chart_textos_legiveis.h"
 
 namespace {
 
@@ -63,8 +64,24 @@ TEST(FrmGraficos, GruposEnchemALista) {
   EXPECT_EQ(w.graf1->shown().series.size(), 2u);
 }
 
-// The first activation shows the area reduction chart, or, opened from the mean reduction command,
-// the mean reductions, once. A later activation leaves the chart the user chose.
+// What every activation of the window shows: the Deformação group, its option ticked, and its
+// first chart, the area reduction; opened from the mean reduction command, the first activation
+// shows the mean reductions instead, once.
+void confere_reducao_de_area(Janela& j, const frm_graficos& w) {
+  EXPECT_TRUE(w.opt_deformacao->isChecked());
+  for (QRadioButton* b : {w.opt_producao, w.opt_esforcos, w.opt_parametros}) EXPECT_FALSE(b->isChecked());
+  const std::vector<int> entradas = entradas_grupo(GrupoGraficos::Deformacao);
+  ASSERT_EQ(w.lista_graficos->count(), static_cast<int>(entradas.size()));
+  for (int k = 0; k < w.lista_graficos->count(); ++k)
+    EXPECT_EQ(w.lista_graficos->itemText(k).toStdString(), texto(entradas[static_cast<std::size_t>(k)]));
+  EXPECT_EQ(w.lista_graficos->currentIndex(), 0);
+  EXPECT_EQ(w.lista_graficos->currentText().toStdString(), "Redução Área");
+  EXPECT_EQ(w.nome_grafico(), "Redução de Área (%)");
+  const platform::ChartDescription esperado = construtor_do_texto("Redução Área", 0)(*j.prj, j.reducoes);
+  EXPECT_EQ(w.graf1->shown().title, esperado.title);
+  EXPECT_EQ(w.graf1->shown().series, esperado.series);
+}
+
 TEST(FrmGraficos, Ativacao) {
   for (const bool media : {false, true}) {
     SCOPED_TRACE(media ? "reducao media" : "graficos");
@@ -75,23 +92,50 @@ TEST(FrmGraficos, Ativacao) {
     w.Form_Activate();
     EXPECT_TRUE(w.opt_deformacao->isChecked());
     if (media) {
+      EXPECT_EQ(w.lista_graficos->currentIndex(), 4);
       EXPECT_EQ(w.nome_grafico(), "Redução Média (%)");
       EXPECT_EQ(w.graf1->shown().categories.front(), "Usuário");
       ASSERT_EQ(j.reducoes.size(), 1u);
       EXPECT_TRUE(j.reducoes[0].trem.empty());
     } else {
-      EXPECT_EQ(w.nome_grafico(), "Redução de Área (%)");
+      confere_reducao_de_area(j, w);
     }
+    // Another group and chart chosen, then the window active again.
     w.opt_producao->click();
+    w.lista_graficos->setCurrentIndex(2);
+    w.lista_graficos_Click();
+    ASSERT_EQ(w.nome_grafico(), "Velocidade de Saída (m/s)   ");
     w.Form_Activate();
-    EXPECT_TRUE(w.opt_producao->isChecked());
-    EXPECT_EQ(w.nome_grafico(), "Produção (t/h)              ");
+    confere_reducao_de_area(j, w);
   }
 }
 
+// The focus gone to another program and back: no window of this program was active between, so the
+// window keeps the group and the chart chosen.
+TEST(FrmGraficos, VoltaDeOutroProgramaMantemOGrafico) {
+  Janela j;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  w.opt_producao->click();
+  w.lista_graficos->setCurrentIndex(2);
+  w.lista_graficos_Click();
+  ASSERT_EQ(w.nome_grafico(), "Velocidade de Saída (m/s)   ");
+  QApplication::setActiveWindow(nullptr);  // another program active
+  QApplication::processEvents();
+  ASSERT_FALSE(w.isActiveWindow());
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.isActiveWindow());
+  EXPECT_TRUE(w.opt_producao->isChecked());
+  EXPECT_EQ(w.lista_graficos->currentText().toStdString(), "Velocidade Saída");
+  EXPECT_EQ(w.nome_grafico(), "Velocidade de Saída (m/s)   ");
+}
+
 // Each chart of each group, printed: the preview opens over the window and Esc closes it; the
-// window, active again, still shows what its option and list say.
-TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
+// window, active again, is back on the Deformação group and the area reduction chart.
+TEST(FrmGraficos, PreviaFechadaVoltaAReducaoDeArea) {
   Janela j;
   frm_graficos w(*j.prj, j.reducoes, false);
   w.show();
@@ -108,6 +152,7 @@ TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
       w.lista_graficos_Click();
       const std::string lista = texto(entradas[static_cast<std::size_t>(i)]);
       SCOPED_TRACE(opcao->text().toStdString() + " / " + lista);
+      ASSERT_EQ(w.nome_grafico(), construtor_do_texto(lista, 0)(*j.prj, j.reducoes).title);
       bool fechada = false;
       QTimer::singleShot(0, &w, [&] {
         QList<QPointer<platform::ReportPreview>> vistas;
@@ -127,15 +172,7 @@ TEST(FrmGraficos, PreviaEEscMantemOGraficoEscolhido) {
       QApplication::setActiveWindow(&w);  // the chart window active again, as when the preview closes
       QApplication::processEvents();
       ASSERT_TRUE(w.isActiveWindow());
-      EXPECT_TRUE(opcao->isChecked());
-      ASSERT_EQ(w.lista_graficos->count(), static_cast<int>(entradas.size()));
-      for (int k = 0; k < w.lista_graficos->count(); ++k)
-        EXPECT_EQ(w.lista_graficos->itemText(k).toStdString(), texto(entradas[static_cast<std::size_t>(k)]));
-      EXPECT_EQ(w.lista_graficos->currentText().toStdString(), lista);
-      const platform::ChartDescription esperado = construtor_do_texto(lista, 0)(*j.prj, j.reducoes);
-      EXPECT_EQ(w.nome_grafico(), esperado.title);
-      EXPECT_EQ(w.graf1->shown().title, esperado.title);
-      EXPECT_EQ(w.graf1->shown().series.size(), esperado.series.size());
+      confere_reducao_de_area(j, w);
     }
   }
 }
@@ -364,6 +401,32 @@ TEST(FrmGraficos, RazaoForaDaEscalaFicaCortadaNoTopo) {
   if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/razao_cortada.png");
   QTemporaryDir pasta;
   EXPECT_NE(pdf_da_pagina(w, pasta).find("180,00"), std::string::npos);
+}
+
+// A width ratio of 4,8 puts the ratio chart on 0 to 5 in 25 divisions, more labels than the
+// window's height holds: every division keeps its tick and grid line, and the labels written are
+// the whole units, at one even step.
+TEST(FrmGraficos, RazaoDeZeroACincoTodasAsDivisoes) {
+  Janela j;
+  auto& r = j.prj->resultados_passe;
+  r[5][slot::largura_canal] = r[5][slot::largura_saida] / 4.8;
+  frm_graficos w(*j.prj, j.reducoes, false);
+  w.show();
+  QApplication::processEvents();  // the activation, on the area reduction chart
+  w.opt_parametros->click();
+  w.lista_graficos->setCurrentIndex(1);
+  w.lista_graficos_Click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.nome_grafico(), "Largura barra / Largura canal");
+  const platform::ChartDescription& d = w.graf1->shown();
+  ASSERT_EQ(d.y_axis.max, 5);
+  ASSERT_EQ(d.y_axis.tick_count, 26);
+  confere_textos_legiveis(vista(w), d);
+  std::vector<std::string> escritos;
+  for (const platform::WrittenLabel& l : platform::written_value_labels(vista(w)->chart(), Qt::AlignLeft))
+    escritos.push_back(l.text.toStdString());
+  EXPECT_EQ(escritos, (std::vector<std::string>{"0,00", "1,00", "2,00", "3,00", "4,00", "5,00"}));
+  if (const char* dir = std::getenv("TOV_PNG_DIR")) w.grab().save(QString::fromUtf8(dir) + "/razao_0_5.png");
 }
 
 // The 49-pass mill: every pass has its bar, drawn up from the bottom of the value axis its builder

@@ -6,9 +6,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "calc/calculo.h"
@@ -19,6 +24,14 @@
 #include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
 #include "platform/qt/rotulos_escritos.h"
+#include "model/banco_projeto.h"
+#include "platform/database.h"
+#include "platform/qt/grade.h"
+#include "support/arquivo_projeto.h"
+#include "views/grade_tecnica.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/janela_teste.h"
+#include "views/modo_tecnico.h"
 
 namespace {
 
@@ -149,6 +162,111 @@ TEST(FrmModoVelocidade, Imagem) {
   j.w->sl1->setValue(j.w->sl1->value() + 3);
   j.w->sl1_MouseUp();
   j.w->grab().save(QString::fromUtf8(pasta) + "/modo_velocidade.png");
+}
+
+// The window opened from the main window's menu on the example project's file: a new finishing
+// speed typed with Enter, then Confirmar.
+class VelocidadeNaJanela : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->cria_modos();
+    inicia_com_exemplo();
+    ASSERT_EQ(janela->estado().projeto_aberto, 1);
+    // The grid's operational results, which show the pass's speeds, opened.
+    PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
+    const int resultados = painel.conteudo().linha_do_rotulo(titulo_secao(SecaoGrade::Resultados, 0));
+    ASSERT_GT(resultados, 0);
+    clica_celula(*painel.grade, resultados, 1);
+    ASSERT_GT(painel.conteudo().linha_do_rotulo("Velocidade de Saída"), 0);
+  }
+  // Ferramentas > Modo Velocidade: `velocidade` typed, Enter, then the button `botao`.
+  void usa_janela(const char* velocidade, const char* botao) {
+    usuario->ao_executar = [=, this](QDialog& d) {
+      auto* w = qobject_cast<frm_modo_velocidade*>(&d);
+      if (!w) return static_cast<int>(QDialog::Rejected);
+      EXPECT_TRUE(janela->estado().modo_velocidade_ativo);
+      w->txt_prod_gap->setText(QString::fromLatin1(velocidade));
+      w->txt_prod_gap_Enter();
+      filho<QPushButton>(*w, botao)->click();
+      return w->result();
+    };
+    filho<QAction>(*janela, "mnu_modovelocidade")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(usuario->janelas.size(), 1u);
+    EXPECT_FALSE(janela->estado().modo_velocidade_ativo);
+  }
+  // Every cell of the technical grid as it is shown.
+  std::vector<QString> grade_mostrada() {
+    platform::GridControl& g = *janela->modo<ModoTecnico>()->painel().grade;
+    std::vector<QString> t;
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) t.push_back(g.TextMatrix(r, c));
+    return t;
+  }
+  // The screen shows the project in memory: a fresh refresh of the view changes nothing in it.
+  void tela_igual_a_memoria() {
+    const std::vector<QString> mostrada = grade_mostrada();
+    janela->atualiza_vista_atual();
+    EXPECT_EQ(grade_mostrada(), mostrada);
+  }
+  double velocidade_acabador() {
+    const Projeto& prj = janela->projeto();
+    return prj.resultados_passe[passe_acabador(prj)][slot::velocidade_saida];
+  }
+};
+
+// Confirmar saves what the window changed: the file then holds the new roll speeds, the title
+// carries no mark of unsaved work and the main window shows the recalculated mill.
+TEST_F(VelocidadeNaJanela, ConfirmarGravaNoArquivo) {
+  const std::string antes = conteudo_arquivo(caminho);
+  const double v0 = velocidade_acabador();
+  usa_janela("7", "botao_confirmar");
+  const Projeto& prj = janela->projeto();
+  ASSERT_NEAR(velocidade_acabador(), 7, 0.01);
+  ASSERT_NE(v0, velocidade_acabador());
+  EXPECT_TRUE(conteudo_arquivo(caminho) != antes) << "the file was not written";
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  for (int p = 0; p <= kMaxPasses; ++p)
+    for (std::size_t c = 0; c < prj.dados_equip[p].size(); ++c)
+      EXPECT_EQ(lido.dados_equip[p][c], prj.dados_equip[p][c]) << "row " << p << " column " << c;
+  EXPECT_TRUE(lido.dados_gerais == prj.dados_gerais);
+  EXPECT_FALSE(prj.gravacao_falhou);
+  EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+  EXPECT_TRUE(usuario->mensagens.empty());
+  tela_igual_a_memoria();
+}
+
+// Cancelar puts back what the window changed: the file is not written and the speeds are those
+// found at opening.
+TEST_F(VelocidadeNaJanela, CancelarNaoGrava) {
+  const std::string antes = conteudo_arquivo(caminho);
+  const double v0 = velocidade_acabador();
+  usa_janela("7", "botao_cancelar");
+  EXPECT_NEAR(velocidade_acabador(), v0, 0.01);
+  EXPECT_TRUE(conteudo_arquivo(caminho) == antes) << "the file was written";
+  tela_igual_a_memoria();
+}
+
+// With the file moved away, the save of Confirmar fails: the failure is said in a box, in the
+// status bar and by the title's mark; the new speeds stay in memory and on screen, and the moved
+// file keeps what it held.
+TEST_F(VelocidadeNaJanela, ConfirmarComGravacaoFalhaDiz) {
+  const std::string renomeado = projetos.arquivo("renomeado.tov");
+  std::filesystem::rename(caminho, renomeado);
+  const std::string antes = conteudo_arquivo(renomeado);
+  usa_janela("7", "botao_confirmar");
+  EXPECT_NEAR(velocidade_acabador(), 7, 0.01);
+  const platform::DbError movido(platform::DbErrorKind::Moved, "moved");
+  const QString falha = QString::fromStdString(mensagem_falha_gravacao(caminho, movido));
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens.back().texto, falha);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), falha);
+  EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+  EXPECT_TRUE(janela->projeto().gravacao_falhou);
+  EXPECT_TRUE(conteudo_arquivo(renomeado) == antes) << "the moved file was written";
+  tela_igual_a_memoria();
 }
 
 }  // namespace

@@ -36,14 +36,14 @@ QChartView* vista_de(platform::ChartView* g) { return g->findChild<QChartView*>(
 
 void confere(platform::ChartView* g) {
   SCOPED_TRACE(g->shown().title);
-  confere_textos_legiveis(vista_de(g), g->shown().categories);
+  confere_textos_legiveis(vista_de(g), g->shown());
 }
 
 // The large screen a window is maximised on.
 const QSize kTelaGrande(1600, 1000);
 
 // The tension window of every example, as it opens and maximised: "Laminador de barras" needs a
-// scale of -72 to 72 in 72 divisions, more labels than its height holds.
+// scale of -66 to 66 in 66 divisions, more labels than its height holds.
 TEST(GraficosLegiveis, ModoTensoes) {
   for (const ExemploPrograma& e : exemplos_programa()) {
     SCOPED_TRACE(e.arquivo);

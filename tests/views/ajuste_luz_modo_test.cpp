@@ -87,8 +87,12 @@ TEST_F(AjusteLuzNaJanela, LimiteMarcaALinhasEFicaNoPasse) {
   filho<QSpinBox>(*janela, "udluz")->setValue(1);
   EXPECT_EQ(prj.dados_equip[3][18], "1");
   EXPECT_EQ(filho<QLabel>(*janela, "lbludluz")->text(), "1");
-  // Every calculated pass fills its groove by more than 1 %.
-  for (int r = 1; r < fg.Rows(); ++r) EXPECT_EQ(fg.foreColor(r, 0), 255) << r;
+  // Every calculated pass fills its groove by more than 1 %; flat rolls have no groove to fill.
+  for (int r = 1; r < fg.Rows(); ++r) {
+    const bool plano = fg.TextMatrix(r, 1) == "LT";
+    EXPECT_EQ(fg.foreColor(r, 0), plano ? 0 : 255) << r;
+    if (plano) EXPECT_EQ(fg.TextMatrix(r, 3), "") << r;
+  }
   // Another pass keeps its own limit.
   janela->vai_para_passe(6);
   EXPECT_EQ(filho<QSpinBox>(*janela, "udluz")->value(), 95);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "grade_tecnica_teste.h"
 #include "platform/strings.h"
+#include "platform/vbnum.h"
+#include "support/plano_apos_canteador.h"
+#include "support/projeto_todos_canais.h"
+#include "support/vergalhao_corte_antigo.h"
 
 using namespace grade_teste;
 
@@ -383,9 +388,9 @@ TEST(GradeTecnicaBarras, BarraDeEntradaPeloTipoDoPasseAnterior) {
     std::vector<std::pair<const char*, const char*>> linhas;
   };
   const Caso casos[] = {
-      {"Quadrado Auto-Centrante", {{"Largura", "30,00"}, {"Altura", "40,00"}, {"Raio do Fundo", "3,00"},
+      {"Quadrado Auto-Centrante", {{"Largura", "40,00"}, {"Altura", "30,00"}, {"Raio do Fundo", "3,00"},
                                    {"Raio na Luz", "4,00"}, {"Lado", "35,00"}}},
-      {"Dogbone", {{"Largura", "30,00"}, {"Altura", "40,00"}, {"Raio na Luz", "4,00"}}},
+      {"Dogbone", {{"Largura", "40,00"}, {"Altura", "30,00"}, {"Raio na Luz", "4,00"}}},
       {"Oval", {{"Largura", "40,00"}, {"Altura", "30,00"}, {"Raio do Fundo", "3,00"}, {"Raio na Luz", "4,00"}}},
       {"Slit", {{"Largura", "1.000,00"}, {"Altura", "50,00"}, {"Raio do Fundo", "3,00"}, {"Raio na Luz", "4,00"},
                 {"Diâmetro na Luz", "8,00"}}},
@@ -417,6 +422,41 @@ TEST(GradeTecnicaBarras, BarraDeEntradaPeloTipoDoPasseAnterior) {
       EXPECT_EQ(l.fundo_valor, kCorSomenteLeitura);
     }
   }
+}
+
+// The entering bar is shown as the calculation hands it to the pass: its width is the bar width
+// the pass takes ("Largura Entrada" of the same grid) and its height the one it takes with it, after
+// every groove type the mills roll and after a rectangular initial section. (After a slitting pass
+// the rows are one strand's groove section.)
+TEST(GradeTecnicaBarras, BarraDeEntradaComoOCalculoAEntrega) {
+  std::set<std::string> vistos;
+  auto confere = [&](Projeto& prj) {
+    calcula_laminador(prj);
+    for (int p = 2; p <= prj.passes_analisados; ++p) {
+      if (!prj.situacao_calculo_passe[p]) continue;
+      const std::string anterior = prj.dados_equip[p - 1][1];
+      if (anterior == "Slit") continue;
+      prj.passe_atual = static_cast<std::int16_t>(p);
+      EstadoGradeTecnica e = tudo_aberto();
+      const ConteudoGrade g = preenche_grade_tecnica(prj, e);
+      const ResultadoPasse& ant = prj.resultados_passe[p - 1];
+      EXPECT_EQ(valor(g, SecaoGrade::BarraEntrada, "Largura"), valor(g, SecaoGrade::Deformacao, "Largura Entrada"))
+          << prj.nome_laminador << " " << p << " " << anterior;
+      EXPECT_EQ(valor(g, SecaoGrade::BarraEntrada, "Largura"), platform::format_mask(ant[2], "###,##0.00")) << p;
+      EXPECT_EQ(valor(g, SecaoGrade::BarraEntrada, "Altura"), platform::format_mask(ant[50], "###,##0.00"))
+          << prj.nome_laminador << " " << p << " " << anterior;
+      vistos.insert(anterior);
+    }
+  };
+  for (void (*monta)(Projeto&) : {monta_vergalhao_com_corte, monta_redondos, monta_chatos_e_quadrados,
+                                  laminador_vergalhao_corte_antigo, monta_projeto_exemplo}) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    confere(*prj);
+  }
+  for (const char* tipo : {"Dogbone", "Quadrado Auto-Centrante", "Retângulo", "Passe Canteador", "Mesa Lisa HV",
+                           "Oval Sueco", "Diamante Horizontal", "Quadrado", "Oval Caixa HV"})
+    EXPECT_TRUE(vistos.count(tipo)) << tipo;
 }
 
 TEST(GradeTecnicaBarras, ListaDoPasseFicaComABarraDeSaidaMesmoFechada) {
@@ -477,6 +517,20 @@ TEST(GradeTecnicaParametros, RaioDaBarraPeloTipoDosDoisPasses) {
     EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Raio barra / Raio fundo canal"), c.razao) << c.tipo << c.anterior;
     EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Largura barra / Largura canal"), "0,00");
     EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Largura barra / Altura barra"), "1,50");
+  }
+}
+
+// Flat rolls have no groove width: after a box or an edging groove the bar/groove ratio of a flat
+// pass is the section's zero, not the bar against the earlier groove.
+TEST(GradeTecnicaParametros, PassePlanoNaoTemRazaoDeLarguraDeCanal) {
+  auto prj = std::make_unique<Projeto>();
+  monta_plano_apos_canteador(*prj);
+  calcula_laminador(*prj);
+  for (int p : {kPlanoAposCaixa, kPlanoAposCanteador}) {
+    prj->passe_atual = static_cast<std::int16_t>(p);
+    EstadoGradeTecnica e = so_aberta(SecaoGrade::Parametros);
+    const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+    EXPECT_EQ(valor(g, SecaoGrade::Parametros, "Largura barra / Largura canal"), "0,00") << p;
   }
 }
 

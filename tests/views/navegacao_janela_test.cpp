@@ -316,14 +316,13 @@ TEST_F(NavegacaoJanela, UltimosBotoesDaBarraSemDica) {
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
 }
 
-TEST_F(NavegacaoJanela, ModoBlocosSemBlocosDizPorque) {
+// Without blocks the menu item and the toolbar button open the block window all the same.
+TEST_F(NavegacaoJanela, ModoBlocosSemBlocosAbreAJanela) {
   ASSERT_EQ(janela->projeto().quantidade_blocos, 0);
   for (const char* comando : {"mnu_modo_blocos", "tb_blocos"}) {
-    janela->statusBar()->clearMessage();
     usuario->janelas.clear();
     menu(comando);
-    EXPECT_TRUE(usuario->janelas.empty()) << comando;
-    EXPECT_TRUE(status().contains("blocos")) << comando << ": " << status().toStdString();
+    EXPECT_EQ(usuario->janelas, std::vector<QString>{"frm_blocos"}) << comando;
   }
 }
 

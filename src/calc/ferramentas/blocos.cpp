@@ -5,6 +5,7 @@
 #include "calc/analise/motor.h"
 #include "calc/ferramentas/caixas_janelas.h"
 #include "calc/relatorios/linhas_passes.h"
+#include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/motores.h"
@@ -61,6 +62,18 @@ PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm) {
     p.linhas.push_back(l.indice);
   }
   return p;
+}
+
+bool rotacao_motor_no_passe(Projeto& prj, const std::string& rpm, int passe) {
+  const int d = prj.deslocamento_idioma;
+  if (passe < 0 || passe > kMaxPasses) return false;
+  const auto n = numero_de(rpm, d);
+  if (!n || !(*n >= 0)) return false;
+  Celula& rotacao = prj.dados_equip[static_cast<std::size_t>(passe)][col_equip::rotacao_passe];
+  const auto relacao = numero_de(prj.dados_equip[static_cast<std::size_t>(passe)][col_equip::relacao_transmissao], d);
+  if (!relacao || !(*relacao > 0)) return false;
+  rotacao = texto_numero(*n / *relacao, d);
+  return true;
 }
 
 platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referencia, double potencia, double torque,

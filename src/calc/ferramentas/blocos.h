@@ -27,6 +27,11 @@ struct PlanoBloco {
 };
 PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm);
 
+// The block's motor speed `rpm` given to pass row `passe`: its roll speed becomes the motor speed
+// over the pass's gear ratio. False, with nothing written, for a speed that is not a number of 0 or
+// more, a row outside the table or a gear ratio that is not a number above 0.
+bool rotacao_motor_no_passe(Projeto& prj, const std::string& rpm, int passe);
+
 // The chart of the block's motor: the motor of the stand of pass `referencia` (the block's last
 // stand), its power envelope and regulation limit, and the block's working point (the motor speed of
 // that pass, the total power). "Dados insuficientes" without a base speed, nominal power or maximum

@@ -50,7 +50,14 @@ int inteiro(double v) {
   return f > 1e9 ? 1000000000 : f < -1e9 ? -1000000000 : static_cast<int>(f);
 }
 
-platform::ChartDescription grafico(const Projeto& prj, const std::vector<double>& valores, int passo, bool abs_minimo) {
+// Whether the last calculation calculated pass row `passe`: a pass it did not is drawn nowhere.
+bool calculado(const Projeto& prj, int passe) {
+  return passe >= 1 && passe <= kMaxPasses && prj.situacao_calculo_passe[static_cast<std::size_t>(passe)];
+}
+
+// One value per rolled pass; none for a pass not calculated (no bar, no part in the scale).
+platform::ChartDescription grafico(const Projeto& prj, const std::vector<std::optional<double>>& valores, int passo,
+                                   bool abs_minimo) {
   platform::ChartDescription d;
   const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
   for (std::size_t i = 1; i < linhas.size(); ++i) d.categories.push_back(linhas[i].gaiola);
@@ -58,14 +65,17 @@ platform::ChartDescription grafico(const Projeto& prj, const std::vector<double>
   s.style = platform::SeriesStyle::Bars;
   s.color = platform::Rgb{65, 105, 225};
   double maior = 0, menor = 9999999;
-  for (double v : valores) {
-    s.values.emplace_back(v);
-    maior = std::max(maior, v);
-    menor = std::min(menor, v);
+  bool algum = false;
+  for (const std::optional<double>& v : valores) {
+    s.values.push_back(v);
+    if (!v) continue;
+    algum = true;
+    maior = std::max(maior, *v);
+    menor = std::min(menor, *v);
   }
   d.series.push_back(std::move(s));
   int baixo = 0, alto = passo;
-  if (!valores.empty()) {
+  if (algum) {
     const int m = abs_minimo ? std::abs(inteiro(menor)) : inteiro(menor);
     baixo = m - ((m % passo) + passo) % passo;
     const int M = inteiro(maior);
@@ -171,17 +181,24 @@ void restaura_estado_velocidade(Projeto& prj, const EstadoVelocidade& e) {
 }
 
 platform::ChartDescription grafico_potencia_velocidade(const Projeto& prj) {
-  std::vector<double> v;
+  std::vector<std::optional<double>> v;
   const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
-  for (std::size_t i = 1; i < linhas.size(); ++i) v.push_back(resultado(prj, linhas[i].indice, slot::potencia_total));
+  for (std::size_t i = 1; i < linhas.size(); ++i) {
+    const int p = linhas[i].indice;
+    v.push_back(calculado(prj, p) ? std::optional<double>(resultado(prj, p, slot::potencia_total)) : std::nullopt);
+  }
   return grafico(prj, v, 5, true);
 }
 
 platform::ChartDescription grafico_rotacao_velocidade(const Projeto& prj) {
-  std::vector<double> v;
+  // A pass not calculated keeps the roll speed of an earlier calculation: it is not drawn.
+  std::vector<std::optional<double>> v;
   const std::vector<LinhaLaminada> linhas = linhas_passes(prj);
-  for (std::size_t i = 1; i < linhas.size(); ++i)
-    v.push_back(retorna_rpm(prj, linhas[i].trem, linhas[i].posicao, linhas[i].indice));
+  for (std::size_t i = 1; i < linhas.size(); ++i) {
+    const LinhaLaminada& l = linhas[i];
+    v.push_back(calculado(prj, l.indice) ? std::optional<double>(retorna_rpm(prj, l.trem, l.posicao, l.indice))
+                                         : std::nullopt);
+  }
   return grafico(prj, v, 25, false);
 }
 
@@ -193,8 +210,9 @@ std::vector<PosicaoQuadro> quadro_alarmes(const Projeto& prj) {
     const LinhaLaminada& l = linhas[i];
     PosicaoQuadro q;
     q.gaiola = l.gaiola;
-    // A stand whose motor is not found is judged against no motor: every shape white.
-    const RegistroMotor* m = motor(prj, l.trem, l.posicao);
+    // A stand whose motor is not found is judged against no motor, and a pass not calculated has
+    // nothing to judge: every shape white.
+    const RegistroMotor* m = calculado(prj, l.indice) ? motor(prj, l.trem, l.posicao) : nullptr;
     const double R = retorna_rpm(prj, l.trem, l.posicao, l.indice);
     const double P = resultado(prj, l.indice, slot::potencia_total);
     const double Q = resultado(prj, l.indice, slot::torque_total);

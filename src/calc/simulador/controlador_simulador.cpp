@@ -59,7 +59,8 @@ int passe(const Projeto& prj) { return prj.passe_atual >= 1 && prj.passe_atual <
 
 RegraValor regra_caixa_simulador(LinhaValor linha) {
   switch (linha) {
-    case LinhaValor::Luz: return {TipoCampo::real, 0, false, 300, false};
+    // The gap, as the technical grid takes it: from 0 (the rolls closed) up to 300 mm.
+    case LinhaValor::Luz: return {TipoCampo::real, 0, true, 300, false};
     case LinhaValor::Temperatura: return {TipoCampo::real, 0, false, 2000, false};
     case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, FLT_MAX, false};
     case LinhaValor::Diametro: return {TipoCampo::real, 0, false, FLT_MAX, false};
@@ -241,7 +242,6 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
       const auto n = le_numero(prj, painel.luz.caixa);
       if (!n) return std::nullopt;
       const std::string em_vigor = texto_convertido(prj.dados_passe[p][col_passe::luz], d);
-      if (*n <= 0) return recusa(painel.luz, em_vigor, texto(405, d));  // no gap at or below 0
       // The grid's own check of the gap stores the typed text when it accepts it.
       const ResultadoEdicao r = EditaCelulaLuz(prj, painel.luz.caixa);
       if (!r.ciclo) return recusa(painel.luz, em_vigor, r.mensagem.value_or(texto(405, d)));

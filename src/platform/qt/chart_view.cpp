@@ -461,7 +461,6 @@ CategoryLabels* category_labels_of(QChart* chart) {
 }
 
 const char* const kValueTicks = "tov_value_ticks";    // ticks the description gives a vertical value axis
-const char* const kGridShown = "tov_grid_shown";      // whether the description shows its grid lines
 const char* const kLabelsColour = "tov_labels_colour";  // the axis labels' colour as the theme gives it
 
 // A value as the axis writes it at division steps of `step`: in its label format, or as the chart
@@ -476,38 +475,23 @@ QString value_text(const QChart* chart, const QValueAxis* axis, double value, do
 }
 
 // The labels of a vertical value axis whose divisions give more labels than fit: the axis itself
-// keeps the described range with a tick at either end only (its own labels stay in place,
-// transparent, for the room they take), and the chart writes the labels that fit, each whole, with
-// a tick and a grid line at each.
+// keeps the described range and divisions, with a tick and a grid line at each (its own labels stay
+// in place, transparent, for the room they take), and the chart writes the labels that fit, each
+// whole, at one even step.
 class ValueLabels : public QGraphicsItem {
  public:
   ValueLabels(QChart* chart, QValueAxis* axis) : QGraphicsItem(chart), chart_(chart), axis_(axis) {
-    setZValue(2);  // with the axis's own grid lines, under the series
+    setZValue(2);
   }
   QRectF boundingRect() const override { return chart_->rect(); }
   void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-    if (!thinned_ || !axis_->isVisible()) return;
-    const QRectF plot = chart_->plotArea();
+    if (!thinned_ || !axis_->isVisible() || !axis_->labelsVisible()) return;
     const bool left = axis_->alignment() == Qt::AlignLeft;
     p->save();
-    for (const Tick& t : ticks_) {
-      if (t.end) continue;  // the axis draws the ends itself
-      if (axis_->property(kGridShown).toBool()) {
-        p->setPen(axis_->gridLinePen());
-        p->drawLine(QPointF(plot.left(), t.y), QPointF(plot.right(), t.y));
-      }
-      if (axis_->isLineVisible()) {
-        p->setPen(axis_->linePen());
-        const double x = left ? plot.left() - 0.6 : plot.right() + 0.6;
-        p->drawLine(QPointF(x, t.y), QPointF(left ? x - kTick : x + kTick, t.y));
-      }
-    }
-    if (axis_->labelsVisible()) {
-      p->setFont(font());
-      p->setPen(QPen(axis_->property(kLabelsColour).value<QColor>()));
-      for (const WrittenLabel& l : labels_)
-        p->drawText(l.rect, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextDontClip, l.text);
-    }
+    p->setFont(font());
+    p->setPen(QPen(axis_->property(kLabelsColour).value<QColor>()));
+    for (const WrittenLabel& l : labels_)
+      p->drawText(l.rect, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextDontClip, l.text);
     p->restore();
   }
   // The division points to write (0 the minimum), laid out over the plot as it now stands; with
@@ -516,7 +500,6 @@ class ValueLabels : public QGraphicsItem {
     prepareGeometryChange();
     thinned_ = thinned;
     labels_.clear();
-    ticks_.clear();
     const QRectF plot = chart_->plotArea();
     if (plot.isEmpty() || divisions < 1) return;
     const QFontMetricsF fm(font());
@@ -528,7 +511,6 @@ class ValueLabels : public QGraphicsItem {
       const double w = fm.horizontalAdvance(text);
       const double x = left ? plot.left() - kTick - 1 - w : plot.right() + kTick + 1;
       labels_.push_back({text, QRectF(x, y - fm.height() / 2, w, fm.height())});
-      ticks_.push_back({y, i == 0 || i == divisions});
     }
     update();
   }
@@ -538,16 +520,11 @@ class ValueLabels : public QGraphicsItem {
   const std::vector<WrittenLabel>& labels() const { return labels_; }
 
  private:
-  static constexpr double kTick = 4;  // the axis's tick length
-  struct Tick {
-    double y;
-    bool end;
-  };
+  static constexpr double kTick = 4;  // the axis's tick length, between the plot and the labels
   QChart* chart_;
   QValueAxis* axis_;
   bool thinned_ = false;
   std::vector<WrittenLabel> labels_;
-  std::vector<Tick> ticks_;
 };
 
 std::vector<ValueLabels*> value_labels_of(QChart* chart) {
@@ -558,8 +535,8 @@ std::vector<ValueLabels*> value_labels_of(QChart* chart) {
 }
 
 // The labels of each vertical value axis fitted to the plot's height: all its divisions labelled
-// where they fit; else the chart writes those that fit (the ends and zero first) and the axis keeps
-// its range with its ticks at the ends. Whether an axis changed.
+// where they fit; else the chart writes those that fit, at one even step, over the axis's own
+// divisions, each of them still ticked with its grid line. Whether an axis changed.
 bool fit_vertical_value_labels(QChart* chart) {
   bool changed = false;
   for (ValueLabels* item : value_labels_of(chart)) {
@@ -570,10 +547,9 @@ bool fit_vertical_value_labels(QChart* chart) {
     const QFontMetricsF fm(item->font());
     const std::vector<int> points = shown_value_ticks(v->min(), v->max(), divisions, length, fm.height(), 6);
     const bool thinned = static_cast<int>(points.size()) < divisions + 1;
-    const int ticks = thinned ? 2 : divisions + 1;
     const QColor colour = thinned ? QColor(Qt::transparent) : v->property(kLabelsColour).value<QColor>();
-    if (v->tickCount() != ticks) {
-      v->setTickCount(ticks);
+    if (v->tickCount() != divisions + 1) {
+      v->setTickCount(divisions + 1);
       changed = true;
     }
     if (v->labelsColor() != colour) {
@@ -771,7 +747,6 @@ QChart* build_chart(const ChartDescription& d) {
   for (QValueAxis* v : {y, y2}) {
     if (!v) continue;
     v->setProperty(kValueTicks, v->tickCount());
-    v->setProperty(kGridShown, v->isGridLineVisible());
     v->setProperty(kLabelsColour, v->labelsColor());
     v->setTruncateLabels(false);  // labels that do not fit are thinned, never cut short
     new ValueLabels(chart, v);    // the chart owns it

@@ -40,8 +40,9 @@ struct WrittenLabel {
 std::vector<WrittenLabel> written_category_labels(QChart* chart);
 // The labels of the vertical value axis on `side` (Qt::AlignLeft or Qt::AlignRight), one per
 // division point labelled, from the minimum up, with their places (chart coordinates). Where the
-// axis's divisions give more labels than fit, the chart writes these itself (thinned: the ends and
-// zero first) and the axis keeps its range with a tick at either end; else the axis writes them.
+// axis's divisions give more labels than fit, the chart writes these itself (thinned to one even
+// step, see shown_value_ticks) and the axis keeps its range and every division, each with its tick
+// and grid line; else the axis writes them.
 std::vector<WrittenLabel> written_value_labels(QChart* chart, Qt::Alignment side);
 bool value_labels_thinned(QChart* chart, Qt::Alignment side);
 

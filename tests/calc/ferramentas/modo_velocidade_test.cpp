@@ -123,4 +123,34 @@ TEST(ModoVelocidade, QuadroDeAlarmes) {
   EXPECT_EQ(q[5].nm, Alarme::SemValor);
 }
 
+// A pass the last calculation did not reach (a groove value of pass 9 that is no number stops it
+// there) shows no bar in either chart and a blank board column; the passes calculated before it keep
+// theirs.
+TEST(ModoVelocidade, PasseNaoCalculadoNaoEDesenhado) {
+  auto p = exemplo_calculado(2);
+  p->dados_passe[9][3] = "x";
+  calcula_laminador(*p);
+  ASSERT_FALSE(p->situacao_calculo_passe[9]);
+  ASSERT_TRUE(p->situacao_calculo_passe[8]);
+  const platform::ChartDescription rotacao = grafico_rotacao_velocidade(*p);
+  const platform::ChartDescription potencia = grafico_potencia_velocidade(*p);
+  const std::vector<PosicaoQuadro> quadro = quadro_alarmes(*p);
+  ASSERT_EQ(rotacao.series.front().values.size(), 10u);
+  ASSERT_EQ(quadro.size(), 10u);
+  for (int i = 2; i <= 11; ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t k = static_cast<std::size_t>(i - 2);
+    const bool calculado = p->situacao_calculo_passe[i];
+    EXPECT_EQ(rotacao.series.front().values[k].has_value(), calculado);
+    EXPECT_EQ(potencia.series.front().values[k].has_value(), calculado);
+    if (calculado) {
+      EXPECT_GT(*rotacao.series.front().values[k], 0);
+    } else {
+      EXPECT_EQ(quadro[k].rpm, Alarme::SemValor);
+      EXPECT_EQ(quadro[k].kw, Alarme::SemValor);
+      EXPECT_EQ(quadro[k].nm, Alarme::SemValor);
+    }
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculo.h"
+#include "calc/edicao_grade.h"
 #include "calc/simulador/controlador_simulador.h"
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
@@ -222,8 +223,8 @@ TEST(ControladorSimulador, RotacaoDoMotorPelaRelacaoDeTransmissao) {
   EXPECT_EQ(prj.dados_equip[5][11], "100");
 }
 
-// A gear ratio of 0 (or none) gives no roll speed, and a gap at or below 0 is no gap: every
-// control that would need one leaves the project and the steps alone.
+// A gear ratio of 0 (or none) gives no roll speed, and a gap below 0 is no gap (nor is an arrow's
+// step down to 0): every control that would need one leaves the project and the steps alone.
 TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
   struct Caso {
     const char* nome;
@@ -245,11 +246,6 @@ TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
        [](Simulador& s, const PassosCiclo& c) {
          s.prj->dados_equip[5][15] = "0";
          seta_simulador(*s.prj, s.painel, LinhaValor::Rotacao, true, c);
-       }},
-      {"caixa luz 0",
-       [](Simulador& s, const PassosCiclo& c) {
-         s.painel.luz.caixa = "0";
-         confirma_caixa_simulador(*s.prj, s.painel, LinhaValor::Luz, c);
        }},
       {"caixa luz negativa",
        [](Simulador& s, const PassosCiclo& c) {
@@ -368,7 +364,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
       {LinhaValor::Rotacao, "99999", true},    {LinhaValor::Rotacao, "700", false},
       // Texts that are no number, and numbers the quantity never takes.
       {LinhaValor::Luz, "abc", true},          {LinhaValor::Luz, "", true},
-      {LinhaValor::Luz, "0", true},            {LinhaValor::Luz, "1e308", true},
+      {LinhaValor::Luz, "0", false},           {LinhaValor::Luz, "1e308", true},
       {LinhaValor::Luz, "12.5", false},        {LinhaValor::Temperatura, "abc", true},
       {LinhaValor::Temperatura, "", true},     {LinhaValor::Temperatura, "-5", true},
       {LinhaValor::Diametro, "abc", true},     {LinhaValor::Diametro, " ", true},
@@ -428,7 +424,7 @@ TEST(ControladorSimulador, ValorRecusadoDeixaOArquivoIntacto) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"luz", "abc"}, {"luz", ""}, {"luz", "0"}, {"luz", "-3"}, {"luz", "1e308"}, {"luz", "301"},
+      {"luz", "abc"}, {"luz", ""}, {"luz", "-3"}, {"luz", "1e308"}, {"luz", "301"},
       {"temperatura", "abc"}, {"temperatura", ""}, {"temperatura", "0"}, {"temperatura", "1e308"},
       {"rotacao", "abc"}, {"rotacao", "-5"}, {"rotacao", "1e308"},
       {"diametro", "abc"}, {"diametro", ""}, {"diametro", "0"}, {"diametro", "1e308"},
@@ -459,4 +455,25 @@ TEST(ControladorSimulador, ValorRecusadoDeixaOArquivoIntacto) {
   sim.painel.fator = "1,3";
   EXPECT_FALSE(confirma_fator_simulador(prj, sim.painel, passos));
   EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) != antes);
+}
+
+// The gap box takes what the technical grid's gap cell takes, and refuses a number in the grid's own
+// words: from 0 to 300 mm.
+TEST(ControladorSimulador, LuzNaCaixaComoNaGrade) {
+  for (const char* texto : {"0", "0,0", "300", "300,01", "-1", "12,5", "1e308"}) {
+    SCOPED_TRACE(texto);
+    Simulador sim;
+    sim.painel.luz.caixa = texto;
+    Espiao espiao{*sim.prj, {}};
+    const auto motivo = confirma_caixa_simulador(*sim.prj, sim.painel, LinhaValor::Luz, espiao.ciclo());
+    auto grade = exemplo_calculado(5);
+    const ResultadoEdicao r = EditaCelulaLuz(*grade, texto);
+    EXPECT_EQ(!motivo, r.ciclo);
+    if (r.ciclo) {
+      EXPECT_EQ(sim.prj->dados_passe[5][1], grade->dados_passe[5][1]);
+      EXPECT_FALSE(espiao.passos.empty());
+    } else {
+      EXPECT_EQ(motivo.value_or(""), r.mensagem.value_or(""));
+    }
+  }
 }

@@ -228,7 +228,8 @@ TEST(ChartView, SmallChartWrapsItsTitleAndWritesWholeValueLabels) {
 // A value axis shows the range and the divisions its description sets, bars or lines, on either
 // side, also when a chart of the same shape takes new values in place: a range above 0 is not
 // taken down to 0 and its step is not rounded. On the screen, where the divisions give more labels
-// than fit, the labels written stand on division points, the ends always among them.
+// than fit, every division keeps its tick and the labels written stand on division points at one
+// even step.
 TEST(ChartView, ValueAxesShowTheirDescribedRange) {
   auto grafico = [](SeriesStyle estilo, bool secundario, double baixo, double alto, int marcas) {
     ChartDescription d;
@@ -277,19 +278,22 @@ TEST(ChartView, ValueAxesShowTheirDescribedRange) {
     ASSERT_TRUE(no_lugar);
     EXPECT_EQ(no_lugar->min(), c.baixo);
     EXPECT_EQ(no_lugar->max(), c.alto);
+    // Every division keeps its tick (and grid line): the axis ticks each one, thinned or not.
+    EXPECT_EQ(no_lugar->tickCount(), c.marcas);
     const std::vector<WrittenLabel> rotulos = written_value_labels(mostrado, lado);
     ASSERT_GE(rotulos.size(), 2u);
     const bool todos = rotulos.size() == static_cast<std::size_t>(c.marcas);
     EXPECT_EQ(value_labels_thinned(mostrado, lado), !todos);
-    EXPECT_EQ(no_lugar->tickCount(), todos ? c.marcas : 2);  // thinned: the axis ticks its ends only
+    // The labels written stand on division points, at one even step.
     const double passo = (c.alto - c.baixo) / (c.marcas - 1);
+    std::vector<long> pontos;
     for (const WrittenLabel& r : rotulos) {
       const double valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(r.text);
       const double divisao = (valor - c.baixo) / passo;
       EXPECT_NEAR(divisao, std::round(divisao), 0.02) << r.text.toStdString();
+      pontos.push_back(std::lround(divisao));
     }
-    EXPECT_EQ(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(rotulos.front().text), c.baixo);
-    EXPECT_EQ(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(rotulos.back().text), c.alto);
+    for (std::size_t i = 2; i < pontos.size(); ++i) EXPECT_EQ(pontos[i] - pontos[i - 1], pontos[1] - pontos[0]);
   }
 }
 
