@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -117,7 +118,11 @@ void espera_passes_calculados_e_desenhados(Projeto& prj, const std::string& arqu
         if (x != 400 && y != 300) contorno += platform::from_qcolor(QColor(img.pixel(x, y))) == platform::kBlack;
     EXPECT_GT(contorno, 600) << "groove outline";
     const platform::VbColor saida = *cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 3);
-    EXPECT_EQ(platform::from_qcolor(QColor(img.pixel(404, 296))), saida) << "exit bar";
+    // A slitting pass's web is a few pixels thick: its centre column within 4 pixels holds the bar.
+    bool barra = platform::from_qcolor(QColor(img.pixel(404, 296))) == saida;
+    for (int y = 296; y <= 304 && e_tipo_canal(tipo, TipoCanal::Slit, d); ++y)
+      barra |= platform::from_qcolor(QColor(img.pixel(404, y))) == saida;
+    EXPECT_TRUE(barra) << "exit bar";
 
     // The technical grid: no overfill, no value in red.
     prj.passe_atual = static_cast<std::int16_t>(p);
@@ -554,6 +559,10 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
     if (e_tipo_canal(tipo, {TipoCanal::CaixaH, TipoCanal::CaixaHV}, d)) {
       EXPECT_LE(h0, 1.5 * b0) << l("caixa") << "bar " << b0 << " wide and " << h0 << " high";
     }
+    // A flat pass takes at most 40 % of the bar's height.
+    if (e_familia_canal(tipo, FamiliaCanal::MesaLisa, d)) {
+      EXPECT_LE(h0 - r[slot::altura_saida], 0.4 * h0) << l("mesa lisa") << h0 << " mm rolled to " << r[slot::altura_saida];
+    }
     // Diamond grooves of 100..120°.
     if (e_familia_canal(tipo, FamiliaCanal::Diamante, d)) {
       const double angulo = 2 * std::atan2(valor(prj.dados_passe[p][col_passe::diamante::diagonal_maior]),
@@ -569,12 +578,12 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
       EXPECT_TRUE(w >= 1.3 * diametro_redondo && w <= 1.6 * diametro_redondo && w <= 2.2 * h)
           << l("oval") << w << " x " << h << " mm before a round of " << diametro_redondo << " mm";
     }
-    // Edging: no flat wider than 3:1, no more than 20 % off its width.
+    // Edging: no flat wider than 3:1, no more than 15 % off its width.
     if (e_tipo_canal(tipo, TipoCanal::PasseCanteador, d)) {
       ultimo_canteador = p;
       const double largura = std::max(b0, h0), espessura = std::min(b0, h0);
       EXPECT_LE(largura, 3 * espessura) << l("canteador") << "edging a flat " << largura << " x " << espessura << " mm";
-      EXPECT_LE(h0 - r[slot::altura_saida], 0.2 * h0) << l("canteador") << h0 << " mm edged to " << r[slot::altura_saida];
+      EXPECT_LE(h0 - r[slot::altura_saida], 0.15 * h0) << l("canteador") << h0 << " mm edged to " << r[slot::altura_saida];
     }
   }
 
@@ -597,7 +606,7 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
   }
 
   // Throughput: every open stand rolls a billet in the time the mill takes for one, at the speed
-  // window's production with the gap between billets; the note claims that production.
+  // window's production with the gap between billets.
   const double producao = producao_da_janela(prj);
   EXPECT_GT(producao, 0) << "[producao] " << exemplo;
   std::map<std::pair<int, int>, double> ocupacao;  // s per billet, open stands
@@ -616,11 +625,204 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
                               << prj.trens_laminador[gaiola.first].gaiolas.nome_da_gaiola[gaiola.second] << " takes "
                               << t << " s a billet, " << pode << " t/h, for a production of " << producao << " t/h";
   }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Stands, drives and the slitting section as a mill builds them, judged over every example.
+
+// The production with the gap between billets from figures the strands do not change: the mass
+// flow of the last single bar and the time one strand takes through the finishing pass.
+double producao_por_veio(const Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  const int ultimo = prj.total_passes;
+  int corte = 0;
+  for (int p = 2; p <= ultimo; ++p)
+    if (e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal].texto(), TipoCanal::Slit, d)) corte = p;
+  const int barra = corte > 0 ? corte - 1 : ultimo;
+  const ResultadoPasse& b = prj.resultados_passe[barra];
+  const ResultadoPasse& f = prj.resultados_passe[ultimo];
+  const double veios = valor(prj.dados_equip[ultimo][col_equip::numero_de_veios]);
+  const double gap = valor(prj.dados_gerais[campo_geral::gap_entre_tarugos]);
+  if (veios <= 0 || f[slot::area_saida] <= 0 || f[slot::velocidade_saida] <= 0) return 0;
+  const double comprimento = b[slot::comprimento_barra] * b[slot::area_saida] / (veios * f[slot::area_saida]);
+  const double t = comprimento / f[slot::velocidade_saida];
+  return b[slot::producao] * t / (t + gap);
+}
+
+// Motor ratings of the IEC series, kW.
+bool potencia_iec(double kw) {
+  static const double serie[] = {30,   37,   45,   55,   75,   90,   110,  132,  160,  200,  250,  315,  355,  400,
+                                 450,  500,  560,  630,  710,  800,  900,  1000, 1120, 1250, 1400, 1600, 1800, 2000,
+                                 2240, 2500, 2800, 3150, 3550, 4000, 4500, 5000, 5600, 6300, 7100, 8000};
+  for (double v : serie)
+    if (std::fabs(kw - v) < 0.01) return true;
+  return false;
+}
+
+// Gear ratios of the R20 series of preferred numbers.
+bool relacao_r20(double i) {
+  static const double base[] = {1.0, 1.12, 1.25, 1.4, 1.6, 1.8, 2.0, 2.24, 2.5, 2.8,
+                                3.15, 3.55, 4.0, 4.5, 5.0, 5.6, 6.3, 7.1, 8.0, 9.0};
+  for (double decada : {1.0, 10.0, 100.0})
+    for (double v : base)
+      if (std::fabs(i - v * decada) < 0.005 * decada) return true;
+  return false;
+}
+
+// A time as the notes write it: "12 s", "6,5 s".
+std::string texto_segundos(double t) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", std::round(t * 10) / 10);
+  std::string r = b;
+  for (char& c : r)
+    if (c == '.') c = ',';
+  return r + " s";
+}
+
+struct GaiolaJulgada {
+  int trem, gaiola, primeiro, passes;
+  std::string nome, tipo_gaiola, tipo_motor;
+  double diametro_max, diametro_min, potencia, base, maior_carga = 0;
+};
+
+std::vector<GaiolaJulgada> gaiolas_do_laminador(const Projeto& prj) {
+  std::vector<GaiolaJulgada> v;
+  int linha = 2;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+    for (int s = 1; s <= prj.trens_laminador[t].numero_de_gaiolas; ++s) {
+      GaiolaJulgada j{t, s, linha, static_cast<int>(numero(g.numero_passes[s].to_text()).value_or(0)),
+                      g.nome_da_gaiola[s], g.tipo_da_gaiola[s], "",
+                      numero(g.diametro_max_cilindros[s].to_text()).value_or(0),
+                      numero(g.diametro_min_cilindros[s].to_text()).value_or(0), 0, 0};
+      const PontoMotor m = ponto_motor(prj, linha);
+      if (m.motor > 0) j.tipo_motor = prj.motores_laminador[m.motor].tipo_do_motor;
+      j.potencia = m.potencia_nominal;
+      j.base = m.rotacao_base;
+      for (int k = 0; k < j.passes; ++k) j.maior_carga = std::max(j.maior_carga, carga_motor(prj, linha + k).carga);
+      v.push_back(j);
+      linha += j.passes;
+    }
+  }
+  return v;
+}
+
+void espera_gaiolas_e_acionamentos(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
+  const std::vector<GaiolaJulgada> gaiolas = gaiolas_do_laminador(prj);
+  const double producao = producao_por_veio(prj);
+  const double peso = valor(prj.dados_gerais[campo_geral::peso_inicial]);
+  const double tensao = valor(prj.dados_gerais[campo_geral::tensao_maxima_passes]);
+  for (std::size_t i = 0; i < gaiolas.size(); ++i) {
+    const GaiolaJulgada& g = gaiolas[i];
+    const std::string l = "[" + exemplo + ", stand " + g.nome + "] ";
+    const bool fixa = g.tipo_motor == "CA sem inversor";
+    // A stand that rolls several passes is a three-high stand in a three-high train, or a
+    // reversing two-high stand on a variable-speed drive.
+    if (g.passes > 1) {
+      const bool trio = g.tipo_gaiola == "trio biapoiado" && prj.trens_laminador[g.trem].tipo_do_trem == "Aberto Trio";
+      const bool reversivel = g.tipo_gaiola == "duo reversível" && !fixa;
+      EXPECT_TRUE(trio || reversivel) << l << "[passes] " << g.passes << " passes in a " << g.tipo_gaiola << " on "
+                                      << g.tipo_motor << " in a " << prj.trens_laminador[g.trem].tipo_do_trem;
+    }
+    // Motors as bought: a rating of the IEC series, a base speed of 500 rpm or more; a stand with a
+    // motor no other stand of its train has could not take its neighbour's at 50..85 % load.
+    EXPECT_TRUE(potencia_iec(g.potencia)) << l << "[motor] " << g.potencia << " kW";
+    EXPECT_GE(g.base, 500) << l << "[motor] base speed " << g.base << " rpm";
+    const auto mesmo_motor = [&](const GaiolaJulgada& o) {
+      return o.trem == g.trem && o.potencia == g.potencia && o.base == g.base && o.tipo_motor == g.tipo_motor;
+    };
+    const bool unico = std::count_if(gaiolas.begin(), gaiolas.end(), mesmo_motor) == 1;
+    for (std::size_t j : {i - 1, i + 1}) {
+      if (!unico || j >= gaiolas.size()) continue;
+      const GaiolaJulgada& n = gaiolas[j];
+      if (n.trem != g.trem || n.base != g.base || n.tipo_motor != g.tipo_motor) continue;
+      const double carga = g.maior_carga * g.potencia / n.potencia;
+      EXPECT_FALSE(carga >= 0.5 && carga <= 0.85)
+          << l << "[motor] a motor of its own (" << g.potencia << " kW) where " << n.nome << "'s " << n.potencia
+          << " kW would carry it at " << 100 * carga << " %";
+    }
+    for (int k = 0; k < g.passes; ++k) {
+      const int p = g.primeiro + k;
+      const CargaMotor c = carga_motor(prj, p);
+      EXPECT_TRUE(relacao_r20(c.relacao)) << l << "[relacao] pass " << p - 1 << ": 1:" << c.relacao;
+      // On its smallest rolls a variable-speed stand turns faster for the same speed of the bar.
+      const double diametro = valor(prj.dados_equip[p][col_equip::diametro_cilindros]);
+      if (!fixa && g.diametro_min > 0) {
+        EXPECT_LE(c.rotacao * diametro / g.diametro_min, c.rotacao_maxima)
+            << l << "[diametro minimo] pass " << p - 1 << ": " << c.rotacao << " rpm on rolls of " << diametro
+            << " mm, maximum " << c.rotacao_maxima;
+      }
+    }
+    // An open stand carries the production on its smallest rolls: a fixed-speed stand rolls slower.
+    if (!continuo(prj, g.primeiro) && g.diametro_min > 0) {
+      double t = 0;
+      for (int k = 0; k < g.passes; ++k) {
+        const int p = g.primeiro + k;
+        const double diametro = valor(prj.dados_equip[p][col_equip::diametro_cilindros]);
+        t += prj.resultados_passe[p][slot::tempo_laminacao] * (fixa ? diametro / g.diametro_min : 1);
+        if (k + 1 < g.passes) t += tempo_ate_seguinte(prj, p);
+      }
+      EXPECT_GE(t > 0 ? peso * 3.6 / t : 0, producao)
+          << l << "[diametro minimo] " << t << " s a billet on the smallest rolls, for " << producao << " t/h";
+    }
+    // A bar that leaves an open stand longer than the way to the next stand and faster or slower
+    // than that stand takes it goes across to another line: the transfer time is typed and the
+    // note says it.
+    const int ultimo = g.primeiro + g.passes - 1;
+    if (!continuo(prj, g.primeiro) && ultimo < prj.total_passes) {
+      const ResultadoPasse& r = prj.resultados_passe[ultimo];
+      const ResultadoPasse& s = prj.resultados_passe[ultimo + 1];
+      const double distancia =
+          numero(prj.trens_laminador[g.trem].gaiolas.distancia_gaiola_seguinte[g.gaiola].to_text()).value_or(0);
+      const double entrada = s[slot::alongamento] > 0 ? s[slot::velocidade_saida] / s[slot::alongamento] : 0;
+      const bool outra_linha = r[slot::comprimento_barra] > distancia &&
+                               std::fabs(entrada - r[slot::velocidade_saida]) > tensao / 100 * r[slot::velocidade_saida];
+      if (outra_linha) {
+        const double tempo = valor(prj.dados_equip[ultimo][col_equip::tempo_passe_seguinte]);
+        EXPECT_GT(tempo, 0) << l << "[linha] the bar goes across to the next stand's line with no time typed";
+        EXPECT_TRUE(nota.find("linha") != std::string::npos && nota.find(texto_segundos(tempo)) != std::string::npos)
+            << l << "[linha] the note does not say that the bar goes across to another line in "
+            << texto_segundos(tempo);
+      }
+    }
+  }
+  // The note's production is the mill's, counted per strand.
   static const std::regex re("([0-9]+(?:,[0-9]+)?) t/h");
   for (auto i = std::sregex_iterator(nota.begin(), nota.end(), re); i != std::sregex_iterator(); ++i) {
     const double dito = *numero((*i)[1]);
     EXPECT_LE(std::fabs(dito - producao), 0.5)
-        << "[nota] " << exemplo << ": the note says " << dito << " t/h, the speed window " << producao << " t/h";
+        << "[nota] " << exemplo << ": the note says " << dito << " t/h, the mill " << producao << " t/h";
+  }
+}
+
+// A slitting section as a mill builds it: a dog-bone whose groove sets the bar's width and whose
+// bulbs are at least as tall as the lobes they feed, a slitting groove no wider than that bar plus
+// a small clearance, a web 1..2 mm thick and a few millimetres long, and a product a mill slits.
+void espera_corte(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
+  const int d = prj.deslocamento_idioma;
+  for (int p = 3; p <= prj.total_passes; ++p) {
+    if (!e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal].texto(), TipoCanal::Slit, d)) continue;
+    const std::string l = rotulo(exemplo, "corte", p);
+    const ResultadoPasse& osso = prj.resultados_passe[p - 1];
+    const ResultadoPasse& corte = prj.resultados_passe[p];
+    const auto& c = prj.dados_passe[p];
+    ASSERT_TRUE(e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal].texto(), TipoCanal::Dogbone, d))
+        << l << "the slitting pass takes a " << prj.dados_equip[p - 1][col_equip::tipo_canal].texto();
+    EXPECT_GE(osso[slot::altura_saida], corte[slot::altura_saida])
+        << l << "bulbs " << osso[slot::altura_saida] << " mm high feed lobes " << corte[slot::altura_saida] << " mm high";
+    EXPECT_GE(osso[slot::largura_saida], 0.95 * osso[slot::largura_canal])
+        << l << "a dog-bone " << osso[slot::largura_saida] << " mm wide in a groove " << osso[slot::largura_canal];
+    EXPECT_LE(corte[slot::largura_canal], osso[slot::largura_saida] + 2)
+        << l << "a groove " << corte[slot::largura_canal] << " mm wide for a bar " << osso[slot::largura_saida];
+    const double alma = valor(c[col_passe::slit::altura_centro]) + valor(c[col_passe::luz]) -
+                        valor(c[col_passe::luz_de_projeto]);
+    EXPECT_TRUE(alma >= 1 && alma <= 2) << l << "web " << alma << " mm thick";
+    EXPECT_LE(valor(c[col_passe::slit::largura_centro]), 5) << l << "web " << c[col_passe::slit::largura_centro].texto()
+                                                           << " mm long";
+    const double diametro = valor(prj.dados_passe[prj.total_passes][col_passe::redondo::diametro]);
+    EXPECT_TRUE(diametro >= 10 && diametro <= 16) << l << "slitting for a bar of " << diametro << " mm";
+    EXPECT_EQ(valor(prj.dados_equip[prj.total_passes][col_equip::numero_de_veios]), 2) << l << "strands";
+    EXPECT_NE(nota.find("nervuras"), std::string::npos) << l << "the note does not say what the program models";
   }
 }
 
@@ -631,9 +833,9 @@ std::string tabela_disposicao(const Projeto& prj) {
   std::string t;
   char b[512];
   std::snprintf(b, sizeof b,
-                "%-4s %-5s %-3s %-24s %15s %5s %6s %5s %5s %6s %6s %5s %5s %5s %5s %6s %5s %6s %6s %6s %6s\n", "Pass",
-                "Stand", "Pos", "Groove", "Exit W x H mm", "Red%", "Elong", "Fill", "T °C", "v m/s", "rpm", "Motor",
-                "i", "kW", "Load", "t s", "P0 kW", "Pn kW", "Set mm", "Bite%", "In W/H");
+                "%-4s %-5s %-15s %-3s %-24s %15s %5s %6s %5s %5s %6s %6s %5s %5s %5s %5s %5s %6s %5s %6s %6s %6s %6s\n",
+                "Pass", "Stand", "Type", "Pos", "Groove", "Exit W x H mm", "Red%", "Elong", "Fill", "T °C", "v m/s", "rpm", "Motor",
+                "Base", "i", "kW", "Load", "t s", "P0 kW", "Pn kW", "Set mm", "Bite%", "In W/H");
   t += b;
   for (int p = 2; p <= prj.total_passes; ++p) {
     const auto& r = prj.resultados_passe[p];
@@ -647,12 +849,13 @@ std::string tabela_disposicao(const Projeto& prj) {
                                ? a[slot::largura_entrada_seguinte] / a[slot::altura_entrada_seguinte]
                                : 0;
     std::snprintf(b, sizeof b,
-                  "%-4d %-5s %-3s %-24s %7.2f x %6.2f %5.1f %6.3f %5.2f %5.0f %6.2f %6.1f %5.0f %5.1f %5.0f %4.0f%% "
+                  "%-4d %-5s %-15s %-3s %-24s %7.2f x %6.2f %5.1f %6.3f %5.2f %5.0f %6.2f %6.1f %5.0f %5.0f %5.1f %5.0f %4.0f%% "
                   "%6.2f %5.1f %6.0f %6.2f %6.1f %6.2f\n",
-                  p - 1, gaiola.c_str(), posicao(prj, p) == 2 ? "V" : "H", e[col_equip::tipo_canal].texto().c_str(),
+                  p - 1, gaiola.c_str(), prj.trens_laminador[m.trem].gaiolas.tipo_da_gaiola[m.gaiola].c_str(),
+                  posicao(prj, p) == 2 ? "V" : "H", e[col_equip::tipo_canal].texto().c_str(),
                   r[slot::largura_saida], r[slot::altura_saida], r[slot::reducao_area], r[slot::alongamento],
                   enchimento, valor(e[col_equip::temperatura_barra]), r[slot::velocidade_saida],
-                  r[slot::rotacao_cilindro], c.rotacao, c.relacao, r[slot::potencia_total], 100 * c.carga,
+                  r[slot::rotacao_cilindro], c.rotacao, c.rotacao_base, c.relacao, r[slot::potencia_total], 100 * c.carga,
                   tempo_ate_seguinte(prj, p), r[slot::potencia_vazio], m.potencia_nominal, luz_de_ajuste(prj, p),
                   mordida(r), entrada);
     t += b;
@@ -722,6 +925,8 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_trens_nas_grades(*prj);
     espera_criterios_do_projetista(*prj, e.arquivo);
     espera_dados_e_disposicao(*prj, e.arquivo, e.nota);
+    espera_gaiolas_e_acionamentos(*prj, e.arquivo, e.nota);
+    espera_corte(*prj, e.arquivo, e.nota);
     if (std::getenv("TOV_TABELA_PASSES"))
       std::cout << e.arquivo << ": speed window " << valores_abertura(*prj).producao_com_gap << " t/h\n"
                 << tabela_disposicao(*prj) << "\n";

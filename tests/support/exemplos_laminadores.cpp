@@ -30,6 +30,11 @@ struct GaiolaEx {
   // Stands of an open train driven by a fixed-speed AC motor: the gear ratio, which sets their roll
   // speed. 0: the roll speed follows the production, through a variable-speed drive.
   double relacao = 0;
+  // The stand type when it is not the duo its size gives ("trio biapoiado").
+  const char* tipo = nullptr;
+  // Seconds from the stand's last pass to the next stand, for a bar carried across to another
+  // line; 0: the time of the next groove or the distance.
+  double transferencia = 0;
 };
 
 struct TremEx {
@@ -80,18 +85,27 @@ double potencia_comercial(double minima) {
   return std::ceil(minima / 1000) * 1000;
 }
 
-// Base speeds of the variable-speed motors, rpm; each runs up to twice its base speed (field
-// weakening) with a regulation factor of 1 %. Fixed-speed AC motors of open stands turn at 990 rpm.
-constexpr double kRotacoesBase[] = {1500, 1000, 750, 600, 500, 400, 300, 250};
+// Base speeds of the variable-speed motors, rpm (the synchronous speeds of 4, 6, 8 and 12 poles at
+// 50 Hz); each runs up to twice its base speed (field weakening) with a regulation factor of 1 %.
+// Fixed-speed AC motors of open stands turn at 990 rpm.
+constexpr double kRotacoesBase[] = {1500, 1000, 750, 500};
 constexpr double kFaixaCampo = 2;
 constexpr double kRotacaoFixaCA = 990;
-// Gear ratios a stand's gearbox may have.
-constexpr double kRelacaoMinima = 1, kRelacaoMaxima = 60;
-// The fastest pass of a stand turns its motor 10 % above base speed: room to speed the stand up
-// for the loop and tension control and to slow it down.
-constexpr double kFolgaRotacao = 1.1;
-// The motor's rating carries the heaviest pass of the stand at 85 % load.
-constexpr double kCargaNominal = 0.85;
+// Gear ratios of the gearboxes, the R20 series of preferred numbers from 1 to 56.
+std::vector<double> relacoes_r20() {
+  std::vector<double> r;
+  for (double decada : {1.0, 10.0})
+    for (double v : {1.0, 1.12, 1.25, 1.4, 1.6, 1.8, 2.0, 2.24, 2.5, 2.8, 3.15, 3.55, 4.0, 4.5, 5.0, 5.6, 6.3, 7.1, 8.0, 9.0})
+      if (v * decada <= 56) r.push_back(v * decada);
+  return r;
+}
+// At the stand's fastest pass on its largest rolls the motor runs about 20 % above its base speed:
+// full power, and room in field weakening for the smaller rolls after regrinding and for the loop
+// and tension control.
+constexpr double kRotacaoSobreBase = 1.2;
+// Loads a motor rating is chosen for: the heaviest pass of each stand it drives between half and
+// 88 % of the rating. Neighbouring stands take the same motor where their loads allow it.
+constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.88;
 // No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
 constexpr double kTorqueVazio = 0.025;
 // Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
@@ -188,7 +202,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       RegistroGaiolas& gs = trem.gaiolas;
       gs.nome_da_gaiola[s] = ge.nome;
       gs.numero_da_gaiola[s] = static_cast<std::int16_t>(s);
-      gs.tipo_da_gaiola[s] = ge.diametro_max >= 500 ? "duo biapoiado" : "duo cantilever";
+      gs.tipo_da_gaiola[s] = ge.tipo ? ge.tipo : ge.diametro_max >= 500 ? "duo biapoiado" : "duo cantilever";
       gs.diametro_max_cilindros[s] = texto(ge.diametro_max);
       gs.diametro_min_cilindros[s] = texto(ge.diametro_min);
       gs.largura_mesa_cilindros[s] = texto(std::round(ge.diametro_max * 1.6 / 50) * 50);
@@ -224,7 +238,9 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         e[col_equip::temperatura_barra] = l.temperatura;
         // A continuous train goes by the distance to the next stand, the time worked out by the
         // calculation; an open stand by the time the bar takes to be carried to its next groove.
-        e[col_equip::tempo_passe_seguinte] = cont ? "0" : texto(kTempoTrocaCanal);
+        const bool ultimo = ki + 1 == ge.passes.size();
+        e[col_equip::tempo_passe_seguinte] =
+            cont ? "0" : texto(ultimo && ge.transferencia > 0 ? ge.transferencia : kTempoTrocaCanal);
         e[col_equip::fator_de_torque] = "10";
         // A fixed-speed motor turns the rolls at the stand's speed through its gear.
         e[col_equip::relacao_transmissao] = fixa ? texto(ge.relacao) : "1";
@@ -283,55 +299,98 @@ void dispoe_gaiolas(Projeto& prj) {
   }
 }
 
-// The drive of every stand from the calculated passes. The gear ratio turns the motor 10 % above
-// its base speed at the stand's fastest pass, with the fastest motor the ratio allows (a
-// fixed-speed motor keeps its own motor and gear); the rating is the next in the series that
-// carries every pass of the stand at no more than 85 % load, in power (under the base speed the
-// motor gives power in proportion to its speed) and in torque.
+// The drive of every stand from the calculated passes. Stands of one size (largest roll diameter)
+// next to each other in a train take the same motor where their loads allow it: the highest base
+// speed whose gear for the slowest of them (the R20 ratio nearest to kRotacaoSobreBase times the base
+// speed over its fastest roll speed) stays within the series, and the smallest standard rating that
+// carries each stand's heaviest pass at no more than kCargaMaxima of it, in power (under the base
+// speed the motor gives power in proportion to its speed) and in torque; a stand the rating would
+// load below kCargaMinima starts a motor of its own. Each stand's gear is then the R20 ratio nearest
+// to kRotacaoSobreBase times the base speed over its roll speed. A fixed-speed motor keeps its own
+// speed and gear.
 void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
+  static const std::vector<double> relacoes = relacoes_r20();
+  auto relacao_para = [](double rotacao_motor, double rpm) {
+    double melhor = relacoes.front();
+    for (double r : relacoes)
+      if (std::fabs(std::log(r * rpm / rotacao_motor)) < std::fabs(std::log(melhor * rpm / rotacao_motor))) melhor = r;
+    return melhor;
+  };
+  struct Gaiola {
+    RegistroMotor* motor;
+    int linha, passes;
+    bool fixa;
+    double diametro;
+    double rpm = 0;          // fastest pass
+    double base = kRotacaoFixaCA, relacao = 1;
+    double exigida = 0;      // kW of rating the heaviest pass takes at full load
+  };
+  auto exige = [&](Gaiola& g) {
+    if (!g.fixa) g.relacao = relacao_para(kRotacaoSobreBase * g.base, g.rpm);
+    g.exigida = 0;
+    for (int k = 0; k < g.passes; ++k) {
+      const auto& r = prj.resultados_passe[g.linha + k];
+      const double rotacao_motor = r[slot::rotacao_cilindro] * g.relacao;
+      g.exigida = std::max(g.exigida, r[slot::potencia_total] * std::max(1.0, g.base / rotacao_motor));
+      g.exigida = std::max(g.exigida, r[slot::torque_total] / g.relacao * g.base / 9.55);
+      prj.dados_equip[g.linha + k][col_equip::relacao_transmissao] = texto(g.relacao);
+    }
+  };
   int motor = 0;
   int linha = 2;
   for (int t = 1; t <= prj.total_trens; ++t) {
     RegistroTrem& trem = prj.trens_laminador[t];
+    std::vector<Gaiola> gaiolas;
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
-      const bool fixa = m.tipo_do_motor == "CA sem inversor";
-      const int n = std::stoi(trem.gaiolas.numero_passes[s].to_text());
-      double rpm = 0;
-      for (int k = 0; k < n; ++k) rpm = std::max(rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
-      double base = kRotacaoFixaCA;
-      double relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
-      if (!fixa) {
-        base = kRotacoesBase[std::size(kRotacoesBase) - 1];
+      Gaiola g{&m, linha, std::stoi(trem.gaiolas.numero_passes[s].to_text()), m.tipo_do_motor == "CA sem inversor",
+               *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text())};
+      for (int k = 0; k < g.passes; ++k) g.rpm = std::max(g.rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
+      if (g.fixa) g.relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
+      gaiolas.push_back(g);
+      linha += g.passes;
+    }
+    // The rating that carries stands de..ate - 1 within the loads, 0 if none does.
+    auto carrega = [&](std::size_t de, std::size_t ate) {
+      double maior = 0, menor = 1e30;
+      for (std::size_t i = de; i < ate; ++i) {
+        maior = std::max(maior, gaiolas[i].exigida);
+        menor = std::min(menor, gaiolas[i].exigida);
+      }
+      const double nominal = potencia_comercial(maior / kCargaMaxima);
+      return menor >= kCargaMinima * nominal ? nominal : 0;
+    };
+    for (std::size_t de = 0; de < gaiolas.size();) {
+      // The stands of this size that follow, all of one drive type.
+      std::size_t fim = de + 1;
+      while (fim < gaiolas.size() && gaiolas[fim].diametro == gaiolas[de].diametro && gaiolas[fim].fixa == gaiolas[de].fixa)
+        ++fim;
+      if (!gaiolas[de].fixa) {
+        double base = kRotacoesBase[std::size(kRotacoesBase) - 1];
         for (double b : kRotacoesBase)
-          if (b * kFolgaRotacao / rpm <= kRelacaoMaxima) {
+          if (relacao_para(kRotacaoSobreBase * b, gaiolas[de].rpm) * gaiolas[de].rpm >= b) {
             base = b;
             break;
           }
-        relacao = std::clamp(std::round(base * kFolgaRotacao / rpm * 100) / 100, kRelacaoMinima, kRelacaoMaxima);
-        // A stand too fast for the gear of 1 takes a motor whose base speed lies below its speed.
-        if (relacao == kRelacaoMinima)
-          for (double b : kRotacoesBase)
-            if (b * kFolgaRotacao <= rpm) {
-              base = b;
-              break;
-            }
-        m.rotacao_base_nominal = texto(base);
-        m.rotacao_maxima = texto(base * kFaixaCampo);
+        for (std::size_t i = de; i < fim; ++i) gaiolas[i].base = base;
       }
-      double potencia = 0;
-      for (int k = 0; k < n; ++k) {
-        const auto& r = prj.resultados_passe[linha + k];
-        const double rotacao_motor = r[slot::rotacao_cilindro] * relacao;
-        potencia = std::max(potencia, r[slot::potencia_total] * std::max(1.0, base / rotacao_motor));
-        potencia = std::max(potencia, r[slot::torque_total] / relacao * base / 9.55);
-        prj.dados_equip[linha + k][col_equip::relacao_transmissao] = texto(relacao);
+      for (std::size_t i = de; i < fim; ++i) exige(gaiolas[i]);
+      while (de < fim) {
+        std::size_t ate = de + 1;
+        while (ate < fim && carrega(de, ate + 1) > 0) ++ate;
+        const double nominal = carrega(de, ate) > 0 ? carrega(de, ate) : potencia_comercial(gaiolas[de].exigida / kCargaMaxima);
+        for (std::size_t i = de; i < ate; ++i) {
+          RegistroMotor& m = *gaiolas[i].motor;
+          m.potencia_nominal = texto(nominal);
+          m.potencia_rotacao_maxima = texto(nominal);
+          if (!gaiolas[i].fixa) {
+            m.rotacao_base_nominal = texto(gaiolas[i].base);
+            m.rotacao_maxima = texto(gaiolas[i].base * kFaixaCampo);
+          }
+        }
+        de = ate;
       }
-      const std::string nominal = texto(potencia_comercial(potencia / kCargaNominal));
-      m.potencia_nominal = nominal;
-      m.potencia_rotacao_maxima = nominal;
-      linha += n;
     }
   }
 }
@@ -486,9 +545,9 @@ void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
 double alongamento(const Projeto& prj, int linha) { return prj.resultados_passe[linha][slot::alongamento]; }
 
 // Box passes from pass row `primeira` to `ultima`, each taking `alongamento` by its height (less
-// where the bar would leave more than kRazaoCaixa times as wide as high), each bar filling 90 % of
-// its groove's width.
-void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
+// where the bar would leave more than `razao_maxima` times as wide as high), each bar filling 90 %
+// of its groove's width.
+void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga, double razao_maxima = kRazaoCaixa) {
   for (int r = primeira; r <= ultima; ++r) {
     calcula_laminador(prj);
     const auto& entrada = prj.resultados_passe[r - 1];
@@ -507,8 +566,8 @@ void ajusta_caixas(Projeto& prj, int primeira, int ultima, double alonga) {
     };
     for (int i = 0; i < 2; ++i) {
       ajusta(prj, r, cx::altura, 0.4 * h0, h0, alonga, [r](const Projeto& p) { return alongamento(p, r); });
-      // The next box takes the bar on its side: it is no more than kRazaoCaixa times as wide as high.
-      if (razao(prj) > kRazaoCaixa) ajusta(prj, r, cx::altura, 0.4 * h0, h0, kRazaoCaixa, razao);
+      // The next box takes the bar on its side: it is no more than razao_maxima times as wide as high.
+      if (razao(prj) > razao_maxima) ajusta(prj, r, cx::altura, 0.4 * h0, h0, razao_maxima, razao);
       ajusta_enchimento(prj, r, cx::largura, 0.9);
     }
   }
@@ -544,6 +603,10 @@ void ajusta_ovais_redondos(Projeto& prj, int primeira_oval, double produto, doub
 
 }  // namespace
 
+// The bar of the three-high roughing stand is carried across to the line of the duo stand and the
+// continuous train by a transfer bed, in this many seconds.
+constexpr double kTransferenciaD1 = 12;
+
 void monta_exemplo_laminador_barras(Projeto& prj) {
   monta(prj, {"Laminador de barras",
               "Barra redonda de 33 mm a partir de tarugo quadrado de 150 mm",
@@ -558,11 +621,12 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               "1100",
               "2110",
               "12",
-              {{"Desbaste",
-                "Aberto Duo",
-                "Em Cima",
-                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 20},
-                 {"D2", 600, 540, {{"Caixa HV", {}}}}}},
+              {{"Desbaste trio",
+                "Aberto Trio",
+                "Em Baixo",
+                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 18, "trio biapoiado",
+                  kTransferenciaD1}}},
+               {"Desbaste duo", "Aberto Duo", "Em Cima", {{"D2", 600, 540, {{"Caixa HV", {}}}}}},
                {"Intermediário",
                 "Contínuo",
                 "0",
@@ -582,19 +646,22 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
   dimensiona_acionamentos(prj);
 }
 
+// Elongation of the flat pass that prepares the slitting section.
+constexpr double kAlongamentoMesaCorte = 1.2;
+
 void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
   monta(prj, {"Vergalhão com corte",
-              "Vergalhão de 20 mm em dois veios a partir de tarugo de 140 mm",
+              "Vergalhão de 16 mm em dois veios a partir de tarugo de 110 mm",
               "SAE 1025",
               "Tarugo Quadrado",
-              "140",
+              "110",
               "",
-              "10",
+              "8",
               "Quadrado",
-              {"140", "10"},
-              "80",
+              {"110", "8"},
+              "100",
               "1100",
-              "1846",
+              "1136",
               "12",
               {{"Contínuo",
                 "Contínuo",
@@ -609,33 +676,51 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G8", 500, 450, {{"Caixa HV", {}}}},
                  {"G9", 450, 400, {{"Caixa HV", {}}}},
                  {"G10", 450, 400, {{"Caixa HV", {}}}},
-                 {"G11", 420, 380, {{"Mesa Lisa HV", {"22", "1"}}}},
-                 {"G12", 420, 380, {{"Passe Canteador", {"4", "4", "34", "46", "3", "5", "3", "2,4", "1"}}}},
-                 {"G13", 380, 340,
-                  {{"Dogbone", {"4", "4", "70", "21", "0", "0", "4", "3,2", "3,2", "0", "6", "0", "1,2", "1"}}}},
-                 {"G14", 380, 340, {{"Slit", {"4", "4", "31", "10", "60", "30", "4", "0,8", "1"}}}},
-                 {"G15", 350, 310, {{"Oval", {}}}},
-                 {"G16", 350, 310, {{"Redondo", {}}}}}}}});
-  ajusta_caixas(prj, 2, 11, kAlongamentoCaixas);
-  // The flat pass takes the square down to a flat the edger holds.
-  ajusta(prj, 12, col_passe::luz, 15, 40, 1.35, [](const Projeto& p) { return alongamento(p, 12); });
-  // The edger takes 12 % off the flat's width; edging and dog-bone grooves hold their bars with a
-  // fill of 90 %.
-  prj.dados_passe[13][col_passe::canteador::altura] = texto(0.88 * prj.resultados_passe[12][slot::largura_saida]);
-  ajusta_enchimento(prj, 13, col_passe::canteador::largura_fundo, 0.9);
-  // The dog-bone takes a quarter of the area, its groove held at a fill of 90 %.
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 14, col_passe::dogbone::altura, 12, 24, 1.3, [](const Projeto& p) { return alongamento(p, 14); });
-    ajusta_enchimento(prj, 14, col_passe::dogbone::largura_teorica, 0.9);
+                 {"G11", 420, 380, {{"Caixa H", {}}}},
+                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}},
+                 {"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
+                 {"G14", 380, 340,
+                  {{"Dogbone", {"3", "3", "46", "21", "0", "0", "3", "2,5", "2,5", "0", "6", "0", "1", "1"}}}},
+                 {"G15", 380, 340, {{"Slit", {"3", "3", "20", "4", "70", "30", "1,5", "0,5", "1"}}}},
+                 {"G16", 260, 230, {{"Oval", {}}}},
+                 {"G17", 260, 230, {{"Redondo", {}}}}}}}});
+  namespace ct = col_passe::canteador;
+  namespace db = col_passe::dogbone;
+  namespace sl = col_passe::slit;
+  // Eleven box passes, the last one (up to 1,7 times as wide as high: no box follows it) handing the
+  // bar on unturned to the flat pass, which takes it on its wide side; the edger takes 14 % off the
+  // flat's width.
+  ajusta_caixas(prj, 2, 11, 1.3);
+  ajusta_caixas(prj, 12, 12, 1.3, 1.7);
+  ajusta(prj, 13, col_passe::luz, 12, 40, kAlongamentoMesaCorte, [](const Projeto& p) { return alongamento(p, 13); });
+  prj.dados_passe[14][ct::altura] = texto(0.86 * prj.resultados_passe[13][slot::largura_saida]);
+  prj.dados_passe[14][ct::largura_fundo] = prj.dados_passe[13][col_passe::luz];
+  auto enchimento = [](int r) {
+    return [r](const Projeto& p) { return largura_livre(p, r) / p.resultados_passe[r][slot::largura_canal]; };
+  };
+  for (int i = 0; i < 5; ++i) {
+    // The edger's groove holds its bar with a fill of 90 %.
+    ajusta_enchimento(prj, 14, ct::largura_fundo, 0.9);
+    prj.dados_passe[15][db::largura_teorica] = texto(1.15 * prj.resultados_passe[14][slot::largura_entrada_seguinte]);
+    calcula_laminador(prj);
+    // The slitting groove's lobes take a quarter of the area off the dog-bone; its collars (70°)
+    // part the strands down to a web 1,5 mm thick and 4 mm long.
+    ajusta(prj, 16, sl::diametro, 12, 30, 1.33, [](const Projeto& p) { return alongamento(p, 16); });
+    // The dog-bone's bulbs 1 mm taller than the lobes they feed; its collars take an eighth of the
+    // area off the middle, which stays about half as thick as the bulbs, and its groove holds the
+    // bar at its flanks (fill 97 %).
+    prj.dados_passe[15][db::altura] = texto(prj.resultados_passe[16][slot::altura_saida] + 1);
+    ajusta(prj, 15, db::largura_centro, 2, 12, 1.12, [](const Projeto& p) { return alongamento(p, 15); });
+    ajusta_enchimento(prj, 15, db::largura_teorica, 0.97);
+    // The collars push the middle out into the lobes, which the bulbs already fill, and the groove's
+    // flanks stand close to the bar: the slitting pass spreads the dog-bone by only 1 mm (its spread
+    // factor), and its flanks hold the strands with a fill of 99 %.
+    const double dogbone = prj.resultados_passe[15][slot::largura_saida];
+    ajusta(prj, 16, sl::fator_alargamento, 0.05, 1, dogbone + 1,
+           [](const Projeto& p) { return p.resultados_passe[16][slot::largura_saida]; });
+    ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, enchimento(16));
   }
-  // The slitting groove's height takes 15 % of the area as it parts the strands.
-  // and its centre holds the bar with a fill of 95 %.
-  auto enchimento = [](const Projeto& p) { return largura_livre(p, 15) / p.resultados_passe[15][slot::largura_canal]; };
-  for (int i = 0; i < 2; ++i) {
-    ajusta(prj, 15, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 15); });
-    ajusta(prj, 15, col_passe::slit::largura_centro, 4, 20, 0.95, enchimento);
-  }
-  ajusta_par_oval_redondo(prj, 16, 20);
+  ajusta_par_oval_redondo(prj, 17, 16);
   dimensiona_acionamentos(prj);
 }
 
@@ -690,24 +775,25 @@ void monta_exemplo_chatos(Projeto& prj) {
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Mesa Lisa HV", {"120", "1"}}}},
-                 {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "130", "8", "5", "3", "6", "1"}}}},
-                 {"G3", 600, 540, {{"Mesa Lisa H", {"96", "1"}}}},
-                 {"G4", 600, 540, {{"Mesa Lisa HV", {"74", "1"}}}},
-                 {"G5", 550, 500, {{"Passe Canteador", {"8", "8", "74", "125", "6", "5", "3", "5", "1"}}}},
-                 {"G6", 550, 500, {{"Mesa Lisa H", {"60", "1"}}}},
-                 {"G7", 500, 450, {{"Mesa Lisa HV", {"48", "1"}}}},
-                 {"G8", 500, 450, {{"Passe Canteador", {"6", "6", "46", "120", "5", "5", "3", "4", "1"}}}},
-                 {"G9", 500, 450, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
-  // Each edger takes a share of the flat's width, the last one to the width the finishing pass
-  // spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
+                 {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "135", "8", "5", "3", "6", "1"}}}},
+                 {"G3", 600, 540, {{"Mesa Lisa HV", {"98", "1"}}}},
+                 {"G4", 600, 540, {{"Passe Canteador", {"8", "8", "98", "130", "6", "5", "3", "5", "1"}}}},
+                 {"G5", 550, 500, {{"Mesa Lisa H", {"78", "1"}}}},
+                 {"G6", 550, 500, {{"Mesa Lisa HV", {"62", "1"}}}},
+                 {"G7", 500, 450, {{"Passe Canteador", {"6", "6", "62", "125", "5", "5", "3", "4", "1"}}}},
+                 {"G8", 500, 450, {{"Mesa Lisa HV", {"50", "1"}}}},
+                 {"G9", 450, 400, {{"Passe Canteador", {"6", "6", "50", "120", "5", "5", "3", "4", "1"}}}},
+                 {"G10", 450, 400, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
+  // Four edgers share the width: the first three take 12,5 % of it each, the last one takes it to the
+  // width the finishing pass spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
   for (int i = 0; i < 3; ++i) {
-    prj.dados_passe[3][ct::altura] = texto(0.85 * prj.resultados_passe[2][slot::largura_saida]);
-    ajusta_enchimento(prj, 3, ct::largura_fundo, 0.9);
-    prj.dados_passe[6][ct::altura] = texto(0.84 * prj.resultados_passe[5][slot::largura_saida]);
-    ajusta_enchimento(prj, 6, ct::largura_fundo, 0.9);
-    ajusta_enchimento(prj, 9, ct::largura_fundo, 0.9);
-    ajusta(prj, 9, ct::altura, 90, 140, 120, [](const Projeto& p) { return p.resultados_passe[10][slot::largura_saida]; });
+    for (int r : {3, 5, 8}) {
+      prj.dados_passe[r][ct::altura] = texto(0.875 * prj.resultados_passe[r - 1][slot::largura_saida]);
+      ajusta_enchimento(prj, r, ct::largura_fundo, 0.9);
+    }
+    ajusta_enchimento(prj, 10, ct::largura_fundo, 0.9);
+    ajusta(prj, 10, ct::altura, 100, 124, 120, [](const Projeto& p) { return p.resultados_passe[11][slot::largura_saida]; });
   }
   dimensiona_acionamentos(prj);
 }

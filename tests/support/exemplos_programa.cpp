@@ -16,19 +16,28 @@ namespace fs = std::filesystem;
 const std::vector<ExemploPrograma>& exemplos_programa() {
   static const std::vector<ExemploPrograma> exemplos = {
       {"Laminador de barras.tov", monta_exemplo_laminador_barras,
-       "Laminador de barras: tarugo quadrado de 150 mm num trem aberto duo de desbaste e num trem "
-       "contínuo de dez gaiolas até barra redonda de 33 mm. A gaiola D1 gira a 49,5 rpm com motor CA de "
-       "rotação fixa e lamina três passes em caixa, com a barra virada entre eles; a D2, com motor CC, "
-       "lamina um só passe em caixa e entrega a barra quadrada ao trem contínuo na velocidade dele. No "
-       "trem contínuo, gaiolas verticais e horizontais alternadas laminam ovais e redondos. Com 5 s "
-       "entre tarugos, a produção é de 136,2 t/h, e a gaiola D1 lamina cada tarugo no tempo que o "
-       "laminador leva para ele. Mostra um trem aberto que alimenta um trem contínuo, cada gaiola com "
-       "motor, redução e reserva de potência próprios."},
+       "Laminador de barras: tarugo quadrado de 150 mm numa gaiola trio de desbaste, numa gaiola duo "
+       "e num trem contínuo de dez gaiolas até barra redonda de 33 mm. A gaiola trio D1 gira a 55 rpm "
+       "com motor CA de rotação fixa e lamina três passes em caixa, dois na linha de baixo e um na de "
+       "cima, com a barra erguida e virada entre eles em 6 s. A barra que sai da D1 é transferida em "
+       "12 s para a linha da gaiola D2 e do trem contínuo. A D2, com motor CC, lamina um só passe em "
+       "caixa e entrega a barra quadrada ao trem contínuo na velocidade dele. No trem contínuo, "
+       "gaiolas verticais e horizontais alternadas laminam ovais e redondos. Com 5 s entre tarugos, a "
+       "produção é de 136,2 t/h, e a gaiola D1 lamina cada tarugo no tempo que o laminador leva para "
+       "ele, também com os cilindros no diâmetro mínimo. Mostra trens abertos que alimentam um trem "
+       "contínuo, cada gaiola com motor, redução e reserva de potência próprios."},
       {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
-       "Vergalhão com corte: tarugo quadrado de 140 mm num trem contínuo de dezesseis gaiolas. Dez "
-       "caixas, mesa lisa, passe canteador e dogbone preparam o passe de corte (slit) da gaiola G14, "
-       "horizontal como a do dogbone, que divide a barra em dois veios; oval e redondo levam cada veio "
-       "a vergalhão de 20 mm. Produção de 75,3 t/h com 5 s entre tarugos. Mostra o corte longitudinal "
+       "Vergalhão com corte: tarugo quadrado de 110 mm num trem contínuo de dezessete gaiolas. Onze "
+       "caixas levam o tarugo a um retângulo que a mesa lisa toma pelo lado largo; o passe canteador "
+       "fixa a largura e o dogbone, com a barra cheia até os flancos do canal, forma dois bulbos de "
+       "19,9 mm de altura ligados por um centro de cerca de metade dessa altura. O passe de corte "
+       "(slit) da gaiola G15, horizontal como a do dogbone, forma dois lóbulos de 18,9 mm unidos por "
+       "uma alma de 1,5 mm de espessura e 4 mm de comprimento, que o divisor rasga; seus flancos ficam "
+       "a menos de 1 mm de cada lado da barra, e o fator de alargamento 0,25 do canal de corte diz que "
+       "o metal do centro vai para os lóbulos e não para os lados. Oval e redondo levam cada veio a "
+       "vergalhão de 16 mm. O programa modela o núcleo redondo da barra: as nervuras são cortadas nos "
+       "cilindros acabadores e não entram no cálculo. Produção de 88,9 t/h com 5 s entre tarugos, "
+       "contada com o tempo de um veio, os dois laminados lado a lado. Mostra o corte longitudinal "
        "perto do acabamento: do passe seguinte ao corte em diante a grade conta dois veios."},
       {"Redondos.tov", monta_exemplo_redondos,
        "Redondos: tarugo redondo de 160 mm num trem contínuo de doze gaiolas horizontais e verticais "
@@ -36,12 +45,12 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "vezes o diâmetro do redondo seguinte. Produção de 66,5 t/h com 5 s entre tarugos. Mostra a "
        "sequência de canais de um laminador de redondos."},
       {"Chatos.tov", monta_exemplo_chatos,
-       "Chatos: tarugo quadrado de 150 mm num trem contínuo de nove gaiolas até barra chata de "
-       "120 x 45 mm. Cilindros lisos em gaiolas horizontais reduzem a espessura; três passes "
+       "Chatos: tarugo quadrado de 150 mm num trem contínuo de dez gaiolas até barra chata de "
+       "120 x 45 mm. Cilindros lisos em gaiolas horizontais reduzem a espessura; quatro passes "
        "canteadores em gaiolas verticais controlam a largura, cada um numa barra de até 3 vezes a sua "
-       "espessura, e o último, na penúltima gaiola, fixa a largura final, que o passe de acabamento "
-       "alarga menos de 3 %. Produção de 93,7 t/h com 5 s entre tarugos. Mostra a laminação de chatos "
-       "em mesa lisa com canteadores."},
+       "espessura e tirando no máximo 12,5 % da largura, e o último, na penúltima gaiola, fixa a "
+       "largura final, que o passe de acabamento alarga menos de 3 %. Produção de 93,7 t/h com 5 s "
+       "entre tarugos. Mostra a laminação de chatos em mesa lisa com canteadores."},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
        "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
