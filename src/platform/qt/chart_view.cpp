@@ -343,6 +343,11 @@ class CutMarks : public QGraphicsItem {
     f = scene_font(f);
     p->setFont(f);
     const QFontMetricsF fm(f);
+    // Each cut bar's column, first, so that a value written beside one bar keeps off its neighbours.
+    struct Coluna {
+      double left, right;
+    };
+    std::vector<Coluna> colunas;
     for (const Mark& m : marks_) {
       const int sets = std::max<qsizetype>(1, m.series->count());
       const int categories = std::max(1, category_count());
@@ -350,7 +355,13 @@ class CutMarks : public QGraphicsItem {
       const double group = slot * m.series->barWidth();
       const double centre = chart_->mapToPosition(QPointF(m.row, m.top), m.series).x();
       const double width = group / sets;
-      const double left = centre - group / 2 + m.set * width, right = left + width;
+      const double left = centre - group / 2 + m.set * width;
+      colunas.push_back({left, left + width});
+    }
+    std::vector<QRectF> written;  // the value boxes already placed
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+      const Mark& m = marks_[i];
+      const double left = colunas[i].left, right = colunas[i].right, width = right - left;
       const double y = plot.top() + std::min(12.0, plot.height() / 4);
       // The band across the bar.
       const double rise = std::min(4.0, width / 2 + 1);
@@ -363,11 +374,28 @@ class CutMarks : public QGraphicsItem {
       p->setPen(QPen(QColor(40, 40, 40), 1));
       p->drawLine(band[0], band[1]);
       p->drawLine(band[3], band[2]);
-      // The value beside the bar, on the side with room for it.
+      // The value beside the bar: on the side with room for it, clear of the other cut bars and of
+      // the values already written; where neither side is clear, a line lower.
       const double w = fm.horizontalAdvance(m.text) + 4, h = fm.height();
-      double x = right + 3;
-      if (x + w > plot.right()) x = left - 3 - w;
-      const QRectF caixa(x, plot.top() + 1, w, h);
+      auto livre = [&](const QRectF& c) {
+        if (c.left() < plot.left() || c.right() > plot.right()) return false;
+        for (std::size_t k = 0; k < colunas.size(); ++k)
+          if (k != i && c.left() < colunas[k].right + 2 && c.right() > colunas[k].left - 2) return false;
+        return std::none_of(written.begin(), written.end(), [&](const QRectF& o) { return o.intersects(c); });
+      };
+      QRectF caixa(right + 3, plot.top() + 1, w, h);
+      if (caixa.right() > plot.right()) caixa.moveLeft(left - 3 - w);
+      bool achou = false;
+      for (std::size_t linha = 0; linha <= marks_.size() && !achou; ++linha)
+        for (double x : {right + 3, left - 3 - w}) {
+          const QRectF c(x, plot.top() + 1 + static_cast<double>(linha) * (h + 1), w, h);
+          if (livre(c)) {
+            caixa = c;
+            achou = true;
+            break;
+          }
+        }
+      written.push_back(caixa);
       p->setPen(Qt::NoPen);
       p->setBrush(QColor(255, 255, 255, 230));
       p->drawRect(caixa);
