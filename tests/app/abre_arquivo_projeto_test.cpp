@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "janela_principal_teste.h"
+#include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
 #include "model/banco_projeto.h"
@@ -180,6 +181,24 @@ std::string valor_cru(const std::string& caminho, const char* sql) {
     sqlite3_finalize(st);
   }
   sqlite3_close(db);
+  return r;
+}
+
+// Every row of every table of a file, in order, read through a connection of the program's own
+// (which leaves a file in write-ahead-log mode as it found it).
+std::vector<std::string> linhas_do_arquivo(const std::string& caminho) {
+  std::vector<std::string> r;
+  const std::vector<std::string> tabelas = tabelas_do_arquivo(caminho);
+  platform::DbConnection db;
+  db.open(caminho);
+  for (const std::string& tabela : tabelas) {
+    platform::DbRowSet rs = db.open_rowset(tabela);
+    for (rs.move_first(); !rs.eof(); rs.move_next()) {
+      std::string linha = tabela + ":";
+      for (int c = 0; c < static_cast<int>(rs.columns().size()); ++c) linha += "|" + rs.field_at(c).to_text();
+      r.push_back(linha);
+    }
+  }
   return r;
 }
 
@@ -511,4 +530,30 @@ TEST(AbreArquivoProjeto, ArquivoSomenteLeituraERecusadoDizendoQueNaoPodeSerGrava
   EXPECT_TRUE(usuario.continua());
   EXPECT_EQ(usuario.termina(), 0);
   EXPECT_EQ(conteudo_arquivo(caminho), antes);
+}
+
+// A file without data left in write-ahead-log mode (by the sqlite3 shell, say) opens at once, as
+// the same file in rollback mode does, and the user is told only that it has no data.
+TEST(AbreArquivoProjeto, ArquivoSemDadosEmModoWalDizSoQueNaoTemDadosLogo) {
+  PastaPrograma programa;
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  sql_cru(caminho, "delete from geral; pragma journal_mode = wal");
+  ASSERT_EQ(valor_cru(caminho, "pragma journal_mode"), "wal");
+  const std::vector<std::string> antes = linhas_do_arquivo(caminho);
+
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  QElapsedTimer relogio;
+  relogio.start();
+  janela->mnu_abrir_Click();
+  EXPECT_LT(relogio.elapsed(), 1000);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "Arquivo não possui dados");
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  janela->projeto().conexao_projeto->close();
+  usuario->respostas.assign(5, true);
+  janela.reset();
+  EXPECT_EQ(linhas_do_arquivo(caminho), antes);
 }
