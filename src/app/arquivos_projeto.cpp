@@ -79,13 +79,23 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   return a;
 }
 
+// The rest of the open, with a database failure on the way raised again in the program's words.
+Abertura completa_abertura_dizendo_o_motivo(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
+  try {
+    return completa_abertura(prj, etapas);
+  } catch (const platform::DbError& e) {
+    const std::string motivo = motivo_arquivo_recusado(caminho, e);
+    throw ErroProjeto(motivo.empty() ? e.what() : motivo);
+  }
+}
+
 }  // namespace
 
 Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
   prepara_abertura(prj, caminho);
   abre_banco_projeto(prj);
   if (prj.erro_abertura_projeto) return Abertura{};
-  return completa_abertura(prj, etapas);
+  return completa_abertura_dizendo_o_motivo(prj, caminho, etapas);
 }
 
 Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
@@ -106,7 +116,7 @@ Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const 
     const int linhas = prj.conexao_projeto->open_rowset("select * from geral").record_count();
     prj.projeto_sem_dados = linhas == 0;
     if (prj.projeto_sem_dados) prj.mensagem_abertura = kTextoSemDados;
-    return completa_abertura(prj, etapas);
+    return completa_abertura_dizendo_o_motivo(prj, caminho, etapas);
   } catch (...) {
     // Refused on the way (the open's transaction rolled back): the connection goes back.
     aberta = std::move(prj.conexao_projeto);

@@ -255,7 +255,7 @@ DbError DbConnection::Impl::error(const std::string& context) const {
   DbErrorKind kind = DbErrorKind::Other;
   const int primary = code & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
-    kind = DbErrorKind::NotADatabase;
+    return DbError(DbErrorKind::NotADatabase, context.empty() ? msg : context + ": " + msg, {DbFault::Damaged});
   } else if (code == SQLITE_READONLY_DBMOVED) {
     kind = DbErrorKind::Moved;
     msg = "the file was moved, renamed or deleted while open";
@@ -268,6 +268,21 @@ DbError DbConnection::Impl::error(const std::string& context) const {
     kind = DbErrorKind::Busy;
   } else if (primary == SQLITE_CANTOPEN) {
     kind = DbErrorKind::CannotOpen;
+  } else if (primary == SQLITE_ERROR) {
+    // A statement every project file takes, refused because of the file's own tables.
+    static const std::string no_table = "no such table: ";
+    static const std::string no_column = "no such column: ";
+    static const std::string in_table = "error in table ";
+    DbFaultInfo fault;
+    if (msg.compare(0, no_table.size(), no_table) == 0) {
+      fault = {DbFault::MissingTable, msg.substr(no_table.size())};
+    } else if (msg.compare(0, no_column.size(), no_column) == 0) {
+      fault = {DbFault::MissingColumn, {}, msg.substr(no_column.size())};
+    } else if (msg.compare(0, in_table.size(), in_table) == 0) {
+      const std::size_t colon = msg.find(':', in_table.size());
+      fault = {DbFault::SchemaRefused, msg.substr(in_table.size(), colon == std::string::npos ? 0 : colon - in_table.size())};
+    }
+    return DbError(kind, context.empty() ? msg : context + ": " + msg, fault);
   } else if (code == SQLITE_CONSTRAINT_CHECK) {
     static const std::string width = "CHECK constraint failed: tov_width_";
     static const std::string integer = "CHECK constraint failed: tov_integer_";
@@ -433,7 +448,7 @@ TableInfo& DbConnection::Impl::table(const std::string& name) {
   auto it = tables.find(name);
   if (it != tables.end()) return it->second;
   auto found = find_table(name, false);
-  if (!found) throw DbError("no table " + name);
+  if (!found) throw DbError("no table " + name, {DbFault::MissingTable, name});
   TableInfo t;
   t.name = found->first;
   t.sql = found->second;
@@ -475,7 +490,8 @@ DbValue DbConnection::Impl::checked(const TableInfo& t, const ColumnDef& c, cons
       if (n > static_cast<std::size_t>(c.width))
         throw DbError(DbErrorKind::ValueRejected,
                       "text of " + std::to_string(n) + " characters too long for column " + c.name +
-                          " of " + t.name + " (varchar(" + std::to_string(c.width) + "))");
+                          " of " + t.name + " (varchar(" + std::to_string(c.width) + "))",
+                      {DbFault::TooLong, t.name, c.name, {}, c.width});
       return held ? v : DbValue(std::move(converted));
     }
     case ColKind::Integer: {
@@ -489,8 +505,9 @@ DbValue DbConnection::Impl::checked(const TableInfo& t, const ColumnDef& c, cons
         i = parse_whole(v.to_text());
       }
       if (!i || *i < kIntMin || *i > kIntMax)
-        throw DbError(DbErrorKind::ValueRejected, "\"" + v.to_text() + "\" is not a whole number for column " +
-                                                      c.name + " of " + t.name);
+        throw DbError(DbErrorKind::ValueRejected,
+                      "\"" + v.to_text() + "\" is not a whole number for column " + c.name + " of " + t.name,
+                      {DbFault::NotWhole, t.name, c.name, v.to_text()});
       return DbValue(*i);
     }
     case ColKind::Free:
@@ -504,7 +521,8 @@ void DbConnection::Impl::checked_row(const TableInfo& t, const std::vector<std::
   row.assign(t.columns.size(), DbValue());
   for (const auto& [name, v] : values) {
     auto it = t.index.find(name);
-    if (it == t.index.end()) throw DbError("no column " + name + " in table " + t.name);
+    if (it == t.index.end())
+      throw DbError("no column " + name + " in table " + t.name, {DbFault::MissingColumn, t.name, name});
     row[it->second] = checked(t, t.columns[it->second], v);
   }
 }
@@ -756,7 +774,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     impl_->close();
     if (created) ::unlink(path.c_str());
     if (held) throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
-    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what());
+    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what(), e.fault());
   }
   path_ = path;
   alive_ = std::make_shared<int>(0);
@@ -839,6 +857,29 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
   impl_->run(st, sql, nullptr, nullptr);
 }
 
+namespace {
+
+// The table named after the first "from" of a plain select statement ("" when none is found).
+std::string first_table_read(const std::string& sql) {
+  const std::string l = lower(sql);
+  std::size_t at = 0;
+  while ((at = l.find("from", at)) != std::string::npos) {
+    const bool word = (at == 0 || is_blank(l[at - 1])) && at + 4 < l.size() && is_blank(l[at + 4]);
+    at += 4;
+    if (word) break;
+  }
+  if (at == std::string::npos) return {};
+  while (at < sql.size() && is_blank(sql[at])) ++at;
+  std::string name;
+  const char close = sql[at] == '"' ? '"' : sql[at] == '[' ? ']' : sql[at] == '`' ? '`' : '\0';
+  if (close) ++at;
+  while (at < sql.size() && (close ? sql[at] != close : (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_')))
+    name += sql[at++];
+  return name;
+}
+
+}  // namespace
+
 DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbParams& params) {
   impl_->handle();
   std::string_view body = trim(table_or_select);
@@ -849,6 +890,7 @@ DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbP
   std::string sql;
   if (first == "select" || first == "with") {
     sql = std::string(body);
+    rs.source_ = first_table_read(sql);
   } else {
     if (!params.empty()) throw DbError("a row set on a table takes no parameters");
     if (body.size() > 2 && body.front() == '[' && body.back() == ']') body = body.substr(1, body.size() - 2);
@@ -917,7 +959,8 @@ std::optional<int> DbConnection::column_width(const std::string& table, const st
   impl_->handle();
   const TableInfo& t = impl_->table(table);
   auto it = t.index.find(column);
-  if (it == t.index.end()) throw DbError("no column " + column + " in table " + t.name);
+  if (it == t.index.end())
+    throw DbError("no column " + column + " in table " + t.name, {DbFault::MissingColumn, t.name, column});
   const ColumnDef& c = t.columns[it->second];
   if (c.kind == ColKind::Varchar) return c.width;
   return std::nullopt;
@@ -1072,7 +1115,8 @@ const DbValue& DbRowSet::field(const std::string& name) const {
   if (pos_ < 0 || pos_ >= static_cast<int>(rows_.size())) throw DbError("no current row (reading " + name + ")");
   const int i = find_column(name);
   if (i >= 0) return rows_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(i)];
-  throw DbError("no column " + name + (table_.empty() ? std::string() : " in table " + table_));
+  throw DbError("no column " + name + (table_.empty() ? std::string() : " in table " + table_),
+                {DbFault::MissingColumn, table_.empty() ? source_ : table_, name});
 }
 
 void DbRowSet::add_new() {
@@ -1085,7 +1129,7 @@ void DbRowSet::add_new() {
 void DbRowSet::set(const std::string& name, DbValue v) {
   if (!pending_) throw DbError("set " + name + " without add_new");
   const int i = find_column(name);
-  if (i < 0) throw DbError("no column " + name + " in table " + table_);
+  if (i < 0) throw DbError("no column " + name + " in table " + table_, {DbFault::MissingColumn, table_, name});
   int& slot = pending_slot_[static_cast<std::size_t>(i)];
   if (slot >= 0) {
     (*pending_)[static_cast<std::size_t>(slot)].second = std::move(v);

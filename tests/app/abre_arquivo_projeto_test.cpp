@@ -557,3 +557,66 @@ TEST(AbreArquivoProjeto, ArquivoSemDadosEmModoWalDizSoQueNaoTemDadosLogo) {
   janela.reset();
   EXPECT_EQ(linhas_do_arquivo(caminho), antes);
 }
+
+// A damaged file is refused saying, after the heading "Formato de arquivo inválido", what is wrong
+// with it in Portuguese; where the engine's text says more, it follows for support.
+TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeErrado) {
+  struct Caso {
+    const char* caso;
+    const char* sql;      // run on the example's file; none: the file is not a database at all
+    const char* motivo;   // what follows the heading, from its start ("" for the heading alone)
+    const char* suporte;  // the engine's text that follows it, or nothing
+  };
+  const Caso casos[] = {
+      {"coluna a menos em geral", "alter table geral drop column aco_laminado",
+       "Não foi possível carregar o projeto: falta a coluna aco_laminado na tabela geral", nullptr},
+      {"coluna a menos em gaiolas", "alter table gaiolas drop column numero_primeiro_passe",
+       "Não foi possível carregar o projeto: falta a coluna numero_primeiro_passe na tabela gaiolas", nullptr},
+      {"coluna a menos em idpasse", "alter table idpasse drop column IDpasse",
+       "Não foi possível carregar o projeto: falta a coluna IDpasse na tabela idpasse", nullptr},
+      {"despontes fracionários",
+       "pragma ignore_check_constraints = 1; update geral set numero_despontes = '1.5'",
+       "Não foi possível carregar o projeto: o valor \"1.5\" da coluna numero_despontes da tabela geral não é um "
+       "número inteiro",
+       nullptr},
+      {"linhas de notas fora das regras da tabela",
+       "pragma ignore_check_constraints = 1; insert into notas(numrev) values ('12345678901')",
+       "A tabela notas do arquivo está danificada (mensagem do banco de dados: ", "break its rules"},
+      {"gatilho", "create trigger t after insert on notas begin delete from notas; end",
+       "O arquivo contém gatilhos, visões, tabelas virtuais ou ordenações de texto, que um projeto TOV não tem "
+       "(mensagem do banco de dados: ",
+       "carries a trigger (t)"},
+      // The loader's own refusals are said as they stand.
+      {"trens demais", "update geral set numero_de_trens = 51",
+       "Não foi possível carregar o projeto: contagem fora de 0 a 50 em numero_de_trens: 51", nullptr},
+      {"não é um banco de dados", nullptr, "", nullptr},
+  };
+  PastaPrograma programa;
+  for (const Caso& c : casos) {
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.arquivo("ruim.tov");
+    if (c.sql) {
+      grava_exemplo(caminho);
+      sql_cru(caminho, c.sql);
+    } else {
+      escreve_arquivo(caminho, "isto não é um projeto\n");
+    }
+    auto usuario = std::make_shared<InteracaoTeste>();
+    auto janela = std::make_unique<novo_calibra>(usuario);
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    ASSERT_EQ(usuario->mensagens.size(), 1u) << c.caso;
+    const std::string texto = usuario->mensagens[0].texto.toStdString();
+    const std::string titulo = "Formato de arquivo inválido";
+    if (!*c.motivo) {
+      EXPECT_EQ(texto, titulo) << c.caso;
+    } else if (!c.suporte) {
+      EXPECT_EQ(texto, titulo + "\n" + c.motivo) << c.caso;
+    } else {
+      EXPECT_EQ(texto.rfind(titulo + "\n" + c.motivo, 0), 0u) << c.caso << ": " << texto;
+      EXPECT_NE(texto.find(c.suporte), std::string::npos) << c.caso << ": " << texto;
+    }
+    usuario->respostas.assign(5, true);
+    janela.reset();
+  }
+}
