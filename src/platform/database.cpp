@@ -818,6 +818,11 @@ void DbConnection::check_in_place() const {
     throw DbError(DbErrorKind::Moved, path_ + " was moved, renamed or deleted while open");
 }
 
+bool DbConnection::holds(const std::string& path) const {
+  struct stat st {};
+  return impl_->db && ::stat(path.c_str(), &st) == 0 && st.st_dev == impl_->device && st.st_ino == impl_->inode;
+}
+
 void DbConnection::execute(const std::string& sql, const DbParams& params) {
   impl_->handle();
   std::string_view body = trim(sql);
@@ -1050,10 +1055,20 @@ void DbConnection::copy_to(const std::string& target) {
   sqlite3_int64 size = 0;
   sqlite3_file* file = main_file(db, size);
   if (!file) throw DbError("cannot read " + path_);
+  // A full disk and a folder that cannot be written are told apart from other failures.
+  const auto kind_of = [](int err, DbErrorKind otherwise) {
+    if (err == ENOSPC || err == EDQUOT) return DbErrorKind::DiskFull;
+    if (err == EACCES || err == EPERM || err == EROFS) return DbErrorKind::ReadOnly;
+    return otherwise;
+  };
   const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) throw DbError(DbErrorKind::CannotOpen, "cannot write " + target + ": " + std::strerror(errno));
+  if (out < 0) {
+    const int err = errno;
+    throw DbError(kind_of(err, DbErrorKind::CannotOpen), "cannot write " + target + ": " + std::strerror(err));
+  }
   std::vector<char> buffer(64 * 1024);
   std::string failure;
+  int failed_errno = 0;
   for (sqlite3_int64 at = 0; at < size && failure.empty();) {
     const int n = static_cast<int>(std::min<sqlite3_int64>(size - at, static_cast<sqlite3_int64>(buffer.size())));
     if (file->pMethods->xRead(file, buffer.data(), n, at) != SQLITE_OK) {
@@ -1064,16 +1079,19 @@ void DbConnection::copy_to(const std::string& target) {
       const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
-        failure = "cannot write " + target + ": " + std::strerror(errno);
+        failed_errno = w < 0 ? errno : ENOSPC;  // nothing written: no room left
+        failure = "cannot write " + target + ": " + std::strerror(failed_errno);
         break;
       }
       done += static_cast<int>(w);
     }
     at += n;
   }
-  if (failure.empty() && ::fsync(out) != 0) failure = "cannot write " + target + ": " + std::strerror(errno);
-  if (::close(out) != 0 && failure.empty()) failure = "cannot write " + target + ": " + std::strerror(errno);
-  if (!failure.empty()) throw DbError(failure);
+  if (failure.empty() && ::fsync(out) != 0)
+    failed_errno = errno, failure = "cannot write " + target + ": " + std::strerror(failed_errno);
+  if (::close(out) != 0 && failure.empty())
+    failed_errno = errno, failure = "cannot write " + target + ": " + std::strerror(failed_errno);
+  if (!failure.empty()) throw DbError(kind_of(failed_errno, DbErrorKind::Other), failure);
 }
 
 // ---- DbRowSet ----------------------------------------------------------------------------------

@@ -261,10 +261,13 @@ class DbConnection {
   // DbErrorKind::Moved when the path no longer names the file this connection opened (moved,
   // renamed, deleted, or another file put in its place).
   void check_in_place() const;
+  // Whether `path` names the file this connection has open, wherever that file now lies.
+  bool holds(const std::string& path) const;
 
   // Writes the file byte for byte into `target` (created, or emptied when it exists), reading it
   // through this connection's own handle (so also a file renamed or deleted while open), under a
-  // read transaction so that no writer changes it meanwhile. A DbError when it cannot.
+  // read transaction so that no writer changes it meanwhile. A DbError when it cannot (DiskFull for
+  // a full disk, ReadOnly for a target that cannot be written).
   void copy_to(const std::string& target);
 
  private:
