@@ -249,13 +249,42 @@ void DbConnection::Impl::forget_schema() {
   tables.clear();
 }
 
+namespace {
+
+// The table named after the first "from" of a plain select statement ("" when none is found).
+std::string first_table_read(const std::string& sql) {
+  const std::string l = lower(sql);
+  std::size_t at = 0;
+  while ((at = l.find("from", at)) != std::string::npos) {
+    const bool word = (at == 0 || is_blank(l[at - 1])) && at + 4 < l.size() && is_blank(l[at + 4]);
+    at += 4;
+    if (word) break;
+  }
+  if (at == std::string::npos) return {};
+  while (at < sql.size() && is_blank(sql[at])) ++at;
+  std::string name;
+  const char close = sql[at] == '"' ? '"' : sql[at] == '[' ? ']' : sql[at] == '`' ? '`' : '\0';
+  if (close) ++at;
+  while (at < sql.size() && (close ? sql[at] != close : (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_')))
+    name += sql[at++];
+  return name;
+}
+
+}  // namespace
+
 DbError DbConnection::Impl::error(const std::string& context) const {
   const int code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
   std::string msg = db ? sqlite3_errmsg(db) : "database is not open";
   DbErrorKind kind = DbErrorKind::Other;
   const int primary = code & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
-    return DbError(DbErrorKind::NotADatabase, context.empty() ? msg : context + ": " + msg, {DbFault::Damaged});
+    // A table's statement in the file that the engine cannot read is named.
+    static const std::string schema = "malformed database schema (";
+    std::string table;
+    if (msg.compare(0, schema.size(), schema) == 0 && msg.find(')', schema.size()) != std::string::npos)
+      table = msg.substr(schema.size(), msg.find(')', schema.size()) - schema.size());
+    return DbError(DbErrorKind::NotADatabase, context.empty() ? msg : context + ": " + msg,
+                   table.empty() ? DbFaultInfo(DbFault::Damaged) : DbFaultInfo(DbFault::SchemaRefused, table));
   } else if (code == SQLITE_READONLY_DBMOVED) {
     kind = DbErrorKind::Moved;
     msg = "the file was moved, renamed or deleted while open";
@@ -277,7 +306,7 @@ DbError DbConnection::Impl::error(const std::string& context) const {
     if (msg.compare(0, no_table.size(), no_table) == 0) {
       fault = {DbFault::MissingTable, msg.substr(no_table.size())};
     } else if (msg.compare(0, no_column.size(), no_column) == 0) {
-      fault = {DbFault::MissingColumn, {}, msg.substr(no_column.size())};
+      fault = {DbFault::MissingColumn, first_table_read(context), msg.substr(no_column.size())};
     } else if (msg.compare(0, in_table.size(), in_table) == 0) {
       const std::size_t colon = msg.find(':', in_table.size());
       fault = {DbFault::SchemaRefused, msg.substr(in_table.size(), colon == std::string::npos ? 0 : colon - in_table.size())};
@@ -861,29 +890,6 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
   sqlite3_stmt* st = impl_->cached(sql, params);
   impl_->run(st, sql, nullptr, nullptr);
 }
-
-namespace {
-
-// The table named after the first "from" of a plain select statement ("" when none is found).
-std::string first_table_read(const std::string& sql) {
-  const std::string l = lower(sql);
-  std::size_t at = 0;
-  while ((at = l.find("from", at)) != std::string::npos) {
-    const bool word = (at == 0 || is_blank(l[at - 1])) && at + 4 < l.size() && is_blank(l[at + 4]);
-    at += 4;
-    if (word) break;
-  }
-  if (at == std::string::npos) return {};
-  while (at < sql.size() && is_blank(sql[at])) ++at;
-  std::string name;
-  const char close = sql[at] == '"' ? '"' : sql[at] == '[' ? ']' : sql[at] == '`' ? '`' : '\0';
-  if (close) ++at;
-  while (at < sql.size() && (close ? sql[at] != close : (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_')))
-    name += sql[at++];
-  return name;
-}
-
-}  // namespace
 
 DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbParams& params) {
   impl_->handle();

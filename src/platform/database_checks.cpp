@@ -52,7 +52,11 @@ void check_header(sqlite3* db, const std::string& path, bool* log_mode) {
   bool ok = read && std::memcmp(header, magic, 16) == 0 && page >= 512 && (page & (page - 1)) == 0 &&
             size >= static_cast<sqlite3_int64>(page) && (header[18] == 1 || header[18] == 2) &&
             (header[19] == 1 || header[19] == 2);
-  if (!ok) throw DbError(DbErrorKind::NotADatabase, path + " is not a database", {DbFault::NotADatabase});
+  // A file that starts as a database but is cut short, or whose header is spoiled, is a damaged one.
+  const bool magic_read = read && std::memcmp(header, magic, 16) == 0;
+  if (!ok)
+    throw DbError(DbErrorKind::NotADatabase, path + " is not a database",
+                  {magic_read ? DbFault::Damaged : DbFault::NotADatabase});
   if (log_mode) *log_mode = header[18] == 2 || header[19] == 2;
 }
 

@@ -563,7 +563,7 @@ TEST(AbreArquivoProjeto, ArquivoSemDadosEmModoWalDizSoQueNaoTemDadosLogo) {
 TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeErrado) {
   struct Caso {
     const char* caso;
-    const char* sql;      // run on the example's file; none: the file is not a database at all
+    const char* sql;      // run on the example's file ("": the file cut in half; none: no database at all)
     const char* motivo;   // what follows the heading, from its start ("" for the heading alone)
     const char* suporte;  // the engine's text that follows it, or nothing
   };
@@ -586,6 +586,11 @@ TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeEr
        "O arquivo contém gatilhos, visões, tabelas virtuais ou ordenações de texto, que um projeto TOV não tem "
        "(mensagem do banco de dados: ",
        "carries a trigger (t)"},
+      {"definição de gerai estragada",
+       "pragma writable_schema = on; update sqlite_schema set sql = 'create table gerai(' where name = 'gerai'",
+       "A definição da tabela gerai do arquivo está danificada (mensagem do banco de dados: ",
+       "malformed database schema (gerai)"},
+      {"cortado pela metade", "", "O arquivo está danificado (mensagem do banco de dados: ", "malformed"},
       // The loader's own refusals are said as they stand.
       {"trens demais", "update geral set numero_de_trens = 51",
        "Não foi possível carregar o projeto: contagem fora de 0 a 50 em numero_de_trens: 51", nullptr},
@@ -597,7 +602,8 @@ TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeEr
     const std::string caminho = pasta.arquivo("ruim.tov");
     if (c.sql) {
       grava_exemplo(caminho);
-      sql_cru(caminho, c.sql);
+      if (*c.sql) sql_cru(caminho, c.sql);
+      else std::filesystem::resize_file(caminho, std::filesystem::file_size(caminho) / 2);
     } else {
       escreve_arquivo(caminho, "isto não é um projeto\n");
     }
