@@ -32,8 +32,9 @@
 // without passes and keys, idpasse emptied or every row of it spoiled. Every file holds a title-block
 // row (dados_impressao) for each pass key before it is damaged. A share of the damaged files is left
 // in WAL mode, half of them with a committed change in a log beside them.
-// It prints the count of each outcome, the distinct findings and the seeds of failing cases, and
-// exits 0.
+// It prints the count of each outcome, the reasons a refused file is refused with (what the user is
+// told after "Formato de arquivo inválido"), the distinct findings and the seeds of failing cases,
+// and exits 0.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -1268,6 +1269,10 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   if (a.resultado == ResultadoAbertura::FormatoInvalido) {
     if (le_arquivo(caminho) != antes) return detalhe = "formato inválido", kRecusadoAlterado;
     if (ao_lado(caminho) != lado_antes) return detalhe = "formato inválido: " + prj->motivo_recusa, kRecusadoLadoAlterado;
+    // What the user is told after the heading "Formato de arquivo inválido" (nothing: the heading alone).
+    const std::string titulo = "Formato de arquivo inválido\n";
+    detalhe = prj->motivo_recusa.rfind(titulo, 0) == 0 ? prj->motivo_recusa.substr(titulo.size()) : prj->motivo_recusa;
+    if (detalhe.empty()) detalhe = "(só o título)";
     return kRecusadoFormato;
   }
   if (deve_recusar) return detalhe = "a abertura terminou em " + std::to_string(static_cast<int>(a.resultado)),
@@ -1425,7 +1430,7 @@ int main(int argc, char** argv) {
     }
     if (e_falha(desfecho)) sementes_falhas[desfecho].push_back(f.semente);
     // Findings and reasons of refusal are told apart by outcome and the start of their detail.
-    if (e_falha(desfecho) || desfecho == kRecusadoErro) {
+    if (e_falha(desfecho) || desfecho == kRecusadoErro || desfecho == kRecusadoFormato) {
       Achado& a = achados[{desfecho, detalhe.substr(0, 160)}];
       if (a.vezes++ == 0) a.exemplo = f.semente, a.danos = danos;
     }
@@ -1510,11 +1515,12 @@ int main(int argc, char** argv) {
   std::printf("\nArquivos convertidos para UTF-16:");
   for (const auto& [d, n] : contagem_utf16) std::printf(" %ld %s;", n, kNomesDesfecho[d]);
   std::printf("\n");
-  std::printf("\nMotivos de recusa (vezes, semente de exemplo, motivo):\n");
+  std::printf("\nMotivos de recusa ditos ao usuário depois de \"Formato de arquivo inválido\" (vezes, semente de "
+              "exemplo, [formato: recusado pela abertura do banco | erro: erro na abertura] motivo):\n");
   for (const auto& [chave, a] : achados)
     if (!e_falha(chave.first))
-      std::printf("  %5ldx semente %llu  %s\n", a.vezes, static_cast<unsigned long long>(a.exemplo),
-                  chave.second.c_str());
+      std::printf("  %5ldx semente %llu  [%s] %s\n", a.vezes, static_cast<unsigned long long>(a.exemplo),
+                  chave.first == kRecusadoFormato ? "formato" : "erro", chave.second.c_str());
   if (!sementes_falhas.empty()) std::printf("\nAchados distintos (vezes, semente de exemplo, detalhe, danos):\n");
   for (const auto& [chave, a] : achados)
     if (e_falha(chave.first))

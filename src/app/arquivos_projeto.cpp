@@ -79,13 +79,23 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   return a;
 }
 
+// The rest of the open, with a database failure on the way raised again in the program's words.
+Abertura completa_abertura_dizendo_o_motivo(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
+  try {
+    return completa_abertura(prj, etapas);
+  } catch (const platform::DbError& e) {
+    const std::string motivo = motivo_arquivo_recusado(caminho, e);
+    throw ErroProjeto(motivo.empty() ? e.what() : motivo);
+  }
+}
+
 }  // namespace
 
 Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
   prepara_abertura(prj, caminho);
   abre_banco_projeto(prj);
   if (prj.erro_abertura_projeto) return Abertura{};
-  return completa_abertura(prj, etapas);
+  return completa_abertura_dizendo_o_motivo(prj, caminho, etapas);
 }
 
 Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
@@ -106,7 +116,7 @@ Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const 
     const int linhas = prj.conexao_projeto->open_rowset("select * from geral").record_count();
     prj.projeto_sem_dados = linhas == 0;
     if (prj.projeto_sem_dados) prj.mensagem_abertura = kTextoSemDados;
-    return completa_abertura(prj, etapas);
+    return completa_abertura_dizendo_o_motivo(prj, caminho, etapas);
   } catch (...) {
     // Refused on the way (the open's transaction rolled back): the connection goes back.
     aberta = std::move(prj.conexao_projeto);
@@ -143,10 +153,61 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
   prj.dados_gerais[32] = texto_numero(0.5, prj.deslocamento_idioma);
 }
 
+namespace {
+
+// Why a copy into `destino` failed, for a system error number, as a clause.
+std::string motivo_erro_sistema(const std::string& destino, int erro, const std::string& texto) {
+  const fs::path pasta = fs::absolute(destino).parent_path();
+  const std::string nome_pasta = "\"" + pasta.string() + "\"";
+  switch (erro) {
+    case ENOSPC:
+    case EDQUOT:
+      return "o disco está cheio";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "a pasta " + nome_pasta + " não pode ser gravada (somente leitura ou sem permissão)";
+    case ENOENT:
+    case ENOTDIR:
+      return "a pasta " + nome_pasta + " não existe";
+    default:
+      return "o sistema recusou a cópia (mensagem do sistema: " + texto + ")";
+  }
+}
+
+// Why a copy into `destino` failed, for the failure `e`, as a clause.
+std::string motivo_falha_copia(const std::string& destino, const std::exception& e) {
+  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e))
+    return motivo_erro_sistema(destino, f->code().value(), f->code().message());
+  if (const auto* d = dynamic_cast<const platform::DbError*>(&e)) {
+    switch (d->kind()) {
+      case platform::DbErrorKind::DiskFull:
+        return motivo_erro_sistema(destino, ENOSPC, e.what());
+      case platform::DbErrorKind::ReadOnly:
+        return motivo_erro_sistema(destino, EACCES, e.what());
+      default:
+        return "o projeto não pôde ser lido (mensagem do banco de dados: " + std::string(e.what()) + ")";
+    }
+  }
+  return e.what();
+}
+
+std::string falha_ao_duplicar(const std::string& destino, const std::string& motivo) {
+  return "Não foi possível duplicar o projeto em \"" + fs::path(destino).filename().string() + "\": " + motivo + ".";
+}
+
+}  // namespace
+
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta) {
   std::error_code ec;
   if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
+  // The open project's own file under the name it was moved to: the copy is not put over the file
+  // the project is open on.
+  if (aberta && aberta->is_open() && aberta->holds(destino))
+    throw std::runtime_error("O arquivo \"" + fs::path(destino).filename().string() +
+                             "\" é o do próprio projeto aberto, que foi movido ou renomeado depois de aberto: a cópia "
+                             "não pode substituí-lo. Escolha outro nome para a cópia.");
   // A project another TOV holds open is not replaced under it; asked again just before the copy
   // takes its name.
   const auto aberto_em_outro = [&] { return platform::held_by_sole_program(destino); };
@@ -159,8 +220,10 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
   std::vector<char> nome(modelo.begin(), modelo.end());
   nome.push_back('\0');
   const int fd = ::mkstemp(nome.data());
-  if (fd < 0) throw std::runtime_error("não foi possível gravar em " + alvo.parent_path().string() + ": " +
-                                       std::strerror(errno));
+  if (fd < 0) {
+    const int erro = errno;
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_erro_sistema(destino, erro, std::strerror(erro))));
+  }
   ::close(fd);
   const std::string temporario(nome.data());
   bool recusado = false;
@@ -191,13 +254,10 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
       throw std::runtime_error(recusa);
     }
     fs::rename(temporario, alvo);
-  } catch (const fs::filesystem_error& e) {
-    fs::remove(temporario, ec);
-    throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.code().message()));
   } catch (const std::exception& e) {
     if (recusado) throw;
     fs::remove(temporario, ec);
-    throw std::runtime_error("não foi possível copiar o projeto: " + std::string(e.what()));
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_copia(destino, e)));
   }
 }
 

@@ -67,8 +67,10 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
 // file onto itself does nothing. The file is read through `aberta`, the connection holding `origem`
 // open, if any (also when the file was moved or deleted while open), else through a
 // connection of its own. A file another TOV holds open is neither replaced nor touched: refused
-// with "O projeto "X.tov" já está aberto em outro programa TOV.". Raises std::runtime_error when the
-// copy cannot be made.
+// with "O projeto "X.tov" já está aberto em outro programa TOV."; nor is the open project's own file
+// under the name it was moved to (refused saying so). Raises std::runtime_error, with the reason in
+// Portuguese ("Não foi possível duplicar o projeto em "X.tov": o disco está cheio."), when the copy
+// cannot be made.
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
 

@@ -124,7 +124,15 @@ void preferencias::botao_ok_Click() {
   p.aoiniciar = cmb_preferencias->currentIndex();
   p.pastapadrao = ss(txt_pastapadrao->text());
   p.folhapadrao = cmb_folha->currentIndex();
-  grava_preferencias(p, caminho_ini());
+  // Not stored, nothing is applied: the window stays open with the values chosen.
+  if (const std::string motivo = grava_preferencias(p, caminho_ini()); !motivo.empty()) {
+    interacao_.mensagem(this,
+                        QStringLiteral("As preferências não foram gravadas: ") + qs(motivo) +
+                            QStringLiteral(". Os valores escolhidos continuam na janela: clique em OK de novo depois "
+                                           "de corrigir isso, ou em Cancelar para desistir deles."),
+                        tx(452), InteracaoUsuario::Icone::Critico);
+    return;
+  }
   esquema_cores_ = p.amostra;
   if (redesenha_) redesenha_();
   accept();

@@ -97,7 +97,11 @@ TabelasEmFalta tabelas_em_falta(Projeto& prj) {
   TabelasEmFalta f;
   // A table stored under another letter case counts as present: the engine compares table names
   // without regard to case, so creating it again would fail.
+  // A file held in write-ahead-log mode is under this connection's exclusive lock until it is
+  // accepted: a connection of its own could only wait for it to end, so this one answers.
+  const bool so_esta_conexao = db.in_log_mode();
   auto falta = [&](const char* nome) {
+    if (so_esta_conexao) return !db.table_exists(nome);
     const std::optional<bool> existe = existetable(prj.caminho_projeto, nome);
     if (!existe) {
       f.esquema_lido = false;

@@ -47,7 +47,8 @@ bool atualiza_tabelas_projeto(Projeto& prj);
 
 // The two halves of atualiza_tabelas_projeto, for a caller that runs the creation inside a
 // transaction of its own: the schema queries go through connections of their own, so they are
-// asked before the project's connection starts writing.
+// asked before the project's connection starts writing. (A file the project's connection holds in
+// write-ahead-log mode, under its exclusive lock, is asked through that connection instead.)
 struct TabelasEmFalta {
   bool idpasse = false, blocos = false, acolaminados = false, notas = false, dados_impressao = false;
   bool esquema_lido = true;  // false: a schema query could not read the file

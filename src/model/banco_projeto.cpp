@@ -613,7 +613,8 @@ void confere_regras_das_linhas(const DbConnection& db, bool sera_carregado) {
     });
     if (!sera_carregado || !regravada)
       throw platform::DbError(platform::DbErrorKind::NotADatabase,
-                              db.path() + " is damaged: rows of table " + tabela + " break its rules");
+                              db.path() + " is damaged: rows of table " + tabela + " break its rules",
+                              {platform::DbFault::Damaged, tabela});
   }
 }
 
@@ -647,6 +648,76 @@ void aceita_arquivo(Projeto& prj, DbConnection& db) {
   db.accept();
 }
 
+// What is wrong with a project file, for a database failure that names it, as a clause without its
+// final stop ("falta a coluna e1 na tabela Equip"); empty when the failure names nothing. `suporte`
+// tells whether the engine's text says more than the clause.
+std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
+  using platform::DbFault;
+  const platform::DbFaultInfo& f = e.fault();
+  suporte = false;
+  switch (f.what) {
+    case DbFault::MissingTable:
+      return "falta a tabela " + f.table;
+    case DbFault::MissingColumn:
+      return "falta a coluna " + f.column + (f.table.empty() ? " numa tabela" : " na tabela " + f.table);
+    case DbFault::NotWhole:
+      return "o valor \"" + f.value + "\" da coluna " + f.column + " da tabela " + f.table +
+             " não é um número inteiro";
+    case DbFault::TooLong:
+      return "um texto da coluna " + f.column + " da tabela " + f.table + " passa dos " + std::to_string(f.width) +
+             " caracteres que ela admite";
+    case DbFault::Damaged:
+      suporte = true;
+      return f.table.empty() ? "o arquivo está danificado" : "a tabela " + f.table + " do arquivo está danificada";
+    case DbFault::ForeignSchema:
+      suporte = true;
+      return "o arquivo contém gatilhos, visões, tabelas virtuais ou ordenações de texto, que um projeto TOV não tem";
+    case DbFault::SchemaRefused:
+      suporte = true;
+      return f.table.empty() ? "as tabelas do arquivo estão danificadas"
+                             : "a definição da tabela " + f.table + " do arquivo está danificada";
+    case DbFault::NotADatabase:
+    case DbFault::None:
+      break;
+  }
+  return {};
+}
+
+// The engine's text, for support, after the program's own words.
+std::string texto_do_banco(const std::exception& e) {
+  return " (mensagem do banco de dados: " + std::string(e.what()) + ")";
+}
+
+// A failure of the open or load as a clause without its final stop.
+std::string clausula_da_falha(const std::string& caminho, const std::exception& falha) {
+  if (dynamic_cast<const ErroProjeto*>(&falha)) return falha.what();
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  if (!e) return falha.what();
+  bool suporte = false;
+  std::string defeito = defeito_do_arquivo(*e, suporte);
+  if (!defeito.empty()) return suporte ? defeito + texto_do_banco(falha) : defeito;
+  if (e->fault().what == platform::DbFault::NotADatabase) return "o arquivo não é um projeto TOV";
+  switch (e->kind()) {
+    case platform::DbErrorKind::NotADatabase:
+      return "o arquivo está danificado" + texto_do_banco(falha);
+    case platform::DbErrorKind::Other:
+    case platform::DbErrorKind::ValueRejected:
+      return "o banco de dados recusou uma operação no arquivo" + texto_do_banco(falha);
+    case platform::DbErrorKind::InUse: {
+      std::string motivo = motivo_recusa_abertura(caminho, falha);
+      if (!motivo.empty()) motivo[0] = 'o';
+      if (!motivo.empty() && motivo.back() == '.') motivo.pop_back();
+      return motivo;
+    }
+    default: {
+      // Moved, cannot be written, disk full, another program reading or holding the file.
+      std::string motivo = motivo_falha_gravacao(caminho, falha);
+      if (!motivo.empty() && motivo.back() == '.') motivo.pop_back();
+      return motivo;
+    }
+  }
+}
+
 }  // namespace
 
 void abre_banco_projeto(Projeto& prj) {
@@ -672,9 +743,11 @@ void abre_banco_projeto(Projeto& prj) {
     prj.erro_abertura_projeto = true;
     prj.mensagem_abertura = kTextoFormatoInvalido;
     prj.motivo_recusa = motivo_recusa_abertura(prj.caminho_projeto, e);
-    // Refused by the loader's checks: said as a refused load is.
-    if (prj.motivo_recusa.empty() && dynamic_cast<const ErroProjeto*>(&e))
-      prj.motivo_recusa = texto(kTextoFormatoInvalido, prj.deslocamento_idioma) + "\n" + e.what();
+    // Any other refusal says what is wrong with the file after the heading.
+    if (prj.motivo_recusa.empty()) {
+      const std::string motivo = motivo_arquivo_recusado(prj.caminho_projeto, e);
+      if (!motivo.empty()) prj.motivo_recusa = texto(kTextoFormatoInvalido, prj.deslocamento_idioma) + "\n" + motivo;
+    }
   }
 }
 
@@ -694,6 +767,7 @@ void fecha_projeto(Projeto& prj) {
 
 void carrega_projeto(Projeto& prj) {
   if (prj.caminho_projeto.empty()) return;
+  const std::string caminho = prj.caminho_projeto;
   try {
     limpa_projeto(prj);
     if (!prj.conexao_projeto || !prj.conexao_projeto->is_open()) falha("o arquivo do projeto não está aberto");
@@ -736,7 +810,7 @@ void carrega_projeto(Projeto& prj) {
     if (prj.passe_atual == 0) prj.passe_atual = 2;
   } catch (const std::exception& e) {
     fecha_projeto(prj);
-    throw ErroProjeto(std::string("Não foi possível carregar o projeto: ") + e.what());
+    throw ErroProjeto("Não foi possível carregar o projeto: " + clausula_da_falha(caminho, e));
   }
 }
 
@@ -887,6 +961,15 @@ std::string nome_entre_aspas(const std::string& caminho) {
 }
 
 }  // namespace
+
+std::string motivo_arquivo_recusado(const std::string& caminho, const std::exception& falha) {
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  if (e && e->fault().what == platform::DbFault::NotADatabase) return {};
+  std::string motivo = clausula_da_falha(caminho, falha);
+  if (motivo.empty()) return motivo;
+  if (motivo[0] >= 'a' && motivo[0] <= 'z') motivo[0] = static_cast<char>(motivo[0] - 'a' + 'A');
+  return motivo;
+}
 
 void grava_projeto(Projeto& prj) {
   if (prj.caminho_projeto.empty()) return;

@@ -72,7 +72,7 @@ void grava_projeto(Projeto& prj);
 // Duplicar. When another program's read held the save off, that the edit goes in with the next save.
 std::string mensagem_falha_gravacao(const std::string& caminho, const std::exception& falha);
 
-// Why a save (or any other write into the project file) failed, as one Portuguese sentence: moved,
+// Why a save (or any other write into the project file) failed, as one Portuguese clause starting with a capital: moved,
 // cannot be written, disk full, another program reading the file, the file held in WAL mode by
 // another program, or the error's own text.
 std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha);
@@ -80,6 +80,13 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
 // Why a project file cannot be opened for writing, in Portuguese, for a DbError of kind InUse,
 // HeldInLogMode, Busy or ReadOnly; empty for any other failure.
 std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha);
+
+// Why the project file at `caminho` is refused, for `falha`, a failure of its open, upgrade or load,
+// as one Portuguese clause starting with a capital: what is wrong with the file in the program's words (a table or column
+// it lacks, a value a column cannot hold, damage), then, where the engine's own text says more, that
+// text for support. The loader's refusals (ErroProjeto) are said as they stand. Empty for a file that
+// is no database at all: "Formato de arquivo inválido" says it.
+std::string motivo_arquivo_recusado(const std::string& caminho, const std::exception& falha);
 
 // Closes the project: clears it, empties the path and closes the connection.
 void fecha_projeto(Projeto& prj);

@@ -1,7 +1,9 @@
 #include "model/configuracao.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -113,12 +115,40 @@ Preferencias le_preferencias(const std::string& ini, const std::string& pasta_pr
   return p;
 }
 
-void grava_preferencias(const Preferencias& p, const std::string& ini) {
-  grava_valor_ini("Preferencias", "amostra", std::to_string(p.amostra), ini);
-  if (p.aoiniciar != 0) grava_valor_ini("Preferencias", "aoiniciar", std::to_string(p.aoiniciar), ini);
-  else grava_valor_ini("BoasVindas", "abrir", "sim", ini);
-  grava_valor_ini("Preferencias", "pastapadrao", p.pastapadrao, ini);
-  grava_valor_ini("Preferencias", "folhapadrao", std::to_string(p.folhapadrao), ini);
+std::string grava_preferencias(const Preferencias& p, const std::string& ini) {
+  std::vector<platform::IniEntry> valores;
+  valores.push_back({"Preferencias", "amostra", std::to_string(p.amostra)});
+  if (p.aoiniciar != 0) valores.push_back({"Preferencias", "aoiniciar", std::to_string(p.aoiniciar)});
+  else valores.push_back({"BoasVindas", "abrir", "sim"});
+  valores.push_back({"Preferencias", "pastapadrao", p.pastapadrao});
+  valores.push_back({"Preferencias", "folhapadrao", std::to_string(p.folhapadrao)});
+  int erro = 0;
+  bool gravado = false;
+  try {
+    gravado = platform::ini_write_all(valores, ini, &erro);
+  } catch (const std::exception&) {
+    erro = ENOMEM;
+  }
+  if (gravado) return {};
+  const std::string arquivo = "o arquivo \"" + ini + "\"";
+  switch (erro) {
+    case 0:  // the file was written, a value could not be
+      return "a pasta padrão \"" + p.pastapadrao + "\" tem caracteres que " + arquivo + " não guarda";
+    case ENOSPC:
+    case EDQUOT:
+      return "o disco está cheio";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return arquivo + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão)";
+    case EISDIR:
+      return arquivo + " é uma pasta";
+    case ENOENT:
+    case ENOTDIR:
+      return "a pasta de " + arquivo + " não existe";
+    default:
+      return arquivo + " não pôde ser gravado (mensagem do sistema: " + std::strerror(erro) + ")";
+  }
 }
 
 AcaoInicial decide_acao_inicial(const std::string& abrir, const std::string& aoiniciar) {

@@ -4,7 +4,7 @@
 //
 // Every value is text; an empty or missing value takes the caller's fallback, and so does a value
 // that does not read as the number expected. Nothing here ever fails: an unreadable file reads as
-// empty and a write that cannot be made is simply not kept.
+// empty and a write that cannot be made is simply not kept (the preferences say why).
 #pragma once
 
 #include <array>
@@ -62,8 +62,9 @@ struct Preferencias {
 Preferencias le_preferencias(const std::string& caminho_ini, const std::string& pasta_programa);
 
 // The OK of the preferences window: amostra; aoiniciar only when the action is not 0, else
-// BoasVindas/abrir := "sim"; pastapadrao; folhapadrao.
-void grava_preferencias(const Preferencias& p, const std::string& caminho_ini);
+// BoasVindas/abrir := "sim"; pastapadrao; folhapadrao; all in one write of the file. Empty when they
+// are stored; else why not, in Portuguese ("o disco está cheio"), and the file is left as it was.
+std::string grava_preferencias(const Preferencias& p, const std::string& caminho_ini);
 
 // The colour scheme of the drawings: Preferencias/amostra, else 6.
 int le_esquema_cores(const std::string& caminho_ini);

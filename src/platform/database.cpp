@@ -249,13 +249,42 @@ void DbConnection::Impl::forget_schema() {
   tables.clear();
 }
 
+namespace {
+
+// The table named after the first "from" of a plain select statement ("" when none is found).
+std::string first_table_read(const std::string& sql) {
+  const std::string l = lower(sql);
+  std::size_t at = 0;
+  while ((at = l.find("from", at)) != std::string::npos) {
+    const bool word = (at == 0 || is_blank(l[at - 1])) && at + 4 < l.size() && is_blank(l[at + 4]);
+    at += 4;
+    if (word) break;
+  }
+  if (at == std::string::npos) return {};
+  while (at < sql.size() && is_blank(sql[at])) ++at;
+  std::string name;
+  const char close = sql[at] == '"' ? '"' : sql[at] == '[' ? ']' : sql[at] == '`' ? '`' : '\0';
+  if (close) ++at;
+  while (at < sql.size() && (close ? sql[at] != close : (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_')))
+    name += sql[at++];
+  return name;
+}
+
+}  // namespace
+
 DbError DbConnection::Impl::error(const std::string& context) const {
   const int code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
   std::string msg = db ? sqlite3_errmsg(db) : "database is not open";
   DbErrorKind kind = DbErrorKind::Other;
   const int primary = code & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
-    kind = DbErrorKind::NotADatabase;
+    // A table's statement in the file that the engine cannot read is named.
+    static const std::string schema = "malformed database schema (";
+    std::string table;
+    if (msg.compare(0, schema.size(), schema) == 0 && msg.find(')', schema.size()) != std::string::npos)
+      table = msg.substr(schema.size(), msg.find(')', schema.size()) - schema.size());
+    return DbError(DbErrorKind::NotADatabase, context.empty() ? msg : context + ": " + msg,
+                   table.empty() ? DbFaultInfo(DbFault::Damaged) : DbFaultInfo(DbFault::SchemaRefused, table));
   } else if (code == SQLITE_READONLY_DBMOVED) {
     kind = DbErrorKind::Moved;
     msg = "the file was moved, renamed or deleted while open";
@@ -268,6 +297,21 @@ DbError DbConnection::Impl::error(const std::string& context) const {
     kind = DbErrorKind::Busy;
   } else if (primary == SQLITE_CANTOPEN) {
     kind = DbErrorKind::CannotOpen;
+  } else if (primary == SQLITE_ERROR) {
+    // A statement every project file takes, refused because of the file's own tables.
+    static const std::string no_table = "no such table: ";
+    static const std::string no_column = "no such column: ";
+    static const std::string in_table = "error in table ";
+    DbFaultInfo fault;
+    if (msg.compare(0, no_table.size(), no_table) == 0) {
+      fault = {DbFault::MissingTable, msg.substr(no_table.size())};
+    } else if (msg.compare(0, no_column.size(), no_column) == 0) {
+      fault = {DbFault::MissingColumn, first_table_read(context), msg.substr(no_column.size())};
+    } else if (msg.compare(0, in_table.size(), in_table) == 0) {
+      const std::size_t colon = msg.find(':', in_table.size());
+      fault = {DbFault::SchemaRefused, msg.substr(in_table.size(), colon == std::string::npos ? 0 : colon - in_table.size())};
+    }
+    return DbError(kind, context.empty() ? msg : context + ": " + msg, fault);
   } else if (code == SQLITE_CONSTRAINT_CHECK) {
     static const std::string width = "CHECK constraint failed: tov_width_";
     static const std::string integer = "CHECK constraint failed: tov_integer_";
@@ -433,7 +477,7 @@ TableInfo& DbConnection::Impl::table(const std::string& name) {
   auto it = tables.find(name);
   if (it != tables.end()) return it->second;
   auto found = find_table(name, false);
-  if (!found) throw DbError("no table " + name);
+  if (!found) throw DbError("no table " + name, {DbFault::MissingTable, name});
   TableInfo t;
   t.name = found->first;
   t.sql = found->second;
@@ -475,7 +519,8 @@ DbValue DbConnection::Impl::checked(const TableInfo& t, const ColumnDef& c, cons
       if (n > static_cast<std::size_t>(c.width))
         throw DbError(DbErrorKind::ValueRejected,
                       "text of " + std::to_string(n) + " characters too long for column " + c.name +
-                          " of " + t.name + " (varchar(" + std::to_string(c.width) + "))");
+                          " of " + t.name + " (varchar(" + std::to_string(c.width) + "))",
+                      {DbFault::TooLong, t.name, c.name, {}, c.width});
       return held ? v : DbValue(std::move(converted));
     }
     case ColKind::Integer: {
@@ -489,8 +534,9 @@ DbValue DbConnection::Impl::checked(const TableInfo& t, const ColumnDef& c, cons
         i = parse_whole(v.to_text());
       }
       if (!i || *i < kIntMin || *i > kIntMax)
-        throw DbError(DbErrorKind::ValueRejected, "\"" + v.to_text() + "\" is not a whole number for column " +
-                                                      c.name + " of " + t.name);
+        throw DbError(DbErrorKind::ValueRejected,
+                      "\"" + v.to_text() + "\" is not a whole number for column " + c.name + " of " + t.name,
+                      {DbFault::NotWhole, t.name, c.name, v.to_text()});
       return DbValue(*i);
     }
     case ColKind::Free:
@@ -504,7 +550,8 @@ void DbConnection::Impl::checked_row(const TableInfo& t, const std::vector<std::
   row.assign(t.columns.size(), DbValue());
   for (const auto& [name, v] : values) {
     auto it = t.index.find(name);
-    if (it == t.index.end()) throw DbError("no column " + name + " in table " + t.name);
+    if (it == t.index.end())
+      throw DbError("no column " + name + " in table " + t.name, {DbFault::MissingColumn, t.name, name});
     row[it->second] = checked(t, t.columns[it->second], v);
   }
 }
@@ -756,7 +803,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     impl_->close();
     if (created) ::unlink(path.c_str());
     if (held) throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
-    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what());
+    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what(), e.fault());
   }
   path_ = path;
   alive_ = std::make_shared<int>(0);
@@ -798,6 +845,11 @@ void DbConnection::check_in_place() const {
   struct stat now {};
   if (::stat(path_.c_str(), &now) != 0 || now.st_dev != impl_->device || now.st_ino != impl_->inode)
     throw DbError(DbErrorKind::Moved, path_ + " was moved, renamed or deleted while open");
+}
+
+bool DbConnection::holds(const std::string& path) const {
+  struct stat st {};
+  return impl_->db && ::stat(path.c_str(), &st) == 0 && st.st_dev == impl_->device && st.st_ino == impl_->inode;
 }
 
 void DbConnection::execute(const std::string& sql, const DbParams& params) {
@@ -849,6 +901,7 @@ DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbP
   std::string sql;
   if (first == "select" || first == "with") {
     sql = std::string(body);
+    rs.source_ = first_table_read(sql);
   } else {
     if (!params.empty()) throw DbError("a row set on a table takes no parameters");
     if (body.size() > 2 && body.front() == '[' && body.back() == ']') body = body.substr(1, body.size() - 2);
@@ -917,7 +970,8 @@ std::optional<int> DbConnection::column_width(const std::string& table, const st
   impl_->handle();
   const TableInfo& t = impl_->table(table);
   auto it = t.index.find(column);
-  if (it == t.index.end()) throw DbError("no column " + column + " in table " + t.name);
+  if (it == t.index.end())
+    throw DbError("no column " + column + " in table " + t.name, {DbFault::MissingColumn, t.name, column});
   const ColumnDef& c = t.columns[it->second];
   if (c.kind == ColKind::Varchar) return c.width;
   return std::nullopt;
@@ -1007,10 +1061,20 @@ void DbConnection::copy_to(const std::string& target) {
   sqlite3_int64 size = 0;
   sqlite3_file* file = main_file(db, size);
   if (!file) throw DbError("cannot read " + path_);
+  // A full disk and a folder that cannot be written are told apart from other failures.
+  const auto kind_of = [](int err, DbErrorKind otherwise) {
+    if (err == ENOSPC || err == EDQUOT) return DbErrorKind::DiskFull;
+    if (err == EACCES || err == EPERM || err == EROFS) return DbErrorKind::ReadOnly;
+    return otherwise;
+  };
   const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) throw DbError(DbErrorKind::CannotOpen, "cannot write " + target + ": " + std::strerror(errno));
+  if (out < 0) {
+    const int err = errno;
+    throw DbError(kind_of(err, DbErrorKind::CannotOpen), "cannot write " + target + ": " + std::strerror(err));
+  }
   std::vector<char> buffer(64 * 1024);
   std::string failure;
+  int failed_errno = 0;
   for (sqlite3_int64 at = 0; at < size && failure.empty();) {
     const int n = static_cast<int>(std::min<sqlite3_int64>(size - at, static_cast<sqlite3_int64>(buffer.size())));
     if (file->pMethods->xRead(file, buffer.data(), n, at) != SQLITE_OK) {
@@ -1021,16 +1085,19 @@ void DbConnection::copy_to(const std::string& target) {
       const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
-        failure = "cannot write " + target + ": " + std::strerror(errno);
+        failed_errno = w < 0 ? errno : ENOSPC;  // nothing written: no room left
+        failure = "cannot write " + target + ": " + std::strerror(failed_errno);
         break;
       }
       done += static_cast<int>(w);
     }
     at += n;
   }
-  if (failure.empty() && ::fsync(out) != 0) failure = "cannot write " + target + ": " + std::strerror(errno);
-  if (::close(out) != 0 && failure.empty()) failure = "cannot write " + target + ": " + std::strerror(errno);
-  if (!failure.empty()) throw DbError(failure);
+  if (failure.empty() && ::fsync(out) != 0)
+    failed_errno = errno, failure = "cannot write " + target + ": " + std::strerror(failed_errno);
+  if (::close(out) != 0 && failure.empty())
+    failed_errno = errno, failure = "cannot write " + target + ": " + std::strerror(failed_errno);
+  if (!failure.empty()) throw DbError(kind_of(failed_errno, DbErrorKind::Other), failure);
 }
 
 // ---- DbRowSet ----------------------------------------------------------------------------------
@@ -1072,7 +1139,8 @@ const DbValue& DbRowSet::field(const std::string& name) const {
   if (pos_ < 0 || pos_ >= static_cast<int>(rows_.size())) throw DbError("no current row (reading " + name + ")");
   const int i = find_column(name);
   if (i >= 0) return rows_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(i)];
-  throw DbError("no column " + name + (table_.empty() ? std::string() : " in table " + table_));
+  throw DbError("no column " + name + (table_.empty() ? std::string() : " in table " + table_),
+                {DbFault::MissingColumn, table_.empty() ? source_ : table_, name});
 }
 
 void DbRowSet::add_new() {
@@ -1085,7 +1153,7 @@ void DbRowSet::add_new() {
 void DbRowSet::set(const std::string& name, DbValue v) {
   if (!pending_) throw DbError("set " + name + " without add_new");
   const int i = find_column(name);
-  if (i < 0) throw DbError("no column " + name + " in table " + table_);
+  if (i < 0) throw DbError("no column " + name + " in table " + table_, {DbFault::MissingColumn, table_, name});
   int& slot = pending_slot_[static_cast<std::size_t>(i)];
   if (slot >= 0) {
     (*pending_)[static_cast<std::size_t>(slot)].second = std::move(v);

@@ -33,6 +33,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,13 +53,44 @@ enum class DbErrorKind {
   HeldInLogMode,  // another program holds the file open in write-ahead-log mode
 };
 
+// What a failure found wrong with the file's contents, for callers that explain it in their own
+// words (the error's text is the engine's, for support).
+enum class DbFault {
+  None,
+  NotADatabase,   // not an SQLite database file at all
+  Damaged,        // damaged pages, rows that break their table's rules, or rules that cannot hold
+  ForeignSchema,  // triggers, views, virtual tables or a collation the engine lacks
+  MissingTable,   // no table `table`
+  MissingColumn,  // no column `column` in table `table` (empty when a statement's result lacks it)
+  NotWhole,       // `value` is not a whole number for the integer column `column` of `table`
+  TooLong,        // a text longer than the `width` characters column `column` of `table` takes
+  SchemaRefused,  // the engine refused a statement because of the file's own tables (`table` when named)
+};
+
+struct DbFaultInfo {
+  DbFaultInfo() = default;
+  DbFaultInfo(DbFault what_, std::string table_ = {}, std::string column_ = {}, std::string value_ = {},
+              int width_ = 0)
+      : what(what_), table(std::move(table_)), column(std::move(column_)), value(std::move(value_)), width(width_) {}
+  DbFault what = DbFault::None;
+  std::string table;
+  std::string column;
+  std::string value;
+  int width = 0;
+};
+
 struct DbError : std::runtime_error {
   using std::runtime_error::runtime_error;
   DbError(DbErrorKind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  DbError(DbErrorKind kind, const std::string& what, DbFaultInfo fault)
+      : std::runtime_error(what), kind_(kind), fault_(std::move(fault)) {}
+  DbError(const std::string& what, DbFaultInfo fault) : std::runtime_error(what), fault_(std::move(fault)) {}
   DbErrorKind kind() const { return kind_; }
+  const DbFaultInfo& fault() const { return fault_; }
 
  private:
   DbErrorKind kind_ = DbErrorKind::Other;
+  DbFaultInfo fault_;
 };
 
 // A column value: Null, a whole number, a real number or a text.
@@ -132,6 +164,7 @@ class DbRowSet {
   class DbConnection* conn_ = nullptr;
   std::weak_ptr<int> alive_;  // expires when the connection closes
   std::string table_;  // set when opened on a table name
+  std::string source_;  // the table a select statement reads first, for messages
   std::vector<std::string> columns_;
   std::vector<std::vector<DbValue>> rows_;
   int pos_ = 0;
@@ -228,10 +261,13 @@ class DbConnection {
   // DbErrorKind::Moved when the path no longer names the file this connection opened (moved,
   // renamed, deleted, or another file put in its place).
   void check_in_place() const;
+  // Whether `path` names the file this connection has open, wherever that file now lies.
+  bool holds(const std::string& path) const;
 
   // Writes the file byte for byte into `target` (created, or emptied when it exists), reading it
   // through this connection's own handle (so also a file renamed or deleted while open), under a
-  // read transaction so that no writer changes it meanwhile. A DbError when it cannot.
+  // read transaction so that no writer changes it meanwhile. A DbError when it cannot (DiskFull for
+  // a full disk, ReadOnly for a target that cannot be written).
   void copy_to(const std::string& target);
 
  private:

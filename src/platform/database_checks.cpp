@@ -28,7 +28,8 @@ struct stat check_regular_file(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file");
+  if (!S_ISREG(st.st_mode))
+    throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file", {DbFault::NotADatabase});
   return st;
 }
 
@@ -51,7 +52,11 @@ void check_header(sqlite3* db, const std::string& path, bool* log_mode) {
   bool ok = read && std::memcmp(header, magic, 16) == 0 && page >= 512 && (page & (page - 1)) == 0 &&
             size >= static_cast<sqlite3_int64>(page) && (header[18] == 1 || header[18] == 2) &&
             (header[19] == 1 || header[19] == 2);
-  if (!ok) throw DbError(DbErrorKind::NotADatabase, path + " is not a database");
+  // A file that starts as a database but is cut short, or whose header is spoiled, is a damaged one.
+  const bool magic_read = read && std::memcmp(header, magic, 16) == 0;
+  if (!ok)
+    throw DbError(DbErrorKind::NotADatabase, path + " is not a database",
+                  {magic_read ? DbFault::Damaged : DbFault::NotADatabase});
   if (log_mode) *log_mode = header[18] == 2 || header[19] == 2;
 }
 
@@ -110,10 +115,12 @@ void DbConnection::Impl::check_file(const std::string& path) {
       statements += r[1].to_text() + '\0' + r[2].to_text() + '\0';
     }
     if (type == "trigger" || type == "view")
-      throw DbError(DbErrorKind::NotADatabase, path + " carries a " + type + " (" + r[1].to_text() + ")");
+      throw DbError(DbErrorKind::NotADatabase, path + " carries a " + type + " (" + r[1].to_text() + ")",
+                    {DbFault::ForeignSchema, r[1].to_text()});
     // Virtual tables run module code when read; a project file never has one.
     if (lower(trim(r[2].to_text()).substr(0, 14)) == "create virtual")
-      throw DbError(DbErrorKind::NotADatabase, path + " carries a virtual table (" + r[1].to_text() + ")");
+      throw DbError(DbErrorKind::NotADatabase, path + " carries a virtual table (" + r[1].to_text() + ")",
+                    {DbFault::ForeignSchema, r[1].to_text()});
     if ((type == "table" || type == "index") && lower(r[2].to_text()).find("collate") != std::string::npos)
       collated.push_back(r[3].to_text());
   }
@@ -129,7 +136,8 @@ void DbConnection::Impl::check_file(const std::string& path) {
     }
     if (!missing_collation.empty())
       throw DbError(DbErrorKind::NotADatabase,
-                    path + " uses the unknown collation " + missing_collation + " (" + table + ")");
+                    path + " uses the unknown collation " + missing_collation + " (" + table + ")",
+                    {DbFault::ForeignSchema, table});
   }
   exec("PRAGMA cell_size_check = ON");
   // Damage in pages the schema does not use would go unnoticed until a later read, or be
@@ -151,7 +159,8 @@ void DbConnection::Impl::check_file(const std::string& path) {
   rule_breaking_tables.clear();
   const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
   if (verdict != "ok") {
-    if (rows.size() >= kMaxFindings) throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict);
+    if (rows.size() >= kMaxFindings)
+      throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict, {DbFault::Damaged});
     static const std::string check = "CHECK constraint failed in ";
     static const std::string null = "NULL value in ";
     for (const auto& r : rows) {
@@ -162,7 +171,7 @@ void DbConnection::Impl::check_file(const std::string& path) {
       } else if (finding.compare(0, null.size(), null) == 0 && finding.rfind('.') > null.size()) {
         table = finding.substr(null.size(), finding.rfind('.') - null.size());
       } else {
-        throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + finding);
+        throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + finding, {DbFault::Damaged});
       }
       if (std::find(rule_breaking_tables.begin(), rule_breaking_tables.end(), table) == rule_breaking_tables.end())
         rule_breaking_tables.push_back(table);
@@ -187,7 +196,8 @@ void DbConnection::Impl::check_file(const std::string& path) {
 // to the write, as before.
 void DbConnection::Impl::check_column_rules(const std::string& path, const std::vector<std::string>& names) {
   auto damaged = [&](const std::string& table, const std::string& what) {
-    return DbError(DbErrorKind::NotADatabase, path + " is damaged: the rules of table " + table + " " + what);
+    return DbError(DbErrorKind::NotADatabase, path + " is damaged: the rules of table " + table + " " + what,
+                   {DbFault::Damaged, table});
   };
   std::unique_ptr<Impl> scratch;
   for (const std::string& name : names) {

@@ -186,7 +186,8 @@ void DbConnection::Impl::alter_column(const std::string& table_name, ColumnDef c
   if (c.primary_key) throw DbError("cannot turn column " + c.name + " into a counter");
   TableInfo& t = table(table_name);
   auto it = t.index.find(c.name);
-  if (it == t.index.end()) throw DbError("no column " + c.name + " in table " + t.name);
+  if (it == t.index.end())
+    throw DbError("no column " + c.name + " in table " + t.name, {DbFault::MissingColumn, t.name, c.name});
   const ColumnDef& old = t.columns[it->second];
   if (old.primary_key) throw DbError("cannot change the counter column " + old.name);
   if (old.kind == c.kind && old.width == c.width && old.declared == c.declared) return;

@@ -150,16 +150,16 @@ bool has_any(std::string_view s, std::string_view chars) { return s.find_first_o
 
 // Writes the whole file through a temporary file in the same folder, so that a failed write
 // leaves the old file as it was.
-bool save(const std::string& path, const IniFile& f) {
+bool save(const std::string& path, const IniFile& f, int& error) {
   std::string target = path;
   std::error_code ec;
   if (fs::is_symlink(path, ec)) {
     auto resolved = fs::weakly_canonical(path, ec);
-    if (ec) return false;
+    if (ec) return error = ec.value(), false;
     target = resolved.string();
   }
   bool exists = fs::exists(target, ec);
-  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return error = errno, false;
 
   std::string content;
   for (std::size_t i = 0; i < f.lines.size(); ++i) {
@@ -172,7 +172,7 @@ bool save(const std::string& path, const IniFile& f) {
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
+  if (fd < 0) return error = errno, false;
   mode_t mode = 0644;
   struct stat sb;
   if (exists && ::stat(target.c_str(), &sb) == 0) mode = sb.st_mode & 07777;
@@ -187,12 +187,12 @@ bool save(const std::string& path, const IniFile& f) {
   while (ok && written < content.size()) {
     ssize_t n = ::write(fd, content.data() + written, content.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
+    if (n <= 0) ok = false, error = n < 0 ? errno : ENOSPC;
     else written += static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
+  if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false, error = errno;
   if (!ok) ::unlink(name.data());
   return ok;
 }
@@ -265,9 +265,15 @@ bool ini_write(const std::string& section, const std::string& key, const std::st
   return ini_write_all({{section, key, value}}, file);
 }
 
-bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file) {
+bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file, int* error) {
+  int failed = 0;
+  if (error) *error = 0;
+  errno = 0;
   auto loaded = load(file);
-  if (!loaded) return false;
+  if (!loaded) {
+    if (error) *error = errno ? errno : EIO;
+    return false;
+  }
   IniFile& f = *loaded;
   const std::vector<std::string> before = f.lines;
   const bool before_newline = f.ends_with_newline;
@@ -275,7 +281,9 @@ bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file
   for (const IniEntry& e : entries) all_set = set_value(f, e.section, e.key, e.value) && all_set;
   // A file that already holds every value as given is left untouched (no write, no sync).
   if (f.lines == before && f.ends_with_newline == before_newline) return all_set;
-  return save(file, f) && all_set;
+  const bool saved = save(file, f, failed);
+  if (!saved && error) *error = failed ? failed : EIO;
+  return saved && all_set;
 }
 
 std::string program_folder() {

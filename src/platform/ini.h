@@ -19,13 +19,13 @@ bool ini_write(const std::string& section, const std::string& key, const std::st
 // Several values written with one save of the file. Values already stored as given leave the file
 // untouched: an unchanged file is not rewritten. An entry with a name or value that cannot be
 // stored is skipped and makes the result false; so does a file that cannot be written (nothing is
-// written then).
+// written then), when `error` (if given) receives the system's error number.
 struct IniEntry {
   std::string section;
   std::string key;
   std::string value;
 };
-bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file);
+bool ini_write_all(const std::vector<IniEntry>& entries, const std::string& file, int* error = nullptr);
 
 // The program folder: $TOV_HOME when set, else ~/.config/tov (created on first use).
 std::string program_folder();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "janela_principal_teste.h"
+#include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
 #include "model/banco_projeto.h"
@@ -180,6 +181,24 @@ std::string valor_cru(const std::string& caminho, const char* sql) {
     sqlite3_finalize(st);
   }
   sqlite3_close(db);
+  return r;
+}
+
+// Every row of every table of a file, in order, read through a connection of the program's own
+// (which leaves a file in write-ahead-log mode as it found it).
+std::vector<std::string> linhas_do_arquivo(const std::string& caminho) {
+  std::vector<std::string> r;
+  const std::vector<std::string> tabelas = tabelas_do_arquivo(caminho);
+  platform::DbConnection db;
+  db.open(caminho);
+  for (const std::string& tabela : tabelas) {
+    platform::DbRowSet rs = db.open_rowset(tabela);
+    for (rs.move_first(); !rs.eof(); rs.move_next()) {
+      std::string linha = tabela + ":";
+      for (int c = 0; c < static_cast<int>(rs.columns().size()); ++c) linha += "|" + rs.field_at(c).to_text();
+      r.push_back(linha);
+    }
+  }
   return r;
 }
 
@@ -511,4 +530,99 @@ TEST(AbreArquivoProjeto, ArquivoSomenteLeituraERecusadoDizendoQueNaoPodeSerGrava
   EXPECT_TRUE(usuario.continua());
   EXPECT_EQ(usuario.termina(), 0);
   EXPECT_EQ(conteudo_arquivo(caminho), antes);
+}
+
+// A file without data left in write-ahead-log mode (by the sqlite3 shell, say) opens at once, as
+// the same file in rollback mode does, and the user is told only that it has no data.
+TEST(AbreArquivoProjeto, ArquivoSemDadosEmModoWalDizSoQueNaoTemDadosLogo) {
+  PastaPrograma programa;
+  PastaTemporaria pasta;
+  const std::string caminho = arquivo_exemplo(pasta);
+  sql_cru(caminho, "delete from geral; pragma journal_mode = wal");
+  ASSERT_EQ(valor_cru(caminho, "pragma journal_mode"), "wal");
+  const std::vector<std::string> antes = linhas_do_arquivo(caminho);
+
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  QElapsedTimer relogio;
+  relogio.start();
+  janela->mnu_abrir_Click();
+  EXPECT_LT(relogio.elapsed(), 1000);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto, "Arquivo não possui dados");
+  EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+  janela->projeto().conexao_projeto->close();
+  usuario->respostas.assign(5, true);
+  janela.reset();
+  EXPECT_EQ(linhas_do_arquivo(caminho), antes);
+}
+
+// A damaged file is refused saying, after the heading "Formato de arquivo inválido", what is wrong
+// with it in Portuguese; where the engine's text says more, it follows for support.
+TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeErrado) {
+  struct Caso {
+    const char* caso;
+    const char* sql;      // run on the example's file ("": the file cut in half; none: no database at all)
+    const char* motivo;   // what follows the heading, from its start ("" for the heading alone)
+    const char* suporte;  // the engine's text that follows it, or nothing
+  };
+  const Caso casos[] = {
+      {"coluna a menos em geral", "alter table geral drop column aco_laminado",
+       "Não foi possível carregar o projeto: falta a coluna aco_laminado na tabela geral", nullptr},
+      {"coluna a menos em gaiolas", "alter table gaiolas drop column numero_primeiro_passe",
+       "Não foi possível carregar o projeto: falta a coluna numero_primeiro_passe na tabela gaiolas", nullptr},
+      {"coluna a menos em idpasse", "alter table idpasse drop column IDpasse",
+       "Não foi possível carregar o projeto: falta a coluna IDpasse na tabela idpasse", nullptr},
+      {"despontes fracionários",
+       "pragma ignore_check_constraints = 1; update geral set numero_despontes = '1.5'",
+       "Não foi possível carregar o projeto: o valor \"1.5\" da coluna numero_despontes da tabela geral não é um "
+       "número inteiro",
+       nullptr},
+      {"linhas de notas fora das regras da tabela",
+       "pragma ignore_check_constraints = 1; insert into notas(numrev) values ('12345678901')",
+       "A tabela notas do arquivo está danificada (mensagem do banco de dados: ", "break its rules"},
+      {"gatilho", "create trigger t after insert on notas begin delete from notas; end",
+       "O arquivo contém gatilhos, visões, tabelas virtuais ou ordenações de texto, que um projeto TOV não tem "
+       "(mensagem do banco de dados: ",
+       "carries a trigger (t)"},
+      {"definição de gerai estragada",
+       "pragma writable_schema = on; update sqlite_schema set sql = 'create table gerai(' where name = 'gerai'",
+       "A definição da tabela gerai do arquivo está danificada (mensagem do banco de dados: ",
+       "malformed database schema (gerai)"},
+      {"cortado pela metade", "", "O arquivo está danificado (mensagem do banco de dados: ", "malformed"},
+      // The loader's own refusals are said as they stand.
+      {"trens demais", "update geral set numero_de_trens = 51",
+       "Não foi possível carregar o projeto: contagem fora de 0 a 50 em numero_de_trens: 51", nullptr},
+      {"não é um banco de dados", nullptr, "", nullptr},
+  };
+  PastaPrograma programa;
+  for (const Caso& c : casos) {
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.arquivo("ruim.tov");
+    if (c.sql) {
+      grava_exemplo(caminho);
+      if (*c.sql) sql_cru(caminho, c.sql);
+      else std::filesystem::resize_file(caminho, std::filesystem::file_size(caminho) / 2);
+    } else {
+      escreve_arquivo(caminho, "isto não é um projeto\n");
+    }
+    auto usuario = std::make_shared<InteracaoTeste>();
+    auto janela = std::make_unique<novo_calibra>(usuario);
+    usuario->arquivos.push_back(QString::fromStdString(caminho));
+    janela->mnu_abrir_Click();
+    ASSERT_EQ(usuario->mensagens.size(), 1u) << c.caso;
+    const std::string texto = usuario->mensagens[0].texto.toStdString();
+    const std::string titulo = "Formato de arquivo inválido";
+    if (!*c.motivo) {
+      EXPECT_EQ(texto, titulo) << c.caso;
+    } else if (!c.suporte) {
+      EXPECT_EQ(texto, titulo + "\n" + c.motivo) << c.caso;
+    } else {
+      EXPECT_EQ(texto.rfind(titulo + "\n" + c.motivo, 0), 0u) << c.caso << ": " << texto;
+      EXPECT_NE(texto.find(c.suporte), std::string::npos) << c.caso << ": " << texto;
+    }
+    usuario->respostas.assign(5, true);
+    janela.reset();
+  }
 }

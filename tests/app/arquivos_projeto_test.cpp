@@ -1,6 +1,8 @@
 #include "app/arquivos_projeto.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/outro_programa.h"
+#include "support/pasta_programa.h"
 
 TEST(ArquivosProjeto, ExtensaoSoQuandoONomeNaoTem) {
   struct Caso {
@@ -121,4 +124,71 @@ TEST(ArquivosProjeto, DuplicarCopiaIgualESobreSiMesmoNadaFaz) {
   EXPECT_EQ(conteudo_arquivo(origem), antes);
   EXPECT_THROW(duplica_arquivo_projeto(origem, pasta.arquivo("nao/existe.tov")), std::runtime_error);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 2);
+}
+
+// Duplicar onto the open project's own file, moved or renamed while open, is refused naming that
+// (not another TOV), and the file is left as it was.
+TEST(ArquivosProjeto, DuplicarSobreOProprioArquivoMovidoDizQueEOProjetoAberto) {
+  PastaTemporaria pasta;
+  const std::string origem = pasta.arquivo("a.tov");
+  grava_exemplo(origem);
+  platform::DbConnection aberta;
+  aberta.open(origem, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+  const std::string movido = pasta.arquivo("movido.tov");
+  std::filesystem::rename(origem, movido);
+  const std::string antes = conteudo_arquivo(movido);
+  try {
+    duplica_arquivo_projeto(origem, movido, &aberta);
+    ADD_FAILURE() << "copied over the open project's own file";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "O arquivo \"movido.tov\" é o do próprio projeto aberto, que foi movido ou renomeado depois de aberto: "
+              "a cópia não pode substituí-lo. Escolha outro nome para a cópia.");
+  }
+  EXPECT_EQ(conteudo_arquivo(movido), antes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 1);
+  // Another name still takes the copy.
+  duplica_arquivo_projeto(origem, pasta.arquivo("copia.tov"), &aberta);
+  EXPECT_EQ(conteudo_arquivo(pasta.arquivo("copia.tov")), antes);
+}
+
+// Duplicar onto a full disk says so in Portuguese and leaves nothing behind in the target folder (a
+// small file system of its own, in a process of its own, stands for the full disk).
+TEST(ArquivosProjeto, DuplicarNumDiscoCheioDizQueODiscoEstaCheio) {
+  PastaTemporaria pasta;
+  const std::string origem = pasta.arquivo("a.tov");
+  grava_exemplo(origem);
+  const std::string cheio = pasta.arquivo("cheio");
+  std::filesystem::create_directory(cheio);
+  const std::string mensagem = pasta.arquivo("mensagem.txt");
+  bool montado = true;
+  ProgramaEmOutroProcesso programa(
+      [&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tov-cheio", cheio.c_str(), "tmpfs", 0, "size=16k") != 0) {
+          escreve_arquivo(mensagem, "sem montagem");
+          return true;
+        }
+        platform::DbConnection aberta;
+        aberta.open(origem, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+        std::string texto;
+        try {
+          duplica_arquivo_projeto(origem, cheio + "/copia.tov", &aberta);
+          texto = "copiado";
+        } catch (const std::exception& e) {
+          texto = e.what();
+        }
+        // What is left in the full folder, after the message.
+        for (const auto& f : std::filesystem::directory_iterator(cheio)) texto += "\n" + f.path().filename().string();
+        escreve_arquivo(mensagem, texto);
+        return true;
+      },
+      [] { return true; });
+  ASSERT_TRUE(programa.pronto());
+  EXPECT_TRUE(programa.continua());
+  EXPECT_EQ(programa.termina(), 0);
+  const std::string texto = conteudo_arquivo(mensagem);
+  if (texto == "sem montagem") montado = false;
+  if (!montado) GTEST_SKIP() << "no small file system can be mounted here";
+  EXPECT_EQ(texto, "Não foi possível duplicar o projeto em \"copia.tov\": o disco está cheio.");
 }
