@@ -124,36 +124,11 @@ Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const 
   }
 }
 
-void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
-  std::error_code ec;
-  if (fs::is_directory(caminho, ec)) throw std::runtime_error(caminho + " é uma pasta");
-  // A project another TOV has open is not deleted from under it.
-  if (platform::held_by_sole_program(caminho))
-    throw std::runtime_error("O projeto \"" + fs::path(caminho).filename().string() +
-                             "\" já está aberto em outro programa TOV.");
-  if (fs::exists(fs::symlink_status(caminho, ec)) && !fs::remove(caminho, ec))
-    throw std::runtime_error("não foi possível substituir " + caminho + ": " + ec.message());
-
-  limpa_projeto(prj);
-  prj.caminho_projeto = caminho;
-  if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
-  if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
-  try {
-    prj.conexao_projeto->open(caminho, platform::DbOpenMode::CreateNew, platform::DbSharing::SoleProgram);
-    platform::DbTransaction t(*prj.conexao_projeto);
-    cria_tabelas_projeto(*prj.conexao_projeto);
-    t.commit();
-  } catch (const std::exception& e) {
-    if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
-    prj.caminho_projeto.clear();
-    throw std::runtime_error("não foi possível criar " + caminho + ": " + e.what());
-  }
-  inicializa_tabelas_constantes(prj.constantes);
-  prj.dados_gerais[1] = texto_numero(0.5, prj.deslocamento_idioma);
-  prj.dados_gerais[32] = texto_numero(0.5, prj.deslocamento_idioma);
-}
-
 namespace {
+
+std::string nome_arquivo(const std::string& caminho) {
+  return "\"" + fs::path(caminho).filename().string() + "\"";
+}
 
 // Why a copy into `destino` failed, for a system error number, as a clause.
 std::string motivo_erro_sistema(const std::string& destino, int erro, const std::string& texto) {
@@ -191,6 +166,68 @@ std::string motivo_falha_copia(const std::string& destino, const std::exception&
   }
   return e.what();
 }
+
+// Why writing the project into `destino` (a new file, a copy) failed, for the failure `e`, as a
+// clause in Portuguese; the engine's or the system's own text follows only where nothing else says it.
+std::string motivo_falha_escrita_arquivo(const std::string& destino, const std::exception& e) {
+  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e))
+    return motivo_erro_sistema(destino, f->code().value(), f->code().message());
+  if (const auto* d = dynamic_cast<const platform::DbError*>(&e)) {
+    switch (d->kind()) {
+      case platform::DbErrorKind::DiskFull:
+        return motivo_erro_sistema(destino, ENOSPC, e.what());
+      case platform::DbErrorKind::ReadOnly:
+      case platform::DbErrorKind::CannotOpen: {
+        std::error_code ec;
+        const bool pasta = fs::is_directory(fs::absolute(destino).parent_path(), ec);
+        return motivo_erro_sistema(destino, pasta ? EACCES : ENOENT, e.what());
+      }
+      case platform::DbErrorKind::Other:
+        return "o banco de dados recusou a gravação (mensagem do banco de dados: " + std::string(e.what()) + ")";
+      default: {
+        std::string m = motivo_falha_gravacao(destino, e);
+        if (!m.empty() && m.back() == '.') m.pop_back();
+        return m;
+      }
+    }
+  }
+  return "o sistema recusou a gravação (mensagem do sistema: " + std::string(e.what()) + ")";
+}
+
+}  // namespace
+
+void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
+  std::error_code ec;
+  if (fs::is_directory(caminho, ec)) throw std::runtime_error(caminho + " é uma pasta");
+  // A project another TOV has open is not deleted from under it.
+  if (platform::held_by_sole_program(caminho))
+    throw std::runtime_error("O projeto \"" + fs::path(caminho).filename().string() +
+                             "\" já está aberto em outro programa TOV.");
+  if (fs::exists(fs::symlink_status(caminho, ec)) && !fs::remove(caminho, ec))
+    throw std::runtime_error("Não foi possível criar o projeto " + nome_arquivo(caminho) + ": " +
+                             motivo_erro_sistema(caminho, ec.value(), ec.message()) + ".");
+
+  limpa_projeto(prj);
+  prj.caminho_projeto = caminho;
+  if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
+  if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+  try {
+    prj.conexao_projeto->open(caminho, platform::DbOpenMode::CreateNew, platform::DbSharing::SoleProgram);
+    platform::DbTransaction t(*prj.conexao_projeto);
+    cria_tabelas_projeto(*prj.conexao_projeto);
+    t.commit();
+  } catch (const std::exception& e) {
+    if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
+    prj.caminho_projeto.clear();
+    throw std::runtime_error("Não foi possível criar o projeto " + nome_arquivo(caminho) + ": " +
+                             motivo_falha_escrita_arquivo(caminho, e) + ".");
+  }
+  inicializa_tabelas_constantes(prj.constantes);
+  prj.dados_gerais[1] = texto_numero(0.5, prj.deslocamento_idioma);
+  prj.dados_gerais[32] = texto_numero(0.5, prj.deslocamento_idioma);
+}
+
+namespace {
 
 std::string falha_ao_duplicar(const std::string& destino, const std::string& motivo) {
   return "Não foi possível duplicar o projeto em \"" + fs::path(destino).filename().string() + "\": " + motivo + ".";
@@ -276,7 +313,8 @@ void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
     std::swap(prj.conexao_projeto, conexao);
   } catch (const std::exception& e) {
     prj.gravacao_falhou = falhou;
-    throw std::runtime_error("não foi possível gravar o projeto na cópia: " + std::string(e.what()));
+    throw std::runtime_error("Não foi possível gravar o projeto na cópia " + nome_arquivo(copia) + ": " +
+                             motivo_falha_escrita_arquivo(copia, e) + ".");
   }
   prj.gravacao_falhou = falhou;  // the project's own file still lacks it
 }

@@ -59,6 +59,30 @@ TEST(ArquivosProjeto, NovoNumaPastaNaoApagaAPasta) {
   EXPECT_TRUE(std::filesystem::is_directory(pasta.arquivo("sub.tov")));
 }
 
+// A new project that cannot be made says why in the program's words: a folder in the way, a folder
+// that does not exist; no engine or system text in English.
+TEST(ArquivosProjeto, NovoQueNaoPodeSerCriadoDizPorQueEmPortugues) {
+  PastaTemporaria pasta;
+  std::filesystem::create_directory(pasta.arquivo("sub.tov"));
+  const struct {
+    std::string caminho, mensagem;
+  } casos[] = {
+      {pasta.arquivo("falta/novo.tov"),
+       "Não foi possível criar o projeto \"novo.tov\": a pasta \"" + pasta.arquivo("falta") + "\" não existe."},
+      {pasta.arquivo("sub.tov"), pasta.arquivo("sub.tov") + " é uma pasta"},
+  };
+  for (const auto& c : casos) {
+    auto prj = std::make_unique<Projeto>();
+    try {
+      cria_arquivo_projeto_novo(*prj, c.caminho);
+      ADD_FAILURE() << c.caminho << " was created";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), c.mensagem);
+    }
+    EXPECT_FALSE(std::filesystem::exists(c.caminho) && std::filesystem::is_regular_file(c.caminho));
+  }
+}
+
 // The copy of an open project holds the edits saved since it was opened.
 TEST(ArquivosProjeto, DuplicarProjetoAbertoLevaAsEdicoesGravadas) {
   PastaTemporaria pasta;
