@@ -130,7 +130,7 @@ std::string nome_arquivo(const std::string& caminho) {
   return "\"" + fs::path(caminho).filename().string() + "\"";
 }
 
-// Why a copy into `destino` failed, for a system error number, as a clause.
+// Why writing into `destino` failed, for a system error number, as a clause.
 std::string motivo_erro_sistema(const std::string& destino, int erro, const std::string& texto) {
   const fs::path pasta = fs::absolute(destino).parent_path();
   const std::string nome_pasta = "\"" + pasta.string() + "\"";
@@ -146,25 +146,8 @@ std::string motivo_erro_sistema(const std::string& destino, int erro, const std:
     case ENOTDIR:
       return "a pasta " + nome_pasta + " não existe";
     default:
-      return "o sistema recusou a cópia (mensagem do sistema: " + texto + ")";
+      return "o sistema recusou a gravação (mensagem do sistema: " + texto + ")";
   }
-}
-
-// Why a copy into `destino` failed, for the failure `e`, as a clause.
-std::string motivo_falha_copia(const std::string& destino, const std::exception& e) {
-  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e))
-    return motivo_erro_sistema(destino, f->code().value(), f->code().message());
-  if (const auto* d = dynamic_cast<const platform::DbError*>(&e)) {
-    switch (d->kind()) {
-      case platform::DbErrorKind::DiskFull:
-        return motivo_erro_sistema(destino, ENOSPC, e.what());
-      case platform::DbErrorKind::ReadOnly:
-        return motivo_erro_sistema(destino, EACCES, e.what());
-      default:
-        return "o projeto não pôde ser lido (mensagem do banco de dados: " + std::string(e.what()) + ")";
-    }
-  }
-  return e.what();
 }
 
 // Why writing the project into `destino` (a new file, a copy) failed, for the failure `e`, as a
@@ -192,6 +175,16 @@ std::string motivo_falha_escrita_arquivo(const std::string& destino, const std::
     }
   }
   return "o sistema recusou a gravação (mensagem do sistema: " + std::string(e.what()) + ")";
+}
+
+// Why a copy into `destino` failed, for the failure `e`, as a clause: the write's reasons, or the
+// project that could not be read.
+std::string motivo_falha_copia(const std::string& destino, const std::exception& e) {
+  const auto* d = dynamic_cast<const platform::DbError*>(&e);
+  if (d && d->kind() != platform::DbErrorKind::DiskFull && d->kind() != platform::DbErrorKind::ReadOnly)
+    return "o projeto não pôde ser lido (mensagem do banco de dados: " + std::string(e.what()) + ")";
+  if (!d && !dynamic_cast<const fs::filesystem_error*>(&e)) return e.what();
+  return motivo_falha_escrita_arquivo(destino, e);
 }
 
 }  // namespace

@@ -423,13 +423,7 @@ TEST_F(EscritasComFalha, ConfirmarDaVelocidade) {
 // stands' saves fail and are said in one box; the next save writes the new roll speeds.
 TEST_F(EscritasComFalha, ConfirmarDosBlocos) {
   caminho = projetos.arquivo("blocos.tov");
-  grava_laminador_em_arquivo(
-      [](Projeto& prj) {
-        monta_projeto_exemplo(prj);
-        prj.quantidade_blocos = 1;
-        prj.blocos_laminador[1] = RegistroBloco{"B1", 2, "C5"};
-      },
-      caminho);
+  grava_laminador_em_arquivo(monta_exemplo_com_bloco, caminho);
   abre_pelo_menu(caminho);
   QApplication::processEvents();
   ASSERT_EQ(janela->projeto().quantidade_blocos, 1);

@@ -86,6 +86,12 @@ std::string chave_exemplo(int trem, int gaiola, int posicao) {
   return std::to_string(100000 * trem + 1000 * gaiola + 10 * posicao + 7);
 }
 
+void monta_exemplo_com_bloco(Projeto& prj) {
+  monta_projeto_exemplo(prj);
+  prj.quantidade_blocos = 1;
+  prj.blocos_laminador[1] = RegistroBloco{"B1", 2, "C5"};
+}
+
 void monta_projeto_exemplo(Projeto& prj) {
   limpa_projeto(prj);
 

@@ -25,6 +25,9 @@ struct Projeto;
 // Fills the project (cleared first) with the example. Leaves the path and the connection alone.
 void monta_projeto_exemplo(Projeto& prj);
 
+// The example with one finishing block, B1, of its last two stands (motor C5).
+void monta_exemplo_com_bloco(Projeto& prj);
+
 // The example with every row of the data editor's pages editable: a water box after stand D1, an
 // initial section typed apart from the raw material, two crop shears.
 void monta_exemplo_todo_editavel(Projeto& prj);

@@ -79,13 +79,7 @@ class BlocosNaJanela : public JanelaTeste {
     janela->show();
     janela->cria_modos();
     caminho = projetos.arquivo("blocos.tov");
-    grava_laminador_em_arquivo(
-        [](Projeto& prj) {
-          monta_projeto_exemplo(prj);
-          prj.quantidade_blocos = 1;
-          prj.blocos_laminador[1] = RegistroBloco{"B1", 2, "C5"};
-        },
-        caminho);
+    grava_laminador_em_arquivo(monta_exemplo_com_bloco, caminho);
     abre_pelo_menu(caminho);
     QApplication::processEvents();
     ASSERT_EQ(janela->estado().projeto_aberto, 1);
