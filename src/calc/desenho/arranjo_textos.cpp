@@ -122,8 +122,12 @@ bool ligacao_cruza(const Quadrilatero& q, PontoFolha a, PontoFolha b, const Linh
     junta(a, ponto_mais_proximo(a, p, r));
     junta(b, ponto_mais_proximo(b, p, r));
   }
+  const double x1 = std::min(de.x, ate.x), x2 = std::max(de.x, ate.x), y1 = std::min(de.y, ate.y),
+               y2 = std::max(de.y, ate.y);
   for (const auto& l : contorno) {
     const auto [p, r] = pontas(l);
+    if (std::max(p.x, r.x) < x1 || std::min(p.x, r.x) > x2 || std::max(p.y, r.y) < y1 || std::min(p.y, r.y) > y2)
+      continue;
     if (segmentos_cruzam(de, ate, p, r)) return true;
   }
   return false;
@@ -322,19 +326,76 @@ struct ArranjoTextos::Vizinhanca {
   // The texts' inked bands, worked out once.
   std::vector<Quadrilatero> tintas;
 
+  // The segments filed by the square cells of the sheet their boxes touch, so that a search asks
+  // only about the segments near the place it tries.
+  struct Grade {
+    static constexpr double kLado = 2;
+    static constexpr int kMaximo = 256;
+    double x0 = 0, y0 = 0;
+    int nx = 0, ny = 0;
+    std::vector<std::vector<int>> celas;
+    mutable std::vector<int> marca;
+    mutable int rodada = 0;
+
+    int coluna(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0) / kLado)), 0, nx - 1); }
+    int fileira(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0) / kLado)), 0, ny - 1); }
+    void monta(const std::vector<Segmento>& segs) {
+      celas.clear();
+      nx = ny = 0;
+      if (segs.empty()) return;
+      double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+      for (const Segmento& s : segs)
+        x1 = std::min({x1, s.a.x, s.b.x}), y1 = std::min({y1, s.a.y, s.b.y}), x2 = std::max({x2, s.a.x, s.b.x}),
+        y2 = std::max({y2, s.a.y, s.b.y});
+      x0 = x1, y0 = y1;
+      nx = std::clamp(static_cast<int>((x2 - x1) / kLado) + 1, 1, kMaximo);
+      ny = std::clamp(static_cast<int>((y2 - y1) / kLado) + 1, 1, kMaximo);
+      celas.assign(static_cast<size_t>(nx * ny), {});
+      marca.assign(segs.size(), 0);
+      rodada = 0;
+      for (size_t i = 0; i < segs.size(); ++i) {
+        const Segmento& s = segs[i];
+        for (int y = fileira(std::min(s.a.y, s.b.y)); y <= fileira(std::max(s.a.y, s.b.y)); ++y)
+          for (int x = coluna(std::min(s.a.x, s.b.x)); x <= coluna(std::max(s.a.x, s.b.x)); ++x)
+            celas[static_cast<size_t>(y * nx + x)].push_back(static_cast<int>(i));
+      }
+    }
+    // Calls f on each segment filed in a cell the box touches, once each, until f says true.
+    template <class F>
+    bool algum(double x1, double y1, double x2, double y2, F f) const {
+      if (celas.empty()) return false;
+      ++rodada;
+      for (int y = fileira(y1); y <= fileira(y2); ++y)
+        for (int x = coluna(x1); x <= coluna(x2); ++x)
+          for (const int i : celas[static_cast<size_t>(y * nx + x)]) {
+            if (marca[static_cast<size_t>(i)] == rodada) continue;
+            marca[static_cast<size_t>(i)] = rodada;
+            if (f(i)) return true;
+          }
+      return false;
+    }
+  };
+  Grade grade_linhas, grade_contorno;
+  // Files the lines and the outline; once they are all gathered.
+  void indexa() {
+    grade_linhas.monta(linhas);
+    grade_contorno.monta(contorno);
+  }
+
   // The segments of `segs` whose box comes within `vao` of the box of q, q near each by `vao`.
-  static bool algum_perto(const std::vector<Segmento>& segs, const Quadrilatero& q, double vao,
+  static bool algum_perto(const std::vector<Segmento>& segs, const Grade& grade, const Quadrilatero& q, double vao,
                           int item = -1, double vao_item = 0) {
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
-    for (const Segmento& s : segs) {
+    const double m = std::max(vao, vao_item);
+    return grade.algum(x1 - m, y1 - m, x2 + m, y2 + m, [&](int i) {
+      const Segmento& s = segs[static_cast<size_t>(i)];
       const double f = item >= 0 && s.item == item ? vao_item : vao;
       if (std::max(s.a.x, s.b.x) < x1 - f || std::min(s.a.x, s.b.x) > x2 + f || std::max(s.a.y, s.b.y) < y1 - f ||
           std::min(s.a.y, s.b.y) > y2 + f)
-        continue;
-      if (perto(q, s.a, s.b, f)) return true;
-    }
-    return false;
+        return false;
+      return perto(q, s.a, s.b, f);
+    });
   }
   bool sem_textos(const Quadrilatero& q, double vao) const {
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -348,10 +409,15 @@ struct ArranjoTextos::Vizinhanca {
     }
     return true;
   }
-  bool sem_contorno(const Quadrilatero& q, double vao) const { return !algum_perto(contorno, q, vao); }
+  bool sem_contorno(const Quadrilatero& q, double vao) const { return !algum_perto(contorno, grade_contorno, q, vao); }
   // Clear of every line by `vao`; of the lines of the text's own item by kVaoProprias.
   bool sem_linhas(const Quadrilatero& q, double vao, int item = -1) const {
-    return !algum_perto(linhas, q, vao, item, kVaoProprias);
+    return !algum_perto(linhas, grade_linhas, q, vao, item, kVaoProprias);
+  }
+  // Whether the boxes of the segments a-b and p-q come within `vao` of each other.
+  static bool caixas_perto(PontoFolha a, PontoFolha b, PontoFolha p, PontoFolha q, double vao) {
+    return !(std::max(p.x, q.x) < std::min(a.x, b.x) - vao || std::min(p.x, q.x) > std::max(a.x, b.x) + vao ||
+             std::max(p.y, q.y) < std::min(a.y, b.y) - vao || std::min(p.y, q.y) > std::max(a.y, b.y) + vao);
   }
   // Whether the segment a-b comes nearer than `vao` to a text.
   bool cruza_texto(PontoFolha a, PontoFolha b, double vao) const {
@@ -360,9 +426,11 @@ struct ArranjoTextos::Vizinhanca {
     return false;
   }
   bool cruza_contorno(PontoFolha a, PontoFolha b, double vao) const {
-    for (const Segmento& s : contorno)
-      if (distancia_segmentos(a, b, s.a, s.b) < vao) return true;
-    return false;
+    return grade_contorno.algum(std::min(a.x, b.x) - vao, std::min(a.y, b.y) - vao, std::max(a.x, b.x) + vao,
+                                std::max(a.y, b.y) + vao, [&](int i) {
+                                  const Segmento& s = contorno[static_cast<size_t>(i)];
+                                  return caixas_perto(a, b, s.a, s.b, vao) && distancia_segmentos(a, b, s.a, s.b) < vao;
+                                });
   }
 };
 
@@ -402,6 +470,7 @@ ArranjoTextos::Vizinhanca ArranjoTextos::vizinhanca(const CaixaTexto& c, size_t 
   for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
     if (limites(textos_previstos_[i].first).toca(area)) v.textos.push_back(textos_previstos_[i].first);
   for (const CaixaTexto& t : v.textos) v.tintas.push_back(tinta(t));
+  v.indexa();
   return v;
 }
 
@@ -443,9 +512,11 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
         const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
         const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
         const CaixaTexto t = desloca(c, o);
-        if (!dentro_da_area(t) || !junto_das_proprias(t, proprias, viz.contorno)) continue;
+        if (!dentro_da_area(t)) continue;
         const Quadrilatero q = tinta(t);
-        if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela)) continue;
+        if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela) ||
+            !junto_das_proprias(t, proprias, viz.contorno))
+          continue;
         if (viz.sem_linhas(q, kVaoTela, dono)) {
           escolhido = o;
           achou = true;
@@ -510,6 +581,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
     viz.contorno.insert(viz.contorno.end(), outra.contorno.begin(), outra.contorno.end());
     viz.textos.insert(viz.textos.end(), outra.textos.begin(), outra.textos.end());
     viz.tintas.insert(viz.tintas.end(), outra.tintas.begin(), outra.tintas.end());
+    viz.indexa();
   }
   // The leader carried on a little along its own line: past the tip, out through the arc, or past
   // its free end.
@@ -521,7 +593,9 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   auto cruzes = [&](PontoFolha a, PontoFolha b) {
     int n = 0;
     for (const Segmento& s : viz.linhas)
-      if (s.item >= 0 && s.item != guia->item && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
+      if (s.item >= 0 && s.item != guia->item && Vizinhanca::caixas_perto(a, b, s.a, s.b, 0) &&
+          distancia_segmentos(a, b, s.a, s.b) == 0)
+        ++n;
     return n;
   };
   // The text with the middle of its strokes at `alvo`, where that is clear of the picture's edges,
