@@ -35,6 +35,7 @@
 #include "laminadores_desenho_teste.h"
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
+#include "support/exemplos_anteriores.h"
 #include "support/exemplos_programa.h"
 
 namespace {
@@ -95,6 +96,50 @@ std::vector<std::pair<PontoFolha, PontoFolha>> contorno_na_tela(DesenhoDoCanal& 
   return contorno;
 }
 
+std::vector<std::pair<PontoFolha, PontoFolha>> pontas(const std::vector<ArranjoTextos::Segmento>& segmentos) {
+  std::vector<std::pair<PontoFolha, PontoFolha>> v;
+  for (const auto& s : segmentos) v.push_back({s.a, s.b});
+  return v;
+}
+
+// An arrowhead: two short lines from one tip at less than a right angle.
+struct Seta {
+  PontoFolha ponta, farpa1, farpa2;
+};
+
+std::vector<Seta> pontas_de_seta(const std::vector<std::pair<PontoFolha, PontoFolha>>& linhas) {
+  auto comprimento = [](PontoFolha a, PontoFolha b) { return std::hypot(b.x - a.x, b.y - a.y); };
+  auto mesmo = [](PontoFolha a, PontoFolha b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.02; };
+  std::vector<Seta> setas;
+  for (size_t i = 0; i < linhas.size(); ++i)
+    for (size_t k = i + 1; k < linhas.size(); ++k) {
+      const auto& [a, b] = linhas[i];
+      const auto& [c, d] = linhas[k];
+      if (comprimento(a, b) > 4 || comprimento(c, d) > 4 || comprimento(a, b) < 0.5 || comprimento(c, d) < 0.5)
+        continue;
+      for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, a}})
+        for (const auto& [r, t] : {std::pair{c, d}, std::pair{d, c}}) {
+          if (!mesmo(p, r)) continue;
+          const double cosseno = ((q.x - p.x) * (t.x - r.x) + (q.y - p.y) * (t.y - r.y)) / (comprimento(p, q) * comprimento(r, t));
+          if (cosseno > 0.1 && cosseno < 0.9999) setas.push_back({p, q, t});
+        }
+    }
+  return setas;
+}
+
+// Whether a barb of one arrowhead crosses or comes within 0.6 mm of a barb of the other
+// (arrowheads on one tip aside).
+bool setas_se_tocam(const Seta& s1, const Seta& s2) {
+  if (std::hypot(s1.ponta.x - s2.ponta.x, s1.ponta.y - s2.ponta.y) < 0.5) return false;
+  for (const PontoFolha f1 : {s1.farpa1, s1.farpa2})
+    for (const PontoFolha f2 : {s2.farpa1, s2.farpa2}) {
+      const CaixaTexto fim1{f1, 0, 0, 0}, fim2{f2, 0, 0, 0};
+      if (texto_perto_de_segmento(fim1, s2.ponta, f2, 0.6) || texto_perto_de_segmento(fim2, s1.ponta, f1, 0.6))
+        return true;
+    }
+  return false;
+}
+
 struct Laminador {
   std::string nome;
   void (*monta)(Projeto&);
@@ -103,6 +148,8 @@ struct Laminador {
 std::vector<Laminador> laminadores() {
   std::vector<Laminador> v;
   for (const ExemploPrograma& e : exemplos_programa()) v.push_back({e.arquivo, e.monta});
+  v.push_back({"anterior Laminador de barras", monta_anterior_laminador_barras});
+  v.push_back({"anterior Vergalhão com corte", monta_anterior_vergalhao_com_corte});
   for (const auto& m : laminadores_desenho::laminadores()) v.push_back({m.nome, m.monta});
   return v;
 }
@@ -157,6 +204,16 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
           for (const auto& s : colocados[i].proprias) junto = junto || junto_da_linha(t[i].caixa, s.a, s.b, contorno);
           EXPECT_TRUE(junto) << descreve(t[i]) << " away from its own lines";
         }
+        for (size_t i = 0; i < t.size(); ++i)
+          EXPECT_FALSE(chamada_ao_longo_do_contorno(pontas(colocados[i].chamada), contorno))
+              << descreve(t[i]) << ": its leader runs along the outline";
+        // The barbs of two arrowheads cross or meet where a dimension line is too short for the pair.
+        const auto setas = pontas_de_seta(linhas);
+        for (size_t i = 0; i < setas.size(); ++i)
+          for (size_t k = i + 1; k < setas.size(); ++k)
+            if (setas_se_tocam(setas[i], setas[k]))
+              ADD_FAILURE() << "arrowheads at " << setas[i].ponta.x << ", " << setas[i].ponta.y << " and "
+                            << setas[k].ponta.x << ", " << setas[k].ponta.y << " meet";
       }
     }
   }
@@ -267,6 +324,8 @@ TEST(TextosTela, TheWindowAsTheProgramOpensItShowsEveryTextClearAndBesideItsOwnL
             for (const auto& s : colocados[i].proprias)
               junto = junto || junto_da_linha(colocados[i].caixa, s.a, s.b, contorno);
             EXPECT_TRUE(junto) << "\"" << t.texto << "\" away from its own lines";
+            EXPECT_FALSE(chamada_ao_longo_do_contorno(pontas(colocados[i].chamada), contorno))
+                << "\"" << t.texto << "\": its leader runs along the outline";
           }
         }
         w->hide();

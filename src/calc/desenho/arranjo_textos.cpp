@@ -211,6 +211,49 @@ bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b,
          !ligacao_cruza(tinta(c), a, b, contorno, [](const std::pair<PontoFolha, PontoFolha>& l) { return l; });
 }
 
+namespace {
+
+// Whether, beyond its first kSaidaChamada, a stretch of the leader longer than kCorreJunto runs
+// within kJuntoContorno of a line of the outline and nearly parallel to it;
+// `perto_do_contorno(p, rumo)` says whether the point p of the leader, going along `rumo` (unit),
+// does.
+template <class Perto>
+bool ao_longo(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada, Perto perto_do_contorno) {
+  constexpr double kAmostra = 0.1;
+  double percorrido = 0, junto = 0;
+  for (const auto& [a, b] : chamada) {
+    const double n = std::hypot(b.x - a.x, b.y - a.y);
+    if (n < 1e-9) continue;
+    const PontoFolha rumo = vezes(menos(b, a), 1 / n);
+    for (double s = 0; s < n; s += kAmostra) {
+      if (percorrido + s < kSaidaChamada) continue;
+      junto = perto_do_contorno(soma(a, vezes(rumo, s)), rumo) ? junto + kAmostra : 0;
+      if (junto > kCorreJunto) return true;
+    }
+    percorrido += n;
+  }
+  return false;
+}
+
+// Whether the point p, on a leader going along `rumo`, runs beside the outline's line a-b.
+bool junto_e_paralelo(PontoFolha p, PontoFolha rumo, PontoFolha a, PontoFolha b) {
+  const PontoFolha d = menos(b, a);
+  const double n = std::sqrt(escalar(d, d));
+  if (n < 1e-9 || distancia_ponto_segmento(p, a, b) >= kJuntoContorno) return false;
+  return std::abs(vetorial(rumo, d)) / n < kSenoParalelo;
+}
+
+}  // namespace
+
+bool chamada_ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada,
+                                  const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
+  return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo) {
+    for (const auto& [a, b] : contorno)
+      if (junto_e_paralelo(p, rumo, a, b)) return true;
+    return false;
+  });
+}
+
 void ArranjoTextos::linha_prevista(PontoFolha a, PontoFolha b, int item) {
   previstas_.push_back({a, b, item});
   com_ensaio_ = true;
@@ -425,6 +468,16 @@ struct ArranjoTextos::Vizinhanca {
       if (perto(t, a, b, vao)) return true;
     return false;
   }
+  // Whether the leader runs along the outline (chamada_ao_longo_do_contorno).
+  bool ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada) const {
+    return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo) {
+      return grade_contorno.algum(p.x - kJuntoContorno, p.y - kJuntoContorno, p.x + kJuntoContorno,
+                                  p.y + kJuntoContorno, [&](int i) {
+                                    const Segmento& s = contorno[static_cast<size_t>(i)];
+                                    return junto_e_paralelo(p, rumo, s.a, s.b);
+                                  });
+    });
+  }
   bool cruza_contorno(PontoFolha a, PontoFolha b, double vao) const {
     return grade_contorno.algum(std::min(a.x, b.x) - vao, std::min(a.y, b.y) - vao, std::max(a.x, b.x) + vao,
                                 std::max(a.y, b.y) + vao, [&](int i) {
@@ -527,6 +580,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     }
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;
   }
+  std::vector<Segmento> chamada;
   if (!achou) {
     // Still across a line or a text: a short leader of its own takes it to a clear place beside
     // the arc, from the leader of its item or of the item around it (a text written in an item of
@@ -538,6 +592,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     if (!guias.empty())
       if (const std::optional<ComChamada> r = procura_com_chamada(c, indice, guias)) {
         escolhido = r->deslocamento;
+        chamada = r->chamada;
         for (const Segmento& l : r->chamada) {
           chamada_.push_back({l.a, l.b});
           proprias.push_back(l);
@@ -547,7 +602,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
       }
   }
   textos_.push_back(desloca(c, escolhido));
-  colocados_.push_back({textos_.back(), proprias});
+  colocados_.push_back({textos_.back(), proprias, chamada});
   return escolhido;
 }
 
@@ -650,7 +705,9 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         if (perto(q, inicio, fim, 0.9 * kVaoChamada) || distancia_texto_segmento(t, inicio, fim) > kJuntoDaLinha) continue;
         // Clear of the outline once off the arc, and of every other text.
         const PontoFolha fora = soma(inicio, vezes(dir, std::min(1.0, alcance)));
-        if (viz.cruza_contorno(fora, fim, kVaoLinhas) || viz.cruza_texto(inicio, fim, kVaoTela)) continue;
+        if (viz.cruza_contorno(fora, fim, kVaoLinhas) || viz.cruza_texto(inicio, fim, kVaoTela) ||
+            viz.ao_longo_do_contorno({{inicio, fim}}))
+          continue;
         // The line that crosses the fewest other lines on its way to the text, the nearest of those.
         const PontoFolha ate_texto = soma(inicio, vezes(dir, std::max(alcance, smin)));
         const int cruza = cruzes(fora, ate_texto);
@@ -686,7 +743,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
                                     : fim;
         if (std::hypot(alvo.x - joelho.x, alvo.y - joelho.y) > kAlcanceChamada) continue;
         if (perto(q, joelho, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(joelho, alvo, kVaoLinhas) ||
-            viz.cruza_texto(joelho, alvo, kVaoTela))
+            viz.cruza_texto(joelho, alvo, kVaoTela) || viz.ao_longo_do_contorno({{ponta, joelho}, {joelho, alvo}}))
           continue;
         const int cruza = cruzes_saida + cruzes(joelho, alvo);
         if (melhor && cruza >= menos_cruzes) continue;
@@ -695,6 +752,31 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         // Rings go outward: the first place reached across no line is the nearest.
         if (cruza == 0) return melhor;
       }
+    }
+  }
+  // Out of the groove every way crosses another dimension: a place inside the groove, the leader
+  // bent at its free end towards it without crossing the outline, across the centre lines at most,
+  // goes first. Rings half a millimetre apart: inside the groove room is short.
+  for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
+    const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
+    for (int k = 0; k < n; ++k) {
+      const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+      const auto livre = posicao_livre(soma(livre_fim, vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d)));
+      if (!livre) continue;
+      const auto& [o, t] = *livre;
+      const Quadrilatero q = tinta(t);
+      const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
+      const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
+      const PontoFolha alvo = std::hypot(comeco.x - livre_fim.x, comeco.y - livre_fim.y) <=
+                                      std::hypot(fim.x - livre_fim.x, fim.y - livre_fim.y)
+                                  ? comeco
+                                  : fim;
+      if (std::hypot(alvo.x - livre_fim.x, alvo.y - livre_fim.y) > kAlcanceChamada) continue;
+      if (perto(q, livre_fim, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(livre_fim, alvo, kVaoLinhas) ||
+          viz.cruza_texto(livre_fim, alvo, kVaoTela) || viz.ao_longo_do_contorno({{livre_fim, alvo}}) ||
+          cruzes(livre_fim, alvo) > 0)
+        continue;
+      return ComChamada{o, {{livre_fim, alvo, item_}}};
     }
   }
   return melhor;
