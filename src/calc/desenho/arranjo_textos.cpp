@@ -627,7 +627,8 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   CaixaTexto na_ponta = c;
   na_ponta.canto = ponta;
   const double alcance_fim = kAlcanceChamada + 2 * kDobra;
-  Vizinhanca viz = vizinhanca(na_ponta, indice, alcance_fim + (comprimento < alcance_fim ? comprimento : 0));
+  // (a bent leader's knee lies up to 3 kDobra past the tip)
+  Vizinhanca viz = vizinhanca(na_ponta, indice, alcance_fim + kDobra + (comprimento < alcance_fim ? comprimento : 0));
   if (comprimento >= alcance_fim) {
     CaixaTexto no_fim = c;
     no_fim.canto = livre_fim;
@@ -721,8 +722,9 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   // Only a leader is bent; a dimension line is carried on straight or not at all. A bent leader
   // is sought where the straight one crosses another dimension.
   if ((melhor && menos_cruzes == 0) || comprimento >= alcance_fim) return melhor;
-  // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
-  for (const double dobra : {kDobra, 2 * kDobra}) {
+  // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end;
+  // the knee farther out where a nearer one finds no place.
+  for (const double dobra : {kDobra, 2 * kDobra, 3 * kDobra}) {
     const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));
     if (viz.cruza_contorno(fora, joelho, kVaoLinhas) || viz.cruza_texto(fora, joelho, kVaoTela)) continue;
     const int cruzes_saida = cruzes(fora, joelho);
