@@ -146,6 +146,24 @@ bool dentro(const Quadrilatero& q, PontoFolha p) {
   return true;
 }
 
+// Whether the segment a-b has a part inside the open box x1 < x < x2, y1 < y < y2.
+bool corta_caixa(PontoFolha a, PontoFolha b, double x1, double y1, double x2, double y2) {
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, inicio[2] = {a.x, a.y}, minimo[2] = {x1, y1}, maximo[2] = {x2, y2};
+  for (int k = 0; k < 2; ++k) {
+    if (std::abs(d[k]) < 1e-300) {
+      if (inicio[k] <= minimo[k] || inicio[k] >= maximo[k]) return false;
+      continue;
+    }
+    double ta = (minimo[k] - inicio[k]) / d[k], tb = (maximo[k] - inicio[k]) / d[k];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
 bool perto(const Quadrilatero& q, PontoFolha a, PontoFolha b, double folga) {
   // A quick refusal by the bounding boxes.
   double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -153,6 +171,21 @@ bool perto(const Quadrilatero& q, PontoFolha a, PontoFolha b, double folga) {
   if (std::max(a.x, b.x) < x1 - folga || std::min(a.x, b.x) > x2 + folga || std::max(a.y, b.y) < y1 - folga ||
       std::min(a.y, b.y) > y2 + folga)
     return false;
+  // A text's band is a rectangle: in its own axes the segment comes nearer than `folga` when it
+  // meets the rectangle grown by `folga` along one axis or the other, or passes within `folga` of
+  // a corner.
+  const PontoFolha ao_longo = menos(q[1], q[0]), atraves = menos(q[3], q[0]);
+  const double L = std::sqrt(escalar(ao_longo, ao_longo)), H = std::sqrt(escalar(atraves, atraves));
+  if (L > 1e-9 && H > 1e-9 && std::abs(escalar(ao_longo, atraves)) < 1e-9 * L * H) {
+    const PontoFolha u = vezes(ao_longo, 1 / L), w = vezes(atraves, 1 / H);
+    const PontoFolha pa{escalar(menos(a, q[0]), u), escalar(menos(a, q[0]), w)};
+    const PontoFolha pb{escalar(menos(b, q[0]), u), escalar(menos(b, q[0]), w)};
+    if (!corta_caixa(pa, pb, -folga, -folga, L + folga, H + folga)) return false;
+    if (corta_caixa(pa, pb, -folga, 0, L + folga, H) || corta_caixa(pa, pb, 0, -folga, L, H + folga)) return true;
+    for (const PontoFolha& c : q)
+      if (distancia_ponto_segmento(c, a, b) < folga) return true;
+    return false;
+  }
   if (dentro(q, a) || dentro(q, b)) return true;
   for (int i = 0; i < 4; ++i) {
     const PontoFolha c = q[i], d = q[(i + 1) % 4];
@@ -215,19 +248,20 @@ namespace {
 
 // Whether, beyond its first kSaidaChamada, a stretch of the leader longer than kCorreJunto runs
 // within kJuntoContorno of a line of the outline and nearly parallel to it;
-// `perto_do_contorno(p, rumo)` says whether the point p of the leader, going along `rumo` (unit),
-// does.
+// `perto_do_contorno(p, rumo, k)` says whether the point p of the leader's k-th segment, going
+// along `rumo` (unit), does.
 template <class Perto>
 bool ao_longo(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada, Perto perto_do_contorno) {
   constexpr double kAmostra = 0.1;
   double percorrido = 0, junto = 0;
-  for (const auto& [a, b] : chamada) {
+  for (size_t k = 0; k < chamada.size(); ++k) {
+    const auto& [a, b] = chamada[k];
     const double n = std::hypot(b.x - a.x, b.y - a.y);
     if (n < 1e-9) continue;
     const PontoFolha rumo = vezes(menos(b, a), 1 / n);
     for (double s = 0; s < n; s += kAmostra) {
       if (percorrido + s < kSaidaChamada) continue;
-      junto = perto_do_contorno(soma(a, vezes(rumo, s)), rumo) ? junto + kAmostra : 0;
+      junto = perto_do_contorno(soma(a, vezes(rumo, s)), rumo, k) ? junto + kAmostra : 0;
       if (junto > kCorreJunto) return true;
     }
     percorrido += n;
@@ -247,7 +281,7 @@ bool junto_e_paralelo(PontoFolha p, PontoFolha rumo, PontoFolha a, PontoFolha b)
 
 bool chamada_ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada,
                                   const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
-  return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo) {
+  return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo, size_t) {
     for (const auto& [a, b] : contorno)
       if (junto_e_paralelo(p, rumo, a, b)) return true;
     return false;
@@ -469,13 +503,33 @@ struct ArranjoTextos::Vizinhanca {
     return false;
   }
   // Whether the leader runs along the outline (chamada_ao_longo_do_contorno).
+  // Only the lines of the outline near each segment of the leader and nearly parallel to it are
+  // asked about each point.
   bool ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada) const {
-    return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo) {
-      return grade_contorno.algum(p.x - kJuntoContorno, p.y - kJuntoContorno, p.x + kJuntoContorno,
-                                  p.y + kJuntoContorno, [&](int i) {
-                                    const Segmento& s = contorno[static_cast<size_t>(i)];
-                                    return junto_e_paralelo(p, rumo, s.a, s.b);
-                                  });
+    std::vector<std::vector<int>> paralelas(chamada.size());
+    bool alguma = false;
+    for (size_t k = 0; k < chamada.size(); ++k) {
+      const auto& [a, b] = chamada[k];
+      const double n = std::hypot(b.x - a.x, b.y - a.y);
+      if (n < 1e-9) continue;
+      const PontoFolha rumo = vezes(menos(b, a), 1 / n);
+      grade_contorno.algum(std::min(a.x, b.x) - kJuntoContorno, std::min(a.y, b.y) - kJuntoContorno,
+                           std::max(a.x, b.x) + kJuntoContorno, std::max(a.y, b.y) + kJuntoContorno, [&](int i) {
+                             const Segmento& s = contorno[static_cast<size_t>(i)];
+                             const PontoFolha d = menos(s.b, s.a);
+                             const double m = std::sqrt(escalar(d, d));
+                             if (m > 1e-9 && std::abs(vetorial(rumo, d)) / m < kSenoParalelo)
+                               paralelas[k].push_back(i), alguma = true;
+                             return false;
+                           });
+    }
+    if (!alguma) return false;
+    return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo, size_t k) {
+      for (const int i : paralelas[k]) {
+        const Segmento& s = contorno[static_cast<size_t>(i)];
+        if (junto_e_paralelo(p, rumo, s.a, s.b)) return true;
+      }
+      return false;
     });
   }
   bool cruza_contorno(PontoFolha a, PontoFolha b, double vao) const {
@@ -706,13 +760,11 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         if (perto(q, inicio, fim, 0.9 * kVaoChamada) || distancia_texto_segmento(t, inicio, fim) > kJuntoDaLinha) continue;
         // Clear of the outline once off the arc, and of every other text.
         const PontoFolha fora = soma(inicio, vezes(dir, std::min(1.0, alcance)));
-        if (viz.cruza_contorno(fora, fim, kVaoLinhas) || viz.cruza_texto(inicio, fim, kVaoTela) ||
-            viz.ao_longo_do_contorno({{inicio, fim}}))
-          continue;
+        if (viz.cruza_contorno(fora, fim, kVaoLinhas) || viz.cruza_texto(inicio, fim, kVaoTela)) continue;
         // The line that crosses the fewest other lines on its way to the text, the nearest of those.
         const PontoFolha ate_texto = soma(inicio, vezes(dir, std::max(alcance, smin)));
         const int cruza = cruzes(fora, ate_texto);
-        if (melhor && cruza >= menos_cruzes) continue;
+        if ((melhor && cruza >= menos_cruzes) || viz.ao_longo_do_contorno({{inicio, fim}})) continue;
         melhor = ComChamada{o, {{inicio, fim, item_}}};
         menos_cruzes = cruza;
         if (cruza == 0) return melhor;
@@ -745,10 +797,10 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
                                     : fim;
         if (std::hypot(alvo.x - joelho.x, alvo.y - joelho.y) > kAlcanceChamada) continue;
         if (perto(q, joelho, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(joelho, alvo, kVaoLinhas) ||
-            viz.cruza_texto(joelho, alvo, kVaoTela) || viz.ao_longo_do_contorno({{ponta, joelho}, {joelho, alvo}}))
+            viz.cruza_texto(joelho, alvo, kVaoTela))
           continue;
         const int cruza = cruzes_saida + cruzes(joelho, alvo);
-        if (melhor && cruza >= menos_cruzes) continue;
+        if ((melhor && cruza >= menos_cruzes) || viz.ao_longo_do_contorno({{ponta, joelho}, {joelho, alvo}})) continue;
         melhor = ComChamada{o, {{ponta, joelho, item_}, {joelho, alvo, item_}}};
         menos_cruzes = cruza;
         // Rings go outward: the first place reached across no line is the nearest.
@@ -775,8 +827,8 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
                                   : fim;
       if (std::hypot(alvo.x - livre_fim.x, alvo.y - livre_fim.y) > kAlcanceChamada) continue;
       if (perto(q, livre_fim, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(livre_fim, alvo, kVaoLinhas) ||
-          viz.cruza_texto(livre_fim, alvo, kVaoTela) || viz.ao_longo_do_contorno({{livre_fim, alvo}}) ||
-          cruzes(livre_fim, alvo) > 0)
+          viz.cruza_texto(livre_fim, alvo, kVaoTela) || cruzes(livre_fim, alvo) > 0 ||
+          viz.ao_longo_do_contorno({{livre_fim, alvo}}))
         continue;
       return ComChamada{o, {{livre_fim, alvo, item_}}};
     }
