@@ -1,9 +1,10 @@
-// The groove drawing window's picture of every pass of every example mill the program ships and
-// of the test mills that between them roll every groove type, in each view: no dimension text lies
-// on another, on the groove outline (by the clearance the printed sheets keep) or across any line of
-// the picture, and each stands beside its own dimension line or leader with no outline between.
-// Each text is measured in the font it is written in, turned with it, in millimetres of the 96-dot
-// screen.
+// The groove drawing window's picture of every pass of every example mill the program ships, of
+// the example mills as shipped earlier and of the test mills that between them roll every groove
+// type, in each view: no dimension text lies on another, on the groove outline (by the clearance
+// the printed sheets keep) or across any line of the picture, and each stands beside its own
+// dimension line or leader with no outline between; no leader a text is given runs along the
+// outline; no two arrowheads meet. Each text is measured in the font it is written in, turned with
+// it, in millimetres of the 96-dot screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,8 +227,9 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
 // saved to a file and opened through Arquivo > Abrir, the drawing window opened on each pass by its
 // command, each view chosen in its list. The judge is the picture the window shows, pixel by pixel:
 // no ink of a line or of another text comes within kMargemTinta pixels of a text's own ink (each
-// text drawn alone, as the window wrote it, on a clean picture), and each text stands beside its
-// own dimension lines or leader, on the same side of the groove outline.
+// text drawn alone, as the window wrote it, on a clean picture), each text stands beside its own
+// dimension lines or leader, on the same side of the groove outline, and no leader a text is given
+// runs along the outline. The earlier example mills are opened too.
 
 namespace {
 
