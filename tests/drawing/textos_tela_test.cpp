@@ -54,16 +54,22 @@ struct PictureMedida : platform::RecordingSurface {
   // Every line as drawn, in screen mm whatever scale it was drawn at (the outline and the view's
   // axes in drawing mm, the dimensions in picture units).
   std::vector<std::pair<PontoFolha, PontoFolha>> linhas;
+  // Which of them are dash-dot centre lines.
+  std::vector<bool> de_centro;
   PontoFolha na_tela(double x, double y) const {
     return {(x - scale_left()) / scale_width() * device_width() * 25.4 / 96,
             (y - scale_top()) / scale_height() * device_height() * 25.4 / 96};
   }
   void line(double x1, double y1, double x2, double y2, std::optional<platform::VbColor> cor) override {
     linhas.push_back({na_tela(x1, y1), na_tela(x2, y2)});
+    de_centro.push_back(draw_style() == platform::DrawStyle::DashDot);
     RecordingSurface::line(x1, y1, x2, y2, cor);
   }
   void lines(const std::vector<QLineF>& lote) override {
-    for (const QLineF& l : lote) linhas.push_back({na_tela(l.x1(), l.y1()), na_tela(l.x2(), l.y2())});
+    for (const QLineF& l : lote) {
+      linhas.push_back({na_tela(l.x1(), l.y1()), na_tela(l.x2(), l.y2())});
+      de_centro.push_back(draw_style() == platform::DrawStyle::DashDot);
+    }
     RecordingSurface::lines(lote);
   }
   void print(const std::string& t, bool nova_linha) override {
@@ -101,6 +107,78 @@ std::vector<std::pair<PontoFolha, PontoFolha>> pontas(const std::vector<ArranjoT
   std::vector<std::pair<PontoFolha, PontoFolha>> v;
   for (const auto& s : segmentos) v.push_back({s.a, s.b});
   return v;
+}
+
+// Whether the leader crosses, past its first millimetre, a line of the picture that is neither a
+// centre line nor one of its text's own.
+bool cruza_outra_cota(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada,
+                      const std::vector<std::pair<PontoFolha, PontoFolha>>& proprias,
+                      const std::vector<std::pair<PontoFolha, PontoFolha>>& linhas, const std::vector<bool>& de_centro) {
+  auto mesma = [](const std::pair<PontoFolha, PontoFolha>& p, const std::pair<PontoFolha, PontoFolha>& q) {
+    auto igual = [](PontoFolha a, PontoFolha b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.01; };
+    return (igual(p.first, q.first) && igual(p.second, q.second)) || (igual(p.first, q.second) && igual(p.second, q.first));
+  };
+  auto lado = [](PontoFolha a, PontoFolha b, PontoFolha c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  const PontoFolha inicio = chamada.front().first;
+  for (size_t k = 0; k < linhas.size(); ++k) {
+    if (de_centro[k]) continue;
+    const auto& l = linhas[k];
+    bool propria = false;
+    for (const auto& p : proprias) propria = propria || mesma(p, l);
+    if (propria) continue;
+    for (const auto& [a, b] : chamada) {
+      const double d1 = lado(a, b, l.first), d2 = lado(a, b, l.second), d3 = lado(l.first, l.second, a),
+                   d4 = lado(l.first, l.second, b);
+      if (!(d1 * d2 < 0 && d3 * d4 < 0)) continue;
+      // Where they cross.
+      const double t = d3 / (d3 - d4);
+      const PontoFolha x{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+      if (std::hypot(x.x - inicio.x, x.y - inicio.y) > 1) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the point lies inside the groove: a ray up from it crosses the outline an odd number of
+// times (once, the upper roll's contour).
+bool dentro_do_canal(PontoFolha p, const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
+  int cruzes = 0;
+  for (const auto& [a, b] : contorno) {
+    if ((a.x < p.x) == (b.x < p.x)) continue;
+    const double y = a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x);
+    if (y < p.y) ++cruzes;
+  }
+  return cruzes % 2 == 1;
+}
+
+// A place for the i-th text within 20 mm of its leader's start, inside the groove, clear, by a
+// little more than the window keeps, of the outline, of every line and of every other text
+// (none: the groove has no room for it). The places tried half a millimetre apart.
+std::optional<PontoFolha> lugar_dentro_do_canal(const CaixaTexto& c, PontoFolha inicio,
+                                                const std::vector<PictureMedida::Texto>& textos, size_t i,
+                                                const std::vector<std::pair<PontoFolha, PontoFolha>>& linhas,
+                                                const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
+  constexpr double kMais = 0.5;
+  const auto tinta = tinta_texto(c);
+  PontoFolha meio{0, 0};
+  for (const PontoFolha& p : tinta) meio.x += p.x / 4, meio.y += p.y / 4;
+  for (double dy = -20; dy <= 20; dy += 0.5)
+    for (double dx = -20; dx <= 20; dx += 0.5) {
+      CaixaTexto t = c;
+      t.canto = {c.canto.x + inicio.x + dx - meio.x, c.canto.y + inicio.y + dy - meio.y};
+      bool livre = true;
+      for (const PontoFolha& p : tinta_texto(t)) livre = livre && dentro_do_canal(p, contorno);
+      for (const auto& [a, b] : contorno) livre = livre && !texto_perto_de_segmento(t, a, b, kFolgaContorno + kMais);
+      for (const auto& [a, b] : linhas) livre = livre && !texto_perto_de_segmento(t, a, b, 1.2 + kMais);
+      for (size_t k = 0; k < textos.size() && livre; ++k) {
+        if (k == i) continue;
+        const auto outra = tinta_texto(textos[k].caixa);
+        livre = !textos_sobrepostos(t, textos[k].caixa);
+        for (int l = 0; l < 4 && livre; ++l) livre = !texto_perto_de_segmento(t, outra[l], outra[(l + 1) % 4], 1.2 + kMais);
+      }
+      if (livre) return t.canto;
+    }
+  return std::nullopt;
 }
 
 // An arrowhead: two short lines from one tip at less than a right angle.
@@ -171,6 +249,7 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
         picture.clear_log();
         picture.textos.clear();
         picture.linhas.clear();
+        picture.de_centro.clear();
         d.escolhe_vista(v);
         if (const char* pasta = std::getenv("TOV_RENDER_DIR"))
           picture.image().save(QString::fromStdString(std::string(pasta) + "/" + m.nome + " " + std::to_string(p) + " " +
@@ -208,6 +287,17 @@ TEST(TextosTela, NoTextLiesOnALineOrAnotherTextAndEachStaysBesideItsOwnLines) {
         for (size_t i = 0; i < t.size(); ++i)
           EXPECT_FALSE(chamada_ao_longo_do_contorno(pontas(colocados[i].chamada), contorno))
               << descreve(t[i]) << ": its leader runs along the outline";
+        // In the groove view a radius text's leader (the text turned along it) crosses another
+        // dimension's line only where no place inside the groove is clear for the text.
+        for (size_t i = 0; i < t.size() && v == VistaLista::Canal; ++i) {
+          const auto chamada = pontas(colocados[i].chamada);
+          if (chamada.empty() || std::fmod(t[i].caixa.graus, 90) == 0 ||
+              !cruza_outra_cota(chamada, pontas(colocados[i].proprias), linhas, picture.de_centro))
+            continue;
+          if (const auto lugar = lugar_dentro_do_canal(t[i].caixa, chamada[0].first, t, i, linhas, contorno))
+            ADD_FAILURE() << descreve(t[i]) << ": its leader crosses another dimension, while the groove has room at "
+                          << lugar->x << ", " << lugar->y;
+        }
         // The barbs of two arrowheads cross or meet where a dimension line is too short for the pair.
         const auto setas = pontas_de_seta(linhas);
         for (size_t i = 0; i < setas.size(); ++i)
