@@ -122,8 +122,12 @@ bool ligacao_cruza(const Quadrilatero& q, PontoFolha a, PontoFolha b, const Linh
     junta(a, ponto_mais_proximo(a, p, r));
     junta(b, ponto_mais_proximo(b, p, r));
   }
+  const double x1 = std::min(de.x, ate.x), x2 = std::max(de.x, ate.x), y1 = std::min(de.y, ate.y),
+               y2 = std::max(de.y, ate.y);
   for (const auto& l : contorno) {
     const auto [p, r] = pontas(l);
+    if (std::max(p.x, r.x) < x1 || std::min(p.x, r.x) > x2 || std::max(p.y, r.y) < y1 || std::min(p.y, r.y) > y2)
+      continue;
     if (segmentos_cruzam(de, ate, p, r)) return true;
   }
   return false;
@@ -142,6 +146,24 @@ bool dentro(const Quadrilatero& q, PontoFolha p) {
   return true;
 }
 
+// Whether the segment a-b has a part inside the open box x1 < x < x2, y1 < y < y2.
+bool corta_caixa(PontoFolha a, PontoFolha b, double x1, double y1, double x2, double y2) {
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, inicio[2] = {a.x, a.y}, minimo[2] = {x1, y1}, maximo[2] = {x2, y2};
+  for (int k = 0; k < 2; ++k) {
+    if (std::abs(d[k]) < 1e-300) {
+      if (inicio[k] <= minimo[k] || inicio[k] >= maximo[k]) return false;
+      continue;
+    }
+    double ta = (minimo[k] - inicio[k]) / d[k], tb = (maximo[k] - inicio[k]) / d[k];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
 bool perto(const Quadrilatero& q, PontoFolha a, PontoFolha b, double folga) {
   // A quick refusal by the bounding boxes.
   double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -149,6 +171,21 @@ bool perto(const Quadrilatero& q, PontoFolha a, PontoFolha b, double folga) {
   if (std::max(a.x, b.x) < x1 - folga || std::min(a.x, b.x) > x2 + folga || std::max(a.y, b.y) < y1 - folga ||
       std::min(a.y, b.y) > y2 + folga)
     return false;
+  // A text's band is a rectangle: in its own axes the segment comes nearer than `folga` when it
+  // meets the rectangle grown by `folga` along one axis or the other, or passes within `folga` of
+  // a corner.
+  const PontoFolha ao_longo = menos(q[1], q[0]), atraves = menos(q[3], q[0]);
+  const double L = std::sqrt(escalar(ao_longo, ao_longo)), H = std::sqrt(escalar(atraves, atraves));
+  if (L > 1e-9 && H > 1e-9 && std::abs(escalar(ao_longo, atraves)) < 1e-9 * L * H) {
+    const PontoFolha u = vezes(ao_longo, 1 / L), w = vezes(atraves, 1 / H);
+    const PontoFolha pa{escalar(menos(a, q[0]), u), escalar(menos(a, q[0]), w)};
+    const PontoFolha pb{escalar(menos(b, q[0]), u), escalar(menos(b, q[0]), w)};
+    if (!corta_caixa(pa, pb, -folga, -folga, L + folga, H + folga)) return false;
+    if (corta_caixa(pa, pb, -folga, 0, L + folga, H) || corta_caixa(pa, pb, 0, -folga, L, H + folga)) return true;
+    for (const PontoFolha& c : q)
+      if (distancia_ponto_segmento(c, a, b) < folga) return true;
+    return false;
+  }
   if (dentro(q, a) || dentro(q, b)) return true;
   for (int i = 0; i < 4; ++i) {
     const PontoFolha c = q[i], d = q[(i + 1) % 4];
@@ -205,6 +242,50 @@ bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b,
                     const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
   return junto_da_linha(c, a, b) &&
          !ligacao_cruza(tinta(c), a, b, contorno, [](const std::pair<PontoFolha, PontoFolha>& l) { return l; });
+}
+
+namespace {
+
+// Whether, beyond its first kSaidaChamada, a stretch of the leader longer than kCorreJunto runs
+// within kJuntoContorno of a line of the outline and nearly parallel to it;
+// `perto_do_contorno(p, rumo, k)` says whether the point p of the leader's k-th segment, going
+// along `rumo` (unit), does.
+template <class Perto>
+bool ao_longo(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada, Perto perto_do_contorno) {
+  constexpr double kAmostra = 0.1;
+  double percorrido = 0, junto = 0;
+  for (size_t k = 0; k < chamada.size(); ++k) {
+    const auto& [a, b] = chamada[k];
+    const double n = std::hypot(b.x - a.x, b.y - a.y);
+    if (n < 1e-9) continue;
+    const PontoFolha rumo = vezes(menos(b, a), 1 / n);
+    for (double s = 0; s < n; s += kAmostra) {
+      if (percorrido + s < kSaidaChamada) continue;
+      junto = perto_do_contorno(soma(a, vezes(rumo, s)), rumo, k) ? junto + kAmostra : 0;
+      if (junto > kCorreJunto) return true;
+    }
+    percorrido += n;
+  }
+  return false;
+}
+
+// Whether the point p, on a leader going along `rumo`, runs beside the outline's line a-b.
+bool junto_e_paralelo(PontoFolha p, PontoFolha rumo, PontoFolha a, PontoFolha b) {
+  const PontoFolha d = menos(b, a);
+  const double n = std::sqrt(escalar(d, d));
+  if (n < 1e-9 || distancia_ponto_segmento(p, a, b) >= kJuntoContorno) return false;
+  return std::abs(vetorial(rumo, d)) / n < kSenoParalelo;
+}
+
+}  // namespace
+
+bool chamada_ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada,
+                                  const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno) {
+  return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo, size_t) {
+    for (const auto& [a, b] : contorno)
+      if (junto_e_paralelo(p, rumo, a, b)) return true;
+    return false;
+  });
 }
 
 void ArranjoTextos::linha_prevista(PontoFolha a, PontoFolha b, int item) {
@@ -322,19 +403,76 @@ struct ArranjoTextos::Vizinhanca {
   // The texts' inked bands, worked out once.
   std::vector<Quadrilatero> tintas;
 
+  // The segments filed by the square cells of the sheet their boxes touch, so that a search asks
+  // only about the segments near the place it tries.
+  struct Grade {
+    static constexpr double kLado = 2;
+    static constexpr int kMaximo = 256;
+    double x0 = 0, y0 = 0;
+    int nx = 0, ny = 0;
+    std::vector<std::vector<int>> celas;
+    mutable std::vector<int> marca;
+    mutable int rodada = 0;
+
+    int coluna(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0) / kLado)), 0, nx - 1); }
+    int fileira(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0) / kLado)), 0, ny - 1); }
+    void monta(const std::vector<Segmento>& segs) {
+      celas.clear();
+      nx = ny = 0;
+      if (segs.empty()) return;
+      double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+      for (const Segmento& s : segs)
+        x1 = std::min({x1, s.a.x, s.b.x}), y1 = std::min({y1, s.a.y, s.b.y}), x2 = std::max({x2, s.a.x, s.b.x}),
+        y2 = std::max({y2, s.a.y, s.b.y});
+      x0 = x1, y0 = y1;
+      nx = std::clamp(static_cast<int>((x2 - x1) / kLado) + 1, 1, kMaximo);
+      ny = std::clamp(static_cast<int>((y2 - y1) / kLado) + 1, 1, kMaximo);
+      celas.assign(static_cast<size_t>(nx * ny), {});
+      marca.assign(segs.size(), 0);
+      rodada = 0;
+      for (size_t i = 0; i < segs.size(); ++i) {
+        const Segmento& s = segs[i];
+        for (int y = fileira(std::min(s.a.y, s.b.y)); y <= fileira(std::max(s.a.y, s.b.y)); ++y)
+          for (int x = coluna(std::min(s.a.x, s.b.x)); x <= coluna(std::max(s.a.x, s.b.x)); ++x)
+            celas[static_cast<size_t>(y * nx + x)].push_back(static_cast<int>(i));
+      }
+    }
+    // Calls f on each segment filed in a cell the box touches, once each, until f says true.
+    template <class F>
+    bool algum(double x1, double y1, double x2, double y2, F f) const {
+      if (celas.empty()) return false;
+      ++rodada;
+      for (int y = fileira(y1); y <= fileira(y2); ++y)
+        for (int x = coluna(x1); x <= coluna(x2); ++x)
+          for (const int i : celas[static_cast<size_t>(y * nx + x)]) {
+            if (marca[static_cast<size_t>(i)] == rodada) continue;
+            marca[static_cast<size_t>(i)] = rodada;
+            if (f(i)) return true;
+          }
+      return false;
+    }
+  };
+  Grade grade_linhas, grade_contorno;
+  // Files the lines and the outline; once they are all gathered.
+  void indexa() {
+    grade_linhas.monta(linhas);
+    grade_contorno.monta(contorno);
+  }
+
   // The segments of `segs` whose box comes within `vao` of the box of q, q near each by `vao`.
-  static bool algum_perto(const std::vector<Segmento>& segs, const Quadrilatero& q, double vao,
+  static bool algum_perto(const std::vector<Segmento>& segs, const Grade& grade, const Quadrilatero& q, double vao,
                           int item = -1, double vao_item = 0) {
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     for (const PontoFolha& p : q) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
-    for (const Segmento& s : segs) {
+    const double m = std::max(vao, vao_item);
+    return grade.algum(x1 - m, y1 - m, x2 + m, y2 + m, [&](int i) {
+      const Segmento& s = segs[static_cast<size_t>(i)];
       const double f = item >= 0 && s.item == item ? vao_item : vao;
       if (std::max(s.a.x, s.b.x) < x1 - f || std::min(s.a.x, s.b.x) > x2 + f || std::max(s.a.y, s.b.y) < y1 - f ||
           std::min(s.a.y, s.b.y) > y2 + f)
-        continue;
-      if (perto(q, s.a, s.b, f)) return true;
-    }
-    return false;
+        return false;
+      return perto(q, s.a, s.b, f);
+    });
   }
   bool sem_textos(const Quadrilatero& q, double vao) const {
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -348,10 +486,15 @@ struct ArranjoTextos::Vizinhanca {
     }
     return true;
   }
-  bool sem_contorno(const Quadrilatero& q, double vao) const { return !algum_perto(contorno, q, vao); }
+  bool sem_contorno(const Quadrilatero& q, double vao) const { return !algum_perto(contorno, grade_contorno, q, vao); }
   // Clear of every line by `vao`; of the lines of the text's own item by kVaoProprias.
   bool sem_linhas(const Quadrilatero& q, double vao, int item = -1) const {
-    return !algum_perto(linhas, q, vao, item, kVaoProprias);
+    return !algum_perto(linhas, grade_linhas, q, vao, item, kVaoProprias);
+  }
+  // Whether the boxes of the segments a-b and p-q come within `vao` of each other.
+  static bool caixas_perto(PontoFolha a, PontoFolha b, PontoFolha p, PontoFolha q, double vao) {
+    return !(std::max(p.x, q.x) < std::min(a.x, b.x) - vao || std::min(p.x, q.x) > std::max(a.x, b.x) + vao ||
+             std::max(p.y, q.y) < std::min(a.y, b.y) - vao || std::min(p.y, q.y) > std::max(a.y, b.y) + vao);
   }
   // Whether the segment a-b comes nearer than `vao` to a text.
   bool cruza_texto(PontoFolha a, PontoFolha b, double vao) const {
@@ -359,10 +502,42 @@ struct ArranjoTextos::Vizinhanca {
       if (perto(t, a, b, vao)) return true;
     return false;
   }
+  // Whether the leader runs along the outline (chamada_ao_longo_do_contorno).
+  // Only the lines of the outline near each segment of the leader and nearly parallel to it are
+  // asked about each point.
+  bool ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada) const {
+    std::vector<std::vector<int>> paralelas(chamada.size());
+    bool alguma = false;
+    for (size_t k = 0; k < chamada.size(); ++k) {
+      const auto& [a, b] = chamada[k];
+      const double n = std::hypot(b.x - a.x, b.y - a.y);
+      if (n < 1e-9) continue;
+      const PontoFolha rumo = vezes(menos(b, a), 1 / n);
+      grade_contorno.algum(std::min(a.x, b.x) - kJuntoContorno, std::min(a.y, b.y) - kJuntoContorno,
+                           std::max(a.x, b.x) + kJuntoContorno, std::max(a.y, b.y) + kJuntoContorno, [&](int i) {
+                             const Segmento& s = contorno[static_cast<size_t>(i)];
+                             const PontoFolha d = menos(s.b, s.a);
+                             const double m = std::sqrt(escalar(d, d));
+                             if (m > 1e-9 && std::abs(vetorial(rumo, d)) / m < kSenoParalelo)
+                               paralelas[k].push_back(i), alguma = true;
+                             return false;
+                           });
+    }
+    if (!alguma) return false;
+    return ao_longo(chamada, [&](PontoFolha p, PontoFolha rumo, size_t k) {
+      for (const int i : paralelas[k]) {
+        const Segmento& s = contorno[static_cast<size_t>(i)];
+        if (junto_e_paralelo(p, rumo, s.a, s.b)) return true;
+      }
+      return false;
+    });
+  }
   bool cruza_contorno(PontoFolha a, PontoFolha b, double vao) const {
-    for (const Segmento& s : contorno)
-      if (distancia_segmentos(a, b, s.a, s.b) < vao) return true;
-    return false;
+    return grade_contorno.algum(std::min(a.x, b.x) - vao, std::min(a.y, b.y) - vao, std::max(a.x, b.x) + vao,
+                                std::max(a.y, b.y) + vao, [&](int i) {
+                                  const Segmento& s = contorno[static_cast<size_t>(i)];
+                                  return caixas_perto(a, b, s.a, s.b, vao) && distancia_segmentos(a, b, s.a, s.b) < vao;
+                                });
   }
 };
 
@@ -402,6 +577,7 @@ ArranjoTextos::Vizinhanca ArranjoTextos::vizinhanca(const CaixaTexto& c, size_t 
   for (size_t i = indice + 1; i < textos_previstos_.size(); ++i)
     if (limites(textos_previstos_[i].first).toca(area)) v.textos.push_back(textos_previstos_[i].first);
   for (const CaixaTexto& t : v.textos) v.tintas.push_back(tinta(t));
+  v.indexa();
   return v;
 }
 
@@ -443,9 +619,11 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
         const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
         const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
         const CaixaTexto t = desloca(c, o);
-        if (!dentro_da_area(t) || !junto_das_proprias(t, proprias, viz.contorno)) continue;
+        if (!dentro_da_area(t)) continue;
         const Quadrilatero q = tinta(t);
-        if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela)) continue;
+        if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela) ||
+            !junto_das_proprias(t, proprias, viz.contorno))
+          continue;
         if (viz.sem_linhas(q, kVaoTela, dono)) {
           escolhido = o;
           achou = true;
@@ -456,6 +634,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     }
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;
   }
+  std::vector<Segmento> chamada;
   if (!achou) {
     // Still across a line or a text: a short leader of its own takes it to a clear place beside
     // the arc, from the leader of its item or of the item around it (a text written in an item of
@@ -467,6 +646,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     if (!guias.empty())
       if (const std::optional<ComChamada> r = procura_com_chamada(c, indice, guias)) {
         escolhido = r->deslocamento;
+        chamada = r->chamada;
         for (const Segmento& l : r->chamada) {
           chamada_.push_back({l.a, l.b});
           proprias.push_back(l);
@@ -476,7 +656,7 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
       }
   }
   textos_.push_back(desloca(c, escolhido));
-  colocados_.push_back({textos_.back(), proprias});
+  colocados_.push_back({textos_.back(), proprias, chamada});
   return escolhido;
 }
 
@@ -501,7 +681,8 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   CaixaTexto na_ponta = c;
   na_ponta.canto = ponta;
   const double alcance_fim = kAlcanceChamada + 2 * kDobra;
-  Vizinhanca viz = vizinhanca(na_ponta, indice, alcance_fim + (comprimento < alcance_fim ? comprimento : 0));
+  // (a bent leader's knee lies up to 3 kDobra past the tip)
+  Vizinhanca viz = vizinhanca(na_ponta, indice, alcance_fim + kDobra + (comprimento < alcance_fim ? comprimento : 0));
   if (comprimento >= alcance_fim) {
     CaixaTexto no_fim = c;
     no_fim.canto = livre_fim;
@@ -510,6 +691,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
     viz.contorno.insert(viz.contorno.end(), outra.contorno.begin(), outra.contorno.end());
     viz.textos.insert(viz.textos.end(), outra.textos.begin(), outra.textos.end());
     viz.tintas.insert(viz.tintas.end(), outra.tintas.begin(), outra.tintas.end());
+    viz.indexa();
   }
   // The leader carried on a little along its own line: past the tip, out through the arc, or past
   // its free end.
@@ -521,7 +703,9 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   auto cruzes = [&](PontoFolha a, PontoFolha b) {
     int n = 0;
     for (const Segmento& s : viz.linhas)
-      if (s.item >= 0 && s.item != guia->item && distancia_segmentos(a, b, s.a, s.b) == 0) ++n;
+      if (s.item >= 0 && s.item != guia->item && Vizinhanca::caixas_perto(a, b, s.a, s.b, 0) &&
+          distancia_segmentos(a, b, s.a, s.b) == 0)
+        ++n;
     return n;
   };
   // The text with the middle of its strokes at `alvo`, where that is clear of the picture's edges,
@@ -580,7 +764,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         // The line that crosses the fewest other lines on its way to the text, the nearest of those.
         const PontoFolha ate_texto = soma(inicio, vezes(dir, std::max(alcance, smin)));
         const int cruza = cruzes(fora, ate_texto);
-        if (melhor && cruza >= menos_cruzes) continue;
+        if ((melhor && cruza >= menos_cruzes) || viz.ao_longo_do_contorno({{inicio, fim}})) continue;
         melhor = ComChamada{o, {{inicio, fim, item_}}};
         menos_cruzes = cruza;
         if (cruza == 0) return melhor;
@@ -590,8 +774,9 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
   // Only a leader is bent; a dimension line is carried on straight or not at all. A bent leader
   // is sought where the straight one crosses another dimension.
   if ((melhor && menos_cruzes == 0) || comprimento >= alcance_fim) return melhor;
-  // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end.
-  for (const double dobra : {kDobra, 2 * kDobra}) {
+  // Bent: out past the tip clear of the arc, then straight to the middle of the text's nearer end;
+  // the knee farther out where a nearer one finds no place.
+  for (const double dobra : {kDobra, 2 * kDobra, 3 * kDobra}) {
     const PontoFolha fora = soma(ponta, vezes(rumo, 1.0)), joelho = soma(ponta, vezes(rumo, dobra));
     if (viz.cruza_contorno(fora, joelho, kVaoLinhas) || viz.cruza_texto(fora, joelho, kVaoTela)) continue;
     const int cruzes_saida = cruzes(fora, joelho);
@@ -615,12 +800,37 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
             viz.cruza_texto(joelho, alvo, kVaoTela))
           continue;
         const int cruza = cruzes_saida + cruzes(joelho, alvo);
-        if (melhor && cruza >= menos_cruzes) continue;
+        if ((melhor && cruza >= menos_cruzes) || viz.ao_longo_do_contorno({{ponta, joelho}, {joelho, alvo}})) continue;
         melhor = ComChamada{o, {{ponta, joelho, item_}, {joelho, alvo, item_}}};
         menos_cruzes = cruza;
         // Rings go outward: the first place reached across no line is the nearest.
         if (cruza == 0) return melhor;
       }
+    }
+  }
+  // Out of the groove every way crosses another dimension: a place inside the groove, the leader
+  // bent at its free end towards it without crossing the outline, across the centre lines at most,
+  // goes first. Rings half a millimetre apart: inside the groove room is short.
+  for (double d = kPassoChamada; d <= kAlcanceChamada + 1e-9; d += kPassoChamada) {
+    const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoChamada / 8)));
+    for (int k = 0; k < n; ++k) {
+      const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+      const auto livre = posicao_livre(soma(livre_fim, vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d)));
+      if (!livre) continue;
+      const auto& [o, t] = *livre;
+      const Quadrilatero q = tinta(t);
+      const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
+      const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
+      const PontoFolha alvo = std::hypot(comeco.x - livre_fim.x, comeco.y - livre_fim.y) <=
+                                      std::hypot(fim.x - livre_fim.x, fim.y - livre_fim.y)
+                                  ? comeco
+                                  : fim;
+      if (std::hypot(alvo.x - livre_fim.x, alvo.y - livre_fim.y) > kAlcanceChamada) continue;
+      if (perto(q, livre_fim, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(livre_fim, alvo, kVaoLinhas) ||
+          viz.cruza_texto(livre_fim, alvo, kVaoTela) || cruzes(livre_fim, alvo) > 0 ||
+          viz.ao_longo_do_contorno({{livre_fim, alvo}}))
+        continue;
+      return ComChamada{o, {{livre_fim, alvo, item_}}};
     }
   }
   return melhor;

@@ -56,6 +56,14 @@ bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b);
 bool junto_da_linha(const CaixaTexto& c, PontoFolha a, PontoFolha b,
                     const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno);
 
+// A leader of its own reads as a second outline where it runs along one: beyond its first
+// kSaidaChamada from its start (where it leaves the arc its arrowhead touches), no stretch of it
+// longer than kCorreJunto may run within kJuntoContorno of a line of the outline at less than
+// 15 degrees to it. The leader is its segments in order from its start.
+constexpr double kSaidaChamada = 1, kJuntoContorno = 2.2, kCorreJunto = 3, kSenoParalelo = 0.259;
+bool chamada_ao_longo_do_contorno(const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada,
+                                  const std::vector<std::pair<PontoFolha, PontoFolha>>& contorno);
+
 class ArranjoTextos {
  public:
   // The area the sheet leaves to the drawing, and the parts of it a moved text keeps off (the
@@ -115,6 +123,8 @@ class ArranjoTextos {
   struct Colocado {
     CaixaTexto caixa;
     std::vector<Segmento> proprias;
+    // The leader of its own that took it to its place, from its start (none: not needed).
+    std::vector<Segmento> chamada;
   };
   const std::vector<Colocado>& colocados() const { return colocados_; }
   // The lines noted through linha(), with their items.

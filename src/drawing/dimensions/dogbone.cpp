@@ -154,6 +154,20 @@ void angulo_flanco(Dogb& k, const Linhas& l) {
   });
 }
 
+// The two arrowheads of the vertical dimension line on x from ya to yb, each on its end pointing
+// out from the line (sa, sb as ponta_v takes them). On the picture a line too short for the two
+// would have them meet: there the head on each end that `fora_a` / `fora_b` lets go outside is
+// drawn outside pointing in onto its end, the line carried on two heads' length past it.
+void pontas_v(Dogb& k, double x, double ya, int sa, bool fora_a, double yb, int sb, bool fora_b) {
+  ContextoCotas& c = k.c;
+  if (c.tela() && setas_nao_cabem(c, k.m, ya, yb)) {
+    if (fora_a) cota(c, x, ya, x, ya - 2 * k.m.L * sa), sa = -sa;
+    if (fora_b) cota(c, x, yb, x, yb - 2 * k.m.L * sb), sb = -sb;
+  }
+  ponta_v(c, k.m, x, ya, sa, true);
+  ponta_v(c, k.m, x, yb, sb, true);
+}
+
 // The groove depth on xd from the roll surface (y_de) to the groove bottom, its text at xt (less
 // TH/2 on screen) centred on ym (the whole text width below it on screen, half on paper).
 void profundidade(Dogb& k, double xd, double y_de, double xt, double ym) {
@@ -161,8 +175,7 @@ void profundidade(Dogb& k, double xd, double y_de, double xt, double ym) {
   item(c, [&] {
     const double yb = k.Y(k.h2());
     cota(c, xd, y_de, xd, yb);
-    ponta_v(c, k.m, xd, y_de, -1, true);
-    ponta_v(c, k.m, xd, yb, +1, true);
+    pontas_v(k, xd, y_de, -1, false, yb, +1, true);
     item(c, [&] {
       const std::string t = mascara(k.h2() - k.y33, "##0.00");
       if (k.tela())
@@ -228,8 +241,9 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
       girado(c, t, 900, xd - 10 - th(c, t) / 2, k.Y(-g / 2) + 50 + tw(c, t));
     });
     cota(c, xd, k.Y(g / 2), xd, k.Y(h2));
-    ponta_v(c, k.m, xd, k.Y(g / 2), -1, true);
-    ponta_v(c, k.m, xd, k.Y(h2), +1, true);
+    // The gap's own arrowhead comes up from below: a head that has no room goes out above the
+    // groove's top.
+    pontas_v(k, xd, k.Y(g / 2), -1, false, k.Y(h2), +1, true);
     item(c, [&] {
       const std::string t = mascara(h2 - k.y33, "##0.00");
       girado(c, t, 900, xd - 10 - th(c, t) / 2, (k.Y(h2) + k.Y(k.y31)) / 2 + tw(c, t));
@@ -275,15 +289,14 @@ void desenha_chamadas_dogb(ContextoCotas& c) {
   const double meia = std::fabs(k.Y(yc) - k.Y(0.0));
   bool ao_lado = false;
   if (d.altura_ponta_centro && std::isfinite(meia))
-    ao_lado = tw(c, mascara(2 * *d.altura_ponta_centro, "##0.00")) < 1.5 * meia;
+    ao_lado = tw(c, mascara(2 * *d.altura_ponta_centro, "##0.00")) < 1.2 * meia;
   const double alem = ao_lado ? 32 : 48;
   k.ext(k.X(0.0) + 20, k.Y(yc), k.X(0.0) + alem, k.Y(yc));
   k.ext(k.X(0.0) + 20, k.Y(-yc), k.X(0.0) + alem, k.Y(-yc));
   item(c, [&] {
     const double x = k.X(0.0) + 30;
     cota(c, x, k.Y(yc), x, k.Y(-yc));
-    ponta_v(c, k.m, x, k.Y(yc), +1, true);
-    ponta_v(c, k.m, x, k.Y(-yc), -1, true);
+    pontas_v(k, x, k.Y(yc), +1, true, k.Y(-yc), -1, true);
     const double abaixo = y_largura - 11;
     if (!ao_lado) cota(c, x, k.Y(-yc), x, abaixo);
     item(c, [&] {

@@ -52,6 +52,19 @@ constexpr Rotulos kRotulosTela{10, 45, 15, nullptr};
 constexpr Rotulos kRotulosPapel{3, 2.5f, 1.5f, "###.0"};
 
 // The width at the roll surface, 60 above the groove's top `topo` (mm).
+// The heads of a depth on x from the roll surface y1 up to the groove's top y2, each pointing out
+// onto its end. On the picture a depth too short for the two has its upper head come down onto the
+// top from outside, the line carried on above it.
+void setas_profundidade(ContextoCotas& c, float x, float y1, float y2) {
+  seta_baixo(c, x, y1);
+  if (c.tela() && setas_cruzam({x, y1}, {x, y2}, 1.5 * kComprimentoSetaTela)) {
+    linha(c, x, y2, x, y2 - 2 * kComprimentoSetaTela);
+    seta_baixo(c, x, y2);
+  } else {
+    seta_cima(c, x, y2);
+  }
+}
+
 void largura_na_superficie(ContextoCotas& c, const EstiloCotas& st, const Oval& r, const cotas::Valor& topo) {
   item(c, [&] {
     const float y = Y(c, topo) - st.d(60), x1 = X(c, -v(r.o.b) / 2), x2 = X(c, v(r.o.b) / 2);
@@ -133,8 +146,7 @@ void perfil(ContextoCotas& c, const EstiloCotas& st) {
   item(c, [&] {
     const float x = xe() + st.d(18), y1 = Y(c, e.y26), y2 = Y(c, h2());
     linha(c, x, y1, x, y2);
-    seta_baixo(c, x, y1);
-    seta_cima(c, x, y2);
+    setas_profundidade(c, x, y1, y2);
     texto_v(c, st, st.numero(o.d), xe() + 8, xe() - 1.8f, (y2 + y1) / 2);
   });
   chamadas(c, r, st.ou(kRotulosTela, kRotulosPapel));
@@ -188,8 +200,7 @@ void chapelona(ContextoCotas& c, const EstiloCotas& st) {
   if (st.na_tela || tem_placa) item(c, [&] {
       const float x = lado_placa() - st.d(60), y1 = Y(c, e.y26), y2 = tem_placa ? q.topo : Y(c, o.yT);
       linha(c, x, y1, x, y2);
-      seta_baixo(c, x, y1);
-      seta_cima(c, x, y2);
+      setas_profundidade(c, x, y1, y2);
       const std::string t = st.numero(v(o.yT) - v(e.y26));
       const float meio = (y1 + y2) / 2;
       texto_girado(c, t, 900, lado_placa() - st.ou(70.0f, 8.0f) - thf(c, t) / 2,

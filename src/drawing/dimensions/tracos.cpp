@@ -63,10 +63,15 @@ void ponta_h(ContextoCotas& c, const Setas& m, double xt, double yt, int s, bool
   livre(c, xt, yt, xt + m.L * s, yt - h);
 }
 
+bool setas_nao_cabem(const ContextoCotas& c, const Setas& m, double a, double b) {
+  // On the picture a head's length shows between the two; on paper they may meet.
+  return setas_cruzam({a, 0}, {b, 0}, c.tela() ? 1.5 * m.L : m.L);
+}
+
 bool pontas_por_fora(const ContextoCotas& c, const Setas& m, double a, double b, int sa, int sb) {
-  if (c.tela() || a == b) return false;
+  if (a == b) return false;
   const int fora_a = a < b ? 1 : -1;  // the sense that points from a away from b
-  return sa == fora_a && sb == -fora_a && setas_cruzam({a, 0}, {b, 0}, m.L);
+  return sa == fora_a && sb == -fora_a && setas_nao_cabem(c, m, a, b);
 }
 
 void cota_v(ContextoCotas& c, const Setas& m, double x, double ya, double yb, int sa, int sb, bool menos_primeiro) {

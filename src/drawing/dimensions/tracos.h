@@ -99,15 +99,18 @@ inline void seta_esquerda(ContextoCotas& c, float x, float y) { seta(c, x, y, -1
 inline void seta_direita(ContextoCotas& c, float x, float y) { seta(c, x, y, 1, 0); }
 
 // A dimension line from (x, ya) to (x, yb), or from (xa, y) to (xb, y), with a head on each end
-// (sa, sb as ponta_v / ponta_h take them). On paper two heads that point outward and would cross
-// (the line shorter than two heads) are drawn outside instead, each pointing in onto its end, with
-// the line carried on past each end by two head lengths.
+// (sa, sb as ponta_v / ponta_h take them). Two heads that point outward and would cross (the line
+// shorter than two heads; on the picture, than three) are drawn outside instead, each
+// pointing in onto its end, with the line carried on past each end by two head lengths.
 void cota_v(ContextoCotas& c, const Setas& m, double x, double ya, double yb, int sa, int sb,
             bool menos_primeiro = false);
 void cota_h(ContextoCotas& c, const Setas& m, double y, double xa, double xb, int sa, int sb,
             bool menos_primeiro = false);
 // Whether the heads of a line between the coordinates a and b, senses sa and sb, go outside.
 bool pontas_por_fora(const ContextoCotas& c, const Setas& m, double a, double b, int sa, int sb);
+// Whether the two heads of a dimension line from a to b (along it) cross or, on the picture, come
+// within a head's length of each other.
+bool setas_nao_cabem(const ContextoCotas& c, const Setas& m, double a, double b);
 
 // A vertical dimension (cotas_api's line and heads) from (x, y1) with its head pointing down to
 // (x, y2) pointing up, or a horizontal one from x1 pointing left to x2 pointing right; then its text.

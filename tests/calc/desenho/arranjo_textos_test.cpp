@@ -380,4 +380,55 @@ TEST(ArranjoTextos, ARadiusTextWithNoClearPlaceNearStaysBesideItsLeader) {
   EXPECT_FALSE(textos_sobrepostos(movido, outro));
 }
 
+// A radius leader from the tip on the upper wall at 50, 40 down into a deep groove. Every way out
+// of the groove crosses a dimension line of another item: the width line 1.2 mm above the wall,
+// and inside the groove a height line at x 46 across the leader's prolongation. A text of another
+// item stands beside the leader on its right. Room lies inside the groove farther right: the text
+// goes there, led from the leader's free end, and its leader crosses neither dimension line.
+TEST(ArranjoTextos, ARadiusTextGoesInsideTheGrooveBeforeItsLeaderCrossesADimensionLine) {
+  SulcoComChamada g(80);
+  g.a.linha_prevista({20, 38.8}, {80, 38.8}, 1);
+  g.a.linha_prevista({46, 41}, {46, 79}, 1);
+  const CaixaTexto outro{{50.8, 41.5}, 6, 7, 0};
+  const CaixaTexto movido = g.coloca(texto(g.livre.x - 3.5, g.livre.y + 6, 65), {outro});
+  ASSERT_FALSE(g.a.chamada().empty());
+  EXPECT_NEAR(g.a.chamada()[0].first.x, g.livre.x, 1e-9);
+  EXPECT_NEAR(g.a.chamada()[0].first.y, g.livre.y, 1e-9);
+  for (const auto& [p, q] : g.a.chamada()) {
+    EXPECT_GT(std::min(p.y, q.y), 40) << "the leader leaves the groove";
+    EXPECT_GT(std::min(p.x, q.x), 46) << "the leader crosses the height line";
+  }
+  for (const PontoFolha& p : tinta_texto(movido)) {
+    EXPECT_GT(p.y, 40 + kFolgaContorno) << "the text stands inside the groove";
+    EXPECT_GT(p.x, 46);
+  }
+  EXPECT_FALSE(textos_sobrepostos(movido, outro));
+}
+
+// A leader reads as a second outline where, past its first millimetre, it runs beside a line of
+// the outline (along y 40) for a few millimetres nearly parallel to it.
+TEST(ArranjoTextos, ALeaderRunsAlongTheOutlineWhenItKeepsNearAndParallelToIt) {
+  constexpr double kPi = 3.14159265358979323846;
+  using Chamada = std::vector<std::pair<PontoFolha, PontoFolha>>;
+  const Chamada contorno = {{{0, 40}, {100, 40}}};
+  auto raio = [&](double graus, double comprimento) {
+    return Chamada{{{50, 40}, {50 + comprimento * std::cos(graus * kPi / 180), 40 - comprimento * std::sin(graus * kPi / 180)}}};
+  };
+  struct Caso {
+    const char* nome;
+    Chamada chamada;
+    bool ao_longo;
+  };
+  const Caso casos[] = {
+      {"bent 1 mm out, then 10 mm parallel", {{{50, 40}, {50, 39}}, {{50, 39}, {60, 39}}}, true},
+      {"bent 3 mm out, then 10 mm parallel", {{{50, 40}, {50, 37}}, {{50, 37}, {60, 37}}}, false},
+      {"straight out at 70 degrees", raio(70, 10), false},
+      {"straight out at 10 degrees", raio(10, 10), true},
+      {"straight out at 25 degrees", raio(25, 10), false},
+      {"parallel for 2 mm only", {{{50, 40}, {50, 38.5}}, {{50, 38.5}, {52, 38.5}}, {{52, 38.5}, {52, 30}}}, false},
+      {"no leader", {}, false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(chamada_ao_longo_do_contorno(c.chamada, contorno), c.ao_longo) << c.nome;
+}
+
 }  // namespace

@@ -50,11 +50,11 @@ TEST(CotasOvalCaixa, OrdemDosTracosDeCadaRotina) {
   const char* esperadas[] = {
       // 14 extension lines; p8, p5, height, p4, chord, p3 (line, heads, text); the gap from below;
       // the depth; fillet and bottom radius (leader, text, barbs), lateral (text first); centre lines.
-      "L19 R L5 T L5 R L5 T L5 T L5 T L3 R L5 R L R L3 R L2 R L5",
+      "L21 R L5 T L5 R L5 T L5 T L5 T L3 R L5 R L R L3 R L2 R L5",
       "L19 R L5 T L5 R L5 T L5 T L5 T L3 R L3 R L3 R L3 R L2 R L5",
+      "L17 R L5 T L5 T L5 T L3 R L3 R L3 R L2 R L5",
       "L15 R L5 T L5 T L5 T L3 R L3 R L3 R L2 R L5",
-      "L15 R L5 T L5 T L5 T L3 R L3 R L3 R L2 R L5",
-      "L20 R L5 T L5 T L5 T L3 R L3 R L3 R L2 R L5",
+      "L22 R L5 T L5 T L5 T L3 R L3 R L3 R L2 R L5",
       "L20 R L5 T L5 T L5 T L3 R L3 R L3 R L2 R L5",
   };
   for (int i = 0; i < 6; ++i) {
@@ -71,11 +71,16 @@ TEST(CotasOvalCaixa, VistaDoCanalNaTela) {
   confere_linha(d.log[0], d.X(-xg) - 20, d.Y(yg), d.X(-xg) - 70, d.Y(yg));
   confere_linha(d.log[2], d.X(*d.g.x_referencia_topo) - 20, d.Y(mh), d.X(-xg) - 70 - 48, d.Y(mh));
   confere_linha(d.log[10], d.X(40), d.Y(0) + 30, d.X(40), d.Y(-mh) + 70);  // p5/2
-  // p8 on the right: line 18 left of the ends of lines 13 and 14, head up then down.
+  // p8 on the right: line 18 left of the ends of lines 13 and 14. Too short on the picture for its
+  // two heads, it is carried on two heads past each end and the heads come in from outside: down
+  // onto the wall's top, up onto the gap.
   const double x8 = d.X(*d.g.meia_largura_fundo) + 200 - 18;
-  confere_linha(d.log[14], x8, d.Y(*d.g.altura_parede), x8, d.Y(yg));
-  confere_linha(d.log[15], x8, d.Y(*d.g.altura_parede), x8 + 11.547, d.Y(*d.g.altura_parede) + 20);
-  confere_linha(d.log[18], x8, d.Y(yg), x8 - 11.547, d.Y(yg) - 20);
+  const double ya = d.Y(*d.g.altura_parede);
+  confere_linha(d.log[14], x8, ya, x8, d.Y(yg));
+  confere_linha(d.log[15], x8, ya, x8, ya - 40);
+  confere_linha(d.log[16], x8, d.Y(yg), x8, d.Y(yg) + 40);
+  confere_linha(d.log[17], x8, ya, x8 + 11.547, ya - 20);
+  confere_linha(d.log[20], x8, d.Y(yg), x8 - 11.547, d.Y(yg) + 20);
   // The texts as the columns hold them, the masks, the plain height.
   EXPECT_EQ(textos(d.log), (std::vector<std::string>{"7", "80,00", "56", "111,44", "97,78", "123,19", "8", "24", "R5",
                                                      "R110", "R20,0"}));
