@@ -612,25 +612,39 @@ PontoFolha ArranjoTextos::coloca_com_ensaio(const CaixaTexto& c) {
     // Lines are all known here: a place clear of every one is taken however far within reach;
     // only without one the nearest place clear of the texts and the outline, across a line.
     std::optional<PontoFolha> perto_de_linha;
-    for (double d = kPassoTela; d <= alcance + 1e-9 && !achou; d += kPassoTela) {
-      // Round each ring about a step apart: from across the text upward, both ways round to downward.
-      const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoTela / 8)));
-      for (int k = 0; k < n && !achou; ++k) {
-        const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
-        const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
-        const CaixaTexto t = desloca(c, o);
-        if (!dentro_da_area(t)) continue;
-        const Quadrilatero q = tinta(t);
-        if (!viz.sem_textos(q, kVaoTela) || !viz.sem_contorno(q, kVaoContornoTela) ||
-            !junto_das_proprias(t, proprias, viz.contorno))
-          continue;
-        if (viz.sem_linhas(q, kVaoTela, dono)) {
-          escolhido = o;
-          achou = true;
-        } else if (!perto_de_linha) {
-          perto_de_linha = o;
+    // The rings from the i-th out to `ate` (the next one past it returned), each about a step
+    // apart: from across the text upward, both ways round to downward.
+    auto aneis = [&](const Vizinhanca& w, int i, double ate, bool nota_perto) {
+      for (; i * kPassoTela <= ate + 1e-9 && !achou; ++i) {
+        const double d = i * kPassoTela;
+        const int n = std::max(16, 8 * static_cast<int>(std::ceil(2 * kPi * d / kPassoTela / 8)));
+        for (int k = 0; k < n && !achou; ++k) {
+          const double a = kPi * (1.5 + (k % 2 ? -1.0 : 1.0) * ((k + 1) / 2) * 2.0 / n);
+          const PontoFolha o = vezes(soma(vezes(u, std::cos(a)), vezes(v, std::sin(a))), d);
+          const CaixaTexto t = desloca(c, o);
+          if (!dentro_da_area(t)) continue;
+          const Quadrilatero q = tinta(t);
+          if (!w.sem_textos(q, kVaoTela) || !w.sem_contorno(q, kVaoContornoTela) ||
+              !junto_das_proprias(t, proprias, w.contorno))
+            continue;
+          if (w.sem_linhas(q, kVaoTela, dono)) {
+            escolhido = o;
+            achou = true;
+          } else if (nota_perto && !perto_de_linha) {
+            perto_de_linha = o;
+          }
         }
       }
+      return i;
+    };
+    const int fora = aneis(viz, 1, alcance, true);
+    // A text with no lines of its own (an angle written at the ridge it labels) is bound to no
+    // line it must stay beside: where every place within reach lies across a line, as in a crowd
+    // of dimensions about a centre line, it goes on out by its own size to a clear place before
+    // it settles across one.
+    if (!achou && proprias.empty()) {
+      const double mais = alcance + c.largura + c.altura;
+      aneis(vizinhanca(c, indice, mais), fora, mais, false);
     }
     if (!achou && perto_de_linha) escolhido = *perto_de_linha;
   }

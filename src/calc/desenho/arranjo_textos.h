@@ -101,14 +101,16 @@ class ArranjoTextos {
   // Where the text goes: the offset to add to its corner ({0, 0} when it stands clear, or when no
   // clear place lies near), and it is taken as printed there.
   PontoFolha coloca(const CaixaTexto& c);
-  // With a trial, a text keeps a gap the screen shows from every other line and text. One that
-  // finds no clear place beside its own lines (a radius text in a groove thinner than the text is
-  // long) goes beside its item's leader carried on a short way along its own line, past the tip
-  // out through the arc or past the free end, to the nearest clear place the longer line reaches
-  // without crossing the outline or a text, across the fewest other lines. Where that line reaches
-  // no clear place, it is carried a little way out past the tip and bent from there to a clear
-  // place near. Where none is near, the text stays beside its own lines. The leader's segments,
-  // for the last text placed, are for the caller to draw (none: not needed).
+  // With a trial, a text keeps a gap the screen shows from every other line and text; one with no
+  // lines of its own goes as much as its own size farther for that before it settles across a
+  // line. One that finds no clear place beside its own lines (a radius text in a groove thinner
+  // than the text is long) goes beside its item's leader carried on a short way along its own
+  // line, past the tip out through the arc or past the free end, to the nearest clear place the
+  // longer line reaches without crossing the outline or a text, across the fewest other lines.
+  // Where that line reaches no clear place, it is carried a little way out past the tip and bent
+  // from there to a clear place near. Where none is near, the text stays beside its own lines.
+  // The leader's segments, for the last text placed, are for the caller to draw (none: not
+  // needed).
   const std::vector<std::pair<PontoFolha, PontoFolha>>& chamada() const { return chamada_; }
   // Whether the text stands clear of the texts and the outline printed so far.
   bool livre(const CaixaTexto& c) const;

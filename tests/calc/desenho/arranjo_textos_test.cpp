@@ -405,6 +405,51 @@ TEST(ArranjoTextos, ARadiusTextGoesInsideTheGrooveBeforeItsLeaderCrossesADimensi
   EXPECT_FALSE(textos_sobrepostos(movido, outro));
 }
 
+// An angle written at a ridge, in an item with no lines of its own, across the groove's upper wall
+// (along y 50) where the vertical centre line (x 50) halves it. A width's extension lines (item 1)
+// rise from near the wall at x 42 and 58 to y 30, and below the wall another item's lines 4 mm
+// apart leave no room: every place within the usual reach lies across a line. Just past the
+// extension lines, a little farther, a place is clear: the text goes there rather than settle
+// across the centre line. Where the picture's frame cuts that place off, the text takes the
+// nearest place off the wall, across the centre line, as near as before.
+TEST(ArranjoTextos, ATextWithNoLinesOfItsOwnGoesOnPastACrowdOfLinesToAClearPlace) {
+  struct Caso {
+    const char* nome;
+    RetanguloFolha area;
+    bool livre;
+  };
+  const Caso casos[] = {
+      {"room past the extension lines", {0, 0, 200, 200}, true},
+      {"the frame cuts that room off", {36, 0, 64, 200}, false},
+  };
+  const std::pair<PontoFolha, PontoFolha> centro{{50, 0}, {50, 100}};
+  std::vector<std::pair<PontoFolha, PontoFolha>> linhas = {centro, {{42, 30}, {42, 49}}, {{58, 30}, {58, 49}}};
+  for (double y = 54; y <= 78; y += 4) linhas.push_back({{0, y}, {100, y}});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ArranjoTextos a;
+    a.define_area(c.area);
+    a.contorno({0, 50}, {100, 50});
+    for (size_t i = 0; i < linhas.size(); ++i)
+      a.linha_prevista(linhas[i].first, linhas[i].second, i == 0 ? -1 : i < 3 ? 1 : 2);
+    const CaixaTexto angulo = texto(46.5, 48.5);
+    a.texto_previsto(angulo, 0);
+    ASSERT_EQ(a.abre_item(), -1);
+    const PontoFolha d = a.coloca(angulo);
+    CaixaTexto movido = angulo;
+    movido.canto = {angulo.canto.x + d.x, angulo.canto.y + d.y};
+    EXPECT_FALSE(texto_perto_de_segmento(movido, {0, 50}, {100, 50}, kFolgaContorno));
+    if (c.livre) {
+      for (const auto& [p, q] : linhas) EXPECT_FALSE(texto_perto_de_segmento(movido, p, q, 1.1));
+      EXPECT_LE(comprimento(d), 15);
+      for (const PontoFolha& p : tinta_texto(movido)) EXPECT_LT(p.y, 50) << "the text stays above the wall";
+    } else {
+      EXPECT_TRUE(texto_perto_de_segmento(movido, centro.first, centro.second, 0));
+      EXPECT_LE(comprimento(d), 4);
+    }
+  }
+}
+
 // A leader reads as a second outline where, past its first millimetre, it runs beside a line of
 // the outline (along y 40) for a few millimetres nearly parallel to it.
 TEST(ArranjoTextos, ALeaderRunsAlongTheOutlineWhenItKeepsNearAndParallelToIt) {
