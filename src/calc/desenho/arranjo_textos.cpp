@@ -785,6 +785,12 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       }
     }
   }
+  // Where a bent leader meets a text: the middle of the text's end nearer `de`, a leader's gap off it.
+  auto extremo_perto = [&](const Quadrilatero& q, PontoFolha de) {
+    const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
+    const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
+    return std::hypot(comeco.x - de.x, comeco.y - de.y) <= std::hypot(fim.x - de.x, fim.y - de.y) ? comeco : fim;
+  };
   // Only a leader is bent; a dimension line is carried on straight or not at all. A bent leader
   // is sought where the straight one crosses another dimension.
   if ((melhor && menos_cruzes == 0) || comprimento >= alcance_fim) return melhor;
@@ -803,12 +809,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
         if (!livre || perto(tinta(livre->second), ponta, joelho, kVaoTela)) continue;
         const auto& [o, t] = *livre;
         const Quadrilatero q = tinta(t);
-        const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
-        const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
-        const PontoFolha alvo = std::hypot(comeco.x - joelho.x, comeco.y - joelho.y) <=
-                                        std::hypot(fim.x - joelho.x, fim.y - joelho.y)
-                                    ? comeco
-                                    : fim;
+        const PontoFolha alvo = extremo_perto(q, joelho);
         if (std::hypot(alvo.x - joelho.x, alvo.y - joelho.y) > kAlcanceChamada) continue;
         if (perto(q, joelho, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(joelho, alvo, kVaoLinhas) ||
             viz.cruza_texto(joelho, alvo, kVaoTela))
@@ -833,12 +834,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
       if (!livre) continue;
       const auto& [o, t] = *livre;
       const Quadrilatero q = tinta(t);
-      const PontoFolha comeco = soma(vezes(soma(q[0], q[3]), 0.5), vezes(u, -kVaoChamada));
-      const PontoFolha fim = soma(vezes(soma(q[1], q[2]), 0.5), vezes(u, kVaoChamada));
-      const PontoFolha alvo = std::hypot(comeco.x - livre_fim.x, comeco.y - livre_fim.y) <=
-                                      std::hypot(fim.x - livre_fim.x, fim.y - livre_fim.y)
-                                  ? comeco
-                                  : fim;
+      const PontoFolha alvo = extremo_perto(q, livre_fim);
       if (std::hypot(alvo.x - livre_fim.x, alvo.y - livre_fim.y) > kAlcanceChamada) continue;
       if (perto(q, livre_fim, alvo, 0.9 * kVaoChamada) || viz.cruza_contorno(livre_fim, alvo, kVaoLinhas) ||
           viz.cruza_texto(livre_fim, alvo, kVaoTela) || cruzes(livre_fim, alvo) > 0 ||
