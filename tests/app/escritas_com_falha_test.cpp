@@ -51,12 +51,6 @@
 
 namespace {
 
-void enter(QWidget* w) {
-  QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(w, &k);
-  QApplication::processEvents();
-}
-
 // What the technical panel shows of the mill: the pass caption's count, and each icon of the first
 // train's strip (whether its stand rolls, which stand and position, which rolled row).
 struct Tela {
@@ -87,20 +81,6 @@ class EscritasComFalha : public JanelaTeste {
       std::filesystem::rename(projetos.arquivo("afastado.tov"), caminho);
   }
 
-  // The gap of the current pass typed into its cell of the technical grid, with Enter.
-  void edita_luz(const char* valor) {
-    PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
-    int luz = painel.conteudo().linha_do_rotulo("Luz");
-    if (luz <= 0) {
-      clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
-      luz = painel.conteudo().linha_do_rotulo("Luz");
-    }
-    ASSERT_GT(luz, 0);
-    clica_celula(*painel.grade, luz, 2);
-    ASSERT_TRUE(painel.caixa_valor->isVisible());
-    painel.caixa_valor->setText(QString::fromLatin1(valor));
-    enter(painel.caixa_valor);
-  }
   // The gap the technical grid shows for the current pass ("" when its row is not shown).
   std::string luz_na_grade() {
     const ConteudoGrade& c = janela->modo<ModoTecnico>()->painel().conteudo();

@@ -103,19 +103,9 @@ class JanelaEdicaoNaoGravada : public JanelaExemplo {
       return caixa->result();
     };
   }
-  // The gap of the current pass typed into its cell, with Enter (the groove section opened first).
+  // The gap of the current pass typed into its cell, with Enter: the project holds it.
   void edita_luz(const char* valor) {
-    PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
-    int luz = painel.conteudo().linha_do_rotulo("Luz");
-    if (luz <= 0) {
-      clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
-      luz = painel.conteudo().linha_do_rotulo("Luz");
-    }
-    ASSERT_GT(luz, 0);
-    clica_celula(*painel.grade, luz, 2);
-    ASSERT_TRUE(painel.caixa_valor->isVisible());
-    painel.caixa_valor->setText(QString::fromLatin1(valor));
-    enter(painel.caixa_valor);
+    JanelaTeste::edita_luz(valor);
     const Projeto& prj = janela->projeto();
     ASSERT_EQ(prj.dados_passe[prj.passe_atual][1], valor);
   }

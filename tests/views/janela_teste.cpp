@@ -7,7 +7,12 @@
 
 #include <cstdlib>
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "platform/qt/grade.h"
+#include "views/grade_tecnica_painel.h"
+#include "views/modo_tecnico.h"
 
 void JanelaTeste::SetUp() {
   usuario = std::make_shared<InteracaoTeste>();
@@ -29,6 +34,22 @@ void JanelaTeste::grava_exemplo_em_projetos() {
 void JanelaTeste::abre_pelo_menu(const std::string& arquivo) {
   usuario->arquivos.push_back(QString::fromStdString(arquivo));
   janela->mnu_abrir_Click();
+}
+
+void JanelaTeste::edita_luz(const char* valor) {
+  PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
+  int luz = painel.conteudo().linha_do_rotulo("Luz");
+  if (luz <= 0) {
+    clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
+    luz = painel.conteudo().linha_do_rotulo("Luz");
+  }
+  ASSERT_GT(luz, 0);
+  clica_celula(*painel.grade, luz, 2);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  painel.caixa_valor->setText(QString::fromLatin1(valor));
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(painel.caixa_valor, &k);
+  QApplication::processEvents();
 }
 
 void JanelaTeste::abre_exemplo() {
