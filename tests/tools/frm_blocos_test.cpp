@@ -19,6 +19,7 @@
 #include "model/banco_projeto.h"
 #include "platform/database.h"
 #include "support/arquivo_projeto.h"
+#include "support/compara_projeto.h"
 #include "support/fixture_projeto.h"
 #include "views/janela_teste.h"
 
@@ -112,10 +113,7 @@ TEST_F(BlocosNaJanela, ConfirmarGravaNoArquivo) {
   EXPECT_TRUE(conteudo_arquivo(caminho) != antes) << "the file was not written";
   Projeto lido;
   le_projeto_gravado(lido, caminho);
-  for (int p = 0; p <= kMaxPasses; ++p)
-    for (std::size_t c = 0; c < prj.dados_equip[p].size(); ++c)
-      EXPECT_EQ(lido.dados_equip[p][c], prj.dados_equip[p][c]) << "row " << p << " column " << c;
-  EXPECT_TRUE(lido.dados_gerais == prj.dados_gerais);
+  espera_projetos_iguais(lido, prj);
   EXPECT_EQ(lido.dados_gerais[campo_geral::producao_continua], "0");
   EXPECT_FALSE(prj.gravacao_falhou);
   EXPECT_FALSE(janela->windowTitle().startsWith('*'));

@@ -28,6 +28,7 @@
 #include "platform/database.h"
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
+#include "support/compara_projeto.h"
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/janela_teste.h"
@@ -228,10 +229,7 @@ TEST_F(VelocidadeNaJanela, ConfirmarGravaNoArquivo) {
   EXPECT_TRUE(conteudo_arquivo(caminho) != antes) << "the file was not written";
   Projeto lido;
   le_projeto_gravado(lido, caminho);
-  for (int p = 0; p <= kMaxPasses; ++p)
-    for (std::size_t c = 0; c < prj.dados_equip[p].size(); ++c)
-      EXPECT_EQ(lido.dados_equip[p][c], prj.dados_equip[p][c]) << "row " << p << " column " << c;
-  EXPECT_TRUE(lido.dados_gerais == prj.dados_gerais);
+  espera_projetos_iguais(lido, prj);
   EXPECT_FALSE(prj.gravacao_falhou);
   EXPECT_FALSE(janela->windowTitle().startsWith('*'));
   EXPECT_TRUE(usuario->mensagens.empty());
