@@ -806,6 +806,11 @@ void novo_calibra::diz_falha_gravacao(const QString& texto) {
 }
 
 void novo_calibra::atualiza_marca_titulo() {
+  // The file holds the screen again: the failure said in the status bar is no longer so.
+  if (!projeto().gravacao_falhou && !falha_gravacao_status_.isEmpty()) {
+    if (statusBar()->currentMessage() == falha_gravacao_status_) statusBar()->clearMessage();
+    falha_gravacao_status_.clear();
+  }
   // The desktop's mark of unsaved work: a leading asterisk, as the editors of the desktop show it.
   const QString titulo = (projeto().gravacao_falhou ? QStringLiteral("*") : QString()) + titulo_base_;
   if (windowTitle() != titulo) setWindowTitle(titulo);

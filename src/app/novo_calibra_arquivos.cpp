@@ -71,9 +71,6 @@ void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
   prj = std::move(*novo);
   estado_.projeto_aberto = 0;  // the project put in place is not shown yet
   // A failed save belongs to the project that was open: the new one starts clean.
-  if (!falha_gravacao_status_.isEmpty() && statusBar()->currentMessage() == falha_gravacao_status_)
-    statusBar()->clearMessage();
-  falha_gravacao_status_.clear();
   atualiza_marca_titulo();
 }
 

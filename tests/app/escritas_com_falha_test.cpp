@@ -119,9 +119,12 @@ class EscritasComFalha : public JanelaTeste {
   void espera_proxima_gravacao_com_a_tela() {
     const Tela antes = tela();
     repoe_arquivo();
+    const QString falha = janela->statusBar()->currentMessage();
     ASSERT_TRUE(janela->grava());
     janela->atualiza_vista_atual();
     EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+    // The status bar no longer says a failure the file has since been mended of.
+    if (!falha.isEmpty()) EXPECT_NE(janela->statusBar()->currentMessage(), falha);
     auto lido = aberto(caminho);
     {
       SCOPED_TRACE("the file after the next save");

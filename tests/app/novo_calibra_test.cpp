@@ -485,6 +485,7 @@ TEST_F(JanelaPrincipal, FimDoCicloDeEdicaoAvisaAGravacaoRedesenhaEAvisaOsModos) 
     }
   };
   auto& modo = static_cast<Ouvinte&>(janela->registra_modo(std::make_unique<Ouvinte>()));
+  janela->projeto().gravacao_falhou = true;  // as the save that failed leaves the project
   janela->notifica(ProjetoRecalculado{ResultadoCiclo{"disco cheio", true}});
   EXPECT_EQ(janela->statusBar()->currentMessage(), "disco cheio");
   EXPECT_EQ(modo.vistas, 1);
