@@ -106,7 +106,8 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     // The project that was open stays open: nothing of it has been touched.
-    interacao_->mensagem(this, tx(706) + QStringLiteral("\n") + qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
+    interacao_->mensagem(this, qs(mensagem_falha_abertura(caminho, e, tx(706).toStdString())), tx(452),
+                         InteracaoUsuario::Icone::Critico);
     return;
   }
   QApplication::restoreOverrideCursor();

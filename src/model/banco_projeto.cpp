@@ -1017,6 +1017,23 @@ std::string mensagem_falha_gravacao(const std::string& caminho, const std::excep
          " A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.";
 }
 
+std::string mensagem_falha_abertura(const std::string& caminho, const std::exception& falha,
+                                    const std::string& formato_invalido) {
+  if (const auto* e = dynamic_cast<const platform::DbError*>(&falha)) {
+    switch (e->kind()) {
+      case platform::DbErrorKind::DiskFull:
+      case platform::DbErrorKind::ReadOnly:
+      case platform::DbErrorKind::Moved:
+      case platform::DbErrorKind::Busy:
+      case platform::DbErrorKind::HeldInLogMode:
+        return "O projeto não pôde ser aberto: " + motivo_falha_gravacao(caminho, falha);
+      default:
+        break;
+    }
+  }
+  return formato_invalido + "\n" + falha.what();
+}
+
 std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha) {
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
   if (!e) return {};

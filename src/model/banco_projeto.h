@@ -88,5 +88,12 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
 // is no database at all: "Formato de arquivo inválido" says it.
 std::string motivo_arquivo_recusado(const std::string& caminho, const std::exception& falha);
 
+// The message of an open of the project at `caminho` that failed on its way (`falha`, what the
+// open threw): a write the open could not make (disk full, read-only, moved, another program on
+// the file) is said as such; anything else is the file's format, "Formato de arquivo inválido"
+// (`formato_invalido`) with the failure's text under it.
+std::string mensagem_falha_abertura(const std::string& caminho, const std::exception& falha,
+                                    const std::string& formato_invalido);
+
 // Closes the project: clears it, empties the path and closes the connection.
 void fecha_projeto(Projeto& prj);

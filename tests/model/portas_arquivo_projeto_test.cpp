@@ -293,3 +293,27 @@ TEST(GravacaoBloqueada, LeituraDeOutroProgramaEDitaEAProximaGravacaoLevaAsDuasEd
   EXPECT_EQ(valor_direto(caminho, "select descricao from geral"), "Segunda edição");
   EXPECT_EQ(valor_direto(caminho, "pragma integrity_check"), "ok");
 }
+
+// An open that failed on its way says a write it could not make as such; any other failure is the
+// file's format, with the failure's text under the heading.
+TEST(PortasArquivoProjeto, FalhaNaAberturaDizACausaReal) {
+  const std::string caminho = "/pasta/exemplo.tov";
+  const std::string formato = "Formato de arquivo inválido";
+  const struct {
+    platform::DbErrorKind tipo;
+    std::string mensagem;
+  } casos[] = {
+      {platform::DbErrorKind::DiskFull, "O projeto não pôde ser aberto: o disco está cheio."},
+      {platform::DbErrorKind::ReadOnly,
+       "O projeto não pôde ser aberto: o arquivo \"exemplo.tov\" ou a sua pasta não pode ser gravado (somente "
+       "leitura ou sem permissão)."},
+      {platform::DbErrorKind::Moved,
+       "O projeto não pôde ser aberto: o arquivo \"exemplo.tov\" foi movido, renomeado ou apagado depois de aberto."},
+      {platform::DbErrorKind::Other, "Formato de arquivo inválido\nfalta a coluna e10 na tabela Equip"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(mensagem_falha_abertura(caminho, platform::DbError(c.tipo, "falta a coluna e10 na tabela Equip"), formato),
+              c.mensagem);
+  EXPECT_EQ(mensagem_falha_abertura(caminho, std::runtime_error("valor nulo na coluna nome"), formato),
+            "Formato de arquivo inválido\nvalor nulo na coluna nome");
+}
