@@ -146,22 +146,29 @@ bool dentro(const Quadrilatero& q, PontoFolha p) {
   return true;
 }
 
-// Whether the segment a-b has a part inside the open box x1 < x < x2, y1 < y < y2.
-bool corta_caixa(PontoFolha a, PontoFolha b, double x1, double y1, double x2, double y2) {
+// Whether the segment a-b keeps a part when clipped to the box x1..x2, y1..y2, the box's slabs x
+// then y: inside the open box (`aberta`), or touching the closed one.
+bool resta_na_caixa(PontoFolha a, PontoFolha b, double x1, double y1, double x2, double y2, bool aberta) {
   double t0 = 0, t1 = 1;
   const double d[2] = {b.x - a.x, b.y - a.y}, inicio[2] = {a.x, a.y}, minimo[2] = {x1, y1}, maximo[2] = {x2, y2};
   for (int k = 0; k < 2; ++k) {
-    if (std::abs(d[k]) < 1e-300) {
-      if (inicio[k] <= minimo[k] || inicio[k] >= maximo[k]) return false;
+    if (aberta ? std::abs(d[k]) < 1e-300 : d[k] == 0) {
+      if (aberta ? inicio[k] <= minimo[k] || inicio[k] >= maximo[k] : inicio[k] < minimo[k] || inicio[k] > maximo[k])
+        return false;
       continue;
     }
     double ta = (minimo[k] - inicio[k]) / d[k], tb = (maximo[k] - inicio[k]) / d[k];
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
-    if (t0 >= t1) return false;
+    if (aberta ? t0 >= t1 : t0 > t1) return false;
   }
   return true;
+}
+
+// Whether the segment a-b has a part inside the open box x1 < x < x2, y1 < y < y2.
+bool corta_caixa(PontoFolha a, PontoFolha b, double x1, double y1, double x2, double y2) {
+  return resta_na_caixa(a, b, x1, y1, x2, y2, true);
 }
 
 bool perto(const Quadrilatero& q, PontoFolha a, PontoFolha b, double folga) {
@@ -847,22 +854,7 @@ std::optional<ArranjoTextos::ComChamada> ArranjoTextos::procura_com_chamada(
 }
 
 bool segmento_no_retangulo(PontoFolha a, PontoFolha b, const RetanguloFolha& r) {
-  // The segment clipped to the rectangle's slabs, x then y: something is left when it meets it.
-  double t0 = 0, t1 = 1;
-  const double d[2] = {b.x - a.x, b.y - a.y}, inicio[2] = {a.x, a.y};
-  const double minimo[2] = {r.x1, r.y1}, maximo[2] = {r.x2, r.y2};
-  for (int k = 0; k < 2; ++k) {
-    if (d[k] == 0) {
-      if (inicio[k] < minimo[k] || inicio[k] > maximo[k]) return false;
-      continue;
-    }
-    double ta = (minimo[k] - inicio[k]) / d[k], tb = (maximo[k] - inicio[k]) / d[k];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return resta_na_caixa(a, b, r.x1, r.y1, r.x2, r.y2, false);
 }
 
 bool setas_cruzam(PontoFolha a, PontoFolha b, double comprimento_seta) {
