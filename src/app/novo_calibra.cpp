@@ -337,8 +337,25 @@ void novo_calibra::fim_clique_toolbar() {
 }
 
 void novo_calibra::executa_linha(const LinhaComando& l) {
+  // Every menu item, key and button moves the user elsewhere (a mode, a pass, a window): the open
+  // editors end first, and the focus is left only where it can be seen.
+  encerra_edicao();
   if (l.acao) (this->*l.acao)();
   else if (l.comando) executa_comando(*l.comando);
+  confere_foco();
+}
+
+void novo_calibra::encerra_edicao() {
+  // Taking the focus away runs each editor's own focus loss; the event reaches the editors of a
+  // window that is not active, which get no focus events.
+  if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
+  if (QWidget* f = focusWidget()) f->clearFocus();
+  notifica(FocoDeixado{});
+}
+
+void novo_calibra::confere_foco() {
+  for (QWidget* f : {QApplication::focusWidget(), focusWidget()})
+    if (f && isAncestorOf(f) && !f->isVisible()) f->clearFocus();
 }
 
 void novo_calibra::aplica_botoes_exibicao() {
@@ -429,11 +446,28 @@ void novo_calibra::permite_modo_aco(bool permite) {
   ativa_comando(Comando::ModoAco, comando_conectado(Comando::ModoAco));
 }
 
-// Only with a project file connected; afterwards the first train of the technical panel is shown again.
+// Only with a project file connected; afterwards the first train of the technical panel is shown
+// again, and after a Cancel the pass the editor was opened on.
 void novo_calibra::mnu_propriedades_Click() {
   if (!conexao_aberta(projeto()) || !comando_conectado(Comando::DadosProjeto)) return;
+  abre_dados_projeto(true);
+}
+
+void novo_calibra::dadosprojeto_Click() {
+  if (comando_conectado(Comando::DadosProjeto)) abre_dados_projeto(false);
+}
+
+void novo_calibra::abre_dados_projeto(bool primeiro_trem) {
+  estado_.passe_a_restaurar = projeto().passe_atual;
   comandos_.at(Comando::DadosProjeto)();
-  notifica(EditorDadosFechado{});
+  if (primeiro_trem) notifica(EditorDadosFechado{});
+  // OK cleared it and showed the project from its first train; Cancel loaded the file again, which
+  // moved the current pass: every view goes back to the pass the user was on.
+  const int p = std::exchange(estado_.passe_a_restaurar, 0);
+  if (p >= 1 && p <= kMaxPasses && conexao_aberta(projeto()) && vista_projeto_visivel()) {
+    vai_para_passe(p);
+    notifica(PasseMostrado{projeto().passe_atual});
+  }
 }
 
 void novo_calibra::mnu_preferencias_Click() {
@@ -497,6 +531,9 @@ void novo_calibra::atualiza_vista_atual() {
     }
   }
   ::atualiza_vista_atual(modos(), r);
+  // What shows the results beside the view (the caption over the trains) follows every redraw,
+  // whichever box or window caused it.
+  notifica(VistaRedesenhada{});
   // A refresh may have moved the pass (the initial section shows the first pass).
   escreve_legenda_passe();
   // Every edit ends with a refresh: the title says whether its save went into the file.
@@ -680,6 +717,7 @@ void novo_calibra::imprime_pagina_motor_atual() {
 }
 
 void novo_calibra::encerra_modo_desenho() {
+  encerra_edicao();
   for (QAction* a : {mnu_modo_tecnico, mnu_modo_ajuste_luz, mnu_modo_contato, mnu_modo_simulador, mnu_desenho})
     a->setChecked(false);
   switch (estado_.projeto_aberto) {
@@ -690,6 +728,7 @@ void novo_calibra::encerra_modo_desenho() {
     default: break;
   }
   atualiza_vista_atual();
+  confere_foco();
 }
 
 Modo& novo_calibra::registra_modo(std::unique_ptr<Modo> modo) {
@@ -754,6 +793,9 @@ void novo_calibra::escreve_legenda_passe(VistaAtualizada vista, platform::Drawin
 
 void novo_calibra::volta_modo_tecnico() {
   Projeto& prj = projeto();
+  encerra_edicao();
+  // The editor's OK: the project is shown again from its first train.
+  estado_.passe_a_restaurar = 0;
   retira_status_vista();
   notifica(PainelTrocado{});
   for (QWidget* w :
@@ -777,9 +819,13 @@ void novo_calibra::volta_modo_tecnico() {
   seletor_trem->setValue(1);
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
   escreve_legenda_passe();
+  confere_foco();
 }
 
 void novo_calibra::notifica(const Evento& evento) {
+  // A pane about to change, or a grid view that moved the current pass: the open editors end first.
+  if (std::holds_alternative<PainelTrocado>(evento) || std::holds_alternative<GradeTecnicaDesatualizada>(evento))
+    encerra_edicao();
   if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
     // The window's own report, at every edit whose save failed: it stays when the view goes.
     if (r->ciclo.erro_gravacao) diz_falha_gravacao(qs(*r->ciclo.erro_gravacao));

@@ -91,6 +91,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void mnu_barra_saida_Click();
   void mnu_dummy_menu_Click();  // stand rolling switch
   void mnu_propriedades_Click();  // "Dados de Projeto" of the Edit menu
+  void dadosprojeto_Click();      // the toolbar's "Dados de Projeto"
   void mnu_conexao_on_Click();
   void mnu_conexao_off_Click();
   void temporizador_redesenho_Timer();  // Timer1_Timer: the redraw after a resize
@@ -139,6 +140,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void escreve_legenda_passe();
   // Makes pass index p current and refreshes.
   void vai_para_passe(int p) override;
+  // Ends the open editors of the panels and takes the keyboard focus out of them.
+  void encerra_edicao() override;
   // The pass stepper set by the user to shown pass number `numero`.
   void seletor_passe_Change(int numero);  // ud1_Change
   // A number typed into the pass stepper that names no pass of its range: refused in the status bar.
@@ -332,6 +335,12 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool desenha_trens();            // false when no mode draws the technical train diagram
   bool desenha_trens_simulador();  // false when no mode draws the simulator's
   void abre_editor_dados();
+  // The data editor opened on the current pass, kept in passe_a_restaurar; after a Cancel every
+  // view comes back to that pass. The menu item's shows the first train tab first.
+  void abre_dados_projeto(bool primeiro_trem);
+  // The focus stays only on a widget that is shown: a widget of a panel hidden while it held the
+  // focus gives it up (Qt leaves it there when no shown widget takes it), so no key reaches it.
+  void confere_foco();
   void abre_ajuda();
   std::string pasta_programa() const;
   int twips_por_pixel() const;

@@ -395,6 +395,8 @@ void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
                     : l.painel == PainelModo::AjusteLuz ? static_cast<QWidget*>(divisor_ajuste_luz)
                     : l.painel == PainelModo::Contato   ? static_cast<QWidget*>(divisor_contato)
                                                         : static_cast<QWidget*>(divisor_tecnico);
+  // No key may reach a box of the panel about to be hidden.
+  encerra_edicao();
   for (QWidget* w : std::initializer_list<QWidget*>{divisor_tecnico, divisor_simulador, divisor_ajuste_luz, divisor_contato})
     if (w != painel) w->hide();
   QWidget* direita = l.direita == DireitaTecnico::TodosPasses ? area_todos_passes
@@ -418,6 +420,7 @@ void novo_calibra::mostra_painel_modo(const LinhaModo& l) {
     if (centralWidget()->layout()) centralWidget()->layout()->activate();
     if (direita->layout()) direita->layout()->activate();
   }
+  confere_foco();
 }
 
 void novo_calibra::ajusta_painel_tecnico() { redimensiona_controles_tecnico(0); }

@@ -27,11 +27,14 @@ void novo_calibra::escreve_legenda_passe() {
 
 void novo_calibra::vai_para_passe(int p) {
   if (p < 1 || p > kMaxPasses) return;
+  // What was typed for the pass left never reaches the pass that comes.
+  encerra_edicao();
   projeto().passe_atual = static_cast<std::int16_t>(p);
   escreve_legenda_passe();
   if (!algum_modo(&Modo::passe_alterado, p)) atualiza_vista_atual();
   // A view may have moved the pass while redrawing (the initial section shows the first pass).
   escreve_legenda_passe();
+  confere_foco();
 }
 
 void novo_calibra::recusa_seletor_passe() {
@@ -54,6 +57,7 @@ void novo_calibra::seletor_passe_Change(int numero) {
 
 void novo_calibra::abre_ir_para() {
   if (estado_.projeto_aberto == 0) return;
+  encerra_edicao();
   irpara janela(projeto(), this);
   if (interacao_->executa(janela) == QDialog::Accepted && janela.passe_escolhido() != 0)
     vai_para_passe(janela.passe_escolhido());

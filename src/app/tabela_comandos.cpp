@@ -129,7 +129,8 @@ std::span<const LinhaComando> tabela_comandos() {
 
       // --- Toolbar buttons without a menu item. The three display buttons are pressed to hide
       // the groove, the entry bar and the exit bar.
-      {.tipo = Botao, .botao = 12, .chave = "dadosprojeto", .dica = 745, .comando = C::DadosProjeto},
+      {.tipo = Botao, .botao = 12, .chave = "dadosprojeto", .dica = 745, .comando = C::DadosProjeto,
+       .acao = &J::dadosprojeto_Click},
       {.tipo = Botao, .botao = 18, .chave = "des_canal", .dica = 455, .marca = kMarcavel,
        .acao = &J::aplica_botoes_exibicao},
       {.tipo = Botao, .botao = 19, .chave = "des_entrada", .dica = 266, .marca = kMarcavel,

@@ -29,6 +29,10 @@ struct EstadoPrograma {
   Cliente cliente;                     // empresa_cliente, local_cliente
   std::string pasta_padrao;            // default project folder
 
+  // The pass the views come back to when the data editor, opened on it, is cancelled (the
+  // editor's load of the file moves the current pass); 0 none. Its OK clears it.
+  int passe_a_restaurar = 0;
+
   // Set while the resize redraw runs: the technical refresh keeps the current pass it started with.
   bool redesenho_redimensionamento = false;
 

@@ -80,8 +80,17 @@ struct EditorDadosFechado {};
 // tab and stand of the current pass.
 struct ModoTecnicoMarcado {};
 
+// The keyboard leaves the panels (JanelaModos::encerra_edicao): a mode is switched, a pass or stand
+// is chosen, a window opens or closes. An editor still open in a panel ends as its focus loss
+// does: the technical grid's edit box drops what was typed (only Enter and Tab commit).
+struct FocoDeixado {};
+
+// The view of the ticked mode was redrawn (every edit, step and command ends so): what shows the
+// results of the current pass beside it, the caption over the trains, writes them again.
+struct VistaRedesenhada {};
+
 using Evento = std::variant<PainelTrocado, GradeTecnicaDesatualizada, DadosPasseAlterados, PasseMostrado,
                             GaiolaEscolhida, SimuladorEmTremContinuo, DadosProjetoConfirmados,
                             ProjetoRecalculado, ProjetoReiniciado, ProjetoCarregado, JanelaRedimensionada,
                             ProgramaEncerrando, ValoresOnlineLidos, EditorDadosFechado, ModoTecnicoMarcado,
-                            ExibicaoReposta>;
+                            ExibicaoReposta, FocoDeixado, VistaRedesenhada>;

@@ -181,8 +181,13 @@ class JanelaModos : public RelatoGravacao {
   virtual ControlesTrens controles_trens(bool simulador) = 0;
   // The menu of the train items (mnu_trem), one item per train.
   virtual QMenu* menu_trens() = 0;
-  // Makes pass index p current: the pass up-down and caption, the modes told, the view refreshed.
+  // Makes pass index p current: the open editors ended, the pass up-down and caption, the modes
+  // told, the view refreshed.
   virtual void vai_para_passe(int p) = 0;
+  // Keys go where they are seen: before a mode switch, a pass or stand navigation or a window, every
+  // editor open in a panel ends as its focus loss does (FocoDeixado) and the keyboard focus leaves
+  // the panels, until the user gives it to a box that is shown.
+  virtual void encerra_edicao() {}
   // The stand pop-up menu at a global position; its command switches that stand's rolling.
   virtual void menu_gaiola(int trem, int gaiola, const QPoint& posicao) = 0;
 

@@ -166,6 +166,8 @@ Projeto& PainelGradeTecnica::projeto() { return janela_.projeto(); }
 
 void PainelGradeTecnica::preenche_grade_tecnica() {
   Projeto& prj = projeto();
+  // An editor lives only over the pass it was opened on.
+  if (prj.passe_atual != passe_editado_) encerra_editores();
   cmb_canal->clear();
   conteudo_ = ::preenche_grade_tecnica(prj, estado_);
   mostra_conteudo();
@@ -176,6 +178,7 @@ void PainelGradeTecnica::preenche_grade_tecnica() {
 
 void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade, const DesenhoModoTecnico& desenho) {
   Projeto& prj = projeto();
+  if (prj.passe_atual != passe_editado_) encerra_editores();
   cmb_canal->clear();
   const bool em_dia = calculo_em_dia_;
   calculo_em_dia_ = false;
@@ -235,6 +238,7 @@ void PainelGradeTecnica::desmarca_linha(int linha) {
 
 void PainelGradeTecnica::habilita_caixa_texto() {
   linha_editada_ = grade->Row();
+  passe_editado_ = projeto().passe_atual;
   grade->setCol(2);
   posiciona_editor(caixa_valor, true);
   texto_anterior_celula = grade->Text().toStdString();
@@ -248,6 +252,7 @@ void PainelGradeTecnica::habilita_caixa_texto() {
 
 void PainelGradeTecnica::habilita_combo_canal() {
   linha_editada_ = grade->Row();
+  passe_editado_ = projeto().passe_atual;
   grade->setCol(2);
   posiciona_editor(cmb_canal, true);
   cmb_canal->show();
@@ -295,6 +300,12 @@ void PainelGradeTecnica::fecha_edicao_celula() {
   desmarca_linha(linha_editada_);
   navegacao_tab_grade = false;
   grade->setCol(0);
+}
+
+void PainelGradeTecnica::encerra_editores() {
+  if (em_confirmacao_) return;
+  if (caixa_valor->isVisible()) perde_foco_caixa();
+  if (cmb_canal->isVisible()) perde_foco_combo();
 }
 
 void PainelGradeTecnica::esconde(QWidget* editor) {

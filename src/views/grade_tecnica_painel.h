@@ -47,6 +47,10 @@ class PainelGradeTecnica : public QWidget {
   void habilita_caixa_texto();
   void habilita_combo_canal();
   void fecha_edicao_celula();
+  // The user moved elsewhere (a mode, a pass or stand, a window): an open editor ends as its focus
+  // loss does, the typed text dropped. A commit under way (Enter, Tab, a list choice) ends its
+  // editor itself.
+  void encerra_editores();
   // Commits the edit box into the row under edit (Enter).
   void confirma_caixa_texto();
   bool editando() const;
@@ -92,6 +96,7 @@ class PainelGradeTecnica : public QWidget {
   int linha_navegacao_tab = 0;
   bool lista_canais_pronta = false;
   int linha_editada_ = 0;
+  int passe_editado_ = 0;  // the pass the open editor was opened on
   bool em_confirmacao_ = false;
   bool calculo_em_dia_ = false;
   std::array<int, 4> larguras_minimas_{};

@@ -96,6 +96,7 @@ void ModoTecnico::notifica(const Evento& evento) {
     if (janela_.estado().projeto_aberto != 0) painel_->preenche_grade_tecnica();
   }
   else if (std::holds_alternative<ProjetoCarregado>(evento)) painel_->estado().recolher_esforcos_pendente = true;
+  else if (std::holds_alternative<FocoDeixado>(evento)) painel_->encerra_editores();
   else if (std::holds_alternative<GradeTecnicaDesatualizada>(evento) || std::holds_alternative<JanelaRedimensionada>(evento)) {
     // Once no stand that does not roll is shown, the sections the user opened come back.
     if (!gaiola_nao_laminada_mostrada(janela_, false)) painel_->estado().reabre_guardadas();

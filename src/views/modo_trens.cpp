@@ -119,17 +119,21 @@ void ModoTrens::passo(Sentido sentido) {
 }
 
 void ModoTrens::seleciona_aba(Painel p, int trem) {
+  janela_.encerra_edicao();
   PainelTrens& pt = painel(p);
   aplica(p, seleciona_trem(janela_.projeto(), pt.estado, pt.faixa->largura_twips(), trem, 1));
 }
 
 void ModoTrens::vira_pagina(Painel p, int pagina) {
+  janela_.encerra_edicao();
   PainelTrens& pt = painel(p);
   if (pt.estado.trem == 0) return;
   aplica(p, mostra_pagina(janela_.projeto(), pt.estado, pt.faixa->largura_twips(), pagina));
 }
 
 void ModoTrens::clica_icone(Painel p, int icone, Qt::MouseButton botao, const QPoint& global) {
+  // The strips take no focus: a click there ends the open editors as a click elsewhere does.
+  janela_.encerra_edicao();
   PainelTrens& pt = painel(p);
   const Projeto& prj = janela_.projeto();
   const int largura = pt.faixa->largura_twips();
@@ -194,6 +198,7 @@ void ModoTrens::reconstroi_abas(Painel p) {
     QAction* a = menu->addAction(qs(prj.trens_laminador[t].nome_do_trem));
     a->setObjectName(QStringLiteral("mnu_tremdinamico_%1").arg(t - 1));
     connect(a, &QAction::triggered, this, [this, t] {
+      janela_.encerra_edicao();
       const ModosVista m = janela_.modos();
       if (m.modo_tecnico) seleciona_aba(Painel::Tecnico, t);
       else if (m.modo_simulador) seleciona_aba(Painel::Simulador, t);
@@ -297,6 +302,9 @@ void ModoTrens::notifica(const Evento& evento) {
   else if (std::holds_alternative<ExibicaoReposta>(evento)) esquece_gaiola_escolhida();
   else if (std::holds_alternative<EditorDadosFechado>(evento)) seleciona_primeira_aba_trem();
   else if (std::holds_alternative<ModoTecnicoMarcado>(evento)) seleciona_aba_e_gaiola();
+  else if (std::holds_alternative<VistaRedesenhada>(evento) || std::holds_alternative<ProjetoRecalculado>(evento))
+    // The caption over the trains names the results of the current pass as they now are.
+    painel(Painel::Tecnico).faixa->reescreve_legenda();
 }
 
 void ModoTrens::seleciona_aba_e_gaiola_simulador() {

@@ -51,6 +51,11 @@ QString FaixaTrens::legenda() const {
 
 // The band of the caption is kept whether or not a caption is written, so that the icons do not
 // move as the selection changes.
+void FaixaTrens::reescreve_legenda() {
+  legenda_.reset();
+  update();
+}
+
 double FaixaTrens::topo_faixa() const { return escreve_legenda_ ? kFaixaLegenda + 2 : 2; }
 
 // The icons shrink with a picture lower than an icon with its name, never grow.

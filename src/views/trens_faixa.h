@@ -24,6 +24,8 @@ class FaixaTrens : public QWidget {
   void mostra(FaixaGaiolas faixa, std::function<QString()> legenda);
   const FaixaGaiolas& faixa() const { return faixa_; }
   QString legenda() const;
+  // The caption is written again at the next paint (the results it names were recalculated).
+  void reescreve_legenda();
 
   // The width of the strip in twips at the scale the icons are drawn at: what the layout of a
   // page is measured against.
