@@ -350,7 +350,8 @@ void novo_calibra::encerra_edicao() {
   // window that is not active, which get no focus events.
   if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
   if (QWidget* f = focusWidget()) f->clearFocus();
-  notifica(FocoDeixado{});
+  // Straight to the modes: nothing is saved, so the title's mark has nothing to say.
+  for (std::size_t i = 0; i < modos_.size(); ++i) modos_[i]->notifica(FocoDeixado{});
 }
 
 void novo_calibra::confere_foco() {
