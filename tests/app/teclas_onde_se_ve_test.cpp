@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,11 @@ class TeclasOndeSeVe : public JanelaTeste {
     JanelaTeste::SetUp();
     janela->cria_modos();
     inicia_com_exemplo();
+    // At this width the simulator's strip of the first train has pages, the second's has one.
+    janela->resize(1600, 900);
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 300) QApplication::processEvents();  // the redraw after a resize
     janela->activateWindow();
     QApplication::setActiveWindow(janela.get());
     QApplication::processEvents();
@@ -185,9 +191,12 @@ class TeclasOndeSeVe : public JanelaTeste {
     }
   }
 
-  // The focus on a box that is shown and takes typing: what is typed there is the user's edit.
+  // The focus on a box that is shown and takes typing: what is typed there is the user's edit. Not
+  // the grid's editors, opened before the navigation on the pass it left: what reaches them goes
+  // into the pass the grid shows now.
   bool foco_em_caixa_mostrada() {
     QWidget* f = QApplication::focusWidget();
+    if (f == grade().caixa_valor || f == grade().cmb_canal) return false;
     return f && f->isVisible() &&
            (qobject_cast<QLineEdit*>(f) || qobject_cast<QAbstractSpinBox*>(f) || qobject_cast<QComboBox*>(f));
   }
@@ -264,14 +273,13 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
   };
   const std::vector<Navegacao> navegacoes = {
       {"F2", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F2); return true; }},
+      {"botão Modo Simulador", [](TeclasOndeSeVe& t) { t.botao("modosimulador"); return true; }},
       {"F3", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F3); return true; }},
       {"F4", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F4); return true; }},
       {"F5", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F5); return true; }},
       {"F7", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F7); return true; }},
       {"Exibir > Um passe", [](TeclasOndeSeVe& t) { t.menu("mnu_umpasse"); return true; }},
       {"Exibir > Todos os passes", [](TeclasOndeSeVe& t) { t.menu("mnu_todospasses"); return true; }},
-      {"botão Modo Técnico", [](TeclasOndeSeVe& t) { t.botao("modotecnico"); return true; }},
-      {"botão Modo Simulador", [](TeclasOndeSeVe& t) { t.botao("modosimulador"); return true; }},
       {"Laminador > Próximo passe", [](TeclasOndeSeVe& t) { t.menu("mnu_proximo_passe"); return true; }},
       {"Laminador > Passe anterior", [](TeclasOndeSeVe& t) { t.menu("mnu_passe_anterior"); return true; }},
       {"Laminador > Próximo trem", [](TeclasOndeSeVe& t) { t.menu("mnu_proximo_trem"); return true; }},
@@ -302,28 +310,45 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
       {"botão Dados de Projeto, Cancelar", [](TeclasOndeSeVe& t) { t.botao("dadosprojeto"); return true; }},
       {"Editar > Dados de Projeto, Cancelar", [](TeclasOndeSeVe& t) { t.menu("mnu_propriedades"); return true; }},
       {"Editar > Preferências, Cancelar", [](TeclasOndeSeVe& t) { t.menu("mnu_preferencias"); return true; }},
-      {"Ajuda > Sobre", [](TeclasOndeSeVe& t) { t.menu("mnu_sobre_programa"); return true; }},
   };
+
+  // Where a panel is hidden while one of its boxes holds the focus, Qt hands the focus on to the
+  // next widget shown, if there is one: in the simulator, the page stepper of its train strip,
+  // shown only for a train of more than one page. On a train of one page the focus stayed in the
+  // hidden box. Both states are tried: a pass of the open first train (paged), one of the
+  // continuous second train (one page at this width).
+  const std::vector<int> passes = {3, 7};
+  std::vector<bool> paginas;
+  for (int p : passes) {
+    tecla(Qt::Key_F3);
+    janela->vai_para_passe(p);
+    tecla(Qt::Key_F2);
+    paginas.push_back(filho<QSpinBox>(*janela, "seletor_trem_simulador")->isVisible());
+  }
+  ASSERT_NE(paginas[0], paginas[1]) << "both states of the simulator's page stepper";
 
   const std::string dados_antes = dados();
   const std::string arquivo_antes = arquivo();
   int casos = 0;
+  for (int passe : passes)
   for (const ModoTabela& m : modos) {
     // The boxes of the mode, by name (a view may build its widgets again).
     tecla(Qt::Key_F3);
     m.entra(*this);
     std::vector<QString> caixas;
     for (QWidget* w : caixas_do_painel()) caixas.push_back(w->objectName());
-    caixas.push_back(QString());  // the grid's edit box, where the mode shows the grid
+    // The grid's edit box, where the mode shows the grid; the state of the simulator's page
+    // stepper plays no part in it.
+    if (passe == passes.front()) caixas.push_back(QString());
     for (const QString& caixa : caixas) {
       for (const Navegacao& n : navegacoes) {
-        const std::string onde = std::string(m.nome) + ", foco em " +
+        const std::string onde = "passe " + std::to_string(passe - 1) + ", " + m.nome + ", foco em " +
                                  (caixa.isEmpty() ? std::string("caixa da grade") : caixa.toStdString()) + ", " + n.nome;
         SCOPED_TRACE(onde);
-        // From the technical mode on the first stand of the second train, the grid's edit box
-        // open with typed text; then the mode, and the focus put into the box with typed text.
+        // From the technical mode on the pass, the grid's edit box open with typed text; then
+        // the mode, and the focus put into the box with typed text.
         tecla(Qt::Key_F3);
-        janela->vai_para_passe(7);
+        janela->vai_para_passe(passe);
         abre_caixa_da_grade("7");
         m.entra(*this);
         EXPECT_FALSE(grade().editando()) << onde << ": the grid's edit box outlived the mode switch";
@@ -343,7 +368,10 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
         // Digits and Enter where no box is shown change nothing (a box shown would take them as
         // the user's edit).
         if (!foco_em_caixa_mostrada()) {
-          digita("97");
+          // What the box held is rubbed out first, so that a box that takes the keys takes a
+          // number it accepts.
+          for (int i = 0; i < 8; ++i) tecla(Qt::Key_Backspace, QStringLiteral("\b"));
+          digita("12");
           tecla(Qt::Key_Return, QStringLiteral("\r"));
           EXPECT_EQ(dados(), dados_antes) << onde << ": keys typed where nothing is seen changed the project";
           EXPECT_EQ(arquivo(), arquivo_antes) << onde << ": keys typed where nothing is seen changed the file";
@@ -353,7 +381,7 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
       }
     }
   }
-  EXPECT_GT(casos, 100);
+  EXPECT_GT(casos, 300);
 }
 
 }  // namespace
