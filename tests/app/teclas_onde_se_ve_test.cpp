@@ -152,6 +152,24 @@ class TeclasOndeSeVe : public JanelaTeste {
     digita(texto);
   }
 
+  // The grid's groove-type list opened on the current pass.
+  void abre_lista_da_grade() {
+    PainelGradeTecnica& g = grade();
+    if (!g.isVisible()) return;
+    if (linha_do_tipo() <= 0) clica_celula(*g.grade, g.conteudo().linha_do_rotulo("Canal"), 1);
+    ASSERT_GT(linha_do_tipo(), 0);
+    clica_celula(*g.grade, linha_do_tipo(), 2);
+    ASSERT_TRUE(g.cmb_canal->isVisible());
+    QApplication::processEvents();
+  }
+  // The grid row of the groove type; 0 while the groove section is closed.
+  int linha_do_tipo() {
+    const auto& l = grade().conteudo().linhas;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i].linha == LinhaTecnica::TipoCanal) return static_cast<int>(i) + 1;
+    return 0;
+  }
+
   // The project's data as text (not its results): what a key could change.
   std::string dados() {
     const Projeto& prj = janela->projeto();
@@ -236,6 +254,8 @@ class TeclasOndeSeVe : public JanelaTeste {
 
   int ir_para = 3;
 };
+
+const QString kListaDaGrade = QStringLiteral("lista de tipos de canal da grade");
 
 struct ModoTabela {
   const char* nome;
@@ -337,13 +357,17 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
     m.entra(*this);
     std::vector<QString> caixas;
     for (QWidget* w : caixas_do_painel()) caixas.push_back(w->objectName());
-    // The grid's edit box, where the mode shows the grid; the state of the simulator's page
-    // stepper plays no part in it.
-    if (passe == passes.front()) caixas.push_back(QString());
+    // The grid's edit box and its groove-type list, where the mode shows the grid; the state of
+    // the simulator's page stepper plays no part in them.
+    if (passe == passes.front()) {
+      caixas.push_back(QString());
+      if (grade().isVisible()) caixas.push_back(kListaDaGrade);
+    }
     for (const QString& caixa : caixas) {
       for (const Navegacao& n : navegacoes) {
         const std::string onde = "passe " + std::to_string(passe - 1) + ", " + m.nome + ", foco em " +
-                                 (caixa.isEmpty() ? std::string("caixa da grade") : caixa.toStdString()) + ", " + n.nome;
+                                 (caixa.isEmpty() ? std::string("caixa da grade") : caixa.toStdString()) + ", " +
+                                 n.nome;
         SCOPED_TRACE(onde);
         // From the technical mode on the pass, the grid's edit box open with typed text; then
         // the mode, and the focus put into the box with typed text.
@@ -354,6 +378,8 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
         EXPECT_FALSE(grade().editando()) << onde << ": the grid's edit box outlived the mode switch";
         if (caixa.isEmpty()) {
           abre_caixa_da_grade("8");
+        } else if (caixa == kListaDaGrade) {
+          abre_lista_da_grade();
         } else {
           QWidget* w = painel_mostrado()->findChild<QWidget*>(caixa);
           if (!w || !w->isVisible() || !w->isEnabled()) continue;
@@ -419,22 +445,9 @@ TEST_F(TeclasOndeSeVe, CancelarDosDadosDeProjetoVoltaAoPasseEmQueFoiAberto) {
 TEST_F(TeclasOndeSeVe, ALegendaSobreOsTrensSegueORecalculoDaListaDeTiposDeCanal) {
   janela->vai_para_passe(3);
   PainelGradeTecnica& g = grade();
-  const auto linha_do_tipo = [&g] {
-    const auto& l = g.conteudo().linhas;
-    for (std::size_t i = 0; i < l.size(); ++i)
-      if (l[i].linha == LinhaTecnica::TipoCanal) return static_cast<int>(i) + 1;
-    return 0;
-  };
-  int tipo = linha_do_tipo();
-  if (tipo <= 0) {
-    clica_celula(*g.grade, g.conteudo().linha_do_rotulo("Canal"), 1);
-    tipo = linha_do_tipo();
-  }
-  ASSERT_GT(tipo, 0);
   const std::string antes = faixa(Painel::Tecnico).legenda().toStdString();
   EXPECT_EQ(antes, legenda_atual());
-  clica_celula(*g.grade, tipo, 2);
-  ASSERT_TRUE(g.cmb_canal->isVisible());
+  abre_lista_da_grade();
   const QString atual = g.cmb_canal->currentText();
   int outro = -1;
   for (int i = 0; i < g.cmb_canal->count() && outro < 0; ++i)
