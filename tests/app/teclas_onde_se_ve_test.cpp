@@ -71,6 +71,10 @@ class TeclasOndeSeVe : public JanelaTeste {
     // with the pass number in `ir_para`, any other closed.
     usuario->ao_executar = [this](QDialog& d) {
       if (auto* e = qobject_cast<entrada_de_dados*>(&d)) {
+        if (ok_no_editor) {
+          e->botao_ok_Click();
+          return e->result();
+        }
         e->botao_cancelar_Click();
         return static_cast<int>(QDialog::Rejected);
       }
@@ -253,6 +257,7 @@ class TeclasOndeSeVe : public JanelaTeste {
   }
 
   int ir_para = 3;
+  bool ok_no_editor = false;  // the data editor closed by OK, not Cancel
 };
 
 const QString kListaDaGrade = QStringLiteral("lista de tipos de canal da grade");
@@ -415,7 +420,8 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
 namespace {
 
 // The data editor, opened on a pass of the second train and cancelled: its Cancel loads the file
-// again, and every view comes back to that pass, by the toolbar button and by the Edit menu.
+// again, and every view comes back to that pass, by the toolbar button and by the Edit menu. Its OK
+// shows the first train, and every view follows.
 TEST_F(TeclasOndeSeVe, CancelarDosDadosDeProjetoVoltaAoPasseEmQueFoiAberto) {
   const std::vector<Navegacao> comandos = {
       {"botão Dados de Projeto", [](TeclasOndeSeVe& t) { t.botao("dadosprojeto"); return true; }},
@@ -438,6 +444,17 @@ TEST_F(TeclasOndeSeVe, CancelarDosDadosDeProjetoVoltaAoPasseEmQueFoiAberto) {
       confere_vistas(onde);
       EXPECT_EQ(janela->estado().passe_a_restaurar, 0) << onde;
     }
+  // OK shows the project from its first train again: every view names that pass.
+  ok_no_editor = true;
+  for (const Navegacao& c : comandos) {
+    const std::string onde = std::string(c.nome) + ", OK";
+    janela->vai_para_passe(9);
+    c.faz(*this);
+    EXPECT_TRUE(marcado("mnu_modo_tecnico")) << onde;
+    EXPECT_LT(janela->projeto().passe_atual, 7) << onde << ": a pass of the first train";
+    confere_vistas(onde);
+    EXPECT_EQ(janela->estado().passe_a_restaurar, 0) << onde;
+  }
 }
 
 // The caption over the technical trains follows a recalculation that the grid's Enter did not make:
