@@ -273,30 +273,38 @@ struct Navegacao {
   std::function<bool(TeclasOndeSeVe&)> faz;
 };
 
-TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
-  // The example: rows 2..6 train 1 (open, D1 three passes, D2 two), rows 7..11 train 2 (continuous).
-  const std::vector<ModoTabela> modos = {
-      {"Modo Técnico (F3)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F3); return true; }},
-      {"Modo Simulador (F2)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F2); return true; }},
-      {"Ajuste de Luz (F4)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F4); return true; }},
-      {"Estudo de Contato (F5)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F5); return true; }},
-      {"Modo Motor (F7)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F7); return true; }},
-      {"Um passe", [](TeclasOndeSeVe& t) { t.menu("mnu_umpasse"); return true; }},
-      {"Todos os passes", [](TeclasOndeSeVe& t) { t.menu("mnu_todospasses"); return true; }},
+// The modes, as the user enters them. The example: rows 2..6 train 1 (open, D1 three passes, D2
+// two), rows 7..11 train 2 (continuous).
+const std::vector<ModoTabela>& modos() {
+  static const std::vector<ModoTabela> tabela = {
+      {"Modo Técnico (F3)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F3); }},
+      {"Modo Simulador (F2)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F2); }},
+      {"Ajuste de Luz (F4)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F4); }},
+      {"Estudo de Contato (F5)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F5); }},
+      {"Modo Motor (F7)", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F7); }},
+      {"Um passe", [](TeclasOndeSeVe& t) { t.menu("mnu_umpasse"); }},
+      {"Todos os passes", [](TeclasOndeSeVe& t) { t.menu("mnu_todospasses"); }},
   };
-  auto clica_outra_gaiola = [](TeclasOndeSeVe& t, Painel p) {
-    FaixaTrens& f = t.faixa(p);
-    if (!f.isVisible()) return false;
-    const FaixaGaiolas& m = f.faixa();
-    for (std::size_t i = 0; i < m.icones.size(); ++i)
-      if (m.icones[i].linha && static_cast<int>(i) + 1 != m.icone_selecionado && m.icones[i].lamina) {
-        clica(&f, f.retangulo_icone(static_cast<int>(i) + 1).center());
-        QApplication::processEvents();
-        return true;
-      }
-    return false;
-  };
-  const std::vector<Navegacao> navegacoes = {
+  return tabela;
+}
+
+bool clica_outra_gaiola(TeclasOndeSeVe& t, Painel p) {
+  FaixaTrens& f = t.faixa(p);
+  if (!f.isVisible()) return false;
+  const FaixaGaiolas& m = f.faixa();
+  for (std::size_t i = 0; i < m.icones.size(); ++i)
+    if (m.icones[i].linha && static_cast<int>(i) + 1 != m.icone_selecionado && m.icones[i].lamina) {
+      clica(&f, f.retangulo_icone(static_cast<int>(i) + 1).center());
+      QApplication::processEvents();
+      return true;
+    }
+  return false;
+}
+
+// Every mode switch and pass or stand navigation of the menus, keys, toolbar and views, and the
+// windows they open and close.
+const std::vector<Navegacao>& navegacoes() {
+  static const std::vector<Navegacao> tabela = {
       {"F2", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F2); return true; }},
       {"botão Modo Simulador", [](TeclasOndeSeVe& t) { t.botao("modosimulador"); return true; }},
       {"F3", [](TeclasOndeSeVe& t) { t.tecla(Qt::Key_F3); return true; }},
@@ -320,8 +328,8 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
            }
          return false;
        }},
-      {"clique noutra gaiola do diagrama técnico", [=](TeclasOndeSeVe& t) { return clica_outra_gaiola(t, Painel::Tecnico); }},
-      {"clique noutra gaiola do simulador", [=](TeclasOndeSeVe& t) { return clica_outra_gaiola(t, Painel::Simulador); }},
+      {"clique noutra gaiola do diagrama técnico", [](TeclasOndeSeVe& t) { return clica_outra_gaiola(t, Painel::Tecnico); }},
+      {"clique noutra gaiola do simulador", [](TeclasOndeSeVe& t) { return clica_outra_gaiola(t, Painel::Simulador); }},
       {"seletor de passe", [](TeclasOndeSeVe& t) { t.janela->seletor_passe_Change(4); return true; }},
       {"Ir para (clique no rótulo do passe)",
        [](TeclasOndeSeVe& t) {
@@ -336,7 +344,13 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
       {"Editar > Dados de Projeto, Cancelar", [](TeclasOndeSeVe& t) { t.menu("mnu_propriedades"); return true; }},
       {"Editar > Preferências, Cancelar", [](TeclasOndeSeVe& t) { t.menu("mnu_preferencias"); return true; }},
   };
+  return tabela;
+}
 
+class TeclasPorModo : public TeclasOndeSeVe, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TeclasPorModo, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
+  const ModoTabela& m = modos().at(static_cast<std::size_t>(GetParam()));
   // Where a panel is hidden while one of its boxes holds the focus, Qt hands the focus on to the
   // next widget shown, if there is one: in the simulator, the page stepper of its train strip,
   // shown only for a train of more than one page. On a train of one page the focus stayed in the
@@ -355,8 +369,7 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
   const std::string dados_antes = dados();
   const std::string arquivo_antes = arquivo();
   int casos = 0;
-  for (int passe : passes)
-  for (const ModoTabela& m : modos) {
+  for (int passe : passes) {
     // The boxes of the mode, by name (a view may build its widgets again).
     tecla(Qt::Key_F3);
     m.entra(*this);
@@ -369,7 +382,7 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
       if (grade().isVisible()) caixas.push_back(kListaDaGrade);
     }
     for (const QString& caixa : caixas) {
-      for (const Navegacao& n : navegacoes) {
+      for (const Navegacao& n : navegacoes()) {
         const std::string onde = "passe " + std::to_string(passe - 1) + ", " + m.nome + ", foco em " +
                                  (caixa.isEmpty() ? std::string("caixa da grade") : caixa.toStdString()) + ", " +
                                  n.nome;
@@ -412,8 +425,15 @@ TEST_F(TeclasOndeSeVe, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
       }
     }
   }
-  EXPECT_GT(casos, 300);
+  EXPECT_GT(casos, 15);
 }
+
+std::string nome_do_modo(const ::testing::TestParamInfo<int>& i) {
+  static const char* const nomes[] = {"Tecnico", "Simulador", "AjusteLuz", "Contato", "Motor", "UmPasse", "TodosPasses"};
+  return nomes[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, TeclasPorModo, ::testing::Range(0, 7), nome_do_modo);
 
 }  // namespace
 
