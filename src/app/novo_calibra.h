@@ -193,6 +193,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
@@ -292,6 +293,10 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void fecha_e_compacta();
   // The title with the mark of unsaved work while the project's file lacks what is on screen.
   void atualiza_marca_titulo();
+  // Whether a window open over this one keeps a typed text its failed write could not store.
+  bool texto_nao_gravado() const;
+  // Before the program ends while such a text is kept: whether to end all the same (dropping it).
+  bool descarta_texto_nao_gravado(const QString& titulo);
   // After a failed save: one more try; true when the file still lacks what is on screen.
   bool grava_pendente();
   // Saves the project on screen (none while no project is shown); a failure goes to the status
@@ -348,6 +353,9 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool saindo_ = false;
   QString titulo_base_;            // the window title without the mark of unsaved work
   QString falha_gravacao_status_;  // the failed save's text last written into the status bar
+  // Whether the window open over this one (the notes) keeps a typed text its failed write could not
+  // store; none while no such window is open.
+  std::function<bool()> guarda_texto_;
   bool caixa_falha_dita_ = false;  // a failed save has been said in a box in the action running
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;
