@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -634,8 +635,10 @@ TEST_F(EscritasComFalha, FalhaNaLinhaDeEstadoFicaComOMenuSobOMouse) {
   EDITA_LUZ_SEM_ARQUIVO("15");
   const QString falha = janela->statusBar()->currentMessage();
   auto* menu = filho<QMenu>(*janela, "mnu_arquivo");
-  menu->popup(janela->mapToGlobal(QPoint(10, 10)));
+  // Opened from the menu bar, as the user opens it: its items' status tips go to the main window.
+  janela->menuBar()->setActiveAction(menu->menuAction());
   QApplication::processEvents();
+  ASSERT_TRUE(menu->isVisible());
   for (QAction* a : menu->actions()) {
     if (a->isSeparator() || !a->isEnabled()) continue;
     menu->setActiveAction(a);
