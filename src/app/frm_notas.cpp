@@ -206,6 +206,7 @@ void frm_notas::botao_nova_Click() {
   nova_ = &nova;
   interacao_.executa(nova);
   nova_ = nullptr;
+  if (guarda_mudou) guarda_mudou();
 }
 
 void frm_notas::botao_fechar_Click() { accept(); }
@@ -232,6 +233,7 @@ void frm_notas::botao_atualizar_Click() {
   nao_gravados_[chave] = txt_texto->toPlainText();
   if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) return;
   nao_gravados_.erase(chave);
+  if (guarda_mudou) guarda_mudou();
   carrega_notas();
 }
 

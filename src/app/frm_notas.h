@@ -34,6 +34,8 @@ class frm_notas : public QDialog {
   bool guarda_texto_nao_gravado() const;
   // Closing asks first while a text is not in the file; kept open, the window stays as it is.
   void done(int resultado) override;
+  // Told when a text kept here may have been written since (the main window's mark follows it).
+  std::function<void()> guarda_mudou;
 
   // Fills the window from the table and selects the newest note.
   void carrega_notas();

@@ -835,6 +835,7 @@ void novo_calibra::abre_notas() {
   if (!conexao_aberta(projeto())) return;
   frm_notas janela(projeto(), *interacao_, *this, this);
   guarda_texto_ = [&janela] { return janela.guarda_texto_nao_gravado(); };
+  janela.guarda_mudou = [this] { atualiza_marca_titulo(); };
   interacao_->executa(janela);
   guarda_texto_ = nullptr;
   atualiza_marca_titulo();

@@ -292,7 +292,11 @@ TEST_F(EscritasComFalha, NotasAtualizarENovaGuardamOTextoDigitado) {
          // The list read again after the new note: the first note, below it, still shows the text.
          notas.lista_datas->setCurrentRow(1);
          EXPECT_EQ(notas.txt_texto->toPlainText(), "revista à mão");
+         EXPECT_TRUE(janela->windowTitle().startsWith('*'));
          notas.botao_atualizar->click();
+         // Written: nothing is kept, the title's mark and the failure said go.
+         EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+         EXPECT_TRUE(janela->statusBar()->currentMessage().isEmpty());
          notas.botao_fechar->click();
          return d.result();
        }},
