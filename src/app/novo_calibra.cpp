@@ -803,6 +803,14 @@ void novo_calibra::diz_falha_gravacao(const QString& texto) {
   QTimer::singleShot(0, this, [this] { caixa_falha_dita_ = false; });
 }
 
+void novo_calibra::gravacao_feita() {
+  if (!projeto().gravacao_falhou && !texto_nao_gravado() && !falha_gravacao_status_.isEmpty()) {
+    if (statusBar()->currentMessage() == falha_gravacao_status_) statusBar()->clearMessage();
+    falha_gravacao_status_.clear();
+  }
+  atualiza_marca_titulo();
+}
+
 bool novo_calibra::texto_nao_gravado() const { return guarda_texto_ && guarda_texto_(); }
 
 void novo_calibra::atualiza_marca_titulo() {

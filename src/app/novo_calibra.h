@@ -163,6 +163,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // the title's mark.
   void diz_falha_gravacao(const QString& texto) override;
   using JanelaModos::diz_falha_gravacao;
+  // A write went in: the failure the status line says goes once memory is what the file holds.
+  void gravacao_feita() override;
   bool desenha_todos_passes() override;
   // OK of the data editor: thumbnails unloaded, the technical panels shown and the others hidden,
   // the technical mode ticked, the project menus shown, the panels laid out, the train diagrams

@@ -19,6 +19,7 @@ bool grava_projeto(Projeto& prj, RelatoGravacao& relato, const std::function<std
     relato.falha_gravacao(texto);
     return false;
   }
+  relato.gravacao_feita();
   return true;
 }
 
@@ -33,6 +34,7 @@ bool grava_ou_repoe(Projeto& prj, RelatoGravacao& relato, const RetratoProjeto& 
     relato.falha_gravacao(mensagem(e));
     return false;
   }
+  relato.gravacao_feita();
   return true;
 }
 
@@ -46,6 +48,7 @@ bool escreve_no_projeto(Projeto& prj, RelatoGravacao& relato, const std::functio
     relato.falha_gravacao(mensagem(e));
     return false;
   }
+  relato.gravacao_feita();
   return true;
 }
 

@@ -23,6 +23,8 @@ class RelatoGravacao {
  public:
   // A write into the open project failed; `mensagem` says what and why, in Portuguese.
   virtual void falha_gravacao(const std::string& mensagem) = 0;
+  // A write into the open project went in: a failure said before may no longer be so.
+  virtual void gravacao_feita() {}
 
  protected:
   ~RelatoGravacao() = default;

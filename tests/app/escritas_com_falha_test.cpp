@@ -616,12 +616,16 @@ TEST_F(EscritasComFalha, MarcaDoTituloDepoisDeEscritasNaListaDeAcos) {
                   acos.botao_para_disponiveis_Click();
                   EXPECT_EQ(usuario->mensagens.size(), c.edita_luz_antes ? 2u : 1u);
                   EXPECT_EQ(janela->windowTitle().startsWith('*'), c.edita_luz_antes);
+                  const QString falha = janela->statusBar()->currentMessage();
                   repoe_arquivo();
                   QApplication::processEvents();  // a new action
                   acos.lista_meus_acos->item(0)->setCheckState(Qt::Checked);
                   acos.botao_para_disponiveis_Click();
                   EXPECT_EQ(usuario->mensagens.size(), c.edita_luz_antes ? 2u : 1u);
                   EXPECT_EQ(janela->windowTitle().startsWith('*'), c.edita_luz_antes);
+                  // The list's failure is mended: the status line no longer says it, unless the
+                  // project's own edit is still not in the file.
+                  EXPECT_EQ(janela->statusBar()->currentMessage() == falha, c.edita_luz_antes);
                   return static_cast<int>(QDialog::Rejected);
                 }}};
     janela->abre_lista_acos();
