@@ -11,6 +11,7 @@
 #include "calc/calculo.h"
 #include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
 #include "platform/database.h"

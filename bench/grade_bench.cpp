@@ -13,11 +13,13 @@
 #include "calc/calculo.h"
 #include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
 #include "support/projeto_50_passes.h"
+#include "support/relato_gravacao_teste.h"
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_celula.h"
 #include "views/grade_tecnica_painel.h"
@@ -49,9 +51,10 @@ void BM_CommitLuzComRecalculo50Passes(benchmark::State& state) {
   const std::string luzes[2] = {"12,1", "12,3"};
   int i = 0;
   size_t linhas = 0;
+  RelatoGravacaoTeste relato;
   for (auto _ : state) {
     const ResultadoEdicao r = EditaCelulaLuz(prj, luzes[i ^= 1]);
-    if (r.ciclo && grava_e_recalcula(prj).atualiza_vista)
+    if (r.ciclo && grava_e_recalcula(prj, relato).atualiza_vista)
       linhas = atualiza_modo_tecnico(prj, estado, false, {}, true).linhas.size();
     benchmark::DoNotOptimize(linhas);
   }

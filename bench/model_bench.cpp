@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 

@@ -19,6 +19,7 @@
 #include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/ini.h"
 #include "support/fixture_projeto.h"

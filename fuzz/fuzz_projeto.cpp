@@ -62,6 +62,7 @@
 #include "app/arquivos_projeto.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
 #include "support/arquivo_projeto.h"

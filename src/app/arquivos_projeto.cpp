@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "model/atualiza_banco.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
+#include "model/gravacao.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -31,6 +33,20 @@ std::string nome_com_extensao(const std::string& caminho) {
 }
 
 namespace {
+
+// The file commands say a failed save in their own boxes, as part of the command that failed: the
+// save's failure is raised again, as it was, to the command.
+void grava_ou_lanca(Projeto& prj) {
+  struct FalhaGuardada : RelatoGravacao {
+    std::exception_ptr falha;
+    void falha_gravacao(const std::string&) override {}
+  } guardada;
+  if (!grava_projeto(prj, guardada, [&](const std::exception&) {
+        guardada.falha = std::current_exception();
+        return std::string();
+      }))
+    std::rethrow_exception(guardada.falha);
+}
 
 void prepara_abertura(Projeto& prj, const std::string& caminho) {
   prj.caminho_projeto = caminho;
@@ -70,7 +86,7 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   if (tabelavazia(db, "idpasse") == 1) {
     adiciona_idpasses(prj);
-    grava_projeto(prj);
+    grava_ou_lanca(prj);
   }
   inicializa_projeto_aberto(prj, passos);
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
@@ -298,7 +314,7 @@ void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
     conexao->open(copia, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     std::swap(prj.conexao_projeto, conexao);
     try {
-      grava_projeto(prj);
+      grava_ou_lanca(prj);
     } catch (...) {
       std::swap(prj.conexao_projeto, conexao);
       throw;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +33,26 @@ QString sem_branco_final(QString s) {
 
 void pinta(QWidget* w, bool vermelho) {
   w->setStyleSheet(vermelho ? QStringLiteral("background-color: red;") : QString());
+}
+
+// Asked before a window closes while it holds a typed text its failed write could not store: true
+// to close it and drop the text; the question closed otherwise keeps the window open.
+bool descarta_texto_nao_gravado(InteracaoUsuario& interacao, QWidget* janela) {
+  QMessageBox caixa(QMessageBox::Warning, janela->windowTitle(),
+                    QStringLiteral("O texto digitado não está gravado no arquivo: a gravação falhou.\n\n"
+                                   "Fechar a janela agora descarta esse texto; mantida aberta, ela o guarda para "
+                                   "ser gravado quando o arquivo puder ser gravado."),
+                    QMessageBox::NoButton, janela);
+  caixa.setObjectName(QStringLiteral("texto_nao_gravado"));
+  QPushButton* manter = caixa.addButton(QStringLiteral("&Manter a janela aberta"), QMessageBox::RejectRole);
+  manter->setObjectName(QStringLiteral("manter_aberta"));
+  QPushButton* descartar = caixa.addButton(QStringLiteral("&Descartar o texto"), QMessageBox::DestructiveRole);
+  descartar->setObjectName(QStringLiteral("descartar"));
+  caixa.setDefaultButton(manter);
+  caixa.setEscapeButton(manter);
+  largura_para_titulo(caixa);
+  interacao.executa(caixa);
+  return caixa.clickedButton() == descartar;
 }
 
 }  // namespace
@@ -182,22 +203,37 @@ void frm_notas::lista_datas_Click() {
 
 void frm_notas::botao_nova_Click() {
   frm_add_notas nova(prj_, interacao_, relato_, this, this);
+  nova_ = &nova;
   interacao_.executa(nova);
+  nova_ = nullptr;
+  if (guarda_mudou) guarda_mudou();
 }
 
 void frm_notas::botao_fechar_Click() { accept(); }
+
+bool frm_notas::guarda_texto_nao_gravado() const {
+  return !nao_gravados_.empty() || (nova_ && nova_->guarda_texto_nao_gravado());
+}
+
+void frm_notas::done(int resultado) {
+  if (!nao_gravados_.empty()) {
+    if (!descarta_texto_nao_gravado(interacao_, this)) return;
+    nao_gravados_.clear();
+  }
+  QDialog::done(resultado);
+}
 
 void frm_notas::botao_atualizar_Click() {
   if (lista_datas->count() == 0) return;
   const int r = std::max(0, lista_datas->currentRow());
   lista_chaves->setCurrentRow(r);
   // A text that could not be written stays in the box, and comes back with its note until it is.
+  // It is kept before the write, so that the failure, said while the write runs, finds it kept.
   const long long chave = lista_chaves->item(r)->text().toLongLong();
-  if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) {
-    nao_gravados_[chave] = txt_texto->toPlainText();
-    return;
-  }
+  nao_gravados_[chave] = txt_texto->toPlainText();
+  if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) return;
   nao_gravados_.erase(chave);
+  if (guarda_mudou) guarda_mudou();
   carrega_notas();
 }
 
@@ -281,10 +317,23 @@ void frm_add_notas::botao_ok_Click() {
     case CampoNota::Nenhum:
       break;
   }
-  // A note that could not be written stays typed in the window.
+  // A note that could not be written stays typed in the window (kept as such before the write, so
+  // that the failure, said while the write runs, finds it kept).
+  nao_gravada_ = true;
   if (!adiciona_nota(prj_, relato_, ss(txt_data->date().toString(Qt::ISODate)), revisao, autor, texto_nota)) return;
+  nao_gravada_ = false;
   if (notas_) notas_->carrega_notas();
   accept();
 }
 
 void frm_add_notas::botao_fechar_Click() { reject(); }
+
+bool frm_add_notas::guarda_texto_nao_gravado() const { return nao_gravada_; }
+
+void frm_add_notas::done(int resultado) {
+  if (resultado != QDialog::Accepted && nao_gravada_) {
+    if (!descarta_texto_nao_gravado(interacao_, this)) return;
+    nao_gravada_ = false;
+  }
+  QDialog::done(resultado);
+}

@@ -18,11 +18,24 @@ class InteracaoUsuario;
 class RelatoGravacao;
 struct Projeto;
 
+class frm_add_notas;
+
+// The window keeps the text of a note whose write failed, as its box promised, until it is written
+// or the user drops it: while it holds such a text, it asks before it closes (keep it open, or drop
+// the text), and the main window shows its mark and asks before the program ends.
 class frm_notas : public QDialog {
   Q_OBJECT
  public:
   // `relato` says a note that could not be written (the main window); the window keeps what was typed.
   frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, QWidget* pai = nullptr);
+
+  // Whether a text typed here (or in the new note's window open over it) is not in the file: a
+  // write of it failed and it was neither written since nor dropped.
+  bool guarda_texto_nao_gravado() const;
+  // Closing asks first while a text is not in the file; kept open, the window stays as it is.
+  void done(int resultado) override;
+  // Told when a text kept here may have been written since (the main window's mark follows it).
+  std::function<void()> guarda_mudou;
 
   // Fills the window from the table and selects the newest note.
   void carrega_notas();
@@ -55,6 +68,7 @@ class frm_notas : public QDialog {
   RelatoGravacao& relato_;
   // The texts typed for notes (by key) whose write failed, while the window is open.
   std::map<long long, QString> nao_gravados_;
+  frm_add_notas* nova_ = nullptr;  // the new note's window, while it is open
   QGroupBox* quadro_notas = nullptr;  // Frame1
   QLabel* rotulos_[3] = {};
 };
@@ -70,6 +84,11 @@ class frm_add_notas : public QDialog {
   void botao_ok_Click();
   void botao_fechar_Click();
 
+  // Whether OK's write of the typed note failed and the note is still typed in the window.
+  bool guarda_texto_nao_gravado() const;
+  // Closing without OK asks first while the typed note is not in the file.
+  void done(int resultado) override;
+
   QDateEdit* txt_data = nullptr;
   QLineEdit* txt_autor = nullptr;
   QLineEdit* txt_revisao = nullptr;
@@ -82,6 +101,7 @@ class frm_add_notas : public QDialog {
   InteracaoUsuario& interacao_;
   RelatoGravacao& relato_;
   frm_notas* notas_;
+  bool nao_gravada_ = false;  // OK's write failed since the window opened
   QGroupBox* quadro_nota = nullptr;  // Frame1
   QLabel* rotulos_[4] = {};
 };

@@ -828,8 +828,6 @@ void novo_calibra::notifica(const Evento& evento) {
   if (std::holds_alternative<PainelTrocado>(evento) || std::holds_alternative<GradeTecnicaDesatualizada>(evento))
     encerra_edicao();
   if (const auto* r = std::get_if<ProjetoRecalculado>(&evento)) {
-    // The window's own report, at every edit whose save failed: it stays when the view goes.
-    if (r->ciclo.erro_gravacao) diz_falha_gravacao(qs(*r->ciclo.erro_gravacao));
     if (r->ciclo.atualiza_vista) atualiza_vista_atual();
   }
   // By index: a mode may register another while it reacts.
@@ -852,15 +850,35 @@ void novo_calibra::diz_falha_gravacao(const QString& texto) {
   QTimer::singleShot(0, this, [this] { caixa_falha_dita_ = false; });
 }
 
-void novo_calibra::atualiza_marca_titulo() {
-  // The file holds the screen again: the failure said in the status bar is no longer so.
-  if (!projeto().gravacao_falhou && !falha_gravacao_status_.isEmpty()) {
+void novo_calibra::gravacao_feita() {
+  if (!projeto().gravacao_falhou && !texto_nao_gravado() && !falha_gravacao_status_.isEmpty()) {
     if (statusBar()->currentMessage() == falha_gravacao_status_) statusBar()->clearMessage();
     falha_gravacao_status_.clear();
   }
-  // The desktop's mark of unsaved work: a leading asterisk, as the editors of the desktop show it.
-  const QString titulo = (projeto().gravacao_falhou ? QStringLiteral("*") : QString()) + titulo_base_;
+  atualiza_marca_titulo();
+}
+
+bool novo_calibra::texto_nao_gravado() const { return guarda_texto_ && guarda_texto_(); }
+
+void novo_calibra::atualiza_marca_titulo() {
+  // The desktop's mark of unsaved work, a leading asterisk as the editors of the desktop show it:
+  // exactly while memory holds what the file lacks (the project's data, or a text a window keeps).
+  const bool marca = projeto().gravacao_falhou || texto_nao_gravado();
+  // The file holds the screen again: the failure said in the status bar is no longer so. A failure
+  // that left memory as the file holds it (a write undone or not made) stays said.
+  if (windowTitle().startsWith(QLatin1Char('*')) && !marca && !falha_gravacao_status_.isEmpty()) {
+    if (statusBar()->currentMessage() == falha_gravacao_status_) statusBar()->clearMessage();
+    falha_gravacao_status_.clear();
+  }
+  const QString titulo = (marca ? QStringLiteral("*") : QString()) + titulo_base_;
   if (windowTitle() != titulo) setWindowTitle(titulo);
+}
+
+bool novo_calibra::event(QEvent* e) {
+  // The program's items have no status tips: a menu or button hovered would only empty the status
+  // line (a failed save said there, the text of a view) while the title keeps its mark.
+  if (e->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(e);
 }
 
 void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
@@ -871,7 +889,11 @@ void novo_calibra::menu_gaiola(int trem, int gaiola, const QPoint& posicao) {
 void novo_calibra::abre_notas() {
   if (!conexao_aberta(projeto())) return;
   frm_notas janela(projeto(), *interacao_, *this, this);
+  guarda_texto_ = [&janela] { return janela.guarda_texto_nao_gravado(); };
+  janela.guarda_mudou = [this] { atualiza_marca_titulo(); };
   interacao_->executa(janela);
+  guarda_texto_ = nullptr;
+  atualiza_marca_titulo();
 }
 
 void novo_calibra::abre_lista_acos(std::function<void()> ao_fechar) {

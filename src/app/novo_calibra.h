@@ -166,6 +166,8 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   // the title's mark.
   void diz_falha_gravacao(const QString& texto) override;
   using JanelaModos::diz_falha_gravacao;
+  // A write went in: the failure the status line says goes once memory is what the file holds.
+  void gravacao_feita() override;
   bool desenha_todos_passes() override;
   // OK of the data editor: thumbnails unloaded, the technical panels shown and the others hidden,
   // the technical mode ticked, the project menus shown, the panels laid out, the train diagrams
@@ -196,6 +198,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
@@ -295,6 +298,10 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   void fecha_e_compacta();
   // The title with the mark of unsaved work while the project's file lacks what is on screen.
   void atualiza_marca_titulo();
+  // Whether a window open over this one keeps a typed text its failed write could not store.
+  bool texto_nao_gravado() const;
+  // Before the program ends while such a text is kept: whether to end all the same (dropping it).
+  bool descarta_texto_nao_gravado(const QString& titulo);
   // After a failed save: one more try; true when the file still lacks what is on screen.
   bool grava_pendente();
   // Saves the project on screen (none while no project is shown); a failure goes to the status
@@ -357,6 +364,9 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   bool saindo_ = false;
   QString titulo_base_;            // the window title without the mark of unsaved work
   QString falha_gravacao_status_;  // the failed save's text last written into the status bar
+  // Whether the window open over this one (the notes) keeps a typed text its failed write could not
+  // store; none while no such window is open.
+  std::function<bool()> guarda_texto_;
   bool caixa_falha_dita_ = false;  // a failed save has been said in a box in the action running
   // The stand (train, stand) whose pop-up menu is open; none: the stand of the current pass.
   std::optional<std::pair<int, int>> gaiola_do_menu_;

@@ -254,15 +254,29 @@ void novo_calibra::fecha_janela() {
   temporizador_online->stop();
 }
 
+bool novo_calibra::descarta_texto_nao_gravado(const QString& titulo) {
+  if (!texto_nao_gravado()) return true;
+  return interacao_->pergunta(this,
+                              QStringLiteral("O texto digitado na janela Notas não está gravado no arquivo: a "
+                                             "gravação falhou. Sair agora descarta esse texto.\n\nDeseja sair assim "
+                                             "mesmo?"),
+                              titulo);
+}
+
 void novo_calibra::closeEvent(QCloseEvent* e) {
   if (saindo_) {
     e->accept();
     return;
   }
   // What the file lacks is asked about in place of the plain question.
+  const bool texto = texto_nao_gravado();
+  if (texto && !descarta_texto_nao_gravado(titulo_pergunta_saida(false))) {
+    e->ignore();
+    return;
+  }
   const bool pendente = grava_pendente();
   if (pendente ? !confirma_saida_sem_gravar(titulo_pergunta_saida(false))
-               : !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(false))) {
+               : !texto && !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(false))) {
     e->ignore();
     return;
   }
@@ -273,9 +287,11 @@ void novo_calibra::closeEvent(QCloseEvent* e) {
 bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
   if (saindo_) return true;
   if (pode_perguntar) {
+    const bool texto = texto_nao_gravado();
+    if (texto && !descarta_texto_nao_gravado(titulo_pergunta_saida(true))) return false;
     const bool pendente = grava_pendente();
     if (pendente ? !confirma_saida_sem_gravar(titulo_pergunta_saida(true))
-                 : !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(true)))
+                 : !texto && !interacao_->pergunta(this, tx(393), titulo_pergunta_saida(true)))
       return false;
   }
   // Yes, or a session that lets nobody answer: the window closes as after the close question, and
@@ -287,7 +303,9 @@ bool novo_calibra::fim_da_sessao(bool pode_perguntar) {
 }
 
 void novo_calibra::mnu_sair_Click() {
-  // A save that fails (or failed before) does not end the program unasked.
+  // A save that fails (or failed before), or a text a window keeps unsaved, does not end the program
+  // unasked.
+  if (!descarta_texto_nao_gravado(titulo_padrao())) return;
   if (!grava_projeto_aberto() && !confirma_saida_sem_gravar(titulo_padrao())) return;
   try {
     fecha_e_compacta();

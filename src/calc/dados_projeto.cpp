@@ -7,13 +7,10 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 
-void confirma_dados_projeto(Projeto& prj, RelatoGravacao* relato) {
+void confirma_dados_projeto(Projeto& prj, RelatoGravacao& relato) {
   atualiza_posicao_passes(prj, prj.primeiro_passe_laminador);
   da_chaves_aos_passes(prj);
-  bool gravado = true;
-  if (relato) gravado = grava_projeto(prj, *relato);
-  else grava_projeto(prj);
-  if (gravado) carrega_projeto(prj);
+  if (grava_projeto(prj, relato)) carrega_projeto(prj);
   calcula_laminador(prj);
 }
 
@@ -21,13 +18,8 @@ void cancela_dados_projeto(Projeto& prj, bool vista_projeto_visivel, const Retra
   if (vista_projeto_visivel) {
     if (prj.gravacao_falhou) {
       aberto.repoe(prj);
-    } else if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
-      // A load ends with a save of what it read: that save is undone, so that the file stays
-      // exactly as it was.
-      platform::DbTransaction desfeita(*prj.conexao_projeto);
-      carrega_projeto(prj);
     } else {
-      carrega_projeto(prj);
+      recarrega_projeto(prj);
     }
     calcula_laminador(prj);
     return;

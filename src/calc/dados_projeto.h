@@ -9,9 +9,8 @@ struct Projeto;
 // OK's work on the project: renumbers the stands' first passes, gives every pass without a key one,
 // saves the project (one transaction, table idpasse included), loads it again and calculates it.
 // A failed save is said to `relato` (the main window): the project is then not loaded again from
-// the file that lacks the edit, and is calculated as it stands. Without `relato` (an editor shown
-// without the main window) a failing save raises. A failing load raises.
-void confirma_dados_projeto(Projeto& prj, RelatoGravacao* relato = nullptr);
+// the file that lacks the edit, and is calculated as it stands. A failing load raises.
+void confirma_dados_projeto(Projeto& prj, RelatoGravacao& relato);
 // Cancel's work: while a project view is shown, the project goes back to what it was when the editor
 // opened (`aberto`) and is calculated: loaded again from its file while the file holds what the
 // screen shows; after a failed save (gravacao_falhou) `aberto` is put back, so that edits the file

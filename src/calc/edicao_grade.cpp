@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "calc/calculo.h"
-#include "model/banco_projeto.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
+#include "model/gravacao.h"
 #include "model/projeto.h"
 #include "model/regras_campos.h"
 #include "model/tipo_canal.h"
@@ -86,13 +86,9 @@ int passe_grade(const Projeto& prj) {
   return p;
 }
 
-ResultadoCiclo grava_e_recalcula(Projeto& prj) {
+ResultadoCiclo grava_e_recalcula(Projeto& prj, RelatoGravacao& relato) {
   ResultadoCiclo r;
-  try {
-    grava_projeto(prj);
-  } catch (const std::exception& e) {
-    r.erro_gravacao = mensagem_falha_gravacao(prj.caminho_projeto, e);
-  }
+  r.gravado = grava_projeto(prj, relato);
   calcula_laminador(prj);
   return r;
 }
@@ -189,9 +185,10 @@ ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto)
   return edita_proximo_passe(prj, texto, 19);
 }
 
-ResultadoCiclo EditaCelulaLuz(Projeto& prj) { return grava_e_recalcula(prj); }
+ResultadoCiclo EditaCelulaLuz(Projeto& prj, RelatoGravacao& relato) { return grava_e_recalcula(prj, relato); }
 
-std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe) {
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGravacao& relato, const std::string& rpm,
+                                                         int passe) {
   const int d = prj.deslocamento_idioma;
   if (passe < 0 || passe > kMaxPasses) return std::nullopt;
   const auto n = num(completa(rpm), d);
@@ -199,13 +196,13 @@ std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, const std
   const auto relacao = num(prj.dados_equip[passe][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return std::nullopt;
   prj.dados_equip[passe][col_equip::rotacao_passe] = texto_numero(n.value_or(0.0) / *relacao, d);
-  ResultadoCiclo r = grava_e_recalcula(prj);
+  ResultadoCiclo r = grava_e_recalcula(prj, relato);
   r.atualiza_vista = false;
   return r;
 }
 
-std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe) {
-  return EditaCelulaRotacaoPorPasse(prj, texto_numero(rpm, prj.deslocamento_idioma), passe);
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGravacao& relato, double rpm, int passe) {
+  return EditaCelulaRotacaoPorPasse(prj, relato, texto_numero(rpm, prj.deslocamento_idioma), passe);
 }
 
 // =================================================================================================

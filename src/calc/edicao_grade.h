@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class RelatoGravacao;
 struct Projeto;
 
 // The current pass as the grid shows and edits it: a rolling pass 2..50.
@@ -76,14 +77,14 @@ struct ResultadoEdicao {
 
 // What the commit cycle leaves to the windows.
 struct ResultadoCiclo {
-  std::optional<std::string> erro_gravacao;  // the save failed: its message (the cycle went on)
-  bool atualiza_vista = true;                // the view of the ticked mode is to be refreshed
+  bool gravado = true;         // the file holds the edit (a failed save was said to the report)
+  bool atualiza_vista = true;  // the view of the ticked mode is to be refreshed
 };
 
-// The commit cycle: saves the project and recalculates the mill. A failed save is reported and the
-// project stays calculated and shown as it is in memory. The windows then refresh the view (when
-// the result asks it) and redraw the one-pass view.
-ResultadoCiclo grava_e_recalcula(Projeto& prj);
+// The commit cycle: saves the project and recalculates the mill. A failed save is said to `relato`
+// (the main window) and the project stays calculated and shown as it is in memory. The windows
+// then refresh the view (when the result asks it) and redraw the one-pass view.
+ResultadoCiclo grava_e_recalcula(Projeto& prj, RelatoGravacao& relato);
 
 // --- Scalar commits of the current pass, from the edit box text -------------------------------
 ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto);
@@ -97,13 +98,14 @@ ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto)
 
 // --- Entry points of the tool windows (no grid) ------------------------------------------------
 // The machined-groove window stored the groove of the current pass: runs the commit cycle.
-ResultadoCiclo EditaCelulaLuz(Projeto& prj);
+ResultadoCiclo EditaCelulaLuz(Projeto& prj, RelatoGravacao& relato);
 // The finishing-block window sets the motor speed of pass `passe`: the roll speed becomes the
 // motor speed over the pass's gear ratio; then the project is saved and recalculated, for the
 // one-pass view to be redrawn (no view refresh). None, with nothing written, when the speed is not
 // a number of 0 or more or the gear ratio is not a number above 0.
-std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, const std::string& rpm, int passe);
-std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, double rpm, int passe);
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGravacao& relato, const std::string& rpm,
+                                                         int passe);
+std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGravacao& relato, double rpm, int passe);
 
 // --- Groove dimensions -------------------------------------------------------------------------
 // Commits the text typed into a groove-section cell of the current pass. Checks the entry and the

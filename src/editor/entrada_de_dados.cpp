@@ -1,5 +1,7 @@
 #include "editor/entrada_de_dados.h"
 
+#include <stdexcept>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -431,7 +433,8 @@ void entrada_de_dados::botao_ok_Click() {
   }
   try {
     // A failed save is said by the main window; the edit stays on screen, calculated.
-    confirma_dados_projeto(prj_, ganchos_.relato);
+    if (!ganchos_.relato) throw std::logic_error("o editor não tem onde dizer uma gravação que falha");
+    confirma_dados_projeto(prj_, *ganchos_.relato);
   } catch (const std::exception& e) {
     texto_estado->setText(QString::fromUtf8(e.what()));
     if (prj_.caminho_projeto.empty()) {  // the load failed and closed the project

@@ -37,7 +37,7 @@ class entrada_de_dados : public QDialog {
     // OK's steps in the main window once the project is saved, loaded and calculated: back to the
     // technical mode with the project's menus, train diagrams and panels.
     std::function<void()> volta_modo_tecnico;
-    // Where OK's failed save is said (the main window); none: the editor's status bar says it.
+    // Where OK's failed save is said (the main window); OK needs it.
     RelatoGravacao* relato = nullptr;
     std::function<void()> abre_notas;                                   // "Notas"
     std::function<void(std::function<void()> ao_fechar)> abre_lista_acos;  // "Modificar lista"

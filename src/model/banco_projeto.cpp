@@ -15,6 +15,7 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/edicao_dados.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"

@@ -3,7 +3,7 @@
 //
 // The model shows no message. abre_banco_projeto reports through the project's flags
 // (erro_abertura_projeto, projeto_sem_dados) and the text number mensagem_abertura, which the
-// window layer shows. carrega_projeto and grava_projeto raise ErroProjeto (or the database's
+// window layer shows. carrega_projeto and the save (model/gravacao_interno.h) raise ErroProjeto (or the database's
 // DbError) for the caller to report:
 //  - a save is one transaction: when it fails the file is left exactly as it was;
 //  - a load that fails closes the project (cleared, no path, connection closed), so that no half-
@@ -60,12 +60,6 @@ void abre_banco_projeto(Projeto& prj);
 // is refused too: each must hold the 50 rows a save writes (or all four none), and a pass key that
 // an equipment table (e20) and its groove table (p30) both hold must stand on the same rows in both.
 void carrega_projeto(Projeto& prj);
-
-// Deletes every row of the twelve project tables and writes them again from memory, in one
-// transaction; empty groove cells become "0" in memory. An empty path does nothing. A failure
-// raises and leaves the file as it was.
-// Sets gravacao_falhou when it fails, clears it when it succeeds.
-void grava_projeto(Projeto& prj);
 
 // The message of a failed save of the project at `caminho` (what `falha`, a save's exception,
 // says), in Portuguese: why, and that the edit stays on screen and can be kept with Arquivo >

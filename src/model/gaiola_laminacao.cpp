@@ -53,10 +53,8 @@ AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato,
       trem >= 1 && trem <= kMaxTrens && gaiola >= 1 && gaiola <= kMaxGaiolas
           ? prj.trens_laminador[trem].gaiolas.nome_da_gaiola[gaiola]
           : std::string();
-  r.gravado = grava_projeto(prj, relato, [&](const std::exception& e) {
-    antes.repoe(prj);
-    return mensagem_falha_alternancia(prj, nome, e);
-  });
+  r.gravado = grava_ou_repoe(prj, relato, antes,
+                             [&](const std::exception& e) { return mensagem_falha_alternancia(prj, nome, e); });
   if (r.gravado) carrega_projeto(prj);
   return r;
 }

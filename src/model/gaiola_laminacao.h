@@ -25,7 +25,7 @@ struct AlternanciaGaiola {
 // results; nothing is calculated). The stand's flag is not changed. The load is what gives the
 // switched mill its values (a stand's data go into its passes' rows), so a save that fails puts
 // the mill in memory back as it was before the move and says so to `relato`
-// (mensagem_falha_alternancia; `gravado` false, the project marked): memory never holds a switch
+// (mensagem_falha_alternancia; `gravado` false, the mark as before the switch): memory never holds a switch
 // that the screen does not show. A failing load raises. A current pass that no stand holds changes
 // nothing at all.
 AlternanciaGaiola alterna_laminacao_gaiola(Projeto& prj, RelatoGravacao& relato);

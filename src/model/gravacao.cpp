@@ -2,6 +2,7 @@
 
 #include "model/banco_projeto.h"
 #include "model/erro_projeto.h"
+#include "model/gravacao_interno.h"
 #include "platform/database.h"
 
 bool grava_projeto(Projeto& prj, RelatoGravacao& relato) {
@@ -18,6 +19,22 @@ bool grava_projeto(Projeto& prj, RelatoGravacao& relato, const std::function<std
     relato.falha_gravacao(texto);
     return false;
   }
+  relato.gravacao_feita();
+  return true;
+}
+
+bool grava_ou_repoe(Projeto& prj, RelatoGravacao& relato, const RetratoProjeto& antes,
+                    const std::function<std::string(const std::exception&)>& mensagem) {
+  const bool marcado = prj.gravacao_falhou;
+  try {
+    grava_projeto(prj);
+  } catch (const std::exception& e) {
+    antes.repoe(prj);
+    prj.gravacao_falhou = marcado;
+    relato.falha_gravacao(mensagem(e));
+    return false;
+  }
+  relato.gravacao_feita();
   return true;
 }
 
@@ -28,11 +45,21 @@ bool escreve_no_projeto(Projeto& prj, RelatoGravacao& relato, const std::functio
       throw ErroProjeto("o arquivo do projeto não está aberto.");
     escrita(*prj.conexao_projeto);
   } catch (const std::exception& e) {
-    prj.gravacao_falhou = true;
     relato.falha_gravacao(mensagem(e));
     return false;
   }
+  relato.gravacao_feita();
   return true;
+}
+
+void recarrega_projeto(Projeto& prj) {
+  if (!prj.conexao_projeto || !prj.conexao_projeto->is_open()) {
+    carrega_projeto(prj);
+    return;
+  }
+  // Never committed: what the load writes back goes away with it.
+  platform::DbTransaction desfeita(*prj.conexao_projeto);
+  carrega_projeto(prj);
 }
 
 std::string motivo_falha_escrita(const std::string& caminho, const std::exception& falha) {

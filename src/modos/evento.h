@@ -43,7 +43,7 @@ struct SimuladorEmTremContinuo {};
 struct DadosProjetoConfirmados {};
 
 // An edit (the technical grid, a tool window) was saved and the project recalculated
-// (grava_e_recalcula). The main window first writes a failed save into the status bar and
+// (grava_e_recalcula, which said a failed save to the main window). The main window first
 // refreshes the view of the ticked mode when the cycle asks it; then the modes hear of it: the
 // one-pass view is redrawn while ticked, when `um_passe`.
 struct ProjetoRecalculado {

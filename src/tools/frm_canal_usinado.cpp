@@ -363,7 +363,7 @@ void ModoCanalUsinado::executa(Comando) {
   frm_canal_usinado janela(
       prj,
       [this, &prj] {
-        janela_.notifica(ProjetoRecalculado{EditaCelulaLuz(prj)});
+        janela_.notifica(ProjetoRecalculado{EditaCelulaLuz(prj, janela_)});
         // The pass caption over the trains names the pass with its new groove.
         janela_.notifica(DadosPasseAlterados{});
       },

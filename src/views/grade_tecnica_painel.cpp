@@ -316,7 +316,7 @@ void PainelGradeTecnica::esconde(QWidget* editor) {
 }
 
 void PainelGradeTecnica::grava_e_recalcula(bool com_um_passe) {
-  const ResultadoCiclo r = ::grava_e_recalcula(projeto());
+  const ResultadoCiclo r = ::grava_e_recalcula(projeto(), janela_);
   // The project was calculated just now: the technical refresh need not calculate again.
   calculo_em_dia_ = true;
   janela_.notifica(ProjetoRecalculado{r, com_um_passe});

@@ -27,6 +27,7 @@
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/chaves_passe.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
@@ -34,6 +35,7 @@
 #include "support/fixture_projeto.h"
 #include "support/outro_programa.h"
 #include "support/pasta_programa.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -480,13 +482,14 @@ TEST(AbreArquivoProjeto, GravacaoNumArquivoMovidoOuApagadoEDita) {
     ASSERT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Aberto) << k.nome;
     k.muda(caminho, pasta.arquivo("renomeado.tov"));
     prj->nome_laminador = "Editado depois de mudar o arquivo";
-    const ResultadoCiclo r = grava_e_recalcula(*prj);
-    ASSERT_TRUE(r.erro_gravacao) << k.nome;
-    EXPECT_NE(r.erro_gravacao->find("O projeto não pôde ser gravado: o arquivo \"exemplo.tov\" foi movido, "
+    RelatoGravacaoTeste relato;
+    ASSERT_FALSE(grava_e_recalcula(*prj, relato).gravado) << k.nome;
+    ASSERT_EQ(relato.mensagens.size(), 1u) << k.nome;
+    EXPECT_NE(relato.mensagens[0].find("O projeto não pôde ser gravado: o arquivo \"exemplo.tov\" foi movido, "
                                     "renomeado ou apagado depois de aberto."),
               std::string::npos)
-        << k.nome << ": " << *r.erro_gravacao;
-    EXPECT_NE(r.erro_gravacao->find("Arquivo > Duplicar"), std::string::npos) << k.nome;
+        << k.nome << ": " << relato.mensagens[0];
+    EXPECT_NE(relato.mensagens[0].find("Arquivo > Duplicar"), std::string::npos) << k.nome;
     EXPECT_TRUE(prj->gravacao_falhou) << k.nome;
     EXPECT_EQ(prj->nome_laminador, "Editado depois de mudar o arquivo") << k.nome;
     if (std::filesystem::exists(pasta.arquivo("renomeado.tov"))) {

@@ -10,6 +10,7 @@
 #include "app/arquivos_projeto.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/chaves_passe.h"
 #include "model/dados_impressao.h"
 #include "model/projeto.h"

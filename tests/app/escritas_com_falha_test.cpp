@@ -11,10 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -104,14 +107,20 @@ class EscritasComFalha : public JanelaTeste {
     return mensagem_falha_gravacao(caminho, platform::DbError(platform::DbErrorKind::Moved, "moved"));
   }
 
+  // What memory holds after a failed write that the file lacks, which the title's mark says.
+  enum class Falta {
+    Projeto,  // the project's data: marked so that leaving asks
+    Janela,   // a text the window keeps: the project is as its file holds it
+    Nada,     // the write undone or not made: memory is what the file holds
+  };
   // One more box since `caixas`, said as every failed save is: `texto` in the box and in the status
-  // bar, the title marked, the project marked so that leaving asks.
-  void espera_falha_dita(std::size_t caixas, const std::string& texto) {
+  // bar; the title marked exactly while memory holds what the file lacks.
+  void espera_falha_dita(std::size_t caixas, const std::string& texto, Falta falta = Falta::Projeto) {
     ASSERT_EQ(usuario->mensagens.size(), caixas + 1);
     EXPECT_EQ(usuario->mensagens.back().texto.toStdString(), texto);
     EXPECT_EQ(janela->statusBar()->currentMessage().toStdString(), texto);
-    EXPECT_TRUE(janela->windowTitle().startsWith('*')) << janela->windowTitle().toStdString();
-    EXPECT_TRUE(janela->projeto().gravacao_falhou);
+    EXPECT_EQ(janela->windowTitle().startsWith('*'), falta != Falta::Nada) << janela->windowTitle().toStdString();
+    EXPECT_EQ(janela->projeto().gravacao_falhou, falta == Falta::Projeto);
   }
 
   // With the file back, the window's next save; then the file opened afresh: the project it gives
@@ -239,8 +248,8 @@ TEST_F(EscritasComFalha, CancelarDoEditorComOArquivoEmDiaVoltaAoArquivo) {
 }
 
 // The stand rolling switch whose save fails: the pass goes back where it was in memory and the box
-// says so; strip, caption and memory show the mill the file holds, and the next save writes that.
-// With the file back, the switch is made.
+// says so; strip, caption and memory show the mill the file holds, so the title has no mark. With
+// the file back, the switch is made.
 TEST_F(EscritasComFalha, AlternanciaDaGaiolaQueNaoGravaVoltaEDizQueVoltou) {
   const Tela antes = tela();
   auto no_arquivo = aberto(caminho);
@@ -251,10 +260,11 @@ TEST_F(EscritasComFalha, AlternanciaDaGaiolaQueNaoGravaVoltaEDizQueVoltou) {
   QApplication::processEvents();
   ASSERT_NO_FATAL_FAILURE(espera_falha_dita(
       0, "A gaiola " + gaiola + " não foi alterada: o projeto não pôde ser gravado: " + motivo() +
-             " O laminador continua como estava; altere-a de novo quando o arquivo puder ser gravado."));
+             " O laminador continua como estava; altere-a de novo quando o arquivo puder ser gravado.",
+      Falta::Nada));
   EXPECT_EQ(tela(), antes);
   espera_projetos_iguais(prj, *no_arquivo);
-  espera_proxima_gravacao_com_a_tela();
+  repoe_arquivo();
 
   filho<QAction>(*janela, "mnu_dummy_menu")->trigger();
   QApplication::processEvents();
@@ -275,14 +285,18 @@ TEST_F(EscritasComFalha, NotasAtualizarENovaGuardamOTextoDigitado) {
          afasta_arquivo();
          notas.txt_texto->setPlainText(QStringLiteral("revista à mão"));
          notas.botao_atualizar->click();
-         espera_falha_dita(0, falha_nota);
+         espera_falha_dita(0, falha_nota, Falta::Janela);
          EXPECT_EQ(notas.txt_texto->toPlainText(), "revista à mão");
          notas.botao_nova->click();
          repoe_arquivo();
          // The list read again after the new note: the first note, below it, still shows the text.
          notas.lista_datas->setCurrentRow(1);
          EXPECT_EQ(notas.txt_texto->toPlainText(), "revista à mão");
+         EXPECT_TRUE(janela->windowTitle().startsWith('*'));
          notas.botao_atualizar->click();
+         // Written: nothing is kept, the title's mark and the failure said go.
+         EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+         EXPECT_TRUE(janela->statusBar()->currentMessage().isEmpty());
          notas.botao_fechar->click();
          return d.result();
        }},
@@ -322,9 +336,11 @@ TEST_F(EscritasComFalha, DadosDoDesenhoOkGuardaODigitado) {
                 afasta_arquivo();
                 dados.txt_empresa->setText(QStringLiteral("Aços do Vale"));
                 dados.ok_btn_Click();
-                espera_falha_dita(0, "Os dados do desenho não foram gravados: " + motivo() +
-                                         " Eles continuam na janela: OK os grava quando o arquivo puder ser "
-                                         "gravado; Cancelar os descarta.");
+                espera_falha_dita(0,
+                                  "Os dados do desenho não foram gravados: " + motivo() +
+                                      " Eles continuam na janela: OK os grava quando o arquivo puder ser "
+                                      "gravado; Cancelar os descarta.",
+                                  Falta::Nada);
                 EXPECT_EQ(dados.result(), 0);
                 EXPECT_FALSE(dados.gravados());
                 EXPECT_EQ(dados.txt_empresa->text(), "Aços do Vale");
@@ -354,7 +370,7 @@ TEST_F(EscritasComFalha, ListaDeAcosDizAFalha) {
          afasta_arquivo();
          acos.lista_meus_acos->item(0)->setCheckState(Qt::Checked);
          acos.botao_para_disponiveis_Click();
-         espera_falha_dita(0, falha_lista);
+         espera_falha_dita(0, falha_lista, Falta::Nada);
          EXPECT_EQ(acos.lista_meus_acos->count(), meus);
          acos.botao_novo_aco_Click();
          return static_cast<int>(QDialog::Rejected);
@@ -452,4 +468,193 @@ TEST_F(EscritasComFalha, CadaComandoDizAFalhaOuDeixaOProjetoComoOArquivo) {
     for (const auto& m : usuario->mensagens) EXPECT_EQ(m.texto.indexOf(QStringLiteral("attempt")), -1);
     janela->mnu_modo_tecnico_Click();
   }
+}
+
+// Notas, a note's text typed and Atualizar with the file out of reach: the window promised to keep
+// the text, so Fechar (and Escape) asks first; kept open, it still holds the text and the title its
+// mark, and the program's Sair and the end of the session ask too. Dropped, the window closes and
+// the title loses its mark (the project in memory is what its file holds).
+TEST_F(EscritasComFalha, NotasFecharDepoisDeAtualizarQueFalhouPergunta) {
+  adiciona_nota(*janela->projeto().conexao_projeto, "2026-01-05", "0", "TOV", "primeira");
+  int saidas = 0;
+  janela->encerra_programa = [&] { ++saidas; };
+  std::deque<const char*> respostas;  // the button clicked in each question of the notes window
+  int fechadas = 0;
+  janelas = {
+      {"texto_nao_gravado",
+       [&](QDialog& d) {
+         EXPECT_FALSE(respostas.empty());
+         if (respostas.empty()) return static_cast<int>(QDialog::Rejected);
+         filho<QPushButton>(d, respostas.front())->click();
+         respostas.pop_front();
+         return d.result();
+       }},
+      {"frm_notas",
+       [&](QDialog& d) {
+         auto& notas = static_cast<frm_notas&>(d);
+         QObject::connect(&notas, &QDialog::finished, [&] { ++fechadas; });
+         afasta_arquivo();
+         notas.txt_texto->setPlainText(QStringLiteral("texto prometido"));
+         notas.botao_atualizar->click();
+         EXPECT_EQ(usuario->mensagens.size(), 1u);
+         EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+
+         respostas = {"manter_aberta"};
+         notas.botao_fechar->click();
+         EXPECT_EQ(fechadas, 0);
+         EXPECT_EQ(notas.txt_texto->toPlainText(), "texto prometido");
+         respostas = {"manter_aberta"};
+         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&notas, &esc);
+         EXPECT_EQ(fechadas, 0);
+         EXPECT_TRUE(respostas.empty());
+
+         // Sair, and the end of the session, while the window keeps the text: asked, answered No.
+         const std::size_t perguntas = usuario->perguntas.size();
+         usuario->respostas = {false, false};
+         janela->mnu_sair_Click();
+         EXPECT_FALSE(janela->fim_da_sessao(true));
+         EXPECT_EQ(saidas, 0);
+         EXPECT_EQ(usuario->perguntas.size(), perguntas + 2);
+         for (std::size_t i = perguntas; i < usuario->perguntas.size(); ++i)
+           EXPECT_TRUE(usuario->perguntas[i].contains(QStringLiteral("janela Notas não está gravado"))) << i;
+         EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+
+         respostas = {"descartar"};
+         notas.botao_fechar->click();
+         EXPECT_EQ(fechadas, 1);
+         EXPECT_EQ(notas.result(), QDialog::Accepted);
+         return d.result();
+       }},
+  };
+  janela->abre_notas();
+  EXPECT_FALSE(janela->windowTitle().startsWith('*')) << janela->windowTitle().toStdString();
+  EXPECT_FALSE(janela->projeto().gravacao_falhou);
+  // Dropped: Sair asks nothing of it.
+  repoe_arquivo();
+  const std::size_t perguntas = usuario->perguntas.size();
+  janela->mnu_sair_Click();
+  EXPECT_EQ(saidas, 1);
+  EXPECT_EQ(usuario->perguntas.size(), perguntas);
+  const std::vector<Nota> notas = le_notas(caminho);
+  ASSERT_EQ(notas.size(), 1u);
+  EXPECT_EQ(notas[0].textorev, "primeira");
+}
+
+// The new note's window whose OK failed keeps the note typed: Fechar asks too.
+TEST_F(EscritasComFalha, NovaNotaFecharDepoisDeOkQueFalhouPergunta) {
+  std::deque<const char*> respostas;
+  int fechadas = 0;
+  janelas = {
+      {"texto_nao_gravado",
+       [&](QDialog& d) {
+         EXPECT_FALSE(respostas.empty());
+         if (respostas.empty()) return static_cast<int>(QDialog::Rejected);
+         filho<QPushButton>(d, respostas.front())->click();
+         respostas.pop_front();
+         return d.result();
+       }},
+      {"frm_notas",
+       [&](QDialog& d) {
+         auto& notas = static_cast<frm_notas&>(d);
+         afasta_arquivo();
+         notas.botao_nova->click();
+         EXPECT_FALSE(notas.guarda_texto_nao_gravado());
+         notas.botao_fechar->click();  // nothing kept: closes unasked
+         return d.result();
+       }},
+      {"frm_add_notas",
+       [&](QDialog& d) {
+         auto& nova = static_cast<frm_add_notas&>(d);
+         QObject::connect(&nova, &QDialog::finished, [&] { ++fechadas; });
+         nova.txt_autor->setText(QStringLiteral("Ana"));
+         nova.txt_revisao->setText(QStringLiteral("B"));
+         nova.txt_texto->setPlainText(QStringLiteral("nova nota"));
+         nova.botao_ok->click();
+         EXPECT_TRUE(janela->windowTitle().startsWith('*'));
+         respostas = {"manter_aberta"};
+         nova.botao_fechar->click();
+         EXPECT_EQ(fechadas, 0);
+         EXPECT_EQ(nova.txt_texto->toPlainText(), "nova nota");
+         respostas = {"descartar"};
+         nova.botao_fechar->click();
+         EXPECT_EQ(fechadas, 1);
+         EXPECT_TRUE(respostas.empty());
+         return nova.result();
+       }},
+  };
+  janela->abre_notas();
+  EXPECT_EQ(usuario->janelas, (std::vector<QString>{"frm_notas", "frm_add_notas", "texto_nao_gravado",
+                                                    "texto_nao_gravado"}));
+  EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+}
+
+// The title's mark says exactly that memory holds what the file lacks: a steel-list write that fails
+// leaves the lists as the file holds them (no mark), and one that succeeds after a failed save of
+// the project leaves the project's edit still unsaved (the mark stays until the project is saved).
+TEST_F(EscritasComFalha, MarcaDoTituloDepoisDeEscritasNaListaDeAcos) {
+  struct Caso {
+    const char* nome;
+    bool edita_luz_antes;  // a gap edit whose save failed before the list is opened
+  };
+  for (const Caso& c : {Caso{"só a lista", false}, Caso{"depois de uma gravação do projeto que falhou", true}}) {
+    SCOPED_TRACE(c.nome);
+    usuario->mensagens.clear();
+    if (c.edita_luz_antes) {
+      afasta_arquivo();
+      edita_luz("16");
+      QApplication::processEvents();
+      ASSERT_TRUE(janela->windowTitle().startsWith('*'));
+      repoe_arquivo();
+    }
+    janelas = {{"frm_aco", [&](QDialog& d) {
+                  auto& acos = static_cast<frm_aco&>(d);
+                  acos.carrega_lista_1();
+                  acos.carrega_lista_2();
+                  afasta_arquivo();
+                  acos.lista_meus_acos->item(0)->setCheckState(Qt::Checked);
+                  acos.botao_para_disponiveis_Click();
+                  EXPECT_EQ(usuario->mensagens.size(), c.edita_luz_antes ? 2u : 1u);
+                  EXPECT_EQ(janela->windowTitle().startsWith('*'), c.edita_luz_antes);
+                  const QString falha = janela->statusBar()->currentMessage();
+                  repoe_arquivo();
+                  QApplication::processEvents();  // a new action
+                  acos.lista_meus_acos->item(0)->setCheckState(Qt::Checked);
+                  acos.botao_para_disponiveis_Click();
+                  EXPECT_EQ(usuario->mensagens.size(), c.edita_luz_antes ? 2u : 1u);
+                  EXPECT_EQ(janela->windowTitle().startsWith('*'), c.edita_luz_antes);
+                  // The list's failure is mended: the status line no longer says it, unless the
+                  // project's own edit is still not in the file.
+                  EXPECT_EQ(janela->statusBar()->currentMessage() == falha, c.edita_luz_antes);
+                  return static_cast<int>(QDialog::Rejected);
+                }}};
+    janela->abre_lista_acos();
+    EXPECT_EQ(janela->windowTitle().startsWith('*'), c.edita_luz_antes);
+    EXPECT_EQ(janela->projeto().gravacao_falhou, c.edita_luz_antes);
+    ASSERT_TRUE(janela->grava());
+    janela->atualiza_vista_atual();
+    EXPECT_FALSE(janela->windowTitle().startsWith('*'));
+  }
+}
+
+// A failed save said in the status line stays there while a menu item is hovered (a status tip),
+// as the title's mark does.
+TEST_F(EscritasComFalha, FalhaNaLinhaDeEstadoFicaComOMenuSobOMouse) {
+  EDITA_LUZ_SEM_ARQUIVO("15");
+  const QString falha = janela->statusBar()->currentMessage();
+  auto* menu = filho<QMenu>(*janela, "mnu_arquivo");
+  // Opened from the menu bar, as the user opens it: its items' status tips go to the main window.
+  janela->menuBar()->setActiveAction(menu->menuAction());
+  QApplication::processEvents();
+  ASSERT_TRUE(menu->isVisible());
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator() || !a->isEnabled()) continue;
+    menu->setActiveAction(a);
+    QApplication::processEvents();
+    EXPECT_EQ(janela->statusBar()->currentMessage(), falha) << a->objectName().toStdString();
+  }
+  menu->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(janela->statusBar()->currentMessage(), falha);
+  EXPECT_TRUE(janela->windowTitle().startsWith('*'));
 }

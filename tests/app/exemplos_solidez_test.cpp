@@ -37,6 +37,7 @@
 #include "calc/ferramentas/tensoes.h"
 #include "editor/pagina_gaiola.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/notas.h"

@@ -540,8 +540,8 @@ TEST_F(JanelaEdicaoNaoGravada, UmaCaixaPorAcao) {
   std::filesystem::rename(caminho, projetos.arquivo("renomeado.tov"));
   const auto bloco = [this] {
     for (int gaiola = 0; gaiola < 3; ++gaiola) {
-      const auto r = EditaCelulaRotacaoPorPasse(janela->projeto(), "500", janela->projeto().passe_atual);
-      ASSERT_TRUE(r && r->erro_gravacao);
+      const auto r = EditaCelulaRotacaoPorPasse(janela->projeto(), *janela, "500", janela->projeto().passe_atual);
+      ASSERT_TRUE(r && !r->gravado);
       janela->notifica(ProjetoRecalculado{*r});
     }
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 
 #include "app/arquivos_projeto.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "support/fixture_projeto.h"

@@ -35,6 +35,7 @@
 #include "app/preferencias.h"
 #include "app/sobre.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/ini.h"
@@ -385,7 +386,7 @@ TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) 
       [&] {
         Projeto& prj = janela->projeto();
         prj.nome_laminador = "Gravado depois da recusa";
-        janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
+        janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj, *janela)});
         return usuario->mensagens.size() == 1 && !prj.gravacao_falhou;
       });
   ASSERT_TRUE(usuario_comum.pronto());
@@ -407,7 +408,7 @@ TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
   prj.nome_laminador = "Editado depois de apagado";
   // Two edits, each an action of its own (the event loop runs between them).
   for (int vez = 0; vez < 2; ++vez) {
-    janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj)});
+    janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj, *janela)});
     QApplication::processEvents();
   }
   ASSERT_EQ(usuario->mensagens.size(), 2u);
@@ -471,8 +472,9 @@ TEST_F(JanelaPrincipal, ComandosDeOutrasJanelasSoComElasConectadas) {
   EXPECT_EQ(vistas, 4);
 }
 
-// The end of an edit's save and recalculation: the window writes a failed save into the status bar
-// and refreshes the view when the cycle asks it, then every mode hears of it once.
+// The end of an edit's save and recalculation: the window refreshes the view when the cycle asks it
+// (a failed save of the cycle said already, and left in the status bar), then every mode hears of it
+// once.
 TEST_F(JanelaPrincipal, FimDoCicloDeEdicaoAvisaAGravacaoRedesenhaEAvisaOsModos) {
   abre(arquivo_exemplo());
   struct Ouvinte : ModoTeste {
@@ -486,7 +488,8 @@ TEST_F(JanelaPrincipal, FimDoCicloDeEdicaoAvisaAGravacaoRedesenhaEAvisaOsModos) 
   };
   auto& modo = static_cast<Ouvinte&>(janela->registra_modo(std::make_unique<Ouvinte>()));
   janela->projeto().gravacao_falhou = true;  // as the save that failed leaves the project
-  janela->notifica(ProjetoRecalculado{ResultadoCiclo{"disco cheio", true}});
+  static_cast<RelatoGravacao&>(*janela).falha_gravacao("disco cheio");  // as the cycle's save says it
+  janela->notifica(ProjetoRecalculado{ResultadoCiclo{false, true}});
   EXPECT_EQ(janela->statusBar()->currentMessage(), "disco cheio");
   EXPECT_EQ(modo.vistas, 1);
   EXPECT_EQ(modo.vistas_ao_ouvir, 1);  // the view was refreshed before the modes heard
@@ -494,7 +497,7 @@ TEST_F(JanelaPrincipal, FimDoCicloDeEdicaoAvisaAGravacaoRedesenhaEAvisaOsModos) 
 
   // A cycle that saved and asks no refresh (the finishing-block window's speed): the modes alone.
   janela->statusBar()->showMessage("antes");
-  janela->notifica(ProjetoRecalculado{ResultadoCiclo{std::nullopt, false}});
+  janela->notifica(ProjetoRecalculado{ResultadoCiclo{true, false}});
   EXPECT_EQ(janela->statusBar()->currentMessage(), "antes");
   EXPECT_EQ(modo.vistas, 1);
   EXPECT_EQ(modo.recalculos, 2);

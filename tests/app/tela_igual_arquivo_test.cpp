@@ -24,6 +24,7 @@
 #include "support/exemplos_programa.h"
 #include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ struct Edicao {
 };
 
 void ciclo(Projeto& prj, const ResultadoEdicao& r) {
-  if (r.ciclo) grava_e_recalcula(prj);
+  if (r.ciclo) grava_e_recalcula(prj, sem_falha());
 }
 
 std::function<void(Projeto&)> luz(const char* texto) {
@@ -93,14 +94,14 @@ const std::vector<Edicao>& edicoes() {
          for (const std::string& t : sucessao_canais(prj.dados_equip[p - 1][col_equip::tipo_canal], 0))
            if (t != prj.dados_equip[p][col_equip::tipo_canal]) {
              escolhe_tipo_canal(prj, t);
-             grava_e_recalcula(prj);
+             grava_e_recalcula(prj, sem_falha());
              return;
            }
        }},
       {"mesa lisa com luz 100", qualquer,
        [](Projeto& prj) {
          escolhe_tipo_canal(prj, nome_tipo_canal(T::MesaLisaHV, 0));
-         grava_e_recalcula(prj);
+         grava_e_recalcula(prj, sem_falha());
          ciclo(prj, EditaCelulaLuz(prj, "100"));
        }},
       {"luz 0", com_canal, luz("0")},

@@ -13,6 +13,7 @@
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
 
   // The machined-groove window: the commit cycle alone.
   prj->dados_passe[3][3] = "130";
-  ciclo(EditaCelulaLuz(*prj));
+  ciclo(EditaCelulaLuz(*prj, sem_falha()));
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(um_passe, 1);
   EXPECT_EQ(prj->dados_passe[3][3], "130");
@@ -46,18 +47,18 @@ TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
   // The finishing-block window: roll speed from the motor speed, recalculated, no view refresh.
   prj->dados_equip[4][15] = "2";
   prj->resultados_passe[4][29] = -1;
-  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "1480", 4)));
+  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), "1480", 4)));
   EXPECT_EQ(prj->dados_equip[4][11], "740");
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(um_passe, 2);
   EXPECT_NE(prj->resultados_passe[4][29], -1);
-  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, 1200.0, 4)));
+  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), 1200.0, 4)));
   EXPECT_EQ(prj->dados_equip[4][11], "600");
 
   prj->dados_equip[4][15] = "0";
-  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "1480", 4)));
-  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "abc", 4)));
-  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, "1480", 51)));
+  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), "1480", 4)));
+  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), "abc", 4)));
+  EXPECT_FALSE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), "1480", 51)));
   EXPECT_EQ(um_passe, 3);
 }
 
@@ -68,17 +69,22 @@ TEST(GradeTecnicaEdicao, GravacaoQueFalhaEAvisadaEOCicloSegue) {
   prj->caminho_projeto = "/nao/existe/exemplo.tov";  // a path with no open file behind it
   prj->conexao_projeto.reset();
   prj->resultados_passe[4][29] = -1;
-  const ResultadoCiclo r = grava_e_recalcula(*prj);
-  EXPECT_EQ(r.erro_gravacao.value_or("<nenhum>"),
-            "O projeto não pôde ser gravado: o arquivo do projeto não está aberto. A alteração continua na tela; "
-            "para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.");
+  RelatoGravacaoTeste relato;
+  const ResultadoCiclo r = grava_e_recalcula(*prj, relato);
+  EXPECT_FALSE(r.gravado);
+  EXPECT_EQ(relato.mensagens,
+            std::vector<std::string>{
+                "O projeto não pôde ser gravado: o arquivo do projeto não está aberto. A alteração continua na tela; "
+                "para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome."});
   EXPECT_TRUE(prj->gravacao_falhou);
   EXPECT_TRUE(r.atualiza_vista);
   EXPECT_NE(prj->resultados_passe[4][29], -1);
 
   // A project with no file has nothing to save and nothing to report.
   auto bom = exemplo(3);
-  EXPECT_FALSE(grava_e_recalcula(*bom).erro_gravacao.has_value());
+  RelatoGravacaoTeste nada;
+  EXPECT_TRUE(grava_e_recalcula(*bom, nada).gravado);
+  EXPECT_TRUE(nada.mensagens.empty());
 }
 
 // =================================================================================================
@@ -213,7 +219,7 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
     EXPECT_EQ(r.mensagem.value_or("<nenhuma>"), c.motivo);
     EXPECT_EQ(prj->dados_passe[2][1], luz);
     // As the grid runs a commit: the cycle only when the commit asks for it.
-    if (r.ciclo) grava_e_recalcula(*prj);
+    if (r.ciclo) grava_e_recalcula(*prj, sem_falha());
     EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) == antes);
   }
   celula.linha = LinhaTecnica::Luz;
@@ -221,6 +227,6 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
   EXPECT_TRUE(r.ciclo);
   EXPECT_EQ(r.mensagem, "");
   EXPECT_EQ(prj->dados_passe[2][1], "12,5");
-  grava_e_recalcula(*prj);
+  grava_e_recalcula(*prj, sem_falha());
   EXPECT_TRUE(bytes_do_projeto(prj->caminho_projeto) != antes);
 }

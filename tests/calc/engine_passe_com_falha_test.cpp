@@ -8,6 +8,7 @@
 
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"

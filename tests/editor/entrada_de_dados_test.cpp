@@ -22,6 +22,7 @@
 #include "editor/entrada_de_dados.h"
 #include "editor/modo_editor_dados.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/campos.h"
 #include "model/chaves_passe.h"
 #include "model/projeto.h"
@@ -29,6 +30,7 @@
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 #include "editor/editor_na_janela_teste.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -241,7 +243,7 @@ TEST(EntradaDeDados, TheCloseBoxCancelsAndOkCommitsTheOpenValue) {
   EXPECT_TRUE(conteudo_arquivo(caminho) == antes);
   EXPECT_EQ(prj.nome_laminador, "Laminador de Barras Exemplo");
 
-  entrada_de_dados j(prj, {[] { return true; }, {}, {}, {}});
+  entrada_de_dados j(prj, {[] { return true; }, {}, &sem_falha(), {}});
   abre(j, "laminador");
   j.controlador().clica_celula(1, 2);
   j.controlador().altera_texto("Confirmado");  // still open in the text box

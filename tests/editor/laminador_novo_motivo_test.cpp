@@ -20,6 +20,7 @@
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
 #include "views/modo_tecnico.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     escolhe_tipo_canal(prj, c[0]);
     for (std::size_t k = 2; k < c.size(); ++k) prj.dados_passe[p][k] = c[k];
     ASSERT_TRUE(EditaCelulaLuz(prj, c[1]).ciclo);
-    grava_e_recalcula(prj);
+    grava_e_recalcula(prj, sem_falha());
   }
   EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) *** ");
   EXPECT_EQ(cabecalho(3), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) no passe 0 *** ");
@@ -126,7 +127,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
   for (int p = 2; p <= 3; ++p) {
     prj.passe_atual = static_cast<std::int16_t>(p);
     ASSERT_TRUE(EditaCelulaRotacao(prj, "1200").ciclo);
-    grava_e_recalcula(prj);
+    grava_e_recalcula(prj, sem_falha());
   }
   EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Peso Inicial vazio (Dados de Projeto > Processo) *** ");
 

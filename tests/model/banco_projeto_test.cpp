@@ -1,5 +1,6 @@
 // The project file: its tables, opening, loading and saving.
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/conversao.h"
 
 #include <gtest/gtest.h>

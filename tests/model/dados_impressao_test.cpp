@@ -87,7 +87,7 @@ TEST(DadosImpressao, AValueTooLongForItsColumnKeepsThePreviousRow) {
             "Os dados do desenho não foram gravados: um valor digitado não cabe no seu campo do arquivo (longo "
             "demais, ou não é um número inteiro). Eles continuam na janela: OK os grava quando o arquivo puder ser "
             "gravado; Cancelar os descarta.");
-  EXPECT_TRUE(prj.gravacao_falhou);
+  EXPECT_FALSE(prj.gravacao_falhou);  // the project in memory is what its file holds
   EXPECT_EQ(carrega_dados_desenho(prj), dados("D-5"));
   EXPECT_EQ(largura_coluna_dados_impressao("numero_desenho"), 10);
   EXPECT_EQ(largura_coluna_dados_impressao("visto"), 20);

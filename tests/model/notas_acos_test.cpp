@@ -123,7 +123,7 @@ TEST(Acos, MudancaDepoisDeOutroArquivoNoLugarDoProjetoERecusada) {
     EXPECT_EQ(relato.mensagens[i],
               "A lista de aços não foi alterada: o arquivo \"p.tov\" foi movido, renomeado ou apagado depois de "
               "aberto.");
-    EXPECT_TRUE(prj.gravacao_falhou) << i;
+    EXPECT_FALSE(prj.gravacao_falhou) << i << ": the project in memory is what its file holds";
     EXPECT_TRUE(conteudo_arquivo(caminho) == bytes) << i << ": the other project was changed";
   }
   // The lists still show what the project's own file holds.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "support/fixture_projeto.h"

@@ -5,6 +5,7 @@
 
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/constantes.h"
 #include "model/notas.h"
 #include "model/projeto.h"

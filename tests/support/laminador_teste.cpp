@@ -4,6 +4,7 @@
 
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "platform/vbnum.h"
 
 std::unique_ptr<Projeto> novo_laminador(MontaLaminador monta) {

@@ -1,6 +1,8 @@
 // A place for the model's writers to say a failed write, that keeps what it was told.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -10,3 +12,12 @@ struct RelatoGravacaoTeste : RelatoGravacao {
   std::vector<std::string> mensagens;
   void falha_gravacao(const std::string& mensagem) override { mensagens.push_back(mensagem); }
 };
+
+// For the saves of a test that must not fail: a failed write fails the test.
+struct RelatoSemFalha : RelatoGravacao {
+  void falha_gravacao(const std::string& mensagem) override { ADD_FAILURE() << "a write failed: " << mensagem; }
+};
+inline RelatoGravacao& sem_falha() {
+  static RelatoSemFalha relato;
+  return relato;
+}

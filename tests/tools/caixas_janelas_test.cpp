@@ -29,6 +29,7 @@
 #include "tools/frm_modo_aco.h"
 #include "tools/frm_modo_velocidade.h"
 #include "tools/frm_reducao_media.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ struct Blocos : Janela {
   Projeto& prj;
   frm_blocos w;
   explicit Blocos(Projeto& p)
-      : prj(p), w(p, [&p](const std::string& rpm, int passe) { return EditaCelulaRotacaoPorPasse(p, rpm, passe).has_value(); }) {}
+      : prj(p), w(p, [&p](const std::string& rpm, int passe) { return EditaCelulaRotacaoPorPasse(p, sem_falha(), rpm, passe).has_value(); }) {}
   QWidget* janela() override { return &w; }
   void preenche(const std::string&) override { escreve("txt_rpm", "1200"); }
   void aciona() override { w.botao_confirmar_Click(); }
@@ -174,7 +175,7 @@ struct Usinado : Janela {
       p.passe_atual = 5;
       p.dados_equip[5][col_equip::tipo_canal] = dogbone.count(caixa) ? "Dogbone" : "Oval Caixa HV";
     }
-    w = std::make_unique<frm_canal_usinado>(p, [&p] { EditaCelulaLuz(p); });
+    w = std::make_unique<frm_canal_usinado>(p, [&p] { EditaCelulaLuz(p, sem_falha()); });
   }
   QWidget* janela() override { return w.get(); }
   void preenche(const std::string& caixa) override {

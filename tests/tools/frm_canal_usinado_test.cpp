@@ -20,6 +20,7 @@
 #include "views/janela_teste.h"
 #include "views/modo_trens.h"
 #include "views/trens_faixa.h"
+#include "support/relato_gravacao_teste.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
       p->passe_atual = k.passe;
       const std::string bytes = em_disco(arquivo);
       const auto linha = p->dados_passe[static_cast<std::size_t>(k.passe)];
-      frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p); });
+      frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p, sem_falha()); });
       j.show();
       j.activateWindow();
       for (const char* c : k.caixas) j.caixa(c)->setText(valor);
@@ -176,7 +177,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
   calcula_laminador(*p);
   p->passe_atual = 9;
   const std::string bytes = em_disco(arquivo);
-  frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p); });
+  frm_canal_usinado j(*p, [&] { EditaCelulaLuz(*p, sem_falha()); });
   j.caixa("txt_raiof")->setText("12.5");
   j.caixa("txt_profu")->setText("10,5");
   j.caixa("txt_luz")->setText("4");

@@ -19,6 +19,7 @@
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/navegacao/faixas.h"
 #include "model/navegacao/local_passe.h"
 #include "model/projeto.h"

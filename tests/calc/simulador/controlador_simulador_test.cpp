@@ -11,6 +11,7 @@
 #include "calc/edicao_grade.h"
 #include "calc/simulador/controlador_simulador.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
