@@ -61,6 +61,10 @@ struct LaminadorEx {
   std::vector<TremEx> trens;
 };
 
+// The hot size of a cold one, for a bar that contracts by `contracao` % as it cools from its
+// finishing temperature: the finishing grooves are sized hot.
+double quente(double frio, double contracao) { return frio / (1 - contracao / 100); }
+
 // A number as the data pages take it: up to two decimals, decimal comma, no trailing zeros.
 std::string texto(double v) {
   char b[32];
@@ -104,8 +108,8 @@ std::vector<double> relacoes_r20() {
 // and tension control.
 constexpr double kRotacaoSobreBase = 1.2;
 // Loads a motor rating is chosen for: the heaviest pass of each stand it drives between half and
-// 88 % of the rating. Neighbouring stands take the same motor where their loads allow it.
-constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.88;
+// 80 % of the rating. Neighbouring stands take the same motor where their loads allow it.
+constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.8;
 // No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
 constexpr double kTorqueVazio = 0.025;
 // Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
@@ -114,8 +118,14 @@ constexpr double kModuloPorDiametro = 5;
 constexpr double kTempoTrocaCanal = 6;
 // Elongation of a box pass, and the most a box pass's bar may be wider than high: the next box
 // takes it on its side, where a bar higher than 1,5 times its width would not stand.
-constexpr double kAlongamentoCaixas = 1.28;
+constexpr double kAlongamentoCaixas = 1.24;
 constexpr double kRazaoCaixa = 1.45;
+
+// Stands of smaller rolls than this are cantilever stands with carbide rings; larger ones housing
+// stands with cast steel rolls, which grip the bar better in the heavy bites of the roughing and
+// intermediate passes.
+constexpr double kDiametroCantilever = 400;
+const char* material_cilindros(bool cantilever) { return cantilever ? "4" : "1"; }
 
 void monta(Projeto& prj, const LaminadorEx& l) {
   limpa_projeto(prj);
@@ -202,10 +212,14 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       RegistroGaiolas& gs = trem.gaiolas;
       gs.nome_da_gaiola[s] = ge.nome;
       gs.numero_da_gaiola[s] = static_cast<std::int16_t>(s);
-      gs.tipo_da_gaiola[s] = ge.tipo ? ge.tipo : ge.diametro_max >= 500 ? "duo biapoiado" : "duo cantilever";
+      const bool cantilever = !ge.tipo && ge.diametro_max < kDiametroCantilever;
+      gs.tipo_da_gaiola[s] = ge.tipo ? ge.tipo : cantilever ? "duo cantilever" : "duo biapoiado";
       gs.diametro_max_cilindros[s] = texto(ge.diametro_max);
       gs.diametro_min_cilindros[s] = texto(ge.diametro_min);
-      gs.largura_mesa_cilindros[s] = texto(std::round(ge.diametro_max * 1.6 / 50) * 50);
+      // A housing stand's barrel takes several grooves side by side; a cantilever stand's ring one
+      // or two.
+      gs.largura_mesa_cilindros[s] = texto(cantilever ? std::clamp(std::round(ge.diametro_max * 0.45 / 10) * 10, 100.0, 250.0)
+                                                      : std::round(ge.diametro_max * 1.6 / 50) * 50);
       gs.motor_de_acionamento[s] = nome_motor;
       gs.distancia_passe_seguinte[s] = cont ? texto(distancia) : "0";
       gs.distancia_gaiola_seguinte[s] = texto(distancia);
@@ -216,7 +230,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       gs.distanciaateagua[s] = "0";
       gs.comprimentocaixa[s] = "0";
       gs.perdacaixa[s] = "0";
-      gs.IDgaiola[s] = std::to_string(10 * t + s);
+      gs.IDgaiola[s] = std::to_string(100 * t + s);
       for (std::size_t ki = 0; ki < ge.passes.size(); ++ki) {
         const PasseEx& pe = ge.passes[ki];
         const int k = static_cast<int>(ki) + 1;
@@ -230,7 +244,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         e[col_equip::posicao_cilindros] = "1";
         e[col_equip::distancia_proxima_gaiola] = texto(distancia);
         e[col_equip::diametro_cilindros] = texto(ge.diametro_max);
-        e[col_equip::material_cilindros] = "1";
+        e[col_equip::material_cilindros] = material_cilindros(cantilever);
         e[col_equip::diametro_pescoco_cilindros] = texto(std::round(ge.diametro_max * 0.55 / 5) * 5);
         e[col_equip::tipo_de_mancal] = "2";
         e[col_equip::torque_vazio_gaiola] = "0";  // set from the motor by dimensiona_acionamentos
@@ -296,6 +310,13 @@ void dispoe_gaiolas(Projeto& prj) {
         e[col_equip::posicao_cilindros] = std::to_string(outra ? 3 - antes : antes);
       }
     }
+  }
+  // From the dog-bone on the strands of a slit mill lie side by side: every stand is horizontal,
+  // and twist guides turn each oval into its round.
+  bool corte = false;
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    corte |= std::string(prj.dados_equip[p][col_equip::tipo_canal]) == "Dogbone";
+    if (corte) prj.dados_equip[p][col_equip::posicao_cilindros] = "1";
   }
 }
 
@@ -443,7 +464,7 @@ LaminadorEx laminador_49_passes() {
                 "8",
                 "Quadrado",
                 {"160", "8"},
-                "70",
+                "80",
                 "1150",
                 "2000",
                 "10",
@@ -459,7 +480,7 @@ LaminadorEx laminador_49_passes() {
     TremEx trem{tr.nome, "Contínuo", "0", {}};
     for (int i = 0; i < tr.gaiolas; ++i) {
       ++s;
-      const double diametro = s <= kCaixas49 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
+      const double diametro = s <= kCaixas49 ? 650 : s <= kCaixas49 + 2 ? 500 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
       GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
       if (s <= kCaixas49) {
         g.passes.push_back({"Caixa HV", {}});
@@ -624,7 +645,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               {{"Desbaste trio",
                 "Aberto Trio",
                 "Em Baixo",
-                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 18, "trio biapoiado",
+                {{"D1", 700, 630, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 18, "trio biapoiado",
                   kTransferenciaD1}}},
                {"Desbaste duo", "Aberto Duo", "Em Cima", {{"D2", 600, 540, {{"Caixa HV", {}}}}}},
                {"Intermediário",
@@ -642,7 +663,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                  {"C10", 380, 340, {{"Redondo", {}}}}}}}});
   ajusta_caixas(prj, 2, 5, kAlongamentoCaixas);
   ajusta_caixa_quadrada(prj, 5);
-  ajusta_ovais_redondos(prj, 6, 33, 1.12);
+  ajusta_ovais_redondos(prj, 6, quente(33, kContracaoLaminadorBarras), 1.06);
   dimensiona_acionamentos(prj);
 }
 
@@ -720,7 +741,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
            [](const Projeto& p) { return p.resultados_passe[16][slot::largura_saida]; });
     ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, enchimento(16));
   }
-  ajusta_par_oval_redondo(prj, 17, 16);
+  ajusta_par_oval_redondo(prj, 17, quente(16, kContracaoVergalhaoComCorte));
   dimensiona_acionamentos(prj);
 }
 
@@ -753,7 +774,7 @@ void monta_exemplo_redondos(Projeto& prj) {
                  {"G10", 450, 400, {{"Redondo", {}}}},
                  {"G11", 420, 380, {{"Oval", {}}}},
                  {"G12", 420, 380, {{"Redondo", {}}}}}}}});
-  ajusta_ovais_redondos(prj, 2, 40, 1);
+  ajusta_ovais_redondos(prj, 2, quente(40, kContracaoRedondos), 1);
   dimensiona_acionamentos(prj);
 }
 
@@ -783,7 +804,7 @@ void monta_exemplo_chatos(Projeto& prj) {
                  {"G7", 500, 450, {{"Passe Canteador", {"6", "6", "62", "125", "5", "5", "3", "4", "1"}}}},
                  {"G8", 500, 450, {{"Mesa Lisa HV", {"50", "1"}}}},
                  {"G9", 450, 400, {{"Passe Canteador", {"6", "6", "50", "120", "5", "5", "3", "4", "1"}}}},
-                 {"G10", 450, 400, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
+                 {"G10", 450, 400, {{"Mesa Lisa H", {texto(quente(45, kContracaoChatos)), "1"}}}}}}}});
   // Four edgers share the width: the first three take 12,5 % of it each, the last one takes it to the
   // width the finishing pass spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
@@ -793,14 +814,41 @@ void monta_exemplo_chatos(Projeto& prj) {
       ajusta_enchimento(prj, r, ct::largura_fundo, 0.9);
     }
     ajusta_enchimento(prj, 10, ct::largura_fundo, 0.9);
-    ajusta(prj, 10, ct::altura, 100, 124, 120, [](const Projeto& p) { return p.resultados_passe[11][slot::largura_saida]; });
+    ajusta(prj, 10, ct::altura, 100, 126, quente(120, kContracaoChatos), [](const Projeto& p) { return p.resultados_passe[11][slot::largura_saida]; });
   }
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_49_passes(Projeto& prj) {
   monta(prj, laminador_49_passes());
-  ajusta_caixas(prj, 2, kCaixas49 + 1, 1.25);
-  ajusta_ovais_redondos(prj, kCaixas49 + 2, kProduto49, 4 / M_PI);
+  ajusta_caixas(prj, 2, kCaixas49 + 1, 1.2);
+  ajusta_ovais_redondos(prj, kCaixas49 + 2, quente(kProduto49, kContracao49Passes), 1.18);
   dimensiona_acionamentos(prj);
+}
+
+std::vector<std::pair<int, double>> luzes_cilindros_minimos(Projeto& prj) {
+  calcula_laminador(prj);
+  const int u = prj.total_passes;
+  const double alvo = prj.resultados_passe[u][slot::largura_saida];
+  // Every pass on its stand's smallest rolls, as the diameter basis "mínimo" sets them.
+  int linha = 2;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+    for (int s = 1; s <= prj.trens_laminador[t].numero_de_gaiolas; ++s)
+      for (int k = 0; k < std::stoi(g.numero_passes[s].to_text()); ++k, ++linha)
+        prj.dados_equip[linha][col_equip::diametro_cilindros] = g.diametro_min_cilindros[s].to_text();
+  }
+  // The pass whose gap the mill opens to bring the finishing width back to what it is on new
+  // rolls: the oval before a finishing round, the last edger before a finishing flat.
+  int r = u - 1;
+  if (std::string(prj.dados_equip[u][col_equip::tipo_canal]) != "Redondo")
+    while (r > 2 && std::string(prj.dados_equip[r][col_equip::tipo_canal]) != "Passe Canteador") --r;
+  const double luz = numero(prj.dados_passe[r][col_passe::luz]);
+  const double v = ajusta(prj, r, col_passe::luz, 0.5 * luz, 2 * luz + 1, alvo,
+                          [u](const Projeto& p) { return p.resultados_passe[u][slot::largura_saida]; });
+  // Set to a tenth of a millimetre, as a mill sets a gap.
+  const double ajustada = std::round(v * 10) / 10;
+  prj.dados_passe[r][col_passe::luz] = texto(ajustada);
+  calcula_laminador(prj);
+  return {{r - 1, ajustada}};
 }

@@ -31,7 +31,18 @@
 // out by calculating the mill (ajusta and the helpers beside it in the .cpp).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 struct Projeto;
+
+// The linear contraction of each example's bar from its finishing temperature to cold, %, by which
+// its finishing grooves are larger than the cold product: 1,2 % at 900 °C up to 1,35 % at 1 050 °C.
+inline constexpr double kContracaoLaminadorBarras = 1.35;
+inline constexpr double kContracaoVergalhaoComCorte = 1.3;
+inline constexpr double kContracaoRedondos = 1.2;
+inline constexpr double kContracaoChatos = 1.25;
+inline constexpr double kContracao49Passes = 1.25;
 
 // Each fills a fresh project (cleared first) with its mill, its constant tables and its
 // calculated drive (gear ratios and motor ratings). Leaves the path and the connection alone.
@@ -40,3 +51,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj);
 void monta_exemplo_redondos(Projeto& prj);
 void monta_exemplo_chatos(Projeto& prj);
 void monta_exemplo_49_passes(Projeto& prj);
+
+// The gap changes that keep a built example's product to size on its stands' smallest rolls, each
+// (pass as the grid numbers it, gap in mm); leaves the project on those rolls with the gaps set.
+std::vector<std::pair<int, double>> luzes_cilindros_minimos(Projeto& prj);
