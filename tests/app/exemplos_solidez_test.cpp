@@ -1013,24 +1013,26 @@ void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, co
 
 // Motors with reserve: at most 85 % of the rating at the design temperature (judged with the
 // other criteria over every pass), within the rating with the bar 50 °C colder; at most three
-// motor ratings in a train, and one base speed for each rating.
+// motor ratings in a train, each with one base speed there, so that a train keeps spares of at
+// most three motors.
 void espera_motores_com_reserva(const Projeto& prj, const Projeto& fria, const std::string& exemplo) {
   for (int p = 2; p <= fria.total_passes; ++p) {
     const CargaMotor c = carga_motor(fria, p);
     EXPECT_LE(c.carga, 1.0) << rotulo(exemplo, "barra fria", p) << 100 * c.carga << " % with the bar 50 °C colder ("
                             << c.potencia << " kW of " << c.potencia_disponivel << ")";
   }
-  std::map<int, std::set<double>> potencias;  // by train
-  std::map<double, std::set<double>> bases;   // by rating
+  std::map<int, std::set<double>> potencias;                 // by train
+  std::map<std::pair<int, double>, std::set<double>> bases;  // by train and rating
   for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) {
     potencias[g.trem].insert(g.potencia);
-    bases[g.potencia].insert(g.base);
+    bases[{g.trem, g.potencia}].insert(g.base);
   }
   for (const auto& [t, p] : potencias)
     EXPECT_LE(p.size(), 3u) << "[motores] " << exemplo << ", train " << prj.trens_laminador[t].nome_do_trem << ": "
                             << p.size() << " motor ratings";
-  for (const auto& [p, b] : bases)
-    EXPECT_EQ(b.size(), 1u) << "[motores] " << exemplo << ": " << b.size() << " base speeds for " << p << " kW";
+  for (const auto& [tp, b] : bases)
+    EXPECT_EQ(b.size(), 1u) << "[motores] " << exemplo << ", train " << prj.trens_laminador[tp.first].nome_do_trem
+                            << ": " << b.size() << " base speeds for " << tp.second << " kW";
 }
 
 // Roll materials and barrels as a mill has them: carbide rings 100..250 mm wide on cantilever

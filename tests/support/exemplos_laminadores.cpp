@@ -109,7 +109,9 @@ std::vector<double> relacoes_r20() {
 constexpr double kRotacaoSobreBase = 1.2;
 // Loads a motor rating is chosen for: the heaviest pass of each stand it drives between half and
 // 80 % of the rating. Neighbouring stands take the same motor where their loads allow it.
-constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.8;
+constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.8, kCargaLimite = 0.85;
+// Motor ratings a train may have, for the spares a mill keeps.
+constexpr std::size_t kPotenciasPorTrem = 3;
 // No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
 constexpr double kTorqueVazio = 0.025;
 // Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
@@ -320,15 +322,15 @@ void dispoe_gaiolas(Projeto& prj) {
   }
 }
 
-// The drive of every stand from the calculated passes. Stands of one size (largest roll diameter)
-// next to each other in a train take the same motor where their loads allow it: the highest base
-// speed whose gear for the slowest of them (the R20 ratio nearest to kRotacaoSobreBase times the base
-// speed over its fastest roll speed) stays within the series, and the smallest standard rating that
-// carries each stand's heaviest pass at no more than kCargaMaxima of it, in power (under the base
-// speed the motor gives power in proportion to its speed) and in torque; a stand the rating would
-// load below kCargaMinima starts a motor of its own. Each stand's gear is then the R20 ratio nearest
-// to kRotacaoSobreBase times the base speed over its roll speed. A fixed-speed motor keeps its own
-// speed and gear.
+// The drive of every stand from the calculated passes, with as few motor types as a mill keeps
+// spares for. The variable-speed stands of a train share one base speed, and each stand needs the
+// rating that carries its heaviest pass, in power (under the base speed the motor gives power in
+// proportion to its speed) and in torque, through its gear: the R20 ratio nearest to
+// kRotacaoSobreBase times the base speed over the stand's fastest roll speed. The base speed is the
+// highest whose gears bring every motor at least to its base speed and keep it within its field
+// range on the smallest rolls and for which at most kPotenciasPorTrem standard ratings carry the
+// train (or, where no base speed allows that, the highest). A fixed-speed motor keeps its own speed
+// and gear.
 void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
   static const std::vector<double> relacoes = relacoes_r20();
@@ -342,10 +344,11 @@ void dimensiona_motores(Projeto& prj) {
     RegistroMotor* motor;
     int linha, passes;
     bool fixa;
-    double diametro;
+    double folga;            // largest over smallest roll diameter
     double rpm = 0;          // fastest pass
     double base = kRotacaoFixaCA, relacao = 1;
     double exigida = 0;      // kW of rating the heaviest pass takes at full load
+    double nominal = 0;
   };
   auto exige = [&](Gaiola& g) {
     if (!g.fixa) g.relacao = relacao_para(kRotacaoSobreBase * g.base, g.rpm);
@@ -365,52 +368,108 @@ void dimensiona_motores(Projeto& prj) {
     std::vector<Gaiola> gaiolas;
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
+      const double dmax = *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text());
+      const double dmin = *platform::parse_number_pt(trem.gaiolas.diametro_min_cilindros[s].to_text());
       Gaiola g{&m, linha, std::stoi(trem.gaiolas.numero_passes[s].to_text()), m.tipo_do_motor == "CA sem inversor",
-               *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text())};
+               dmax / dmin};
       for (int k = 0; k < g.passes; ++k) g.rpm = std::max(g.rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
       if (g.fixa) g.relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
       gaiolas.push_back(g);
       linha += g.passes;
     }
-    // The rating that carries stands de..ate - 1 within the loads, 0 if none does.
-    auto carrega = [&](std::size_t de, std::size_t ate) {
-      double maior = 0, menor = 1e30;
-      for (std::size_t i = de; i < ate; ++i) {
-        maior = std::max(maior, gaiolas[i].exigida);
-        menor = std::min(menor, gaiolas[i].exigida);
+    // The base speeds that serve the train, highest first; the lowest of the series where none does.
+    std::vector<double> bases;
+    for (double b : kRotacoesBase) {
+      bool serve = true;
+      for (const Gaiola& g : gaiolas) {
+        if (g.fixa) continue;
+        const double rotacao = relacao_para(kRotacaoSobreBase * b, g.rpm) * g.rpm;
+        serve &= rotacao >= b && rotacao * g.folga <= 0.98 * kFaixaCampo * b;
       }
-      const double nominal = potencia_comercial(maior / kCargaMaxima);
-      return menor >= kCargaMinima * nominal ? nominal : 0;
-    };
-    for (std::size_t de = 0; de < gaiolas.size();) {
-      // The stands of this size that follow, all of one drive type.
-      std::size_t fim = de + 1;
-      while (fim < gaiolas.size() && gaiolas[fim].diametro == gaiolas[de].diametro && gaiolas[fim].fixa == gaiolas[de].fixa)
-        ++fim;
-      if (!gaiolas[de].fixa) {
-        double base = kRotacoesBase[std::size(kRotacoesBase) - 1];
-        for (double b : kRotacoesBase)
-          if (relacao_para(kRotacaoSobreBase * b, gaiolas[de].rpm) * gaiolas[de].rpm >= b) {
-            base = b;
-            break;
-          }
-        for (std::size_t i = de; i < fim; ++i) gaiolas[i].base = base;
+      if (serve) bases.push_back(b);
+    }
+    if (bases.empty()) bases.push_back(kRotacoesBase[std::size(kRotacoesBase) - 1]);
+    // The ratings at a base speed: of the sets of at most kPotenciasPorTrem standard ratings that
+    // carry every stand at kCargaMinima to
+    // kCargaLimite, each stand on the smallest that does, the one with the fewest stands above
+    // kCargaMaxima and then the least power installed; empty when none does.
+    std::vector<Gaiola*> variaveis;
+    for (Gaiola& g : gaiolas)
+      if (!g.fixa) variaveis.push_back(&g);
+    auto potencias_para = [&](double base) {
+      for (Gaiola* g : variaveis) {
+        g->base = base;
+        exige(*g);
       }
-      for (std::size_t i = de; i < fim; ++i) exige(gaiolas[i]);
-      while (de < fim) {
-        std::size_t ate = de + 1;
-        while (ate < fim && carrega(de, ate + 1) > 0) ++ate;
-        const double nominal = carrega(de, ate) > 0 ? carrega(de, ate) : potencia_comercial(gaiolas[de].exigida / kCargaMaxima);
-        for (std::size_t i = de; i < ate; ++i) {
-          RegistroMotor& m = *gaiolas[i].motor;
-          m.potencia_nominal = texto(nominal);
-          m.potencia_rotacao_maxima = texto(nominal);
-          if (!gaiolas[i].fixa) {
-            m.rotacao_base_nominal = texto(gaiolas[i].base);
-            m.rotacao_maxima = texto(gaiolas[i].base * kFaixaCampo);
-          }
+      std::vector<double> candidatas;
+      double menor = 1e30, maior = 0;
+      for (const Gaiola* g : variaveis) {
+        menor = std::min(menor, g->exigida);
+        maior = std::max(maior, g->exigida);
+      }
+      for (double p = potencia_comercial(menor / kCargaLimite); p <= maior / kCargaMinima; p = potencia_comercial(p + 1))
+        candidatas.push_back(p);
+      struct Escolha {
+        std::vector<double> potencias;
+        int acima = 1 << 30;
+        double instalada = 1e30;
+      } melhor;
+      auto avalia = [&](const std::vector<double>& ps) {
+        Escolha e{ps, 0, 0};
+        for (const Gaiola* g : variaveis) {
+          double escolhida = 0;
+          for (double p : ps)
+            if (g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p) {
+              escolhida = p;
+              break;
+            }
+          if (escolhida == 0) return;
+          e.acima += g->exigida > kCargaMaxima * escolhida;
+          e.instalada += escolhida;
         }
-        de = ate;
+        if (e.acima < melhor.acima || (e.acima == melhor.acima && e.instalada < melhor.instalada)) melhor = e;
+      };
+      const std::size_t n = candidatas.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        avalia({candidatas[i]});
+        for (std::size_t j = i + 1; j < n && kPotenciasPorTrem >= 2; ++j) {
+          avalia({candidatas[i], candidatas[j]});
+          for (std::size_t k = j + 1; k < n && kPotenciasPorTrem >= 3; ++k) avalia({candidatas[i], candidatas[j], candidatas[k]});
+        }
+      }
+      return melhor.potencias;
+    };
+    std::vector<double> potencias;
+    double base = bases.front();
+    for (double b : bases) {
+      potencias = potencias_para(b);
+      if (!potencias.empty()) {
+        base = b;
+        break;
+      }
+    }
+    if (potencias.empty()) potencias_para(base);
+    for (Gaiola& g : gaiolas) {
+      if (!g.fixa) continue;
+      exige(g);
+      g.nominal = potencia_comercial(g.exigida / kCargaMaxima);
+    }
+    for (Gaiola* g : variaveis) {
+      for (double p : potencias)
+        if (g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p) {
+          g->nominal = p;
+          break;
+        }
+      // No set carries the train: the stand takes the rating it needs.
+      if (g->nominal == 0) g->nominal = potencia_comercial(g->exigida / kCargaMaxima);
+    }
+    for (const Gaiola& g : gaiolas) {
+      RegistroMotor& m = *g.motor;
+      m.potencia_nominal = texto(g.nominal);
+      m.potencia_rotacao_maxima = texto(g.nominal);
+      if (!g.fixa) {
+        m.rotacao_base_nominal = texto(g.base);
+        m.rotacao_maxima = texto(g.base * kFaixaCampo);
       }
     }
   }
@@ -448,9 +507,10 @@ void dimensiona_acionamentos(Projeto& prj) {
   }
 }
 
-// Box passes, then oval and round passes in turn: the continuous mill of 49 stands in three
-// continuous trains (roughing, intermediate, finishing) of at most 20 stands each, so that the grid
-// views show every train. The trains have an even number of stands but the last, so the horizontal
+// Box passes, then oval and round passes in turn: the continuous mill of 49 stands in four
+// continuous trains (roughing, intermediate, pre-finishing, finishing) of at most 20 stands each,
+// so that the grid views show every train, and of passes near enough in power for three motor
+// ratings each. The trains have an even number of stands but the last, so the horizontal
 // and vertical stands keep alternating across the trains.
 constexpr int kCaixas49 = 5;
 constexpr double kProduto49 = 10;
@@ -472,7 +532,7 @@ LaminadorEx laminador_49_passes() {
   struct {
     const char* nome;
     int gaiolas;
-  } const trens[] = {{"Desbaste", 14}, {"Intermediário", 18}, {"Acabamento", 17}};
+  } const trens[] = {{"Desbaste", 6}, {"Intermediário", 18}, {"Pré-acabamento", 12}, {"Acabamento", 13}};
   // Five box passes, each taking about a fifth of the area, then 22 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   int s = 0;          // stand number along the mill
@@ -684,7 +744,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
               "1100",
               "1136",
               "12",
-              {{"Contínuo",
+              {{"Desbaste",
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Caixa HV", {}}}},
@@ -692,14 +752,20 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G3", 600, 540, {{"Caixa HV", {}}}},
                  {"G4", 600, 540, {{"Caixa HV", {}}}},
                  {"G5", 550, 500, {{"Caixa HV", {}}}},
-                 {"G6", 550, 500, {{"Caixa HV", {}}}},
-                 {"G7", 500, 450, {{"Caixa HV", {}}}},
+                 {"G6", 550, 500, {{"Caixa HV", {}}}}}},
+               {"Intermediário",
+                "Contínuo",
+                "0",
+                {{"G7", 500, 450, {{"Caixa HV", {}}}},
                  {"G8", 500, 450, {{"Caixa HV", {}}}},
                  {"G9", 450, 400, {{"Caixa HV", {}}}},
                  {"G10", 450, 400, {{"Caixa HV", {}}}},
                  {"G11", 420, 380, {{"Caixa H", {}}}},
-                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}},
-                 {"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
+                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}}}},
+               {"Acabamento",
+                "Contínuo",
+                "0",
+                {{"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
                  {"G14", 380, 340,
                   {{"Dogbone", {"3", "3", "46", "21", "0", "0", "3", "2,5", "2,5", "0", "6", "0", "1", "1"}}}},
                  {"G15", 380, 340, {{"Slit", {"3", "3", "20", "4", "70", "30", "1,5", "0,5", "1"}}}},
@@ -792,14 +858,17 @@ void monta_exemplo_chatos(Projeto& prj) {
               "1150",
               "2110",
               "12",
-              {{"Contínuo",
+              {{"Desbaste",
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Mesa Lisa HV", {"120", "1"}}}},
                  {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "135", "8", "5", "3", "6", "1"}}}},
                  {"G3", 600, 540, {{"Mesa Lisa HV", {"98", "1"}}}},
-                 {"G4", 600, 540, {{"Passe Canteador", {"8", "8", "98", "130", "6", "5", "3", "5", "1"}}}},
-                 {"G5", 550, 500, {{"Mesa Lisa H", {"78", "1"}}}},
+                 {"G4", 600, 540, {{"Passe Canteador", {"8", "8", "98", "130", "6", "5", "3", "5", "1"}}}}}},
+               {"Acabamento",
+                "Contínuo",
+                "0",
+                {{"G5", 550, 500, {{"Mesa Lisa H", {"78", "1"}}}},
                  {"G6", 550, 500, {{"Mesa Lisa HV", {"62", "1"}}}},
                  {"G7", 500, 450, {{"Passe Canteador", {"6", "6", "62", "125", "5", "5", "3", "4", "1"}}}},
                  {"G8", 500, 450, {{"Mesa Lisa HV", {"50", "1"}}}},

@@ -33,8 +33,8 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        kContracaoLaminadorBarras,
        {{13, "4,4"}}},
       {"Vergalhão com corte.tov", monta_exemplo_vergalhao_com_corte,
-       "Vergalhão com corte: tarugo quadrado de 110 mm num trem contínuo de dezessete gaiolas. Onze "
-       "caixas levam o tarugo a um retângulo que a mesa lisa toma pelo lado largo; o passe canteador "
+       "Vergalhão com corte: tarugo quadrado de 110 mm em três trens contínuos, desbaste de seis "
+       "gaiolas, intermediário de seis e acabamento de cinco. Onze caixas levam o tarugo a um retângulo que a mesa lisa toma pelo lado largo; o passe canteador "
        "fixa a largura e o dogbone, com a barra cheia até os flancos do canal, forma dois bulbos de "
        "19,8 mm de altura ligados por um centro de cerca de metade dessa altura. O passe de corte "
        "(slit) da gaiola G15 forma dois lóbulos de 18,8 mm unidos por uma alma de 1,5 mm de espessura "
@@ -64,8 +64,8 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        kContracaoRedondos,
        {{11, "5,7"}}},
       {"Chatos.tov", monta_exemplo_chatos,
-       "Chatos: tarugo quadrado de 150 mm num trem contínuo de dez gaiolas até barra chata de "
-       "120 x 45 mm. Cilindros lisos em gaiolas horizontais reduzem a espessura; quatro passes "
+       "Chatos: tarugo quadrado de 150 mm em dois trens contínuos, desbaste de quatro gaiolas e "
+       "acabamento de seis, até barra chata de 120 x 45 mm, em cilindros de aço fundido. Cilindros lisos em gaiolas horizontais reduzem a espessura; quatro passes "
        "canteadores em gaiolas verticais controlam a largura, cada um numa barra de até 3 vezes a sua "
        "espessura e tirando no máximo 12,5 % da largura, e o último, na penúltima gaiola, fixa a "
        "largura final, que o passe de acabamento alarga menos de 3 %. A barra acabada é dimensionada a "
@@ -77,18 +77,19 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        {{9, "6,3"}}},
       {"Laminador contínuo de 49 passes.tov", monta_exemplo_49_passes,
        "Laminador contínuo de 49 passes, o maior que um projeto comporta: tarugo quadrado de 160 mm "
-       "em três trens contínuos, desbaste de 14 gaiolas, intermediário de 18 e acabamento de 17, por "
-       "cinco caixas e por ovais e redondos alternados até barra redonda de 10 mm. Produção de "
+       "em quatro trens contínuos, desbaste de 6 gaiolas, intermediário de 18, pré-acabamento de 12 e "
+       "acabamento de 13, por cinco caixas e por ovais e redondos alternados até barra redonda de 10 mm. Produção de "
        "75,7 t/h com 5 s entre tarugos, cada gaiola com motor e redução próprios. O redondo acabador "
        "é dimensionado a quente, 10,13 mm a 940 °C, que com a contração de 1,25 % dão 10 mm a frio; "
        "com os cilindros no diâmetro mínimo, a luz do passe 48 (oval) passa de 1,01 a 2 mm. O que ele "
        "mostra é como as vistas e os gráficos tratam um laminador com o número máximo de passes, não "
        "um laminador a copiar. Em 49 passes a barra alonga em média só 1,12 vezes por passe, menos do "
        "que um projetista faria: as ovais saem mais redondas e o último redondo mais leve que num "
-       "laminador de verdade. A barra lenta esfria no desbaste, e o trem intermediário lamina entre "
-       "864 e 884 °C, mais frio do que se lamina; as gaiolas de acabamento chegam a 36,5 m/s, cada uma "
+       "laminador de verdade. A barra lenta esfria no desbaste e no intermediário, e o pré-acabamento "
+       "lamina entre 864 e 882 °C, mais frio do que se lamina; as gaiolas de acabamento chegam a 36,5 m/s, cada uma "
        "com motor próprio e as quatro últimas a 1:1, onde um laminador de verdade teria um bloco "
-       "acabador com um só motor, e teria menos gaiolas.",
+       "acabador com um só motor, e teria menos gaiolas. Cada trem tem no máximo três potências de "
+       "motor, com a reserva de um laminador.",
        kContracao49Passes,
        {{48, "2"}}},
   };
