@@ -1161,7 +1161,27 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
                       r[slot::altura_saida] * frio, r[slot::area_saida] * frio * frio);
         return std::string(b);
       };
-      f << "==== " << e.arquivo << ", contraction " << e.contracao << " %, speed window "
+      auto maior = [](const Projeto& p, auto&& medida) {
+        double m = 0;
+        for (int k = 2; k <= p.total_passes; ++k) m = std::max(m, medida(p, k));
+        return m;
+      };
+      auto bite = [](const Projeto& p, int k) { return mordida(p.resultados_passe[k]); };
+      auto carga = [](const Projeto& p, int k) { return 100 * carga_motor(p, k).carga; };
+      std::map<int, std::set<double>> potencias;
+      for (const GaiolaJulgada& g : gaiolas_do_laminador(*prj)) potencias[g.trem].insert(g.potencia);
+      f << "==== " << e.arquivo << "\ncriteria: largest bite " << maior(*prj, bite) << " % new rolls, "
+        << maior(*minimos, bite) << " % smallest rolls; largest motor load " << maior(*prj, carga) << " % new rolls, "
+        << maior(*minimos, carga) << " % smallest rolls, " << maior(*fria, carga) << " % bar 50 °C colder; ratings a train:";
+      for (const auto& [t, p] : potencias) {
+        f << " " << std::string(prj->trens_laminador[t].nome_do_trem) << " {";
+        for (double v : p) f << " " << v;
+        f << " }";
+      }
+      f << "; gap changes on the smallest rolls:";
+      for (const LuzCilindrosMinimos& l : e.luzes_cilindros_minimos)
+        f << " pass " << l.passe << " " << prj->dados_passe[l.passe + 1][col_passe::luz].texto() << " -> " << l.luz << " mm";
+      f << "\n==== " << e.arquivo << ", contraction " << e.contracao << " %, speed window "
         << valores_abertura(*prj).producao_com_gap << " t/h, " << ciclo_por_tarugo(*prj) << " s a billet\n"
         << "-- new rolls: " << acabado(*prj) << tabela_disposicao(*prj) << "-- smallest rolls: " << acabado(*minimos)
         << tabela_disposicao(*minimos) << "-- bar 50 °C colder, new rolls:\n" << tabela_disposicao(*fria) << "\n";
