@@ -533,6 +533,31 @@ bool laminador_maximo(const Projeto& prj) { return prj.total_passes == kMaxPasse
 
 double ciclo_por_tarugo(const Projeto& prj);
 
+// Throughput: every open stand rolls a billet in the time the mill takes for one (the finishing
+// pass's time for a billet's bar and the gap between billets), so that the mill makes the speed
+// window's production with the gap between billets.
+void espera_trens_abertos_no_ciclo(const Projeto& prj, const std::string& exemplo, const char* cilindros) {
+  const int ultimo = prj.total_passes;
+  const double producao = producao_da_janela(prj);
+  EXPECT_GT(producao, 0) << "[producao] " << exemplo;
+  const double ciclo = ciclo_por_tarugo(prj);
+  std::map<std::pair<int, int>, double> ocupacao;  // s per billet, open stands
+  for (int p = 2; p <= ultimo; ++p) {
+    if (continuo(prj, p)) continue;
+    const PontoMotor m = ponto_motor(prj, p);
+    double& t = ocupacao[{m.trem, m.gaiola}];
+    t += prj.resultados_passe[p][slot::tempo_laminacao];
+    if (p < ultimo && ponto_motor(prj, p + 1).gaiola == m.gaiola && ponto_motor(prj, p + 1).trem == m.trem)
+      t += tempo_ate_seguinte(prj, p);
+  }
+  for (const auto& [gaiola, t] : ocupacao) {
+    EXPECT_LE(t, ciclo) << "[producao] " << exemplo << ", " << cilindros << ": stand "
+                        << prj.trens_laminador[gaiola.first].gaiolas.nome_da_gaiola[gaiola.second] << " takes " << t
+                        << " s a billet, the mill " << ciclo << " s, for a production of " << producao << " t/h";
+  }
+}
+
+
 void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
   const int d = prj.deslocamento_idioma;
   const int ultimo = prj.total_passes;
@@ -643,26 +668,7 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
     }
   }
 
-  // Throughput: every open stand rolls a billet in the time the mill takes for one (the finishing
-  // pass's time for a billet's bar and the gap between billets), so that the mill makes the speed
-  // window's production with the gap between billets.
-  const double producao = producao_da_janela(prj);
-  EXPECT_GT(producao, 0) << "[producao] " << exemplo;
-  const double ciclo = ciclo_por_tarugo(prj);
-  std::map<std::pair<int, int>, double> ocupacao;  // s per billet, open stands
-  for (int p = 2; p <= ultimo; ++p) {
-    if (continuo(prj, p)) continue;
-    const PontoMotor m = ponto_motor(prj, p);
-    double& t = ocupacao[{m.trem, m.gaiola}];
-    t += prj.resultados_passe[p][slot::tempo_laminacao];
-    if (p < ultimo && ponto_motor(prj, p + 1).gaiola == m.gaiola && ponto_motor(prj, p + 1).trem == m.trem)
-      t += tempo_ate_seguinte(prj, p);
-  }
-  for (const auto& [gaiola, t] : ocupacao) {
-    EXPECT_LE(t, ciclo) << "[producao] " << exemplo << ": stand "
-                        << prj.trens_laminador[gaiola.first].gaiolas.nome_da_gaiola[gaiola.second] << " takes " << t
-                        << " s a billet, the mill " << ciclo << " s, for a production of " << producao << " t/h";
-  }
+  espera_trens_abertos_no_ciclo(prj, exemplo, "new rolls");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -988,6 +994,7 @@ void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, co
         << "[desgaste] " << exemplo << ": pass " << l.passe << " keeps its gap";
   }
   EXPECT_EQ(minimos.passes_analisados, minimos.total_passes) << "[desgaste] " << exemplo;
+  espera_trens_abertos_no_ciclo(minimos, exemplo, "smallest rolls");
   espera_produto(minimos, exemplo, e.contracao, "smallest rolls");
   int linha = 2;
   for (int t = 1; t <= minimos.total_trens; ++t) {
