@@ -1216,22 +1216,3 @@ TEST(ExemplosPrograma, DISABLED_LuzesNosCilindrosMinimos) {
                 << " mm\n";
   }
 }
-TEST(ExemplosPrograma, DISABLED_Sonda) {
-  for (int i : {1, 4}) {
-    const ExemploPrograma& e = exemplos_programa()[i];
-    auto prj = std::make_unique<Projeto>();
-    e.monta(*prj);
-    luzes_cilindros_minimos(*prj);
-    const int u = prj->total_passes;
-    for (double g : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0}) {
-      prj->dados_passe[u - 1][col_passe::luz] = texto_nota(g);
-      calcula_laminador(*prj);
-      const auto& o = prj->resultados_passe[u - 1];
-      const auto& r = prj->resultados_passe[u];
-      std::cout << e.arquivo << " gap " << g << ": oval " << o[slot::largura_saida] << " x " << o[slot::altura_saida]
-                << " -> next in " << o[slot::largura_entrada_seguinte] << " x " << o[slot::altura_entrada_seguinte]
-                << "; round " << r[slot::largura_saida] << " x " << r[slot::altura_saida] << " free "
-                << r[slot::largura_alargamento_livre] << " groove " << r[slot::largura_canal_teorico] << "\n";
-    }
-  }
-}
