@@ -1020,8 +1020,8 @@ void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, co
 
 // Motors with reserve: at most 85 % of the rating at the design temperature (judged with the
 // other criteria over every pass), within the rating with the bar 50 °C colder; at most three
-// motor ratings in a train, each with one base speed there, so that a train keeps spares of at
-// most three motors.
+// motor ratings in a train, and one base speed for each rating in the mill, so that a motor of a
+// rating is a spare for every stand of that rating.
 void espera_motores_com_reserva(const Projeto& prj, const Projeto& fria, const std::string& exemplo) {
   for (int p = 2; p <= fria.total_passes; ++p) {
     const CargaMotor c = carga_motor(fria, p);
@@ -1040,6 +1040,10 @@ void espera_motores_com_reserva(const Projeto& prj, const Projeto& fria, const s
   for (const auto& [tp, b] : bases)
     EXPECT_EQ(b.size(), 1u) << "[motores] " << exemplo << ", train " << prj.trens_laminador[tp.first].nome_do_trem
                             << ": " << b.size() << " base speeds for " << tp.second << " kW";
+  std::map<double, std::set<double>> bases_no_laminador;
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) bases_no_laminador[g.potencia].insert(g.base);
+  for (const auto& [p, b] : bases_no_laminador)
+    EXPECT_EQ(b.size(), 1u) << "[motores] " << exemplo << ": " << b.size() << " base speeds for " << p << " kW";
 }
 
 // Roll materials and barrels as a mill has them: carbide rings 100..250 mm wide on cantilever

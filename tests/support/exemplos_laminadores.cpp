@@ -326,11 +326,12 @@ void dispoe_gaiolas(Projeto& prj) {
 // spares for. The variable-speed stands of a train share one base speed, and each stand needs the
 // rating that carries its heaviest pass, in power (under the base speed the motor gives power in
 // proportion to its speed) and in torque, through its gear: the R20 ratio nearest to
-// kRotacaoSobreBase times the base speed over the stand's fastest roll speed. The base speed is the
-// highest whose gears bring every motor at least to its base speed and keep it within its field
-// range on the smallest rolls and for which at most kPotenciasPorTrem standard ratings carry the
-// train (or, where no base speed allows that, the highest). A fixed-speed motor keeps its own speed
-// and gear.
+// kRotacaoSobreBase times the base speed over the stand's fastest roll speed. A train's base speed
+// is the highest whose gears bring every motor at least to its base speed and keep it within its
+// field range on the smallest rolls and for which at most kPotenciasPorTrem standard ratings carry
+// the train, none of them one that another train drives at another base speed (the trains taken in
+// rolling order, or in the first other order where that holds for every train). A fixed-speed
+// motor keeps its own speed and gear.
 void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
   static const std::vector<double> relacoes = relacoes_r20();
@@ -361,11 +362,19 @@ void dimensiona_motores(Projeto& prj) {
       prj.dados_equip[g.linha + k][col_equip::relacao_transmissao] = texto(g.relacao);
     }
   };
+  std::vector<std::pair<double, double>> bases_das_potencias;  // rating, base speed, over the mill
+  auto base_de = [&](double nominal) {
+    for (const auto& [p, b] : bases_das_potencias)
+      if (p == nominal) return b;
+    return 0.0;
+  };
+  // The stands of every train, then each train's drive.
+  std::vector<std::vector<Gaiola>> trens;
   int motor = 0;
   int linha = 2;
   for (int t = 1; t <= prj.total_trens; ++t) {
     RegistroTrem& trem = prj.trens_laminador[t];
-    std::vector<Gaiola> gaiolas;
+    std::vector<Gaiola>& gaiolas = trens.emplace_back();
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
       const double dmax = *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text());
@@ -377,6 +386,10 @@ void dimensiona_motores(Projeto& prj) {
       gaiolas.push_back(g);
       linha += g.passes;
     }
+  }
+  // One train's drive; false where its ratings take one that another train drives at another base
+  // speed.
+  auto dimensiona_trem = [&](std::vector<Gaiola>& gaiolas) {
     // The base speeds that serve the train, highest first; the lowest of the series where none does.
     std::vector<double> bases;
     for (double b : kRotacoesBase) {
@@ -389,14 +402,14 @@ void dimensiona_motores(Projeto& prj) {
       if (serve) bases.push_back(b);
     }
     if (bases.empty()) bases.push_back(kRotacoesBase[std::size(kRotacoesBase) - 1]);
-    // The ratings at a base speed: of the sets of at most kPotenciasPorTrem standard ratings that
-    // carry every stand at kCargaMinima to
-    // kCargaLimite, each stand on the smallest that does, the one with the fewest stands above
-    // kCargaMaxima and then the least power installed; empty when none does.
+    // The ratings at a base speed: of the sets of at most kPotenciasPorTrem standard ratings (with
+    // `exclusivas`, none that another train drives at another base speed) that carry every stand at
+    // kCargaMinima to kCargaLimite, each stand on the smallest that does, the one with the fewest
+    // stands above kCargaMaxima and then the least power installed; empty when none does.
     std::vector<Gaiola*> variaveis;
     for (Gaiola& g : gaiolas)
       if (!g.fixa) variaveis.push_back(&g);
-    auto potencias_para = [&](double base) {
+    auto potencias_para = [&](double base, bool exclusivas) {
       for (Gaiola* g : variaveis) {
         g->base = base;
         exige(*g);
@@ -408,7 +421,7 @@ void dimensiona_motores(Projeto& prj) {
         maior = std::max(maior, g->exigida);
       }
       for (double p = potencia_comercial(menor / kCargaLimite); p <= maior / kCargaMinima; p = potencia_comercial(p + 1))
-        candidatas.push_back(p);
+        if (!exclusivas || base_de(p) == 0 || base_de(p) == base) candidatas.push_back(p);
       struct Escolha {
         std::vector<double> potencias;
         int acima = 1 << 30;
@@ -441,14 +454,19 @@ void dimensiona_motores(Projeto& prj) {
     };
     std::vector<double> potencias;
     double base = bases.front();
-    for (double b : bases) {
-      potencias = potencias_para(b);
-      if (!potencias.empty()) {
-        base = b;
-        break;
+    bool exclusivas = true;
+    for (bool e : {true, false}) {
+      exclusivas = e;
+      for (double b : bases) {
+        potencias = potencias_para(b, exclusivas);
+        if (!potencias.empty()) {
+          base = b;
+          break;
+        }
       }
+      if (!potencias.empty()) break;
     }
-    if (potencias.empty()) potencias_para(base);
+    if (potencias.empty()) potencias_para(base, false);
     for (Gaiola& g : gaiolas) {
       if (!g.fixa) continue;
       exige(g);
@@ -462,6 +480,7 @@ void dimensiona_motores(Projeto& prj) {
         }
       // No set carries the train: the stand takes the rating it needs.
       if (g->nominal == 0) g->nominal = potencia_comercial(g->exigida / kCargaMaxima);
+      if (base_de(g->nominal) == 0) bases_das_potencias.push_back({g->nominal, base});
     }
     for (const Gaiola& g : gaiolas) {
       RegistroMotor& m = *g.motor;
@@ -471,6 +490,28 @@ void dimensiona_motores(Projeto& prj) {
         m.rotacao_base_nominal = texto(g.base);
         m.rotacao_maxima = texto(g.base * kFaixaCampo);
       }
+    }
+    return exclusivas;
+  };
+  // The trains in rolling order, or in the first other order that gives each rating one base
+  // speed over the mill.
+  std::vector<std::size_t> ordem(trens.size());
+  for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+  const std::vector<std::size_t> primeira = ordem;
+  bool todas = false;
+  do {
+    bases_das_potencias.clear();
+    todas = true;
+    for (std::size_t i : ordem) {
+      for (Gaiola& g : trens[i]) g.nominal = 0;
+      todas &= dimensiona_trem(trens[i]);
+    }
+  } while (!todas && std::next_permutation(ordem.begin(), ordem.end()));
+  if (!todas) {
+    bases_das_potencias.clear();
+    for (std::size_t i : primeira) {
+      for (Gaiola& g : trens[i]) g.nominal = 0;
+      dimensiona_trem(trens[i]);
     }
   }
 }
