@@ -987,9 +987,12 @@ void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, co
       << "[contracao] " << exemplo << ": the note does not say the contraction of " << e.contracao << " %";
   for (const LuzCilindrosMinimos& l : e.luzes_cilindros_minimos) {
     const std::string dito = "passe " + std::to_string(l.passe) + " ";
+    const std::string antes = novos.dados_passe[l.passe + 1][col_passe::luz].texto();
     const std::size_t i = nota.find(dito);
-    EXPECT_TRUE(i != std::string::npos && nota.find(std::string(l.luz) + " mm", i) != std::string::npos)
-        << "[desgaste] " << exemplo << ": the note does not name the gap " << l.luz << " mm of pass " << l.passe;
+    const std::size_t j = i == std::string::npos ? i : nota.find(" " + antes + " a " + std::string(l.luz) + " mm", i);
+    EXPECT_TRUE(j != std::string::npos && j < i + 60)
+        << "[desgaste] " << exemplo << ": the note does not say that pass " << l.passe << " goes from " << antes
+        << " to " << l.luz << " mm";
     EXPECT_NE(std::string(l.luz), novos.dados_passe[l.passe + 1][col_passe::luz].texto())
         << "[desgaste] " << exemplo << ": pass " << l.passe << " keeps its gap";
   }
