@@ -20,11 +20,14 @@
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
+#include <functional>
 #include <string>
 
 #include "app/arquivos_projeto.h"
@@ -40,6 +43,7 @@
 #include "model/gravacao_interno.h"
 #include "model/campos.h"
 #include "model/consultas.h"
+#include "model/conversao.h"
 #include "model/notas.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
@@ -47,6 +51,7 @@
 #include "platform/vbnum.h"
 #include "platform/qt/picture_box.h"
 #include "support/arquivo_projeto.h"
+#include "support/exemplos_laminadores.h"
 #include "support/exemplos_programa.h"
 #include "support/tabela_passes.h"
 #include "views/cores.h"
@@ -274,7 +279,23 @@ std::string rotulo(const std::string& exemplo, const char* criterio, int p) {
   return "[" + std::string(criterio) + "] " + exemplo + ", pass " + std::to_string(p - 1) + ": ";
 }
 
-void espera_produto(const Projeto& prj, const std::string& exemplo) {
+// Tolerances of hot-rolled products, ± mm: rounds (EN 10060), flats' width and thickness
+// (EN 10058); rebar's mass per metre, ± % (EN 10080).
+double tolerancia_redondo(double d) {
+  return d <= 15 ? 0.4 : d <= 25 ? 0.5 : d <= 35 ? 0.6 : d <= 50 ? 0.8 : d <= 80 ? 1.0 : d <= 100 ? 1.3 : 1.6;
+}
+double tolerancia_largura_chato(double b) { return b <= 40 ? 0.75 : b <= 80 ? 1.0 : b <= 100 ? 1.5 : 2.0; }
+double tolerancia_espessura_chato(double t) { return t <= 20 ? 0.5 : t <= 40 ? 1.0 : 1.5; }
+double tolerancia_massa_vergalhao(double d) { return d <= 8 ? 6 : 4.5; }
+
+bool vergalhao(const Projeto& prj) { return prj.descricao_projeto.to_text().rfind("Vergalhão", 0) == 0; }
+
+// The finishing pass gives the cold product of the description within half its standard's
+// tolerance: the hot bar the calculation gives, less the example's contraction. A round within
+// half the diameter tolerance each way and out of round by at most half of 75 % of the tolerance
+// range; rebar within half the mass tolerance; a flat within half the width and thickness
+// tolerances.
+void espera_produto(const Projeto& prj, const std::string& exemplo, double contracao, const char* cilindros) {
   const Produto produto = produto_da_descricao(prj.descricao_projeto.to_text());
   ASSERT_NE(produto.forma, Forma::Nenhuma) << "[produto] " << exemplo << ": no product in \""
                                            << prj.descricao_projeto.to_text() << "\"";
@@ -283,32 +304,42 @@ void espera_produto(const Projeto& prj, const std::string& exemplo) {
                                 << prj.descricao_projeto.to_text() << "\"";
   const int p = prj.total_passes;
   const ResultadoPasse& r = prj.resultados_passe[p];
-  const double w = r[slot::largura_saida], h = r[slot::altura_saida];
-  const std::string l = rotulo(exemplo, "produto", p);
+  const double frio = 1 - contracao / 100;
+  const double w = r[slot::largura_saida] * frio, h = r[slot::altura_saida] * frio;
+  const std::string l = rotulo(exemplo, "produto", p) + cilindros + ": hot " + std::to_string(r[slot::largura_saida]) +
+                        " x " + std::to_string(r[slot::altura_saida]) + " mm, cold ";
+  const double d = produto.medida;
   switch (produto.forma) {
     case Forma::Redondo:
-      EXPECT_TRUE(dentro(w, produto.medida, 0.015) && dentro(h, produto.medida, 0.015))
-          << l << w << " x " << h << " mm for a round of " << produto.medida << " mm";
+      if (vergalhao(prj)) {
+        const double massa = r[slot::area_saida] * frio * frio / (M_PI / 4 * d * d) - 1;
+        EXPECT_LE(std::fabs(100 * massa), tolerancia_massa_vergalhao(d) / 2)
+            << l << w << " x " << h << " mm, " << 100 * massa << " % of mass for rebar of " << d << " mm";
+      } else {
+        const double t = tolerancia_redondo(d);
+        EXPECT_TRUE(std::fabs(w - d) <= t / 2 && std::fabs(h - d) <= t / 2 && std::fabs(w - h) <= 0.75 * t)
+            << l << w << " x " << h << " mm for a round of " << d << " ± " << t << " mm";
+      }
       break;
     case Forma::Quadrado: {
-      const double lado = std::sqrt(r[slot::area_saida]);
-      EXPECT_TRUE(dentro(lado, produto.medida, 0.015) && std::fabs(w - h) <= 0.02 * std::max(w, h))
-          << l << "side " << lado << " mm (area " << r[slot::area_saida] << " mm²), diagonals " << w << " x " << h
-          << " mm for a square of " << produto.medida << " mm";
+      const double lado = std::sqrt(r[slot::area_saida]) * frio;
+      EXPECT_TRUE(dentro(lado, d, 0.015) && std::fabs(w - h) <= 0.02 * std::max(w, h))
+          << l << "side " << lado << " mm, diagonals " << w << " x " << h << " mm for a square of " << d << " mm";
       break;
     }
     case Forma::Chato:
-      EXPECT_TRUE(dentro(w, produto.medida, 0.02) && dentro(h, produto.espessura, 0.02))
-          << l << w << " x " << h << " mm for a flat of " << produto.medida << " x " << produto.espessura << " mm";
+      EXPECT_TRUE(std::fabs(w - d) <= tolerancia_largura_chato(d) / 2 &&
+                  std::fabs(h - produto.espessura) <= tolerancia_espessura_chato(produto.espessura) / 2)
+          << l << w << " x " << h << " mm for a flat of " << d << " x " << produto.espessura << " mm";
       break;
     case Forma::Nenhuma:
       break;
   }
 }
 
-void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemplo) {
+void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemplo, double contracao) {
   const int d = prj.deslocamento_idioma;
-  espera_produto(prj, exemplo);
+  espera_produto(prj, exemplo, contracao, "new rolls");
 
   // The stand of each pass and the heaviest load of each stand's motor.
   std::map<std::pair<int, int>, double> carga_gaiola;
@@ -358,7 +389,7 @@ void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemp
         << l("rotacao motor") << c.rotacao << " rpm, base " << c.rotacao_base << ", maximum " << c.rotacao_maxima;
     const PontoMotor m = ponto_motor(prj, p);
     const double maior = carga_gaiola[{m.trem, m.gaiola}];
-    EXPECT_TRUE(c.carga <= 0.9 && maior >= 0.5)
+    EXPECT_TRUE(c.carga <= 0.85 && maior >= 0.5)
         << l("carga motor") << 100 * c.carga << " % (" << c.potencia << " kW of " << c.potencia_disponivel
         << ", " << c.torque_motor << " kNm of " << c.torque_nominal << "), heaviest pass of the stand "
         << 100 * maior << " %";
@@ -477,14 +508,19 @@ Entrada entrada_no_passe(const Projeto& prj, int p) {
 }
 
 // How the stands turn the bar from pass p - 1 to pass p: a stand of the other position turns it by
-// 90° against its rolls, and so does a twisting groove of the pass before. Passes of an open train
-// are turned by hand or by their guides as they need, and are not judged.
+// 90° against its rolls, and so does a twisting groove of the pass before. After the slitting
+// pass, where every stand is horizontal, twist guides turn each oval into its round. Passes of an
+// open train are turned by hand or by their guides as they need, and are not judged.
 std::optional<bool> gaiolas_giram(const Projeto& prj, int p) {
   if (!continuo(prj, p)) return std::nullopt;
   const int d = prj.deslocamento_idioma;
-  const bool torce = e_tipo_canal(prj.dados_equip[p - 1][col_equip::tipo_canal].texto(),
-                                  {TipoCanal::DiamanteTorce, TipoCanal::RedondoTorce}, d);
-  return (posicao(prj, p) != posicao(prj, p - 1)) != torce;
+  const std::string antes = prj.dados_equip[p - 1][col_equip::tipo_canal].texto();
+  const bool torce = e_tipo_canal(antes, {TipoCanal::DiamanteTorce, TipoCanal::RedondoTorce}, d);
+  const bool guia_de_torcao = valor(prj.dados_equip[p][col_equip::numero_de_veios]) == 2 &&
+                              e_familia_canal(antes, FamiliaCanal::Oval, d) &&
+                              e_familia_canal(prj.dados_equip[p][col_equip::tipo_canal].texto(), FamiliaCanal::Redondo, d) &&
+                              posicao(prj, p) == 1 && posicao(prj, p - 1) == 1;
+  return (posicao(prj, p) != posicao(prj, p - 1)) != (torce || guia_de_torcao);
 }
 
 // The speed window's production with the gap between billets, t/h.
@@ -495,6 +531,33 @@ double producao_da_janela(const Projeto& prj) { return numero(valores_abertura(p
 // than the oval and round shapes below ask. It shows the program's limit honestly, and its note says
 // so; its data and its layout are judged as every other mill's.
 bool laminador_maximo(const Projeto& prj) { return prj.total_passes == kMaxPasses; }
+
+double ciclo_por_tarugo(const Projeto& prj);
+
+// Throughput: every open stand rolls a billet in the time the mill takes for one (the finishing
+// pass's time for a billet's bar and the gap between billets), so that the mill makes the speed
+// window's production with the gap between billets.
+void espera_trens_abertos_no_ciclo(const Projeto& prj, const std::string& exemplo, const char* cilindros) {
+  const int ultimo = prj.total_passes;
+  const double producao = producao_da_janela(prj);
+  EXPECT_GT(producao, 0) << "[producao] " << exemplo;
+  const double ciclo = ciclo_por_tarugo(prj);
+  std::map<std::pair<int, int>, double> ocupacao;  // s per billet, open stands
+  for (int p = 2; p <= ultimo; ++p) {
+    if (continuo(prj, p)) continue;
+    const PontoMotor m = ponto_motor(prj, p);
+    double& t = ocupacao[{m.trem, m.gaiola}];
+    t += prj.resultados_passe[p][slot::tempo_laminacao];
+    if (p < ultimo && ponto_motor(prj, p + 1).gaiola == m.gaiola && ponto_motor(prj, p + 1).trem == m.trem)
+      t += tempo_ate_seguinte(prj, p);
+  }
+  for (const auto& [gaiola, t] : ocupacao) {
+    EXPECT_LE(t, ciclo) << "[producao] " << exemplo << ", " << cilindros << ": stand "
+                        << prj.trens_laminador[gaiola.first].gaiolas.nome_da_gaiola[gaiola.second] << " takes " << t
+                        << " s a billet, the mill " << ciclo << " s, for a production of " << producao << " t/h";
+  }
+}
+
 
 void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
   const int d = prj.deslocamento_idioma;
@@ -606,26 +669,7 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
     }
   }
 
-  // Throughput: every open stand rolls a billet in the time the mill takes for one, at the speed
-  // window's production with the gap between billets.
-  const double producao = producao_da_janela(prj);
-  EXPECT_GT(producao, 0) << "[producao] " << exemplo;
-  std::map<std::pair<int, int>, double> ocupacao;  // s per billet, open stands
-  for (int p = 2; p <= ultimo; ++p) {
-    if (continuo(prj, p)) continue;
-    const PontoMotor m = ponto_motor(prj, p);
-    double& t = ocupacao[{m.trem, m.gaiola}];
-    t += prj.resultados_passe[p][slot::tempo_laminacao];
-    if (p < ultimo && ponto_motor(prj, p + 1).gaiola == m.gaiola && ponto_motor(prj, p + 1).trem == m.trem)
-      t += tempo_ate_seguinte(prj, p);
-  }
-  const double peso = valor(prj.dados_gerais[campo_geral::peso_inicial]);
-  for (const auto& [gaiola, t] : ocupacao) {
-    const double pode = t > 0 ? peso * 3.6 / t : 0;
-    EXPECT_GE(pode, producao) << "[producao] " << exemplo << ": stand "
-                              << prj.trens_laminador[gaiola.first].gaiolas.nome_da_gaiola[gaiola.second] << " takes "
-                              << t << " s a billet, " << pode << " t/h, for a production of " << producao << " t/h";
-  }
+  espera_trens_abertos_no_ciclo(prj, exemplo, "new rolls");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -633,7 +677,11 @@ void espera_dados_e_disposicao(const Projeto& prj, const std::string& exemplo, c
 
 // The production with the gap between billets from figures the strands do not change: the mass
 // flow of the last single bar and the time one strand takes through the finishing pass.
-double producao_por_veio(const Projeto& prj) {
+// One strand's rolling time through the finishing pass, s, and the mass flow it is counted with.
+struct TempoPorVeio {
+  double tempo = 0, producao = 0;
+};
+TempoPorVeio tempo_por_veio(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   const int ultimo = prj.total_passes;
   int corte = 0;
@@ -643,11 +691,22 @@ double producao_por_veio(const Projeto& prj) {
   const ResultadoPasse& b = prj.resultados_passe[barra];
   const ResultadoPasse& f = prj.resultados_passe[ultimo];
   const double veios = valor(prj.dados_equip[ultimo][col_equip::numero_de_veios]);
-  const double gap = valor(prj.dados_gerais[campo_geral::gap_entre_tarugos]);
-  if (veios <= 0 || f[slot::area_saida] <= 0 || f[slot::velocidade_saida] <= 0) return 0;
+  if (veios <= 0 || f[slot::area_saida] <= 0 || f[slot::velocidade_saida] <= 0) return {};
   const double comprimento = b[slot::comprimento_barra] * b[slot::area_saida] / (veios * f[slot::area_saida]);
-  const double t = comprimento / f[slot::velocidade_saida];
-  return b[slot::producao] * t / (t + gap);
+  return {comprimento / f[slot::velocidade_saida], b[slot::producao]};
+}
+
+double producao_por_veio(const Projeto& prj) {
+  const TempoPorVeio v = tempo_por_veio(prj);
+  const double gap = valor(prj.dados_gerais[campo_geral::gap_entre_tarugos]);
+  return v.tempo > 0 ? v.producao * v.tempo / (v.tempo + gap) : 0;
+}
+
+// The time the mill takes for a billet: one strand's time through the finishing pass and the gap
+// between billets.
+double ciclo_por_tarugo(const Projeto& prj) {
+  const TempoPorVeio v = tempo_por_veio(prj);
+  return v.tempo > 0 ? v.tempo + valor(prj.dados_gerais[campo_geral::gap_entre_tarugos]) : 0;
 }
 
 // Motor ratings of the IEC series, kW.
@@ -711,7 +770,6 @@ std::vector<GaiolaJulgada> gaiolas_do_laminador(const Projeto& prj) {
 void espera_gaiolas_e_acionamentos(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
   const std::vector<GaiolaJulgada> gaiolas = gaiolas_do_laminador(prj);
   const double producao = producao_por_veio(prj);
-  const double peso = valor(prj.dados_gerais[campo_geral::peso_inicial]);
   const double tensao = valor(prj.dados_gerais[campo_geral::tensao_maxima_passes]);
   for (std::size_t i = 0; i < gaiolas.size(); ++i) {
     const GaiolaJulgada& g = gaiolas[i];
@@ -763,8 +821,8 @@ void espera_gaiolas_e_acionamentos(const Projeto& prj, const std::string& exempl
         t += prj.resultados_passe[p][slot::tempo_laminacao] * (fixa ? diametro / g.diametro_min : 1);
         if (k + 1 < g.passes) t += tempo_ate_seguinte(prj, p);
       }
-      EXPECT_GE(t > 0 ? peso * 3.6 / t : 0, producao)
-          << l << "[diametro minimo] " << t << " s a billet on the smallest rolls, for " << producao << " t/h";
+      EXPECT_LE(t, ciclo_por_tarugo(prj)) << l << "[diametro minimo] " << t << " s a billet on the smallest rolls, the mill "
+                                          << ciclo_por_tarugo(prj) << " s, for " << producao << " t/h";
     }
     // A bar that leaves an open stand longer than the way to the next stand and faster or slower
     // than that stand takes it goes across to another line: the transfer time is typed and the
@@ -820,7 +878,7 @@ void espera_corte(const Projeto& prj, const std::string& exemplo, const std::str
     EXPECT_TRUE(alma >= 1 && alma <= 2) << l << "web " << alma << " mm thick";
     EXPECT_LE(valor(c[col_passe::slit::largura_centro]), 5) << l << "web " << c[col_passe::slit::largura_centro].texto()
                                                            << " mm long";
-    const double diametro = valor(prj.dados_passe[prj.total_passes][col_passe::redondo::diametro]);
+    const double diametro = produto_da_descricao(prj.descricao_projeto.to_text()).medida;
     EXPECT_TRUE(diametro >= 10 && diametro <= 16) << l << "slitting for a bar of " << diametro << " mm";
     EXPECT_EQ(valor(prj.dados_equip[prj.total_passes][col_equip::numero_de_veios]), 2) << l << "strands";
     EXPECT_NE(nota.find("nervuras"), std::string::npos) << l << "the note does not say what the program models";
@@ -862,6 +920,177 @@ std::string tabela_disposicao(const Projeto& prj) {
     t += b;
   }
   return t;
+}
+
+// ------------------------------------------------------------------------------------------------
+// The mill over its roll range and with a colder bar, its roll materials, motors and stand data.
+
+// The example opened from a copy of its file named `copia`, changed by `muda` as a user would in
+// the data editor (saved and loaded again, which applies the roll-diameter basis), then
+// calculated.
+std::unique_ptr<Projeto> abre_copia_alterada(const std::string& arquivo, const PastaTemporaria& pasta,
+                                             const std::string& copia, const std::function<void(Projeto&)>& muda) {
+  const std::string caminho = pasta.arquivo(copia);
+  fs::copy_file(arquivo, caminho, fs::copy_options::overwrite_existing);
+  auto prj = std::make_unique<Projeto>();
+  EtapasAbrir etapas;
+  etapas.calcula_laminador = [](Projeto& p) { calcula_laminador(p); };
+  EXPECT_EQ(abre_arquivo_projeto(*prj, caminho, etapas).resultado, ResultadoAbertura::Aberto);
+  muda(*prj);
+  return prj;
+}
+
+// The example on its smallest rolls: the diameter basis at the minimum and the gaps the note
+// names for worn rolls.
+std::unique_ptr<Projeto> nos_cilindros_minimos(const std::string& arquivo, const PastaTemporaria& pasta,
+                                               const ExemploPrograma& e) {
+  return abre_copia_alterada(arquivo, pasta, "minimos.tov", [&](Projeto& prj) {
+    prj.dados_gerais[campo_geral::base_diametro_cilindros] = "2";
+    grava_projeto(prj);
+    carrega_projeto(prj);
+    for (const LuzCilindrosMinimos& l : e.luzes_cilindros_minimos) prj.dados_passe[l.passe + 1][col_passe::luz] = l.luz;
+    calcula_laminador(prj);
+  });
+}
+
+// The example with the bar 50 °C colder from the furnace on.
+std::unique_ptr<Projeto> com_barra_mais_fria(const std::string& arquivo, const PastaTemporaria& pasta) {
+  return abre_copia_alterada(arquivo, pasta, "fria.tov", [](Projeto& prj) {
+    Celula& t = prj.dados_gerais[campo_geral::temperatura_inicial_projeto];
+    t = texto_numero(valor(t) - 50, prj.deslocamento_idioma);
+    calcula_laminador(prj);
+  });
+}
+
+// A number as the notes write it: decimal comma, no trailing zeros.
+std::string texto_nota(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", std::round(v * 100) / 100);
+  std::string r = b;
+  for (char& c : r)
+    if (c == '.') c = ',';
+  return r;
+}
+
+// On the smallest rolls, with the gap changes the note names, the mill still rolls the product
+// to size, no bar overfills its groove, and every bite takes at most 85 % of the grip angle. On
+// new rolls too, every bite is within 85 %. The contraction the hot sizes rest on is the usual
+// one, and the note says it.
+void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, const ExemploPrograma& e) {
+  const std::string exemplo = e.arquivo;
+  const std::string nota = e.nota;
+  // Steel contracts by about 1,2 % from 900 °C and 1,35 % from 1 050 °C.
+  const double acabamento = valor(novos.dados_equip[novos.total_passes][col_equip::temperatura_barra]);
+  const double usual = 1.2 + 0.15 * std::clamp((acabamento - 900) / 150, 0.0, 1.0);
+  EXPECT_LE(std::fabs(e.contracao - usual), 0.05)
+      << "[contracao] " << exemplo << ": " << e.contracao << " % from " << acabamento << " °C (" << usual << " %)";
+  EXPECT_NE(nota.find("contração de " + texto_nota(e.contracao) + " %"), std::string::npos)
+      << "[contracao] " << exemplo << ": the note does not say the contraction of " << e.contracao << " %";
+  for (const LuzCilindrosMinimos& l : e.luzes_cilindros_minimos) {
+    const std::string dito = "passe " + std::to_string(l.passe) + " ";
+    const std::string antes = novos.dados_passe[l.passe + 1][col_passe::luz].texto();
+    const std::size_t i = nota.find(dito);
+    const std::size_t j = i == std::string::npos ? i : nota.find(" " + antes + " a " + std::string(l.luz) + " mm", i);
+    EXPECT_TRUE(j != std::string::npos && j < i + 60)
+        << "[desgaste] " << exemplo << ": the note does not say that pass " << l.passe << " goes from " << antes
+        << " to " << l.luz << " mm";
+    EXPECT_NE(std::string(l.luz), novos.dados_passe[l.passe + 1][col_passe::luz].texto())
+        << "[desgaste] " << exemplo << ": pass " << l.passe << " keeps its gap";
+  }
+  EXPECT_EQ(minimos.passes_analisados, minimos.total_passes) << "[desgaste] " << exemplo;
+  espera_trens_abertos_no_ciclo(minimos, exemplo, "smallest rolls");
+  espera_produto(minimos, exemplo, e.contracao, "smallest rolls");
+  int linha = 2;
+  for (int t = 1; t <= minimos.total_trens; ++t) {
+    const RegistroGaiolas& g = minimos.trens_laminador[t].gaiolas;
+    for (int s = 1; s <= minimos.trens_laminador[t].numero_de_gaiolas; ++s)
+      for (int k = 0; k < numero(g.numero_passes[s].to_text()).value_or(0); ++k, ++linha) {
+        EXPECT_EQ(valor(minimos.dados_equip[linha][col_equip::diametro_cilindros]),
+                  numero(g.diametro_min_cilindros[s].to_text()).value_or(0))
+            << "[desgaste] " << exemplo << ", pass " << linha - 1 << ": not on the smallest rolls";
+      }
+  }
+  for (const Projeto* prj : {&novos, &minimos}) {
+    const char* cilindros = prj == &novos ? "new rolls" : "smallest rolls";
+    for (int p = 2; p <= prj->total_passes; ++p) {
+      const ResultadoPasse& r = prj->resultados_passe[p];
+      const std::string l = rotulo(exemplo, "mordida", p) + cilindros + ": ";
+      EXPECT_TRUE(prj->situacao_calculo_passe[p]) << l << "not calculated";
+      EXPECT_LE(mordida(r), 85) << l << mordida(r) << " % of the grip angle";
+      EXPECT_EQ(r[slot::largura_com_friso], 0) << l << "overfills its groove";
+    }
+  }
+}
+
+// Motors with reserve: at most 85 % of the rating at the design temperature (judged with the
+// other criteria over every pass), within the rating with the bar 50 °C colder; at most three
+// motor ratings in a train, and one base speed for each rating in the mill, so that a motor of a
+// rating is a spare for every stand of that rating.
+void espera_motores_com_reserva(const Projeto& prj, const Projeto& fria, const std::string& exemplo) {
+  for (int p = 2; p <= fria.total_passes; ++p) {
+    const CargaMotor c = carga_motor(fria, p);
+    EXPECT_LE(c.carga, 1.0) << rotulo(exemplo, "barra fria", p) << 100 * c.carga << " % with the bar 50 °C colder ("
+                            << c.potencia << " kW of " << c.potencia_disponivel << ")";
+  }
+  std::map<int, std::set<double>> potencias;                 // by train
+  std::map<std::pair<int, double>, std::set<double>> bases;  // by train and rating
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) {
+    potencias[g.trem].insert(g.potencia);
+    bases[{g.trem, g.potencia}].insert(g.base);
+  }
+  for (const auto& [t, p] : potencias)
+    EXPECT_LE(p.size(), 3u) << "[motores] " << exemplo << ", train " << prj.trens_laminador[t].nome_do_trem << ": "
+                            << p.size() << " motor ratings";
+  for (const auto& [tp, b] : bases)
+    EXPECT_EQ(b.size(), 1u) << "[motores] " << exemplo << ", train " << prj.trens_laminador[tp.first].nome_do_trem
+                            << ": " << b.size() << " base speeds for " << tp.second << " kW";
+  std::map<double, std::set<double>> bases_no_laminador;
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) bases_no_laminador[g.potencia].insert(g.base);
+  for (const auto& [p, b] : bases_no_laminador)
+    EXPECT_EQ(b.size(), 1u) << "[motores] " << exemplo << ": " << b.size() << " base speeds for " << p << " kW";
+}
+
+// Roll materials and barrels as a mill has them: carbide rings 100..250 mm wide on cantilever
+// stands and finishing blocks, and only there; cast steel or cast iron rolls in housing stands, a
+// barrel at least as wide as the roll's diameter. Every stand has its own identifier.
+void espera_cilindros_e_identificadores(const Projeto& prj, const std::string& exemplo) {
+  std::set<std::string> ids;
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) {
+    const std::string l = "[" + exemplo + ", stand " + g.nome + "] ";
+    const RegistroGaiolas& gs = prj.trens_laminador[g.trem].gaiolas;
+    const std::string id = gs.IDgaiola[g.gaiola].to_text();
+    EXPECT_TRUE(!id.empty() && ids.insert(id).second) << l << "[identificador] IDgaiola " << id;
+    const auto& e = prj.dados_equip[g.primeiro];
+    const std::string material = e[col_equip::material_cilindros].texto();
+    const bool bloco = e[col_equip::posicao_cilindros].texto().rfind('4', 0) == 0;
+    const bool aneis = g.tipo_gaiola == "duo cantilever" || bloco;
+    const double mesa = numero(gs.largura_mesa_cilindros[g.gaiola].to_text()).value_or(0);
+    if (aneis) {
+      EXPECT_EQ(material, "4") << l << "[material] rings of material " << material << " on a " << g.tipo_gaiola;
+      EXPECT_TRUE(mesa >= 100 && mesa <= 250) << l << "[mesa] rings " << mesa << " mm wide";
+    } else {
+      EXPECT_TRUE(material == "1" || material == "2" || material == "3")
+          << l << "[material] rolls of material " << material << " in a " << g.tipo_gaiola;
+      EXPECT_GE(mesa, g.diametro_max) << l << "[mesa] a barrel " << mesa << " mm wide on rolls of " << g.diametro_max;
+    }
+    for (int k = 1; k < g.passes; ++k)
+      EXPECT_EQ(prj.dados_equip[g.primeiro + k][col_equip::material_cilindros].texto(), material) << l << "[material]";
+  }
+}
+
+// A slit mill rolls every pass from the dog-bone on in horizontal stands (a convertible stand set
+// horizontal), the strands side by side.
+void espera_corte_horizontal(const Projeto& prj, const std::string& exemplo) {
+  const int d = prj.deslocamento_idioma;
+  int osso = 0;
+  for (int p = 2; p <= prj.total_passes; ++p)
+    if (e_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal].texto(), TipoCanal::Dogbone, d)) osso = p;
+  if (osso == 0) return;
+  for (int p = osso; p <= prj.total_passes; ++p) {
+    const std::string pos = prj.dados_equip[p][col_equip::posicao_cilindros].texto();
+    EXPECT_TRUE(pos == "1" || pos == "31") << rotulo(exemplo, "corte", p) << prj.dados_equip[p][col_equip::tipo_canal].texto()
+                                           << " in a stand of position " << pos;
+  }
 }
 
 // The project file's contents as sqlite3's .dump compares them: every table's schema and rows.
@@ -924,13 +1153,54 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_trens_abertos_em_velocidade(*prj);
     espera_gaiolas(*prj);
     espera_trens_nas_grades(*prj);
-    espera_criterios_do_projetista(*prj, e.arquivo);
+    espera_criterios_do_projetista(*prj, e.arquivo, e.contracao);
     espera_dados_e_disposicao(*prj, e.arquivo, e.nota);
     espera_gaiolas_e_acionamentos(*prj, e.arquivo, e.nota);
     espera_corte(*prj, e.arquivo, e.nota);
-    if (std::getenv("TOV_TABELA_PASSES"))
-      std::cout << e.arquivo << ": speed window " << valores_abertura(*prj).producao_com_gap << " t/h\n"
-                << tabela_disposicao(*prj) << "\n";
+    espera_corte_horizontal(*prj, e.arquivo);
+    espera_cilindros_e_identificadores(*prj, e.arquivo);
+    const std::unique_ptr<Projeto> minimos = nos_cilindros_minimos(arquivo, pasta, e);
+    espera_faixa_dos_cilindros(*prj, *minimos, e);
+    const std::unique_ptr<Projeto> fria = com_barra_mais_fria(arquivo, pasta);
+    espera_motores_com_reserva(*prj, *fria, e.arquivo);
+    // The pass tables on new and on smallest rolls and with the colder bar, for the designer.
+    if (const char* tabela = std::getenv("TOV_TABELA_PASSES")) {
+      std::ofstream f(tabela, std::ios::app);
+      const int u = prj->total_passes;
+      auto acabado = [&](const Projeto& p) {
+        const ResultadoPasse& r = p.resultados_passe[u];
+        const double frio = 1 - e.contracao / 100;
+        char b[200];
+        std::snprintf(b, sizeof b, "finishing hot %.2f x %.2f mm (%.1f mm²), cold %.2f x %.2f mm (%.1f mm²)\n",
+                      r[slot::largura_saida], r[slot::altura_saida], r[slot::area_saida], r[slot::largura_saida] * frio,
+                      r[slot::altura_saida] * frio, r[slot::area_saida] * frio * frio);
+        return std::string(b);
+      };
+      auto maior = [](const Projeto& p, auto&& medida) {
+        double m = 0;
+        for (int k = 2; k <= p.total_passes; ++k) m = std::max(m, medida(p, k));
+        return m;
+      };
+      auto bite = [](const Projeto& p, int k) { return mordida(p.resultados_passe[k]); };
+      auto carga = [](const Projeto& p, int k) { return 100 * carga_motor(p, k).carga; };
+      std::map<int, std::set<double>> potencias;
+      for (const GaiolaJulgada& g : gaiolas_do_laminador(*prj)) potencias[g.trem].insert(g.potencia);
+      f << "==== " << e.arquivo << "\ncriteria: largest bite " << maior(*prj, bite) << " % new rolls, "
+        << maior(*minimos, bite) << " % smallest rolls; largest motor load " << maior(*prj, carga) << " % new rolls, "
+        << maior(*minimos, carga) << " % smallest rolls, " << maior(*fria, carga) << " % bar 50 °C colder; ratings a train:";
+      for (const auto& [t, p] : potencias) {
+        f << " " << std::string(prj->trens_laminador[t].nome_do_trem) << " {";
+        for (double v : p) f << " " << v;
+        f << " }";
+      }
+      f << "; gap changes on the smallest rolls:";
+      for (const LuzCilindrosMinimos& l : e.luzes_cilindros_minimos)
+        f << " pass " << l.passe << " " << prj->dados_passe[l.passe + 1][col_passe::luz].texto() << " -> " << l.luz << " mm";
+      f << "\n==== " << e.arquivo << ", contraction " << e.contracao << " %, speed window "
+        << valores_abertura(*prj).producao_com_gap << " t/h, " << ciclo_por_tarugo(*prj) << " s a billet\n"
+        << "-- new rolls: " << acabado(*prj) << tabela_disposicao(*prj) << "-- smallest rolls: " << acabado(*minimos)
+        << tabela_disposicao(*minimos) << "-- bar 50 °C colder, new rolls:\n" << tabela_disposicao(*fria) << "\n";
+    }
 
     // Stored as the program saves it: opened and closed (saved as the program leaves it), the file
     // holds what it held.
@@ -939,5 +1209,18 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     prj->conexao_projeto->close();
     const std::string depois = conteudo_banco(pasta.arquivo("aberto.tov"));
     EXPECT_EQ(antes, depois) << "[gravado] " << e.arquivo << ": opening and closing changes the file";
+  }
+}
+
+// The gaps each example's builder sets for its smallest rolls, for its note and its entry in the
+// list of examples. Run on demand (--gtest_also_run_disabled_tests).
+TEST(ExemplosPrograma, DISABLED_LuzesNosCilindrosMinimos) {
+  for (const ExemploPrograma& e : exemplos_programa()) {
+    auto prj = std::make_unique<Projeto>();
+    e.monta(*prj);
+    const auto novos = prj->dados_passe;
+    for (const auto& [passe, luz] : luzes_cilindros_minimos(*prj))
+      std::cout << e.arquivo << ": passe " << passe << " luz " << novos[passe + 1][col_passe::luz].texto() << " -> " << luz
+                << " mm\n";
   }
 }

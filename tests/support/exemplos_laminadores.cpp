@@ -61,6 +61,10 @@ struct LaminadorEx {
   std::vector<TremEx> trens;
 };
 
+// The hot size of a cold one, for a bar that contracts by `contracao` % as it cools from its
+// finishing temperature: the finishing grooves are sized hot.
+double quente(double frio, double contracao) { return frio / (1 - contracao / 100); }
+
 // A number as the data pages take it: up to two decimals, decimal comma, no trailing zeros.
 std::string texto(double v) {
   char b[32];
@@ -104,8 +108,10 @@ std::vector<double> relacoes_r20() {
 // and tension control.
 constexpr double kRotacaoSobreBase = 1.2;
 // Loads a motor rating is chosen for: the heaviest pass of each stand it drives between half and
-// 88 % of the rating. Neighbouring stands take the same motor where their loads allow it.
-constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.88;
+// 80 % of the rating. Neighbouring stands take the same motor where their loads allow it.
+constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.8, kCargaLimite = 0.85;
+// Motor ratings a train may have, for the spares a mill keeps.
+constexpr std::size_t kPotenciasPorTrem = 3;
 // No-load torque of a stand: 2,5 % of its motor's rated torque, at the rolls.
 constexpr double kTorqueVazio = 0.025;
 // Stiffness of a stand, kN per mm of spring for each mm of roll diameter.
@@ -114,8 +120,14 @@ constexpr double kModuloPorDiametro = 5;
 constexpr double kTempoTrocaCanal = 6;
 // Elongation of a box pass, and the most a box pass's bar may be wider than high: the next box
 // takes it on its side, where a bar higher than 1,5 times its width would not stand.
-constexpr double kAlongamentoCaixas = 1.28;
+constexpr double kAlongamentoCaixas = 1.24;
 constexpr double kRazaoCaixa = 1.45;
+
+// Stands of smaller rolls than this are cantilever stands with carbide rings; larger ones housing
+// stands with cast steel rolls, which grip the bar better in the heavy bites of the roughing and
+// intermediate passes.
+constexpr double kDiametroCantilever = 400;
+const char* material_cilindros(bool cantilever) { return cantilever ? "4" : "1"; }
 
 void monta(Projeto& prj, const LaminadorEx& l) {
   limpa_projeto(prj);
@@ -202,10 +214,14 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       RegistroGaiolas& gs = trem.gaiolas;
       gs.nome_da_gaiola[s] = ge.nome;
       gs.numero_da_gaiola[s] = static_cast<std::int16_t>(s);
-      gs.tipo_da_gaiola[s] = ge.tipo ? ge.tipo : ge.diametro_max >= 500 ? "duo biapoiado" : "duo cantilever";
+      const bool cantilever = !ge.tipo && ge.diametro_max < kDiametroCantilever;
+      gs.tipo_da_gaiola[s] = ge.tipo ? ge.tipo : cantilever ? "duo cantilever" : "duo biapoiado";
       gs.diametro_max_cilindros[s] = texto(ge.diametro_max);
       gs.diametro_min_cilindros[s] = texto(ge.diametro_min);
-      gs.largura_mesa_cilindros[s] = texto(std::round(ge.diametro_max * 1.6 / 50) * 50);
+      // A housing stand's barrel takes several grooves side by side; a cantilever stand's ring one
+      // or two.
+      gs.largura_mesa_cilindros[s] = texto(cantilever ? std::clamp(std::round(ge.diametro_max * 0.45 / 10) * 10, 100.0, 250.0)
+                                                      : std::round(ge.diametro_max * 1.6 / 50) * 50);
       gs.motor_de_acionamento[s] = nome_motor;
       gs.distancia_passe_seguinte[s] = cont ? texto(distancia) : "0";
       gs.distancia_gaiola_seguinte[s] = texto(distancia);
@@ -216,7 +232,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
       gs.distanciaateagua[s] = "0";
       gs.comprimentocaixa[s] = "0";
       gs.perdacaixa[s] = "0";
-      gs.IDgaiola[s] = std::to_string(10 * t + s);
+      gs.IDgaiola[s] = std::to_string(100 * t + s);
       for (std::size_t ki = 0; ki < ge.passes.size(); ++ki) {
         const PasseEx& pe = ge.passes[ki];
         const int k = static_cast<int>(ki) + 1;
@@ -230,7 +246,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
         e[col_equip::posicao_cilindros] = "1";
         e[col_equip::distancia_proxima_gaiola] = texto(distancia);
         e[col_equip::diametro_cilindros] = texto(ge.diametro_max);
-        e[col_equip::material_cilindros] = "1";
+        e[col_equip::material_cilindros] = material_cilindros(cantilever);
         e[col_equip::diametro_pescoco_cilindros] = texto(std::round(ge.diametro_max * 0.55 / 5) * 5);
         e[col_equip::tipo_de_mancal] = "2";
         e[col_equip::torque_vazio_gaiola] = "0";  // set from the motor by dimensiona_acionamentos
@@ -297,17 +313,25 @@ void dispoe_gaiolas(Projeto& prj) {
       }
     }
   }
+  // From the dog-bone on the strands of a slit mill lie side by side: every stand is horizontal,
+  // and twist guides turn each oval into its round.
+  bool corte = false;
+  for (int p = 2; p <= prj.total_passes; ++p) {
+    corte |= std::string(prj.dados_equip[p][col_equip::tipo_canal]) == "Dogbone";
+    if (corte) prj.dados_equip[p][col_equip::posicao_cilindros] = "1";
+  }
 }
 
-// The drive of every stand from the calculated passes. Stands of one size (largest roll diameter)
-// next to each other in a train take the same motor where their loads allow it: the highest base
-// speed whose gear for the slowest of them (the R20 ratio nearest to kRotacaoSobreBase times the base
-// speed over its fastest roll speed) stays within the series, and the smallest standard rating that
-// carries each stand's heaviest pass at no more than kCargaMaxima of it, in power (under the base
-// speed the motor gives power in proportion to its speed) and in torque; a stand the rating would
-// load below kCargaMinima starts a motor of its own. Each stand's gear is then the R20 ratio nearest
-// to kRotacaoSobreBase times the base speed over its roll speed. A fixed-speed motor keeps its own
-// speed and gear.
+// The drive of every stand from the calculated passes, with as few motor types as a mill keeps
+// spares for. The variable-speed stands of a train share one base speed, and each stand needs the
+// rating that carries its heaviest pass, in power (under the base speed the motor gives power in
+// proportion to its speed) and in torque, through its gear: the R20 ratio nearest to
+// kRotacaoSobreBase times the base speed over the stand's fastest roll speed. A train's base speed
+// is the highest whose gears bring every motor at least to its base speed and keep it within its
+// field range on the smallest rolls and for which at most kPotenciasPorTrem standard ratings carry
+// the train, none of them one that another train drives at another base speed (the trains taken in
+// rolling order, or in the first other order where that holds for every train). A fixed-speed
+// motor keeps its own speed and gear.
 void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
   static const std::vector<double> relacoes = relacoes_r20();
@@ -321,10 +345,11 @@ void dimensiona_motores(Projeto& prj) {
     RegistroMotor* motor;
     int linha, passes;
     bool fixa;
-    double diametro;
+    double folga;            // largest over smallest roll diameter
     double rpm = 0;          // fastest pass
     double base = kRotacaoFixaCA, relacao = 1;
     double exigida = 0;      // kW of rating the heaviest pass takes at full load
+    double nominal = 0;
   };
   auto exige = [&](Gaiola& g) {
     if (!g.fixa) g.relacao = relacao_para(kRotacaoSobreBase * g.base, g.rpm);
@@ -337,60 +362,156 @@ void dimensiona_motores(Projeto& prj) {
       prj.dados_equip[g.linha + k][col_equip::relacao_transmissao] = texto(g.relacao);
     }
   };
+  std::vector<std::pair<double, double>> bases_das_potencias;  // rating, base speed, over the mill
+  auto base_de = [&](double nominal) {
+    for (const auto& [p, b] : bases_das_potencias)
+      if (p == nominal) return b;
+    return 0.0;
+  };
+  // The stands of every train, then each train's drive.
+  std::vector<std::vector<Gaiola>> trens;
   int motor = 0;
   int linha = 2;
   for (int t = 1; t <= prj.total_trens; ++t) {
     RegistroTrem& trem = prj.trens_laminador[t];
-    std::vector<Gaiola> gaiolas;
+    std::vector<Gaiola>& gaiolas = trens.emplace_back();
     for (int s = 1; s <= trem.numero_de_gaiolas; ++s) {
       RegistroMotor& m = prj.motores_laminador[++motor];
+      const double dmax = *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text());
+      const double dmin = *platform::parse_number_pt(trem.gaiolas.diametro_min_cilindros[s].to_text());
       Gaiola g{&m, linha, std::stoi(trem.gaiolas.numero_passes[s].to_text()), m.tipo_do_motor == "CA sem inversor",
-               *platform::parse_number_pt(trem.gaiolas.diametro_max_cilindros[s].to_text())};
+               dmax / dmin};
       for (int k = 0; k < g.passes; ++k) g.rpm = std::max(g.rpm, prj.resultados_passe[linha + k][slot::rotacao_cilindro]);
       if (g.fixa) g.relacao = *platform::parse_number_pt(prj.dados_equip[linha][col_equip::relacao_transmissao]);
       gaiolas.push_back(g);
       linha += g.passes;
     }
-    // The rating that carries stands de..ate - 1 within the loads, 0 if none does.
-    auto carrega = [&](std::size_t de, std::size_t ate) {
-      double maior = 0, menor = 1e30;
-      for (std::size_t i = de; i < ate; ++i) {
-        maior = std::max(maior, gaiolas[i].exigida);
-        menor = std::min(menor, gaiolas[i].exigida);
+  }
+  // One train's drive; false where its ratings take one that another train drives at another base
+  // speed.
+  auto dimensiona_trem = [&](std::vector<Gaiola>& gaiolas) {
+    // The base speeds that serve the train, highest first; the lowest of the series where none does.
+    std::vector<double> bases;
+    for (double b : kRotacoesBase) {
+      bool serve = true;
+      for (const Gaiola& g : gaiolas) {
+        if (g.fixa) continue;
+        const double rotacao = relacao_para(kRotacaoSobreBase * b, g.rpm) * g.rpm;
+        serve &= rotacao >= b && rotacao * g.folga <= 0.98 * kFaixaCampo * b;
       }
-      const double nominal = potencia_comercial(maior / kCargaMaxima);
-      return menor >= kCargaMinima * nominal ? nominal : 0;
-    };
-    for (std::size_t de = 0; de < gaiolas.size();) {
-      // The stands of this size that follow, all of one drive type.
-      std::size_t fim = de + 1;
-      while (fim < gaiolas.size() && gaiolas[fim].diametro == gaiolas[de].diametro && gaiolas[fim].fixa == gaiolas[de].fixa)
-        ++fim;
-      if (!gaiolas[de].fixa) {
-        double base = kRotacoesBase[std::size(kRotacoesBase) - 1];
-        for (double b : kRotacoesBase)
-          if (relacao_para(kRotacaoSobreBase * b, gaiolas[de].rpm) * gaiolas[de].rpm >= b) {
-            base = b;
-            break;
-          }
-        for (std::size_t i = de; i < fim; ++i) gaiolas[i].base = base;
+      if (serve) bases.push_back(b);
+    }
+    if (bases.empty()) bases.push_back(kRotacoesBase[std::size(kRotacoesBase) - 1]);
+    // The ratings at a base speed: of the sets of at most kPotenciasPorTrem standard ratings (with
+    // `exclusivas`, none that another train drives at another base speed) that carry every stand at
+    // kCargaMinima to kCargaLimite, each stand on the smallest that does, the one with the fewest
+    // stands above kCargaMaxima and then the least power installed; empty when none does.
+    std::vector<Gaiola*> variaveis;
+    for (Gaiola& g : gaiolas)
+      if (!g.fixa) variaveis.push_back(&g);
+    auto potencias_para = [&](double base, bool exclusivas) {
+      for (Gaiola* g : variaveis) {
+        g->base = base;
+        exige(*g);
       }
-      for (std::size_t i = de; i < fim; ++i) exige(gaiolas[i]);
-      while (de < fim) {
-        std::size_t ate = de + 1;
-        while (ate < fim && carrega(de, ate + 1) > 0) ++ate;
-        const double nominal = carrega(de, ate) > 0 ? carrega(de, ate) : potencia_comercial(gaiolas[de].exigida / kCargaMaxima);
-        for (std::size_t i = de; i < ate; ++i) {
-          RegistroMotor& m = *gaiolas[i].motor;
-          m.potencia_nominal = texto(nominal);
-          m.potencia_rotacao_maxima = texto(nominal);
-          if (!gaiolas[i].fixa) {
-            m.rotacao_base_nominal = texto(gaiolas[i].base);
-            m.rotacao_maxima = texto(gaiolas[i].base * kFaixaCampo);
-          }
+      std::vector<double> candidatas;
+      double menor = 1e30, maior = 0;
+      for (const Gaiola* g : variaveis) {
+        menor = std::min(menor, g->exigida);
+        maior = std::max(maior, g->exigida);
+      }
+      for (double p = potencia_comercial(menor / kCargaLimite); p <= maior / kCargaMinima; p = potencia_comercial(p + 1))
+        if (!exclusivas || base_de(p) == 0 || base_de(p) == base) candidatas.push_back(p);
+      struct Escolha {
+        std::vector<double> potencias;
+        int acima = 1 << 30;
+        double instalada = 1e30;
+      } melhor;
+      auto avalia = [&](const std::vector<double>& ps) {
+        Escolha e{ps, 0, 0};
+        for (const Gaiola* g : variaveis) {
+          double escolhida = 0;
+          for (double p : ps)
+            if (g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p) {
+              escolhida = p;
+              break;
+            }
+          if (escolhida == 0) return;
+          e.acima += g->exigida > kCargaMaxima * escolhida;
+          e.instalada += escolhida;
         }
-        de = ate;
+        if (e.acima < melhor.acima || (e.acima == melhor.acima && e.instalada < melhor.instalada)) melhor = e;
+      };
+      const std::size_t n = candidatas.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        avalia({candidatas[i]});
+        for (std::size_t j = i + 1; j < n && kPotenciasPorTrem >= 2; ++j) {
+          avalia({candidatas[i], candidatas[j]});
+          for (std::size_t k = j + 1; k < n && kPotenciasPorTrem >= 3; ++k) avalia({candidatas[i], candidatas[j], candidatas[k]});
+        }
       }
+      return melhor.potencias;
+    };
+    std::vector<double> potencias;
+    double base = bases.front();
+    bool exclusivas = true;
+    for (bool e : {true, false}) {
+      exclusivas = e;
+      for (double b : bases) {
+        potencias = potencias_para(b, exclusivas);
+        if (!potencias.empty()) {
+          base = b;
+          break;
+        }
+      }
+      if (!potencias.empty()) break;
+    }
+    if (potencias.empty()) potencias_para(base, false);
+    for (Gaiola& g : gaiolas) {
+      if (!g.fixa) continue;
+      exige(g);
+      g.nominal = potencia_comercial(g.exigida / kCargaMaxima);
+    }
+    for (Gaiola* g : variaveis) {
+      for (double p : potencias)
+        if (g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p) {
+          g->nominal = p;
+          break;
+        }
+      // No set carries the train: the stand takes the rating it needs.
+      if (g->nominal == 0) g->nominal = potencia_comercial(g->exigida / kCargaMaxima);
+      if (base_de(g->nominal) == 0) bases_das_potencias.push_back({g->nominal, base});
+    }
+    for (const Gaiola& g : gaiolas) {
+      RegistroMotor& m = *g.motor;
+      m.potencia_nominal = texto(g.nominal);
+      m.potencia_rotacao_maxima = texto(g.nominal);
+      if (!g.fixa) {
+        m.rotacao_base_nominal = texto(g.base);
+        m.rotacao_maxima = texto(g.base * kFaixaCampo);
+      }
+    }
+    return exclusivas;
+  };
+  // The trains in rolling order, or in the first other order that gives each rating one base
+  // speed over the mill.
+  std::vector<std::size_t> ordem(trens.size());
+  for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+  const std::vector<std::size_t> primeira = ordem;
+  bool todas = false;
+  do {
+    bases_das_potencias.clear();
+    todas = true;
+    for (std::size_t i : ordem) {
+      for (Gaiola& g : trens[i]) g.nominal = 0;
+      todas &= dimensiona_trem(trens[i]);
+    }
+  } while (!todas && std::next_permutation(ordem.begin(), ordem.end()));
+  if (!todas) {
+    bases_das_potencias.clear();
+    for (std::size_t i : primeira) {
+      for (Gaiola& g : trens[i]) g.nominal = 0;
+      dimensiona_trem(trens[i]);
     }
   }
 }
@@ -427,9 +548,10 @@ void dimensiona_acionamentos(Projeto& prj) {
   }
 }
 
-// Box passes, then oval and round passes in turn: the continuous mill of 49 stands in three
-// continuous trains (roughing, intermediate, finishing) of at most 20 stands each, so that the grid
-// views show every train. The trains have an even number of stands but the last, so the horizontal
+// Box passes, then oval and round passes in turn: the continuous mill of 49 stands in four
+// continuous trains (roughing, intermediate, pre-finishing, finishing) of at most 20 stands each,
+// so that the grid views show every train, and of passes near enough in power for three motor
+// ratings each. The trains have an even number of stands but the last, so the horizontal
 // and vertical stands keep alternating across the trains.
 constexpr int kCaixas49 = 5;
 constexpr double kProduto49 = 10;
@@ -443,7 +565,7 @@ LaminadorEx laminador_49_passes() {
                 "8",
                 "Quadrado",
                 {"160", "8"},
-                "70",
+                "80",
                 "1150",
                 "2000",
                 "10",
@@ -451,7 +573,7 @@ LaminadorEx laminador_49_passes() {
   struct {
     const char* nome;
     int gaiolas;
-  } const trens[] = {{"Desbaste", 14}, {"Intermediário", 18}, {"Acabamento", 17}};
+  } const trens[] = {{"Desbaste", 6}, {"Intermediário", 18}, {"Pré-acabamento", 12}, {"Acabamento", 13}};
   // Five box passes, each taking about a fifth of the area, then 22 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   int s = 0;          // stand number along the mill
@@ -459,7 +581,7 @@ LaminadorEx laminador_49_passes() {
     TremEx trem{tr.nome, "Contínuo", "0", {}};
     for (int i = 0; i < tr.gaiolas; ++i) {
       ++s;
-      const double diametro = s <= kCaixas49 ? 600 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
+      const double diametro = s <= kCaixas49 ? 650 : s <= kCaixas49 + 2 ? 500 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
       GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
       if (s <= kCaixas49) {
         g.passes.push_back({"Caixa HV", {}});
@@ -624,7 +746,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
               {{"Desbaste trio",
                 "Aberto Trio",
                 "Em Baixo",
-                {{"D1", 650, 580, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 18, "trio biapoiado",
+                {{"D1", 700, 630, {{"Caixa HV", {}}, {"Caixa HV", {}}, {"Caixa HV", {}}}, 18, "trio biapoiado",
                   kTransferenciaD1}}},
                {"Desbaste duo", "Aberto Duo", "Em Cima", {{"D2", 600, 540, {{"Caixa HV", {}}}}}},
                {"Intermediário",
@@ -642,7 +764,7 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                  {"C10", 380, 340, {{"Redondo", {}}}}}}}});
   ajusta_caixas(prj, 2, 5, kAlongamentoCaixas);
   ajusta_caixa_quadrada(prj, 5);
-  ajusta_ovais_redondos(prj, 6, 33, 1.12);
+  ajusta_ovais_redondos(prj, 6, quente(33, kContracaoLaminadorBarras), 1.06);
   dimensiona_acionamentos(prj);
 }
 
@@ -663,7 +785,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
               "1100",
               "1136",
               "12",
-              {{"Contínuo",
+              {{"Desbaste",
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Caixa HV", {}}}},
@@ -671,14 +793,20 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G3", 600, 540, {{"Caixa HV", {}}}},
                  {"G4", 600, 540, {{"Caixa HV", {}}}},
                  {"G5", 550, 500, {{"Caixa HV", {}}}},
-                 {"G6", 550, 500, {{"Caixa HV", {}}}},
-                 {"G7", 500, 450, {{"Caixa HV", {}}}},
+                 {"G6", 550, 500, {{"Caixa HV", {}}}}}},
+               {"Intermediário",
+                "Contínuo",
+                "0",
+                {{"G7", 500, 450, {{"Caixa HV", {}}}},
                  {"G8", 500, 450, {{"Caixa HV", {}}}},
                  {"G9", 450, 400, {{"Caixa HV", {}}}},
                  {"G10", 450, 400, {{"Caixa HV", {}}}},
                  {"G11", 420, 380, {{"Caixa H", {}}}},
-                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}},
-                 {"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
+                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}}}},
+               {"Acabamento",
+                "Contínuo",
+                "0",
+                {{"G13", 380, 340, {{"Passe Canteador", {"4", "4", "20", "40", "3", "5", "3", "2", "1"}}}},
                  {"G14", 380, 340,
                   {{"Dogbone", {"3", "3", "46", "21", "0", "0", "3", "2,5", "2,5", "0", "6", "0", "1", "1"}}}},
                  {"G15", 380, 340, {{"Slit", {"3", "3", "20", "4", "70", "30", "1,5", "0,5", "1"}}}},
@@ -720,7 +848,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
            [](const Projeto& p) { return p.resultados_passe[16][slot::largura_saida]; });
     ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, enchimento(16));
   }
-  ajusta_par_oval_redondo(prj, 17, 16);
+  ajusta_par_oval_redondo(prj, 17, quente(16, kContracaoVergalhaoComCorte));
   dimensiona_acionamentos(prj);
 }
 
@@ -753,7 +881,7 @@ void monta_exemplo_redondos(Projeto& prj) {
                  {"G10", 450, 400, {{"Redondo", {}}}},
                  {"G11", 420, 380, {{"Oval", {}}}},
                  {"G12", 420, 380, {{"Redondo", {}}}}}}}});
-  ajusta_ovais_redondos(prj, 2, 40, 1);
+  ajusta_ovais_redondos(prj, 2, quente(40, kContracaoRedondos), 1);
   dimensiona_acionamentos(prj);
 }
 
@@ -771,19 +899,22 @@ void monta_exemplo_chatos(Projeto& prj) {
               "1150",
               "2110",
               "12",
-              {{"Contínuo",
+              {{"Desbaste",
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Mesa Lisa HV", {"120", "1"}}}},
                  {"G2", 650, 580, {{"Passe Canteador", {"10", "10", "120", "135", "8", "5", "3", "6", "1"}}}},
                  {"G3", 600, 540, {{"Mesa Lisa HV", {"98", "1"}}}},
-                 {"G4", 600, 540, {{"Passe Canteador", {"8", "8", "98", "130", "6", "5", "3", "5", "1"}}}},
-                 {"G5", 550, 500, {{"Mesa Lisa H", {"78", "1"}}}},
+                 {"G4", 600, 540, {{"Passe Canteador", {"8", "8", "98", "130", "6", "5", "3", "5", "1"}}}}}},
+               {"Acabamento",
+                "Contínuo",
+                "0",
+                {{"G5", 550, 500, {{"Mesa Lisa H", {"78", "1"}}}},
                  {"G6", 550, 500, {{"Mesa Lisa HV", {"62", "1"}}}},
                  {"G7", 500, 450, {{"Passe Canteador", {"6", "6", "62", "125", "5", "5", "3", "4", "1"}}}},
                  {"G8", 500, 450, {{"Mesa Lisa HV", {"50", "1"}}}},
                  {"G9", 450, 400, {{"Passe Canteador", {"6", "6", "50", "120", "5", "5", "3", "4", "1"}}}},
-                 {"G10", 450, 400, {{"Mesa Lisa H", {"45", "1"}}}}}}}});
+                 {"G10", 450, 400, {{"Mesa Lisa H", {texto(quente(45, kContracaoChatos)), "1"}}}}}}}});
   // Four edgers share the width: the first three take 12,5 % of it each, the last one takes it to the
   // width the finishing pass spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
@@ -793,14 +924,41 @@ void monta_exemplo_chatos(Projeto& prj) {
       ajusta_enchimento(prj, r, ct::largura_fundo, 0.9);
     }
     ajusta_enchimento(prj, 10, ct::largura_fundo, 0.9);
-    ajusta(prj, 10, ct::altura, 100, 124, 120, [](const Projeto& p) { return p.resultados_passe[11][slot::largura_saida]; });
+    ajusta(prj, 10, ct::altura, 100, 126, quente(120, kContracaoChatos), [](const Projeto& p) { return p.resultados_passe[11][slot::largura_saida]; });
   }
   dimensiona_acionamentos(prj);
 }
 
 void monta_exemplo_49_passes(Projeto& prj) {
   monta(prj, laminador_49_passes());
-  ajusta_caixas(prj, 2, kCaixas49 + 1, 1.25);
-  ajusta_ovais_redondos(prj, kCaixas49 + 2, kProduto49, 4 / M_PI);
+  ajusta_caixas(prj, 2, kCaixas49 + 1, 1.2);
+  ajusta_ovais_redondos(prj, kCaixas49 + 2, quente(kProduto49, kContracao49Passes), 1.18);
   dimensiona_acionamentos(prj);
+}
+
+std::vector<std::pair<int, double>> luzes_cilindros_minimos(Projeto& prj) {
+  calcula_laminador(prj);
+  const int u = prj.total_passes;
+  const double alvo = prj.resultados_passe[u][slot::largura_saida];
+  // Every pass on its stand's smallest rolls, as the diameter basis "mínimo" sets them.
+  int linha = 2;
+  for (int t = 1; t <= prj.total_trens; ++t) {
+    const RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+    for (int s = 1; s <= prj.trens_laminador[t].numero_de_gaiolas; ++s)
+      for (int k = 0; k < std::stoi(g.numero_passes[s].to_text()); ++k, ++linha)
+        prj.dados_equip[linha][col_equip::diametro_cilindros] = g.diametro_min_cilindros[s].to_text();
+  }
+  // The pass whose gap the mill opens to bring the finishing width back to what it is on new
+  // rolls: the oval before a finishing round, the last edger before a finishing flat.
+  int r = u - 1;
+  if (std::string(prj.dados_equip[u][col_equip::tipo_canal]) != "Redondo")
+    while (r > 2 && std::string(prj.dados_equip[r][col_equip::tipo_canal]) != "Passe Canteador") --r;
+  const double luz = numero(prj.dados_passe[r][col_passe::luz]);
+  const double v = ajusta(prj, r, col_passe::luz, 0.5 * luz, 2 * luz + 1, alvo,
+                          [u](const Projeto& p) { return p.resultados_passe[u][slot::largura_saida]; });
+  // Set to a tenth of a millimetre, as a mill sets a gap.
+  const double ajustada = std::round(v * 10) / 10;
+  prj.dados_passe[r][col_passe::luz] = texto(ajustada);
+  calcula_laminador(prj);
+  return {{r - 1, ajustada}};
 }

@@ -9,10 +9,22 @@
 
 struct Projeto;
 
+// A gap the mill sets as its rolls wear: on the smallest rolls the pass (numbered as the grid
+// shows it) takes this gap, mm, instead of the one the file holds for new rolls.
+struct LuzCilindrosMinimos {
+  int passe;
+  const char* luz;
+};
+
 struct ExemploPrograma {
   const char* arquivo;          // file name in the folder, with its extension
   void (*monta)(Projeto& prj);  // fills a fresh project with the mill
   const char* nota;             // what the example shows, the text of its revision note
+  // Linear contraction of the bar from its finishing temperature to cold, %: the finishing
+  // grooves are sized hot, this much larger than the cold product.
+  double contracao = 0;
+  // The gap changes the note names for the smallest rolls.
+  std::vector<LuzCilindrosMinimos> luzes_cilindros_minimos = {};
 };
 
 // A bar mill with an open and a continuous train, rebar with slitting, rounds, flats and squares,

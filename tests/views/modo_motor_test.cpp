@@ -15,6 +15,7 @@
 #include "modos/estado.h"
 #include "platform/qt/chart_view.h"
 #include "platform/qt/textos_grafico.h"
+#include "support/exemplos_anteriores.h"
 #include "support/exemplos_programa.h"
 #include "views/janela_teste.h"
 #include "views/modo_motor.h"
@@ -27,7 +28,7 @@ class ModoMotor49Passes : public JanelaTeste {
     JanelaTeste::SetUp();
     janela->cria_modos();
     const std::string arquivo = projetos.arquivo("Laminador contínuo de 49 passes.tov");
-    grava_exemplo_programa(exemplos_programa()[4], arquivo);
+    grava_exemplo_programa({"Laminador contínuo de 49 passes.tov", monta_anterior_49_passes, exemplos_programa()[4].nota}, arquivo);
     janela->resize(1280, 800);
     janela->show();
     abre_pelo_menu(arquivo);

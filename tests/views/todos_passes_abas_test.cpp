@@ -14,7 +14,7 @@
 
 #include "views/janela_teste.h"
 #include "platform/qt/picture_box.h"
-#include "support/exemplos_laminadores.h"
+#include "support/exemplos_anteriores.h"
 #include "support/exemplos_programa.h"
 #include "views/todos_passes.h"
 
@@ -25,7 +25,7 @@ class TodosPassesAbas : public JanelaTeste {
   void SetUp() override {
     JanelaTeste::SetUp();
     arquivo = projetos.arquivo("continuo.tov");
-    grava_exemplo_programa({"continuo.tov", &monta_exemplo_49_passes, "três trens contínuos"}, arquivo);
+    grava_exemplo_programa({"continuo.tov", &monta_anterior_49_passes, "três trens contínuos"}, arquivo);
     abre_projeto();
   }
 
