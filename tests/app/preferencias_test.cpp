@@ -81,7 +81,7 @@ TEST(Preferencias, PastaPadraoQueNaoExisteERecusada) {
     janela.txt_pastapadrao->setText(QString::fromStdString(c.pasta));
     janela.botao_ok_Click();
     EXPECT_EQ(janela.result() == QDialog::Accepted, c.aceita);
-    EXPECT_EQ(usuario.mensagens.size(), c.aceita ? 0u : 1u);
+    ASSERT_EQ(usuario.mensagens.size(), c.aceita ? 0u : 1u);
     if (c.aceita) {
       EXPECT_EQ(platform::ini_read("Preferencias", "pastapadrao", "", programa.ini()), c.pasta);
       continue;
