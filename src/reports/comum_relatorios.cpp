@@ -260,7 +260,8 @@ void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::Repo
 void encaixa_valores_nas_colunas(platform::ReportDesign& r) {
   if (!r.data) return;
   const double folga = mm(0.4);
-  constexpr double kMenorFonte = 6;  // points
+  // The columns are narrow: down to 5 points a drawing number of 8 characters still prints whole.
+  constexpr double kMenorFonte = 5;  // points
   // The column rules: the heading's vertical rules that reach its last row.
   double fundo = 0;
   std::vector<const platform::ReportControl*> verticais;

@@ -83,10 +83,9 @@ TEST(ValoresNasColunas, NumeroDoDesenhoNaoInvadeAColunaSeguinte) {
     EXPECT_EQ(fora, "");
     // The numbers are printed, whole where the column allows.
     const auto paginas = platform::lay_out(*r);
-    int numeros = 0;
-    for (const auto& it : paginas.front().items)
-      if (it.control == "Text46" || it.control == "text46") numeros += it.text.rfind("DES", 0) == 0;
-    EXPECT_GT(numeros, 0);
+    int inteiros = 0;
+    for (const auto& it : paginas.front().items) inteiros += it.control == "Text46" && it.text == "DES-0001";
+    EXPECT_GT(inteiros, 0);  // "DES-0001" fits its column at a smaller size
     if (*folha == '0') grava_e_le_pdf(*r, pasta.arquivo("desenhos.pdf"));
   }
 }
