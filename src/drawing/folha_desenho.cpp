@@ -181,7 +181,7 @@ void preenche_textos_escum(DrawingSurface& p, int m, const DadosDesenho& d, cons
                   painel.tipo_canal,
               15, 32, fim, 11, true);
   const std::string nome = nome_arquivo_do_caminho(caminho_projeto);
-  p.set_font_size(11);
+  p.set_font_size(11);  // the foot stands by its height at its own size, whatever the lines above took
   escreve_ate(p, nome + " - " + d.aprovacao_data, 13, 191 - p.text_height(nome), fim, 11, true);
 }
 

@@ -128,3 +128,24 @@ TEST(TextosLongosFolha, FicamNaMolduraDaEscalaLivre) {
     for (const char* prefixo : {"Empresa", "Tipo", "Arquivo"}) espera_dentro(palavras, {prefixo, 12, 279.0 - m, 22, 192});
   }
 }
+
+// The motor page's foot: a long company line starts after the file name and ends inside the frame.
+TEST(TextosLongosFolha, LinhaDaEmpresaNaPaginaDoMotor) {
+  PastaTemporaria pasta;
+  for (int m : {0, 20}) {
+    SCOPED_TRACE(m);
+    const std::string pdf = pasta.arquivo("motor" + std::to_string(m) + ".pdf");
+    auto job = platform::PrintJob::to_pdf(pdf, {});
+    platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
+      p.set_font_name("Arial");
+      desenha_moldura_motor(p, m, "/projetos/Arquivo01.tov", longo("Empresa", 255), "Usina");
+    });
+    const auto palavras = palavras_do_pdf(pdf);
+    double fim_do_nome = 0;
+    for (const Palavra& w : palavras)
+      if (w.texto.startsWith(QStringLiteral("Arquivo01"))) fim_do_nome = w.x1;
+    ASSERT_GT(fim_do_nome, 0);
+    espera_dentro(palavras, {"Empresa", fim_do_nome, 279.0 - m, 22, 192});
+    espera_dentro(palavras, {"Usina", fim_do_nome, 279.0 - m, 22, 192});
+  }
+}

@@ -89,3 +89,20 @@ TEST(ValoresNasColunas, NumeroDoDesenhoNaoInvadeAColunaSeguinte) {
     if (*folha == '0') grava_e_le_pdf(*r, pasta.arquivo("desenhos.pdf"));
   }
 }
+
+// A company name as long as its box takes (255 characters) is cut short in the footer's company
+// line, which keeps its unit and stays on the page.
+TEST(ValoresNasColunas, EmpresaLongaNoRodape) {
+  PastaPrograma programa;
+  auto prj = laminador_com_gaiolas_paradas();
+  std::string empresa;
+  while (empresa.size() < 255) empresa += "Companhia Laminadora ";
+  empresa.resize(255);
+  const auto r = cria_relatorio_projeto(*prj, -3, empresa, "Usina 2");
+  EXPECT_TRUE(fora_da_pagina(*r).empty()) << fora_da_pagina(*r).front();
+  const platform::ReportControl& c = r->control("rodape", "lbl_cliente");
+  const std::string fim = "… - Usina 2";
+  ASSERT_GT(c.caption.size(), fim.size());
+  EXPECT_EQ(c.caption.substr(c.caption.size() - fim.size()), fim);
+  EXPECT_LE(platform::text_width_twips(c.caption, c.font.value_or(r->font)), c.width);
+}

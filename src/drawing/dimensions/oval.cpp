@@ -68,7 +68,6 @@ void setas_profundidade(ContextoCotas& c, float x, float y1, float y2) {
 }
 
 // The width at the roll surface, 60 above the groove's top `topo` (mm).
-
 void largura_na_superficie(ContextoCotas& c, const EstiloCotas& st, const Oval& r, const cotas::Valor& topo) {
   item(c, [&] {
     const float y = Y(c, topo) - st.d(60), x1 = X(c, -v(r.o.b) / 2), x2 = X(c, v(r.o.b) / 2);
