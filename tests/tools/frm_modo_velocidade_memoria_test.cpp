@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +24,27 @@
 
 namespace {
 
+// The working values of the calculation that differ (their numbers, in the struct's order): the
+// numbers before and after its one text, the method of spread, which is compared as text.
+std::vector<std::size_t> numeros_diferentes(const PasseEmCalculo& a, const PasseEmCalculo& b) {
+  std::vector<std::size_t> v;
+  const std::size_t texto = offsetof(PasseEmCalculo, metodo_alargamento);
+  const std::size_t fim = offsetof(PasseEmCalculo, alargamento_sem_solucao);
+  const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+  const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+  for (std::size_t o = 0; o + sizeof(double) <= fim; o += sizeof(double)) {
+    if (o >= texto && o < texto + sizeof(std::string)) continue;
+    double x, y;
+    std::memcpy(&x, pa + o, sizeof x);
+    std::memcpy(&y, pb + o, sizeof y);
+    if (!(x == y) && !(x != x && y != y)) v.push_back(o / sizeof(double));
+  }
+  if (a.metodo_alargamento != b.metodo_alargamento) v.push_back(texto / sizeof(double));
+  return v;
+}
+
 // What the window may touch, copied: the project's data, every result, which passes are
-// calculated and why not.
+// calculated and why not, and the working values of the calculation.
 struct Memoria {
   Projeto dados;
   explicit Memoria(const Projeto& p) {
@@ -53,6 +74,7 @@ struct Memoria {
     dados.resultados_passe = p.resultados_passe;
     dados.situacao_calculo_passe = p.situacao_calculo_passe;
     dados.motivo_nao_calculado = p.motivo_nao_calculado;
+    dados.passe_em_calculo = p.passe_em_calculo;
   }
   void espera_igual(const Projeto& p) const {
     espera_projetos_iguais(dados, p);
@@ -66,6 +88,8 @@ struct Memoria {
       EXPECT_EQ(dados.motivo_nao_calculado[r], p.motivo_nao_calculado[r]) << "row " << r;
     }
     EXPECT_EQ(dados.situacao_calculo_passe, p.situacao_calculo_passe);
+    EXPECT_EQ(numeros_diferentes(dados.passe_em_calculo, p.passe_em_calculo), std::vector<std::size_t>{})
+        << "working values";
   }
 };
 
@@ -99,7 +123,10 @@ std::vector<std::string> desenho(const platform::RecordingSurface& s) {
 }
 
 // Opening the window and pressing Cancelar gives back the project as the program opened it from its
-// file and drew its groove: data, results, calculated passes and reasons, and the same picture.
+// file and drew the current pass's groove, on every pass: data, results, calculated passes and
+// reasons, and the working values, so that the groove is redrawn as it would have been without the
+// window (the picture reads working values that the calculation and earlier drawings leave: its first
+// drawing after a calculation is not its redraw).
 TEST(ModoVelocidadeMemoria, AbrirECancelarDevolveOProjetoComoEstava) {
   for (const Laminador& l : laminadores()) {
     SCOPED_TRACE(l.nome);
@@ -110,15 +137,23 @@ TEST(ModoVelocidadeMemoria, AbrirECancelarDevolveOProjetoComoEstava) {
     platform::RecordingSurface picture(577, 441);
     DesenhoDoCanal canal(prj, picture);
     canal.carrega();
-    canal.escolhe_vista(VistaLista::Canal);
-    const std::vector<std::string> desenhado = desenho(picture);
-    const Memoria antes(prj);
-    frm_modo_velocidade janela(prj, {});
-    janela.botao_cancelar_Click();
-    antes.espera_igual(prj);
-    picture.clear_log();
-    canal.escolhe_vista(VistaLista::Canal);
-    EXPECT_EQ(desenho(picture), desenhado);
+    for (int p = 1; p <= prj.passes_analisados; ++p) {
+      SCOPED_TRACE("pass " + std::to_string(p));
+      prj.passe_atual = static_cast<std::int16_t>(p);
+      canal.escolhe_vista(VistaLista::Canal);  // as the screen shows it
+      picture.clear_log();
+      canal.escolhe_vista(VistaLista::Canal);  // what a redraw now gives
+      const std::vector<std::string> desenhado = desenho(picture);
+      const Memoria antes(prj);
+      {
+        frm_modo_velocidade janela(prj, {});
+        janela.botao_cancelar_Click();
+      }
+      antes.espera_igual(prj);
+      picture.clear_log();
+      canal.escolhe_vista(VistaLista::Canal);
+      EXPECT_EQ(desenho(picture), desenhado);
+    }
   }
 }
 
