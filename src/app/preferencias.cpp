@@ -1,6 +1,7 @@
 #include "app/preferencias.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,6 +125,16 @@ void preferencias::botao_ok_Click() {
   p.aoiniciar = cmb_preferencias->currentIndex();
   p.pastapadrao = ss(txt_pastapadrao->text());
   p.folhapadrao = cmb_folha->currentIndex();
+  // A default folder must be one that exists (empty: the program folder); another is not taken.
+  if (const QString pasta = txt_pastapadrao->text().trimmed(); !pasta.isEmpty() && !QFileInfo(pasta).isDir()) {
+    interacao_.mensagem(this,
+                        QStringLiteral("A pasta padrão \"%1\" não existe. Escolha uma pasta que exista (Procurar) "
+                                       "ou deixe o campo vazio para usar a pasta do programa.")
+                            .arg(pasta),
+                        tx(452), InteracaoUsuario::Icone::Aviso);
+    txt_pastapadrao->setFocus();
+    return;
+  }
   // Not stored, nothing is applied: the window stays open with the values chosen.
   if (const std::string motivo = grava_preferencias(p, caminho_ini()); !motivo.empty()) {
     interacao_.mensagem(this,

@@ -513,7 +513,7 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
     preenche_textos(p, m, dados_, painel_, static_cast<int>(vista_), idioma);
   } else {
     desenha_moldura_escum(p, m);
-    preenche_textos_escum(p, dados_, painel_, prj_.caminho_projeto, idioma);
+    preenche_textos_escum(p, m, dados_, painel_, prj_.caminho_projeto, idioma);
   }
 
   // Outline, at the print scale.

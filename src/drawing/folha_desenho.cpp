@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "calc/desenho/ajuste_texto.h"
 #include "drawing/primitivas_desenho.h"
 #include "model/consultas.h"
 #include "platform/strings.h"
@@ -18,6 +19,26 @@ void escreve(DrawingSurface& p, const std::string& t, double x, double y, double
   p.set_current_x(x);
   p.set_current_y(y);
   p.print(t);
+}
+
+// Texts on the sheet keep this much paper from the rules of their cell, mm.
+constexpr double kFolgaCelula = 0.4;
+constexpr double kMenorFonte = 6;  // points
+
+// A text fitted to `largura` mm, measured in the page's own font as it will print.
+TextoAjustado na_largura(DrawingSurface& p, const std::string& t, double tamanho, bool negrito, double largura) {
+  return ajusta_a_largura(t, tamanho, kMenorFonte, largura, [&](const std::string& s, double f) {
+    p.set_font_size(f);
+    p.set_font_bold(negrito);
+    return p.text_width(s);
+  });
+}
+
+// One line from x that ends before `fim` (mm): printed smaller or cut where it would run on.
+void escreve_ate(DrawingSurface& p, const std::string& t, double x, double y, double fim, double tamanho,
+                 bool negrito) {
+  const TextoAjustado a = na_largura(p, t, tamanho, negrito, fim - x);
+  escreve(p, a.texto, x, y, a.tamanho, negrito);
 }
 
 std::string apara(const std::string& s) {
@@ -90,9 +111,18 @@ void preenche_textos(DrawingSurface& p, int m, const DadosDesenho& d, const Pain
                      int idioma) {
   auto tx = [&](int n) { return texto(n, idioma); };
   const float mm = static_cast<float>(m);
-  // Centred in a–b, in the band y1–y2.
+  // Centred in a–b, in the band y1–y2; a text too wide for its cell is printed smaller or cut.
   auto centrado = [&](const std::string& t, float a, float b, float y1, float y2, double tam, bool negrito) {
-    escreve(p, t, (a - mm) + XCentro(a, b, t, tam), y1 + YCentro(y1, y2, t, tam), tam, negrito);
+    const TextoAjustado f = na_largura(p, t, tam, negrito, b - a - 2 * kFolgaCelula);
+    if (f.texto == t && f.tamanho == tam) {
+      escreve(p, t, (a - mm) + XCentro(a, b, t, tam), y1 + YCentro(y1, y2, t, tam), tam, negrito);
+      return;
+    }
+    // Fitted: centred by its width as printed.
+    p.set_font_size(f.tamanho);
+    p.set_font_bold(negrito);
+    const double x = (a - mm) + (b - a - p.text_width(f.texto)) / 2;
+    escreve(p, f.texto, x, y1 + YCentro(y1, y2, f.texto, f.tamanho), f.tamanho, negrito);
   };
   // Right-aligned in a–b from c, measured as `medido`.
   auto direita = [&](const std::string& t, const std::string& medido, float a, float b, float c, float y1, float y2) {
@@ -141,14 +171,18 @@ void preenche_textos(DrawingSurface& p, int m, const DadosDesenho& d, const Pain
   if (lado) centrado(platform::format_mask(painel.lado, "#.0"), 240, 260, 174, 177, 8, false);
 }
 
-void preenche_textos_escum(DrawingSurface& p, const DadosDesenho& d, const PainelCanal& painel,
+void preenche_textos_escum(DrawingSurface& p, int m, const DadosDesenho& d, const PainelCanal& painel,
                            const std::string& caminho_projeto, int idioma) {
-  escreve(p, texto(723, idioma) + " " + d.empresa, 15, 25, 11, true);
-  escreve(p,
-          apara(painel.gaiola) + " " + " - " + texto(65, idioma) + " " + d.numero_desenho + " - " + painel.tipo_canal,
-          15, 32, 11, true);
+  // Each line ends inside the frame.
+  const double fim = 279 - m - 1;
+  escreve_ate(p, texto(723, idioma) + " " + d.empresa, 15, 25, fim, 11, true);
+  escreve_ate(p,
+              apara(painel.gaiola) + " " + " - " + texto(65, idioma) + " " + d.numero_desenho + " - " +
+                  painel.tipo_canal,
+              15, 32, fim, 11, true);
   const std::string nome = nome_arquivo_do_caminho(caminho_projeto);
-  escreve(p, nome + " - " + d.aprovacao_data, 13, 191 - p.text_height(nome), 11, true);
+  p.set_font_size(11);  // the foot stands by its height at its own size, whatever the lines above took
+  escreve_ate(p, nome + " - " + d.aprovacao_data, 13, 191 - p.text_height(nome), fim, 11, true);
 }
 
 std::string texto_razao_escala(float a) {
@@ -191,10 +225,22 @@ void desenha_moldura_motor(DrawingSurface& p, int m, const std::string& caminho_
   p.set_current_x(13);
   p.set_current_y(y);
   p.print(nome);
-  const std::string linha = empresa + " - " + unidade;
-  // Placed by its number of characters counted as millimetres, as the page always did.
+  std::string linha = empresa + " - " + unidade;
+  // Placed by its number of characters counted as millimetres, as the page always did; a line that
+  // would then run into the file name or past the frame starts after the name and is cut short.
   const auto n = QString::fromStdString(linha).size();
-  p.set_current_x(229.0 - static_cast<double>(n));
+  double x = 229.0 - static_cast<double>(n);
+  const double inicio = 13 + p.text_width(nome) + 3, fim = 279 - m - 1;
+  if (x < inicio || x + p.text_width(linha) > fim) {
+    x = inicio;
+    std::string t = empresa;
+    while (!t.empty() && p.text_width(t + "… - " + unidade) > fim - x) {
+      while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+      if (!t.empty()) t.pop_back();
+    }
+    linha = t + "… - " + unidade;
+  }
+  p.set_current_x(x);
   p.set_current_y(y);
   p.print(linha);
 }

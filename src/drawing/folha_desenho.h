@@ -32,7 +32,7 @@ void preenche_textos(platform::DrawingSurface& p, int m, const DadosDesenho& d, 
                      int indice_vista, int idioma);
 // Frame and heading of the 1:1 and free-scale sheets.
 void desenha_moldura_escum(platform::DrawingSurface& p, int m);
-void preenche_textos_escum(platform::DrawingSurface& p, const DadosDesenho& d, const PainelCanal& painel,
+void preenche_textos_escum(platform::DrawingSurface& p, int m, const DadosDesenho& d, const PainelCanal& painel,
                            const std::string& caminho_projeto, int idioma);
 
 // The ratio text of a drawing scale a (sheet mm per drawing mm): " 1 : 4" ... " 10 : 1"; "" for any

@@ -4,6 +4,8 @@
 
 #include "editor/editor_comum.h"
 #include "model/disposicao_passes.h"
+#include "model/edicao_laminador.h"
+#include "model/gravacao.h"
 #include "model/projeto.h"
 #include "model/regras_campos.h"
 #include "platform/qt/caixa_valor.h"
@@ -68,9 +70,30 @@ void ControladorEditor::fecha_editor() {
   coluna_atual_ = 2;
 }
 
+bool ControladorEditor::confirma_exclusao(const std::function<Resultado()>& commit, Resultado& r) {
+  const std::vector<PosicaoPasse> antes = disposicao_dos_passes(prj_);
+  const RetratoProjeto retrato(prj_);
+  const RetratoPasses fora = passes_fora_;
+  r = commit();
+  if (!r.aceito) return true;
+  const std::string pergunta = pergunta_passes_excluidos(prj_, antes);
+  if (pergunta.empty() || !pergunta_ || pergunta_(pergunta)) return true;
+  // No: the project as it was, the page showing its values, the editor closed.
+  retrato.repoe(prj_);
+  passes_fora_ = fora;
+  fecha_editor();
+  reabre_pagina();
+  linha_recusada_ = 0;
+  mensagem_ = "Nada foi alterado: nenhum passe foi excluído.";
+  return false;
+}
+
 bool ControladorEditor::confirma_texto() {
   const int linha = editor_.linha;
-  const Resultado r = confirma_celula(prj_, ctx_, pagina_, linha, editor_.texto, &passes_fora_);
+  Resultado r;
+  const std::string texto = editor_.texto;
+  if (!confirma_exclusao([&] { return confirma_celula(prj_, ctx_, pagina_, linha, texto, &passes_fora_); }, r))
+    return false;
   if (!r.aceito) {
     linha_recusada_ = linha;
     marca_digitada_.reset();
@@ -83,7 +106,8 @@ bool ControladorEditor::confirma_texto() {
 
 void ControladorEditor::executa_escolha(const std::string& item) {
   const int linha = editor_.linha;
-  const Resultado r = escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_);
+  Resultado r;
+  if (!confirma_exclusao([&] { return escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_); }, r)) return;
   if (r.abre_lista_acos) {
     pede_lista_acos_ = true;
     return;

@@ -10,9 +10,11 @@
 //    item, or empty); a value that matches no item is changed only by a choice;
 //  - the focus going elsewhere (the tree, a button) drops an uncommitted text.
 // A refused value keeps its editor open, with the typed text, the value cell red and the reason in
-// the status bar.
+// the status bar. A value or item that would delete passes (a count lowered) is stored only when the
+// question naming what goes says yes; no puts the project back as it was and closes the editor.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +84,9 @@ class ControladorEditor {
 
   const ContextoEditor& contexto() const { return ctx_; }
 
+  // The question put before a change that deletes passes: true to go on. None: the change is made.
+  void define_pergunta(std::function<bool(const std::string&)> pergunta) { pergunta_ = std::move(pergunta); }
+
  private:
   void abre_pagina(const std::string& chave);
   void reabre_pagina();
@@ -90,6 +95,8 @@ class ControladorEditor {
   bool confirma_texto();  // commits the text box; false when refused
   void executa_escolha(const std::string& item);
   void aplica(const Resultado& r, int linha);
+  // Runs a commit; one that deletes passes is undone unless the question says yes (then false).
+  bool confirma_exclusao(const std::function<Resultado()>& commit, Resultado& r);
   void navega_tab(int linha_tab);
 
   Projeto& prj_;
@@ -106,4 +113,5 @@ class ControladorEditor {
   int revisao_arvore_ = 0;
   bool pede_lista_acos_ = false;
   RetratoPasses passes_fora_;  // passes a lowered count dropped, given back when it grows again
+  std::function<bool(const std::string&)> pergunta_;
 };

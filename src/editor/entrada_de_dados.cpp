@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,7 +20,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <array>
 #include <map>
@@ -30,7 +27,6 @@
 #include "calc/dados_projeto.h"
 #include "editor/editor_comum.h"
 #include "model/projeto.h"
-#include "platform/ini.h"
 #include "platform/qt/grade.h"
 
 namespace {
@@ -76,6 +72,8 @@ constexpr int kPapelPasta = Qt::UserRole + 1;
 entrada_de_dados::entrada_de_dados(Projeto& prj, Ganchos ganchos, QWidget* pai)
     : QDialog(pai), prj_(prj), ganchos_(std::move(ganchos)), aberto_(prj) {
   controlador_ = std::make_unique<ControladorEditor>(prj_, contexto_do_editor(prj_));
+  if (ganchos_.pergunta)
+    controlador_->define_pergunta([this](const std::string& texto) { return ganchos_.pergunta(this, texto); });
   monta_janela();
   monta_arvore();
   mostra();
@@ -464,8 +462,9 @@ void entrada_de_dados::botao_ajuda_Click() {
   const char* arquivo = "helpdados_BR.chm";
   if (prj_.deslocamento_idioma == 2000) arquivo = "helpdata_EN.chm";
   else if (prj_.deslocamento_idioma == 1000 || prj_.deslocamento_idioma == 3000) arquivo = "helpdatos.chm";
-  const QString caminho = qs(platform::program_folder()) + QStringLiteral("/") + QString::fromLatin1(arquivo);
-  if (QFileInfo::exists(caminho)) QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+  // The editor's help is a compiled HTML help file of Windows, which this system cannot show.
+  texto_estado->setText(QStringLiteral("A ajuda %1 é um arquivo de ajuda do Windows e não pode ser exibida neste sistema.")
+                            .arg(QString::fromLatin1(arquivo)));
 }
 
 void entrada_de_dados::botao_notas_Click() {

@@ -41,6 +41,9 @@ class entrada_de_dados : public QDialog {
     RelatoGravacao* relato = nullptr;
     std::function<void()> abre_notas;                                   // "Notas"
     std::function<void(std::function<void()> ao_fechar)> abre_lista_acos;  // "Modificar lista"
+    // A question with Yes and No over `pai` (a change that deletes passes); true for Yes. None: every
+    // such change is made without a question.
+    std::function<bool(QWidget* pai, const std::string& texto)> pergunta;
   };
 
   entrada_de_dados(Projeto& prj, Ganchos ganchos, QWidget* pai = nullptr);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "model/disposicao_passes.h"
 #include "model/projeto.h"
@@ -103,4 +106,64 @@ Resultado escolhe_trem(Projeto& prj, const CampoEditado& campo, const std::strin
   }
   if (legenda == tx(prj, 468)) t.primeiro_passe = item;
   return aceita();
+}
+
+// -------------------------------------------------------------------------------------------------
+// What a change of the layout deletes.
+
+namespace {
+
+std::string quantos(int n, const char* um, const char* varios) {
+  return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
+std::string entre_aspas(const std::string& nome) { return nome.empty() ? std::string() : " \u201c" + nome + "\u201d"; }
+
+}  // namespace
+
+std::string pergunta_passes_excluidos(const Projeto& prj, const std::vector<PosicaoPasse>& antes) {
+  std::set<std::tuple<int, int, int>> agora;
+  for (const PosicaoPasse& p : disposicao_dos_passes(prj)) agora.insert({p.trem, p.gaiola, p.posicao});
+  // Passes before and passes lost, by train and stand.
+  std::map<int, std::map<int, std::pair<int, int>>> por_trem;  // train -> stand -> (before, lost)
+  bool algum = false;
+  for (const PosicaoPasse& p : antes) {
+    auto& g = por_trem[p.trem][p.gaiola];
+    ++g.first;
+    if (!agora.count({p.trem, p.gaiola, p.posicao})) {
+      ++g.second;
+      algum = true;
+    }
+  }
+  if (!algum) return {};
+
+  std::vector<std::string> partes;
+  for (const auto& [t, gaiolas] : por_trem) {
+    const RegistroTrem& trem = prj.trens_laminador[static_cast<std::size_t>(t)];
+    const std::string nome_trem = "o trem " + std::to_string(t) + entre_aspas(trem.nome_do_trem);
+    int passes = 0, perdidos = 0;
+    for (const auto& [g, n] : gaiolas) passes += n.first, perdidos += n.second;
+    if (perdidos == 0) continue;
+    if (perdidos == passes) {
+      partes.push_back(nome_trem + " (" + quantos(static_cast<int>(gaiolas.size()), "gaiola", "gaiolas") + ", " +
+                       quantos(passes, "passe", "passes") + ")");
+      continue;
+    }
+    for (const auto& [g, n] : gaiolas) {
+      if (n.second == 0) continue;
+      const std::string nome_gaiola = "a gaiola " + std::to_string(g) +
+                                      entre_aspas(trem.gaiolas.nome_da_gaiola[static_cast<std::size_t>(g)]);
+      if (n.second == n.first)
+        partes.push_back(nome_gaiola + " d" + nome_trem + " (" + quantos(n.first, "passe", "passes") + ")");
+      else
+        partes.push_back(quantos(n.second, "passe", "passes") + " d" + nome_gaiola + " d" + nome_trem);
+    }
+  }
+  std::string lista;
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    if (i > 0) lista += i + 1 == partes.size() ? " e " : ", ";
+    lista += partes[i];
+  }
+  return "Esta alteração exclui do laminador " + lista +
+         ", com seus canais e dados de equipamento. Excluir?";
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "model/configuracao.h"
 #include "platform/qt/relatorio_impressora.h"
@@ -98,6 +99,7 @@ void monta_dados_passes(platform::ReportDesign& r, const std::vector<std::string
   passo_relatorio([&] { r.control("rodape", "lbl_legenda").caption = dados.legenda_canais; });
   fixa_pagina_relatorio(r);
   r.data = dados.dados;
+  passo_relatorio([&] { encaixa_valores_nas_colunas(r); });
 }
 
 const QImage& logo_tov() {
@@ -152,29 +154,6 @@ void preenche_titulo_e_rodape(platform::ReportDesign& r, const std::string& titu
   linha_empresa(rod, pagina, empresa, unidade);
 }
 
-void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
-                   const std::string& unidade) {
-  platform::ReportControl& cliente = rodape.control("lbl_cliente");
-  cliente.top = mm(14);
-  cliente.caption = empresa + " - " + unidade;
-  cliente.width = 3 * pagina.width;
-  cliente.alignment = platform::kAlignRight;
-  cliente.left = pagina.left - 2 * pagina.width;
-}
-
-void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, int d) {
-  passo_relatorio([&] {
-    platform::ReportControl& c = s.control(r.nome);
-    c.width = mm(largura_janela_mm(r.medido.empty() ? r.legenda : r.medido) + (r.margem ? 2 : 0));
-    c.top = mm(r.y1 + relatorio::YCentro(r.y1, r.y2, "T"));
-    c.left = mm(r.esquerda - d);
-    c.caption = r.legenda;
-    c.alignment = r.alinhamento;
-    c.visible = true;
-    if (c.font) c.font->italic = false;
-  });
-}
-
 namespace {
 
 // Where a one-line text of width `w` starts in its label's box.
@@ -194,6 +173,38 @@ void tira_ultimo_caractere(std::string& t) {
 }
 
 }  // namespace
+
+void linha_empresa(platform::ReportSection& rodape, const platform::ReportControl& pagina, const std::string& empresa,
+                   const std::string& unidade) {
+  platform::ReportControl& cliente = rodape.control("lbl_cliente");
+  cliente.top = mm(14);
+  cliente.caption = empresa + " - " + unidade;
+  cliente.width = 3 * pagina.width;
+  // A company name longer than the line's box is cut short, so that it keeps to the page's corner.
+  const platform::ReportFont f = cliente.font.value_or(platform::ReportFont{});
+  if (text_width_twips(cliente.caption, f) > cliente.width) {
+    std::string t = empresa;
+    while (!t.empty() && text_width_twips(t + "… - " + unidade, f) > cliente.width) tira_ultimo_caractere(t);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    cliente.caption = t + "… - " + unidade;
+  }
+  cliente.alignment = platform::kAlignRight;
+  cliente.left = pagina.left - 2 * pagina.width;
+}
+
+void posiciona_rotulo(platform::ReportSection& s, const RotuloPosicionado& r, int d) {
+  passo_relatorio([&] {
+    platform::ReportControl& c = s.control(r.nome);
+    c.width = mm(largura_janela_mm(r.medido.empty() ? r.legenda : r.medido) + (r.margem ? 2 : 0));
+    c.top = mm(r.y1 + relatorio::YCentro(r.y1, r.y2, "T"));
+    c.left = mm(r.esquerda - d);
+    c.caption = r.legenda;
+    c.alignment = r.alinhamento;
+    c.visible = true;
+    if (c.font) c.font->italic = false;
+  });
+}
+
 
 void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::ReportFont& fonte_relatorio) {
   const double folga = mm(0.4);
@@ -244,6 +255,94 @@ void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::Repo
     const double novo = std::clamp(centro - w / 2, a, std::max(a, b - w));
     c.left += novo - inicio_texto(c, w);
   }
+}
+
+void encaixa_valores_nas_colunas(platform::ReportDesign& r) {
+  if (!r.data) return;
+  const double folga = mm(0.4);
+  // The columns are narrow: down to 5 points a drawing number of 8 characters still prints whole.
+  constexpr double kMenorFonte = 5;  // points
+  // The column rules: the heading's vertical rules that reach its last row.
+  double fundo = 0;
+  std::vector<const platform::ReportControl*> verticais;
+  for (const platform::ReportControl& c : r.page_header.controls)
+    if (c.kind == platform::ReportControlKind::Line && c.visible && c.width == 0 && c.height > 0) {
+      verticais.push_back(&c);
+      fundo = std::max(fundo, c.top + c.height);
+    }
+  std::vector<double> regras;
+  for (const platform::ReportControl* c : verticais)
+    if (c->top + c->height >= fundo - mm(0.5)) regras.push_back(c->left);
+  if (regras.empty()) return;
+
+  const platform::ReportData& dados = *r.data;
+  std::vector<std::vector<std::optional<std::string>>> valores(dados.row_count());
+  for (std::size_t i = 0; i < dados.row_count(); ++i)
+    for (std::size_t k = 0; k < dados.fields().size(); ++k) valores[i].push_back(dados.value(i, static_cast<int>(k)));
+  bool cortado = false;
+
+  for (platform::ReportControl& c : r.detail.controls) {
+    if (c.kind != platform::ReportControlKind::TextBox || !c.visible || c.data_field.empty() || c.can_grow) continue;
+    const int campo = dados.field_index(c.data_field);
+    if (campo < 0) continue;
+    const double centro = c.left + c.width / 2;
+    double esquerda = -1, direita = -1;
+    for (double x : regras) {
+      if (x <= centro) esquerda = std::max(esquerda, x);
+      else if (direita < 0 || x < direita) direita = x;
+    }
+    if (esquerda < 0 || direita < 0) continue;
+    const double a = esquerda + folga, b = direita - folga;
+    if (b <= a) continue;
+    platform::ReportFont f = c.font.value_or(r.font);
+    auto largura_maior = [&] {
+      double w = 0;
+      for (const auto& linha : valores)
+        if (const auto& v = linha[static_cast<std::size_t>(campo)]) w = std::max(w, text_width_twips(*v, f));
+      return w;
+    };
+    double w = largura_maior();
+    if (w == 0) continue;
+    auto cabe = [&](double largura) {
+      const double x0 = inicio_texto(c, largura);
+      return x0 >= a && x0 + largura <= b;
+    };
+    if (cabe(w)) continue;
+    // The whole column smaller, so that its values stay alike; then each value still too wide cut.
+    if (w > b - a) {
+      const double espaco = 0.97 * (b - a);
+      f.size = std::max(kMenorFonte, std::floor(f.size * espaco / w * 20) / 20);
+      c.font = f;
+      for (auto& linha : valores) {
+        auto& v = linha[static_cast<std::size_t>(campo)];
+        if (!v || text_width_twips(*v, f) <= espaco) continue;
+        std::string t = *v;
+        while (!t.empty() && text_width_twips(t + "…", f) > espaco) tira_ultimo_caractere(t);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        v = t + "…";
+        cortado = true;
+      }
+      w = largura_maior();
+    }
+    // The box moved the least that keeps its widest value inside the column.
+    if (!cabe(w)) {
+      const double x0 = inicio_texto(c, w);
+      const double novo = std::clamp(x0, a, std::max(a, b - w));
+      c.left += novo - x0;
+    }
+  }
+  if (!cortado) return;
+  auto novos = std::make_shared<platform::ReportData>();
+  std::size_t maior = 1;
+  for (const auto& linha : valores)
+    for (const auto& v : linha)
+      if (v) maior = std::max(maior, platform::utf8_length(*v));
+  for (const std::string& nome : dados.fields()) novos->add_field(nome, std::max<std::size_t>(maior, 255));
+  for (const auto& linha : valores) {
+    novos->add_row();
+    for (std::size_t k = 0; k < linha.size(); ++k) novos->set(dados.fields()[k], linha[k]);
+  }
+  r.data = novos;
 }
 
 platform::ReportControl& logo_relatorio(platform::ReportSection& s, double largura) {

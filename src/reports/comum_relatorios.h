@@ -108,6 +108,12 @@ void linha_empresa(platform::ReportSection& rodape, const platform::ReportContro
 // Labels with no rule on one side (the title above the frame) stay as they are.
 void encaixa_textos_nas_celulas(platform::ReportSection& s, const platform::ReportFont& fonte_relatorio);
 
+// Keeps the values of the data section's text boxes inside the columns that the heading's vertical
+// rules (those reaching its last row) draw: a box whose widest value would cross a rule is moved the
+// least that keeps it inside; where the column is too narrow, the whole column prints smaller (down
+// to 5 points) and a value still too wide is cut short with "…".
+void encaixa_valores_nas_colunas(platform::ReportDesign& r);
+
 // One heading label placed by the layouts' rule: width (mm), top, left, caption, alignment; upright.
 struct RotuloPosicionado {
   const char* nome;

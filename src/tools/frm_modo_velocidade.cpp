@@ -254,14 +254,16 @@ void frm_modo_velocidade::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-void frm_modo_velocidade::calcula_vel(std::optional<double> nova, bool mostra) {
-  if (passo_velocidade(prj_, nova) == PassoVelocidade::Recalculado && mostra) {
+PassoVelocidade frm_modo_velocidade::calcula_vel(std::optional<double> nova, bool mostra) {
+  const PassoVelocidade passo = passo_velocidade(prj_, nova);
+  if (passo == PassoVelocidade::Recalculado && mostra) {
     const ValoresAcabador v = valores_nova_velocidade(prj_);
     lbl_gap_tarugos_nova->setText(qs(v.gap));
     lbl_prod_continua_nova->setText(qs(v.producao));
     lbl_vel_lamin_nova->setText(qs(v.velocidade));
     lbl_prod_com_gap_nova->setText(qs(v.producao_com_gap));
   }
+  return passo;
 }
 
 void frm_modo_velocidade::redesenha() {
@@ -307,7 +309,9 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
     return;
   }
   sl1->setValue(posicao_slider(*v));
-  calcula_vel(*v, true);
+  // A step that only switched a continuous production to rpm-driven speeds is followed by the one
+  // that applies the typed speed: Enter changes the project only by what the window then shows.
+  if (calcula_vel(*v, true) == PassoVelocidade::SoModo) calcula_vel(*v, true);
   redesenha();
 }
 
@@ -320,7 +324,7 @@ void frm_modo_velocidade::botao_confirmar_Click() {
 }
 
 void frm_modo_velocidade::botao_cancelar_Click() {
-  // Everything the steps changed goes back as it was found, and the mill is recalculated once.
+  // The project goes back exactly as the window found it: data, results and calculated passes.
   if (ativa_modo_) ativa_modo_(false);
   restaura_estado_velocidade(prj_, inicial_);
   reject();

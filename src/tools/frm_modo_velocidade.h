@@ -85,7 +85,7 @@ class frm_modo_velocidade : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void calcula_vel(std::optional<double> nova, bool mostra);
+  PassoVelocidade calcula_vel(std::optional<double> nova, bool mostra);
   std::vector<std::pair<QLabel*, int>> legendas_;
   QLabel* lbl_nova_velocidade = nullptr;        // Label14
   QGroupBox* quadro_nova_velocidade = nullptr;  // Frame1

@@ -40,12 +40,12 @@ TEST(Preferencias, OkComTovIniQueNaoPodeSerGravadoDizQueNaoGravouEMantemOsValore
         janela.cmb_amostra->setCurrentIndex(2);
         janela.cmb_preferencias->setCurrentIndex(1);
         janela.cmb_folha->setCurrentIndex(1);
-        janela.txt_pastapadrao->setText(QStringLiteral("/projetos"));
+        janela.txt_pastapadrao->setText(QString::fromStdString(resultado.caminho()));
         janela.botao_ok_Click();
         escreve_arquivo(mensagem, usuario.mensagens.empty() ? "" : usuario.mensagens[0].texto.toStdString());
         return usuario.mensagens.size() == 1 && janela.result() != QDialog::Accepted &&
                janela.cmb_amostra->currentIndex() == 2 && janela.cmb_preferencias->currentIndex() == 1 &&
-               janela.cmb_folha->currentIndex() == 1 && janela.txt_pastapadrao->text() == "/projetos" &&
+               janela.cmb_folha->currentIndex() == 1 && janela.txt_pastapadrao->text().toStdString() == resultado.caminho() &&
                esquema == 6 && redesenhos == 0;
       },
       [] { return true; });
@@ -59,4 +59,35 @@ TEST(Preferencias, OkComTovIniQueNaoPodeSerGravadoDizQueNaoGravouEMantemOsValore
                 "continuam na janela: clique em OK de novo depois de corrigir isso, ou em Cancelar para desistir "
                 "deles.");
   EXPECT_EQ(conteudo_arquivo(programa.ini()), antes);
+}
+
+// A default folder that does not exist is not taken: OK says so and keeps the window open, TOV.ini
+// untouched; an existing folder or an empty box (the program folder) is stored.
+TEST(Preferencias, PastaPadraoQueNaoExisteERecusada) {
+  PastaPrograma programa;
+  PastaTemporaria pasta;
+  escreve_arquivo(programa.ini(), "[Preferencias]\namostra=6\n");
+  const std::string antes = conteudo_arquivo(programa.ini());
+  struct Caso {
+    std::string pasta;
+    bool aceita;
+  } casos[] = {{pasta.arquivo("nao_existe"), false}, {pasta.arquivo("nao_existe") + "/sub", false},
+               {pasta.caminho(), true}, {"", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pasta);
+    InteracaoTeste usuario;
+    int esquema = 6;
+    preferencias janela(usuario, esquema, {});
+    janela.txt_pastapadrao->setText(QString::fromStdString(c.pasta));
+    janela.botao_ok_Click();
+    EXPECT_EQ(janela.result() == QDialog::Accepted, c.aceita);
+    ASSERT_EQ(usuario.mensagens.size(), c.aceita ? 0u : 1u);
+    if (c.aceita) {
+      EXPECT_EQ(platform::ini_read("Preferencias", "pastapadrao", "", programa.ini()), c.pasta);
+      continue;
+    }
+    EXPECT_NE(usuario.mensagens[0].texto.indexOf(QString::fromStdString(c.pasta)), -1);
+    EXPECT_EQ(janela.txt_pastapadrao->text().toStdString(), c.pasta);
+    EXPECT_EQ(conteudo_arquivo(programa.ini()), antes);
+  }
 }

@@ -15,9 +15,12 @@ using platform::RecordingSurface;
 
 namespace {
 
-// A landscape A4 page in mm.
+// A landscape A4 page in mm, in the face the sheet prints in.
 struct Pagina : RecordingSurface {
-  Pagina() : RecordingSurface(1123, 794) { set_scale_mode(platform::ScaleMode::Millimeter); }
+  Pagina() : RecordingSurface(1123, 794) {
+    set_scale_mode(platform::ScaleMode::Millimeter);
+    set_font_name("Arial");
+  }
   // The logged text, by its text (the first one).
   std::optional<Primitive> texto(const std::string& t) const {
     for (const Primitive& p : of_kind(Primitive::Kind::Text))
@@ -162,7 +165,7 @@ TEST(FolhaDesenho, HeadingOfTheOneToOneSheet) {
   EXPECT_DOUBLE_EQ(p.of_kind(Primitive::Kind::Line)[3].x1, 259);
   PainelCanal pn = painel(false);
   pn.gaiola = " Gaiola C1 ";
-  preenche_textos_escum(p, dados(), pn, "sem_barra.tov", 0);
+  preenche_textos_escum(p, 20, dados(), pn, "sem_barra.tov", 0);
   const auto t = p.of_kind(Primitive::Kind::Text);
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[0].text, "Empresa: Siderúrgica Exemplo");

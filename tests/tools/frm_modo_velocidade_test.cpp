@@ -78,9 +78,8 @@ TEST(FrmModoVelocidade, CancelarRestauraTudo) {
   Janela j;
   const auto antes = j.prj->resultados_passe;
   j.w->txt_prod_gap->setText("7,5");
-  j.w->txt_prod_gap_Enter();  // first Enter only switches to rpm-driven speeds
-  EXPECT_EQ(j.w->lbl_vel_lamin_nova->text(), "-");
-  j.w->txt_prod_gap_Enter();
+  j.w->txt_prod_gap_Enter();  // switches to rpm-driven speeds and applies the typed one
+  EXPECT_NE(j.w->lbl_vel_lamin_nova->text(), "-");
   EXPECT_EQ(j.w->sl1->value(), 8);
   j.w->botao_cancelar_Click();
   EXPECT_FALSE(j.modo);

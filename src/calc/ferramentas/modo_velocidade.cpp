@@ -164,20 +164,25 @@ ValoresAcabador valores_nova_velocidade(Projeto& prj) {
 
 EstadoVelocidade guarda_estado_velocidade(const Projeto& prj) {
   EstadoVelocidade e;
-  e.producao_continua = prj.dados_gerais[campo_geral::producao_continua];
-  e.gap_entre_tarugos = prj.dados_gerais[campo_geral::gap_entre_tarugos];
-  e.fator_velocidade = prj.dados_gerais[campo_geral::fator_velocidade];
-  for (int p = 0; p <= kMaxPasses; ++p) e.rotacoes.push_back(equip(prj, p, col_equip::rotacao_passe));
+  e.dados = std::make_shared<const RetratoProjeto>(prj);
+  e.resultados = prj.resultados_passe;
+  e.situacao = prj.situacao_calculo_passe;
+  e.motivos = prj.motivo_nao_calculado;
+  e.passe_em_calculo = prj.passe_em_calculo;
+  e.dimensoes_canal = prj.dimensoes_canal;
+  e.dados_canal = prj.dados_canal;
   return e;
 }
 
 void restaura_estado_velocidade(Projeto& prj, const EstadoVelocidade& e) {
-  prj.dados_gerais[campo_geral::producao_continua] = e.producao_continua;
-  prj.dados_gerais[campo_geral::gap_entre_tarugos] = e.gap_entre_tarugos;
-  prj.dados_gerais[campo_geral::fator_velocidade] = e.fator_velocidade;
-  for (int p = 0; p <= kMaxPasses && p < static_cast<int>(e.rotacoes.size()); ++p)
-    prj.dados_equip[static_cast<std::size_t>(p)][col_equip::rotacao_passe] = e.rotacoes[static_cast<std::size_t>(p)];
-  calcula_laminador(prj, OpcoesCalculo{false});
+  if (!e.dados) return;
+  e.dados->repoe(prj);
+  prj.resultados_passe = e.resultados;
+  prj.situacao_calculo_passe = e.situacao;
+  prj.motivo_nao_calculado = e.motivos;
+  prj.passe_em_calculo = e.passe_em_calculo;
+  prj.dimensoes_canal = e.dimensoes_canal;
+  prj.dados_canal = e.dados_canal;
 }
 
 platform::ChartDescription grafico_potencia_velocidade(const Projeto& prj) {

@@ -4,10 +4,14 @@
 // and motor-speed charts over the rolled passes and the alarm board.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/gravacao.h"
+#include "model/projeto.h"
 #include "platform/chart.h"
 
 struct Projeto;
@@ -41,13 +45,19 @@ ValoresAcabador valores_abertura(const Projeto& prj);
 // After a step: a gap of 0 gives the production itself; an empty gap is then stored as "0".
 ValoresAcabador valores_nova_velocidade(Projeto& prj);
 
-// What the speed mode changes, as the window found it, so that "Cancelar" can put it back.
+// The project as the window found it, so that "Cancelar" puts back exactly what the window changed:
+// every value the file holds, every result, which passes are calculated and why not, and the
+// working values of the calculation. Nothing is recalculated: the project is again the one the
+// screen showed before the window opened.
 struct EstadoVelocidade {
-  std::string producao_continua, gap_entre_tarugos, fator_velocidade;
-  std::vector<std::string> rotacoes;  // rotacao_passe of rows 0..50
+  std::shared_ptr<const RetratoProjeto> dados;
+  std::array<ResultadoPasse, kMaxPasses + 1> resultados{};
+  std::array<bool, 101> situacao{};
+  std::array<std::string, kMaxPasses + 1> motivos;
+  PasseEmCalculo passe_em_calculo;
+  ListaDimensoes dimensoes_canal, dados_canal;
 };
 EstadoVelocidade guarda_estado_velocidade(const Projeto& prj);
-// Puts the state back and recalculates the mill once (speed mode off).
 void restaura_estado_velocidade(Projeto& prj, const EstadoVelocidade& e);
 
 // The two charts of the window over the rolled passes.

@@ -51,20 +51,23 @@ void chamadas(ContextoCotas& c, const Oval& r, const Rotulos& k) {
 constexpr Rotulos kRotulosTela{10, 45, 15, nullptr};
 constexpr Rotulos kRotulosPapel{3, 2.5f, 1.5f, "###.0"};
 
-// The width at the roll surface, 60 above the groove's top `topo` (mm).
 // The heads of a depth on x from the roll surface y1 up to the groove's top y2, each pointing out
-// onto its end. On the picture a depth too short for the two has its upper head come down onto the
-// top from outside, the line carried on above it.
+// onto its end. On the picture a depth too short for the two has both heads come in from outside,
+// as every short dimension has: the line carried on past each end, down onto the top, up onto the
+// roll surface.
 void setas_profundidade(ContextoCotas& c, float x, float y1, float y2) {
-  seta_baixo(c, x, y1);
   if (c.tela() && setas_cruzam({x, y1}, {x, y2}, 1.5 * kComprimentoSetaTela)) {
     linha(c, x, y2, x, y2 - 2 * kComprimentoSetaTela);
+    linha(c, x, y1, x, y1 + 2 * kComprimentoSetaTela);
+    seta_cima(c, x, y1);
     seta_baixo(c, x, y2);
   } else {
+    seta_baixo(c, x, y1);
     seta_cima(c, x, y2);
   }
 }
 
+// The width at the roll surface, 60 above the groove's top `topo` (mm).
 void largura_na_superficie(ContextoCotas& c, const EstiloCotas& st, const Oval& r, const cotas::Valor& topo) {
   item(c, [&] {
     const float y = Y(c, topo) - st.d(60), x1 = X(c, -v(r.o.b) / 2), x2 = X(c, v(r.o.b) / 2);
