@@ -247,12 +247,23 @@ void ModoSimulador::controle(QLineEdit* caixa, F&& f) {
   try {
     f();
     if (recusa_anterior && !recusado_ && gravado_) janela_.escreve_status(QString());
+    if (!recusado_ && gravado_) diz_se_nao_calculado();
   } catch (const std::exception& e) {
     janela_.escreve_status(QString::fromUtf8(e.what()));
   }
   gravado_ = true;
   if (caixa) caixa->setModified(false);
   mostra_painel();
+}
+
+void ModoSimulador::diz_se_nao_calculado() {
+  // A value taken that leaves the pass not calculated says why, as the technical grid's heading
+  // does; once the pass calculates again the reason goes.
+  const Projeto& prj = janela_.projeto();
+  const std::string motivo = motivo_passe_nao_calculado(prj, prj.passe_atual);
+  if (!motivo.empty()) janela_.escreve_status(qs(motivo));
+  else if (nao_calculado_) janela_.escreve_status(QString());
+  nao_calculado_ = !motivo.empty();
 }
 
 void ModoSimulador::mostra_painel() {

@@ -68,7 +68,7 @@ RegraValor regra_caixa_simulador(LinhaValor linha) {
   return {TipoCampo::real, 0, true, FLT_MAX, false};
 }
 
-RegraValor regra_fator_simulador() { return {TipoCampo::real, 0, false, FLT_MAX, false}; }
+RegraValor regra_fator_simulador() { return regra_fator_endurecimento(); }
 
 std::string caixa_em_vigor(const Projeto& prj, LinhaValor linha) {
   const int p = passe(prj);

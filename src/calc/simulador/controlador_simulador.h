@@ -49,13 +49,13 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
 void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
                            const std::optional<std::string>& fator, const PassosCiclo& passos);
 // Enter in the factor box: the typed factor is stored, the mill recalculated, saved and redrawn.
-// A factor that is not a number above 0 is refused: nothing is stored or run, the box shows the
-// factor in force again, and the reason for the status bar is returned.
+// A factor outside the hardening factor's range (above 0, up to 5) is refused: nothing is stored or
+// run, the box shows the factor in force again, and the reason for the status bar is returned.
 std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
 
 // What the text of a value box (and of the factor box) must be before its row's own limits apply:
 // a number, not empty; a gap above 0 and at most 300 mm, a temperature above 0 and at most
-// 2000 °C, a motor speed of 0 or more, a roll diameter and a hardening factor above 0.
+// 2000 °C, a motor speed of 0 or more, a roll diameter above 0, the hardening factor's range.
 RegraValor regra_caixa_simulador(LinhaValor linha);
 RegraValor regra_fator_simulador();
 // The text a value box shows for the current pass's value in force (what a refused text gives way to).

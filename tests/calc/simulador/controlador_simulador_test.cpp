@@ -304,14 +304,15 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
   sim.painel.fator = "1,25";
   confirma_fator_simulador(*sim.prj, sim.painel, {});
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-  // A factor that is no number above 0 is refused, and the box shows the factor in force.
-  for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308"}) {
+  // A factor outside the hardening factor's range is refused with the range, and the box shows
+  // the factor in force: one that makes the loads overflow is no steel's.
+  for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308", "99999", "5,01"}) {
     SCOPED_TRACE(recusado);
     sim.painel.fator = recusado;
     Espiao recusa{*sim.prj, {}};
     const auto motivo = confirma_fator_simulador(*sim.prj, sim.painel, recusa.ciclo());
     ASSERT_TRUE(motivo);
-    EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0");
+    EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0 e até 5");
     EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
     EXPECT_EQ(sim.painel.fator, "1,25");
     EXPECT_TRUE(recusa.passos.empty());
