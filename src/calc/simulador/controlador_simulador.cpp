@@ -226,6 +226,8 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
   // No roll speed follows from a motor speed without a gear ratio.
   if (linha == LinhaValor::Rotacao && !relacao_transmissao(prj, p))
     return recusa(l, caixa_em_vigor(prj, linha), sem_brancos(texto(339, d)) + ": " + texto(405, d));
+  if (linha == LinhaValor::Rotacao)
+    if (const auto motivo = recusa_rotacao_pela_producao(prj)) return recusa(l, caixa_em_vigor(prj, linha), *motivo);
   // An empty motor speed, or 0, stands for the speed in force.
   if (linha == LinhaValor::Rotacao && (sem_brancos(l.caixa).empty() || l.caixa == "0"))
     l.caixa = caixa_em_vigor(prj, linha);

@@ -7,7 +7,8 @@
 //
 // Refused, changing nothing: a value box that does not read as a number or is empty (the box
 // shows the value in force again and the reason goes to the status bar); a gap at or below 0;
-// a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it);
+// a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it),
+// or while the mill's roll speeds follow its production (a typed one would be stored unseen);
 // every key of the temperature box while it is grey (the project has an initial temperature).
 // A number the technical grid would refuse for the same quantity is refused as well (gap above
 // 300 mm, temperature at or below 0 or above 2000 °C, a roll diameter outside the stand's limits,

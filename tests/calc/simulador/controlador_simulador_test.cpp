@@ -355,6 +355,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
     LinhaValor linha;
     const char* texto;
     bool recusado;
+    bool producao = false;  // the roll speeds follow a continuous production
   };
   const Caso casos[] = {
       {LinhaValor::Luz, "500", true},          {LinhaValor::Luz, "-3", true},
@@ -371,12 +372,16 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
       {LinhaValor::Diametro, "abc", true},     {LinhaValor::Diametro, " ", true},
       {LinhaValor::Diametro, "0", true},       {LinhaValor::Rotacao, "abc", true},
       {LinhaValor::Rotacao, "1e308", true},
+      // A mill whose roll speeds follow its production takes no motor speed: the one typed would
+      // be stored where nothing shows or uses it.
+      {LinhaValor::Rotacao, "700", true, true},  {LinhaValor::Luz, "14", false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.texto) + " in row " + std::to_string(static_cast<int>(c.linha)));
     Simulador sim;
     Projeto& prj = *sim.prj;
     prj.dados_gerais[16].clear();  // no initial temperature: the temperature box takes values
+    if (c.producao) prj.dados_gerais[18] = "60";
     escreve_valores_simulador(prj, sim.painel);
     LinhaSimulador& l = c.linha == LinhaValor::Luz           ? sim.painel.luz
                         : c.linha == LinhaValor::Temperatura ? sim.painel.temperatura
