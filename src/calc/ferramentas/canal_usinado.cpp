@@ -233,6 +233,15 @@ ConversaoUsinado calcula_caixa(const EntradaCaixa& e, const Projeto& prj) {
       // A bottom wider than the groove at the roll surface would close the groove towards the gap.
       if (*Wb > W) return recusa(prj, "txt_larg_fundo_2", "maior que a largura do canal (" + texto_numero(W, d) + ")");
       alfa = std::atan(((W - *Wb) / 2) / p) * 180 / kPi;
+      // The flanks the bottom gives stay within the side angle's range.
+      const CaixaUsinado* angulo_lateral = caixa_usinado("txt_ang_lat_2");
+      const double maximo = angulo_lateral->regra.maximo;
+      if (alfa > maximo) {
+        // The least bottom width, to the hundredth above it.
+        const double minimo = std::ceil((W - 2 * p * std::tan(maximo * kPi / 180)) * 100) / 100;
+        const RegraValor fundo{R, minimo, true, W, false};
+        if (auto r = no_alcance(prj, "txt_larg_fundo_2", e.txt_larg_fundo_2, fundo)) return *r;
+      }
     }
   } else {
     alfa = *angulo;
@@ -264,7 +273,11 @@ ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj) {
   if (!Hc && !(phi && Wc))
     return recusa(prj, Wc ? "txt_ang_centro_dogbone" : "txt_larg_centro_dogbone",
                   "informe a largura e o ângulo no centro, ou a altura no centro");
-  // The centre lies within the groove: narrower than it is at the roll surface.
+  // The centre lies within the groove: narrower than it is at the roll surface, and no thinner than
+  // the gap between the rolls.
+  if (Hc)
+    if (auto r = no_alcance(prj, "txt_alt_centro_dogbone", e.txt_alt_centro_dogbone, {R, g, true, kMaxFloat, false}))
+      return *r;
   if (Wc)
     if (auto r = no_alcance(prj, "txt_larg_centro_dogbone", e.txt_larg_centro_dogbone, ate(W, false))) return *r;
   const double Bt = W + g * std::tan(alfa * kPi / 180);

@@ -46,6 +46,10 @@ TEST(CanalUsinado, Conversoes) {
       {"redondo luz acima de dois raios", calcula_redondo({"10", "1", "25"}, pt()), "txt_luz", {}},
       // The dogbone's centre is narrower than the groove; the oval-box's bottom and side-radius
       // centres lie within its width, its side wall within its depth.
+      // A bottom so narrow that the flanks would lean past the side angle's range; a dogbone centre
+      // thinner than the gap between the rolls.
+      {"caixa fundo estreito demais", calcula_caixa({"200", "1", "6", "10", ""}, pt()), "txt_larg_fundo_2", {}},
+      {"dogbone altura no centro abaixo da luz", calcula_dogbone({"", "3", "4", "100", "0", ""}, pt()), "txt_alt_centro_dogbone", {}},
       {"dogbone centro tão largo quanto o canal", calcula_dogbone({"100", "", "4", "100", "0", "60"}, pt()), "txt_larg_centro_dogbone", {}},
       {"oval caixa fundo mais largo", calcula_ovalcaixa({"10", "61", "60", "5", "30", "40", "6", "25", "3"}, pt()), "txt_larg_fundo_oval_caixa", {}},
       {"oval caixa centros fora do canal", calcula_ovalcaixa({"10", "20", "60", "5", "61", "40", "6", "25", "3"}, pt()), "txt_larg_centros_oval_caixa", {}},
@@ -126,6 +130,8 @@ TEST(CanalUsinado, MotivoDaRecusa) {
   // The depth's range left by the radius and the gap.
   EXPECT_EQ(calcula_oval({"20", "30", "5"}, pt()).motivo,
             "Profundidade do Canal: Valor inválido: informe um número maior que 0 e até 17,5");
+  EXPECT_EQ(calcula_caixa({"200", "1", "6", "10", ""}, pt()).motivo,
+            "Largura Fundo do Canal: Valor inválido: informe um número de 85,43 a 200");
   EXPECT_EQ(calcula_redondo({"10", "1", "25"}, pt()).motivo,
             "Luz: Valor inválido: informe um número maior que 0 e menor que 20");
 }
