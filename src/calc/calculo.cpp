@@ -351,7 +351,8 @@ int valor_fora_da_forma(const Projeto& prj, int p) {
     const auto v = numero_opcional(col[c]), limite = numero_opcional(col[de]);
     return v && limite && (igual ? *v >= *limite : *v > *limite);
   };
-  if (e_tipo(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, d) && acima(col_passe::oval::altura, col_passe::oval::largura, true))
+  if (e_tipo(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, d) &&
+      acima(col_passe::oval::altura, col_passe::oval::largura, true))
     return col_passe::oval::altura;
   if (e_tipo(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, d) &&
       acima(col_passe::redondo::altura, col_passe::redondo::diametro, false))
@@ -360,13 +361,12 @@ int valor_fora_da_forma(const Projeto& prj, int p) {
 }
 
 // Why the groove of pass p takes no bar (no exit section, or no spread): what is out of range.
-// A pass with no gap given says so. The gap, when the pass calculates at its design gap (flat
-// rolls: at a gap within the bar). Else a groove value the groove's own shape puts out of range.
-// Else the entering bar, when the groove takes it made wider or
-// narrower alone, higher or lower alone, or both together (a tenth first, then up to four times):
-// the groove itself can then take a bar, and what is out of range is the bar the earlier pass
-// made. Else the first groove value whose own change (down to a quarter, up to four times) lets
-// the pass calculate.
+// A grooved pass with no gap given says so. The gap, when the pass calculates at its design gap
+// (flat rolls: at a gap within the bar). Else a groove value the groove's own shape puts out of
+// range. Else the entering bar, when the groove takes it made wider or narrower alone, higher or
+// lower alone, or both together (a twentieth first, then up to four times): the groove can take a
+// bar, and what is out of range is the bar the pass before made. Else the first groove value whose
+// own change (down to a quarter, up to four times) lets the pass calculate.
 std::string motivo_fora_de_alcance(Projeto& prj, int p, const Calculo& calculo, const PasseEmCalculo& antes) {
   const auto& col = prj.dados_passe[p];
   const auto g = numero_opcional(col[col_passe::luz]);
