@@ -97,7 +97,7 @@ std::string fator_em_vigor(const Projeto& prj) {
 
 void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos) {
   const int p = passe(prj);
-  if (p == 0) return;
+  if (p == 0 || (linha == LinhaValor::Rotacao && recusa_rotacao_pela_producao(prj))) return;
   auto pode = [direita](const Deslizante& s) { return direita ? s.posicao < s.maximo : s.posicao > s.minimo; };
   switch (linha) {
     case LinhaValor::Luz: {
@@ -156,7 +156,7 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
 void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,
                        const PassosCiclo& passos) {
   const int p = passe(prj);
-  if (p == 0) return;
+  if (p == 0 || (linha == LinhaValor::Rotacao && recusa_rotacao_pela_producao(prj))) return;
   auto redesenha = [&] {
     if (!painel.preenchendo) executa(passos.redesenha);
   };

@@ -36,7 +36,8 @@ struct PassosCiclo {
 
 enum class LinhaValor { Luz, Temperatura, Rotacao, Diametro };
 
-// Arrows: `direita` true for the right arrow (a step up).
+// Arrows: `direita` true for the right arrow (a step up). Neither the arrows nor the slider of the
+// motor speed change anything while the roll speeds follow the production.
 void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos);
 // A slider moved by the user to `posicao`.
 void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,

@@ -223,8 +223,9 @@ TEST(ControladorSimulador, RotacaoDoMotorPelaRelacaoDeTransmissao) {
   EXPECT_EQ(prj.dados_equip[5][11], "100");
 }
 
-// A gear ratio of 0 (or none) gives no roll speed, and a gap below 0 is no gap (nor is an arrow's
-// step down to 0): every control that would need one leaves the project and the steps alone.
+// A gear ratio of 0 (or none) gives no roll speed, a mill whose roll speeds follow its production
+// takes none, and a gap below 0 is no gap (nor is an arrow's step down to 0): every control that
+// would need one leaves the project and the steps alone.
 TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
   struct Caso {
     const char* nome;
@@ -246,6 +247,17 @@ TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
        [](Simulador& s, const PassosCiclo& c) {
          s.prj->dados_equip[5][15] = "0";
          seta_simulador(*s.prj, s.painel, LinhaValor::Rotacao, true, c);
+       }},
+      // While the roll speeds follow the production no motor speed is taken, by any control.
+      {"slider_rotacao com produção",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_gerais[18] = "60";
+         desliza_simulador(*s.prj, s.painel, LinhaValor::Rotacao, 600, c);
+       }},
+      {"seta rotação com produção",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_gerais[18] = "60";
+         seta_simulador(*s.prj, s.painel, LinhaValor::Rotacao, false, c);
        }},
       {"caixa luz negativa",
        [](Simulador& s, const PassosCiclo& c) {
