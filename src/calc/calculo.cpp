@@ -308,54 +308,110 @@ class Ensaios {
 
 std::string medida(double v) { return platform::format_mask(v, "0.00"); }
 
-// Why the groove of pass p takes no bar (no exit section, or no spread): the value out of range.
-// The gap, when the pass calculates at its design gap (flat rolls: at a gap within the bar); else
-// the entering bar, when the groove takes a bar up to a tenth larger or smaller; else the first
-// groove value whose own change (down to a quarter, up to four times) lets the pass calculate.
+// Which of the entering bar's measures a trial changes.
+enum class MedidaBarra { largura, altura, ambas };
+
+// The entering bar of pass p (row p-1) made wider or narrower, higher or lower, or both, by `f`.
+void escala_barra(Projeto& x, int p, MedidaBarra medida, double f) {
+  ResultadoPasse& r = x.resultados_passe[p - 1];
+  const bool largura = medida != MedidaBarra::altura, altura = medida != MedidaBarra::largura;
+  if (largura)
+    for (int s : {slot::largura_com_friso, slot::largura_entrada_seguinte, slot::largura_alargamento_livre,
+                  slot::largura_comum, slot::largura_saida, slot::largura_canal_teorico, slot::copia_largura_saida,
+                  slot::copia_largura_canal_teorico, slot::largura_canal})
+      r[s] *= f;
+  if (altura)
+    for (int s : {slot::altura_media_entrada, slot::altura_media_saida, slot::altura_saida, slot::copia_altura_saida,
+                  slot::altura_entrada_seguinte})
+      r[s] *= f;
+  // The section's area follows each measure; its radii, side and sagitta follow the two together.
+  r[slot::area_saida] *= largura && altura ? f * f : f;
+  if (!(largura && altura)) return;
+  for (int s : {slot::lado, slot::perimetro, slot::raio_fundo, slot::raio_luz, slot::copia_raio_fundo,
+                slot::geometria_canal_54})
+    r[s] *= f;
+  Celula& flecha = x.dados_passe[p - 1][col_passe::medida_auxiliar_barra];
+  if (const auto v = numero_opcional(flecha)) flecha = texto_do_numero(*v * f);
+}
+
+// Where the entering bar of pass p comes from, as a reason names it.
+std::string origem_da_barra(const Projeto& prj, int p) {
+  if (p - 1 <= 1) return "da " + texto(496, prj.deslocamento_idioma);
+  return "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+}
+
+// The groove value of pass p that its own shape puts out of range, whatever bar enters: an oval's
+// height at or above its width (its arcs would meet past a half circle), a round's height above its
+// diameter. Its column, or 0.
+int valor_fora_da_forma(const Projeto& prj, int p) {
+  const Celula& tipo = prj.dados_equip[p][col_equip::tipo_canal];
+  const auto& col = prj.dados_passe[p];
+  const int d = prj.deslocamento_idioma;
+  const auto acima = [&](int c, int de, bool igual) {
+    const auto v = numero_opcional(col[c]), limite = numero_opcional(col[de]);
+    return v && limite && (igual ? *v >= *limite : *v > *limite);
+  };
+  if (e_tipo(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, d) &&
+      acima(col_passe::oval::altura, col_passe::oval::largura, true))
+    return col_passe::oval::altura;
+  if (e_tipo(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, d) &&
+      acima(col_passe::redondo::altura, col_passe::redondo::diametro, false))
+    return col_passe::redondo::altura;
+  return 0;
+}
+
+// Why the groove of pass p takes no bar (no exit section, or no spread): what is out of range.
+// A grooved pass with no gap given says so. The gap, when the pass calculates at its design gap
+// (flat rolls: at a gap within the bar). Else a groove value the groove's own shape puts out of
+// range. Else the entering bar, when the groove takes it made wider or narrower alone, higher or
+// lower alone, or both together (a twentieth first, then up to four times): the groove can take a
+// bar, and what is out of range is the bar the pass before made. Else the first groove value whose
+// own change (down to a quarter, up to four times) lets the pass calculate.
 std::string motivo_fora_de_alcance(Projeto& prj, int p, const Calculo& calculo, const PasseEmCalculo& antes) {
   const auto& col = prj.dados_passe[p];
+  const auto g = numero_opcional(col[col_passe::luz]);
+  const bool plano = e_familia(prj.dados_equip[p][col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma);
+  // A grooved pass has a gap: none, or the 0 a new pass holds, is a value not given yet.
+  if (!plano && !(g && *g != 0)) return motivo_valor("luz", "", "");
   const std::string luz = "luz " + apara(col[col_passe::luz]) + " fora do alcance do canal";
   if (!calculo.diagnostica) return luz;
   const ResultadoPasse& ant = prj.resultados_passe[p - 1];
-  const std::string barra = "barra de entrada " + medida(ant[slot::largura_entrada_seguinte]) + " x " +
-                            medida(ant[slot::altura_entrada_seguinte]);
+  const double largura = ant[slot::largura_entrada_seguinte], altura = ant[slot::altura_entrada_seguinte];
+  const std::string origem = " (" + origem_da_barra(prj, p) + ")";
   Ensaios ensaios(prj, p, calculo, antes);
 
   std::vector<double> luzes;
-  const auto g = numero_opcional(col[col_passe::luz]);
-  if (e_familia(prj.dados_equip[p][col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma)) {
-    const double H0 = ant[slot::altura_entrada_seguinte];
-    if (H0 > 0) luzes = {0.9 * H0, 0.75 * H0};
+  if (plano) {
+    if (altura > 0) luzes = {0.9 * altura, 0.75 * altura};
   } else if (const auto projeto = numero_opcional(col[col_passe::luz_de_projeto]); projeto && *projeto > 0 && projeto != g) {
     luzes = {*projeto};
   }
   for (double v : luzes)
     if (ensaios.calcula([&](Projeto& x) { x.dados_passe[p][col_passe::luz] = texto_do_numero(v); })) return luz;
 
-  for (double f : {1.05, 0.95, 1.1, 0.9}) {
-    const bool calculou = ensaios.calcula([&](Projeto& x) {
-      ResultadoPasse& r = x.resultados_passe[p - 1];
-      for (int s : {slot::largura_com_friso, slot::largura_entrada_seguinte, slot::largura_alargamento_livre,
-                    slot::largura_comum, slot::lado, slot::largura_saida, slot::altura_media_entrada,
-                    slot::altura_media_saida, slot::perimetro, slot::largura_canal_teorico, slot::altura_saida,
-                    slot::raio_fundo, slot::copia_largura_saida, slot::copia_altura_saida, slot::raio_luz,
-                    slot::copia_raio_fundo, slot::altura_entrada_seguinte, slot::geometria_canal_54,
-                    slot::copia_largura_canal_teorico, slot::largura_canal})
-        r[s] *= f;
-      r[slot::area_saida] *= f * f;
-      Celula& flecha = x.dados_passe[p - 1][col_passe::medida_auxiliar_barra];
-      if (const auto v = numero_opcional(flecha)) flecha = texto_do_numero(*v * f);
-    });
-    if (calculou) return barra + " fora do alcance do canal";
+  const std::string fora = " fora do alcance do canal";
+  if (const int c = valor_fora_da_forma(prj, p)) {
+    for (const auto& [coluna, rotulo] : valores_do_canal(prj, p))
+      if (coluna == c) return motivo_valor(rotulo, col[c], "") + fora;
   }
+  for (double f : {1.05, 0.95, 1.1, 0.9, 1.25, 0.8, 1.5, 0.67, 2.0, 0.5, 3.0, 0.33, 4.0, 0.25})
+    for (const MedidaBarra m : {MedidaBarra::largura, MedidaBarra::altura, MedidaBarra::ambas})
+      if (ensaios.calcula([&](Projeto& x) { escala_barra(x, p, m, f); })) {
+        switch (m) {
+          case MedidaBarra::largura: return "largura da barra de entrada " + medida(largura) + origem + fora;
+          case MedidaBarra::altura: return "altura da barra de entrada " + medida(altura) + origem + fora;
+          case MedidaBarra::ambas:
+            return "barra de entrada " + medida(largura) + " x " + medida(altura) + origem + fora;
+        }
+      }
 
   for (const auto& [c, rotulo] : valores_do_canal(prj, p)) {
     const double v = *numero_opcional(col[c]);
     for (double f : {0.9, 1.1, 0.75, 1.33, 0.5, 2.0, 0.25, 4.0})
       if (ensaios.calcula([&](Projeto& x) { x.dados_passe[p][c] = texto_do_numero(v * f); }))
-        return motivo_valor(rotulo, col[c], "") + " fora do alcance do canal";
+        return motivo_valor(rotulo, col[c], "") + fora;
   }
-  return "canal sem seção para a " + barra;
+  return "canal sem seção para a barra de entrada " + medida(largura) + " x " + medida(altura) + origem;
 }
 
 // Why pass p failed: the value the failure names; else the pass before it, which left no bar;

@@ -118,6 +118,7 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   if (rpm && num(*rpm, d)) v = *rpm;
   const auto n = num(v, d);
   if (!(apara(v).empty() || (n && *n >= 0))) return recusa_celula(tx(405, d));
+  if (const auto motivo = recusa_rotacao_pela_producao(prj)) return recusa_celula(*motivo);
   const int p = passe_grade(prj);
   const auto relacao = num(prj.dados_equip[p][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return recusa_celula(apara(tx(339, d)) + ": " + tx(405, d));
@@ -178,6 +179,10 @@ ResultadoEdicao edita_proximo_passe(Projeto& prj, const std::string& texto, int 
 }  // namespace
 
 ResultadoEdicao EditaCelulaTempoPasseSeguinte(Projeto& prj, const std::string& texto) {
+  // A time the calculation cannot count is refused with its range.
+  const std::string E = texto_convertido(completa(texto), prj.deslocamento_idioma);
+  if (num(E, prj.deslocamento_idioma) && separadores(E) <= 1)
+    if (const auto motivo = recusa_do_valor(prj, regra_tempo_passe_seguinte(), E)) return recusa_celula(*motivo);
   return edita_proximo_passe(prj, texto, 13);
 }
 

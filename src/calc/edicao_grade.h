@@ -88,7 +88,8 @@ ResultadoCiclo grava_e_recalcula(Projeto& prj, RelatoGravacao& relato);
 
 // --- Scalar commits of the current pass, from the edit box text -------------------------------
 ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto);
-// `rpm`: a motor speed given instead of the edit box text.
+// `rpm`: a motor speed given instead of the edit box text. Refused in words while the mill's roll
+// speeds follow its production (recusa_rotacao_pela_producao): nothing is stored.
 ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto,
                                    const std::optional<std::string>& rpm = std::nullopt);
 ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto);

@@ -78,8 +78,11 @@ std::string rotulo_coluna(Projeto& prj, int i, int c) {
 // The first value pass i lacks for its type, as a reason; nothing when it has them all.
 std::optional<std::string> falta(Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
+  // A 0 where a dimension must be above 0 is the placeholder of a value not given yet (a new
+  // project's passes hold them): it is said as missing, not as a value typed.
+  const auto dado = [](const Celula& v) { return numero_opcional(v) == 0.0 ? std::string() : std::string(v); };
   for (int c : e.colunas)
-    if (!positivo(passe[c])) return motivo_valor(rotulo_coluna(prj, i, c), passe[c], "");
+    if (!positivo(passe[c])) return motivo_valor(rotulo_coluna(prj, i, c), dado(passe[c]), "");
   if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) &&
       !positivo(passe[col_passe::quadrado_auto_centrante::concavidade]))
     return motivo_valor(rotulo_coluna(prj, i, col_passe::quadrado_auto_centrante::raio_lateral),
@@ -88,7 +91,7 @@ std::optional<std::string> falta(Projeto& prj, int i, const Exigencia& e) {
   const bool aceito = e.diametro == CondicaoDiametro::maior_que_zero ? positivo(diametro)
                       : e.diametro == CondicaoDiametro::numero    ? e_numero(diametro)
                                                                   : true;
-  if (!aceito) return motivo_valor(texto(404, prj.deslocamento_idioma), diametro, onde_gaiola(prj, i));
+  if (!aceito) return motivo_valor(texto(404, prj.deslocamento_idioma), dado(diametro), onde_gaiola(prj, i));
   return std::nullopt;
 }
 
@@ -181,7 +184,10 @@ bool tipo_passado_adiante(const Projeto& prj, int p) {
 }
 
 std::string motivo_tipo_passado_adiante(const Projeto& prj, int p) {
-  return "tipo de canal " + apara(prj.dados_equip[p][col_equip::tipo_canal]) + " não é calculado";
+  // A type that is a number (a new project's 0) names no groove: the type is missing.
+  const std::string tipo = apara(prj.dados_equip[p][col_equip::tipo_canal]);
+  if (numero_opcional(tipo)) return motivo_valor("tipo de canal", "", "");
+  return "tipo de canal " + tipo + " não é calculado";
 }
 
 std::string motivo_passe_nao_calculado(const Projeto& prj, int p) {

@@ -37,11 +37,13 @@ std::string convertido_positivo(const Projeto& prj, const std::string& texto) {
   return convertido(prj, limpo);
 }
 
+// A maximum roll diameter below the minimum: equal diameters are a mill that rolls on one roll size,
+// and a pair not yet typed in is no conflict.
 bool conflito_diametros(const Projeto& prj, int t, int s) {
   const RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
-  const double maximo = numero(prj, sem_brancos(texto_de(prj, g.diametro_max_cilindros[s]))).value_or(0);
-  const double minimo = numero(prj, sem_brancos(texto_de(prj, g.diametro_min_cilindros[s]))).value_or(0);
-  return maximo <= minimo;
+  const auto maximo = numero(prj, sem_brancos(texto_de(prj, g.diametro_max_cilindros[s])));
+  const auto minimo = numero(prj, sem_brancos(texto_de(prj, g.diametro_min_cilindros[s])));
+  return maximo && minimo && *maximo < *minimo;
 }
 
 // Turns a row into a read-only one.

@@ -6,6 +6,7 @@
 #include "model/conversao.h"
 #include "model/gravacao.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "platform/database.h"
 #include "platform/strings.h"
 
@@ -86,7 +87,7 @@ NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& de
     return r;
   }
   const auto valor = numero_de(fator, d);
-  if (!valor) {
+  if (!valor || recusa_do_valor(prj, regra_fator_endurecimento(), fator)) {
     r.campo_invalido = CampoAco::Fator;
     return r;
   }

@@ -37,8 +37,8 @@ class RelatoGravacao;
 bool muda_lista_aco(Projeto& prj, RelatoGravacao& relato, int id, int estalistado);
 bool apaga_item_lista(Projeto& prj, RelatoGravacao& relato, int id);
 
-// Adding a steel: the description must have a non-blank character and the factor must read as a
-// number; the new id is the largest id plus 2 (2 for an empty table); the factor is stored with
+// Adding a steel: the description must have a non-blank character and the factor must be a number
+// the hardening factor's rule takes (regra_fator_endurecimento); the new id is the largest id plus 2 (2 for an empty table); the factor is stored with
 // the decimal separator of the interface language.
 enum class CampoAco { Nenhum, Descricao, Fator };
 struct NovoAco {

@@ -8,6 +8,7 @@
 #include "model/disposicao_passes.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -115,6 +116,8 @@ Resultado EditaCelulaGaiola(Projeto& prj, const CampoEditado& campo, const std::
     em_cada_passe(15, valor);
     aplica_regra_rotacao(prj, t, s);
   } else if (cap == tx(prj, 530)) {
+    // A name that names no motor of the project would leave the pass without its motor check.
+    if (auto motivo = recusa_motor_da_gaiola(prj, texto)) return recusa(*motivo);
     g.motor_de_acionamento[s] = Valor(texto);  // a name, stored as typed
     aplica_regra_rotacao(prj, t, s);
     if (motor_da_gaiola(prj, t, s) == 0) {

@@ -4,9 +4,12 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/campos.h"
+#include "model/conversao.h"
 #include "model/edicao_dados_projeto.h"
 #include "model/edicao_equipamento.h"
 #include "model/edicao_gaiola.h"
+#include "model/motores.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -19,6 +22,12 @@ constexpr double kMaxTemperatura = 2000;  // °C, above any hot rolling
 constexpr double kMaxPorCento = 100;      // a loss cannot exceed the whole
 constexpr double kMaxVeios = 10;          // strands of one stand
 constexpr double kMaxNumeroPasse = 999;
+// The steel's hardening factor multiplies the resistance to deformation of every pass: the listed
+// steels lie between 1 and 1,35, and a factor far above heats the bar by its own work beyond any
+// temperature the calculation can carry.
+constexpr double kMaxFatorEndurecimento = 5;
+// The time to the next pass is counted in radiation steps of 0,1 s, at most 32767 of them.
+constexpr double kMaxTempoPasseSeguinte = 3276.7;
 
 constexpr TipoCampo I = TipoCampo::inteiro;
 constexpr TipoCampo R = TipoCampo::real;
@@ -47,7 +56,7 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::secaoinicial, 247, R, 0, false, kMaxFloat, false},
     {TipoNo::secaoinicial, 465, R, 0, true, kMaxFloat, false},
     // Process.
-    {TipoNo::processo,     319, R, 0, false, kMaxFloat, true},   // hardening factor
+    {TipoNo::processo,     319, R, 0, false, kMaxFatorEndurecimento, true},
     {TipoNo::processo,      80, R, 0, true, kMaxTemperatura, true},
     {TipoNo::processo,      81, R, 0, false, kMaxFloat, true},   // weight, kg
     {TipoNo::processo,     818, R, 0, true, kMaxFloat, true},    // production, t/h (0: none)
@@ -92,8 +101,6 @@ std::string limite(double v) { return platform::plain_number(v, ','); }
 
 // How a value must stand to its partner's.
 enum class Relacao {
-  acima_do_par,       // above it
-  abaixo_do_par,      // below it
   ate_metade_do_par,  // at most its half
   dobro_do_par,       // at least its double
   ao_menos_o_par,     // not below it
@@ -110,8 +117,9 @@ struct Par {
 
 // clang-format off
 constexpr Par kPares[] = {
-    {TipoNo::gaiola,       525, 526, Relacao::acima_do_par,      true},   // roll diameters
-    {TipoNo::gaiola,       526, 525, Relacao::abaixo_do_par,     false},
+    // Roll diameters: a mill that rolls on one roll size has the two equal.
+    {TipoNo::gaiola,       525, 526, Relacao::ao_menos_o_par,    true},
+    {TipoNo::gaiola,       526, 525, Relacao::ate_o_par,         false},
     {TipoNo::materiaprima, 407, 243, Relacao::ate_metade_do_par, true},   // square billet
     {TipoNo::materiaprima, 243, 407, Relacao::dobro_do_par,      false},
     {TipoNo::secaoinicial, 465, 243, Relacao::ate_metade_do_par, true},   // square initial section
@@ -171,8 +179,6 @@ void limita_acima(RegraValor& r, double v, bool incluso) {
 
 void estreita(RegraValor& r, Relacao relacao, double par) {
   switch (relacao) {
-    case Relacao::acima_do_par: limita_abaixo(r, par, false); break;
-    case Relacao::abaixo_do_par: limita_acima(r, par, false); break;
     case Relacao::ate_metade_do_par: limita_acima(r, par / 2, true); break;
     case Relacao::dobro_do_par: limita_abaixo(r, par * 2, true); break;
     case Relacao::ao_menos_o_par: limita_abaixo(r, par, true); break;
@@ -206,9 +212,24 @@ std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor&
   else if (regra.maximo < kMaxFloat)
     faixa = (regra.minimo_incluso ? "de " : "maior que ") + limite(regra.minimo) +
             (regra.minimo_incluso ? " a " : " e até ") + limite(regra.maximo);
-  else faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo);
+  else {
+    faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo);
+    // A number beyond what the calculation can hold is told the bound it passed.
+    if (const auto v = numero(prj, texto); v && std::fabs(*v) > regra.maximo) faixa += " e até " + limite(regra.maximo);
+  }
   return tx(prj, 405) + ": informe um número " + faixa;
 }
+
+RegraValor regra_fator_endurecimento() { return {R, 0, false, kMaxFatorEndurecimento, false}; }
+
+std::optional<std::string> recusa_rotacao_pela_producao(const Projeto& prj) {
+  const auto producao = numero(prj, prj.dados_gerais[campo_geral::producao_continua]);
+  if (!producao || !(*producao > 0)) return std::nullopt;
+  return sem_brancos(tx(prj, 403)) + " segue a " + tx(prj, 818) + " (Dados de Projeto > " + tx(prj, 498) +
+         "): informe 0 na produção para dar a rotação de cada passe";
+}
+
+RegraValor regra_tempo_passe_seguinte() { return {R, 0, true, kMaxTempoPasseSeguinte, false}; }
 
 std::optional<double> valor_aceito(const Projeto& prj, const RegraValor& regra, const std::string& texto) {
   if (recusa_do_valor(prj, regra, texto) || sem_brancos(texto).empty()) return std::nullopt;
@@ -234,6 +255,18 @@ std::optional<RegraValor> regra_do_campo_editado(const Projeto& prj, const Campo
   return regra;
 }
 
+std::optional<std::string> recusa_motor_da_gaiola(const Projeto& prj, const std::string& nome) {
+  if (sem_brancos(nome).empty() || indice_motor(prj, nome) != 0) return std::nullopt;
+  std::string motores;
+  for (int m = 1; m <= std::clamp<int>(prj.quantidade_motores, 0, kMaxMotores); ++m) {
+    const std::string n = sem_brancos(prj.motores_laminador[m].nome_do_motor);
+    if (!n.empty()) motores += (motores.empty() ? "" : ", ") + n;
+  }
+  if (motores.empty())
+    return tx(prj, 405) + ": o projeto não tem motores (Dados de Projeto > Motores); deixe o motor vazio";
+  return tx(prj, 405) + ": informe um motor do projeto (" + motores + ") ou deixe vazio";
+}
+
 std::vector<ParImpossivel> pares_impossiveis(const Projeto& prj) {
   std::vector<ParImpossivel> pares;
   const auto confere = [&](const std::string& chave) {
@@ -256,8 +289,12 @@ std::vector<ParImpossivel> pares_impossiveis(const Projeto& prj) {
   confere("materiaprima");
   confere("secaoinicial");
   for (int t = 1; t <= std::clamp<int>(prj.total_trens, 0, kMaxTrens); ++t)
-    for (int s = 1; s <= std::clamp<int>(prj.trens_laminador[t].numero_de_gaiolas, 0, kMaxGaiolas); ++s)
+    for (int s = 1; s <= std::clamp<int>(prj.trens_laminador[t].numero_de_gaiolas, 0, kMaxGaiolas); ++s) {
       confere(chave_gaiola(t, s));
+      const Valor& motor = prj.trens_laminador[t].gaiolas.motor_de_acionamento[s];
+      if (auto motivo = recusa_motor_da_gaiola(prj, texto_do_valor(motor, prj.deslocamento_idioma)))
+        pares.push_back({chave_gaiola(t, s), 530, 530, std::move(*motivo)});
+    }
   for (int m = 1; m <= std::clamp<int>(prj.quantidade_motores, 0, kMaxMotores); ++m) confere(chave_motor(m));
   return pares;
 }

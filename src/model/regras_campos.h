@@ -30,6 +30,16 @@ std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor&
 // The number of a text the rule accepts; nullopt for a refused text and for an accepted empty one.
 std::optional<double> valor_aceito(const Projeto& prj, const RegraValor& regra, const std::string& texto);
 
+// The steel's hardening factor, in every window that takes it: above 0 and up to 5.
+RegraValor regra_fator_endurecimento();
+// The time to the next pass, s: from 0 (none given: the distance gives it) up to 3276,7.
+RegraValor regra_tempo_passe_seguinte();
+
+// Why a motor speed typed for a pass is not taken, when the mill's roll speeds follow its
+// continuous production (a production above 0): the speed shown is the one the production gives,
+// and a typed one would be stored where nothing shows or uses it. nullopt otherwise.
+std::optional<std::string> recusa_rotacao_pela_producao(const Projeto& prj);
+
 struct RegraCampo {
   TipoNo pagina;        // the page whose row the rule checks
   int legenda;          // the text number of the row's caption
@@ -51,18 +61,24 @@ const RegraCampo* regra_do_campo(const Projeto& prj, TipoNo pagina, const std::s
 std::optional<std::string> recusa_do_campo(const Projeto& prj, const RegraCampo& regra, const std::string& texto);
 
 // The rule of an edited field narrowed by the value its partner holds, where the two together
-// describe a shape or a motor: a roll's maximum diameter above its minimum, a square's corner
+// describe a shape or a motor: a roll's maximum diameter not below its minimum, a square's corner
 // radius at most half its side, a motor's maximum speed not below its base speed. A partner that
 // is empty or refused by its own rule narrows nothing. nullopt for a field with no number rule.
 std::optional<RegraValor> regra_do_campo_editado(const Projeto& prj, const CampoEditado& campo);
 
+// Why the motor named for a stand is refused: a name that names no motor of the project (an empty
+// one names none yet and is taken). nullopt when it is taken.
+std::optional<std::string> recusa_motor_da_gaiola(const Projeto& prj, const std::string& nome);
+
 // A pair of stored values that no mill can have: the page that shows them (its tree key), the
 // caption numbers of the value refused and of its partner, and the reason, as typing it would give.
+// A single value that OK refuses (a stand's motor that names no motor) is its own partner.
 struct ParImpossivel {
   std::string chave;
   int legenda = 0;
   int legenda_par = 0;
   std::string motivo;
 };
-// Every such pair of the project, page by page in the tree's order.
+// Every such pair of the project, and every stand's motor that names no motor, page by page in the
+// tree's order.
 std::vector<ParImpossivel> pares_impossiveis(const Projeto& prj);

@@ -85,7 +85,7 @@ PainelGradeTecnica::PainelGradeTecnica(JanelaModos& janela, QWidget* pai) : QWid
   caixa_valor = new QLineEdit(grade);
   caixa_valor->setObjectName(QStringLiteral("caixa_valor"));
   caixa_valor->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), caixa_valor));
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,eE]*")), caixa_valor));
   caixa_valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   caixa_valor->setFrame(false);
   caixa_valor->hide();

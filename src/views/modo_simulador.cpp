@@ -17,6 +17,7 @@
 #include "model/banco_projeto.h"  // carrega_projeto
 #include "model/consultas.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "platform/qt/caixa_valor.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
@@ -147,16 +148,30 @@ void ModoSimulador::cria_painel(QWidget* area) {
   for (Linha& l : linhas_) {
     const LinhaValor v = l.valor;
     QLineEdit* caixa = l.caixa;
-    connect(l.esquerda, &SetaClicavel::clicked, this, [this, v, caixa] {
-      controle(caixa, [&] { seta_simulador(janela_.projeto(), painel_, v, false, passos_); });
+    // A motor speed the mill does not take (its roll speeds follow the production) is said.
+    const auto diz_recusa = [this, v] {
+      if (v != LinhaValor::Rotacao) return;
+      if (const auto motivo = recusa_rotacao_pela_producao(janela_.projeto())) status_da_caixa(motivo);
+    };
+    connect(l.esquerda, &SetaClicavel::clicked, this, [this, v, caixa, diz_recusa] {
+      controle(caixa, [&] {
+        seta_simulador(janela_.projeto(), painel_, v, false, passos_);
+        diz_recusa();
+      });
     });
-    connect(l.direita, &SetaClicavel::clicked, this, [this, v, caixa] {
-      controle(caixa, [&] { seta_simulador(janela_.projeto(), painel_, v, true, passos_); });
+    connect(l.direita, &SetaClicavel::clicked, this, [this, v, caixa, diz_recusa] {
+      controle(caixa, [&] {
+        seta_simulador(janela_.projeto(), painel_, v, true, passos_);
+        diz_recusa();
+      });
     });
     // Every move by the user (drag, track, keys); the program's own settings are not events.
-    connect(l.slider, &QSlider::valueChanged, this, [this, v, caixa](int posicao) {
+    connect(l.slider, &QSlider::valueChanged, this, [this, v, caixa, diz_recusa](int posicao) {
       if (atualizando_) return;
-      controle(caixa, [&] { desliza_simulador(janela_.projeto(), painel_, v, posicao, passos_); });
+      controle(caixa, [&] {
+        desliza_simulador(janela_.projeto(), painel_, v, posicao, passos_);
+        diz_recusa();
+      });
     });
     connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
       controle(caixa, [&] {
@@ -247,12 +262,23 @@ void ModoSimulador::controle(QLineEdit* caixa, F&& f) {
   try {
     f();
     if (recusa_anterior && !recusado_ && gravado_) janela_.escreve_status(QString());
+    if (!recusado_ && gravado_) diz_se_nao_calculado();
   } catch (const std::exception& e) {
     janela_.escreve_status(QString::fromUtf8(e.what()));
   }
   gravado_ = true;
   if (caixa) caixa->setModified(false);
   mostra_painel();
+}
+
+void ModoSimulador::diz_se_nao_calculado() {
+  // A value taken that leaves the pass not calculated says why, as the technical grid's heading
+  // does; once the pass calculates again the reason goes.
+  const Projeto& prj = janela_.projeto();
+  const std::string motivo = motivo_passe_nao_calculado(prj, prj.passe_atual);
+  if (!motivo.empty()) janela_.escreve_status(qs(motivo));
+  else if (nao_calculado_) janela_.escreve_status(QString());
+  nao_calculado_ = !motivo.empty();
 }
 
 void ModoSimulador::mostra_painel() {

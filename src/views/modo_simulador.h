@@ -44,6 +44,8 @@ class ModoSimulador : public QObject, public Modo {
   void carrega_combo_acos_simulador();
   // The panel's state into the widgets.
   void mostra_painel();
+  // The status bar says why the current pass is not calculated, or drops a reason it said before.
+  void diz_se_nao_calculado();
 
   // --- Modo ---
   std::vector<Comando> comandos() const override { return {Comando::ModoSimulador}; }
@@ -101,5 +103,6 @@ class ModoSimulador : public QObject, public Modo {
   int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
   bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's
   bool recusado_ = false;     // the status bar shows why a typed value was refused
+  bool nao_calculado_ = false;  // the status bar shows why the current pass is not calculated
   bool gravado_ = true;       // the saves of the control being run went into the file; true between controls
 };

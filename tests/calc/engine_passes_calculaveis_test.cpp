@@ -108,7 +108,7 @@ TEST(EnginePassesCalculaveis, ContaAteOPrimeiroQueFalta) {
 }
 
 // A gap of 0 in the pinned mills, on every kind of pass: the pass is not calculated, nor is any
-// pass after it, and each says why.
+// pass after it, and each says that the gap is missing.
 TEST(EnginePassesCalculaveis, LuzZeroNaoECalculadaEDizPorQue) {
   struct Caso {
     const char* laminador;
@@ -141,9 +141,10 @@ TEST(EnginePassesCalculaveis, LuzZeroNaoECalculadaEDizPorQue) {
     EXPECT_FALSE(prj.situacao_calculo_passe[c.passe]);
     EXPECT_FALSE(prj.situacao_calculo_passe[c.passe + 1]);
     EXPECT_EQ(prj.resultados_passe[c.passe][3], 0);
-    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: luz 0");
+    // A gap of 0 is no gap given yet: said as missing.
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: luz vazia");
     EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe + 1),
-              "Passe não calculado: luz 0 no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2));
+              "Passe não calculado: luz vazia no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2));
   }
 }
 
@@ -173,10 +174,11 @@ TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
       {"número de veios 0", [](Projeto& p) { p.dados_equip[5][2] = "0"; }, 5, "Número de Veios 0 (gaiola D2)", false},
       {"diâmetro dos cilindros vazio", [](Projeto& p) { p.dados_equip[3][6] = ""; }, 3,
        "Diâmetro dos Cilindros vazio (gaiola D1)", true},
-      {"altura do canal 0", [](Projeto& p) { p.dados_passe[2][4] = "0"; }, 2, "Altura 0", true},
+      // A 0 where a dimension must be above 0 is a new pass's placeholder: said as missing.
+      {"altura do canal 0", [](Projeto& p) { p.dados_passe[2][4] = "0"; }, 2, "Altura vazia", true},
       {"largura do oval vazia", [](Projeto& p) { p.dados_passe[8][3] = ""; }, 8, "Largura vazia", true},
       {"tipo de canal vazio", [](Projeto& p) { p.dados_equip[7][1] = ""; }, 7, "tipo de canal vazio", true},
-      {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz 0", true},
+      {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz vazia", true},
       {"seção inicial sem lado", [](Projeto& p) { p.dados_passe[1][3] = ""; }, 2,
        "Seção Inicial incompleta (Dados de Projeto > Seção Inicial)", false},
   };

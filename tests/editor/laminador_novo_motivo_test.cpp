@@ -83,8 +83,9 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     ASSERT_TRUE(EditaCelulaLuz(prj, c[1]).ciclo);
     grava_e_recalcula(prj, sem_falha());
   }
-  EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) *** ");
-  EXPECT_EQ(cabecalho(3), "Valor *** Passe não calculado: Diâmetro dos Cilindros 0 (gaiola G1) no passe 0 *** ");
+  // A new project's diameter, 0 until the stand page gives one, is said as missing.
+  EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Diâmetro dos Cilindros vazio (gaiola G1) *** ");
+  EXPECT_EQ(cabecalho(3), "Valor *** Passe não calculado: Diâmetro dos Cilindros vazio (gaiola G1) no passe 0 *** ");
 
   // Dados de Projeto: the stands' equipment and motor.
   no_editor([](entrada_de_dados& j) {

@@ -65,7 +65,10 @@ TEST(PaginaGaiola, DiameterAndMotorChecks) {
     const char* minimo;
     bool conflito;
   };
-  for (const Caso& c : std::vector<Caso>{{"500", "500", true}, {"", "", true}, {"500", "450", false}, {"520,5", "480", false}}) {
+  // A maximum below the minimum is the conflict; equal diameters (one roll size) and a pair not yet
+  // typed in are none.
+  for (const Caso& c : std::vector<Caso>{{"500", "500", false}, {"", "", false}, {"450", "500", true},
+                                         {"500", "450", false}, {"520,5", "480", false}, {"479,5", "480", true}}) {
     Projeto prj;
     monta_projeto_exemplo(prj);
     auto& g = prj.trens_laminador[1].gaiolas;
@@ -84,10 +87,15 @@ TEST(PaginaGaiola, DiameterAndMotorChecks) {
   prj.motores_laminador[1].nome_do_motor = "Motor Elétrico";
   EXPECT_EQ(EditaCelulaGaiola(prj, campo_da_linha(prj, p, 13), "MOTOR ELÉTRICO").mensagem, "");  // accented capitals too
   EXPECT_FALSE(abre_gaiola(prj, 1, 1).linha(13).conflito);
+  // A name that names no motor of the project is refused with the motors it may name: stored, it
+  // would leave the pass without its motor check.
   const Resultado r = EditaCelulaGaiola(prj, campo_da_linha(prj, p, 13), "M9");
-  EXPECT_TRUE(r.aceito);  // stored all the same, and shown red
-  EXPECT_EQ(r.mensagem, " - Motor desconhecido");
-  EXPECT_EQ(prj.trens_laminador[1].gaiolas.motor_de_acionamento[1].to_text(), "M9");
+  EXPECT_FALSE(r.aceito);
+  EXPECT_EQ(r.mensagem, "Valor inválido: informe um motor do projeto (Motor Elétrico, M2) ou deixe vazio");
+  EXPECT_EQ(prj.trens_laminador[1].gaiolas.motor_de_acionamento[1].to_text(), "MOTOR ELÉTRICO");
+  EXPECT_FALSE(abre_gaiola(prj, 1, 1).linha(13).conflito);
+  // One stored before (a motor renamed since) is shown red.
+  prj.trens_laminador[1].gaiolas.motor_de_acionamento[1] = Valor("M9");
   EXPECT_TRUE(abre_gaiola(prj, 1, 1).linha(13).conflito);
 }
 

@@ -147,12 +147,13 @@ TEST(RegrasCampos, ParesQueNenhumLaminadorTemSaoRecusados) {
     const char* motivo;  // "" when accepted
     void (*prepara)(Projeto&) = nullptr;
   } casos[] = {
-      {"gaiola 1 1", 525, "500", "Valor inválido: informe um número maior que 580"},
-      {"gaiola 1 1", 525, "580", "Valor inválido: informe um número maior que 580"},
-      {"gaiola 1 1", 525, "580,5", ""},
-      {"gaiola 1 1", 526, "650", "Valor inválido: informe um número maior que 0 e menor que 650"},
-      {"gaiola 1 1", 526, "700", "Valor inválido: informe um número maior que 0 e menor que 650"},
-      {"gaiola 1 1", 526, "649", ""},
+      // Equal diameters are a mill that rolls on one roll size.
+      {"gaiola 1 1", 525, "500", "Valor inválido: informe um número maior ou igual a 580"},
+      {"gaiola 1 1", 525, "579,9", "Valor inválido: informe um número maior ou igual a 580"},
+      {"gaiola 1 1", 525, "580", ""},
+      {"gaiola 1 1", 526, "650,1", "Valor inválido: informe um número maior que 0 e até 650"},
+      {"gaiola 1 1", 526, "700", "Valor inválido: informe um número maior que 0 e até 650"},
+      {"gaiola 1 1", 526, "650", ""},
       {"gaiola 1 1", 525, "", ""},  // emptying a value leaves no pair
       {"gaiola 1 1", 525, "500", "", [](Projeto& p) { p.trens_laminador[1].gaiolas.diametro_min_cilindros[1] = Valor(""); }},
       {"gaiola 1 1", 525, "500", "", [](Projeto& p) { p.trens_laminador[1].gaiolas.diametro_min_cilindros[1] = Valor("abc"); }},
@@ -216,7 +217,7 @@ TEST(RegrasCampos, OkRecusaUmParGuardadoAteQueSejaCorrigido) {
   EXPECT_EQ(c.editor().linha, maximo);
   EXPECT_EQ(c.linha_recusada(), maximo);
   EXPECT_TRUE(c.caixa_vermelha());
-  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número maior que 400");
+  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número maior ou igual a 400");
   c.altera_texto("450");
   EXPECT_FALSE(c.confirma_pendente());  // the motor's pair comes next
   EXPECT_EQ(c.no_atual(), "motor  2");

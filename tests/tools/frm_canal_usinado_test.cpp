@@ -87,9 +87,11 @@ TEST(FrmCanalUsinado, CaixaRecusadaFicaVaziaEComFoco) {
   j.caixa("txt_raiof")->setText("4");
   j.caixa("txt_profu")->setText("8");
   j.caixa("txt_luz")->setText("4");
+  // A depth above the bottom radius less half the gap: the depth box is refused.
   EXPECT_FALSE(j.botao_calcular_Click());
-  EXPECT_TRUE(j.caixa("txt_raiof")->text().isEmpty());
-  EXPECT_EQ(j.focusWidget(), j.caixa("txt_raiof"));
+  EXPECT_TRUE(j.caixa("txt_profu")->text().isEmpty());
+  EXPECT_EQ(j.focusWidget(), j.caixa("txt_profu"));
+  EXPECT_EQ(j.caixa("txt_raiof")->text(), "4");
   EXPECT_EQ(p->dados_passe[5], antes);
   EXPECT_EQ(confirmacoes, 0);
 }

@@ -56,10 +56,11 @@ ResultadoEdicao edita(Projeto& prj, const std::string& rotulo, const std::string
 }  // namespace
 
 TEST(GradeTecnicaEdicao, FiltroDeTeclas) {
-  // The minus sign reaches the box, so that a negative number is refused in words.
-  for (char32_t c : {U'0', U'5', U'9', U'.', U',', U'-', char32_t(8), char32_t(13), char32_t(27)})
+  // The minus sign reaches the box, so that a negative number is refused in words; so does an
+  // exponent, so that "1e308" is not taken as 1308.
+  for (char32_t c : {U'0', U'5', U'9', U'.', U',', U'-', U'e', U'E', char32_t(8), char32_t(13), char32_t(27)})
     EXPECT_TRUE(tecla_aceita_edicao(c)) << static_cast<int>(c);
-  for (char32_t c : {U'a', U' ', U'e', U'+', char32_t(9), char32_t(22), U'ç'})
+  for (char32_t c : {U'a', U' ', U'x', U'+', char32_t(9), char32_t(22), U'ç'})
     EXPECT_FALSE(tecla_aceita_edicao(c)) << static_cast<int>(c);
 }
 

@@ -122,7 +122,7 @@ TEST_F(PainelTeste, EdicaoCompletaGravaRecalculaEMostraOsNovosResultados) {
   EXPECT_FALSE(grade().picture(luz, 0).isNull());
   EXPECT_EQ(painel.caixa_valor->geometry(), grade().cellRect(luz, 2));
 
-  digita("1a5 +");  // letters, blanks and the plus sign do not get in
+  digita("1a5 +");  // letters other than an exponent, blanks and the plus sign do not get in
   EXPECT_EQ(painel.caixa_valor->text(), "15");
   tecla(painel.caixa_valor, Qt::Key_Return, "\r");
 

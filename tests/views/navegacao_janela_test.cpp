@@ -158,6 +158,9 @@ TEST_F(NavegacaoJanela, NovoProjetoNaoMostraOPasseDoProjetoAnterior) {
     std::swap(prj.dados_equip1, exemplo->dados_equip1);
     std::swap(prj.dados_passe, exemplo->dados_passe);
     std::swap(prj.dados_gerais, exemplo->dados_gerais);
+    // The stands name the example's motors: OK takes no stand whose motor is not in the project.
+    std::swap(prj.motores_laminador, exemplo->motores_laminador);
+    prj.quantidade_motores = exemplo->quantidade_motores;
     prj.total_trens = exemplo->total_trens;
     prj.total_passes = exemplo->total_passes;
     prj.primeiro_passe_laminador = exemplo->primeiro_passe_laminador;

@@ -212,6 +212,27 @@ TEST_F(SimuladorNaJanela, LuzRecusadaVoltaAoValorEmVigorSemEsvaziarAsOutras) {
     EXPECT_FALSE(filho<QLineEdit>(*janela, caixa)->text().isEmpty()) << caixa;
 }
 
+// A value taken that leaves the pass not calculated says so where the user looks, as the technical
+// grid's heading does: the status line gives the reason, the picture draws no bar leaving the pass;
+// once the pass calculates again the reason goes.
+TEST_F(SimuladorNaJanela, PasseNaoCalculadoDizPorQueNaLinhaDeEstado) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 2;
+  entra();
+  QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
+  const QString luz_antes = luz->text();
+  luz->setText("200");
+  luz->setModified(true);
+  emit luz->returnPressed();
+  ASSERT_FALSE(prj.situacao_calculo_passe[2]);
+  EXPECT_EQ(janela->statusBar()->currentMessage().toStdString(), "Passe não calculado: " + prj.motivo_nao_calculado[2]);
+  luz->setText(luz_antes);
+  luz->setModified(true);
+  emit luz->returnPressed();
+  ASSERT_TRUE(prj.situacao_calculo_passe[2]);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+}
+
 }  // namespace
 
 namespace {
@@ -236,8 +257,8 @@ bool vermelha(const QLineEdit* caixa) { return caixa->styleSheet().contains(QStr
   return conteudo_arquivo(caminho) + conteudo_arquivo(caminho + "-wal");
 }
 
-// A hardening factor of 0, letters or nothing, typed and confirmed with Enter: refused in words, the
-// box red while it holds the refused text and showing the factor in force afterwards, the project
+// A hardening factor of 0, letters, nothing or one beyond its range (99999, 1e308, which would make
+// the loads overflow), typed and confirmed with Enter: refused in words with the range, the box red while it holds the refused text and showing the factor in force afterwards, the project
 // and its file untouched. The same for the gap box.
 TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
   Projeto& prj = janela->projeto();
@@ -250,7 +271,7 @@ TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
   QLineEdit* caixa_fator = filho<QLineEdit>(*janela, "txt_fator_simulador");
   const QString fator_mostrado = caixa_fator->text();
   ASSERT_FALSE(fator_mostrado.isEmpty());
-  for (const char* digitado : {"0", "abc", "0,0", ""}) {
+  for (const char* digitado : {"0", "abc", "0,0", "", "99999", "1e308"}) {
     SCOPED_TRACE(digitado);
     janela->statusBar()->clearMessage();
     tecla(caixa_fator, Qt::Key_A, Qt::ControlModifier);
@@ -258,7 +279,7 @@ TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
     digita(caixa_fator, QString::fromUtf8(digitado));
     EXPECT_TRUE(vermelha(caixa_fator));
     tecla(caixa_fator, Qt::Key_Return);
-    EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor inválido: informe um número maior que 0");
+    EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor inválido: informe um número maior que 0 e até 5");
     EXPECT_EQ(caixa_fator->text(), fator_mostrado);
     EXPECT_FALSE(vermelha(caixa_fator));
     EXPECT_EQ(prj.dados_gerais[5], fator);

@@ -80,6 +80,9 @@ void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string
 
 void desenha_passe(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe, int o_que) {
   if (passe < 0 || passe > kMaxPasses) return;
+  // A bar is a result: a pass the last calculation did not calculate leaves none to draw, whatever
+  // its result row still holds.
+  if ((o_que == 2 || o_que == 3) && passe >= 1 && !prj.situacao_calculo_passe[static_cast<std::size_t>(passe)]) return;
   try {
     switch (o_que) {
       case 1:

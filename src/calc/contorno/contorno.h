@@ -123,7 +123,7 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
 
 // What a view asks for: `o_que` 1 the groove, 2 the bar leaving the pass, 3 the bar the pass hands
 // to the next one. Only passes the last calculation reached are drawn (the entry bar only when the
-// next pass was reached too).
+// next pass was reached too), and a bar only of a pass it calculated.
 void desenha_passe(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe, int o_que);
 
 // The groove of the pass as its chain of segments; the template view leaves out the roll-surface

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "model/conversao.h"
 #include "model/edicao_dados.h"
@@ -127,6 +128,27 @@ Leitura<N> le_caixas(const Caixa (&caixas)[N], const Projeto& prj) {
   return r;
 }
 
+// A box whose value must stay within `regra`, narrowed by the other boxes of its groove: the refusal
+// with that range, when its text is outside it.
+std::optional<ConversaoUsinado> no_alcance(const Projeto& prj, const char* caixa, const std::string& texto,
+                                           const RegraValor& regra) {
+  if (auto motivo = recusa_do_valor(prj, regra, texto)) return recusa(prj, caixa, *motivo);
+  return std::nullopt;
+}
+
+// Up to `maximo` (itself taken unless `incluso` is false), above 0.
+RegraValor ate(double maximo, bool incluso = true) { return {R, 0, false, maximo, false, incluso}; }
+
+// The oval and the round are arcs of the bottom radius that meet at the gap: one roll's depth plus
+// half the gap is the arc's height, at most the radius (a half circle; more would close the groove
+// back past its widest point, which the chord of the width cannot describe). A gap of two radii or
+// more leaves no depth at all.
+std::optional<ConversaoUsinado> arco_no_raio(const Projeto& prj, const EntradaOvalRedondo& e, double raio,
+                                             double luz) {
+  if (auto r = no_alcance(prj, "txt_luz", e.txt_luz, ate(2 * raio, false))) return r;
+  return no_alcance(prj, "txt_profu", e.txt_profu, ate(raio - luz / 2));
+}
+
 }  // namespace
 
 const std::vector<CaixaUsinado>& caixas_usinado() { return kCaixas; }
@@ -170,13 +192,12 @@ ConversaoUsinado calcula_oval(const EntradaOvalRedondo& e, const Projeto& prj) {
   const auto [v, recusada] = le_caixas({{"txt_raiof", e.txt_raiof}, {"txt_profu", e.txt_profu}, {"txt_luz", e.txt_luz}}, prj);
   if (recusada) return *recusada;
   const double R = v[0], p = v[1], g = v[2];
+  if (auto r = arco_no_raio(prj, e, R, g)) return *r;
   const double H = g + 2 * p;
   const std::string altura = duas_casas(H);
   const double H2 = numero_de(altura, d).value_or(0);
   const double radicando = 4 * R * H2 - H2 * H2;
-  // A height above four bottom radii has no width: the radius is too small for the depth.
-  if (radicando < 0 || !std::isfinite(radicando))
-    return recusa(prj, "txt_raiof", "menor que um quarto da altura do canal (" + duas_casas(H2 / 4) + ")");
+  if (radicando < 0 || !std::isfinite(radicando)) return fora_do_dominio(prj, "txt_profu");
   return ConversaoUsinado{{}, {}, {{3, duas_casas(std::sqrt(radicando))}, {4, altura}, {1, texto_numero(g, d)}}};
 }
 
@@ -185,6 +206,7 @@ ConversaoUsinado calcula_redondo(const EntradaOvalRedondo& e, const Projeto& prj
   const auto [v, recusada] = le_caixas({{"txt_raiof", e.txt_raiof}, {"txt_profu", e.txt_profu}, {"txt_luz", e.txt_luz}}, prj);
   if (recusada) return *recusada;
   const double R = v[0], p = v[1], g = v[2];
+  if (auto r = arco_no_raio(prj, e, R, g)) return *r;
   ConversaoUsinado c;
   c.colunas.emplace_back(3, texto_numero(2 * R, d));
   c.colunas.emplace_back(4, R == p + g / 2 ? std::string() : duas_casas(g + 2 * p));
@@ -211,6 +233,15 @@ ConversaoUsinado calcula_caixa(const EntradaCaixa& e, const Projeto& prj) {
       // A bottom wider than the groove at the roll surface would close the groove towards the gap.
       if (*Wb > W) return recusa(prj, "txt_larg_fundo_2", "maior que a largura do canal (" + texto_numero(W, d) + ")");
       alfa = std::atan(((W - *Wb) / 2) / p) * 180 / kPi;
+      // The flanks the bottom gives stay within the side angle's range.
+      const CaixaUsinado* angulo_lateral = caixa_usinado("txt_ang_lat_2");
+      const double maximo = angulo_lateral->regra.maximo;
+      if (alfa > maximo) {
+        // The least bottom width, to the hundredth above it.
+        const double minimo = std::ceil((W - 2 * p * std::tan(maximo * kPi / 180)) * 100) / 100;
+        const RegraValor fundo{R, minimo, true, W, false};
+        if (auto r = no_alcance(prj, "txt_larg_fundo_2", e.txt_larg_fundo_2, fundo)) return *r;
+      }
     }
   } else {
     alfa = *angulo;
@@ -242,6 +273,13 @@ ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj) {
   if (!Hc && !(phi && Wc))
     return recusa(prj, Wc ? "txt_ang_centro_dogbone" : "txt_larg_centro_dogbone",
                   "informe a largura e o ângulo no centro, ou a altura no centro");
+  // The centre lies within the groove: narrower than it is at the roll surface, and no thinner than
+  // the gap between the rolls.
+  if (Hc)
+    if (auto r = no_alcance(prj, "txt_alt_centro_dogbone", e.txt_alt_centro_dogbone, {R, g, true, kMaxFloat, false}))
+      return *r;
+  if (Wc)
+    if (auto r = no_alcance(prj, "txt_larg_centro_dogbone", e.txt_larg_centro_dogbone, ate(W, false))) return *r;
   const double Bt = W + g * std::tan(alfa * kPi / 180);
   if (!std::isfinite(Bt)) return fora_do_dominio(prj, "txt_ang_lat_dogbone");
   ConversaoUsinado c;
@@ -296,6 +334,13 @@ ConversaoUsinado calcula_ovalcaixa(const EntradaOvalCaixa& e, const Projeto& prj
   if (recusada) return *recusada;
   const double profundidade = v[0], larg_fundo = v[1], largura = v[2], luz = v[3], larg_centros = v[4],
                raio_fundo = v[5], prof_parede = v[6], raio_lat = v[7], raio_concord = v[8];
+  // The bottom and the side-radius centres lie within the groove's width at the roll surface, the
+  // side wall within its depth.
+  for (const auto& [caixa, texto, maximo] :
+       {std::tuple{"txt_larg_fundo_oval_caixa", &e.txt_larg_fundo_oval_caixa, largura},
+        std::tuple{"txt_larg_centros_oval_caixa", &e.txt_larg_centros_oval_caixa, largura},
+        std::tuple{"txt_prof_parede_oval_caixa", &e.txt_prof_parede_oval_caixa, profundidade}})
+    if (auto r = no_alcance(prj, caixa, *texto, ate(maximo))) return *r;
   ConversaoUsinado c;
   c.colunas = {
       {3, texto_numero(largura, d)},      {4, texto_numero(larg_fundo, d)},   {1, texto_numero(luz, d)},

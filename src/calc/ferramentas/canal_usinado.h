@@ -3,8 +3,8 @@
 // project stores for the pass.
 //
 // Each conversion checks its boxes in its own order; the first box whose text its rule refuses (no
-// number, a dimension of 0 or below, a value out of its range, or one that puts a formula outside
-// its domain) is refused with the reason: the window empties it, gives it the focus and shows the
+// number, a dimension of 0 or below, a value out of its range or out of the range the groove's
+// other boxes leave it, or one that puts a formula outside its domain) is refused with the reason: the window empties it, gives it the focus and shows the
 // reason, and nothing is written. Otherwise it returns the columns to write, in order.
 #pragma once
 

@@ -68,7 +68,7 @@ RegraValor regra_caixa_simulador(LinhaValor linha) {
   return {TipoCampo::real, 0, true, FLT_MAX, false};
 }
 
-RegraValor regra_fator_simulador() { return {TipoCampo::real, 0, false, FLT_MAX, false}; }
+RegraValor regra_fator_simulador() { return regra_fator_endurecimento(); }
 
 std::string caixa_em_vigor(const Projeto& prj, LinhaValor linha) {
   const int p = passe(prj);
@@ -97,7 +97,7 @@ std::string fator_em_vigor(const Projeto& prj) {
 
 void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos) {
   const int p = passe(prj);
-  if (p == 0) return;
+  if (p == 0 || (linha == LinhaValor::Rotacao && recusa_rotacao_pela_producao(prj))) return;
   auto pode = [direita](const Deslizante& s) { return direita ? s.posicao < s.maximo : s.posicao > s.minimo; };
   switch (linha) {
     case LinhaValor::Luz: {
@@ -156,7 +156,7 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
 void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,
                        const PassosCiclo& passos) {
   const int p = passe(prj);
-  if (p == 0) return;
+  if (p == 0 || (linha == LinhaValor::Rotacao && recusa_rotacao_pela_producao(prj))) return;
   auto redesenha = [&] {
     if (!painel.preenchendo) executa(passos.redesenha);
   };
@@ -226,6 +226,8 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
   // No roll speed follows from a motor speed without a gear ratio.
   if (linha == LinhaValor::Rotacao && !relacao_transmissao(prj, p))
     return recusa(l, caixa_em_vigor(prj, linha), sem_brancos(texto(339, d)) + ": " + texto(405, d));
+  if (linha == LinhaValor::Rotacao)
+    if (const auto motivo = recusa_rotacao_pela_producao(prj)) return recusa(l, caixa_em_vigor(prj, linha), *motivo);
   // An empty motor speed, or 0, stands for the speed in force.
   if (linha == LinhaValor::Rotacao && (sem_brancos(l.caixa).empty() || l.caixa == "0"))
     l.caixa = caixa_em_vigor(prj, linha);

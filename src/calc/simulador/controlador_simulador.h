@@ -7,7 +7,8 @@
 //
 // Refused, changing nothing: a value box that does not read as a number or is empty (the box
 // shows the value in force again and the reason goes to the status bar); a gap at or below 0;
-// a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it);
+// a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it),
+// or while the mill's roll speeds follow its production (a typed one would be stored unseen);
 // every key of the temperature box while it is grey (the project has an initial temperature).
 // A number the technical grid would refuse for the same quantity is refused as well (gap above
 // 300 mm, temperature at or below 0 or above 2000 °C, a roll diameter outside the stand's limits,
@@ -35,7 +36,8 @@ struct PassosCiclo {
 
 enum class LinhaValor { Luz, Temperatura, Rotacao, Diametro };
 
-// Arrows: `direita` true for the right arrow (a step up).
+// Arrows: `direita` true for the right arrow (a step up). Neither the arrows nor the slider of the
+// motor speed change anything while the roll speeds follow the production.
 void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos);
 // A slider moved by the user to `posicao`.
 void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, int posicao,
@@ -49,13 +51,13 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
 void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
                            const std::optional<std::string>& fator, const PassosCiclo& passos);
 // Enter in the factor box: the typed factor is stored, the mill recalculated, saved and redrawn.
-// A factor that is not a number above 0 is refused: nothing is stored or run, the box shows the
-// factor in force again, and the reason for the status bar is returned.
+// A factor outside the hardening factor's range (above 0, up to 5) is refused: nothing is stored or
+// run, the box shows the factor in force again, and the reason for the status bar is returned.
 std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
 
 // What the text of a value box (and of the factor box) must be before its row's own limits apply:
 // a number, not empty; a gap above 0 and at most 300 mm, a temperature above 0 and at most
-// 2000 °C, a motor speed of 0 or more, a roll diameter and a hardening factor above 0.
+// 2000 °C, a motor speed of 0 or more, a roll diameter above 0, the hardening factor's range.
 RegraValor regra_caixa_simulador(LinhaValor linha);
 RegraValor regra_fator_simulador();
 // The text a value box shows for the current pass's value in force (what a refused text gives way to).

@@ -152,6 +152,12 @@ std::string legenda_dados_passe(Projeto& prj, FiguraLegenda figura, const std::s
   bool com_desenho = numero_desenho.find_first_not_of(' ') != std::string::npos;
   if (figura == FiguraLegenda::Simulador) com_desenho = com_desenho && platform::is_numeric_pt(primeiro);
   if (com_desenho) s += texto(65, d) + " " + numero_desenho + "/ ";
+  // A pass the calculation did not calculate has no section or reduction to show: the caption says
+  // why instead of showing zeros.
+  if (p >= 2 && !prj.situacao_calculo_passe[static_cast<std::size_t>(p)]) {
+    const std::string& motivo = prj.motivo_nao_calculado[static_cast<std::size_t>(p)];
+    return s + "Passe não calculado" + (motivo.empty() ? std::string() : ": " + motivo);
+  }
   s += texto(554, d) + " " + secao + "/ " + texto(283, d) + ": " +
        platform::format_mask(prj.resultados_passe[p][19], "00.00") + texto(518, d);
   return s;

@@ -83,5 +83,6 @@ enum class FiguraLegenda {
 // The caption of the current pass in a picture: the stand (contact, gap and one-pass pictures),
 // the pass number, the drawing number when one is given, the section leaving the pass and the area
 // reduction, e.g. "Gaiola M4/ Passe 7/ Canal  D-21/ Dimensões 31,20 x 30,85 mm/ Redução: 18,40%".
-// Fills the project's dimension list of the pass.
+// A pass not calculated shows "Passe não calculado" and the calculation's reason in place of the
+// section and the reduction. Fills the project's dimension list of the pass.
 std::string legenda_dados_passe(Projeto& prj, FiguraLegenda figura, const std::string& numero_desenho);

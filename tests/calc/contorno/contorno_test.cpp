@@ -271,21 +271,26 @@ TEST(ContornoDesenhaPasse, SoPassesCalculados) {
   struct Caso {
     int analisados, o_que;
     bool desenha;
+    bool calculado = true;  // whether the last calculation calculated the pass
   };
   const Caso casos[] = {
       {2, 1, true}, {2, 2, true}, {2, 3, false}, {3, 3, true},
       {1, 1, false}, {1, 2, false}, {5, 4, false}, {5, 0, false},
+      // A pass reached but not calculated: its groove is drawn, no bar leaving it or handed on.
+      {3, 1, true, false}, {3, 2, false, false}, {3, 3, false, false},
   };
   for (const auto& k : casos) {
-    SCOPED_TRACE(testing::Message() << k.analisados << " " << k.o_que);
+    SCOPED_TRACE(testing::Message() << k.analisados << " " << k.o_que << " " << k.calculado);
     AmbienteContorno a;
     passe_quadrado(a);
     a.prj.passes_analisados = k.analisados;
+    a.prj.situacao_calculo_passe[2] = k.calculado;
     desenha_passe(a.prj, a.c, "Quadrado", 2, k.o_que);
     const bool desenhou = !a.segmentos().empty() || !a.plotador.eventos.empty();
     EXPECT_EQ(desenhou, k.desenha);
   }
   AmbienteContorno a;
+  a.prj.situacao_calculo_passe[2] = true;
   desenha_passe(a.prj, a.c, "Quadrado", 2, 3);
   ASSERT_EQ(a.plotador.eventos.size(), 1u);
   EXPECT_EQ(a.plotador.eventos[0], "entrada Quadrado 2");

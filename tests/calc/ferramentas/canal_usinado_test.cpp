@@ -35,7 +35,25 @@ struct Caso {
 TEST(CanalUsinado, Conversoes) {
   const Caso casos[] = {
       {"oval", calcula_oval({"20", "8", "4"}, pt()), "", {{3, "34,64"}, {4, "20,00"}, {1, "4"}}},
-      {"oval altura acima de 4R", calcula_oval({"4", "8", "4"}, pt()), "txt_raiof", {}},
+      {"oval altura acima de 4R", calcula_oval({"4", "8", "4"}, pt()), "txt_profu", {}},
+      // One roll's depth plus half the gap is at most the bottom radius, for the oval and the round
+      // alike: at the radius the oval is a circle and the round full.
+      {"oval profundidade acima do raio", calcula_oval({"20", "30", "5"}, pt()), "txt_profu", {}},
+      {"oval profundidade e meia luz acima do raio", calcula_oval({"20", "18", "5"}, pt()), "txt_profu", {}},
+      {"oval no raio", calcula_oval({"20", "17,5", "5"}, pt()), "", {{3, "40,00"}, {4, "40,00"}, {1, "5"}}},
+      {"oval luz de dois raios", calcula_oval({"20", "1", "40"}, pt()), "txt_luz", {}},
+      {"redondo profundidade acima do raio", calcula_redondo({"10", "9", "4"}, pt()), "txt_profu", {}},
+      {"redondo luz acima de dois raios", calcula_redondo({"10", "1", "25"}, pt()), "txt_luz", {}},
+      // The dogbone's centre is narrower than the groove; the oval-box's bottom and side-radius
+      // centres lie within its width, its side wall within its depth.
+      // A bottom so narrow that the flanks would lean past the side angle's range; a dogbone centre
+      // thinner than the gap between the rolls.
+      {"caixa fundo estreito demais", calcula_caixa({"200", "1", "6", "10", ""}, pt()), "txt_larg_fundo_2", {}},
+      {"dogbone altura no centro abaixo da luz", calcula_dogbone({"", "3", "4", "100", "0", ""}, pt()), "txt_alt_centro_dogbone", {}},
+      {"dogbone centro tão largo quanto o canal", calcula_dogbone({"100", "", "4", "100", "0", "60"}, pt()), "txt_larg_centro_dogbone", {}},
+      {"oval caixa fundo mais largo", calcula_ovalcaixa({"10", "61", "60", "5", "30", "40", "6", "25", "3"}, pt()), "txt_larg_fundo_oval_caixa", {}},
+      {"oval caixa centros fora do canal", calcula_ovalcaixa({"10", "20", "60", "5", "61", "40", "6", "25", "3"}, pt()), "txt_larg_centros_oval_caixa", {}},
+      {"oval caixa parede mais funda", calcula_ovalcaixa({"10", "20", "60", "5", "30", "40", "11", "25", "3"}, pt()), "txt_prof_parede_oval_caixa", {}},
       {"oval caixa vazia", calcula_oval({"20", "  ", "4"}, pt()), "txt_profu", {}},
       {"oval texto 12a", calcula_oval({"20", "8", "12a"}, pt()), "txt_luz", {}},
       {"redondo cheio", calcula_redondo({"10", "8", "4"}, pt()), "", {{3, "20"}, {4, ""}, {1, "4"}}},
@@ -109,7 +127,13 @@ TEST(CanalUsinado, Conversoes) {
 TEST(CanalUsinado, MotivoDaRecusa) {
   EXPECT_EQ(calcula_redondo({"0", "10", "4"}, pt()).motivo, "Raio do Fundo: Valor inválido: informe um número maior que 0");
   EXPECT_EQ(calcula_redondo({"12", "10", "0"}, pt()).motivo, "Luz: Valor inválido: informe um número maior que 0 e até 300");
-  EXPECT_EQ(calcula_oval({"4", "8", "4"}, pt()).motivo, "Raio do Fundo: menor que um quarto da altura do canal (5,00)");
+  // The depth's range left by the radius and the gap.
+  EXPECT_EQ(calcula_oval({"20", "30", "5"}, pt()).motivo,
+            "Profundidade do Canal: Valor inválido: informe um número maior que 0 e até 17,5");
+  EXPECT_EQ(calcula_caixa({"200", "1", "6", "10", ""}, pt()).motivo,
+            "Largura Fundo do Canal: Valor inválido: informe um número de 85,43 a 200");
+  EXPECT_EQ(calcula_redondo({"10", "1", "25"}, pt()).motivo,
+            "Luz: Valor inválido: informe um número maior que 0 e menor que 20");
 }
 
 // When both centre descriptions are given the centre height is written last and stands.

@@ -224,8 +224,9 @@ TEST(ControladorSimulador, RotacaoDoMotorPelaRelacaoDeTransmissao) {
   EXPECT_EQ(prj.dados_equip[5][11], "100");
 }
 
-// A gear ratio of 0 (or none) gives no roll speed, and a gap below 0 is no gap (nor is an arrow's
-// step down to 0): every control that would need one leaves the project and the steps alone.
+// A gear ratio of 0 (or none) gives no roll speed, a mill whose roll speeds follow its production
+// takes none, and a gap below 0 is no gap (nor is an arrow's step down to 0): every control that
+// would need one leaves the project and the steps alone.
 TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
   struct Caso {
     const char* nome;
@@ -247,6 +248,17 @@ TEST(ControladorSimulador, RecusaRelacaoZeroELuzNaoPositiva) {
        [](Simulador& s, const PassosCiclo& c) {
          s.prj->dados_equip[5][15] = "0";
          seta_simulador(*s.prj, s.painel, LinhaValor::Rotacao, true, c);
+       }},
+      // While the roll speeds follow the production no motor speed is taken, by any control.
+      {"slider_rotacao com produção",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_gerais[18] = "60";
+         desliza_simulador(*s.prj, s.painel, LinhaValor::Rotacao, 600, c);
+       }},
+      {"seta rotação com produção",
+       [](Simulador& s, const PassosCiclo& c) {
+         s.prj->dados_gerais[18] = "60";
+         seta_simulador(*s.prj, s.painel, LinhaValor::Rotacao, false, c);
        }},
       {"caixa luz negativa",
        [](Simulador& s, const PassosCiclo& c) {
@@ -305,14 +317,15 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
   sim.painel.fator = "1,25";
   confirma_fator_simulador(*sim.prj, sim.painel, {});
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-  // A factor that is no number above 0 is refused, and the box shows the factor in force.
-  for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308"}) {
+  // A factor outside the hardening factor's range is refused with the range, and the box shows
+  // the factor in force: one that makes the loads overflow is no steel's.
+  for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308", "99999", "5,01"}) {
     SCOPED_TRACE(recusado);
     sim.painel.fator = recusado;
     Espiao recusa{*sim.prj, {}};
     const auto motivo = confirma_fator_simulador(*sim.prj, sim.painel, recusa.ciclo());
     ASSERT_TRUE(motivo);
-    EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0");
+    EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0 e até 5");
     EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
     EXPECT_EQ(sim.painel.fator, "1,25");
     EXPECT_TRUE(recusa.passos.empty());
@@ -355,6 +368,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
     LinhaValor linha;
     const char* texto;
     bool recusado;
+    bool producao = false;  // the roll speeds follow a continuous production
   };
   const Caso casos[] = {
       {LinhaValor::Luz, "500", true},          {LinhaValor::Luz, "-3", true},
@@ -371,12 +385,16 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
       {LinhaValor::Diametro, "abc", true},     {LinhaValor::Diametro, " ", true},
       {LinhaValor::Diametro, "0", true},       {LinhaValor::Rotacao, "abc", true},
       {LinhaValor::Rotacao, "1e308", true},
+      // A mill whose roll speeds follow its production takes no motor speed: the one typed would
+      // be stored where nothing shows or uses it.
+      {LinhaValor::Rotacao, "700", true, true},  {LinhaValor::Luz, "14", false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.texto) + " in row " + std::to_string(static_cast<int>(c.linha)));
     Simulador sim;
     Projeto& prj = *sim.prj;
     prj.dados_gerais[16].clear();  // no initial temperature: the temperature box takes values
+    if (c.producao) prj.dados_gerais[18] = "60";
     escreve_valores_simulador(prj, sim.painel);
     LinhaSimulador& l = c.linha == LinhaValor::Luz           ? sim.painel.luz
                         : c.linha == LinhaValor::Temperatura ? sim.painel.temperatura
