@@ -133,7 +133,9 @@ class EscritasComFalha : public JanelaTeste {
     janela->atualiza_vista_atual();
     EXPECT_FALSE(janela->windowTitle().startsWith('*'));
     // The status bar no longer says a failure the file has since been mended of.
-    if (!falha.isEmpty()) EXPECT_NE(janela->statusBar()->currentMessage(), falha);
+    if (!falha.isEmpty()) {
+      EXPECT_NE(janela->statusBar()->currentMessage(), falha);
+    }
     auto lido = aberto(caminho);
     {
       SCOPED_TRACE("the file after the next save");
@@ -167,6 +169,19 @@ class EscritasComFalha : public JanelaTeste {
 
   // What each window does when it is shown modally, by object name.
   std::vector<std::pair<QString, std::function<int(QDialog&)>>> janelas;
+
+  // The notes window's question about typed text it could not store: each time it is asked, the
+  // button named first in `respostas` is clicked (the test fails if none is left).
+  static std::pair<QString, std::function<int(QDialog&)>> responde_texto_nao_gravado(
+      std::deque<const char*>& respostas) {
+    return {"texto_nao_gravado", [&respostas](QDialog& d) {
+              EXPECT_FALSE(respostas.empty());
+              if (respostas.empty()) return static_cast<int>(QDialog::Rejected);
+              filho<QPushButton>(d, respostas.front())->click();
+              respostas.pop_front();
+              return d.result();
+            }};
+  }
 };
 
 // The gap edit whose save fails, the first step of several cases.
@@ -481,14 +496,7 @@ TEST_F(EscritasComFalha, NotasFecharDepoisDeAtualizarQueFalhouPergunta) {
   std::deque<const char*> respostas;  // the button clicked in each question of the notes window
   int fechadas = 0;
   janelas = {
-      {"texto_nao_gravado",
-       [&](QDialog& d) {
-         EXPECT_FALSE(respostas.empty());
-         if (respostas.empty()) return static_cast<int>(QDialog::Rejected);
-         filho<QPushButton>(d, respostas.front())->click();
-         respostas.pop_front();
-         return d.result();
-       }},
+      responde_texto_nao_gravado(respostas),
       {"frm_notas",
        [&](QDialog& d) {
          auto& notas = static_cast<frm_notas&>(d);
@@ -546,14 +554,7 @@ TEST_F(EscritasComFalha, NovaNotaFecharDepoisDeOkQueFalhouPergunta) {
   std::deque<const char*> respostas;
   int fechadas = 0;
   janelas = {
-      {"texto_nao_gravado",
-       [&](QDialog& d) {
-         EXPECT_FALSE(respostas.empty());
-         if (respostas.empty()) return static_cast<int>(QDialog::Rejected);
-         filho<QPushButton>(d, respostas.front())->click();
-         respostas.pop_front();
-         return d.result();
-       }},
+      responde_texto_nao_gravado(respostas),
       {"frm_notas",
        [&](QDialog& d) {
          auto& notas = static_cast<frm_notas&>(d);
