@@ -214,6 +214,11 @@ frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao
   grade->addWidget(new QLabel(aparado(tx(636, d)) + QStringLiteral(":"), quadro), 1, 0);
   grade->addWidget(caixa_fator, 1, 1);
   raiz->addWidget(quadro);
+  rotulo_motivo = new QLabel(this);
+  rotulo_motivo->setObjectName(QStringLiteral("rotulo_motivo"));
+  rotulo_motivo->setWordWrap(true);
+  rotulo_motivo->hide();
+  raiz->addWidget(rotulo_motivo);
   botao_ok = new QPushButton(QStringLiteral("OK"), this);
   botao_ok->setObjectName(QStringLiteral("botao_ok"));
   botao_fechar = new QPushButton(aparado(tx(744, d)), this);
@@ -227,7 +232,10 @@ frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao
   connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
   connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
   connect(caixa_descricao, &QLineEdit::textEdited, this, [this] { pinta(caixa_descricao, false); });
-  connect(caixa_fator, &QLineEdit::textEdited, this, [this] { pinta(caixa_fator, false); });
+  connect(caixa_fator, &QLineEdit::textEdited, this, [this] {
+    pinta(caixa_fator, false);
+    rotulo_motivo->hide();
+  });
 }
 
 void frm_addaco::botao_ok_Click() {
@@ -241,6 +249,8 @@ void frm_addaco::botao_ok_Click() {
   }
   if (r.campo_invalido == CampoAco::Fator) {
     pinta(caixa_fator, true);
+    rotulo_motivo->setText(qs(r.motivo));
+    rotulo_motivo->setVisible(!r.motivo.empty());
     caixa_fator->setFocus();
     return;
   }

@@ -73,6 +73,7 @@ class frm_addaco : public QDialog {
 
   QLineEdit* caixa_descricao = nullptr;  // Text1
   QLineEdit* caixa_fator = nullptr;      // Text2: the hardening factor
+  QLabel* rotulo_motivo = nullptr;       // why the factor typed was refused, with its range
   QPushButton* botao_ok = nullptr;       // Command1
   QPushButton* botao_fechar = nullptr;   // Command2
 

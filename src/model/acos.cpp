@@ -87,8 +87,10 @@ NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& de
     return r;
   }
   const auto valor = numero_de(fator, d);
-  if (!valor || recusa_do_valor(prj, regra_fator_endurecimento(), fator)) {
+  const auto recusa = recusa_do_valor(prj, regra_fator_endurecimento(), fator);
+  if (!valor || recusa) {
     r.campo_invalido = CampoAco::Fator;
+    r.motivo = recusa.value_or(std::string());
     return r;
   }
   NovoAco novo;

@@ -45,7 +45,8 @@ struct NovoAco {
   CampoAco campo_invalido = CampoAco::Nenhum;
   bool falhou = false;  // the write failed (and was said)
   int id = 0;
-  std::string fator;  // as stored
+  std::string fator;   // as stored
+  std::string motivo;  // why the field was refused, with the range the factor takes
 };
 NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& descricao, const std::string& fator);
 

@@ -766,9 +766,16 @@ TEST_F(JanelaPrincipal, ListaDeAcosNovoMovidoEExcluido) {
     }
     auto& novo = dynamic_cast<frm_addaco&>(d);
     novo.caixa_descricao->setText("Aço do teste");
-    novo.caixa_fator->setText("abc");
-    novo.botao_ok_Click();
-    EXPECT_NE(novo.caixa_fator->styleSheet().indexOf("red"), -1);
+    // Each factor the calculation cannot take is refused where it is typed, saying the range.
+    for (const char* ruim : {"abc", "", "0", "-1", "99999", "1e308"}) {
+      SCOPED_TRACE(ruim);
+      novo.caixa_fator->setText(ruim);
+      novo.botao_ok_Click();
+      EXPECT_NE(novo.caixa_fator->styleSheet().indexOf("red"), -1);
+      EXPECT_FALSE(novo.rotulo_motivo->isHidden());
+      EXPECT_EQ(novo.rotulo_motivo->text(), "Valor inválido: informe um número maior que 0 e até 5");
+      EXPECT_EQ(novo.caixa_descricao->text(), "Aço do teste");
+    }
     novo.caixa_fator->setText("1.4");
     novo.botao_ok_Click();
     EXPECT_EQ(novo.caixa_descricao->text(), "");
