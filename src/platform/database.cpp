@@ -724,8 +724,9 @@ void set_mark(int fd) {
 }
 
 bool has_mark(int fd) {
+  // The mark itself, not another program's lock over the whole file (which covers the byte too).
   struct flock fl = mark_range(F_WRLCK);
-  return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_RDLCK && fl.l_start == kMarkByte && fl.l_len == 1;
 }
 
 // Whether another process holds a record lock on any byte of the file open on `fd` (this process's
@@ -1064,9 +1065,12 @@ void DbConnection::commit() {
     impl_->forget_schema();
     throw DbError("the transaction was rolled back by the database engine");
   }
-  if (impl_->depth == 1)
+  if (impl_->depth == 1) {
+    // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
+    // it back.
+    check_in_place();
     impl_->exec("COMMIT");
-  else
+  } else
     impl_->exec("RELEASE tov_level_" + std::to_string(impl_->depth));
   --impl_->depth;
 }

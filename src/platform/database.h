@@ -257,7 +257,8 @@ class DbConnection {
   // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
   // rollback undoes only what was done since its begin. The outermost begin first checks that the
   // path still names the file that was opened (DbErrorKind::Moved otherwise), so that a save never
-  // goes unseen into a file that was renamed or deleted.
+  // goes unseen into a file that was renamed or deleted; the outermost commit checks it again (a
+  // transaction that ran while the file was moved is left to the caller's rollback).
   void begin();
   void commit();
   void rollback();
