@@ -176,6 +176,10 @@ std::int64_t DbValue::to_int() const {
 
 // ---- DbConnection internals --------------------------------------------------------------------
 
+namespace {
+bool locked_by_other_process(int fd);
+}  // namespace
+
 void DbConnection::Impl::close() {
   forget_schema();
   rule_breaking_tables.clear();
@@ -231,6 +235,16 @@ void DbConnection::Impl::accept(const std::string& path) {
   // Back to the ordinary locks, given up at the end of the next read.
   exec("PRAGMA locking_mode = NORMAL");
   exec("SELECT count(*) FROM sqlite_schema");
+  // The log index the other program left, its log read in and gone, is no one's now: removed
+  // unless a program still has it locked.
+  const std::string index = path + "-shm";
+  const int fd = ::open(index.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd >= 0) {
+    const bool held = locked_by_other_process(fd);
+    ::close(fd);
+    struct stat st {};
+    if (!held && ::stat(log_path.c_str(), &st) != 0) ::unlink(index.c_str());
+  }
 }
 
 void DbConnection::Impl::release_lock() {

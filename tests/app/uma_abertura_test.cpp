@@ -430,3 +430,49 @@ TEST(UmaAbertura, DiscoCheioESomenteLeituraDitosComoTais) {
   }
   EXPECT_EQ(texto, cheio + "|-\n" + cheio + "|tela aberta\n" + so_leitura);
 }
+
+// The file on screen turned to WAL mode by another program: refused while that program holds it,
+// as a fresh open refuses it; taken, with what its log holds, once it has ended (crashed, its log
+// left beside the file), and back in the rollback journal with nothing beside it.
+TEST(UmaAbertura, ArquivoNaTelaPostoEmModoWalPorOutroPrograma) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+  auto tela = std::make_unique<Projeto>();
+  ASSERT_EQ(abre_arquivo_projeto(*tela, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
+  ProgramaEmOutroProcesso outro(usa(caminho, Uso::Wal), [] { return true; });
+  ASSERT_TRUE(outro.pronto());
+  {
+    auto prj = std::make_unique<Projeto>();
+    const Abertura a = abre_arquivo_projeto(*prj, caminho, etapas(), tela->conexao_projeto.get());
+    ASSERT_EQ(a.resultado, ResultadoAbertura::Recusado);
+    EXPECT_EQ(a.recusa.motivo.rfind("O projeto \"exemplo.tov\" está aberto em outro programa, que o mantém no modo WAL", 0), 0u)
+        << a.recusa.motivo;
+  }
+  EXPECT_TRUE(outro.continua());
+  EXPECT_EQ(outro.termina(), 0);
+  // The sqlite3 shell looks at it (and, closing, folds the log in), then another program writes into
+  // it in WAL mode and ends without closing.
+  ProgramaEmOutroProcesso shell(
+      [caminho] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) return false;
+        sqlite3_exec(db, "select count(*) from geral", nullptr, nullptr, nullptr);
+        return sqlite3_close(db) == SQLITE_OK;
+      },
+      [] { return true; });
+  EXPECT_TRUE(shell.pronto());
+  EXPECT_TRUE(shell.continua());
+  EXPECT_EQ(shell.termina(), 0);
+  ProgramaEmOutroProcesso escreve(usa(caminho, Uso::Wal), [] { return true; });
+  EXPECT_TRUE(escreve.pronto());
+  EXPECT_TRUE(escreve.continua());
+  EXPECT_EQ(escreve.termina(), 0);
+  ASSERT_TRUE(fs::exists(caminho + "-wal"));
+  auto prj = std::make_unique<Projeto>();
+  const Abertura a = abre_arquivo_projeto(*prj, caminho, etapas(), tela->conexao_projeto.get());
+  ASSERT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
+  EXPECT_EQ(prj->trens_laminador[1].gaiolas.nome_da_gaiola[1], "OLD-G1");
+  tela.reset();
+  EXPECT_TRUE(ao_lado(caminho).empty());
+}
