@@ -1514,7 +1514,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     if (calculo_lancou) return detalhe = "na abertura: " + a.recusa.texto(), kExcecaoCalculo;
     if (le_arquivo(caminho) != antes) return detalhe = "recusado: " + a.recusa.texto(), kRecusadoAlterado;
     if (ao_lado(caminho) != lado_antes) return detalhe = "recusado: " + a.recusa.texto(), kRecusadoLadoAlterado;
-    if (deve_recusar && !nada_ao_lado(caminho))
+    if (deve_recusar && lado_antes.empty() && !nada_ao_lado(caminho))
       return detalhe = "recusado (" + a.recusa.texto() + "), com um arquivo ao lado", kRecusadoAlterado;
     if (tela) {
       // The project on screen is as it was: connected, holding its file, saving.
