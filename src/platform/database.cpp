@@ -247,6 +247,34 @@ void DbConnection::Impl::accept(const std::string& path) {
   }
 }
 
+void DbConnection::Impl::renew_engine(const std::string& path) {
+  if (!db || depth > 0 || !sqlite3_get_autocommit(db) || log_pending || trial) return;
+  // Only a handle that holds a log open between transactions (none in the rollback journal does).
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods)
+    return;
+  const std::string name = (path.empty() || path.front() == '/') ? path : "./" + path;
+  sqlite3* fresh = nullptr;
+  if (sqlite3_open_v2(name.c_str(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(fresh);
+    return;
+  }
+  // Nor one that could no longer write (the file made read-only since): the old one still can.
+  if (sqlite3_db_readonly(fresh, "main") != 0) {
+    sqlite3_close_v2(fresh);
+    return;
+  }
+  db_interno::configure(fresh);
+  sqlite3_collation_needed(fresh, this, [](void* impl, sqlite3*, int, const char* collation) {
+    static_cast<Impl*>(impl)->missing_collation = collation ? collation : "";
+  });
+  forget_schema();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(db);
+  db = fresh;
+  setup_pending = true;
+}
+
 void DbConnection::Impl::release_lock() {
   if (lock_fd < 0) return;
   ::close(lock_fd);  // the lock goes with the descriptor
@@ -777,6 +805,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
       if (lock_fd < 0)
         throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
       shared_lock = true;
+      // Nor does the connection on screen stand in this open's way with what a read of its own
+      // took from the file (see renew_engine).
+      on_screen->impl_->renew_engine(on_screen->path_);
     } else if (sharing == DbSharing::SoleProgram) {
       // Opened before the engine's descriptor and closed after it, so that closing it never drops
       // the engine's own locks.

@@ -442,6 +442,9 @@ TEST(UmaAbertura, ArquivoNaTelaPostoEmModoWalPorOutroPrograma) {
   ASSERT_EQ(abre_arquivo_projeto(*tela, caminho, etapas()).resultado, ResultadoAbertura::Aberto);
   ProgramaEmOutroProcesso outro(usa(caminho, Uso::Wal), [] { return true; });
   ASSERT_TRUE(outro.pronto());
+  // The project on screen reads its file meanwhile (a view refreshed), as the engine then reads a
+  // file in WAL mode.
+  EXPECT_NO_THROW(tela->conexao_projeto->open_rowset("select * from geral"));
   {
     auto prj = std::make_unique<Projeto>();
     const Abertura a = abre_arquivo_projeto(*prj, caminho, etapas(), tela->conexao_projeto.get());
