@@ -26,6 +26,16 @@
 //     dados_impressao is still there;
 //   - when only the aimed damage was done and a per-pass table no longer lines up with its partner
 //     by the pass keys, the file is refused, unchanged and with nothing left beside it.
+// The damaged file becomes the project by one of three ways, each with the same verdicts: a fresh
+// open; the open of the file on screen (a sound project open, and the damaged bytes written into its
+// file by another program); the open of the name on screen after another file was put there (mv).
+// The open of the file on screen must give what a fresh open of the same bytes gives (the same
+// outcome, the same words); refused, the project on screen keeps its connection, its lock and its
+// saves; accepted, the file stays locked once the project on screen has let it go. Half the
+// accepted projects are then duplicated over an earlier version of the project that has beside it a
+// log of a crash in WAL mode, a hot journal, or a stale log index (the copy must be byte for byte
+// the project's file with nothing beside it, and open as the same project), or that another program
+// is writing (refused saying so, the target and what lies beside it untouched, the project saving).
 // A share of the cases gets damage aimed at the order of the rows: a train's stands stored out of
 // order or their numbers swapped, a row missing from a per-pass table, a row of a per-pass table
 // moved to its end or lost with another doubled (the count kept), stands without a pass count or
@@ -80,8 +90,8 @@ namespace {
 enum Desfecho {
   kAceito,            // opened, calculated, saved twice, same tables both times
   kSemDados,          // opened as a file without data
-  kRecusadoFormato,   // refused as not a project file
-  kRecusadoErro,      // refused by an error raised from the open
+  kRecusadoFormato,   // refused as a file that is not a sound project ("Formato de arquivo inválido")
+  kRecusadoErro,      // refused as a file the program could not get at or write
   kQueda,             // the process died (signal, sanitizer report)
   kTravamento,        // ran past the timeout
   kExcecaoCalculo,    // an exception left the calculation
@@ -98,14 +108,18 @@ enum Desfecho {
   kChaveRefeitaPerdida,  // idpasse rebuilt by the open, a pass's sound key or its title block lost
   kRecusadoLadoAlterado,  // beside a refused file, a log or log index was changed, removed or made
   kGravadoSemIntegridade,  // an accepted project was saved into a file that fails integrity_check
+  kReaberturaDifere,   // the reopen of the file on screen and a fresh open of the same file disagree
+  kTelaPerdeuArquivo,  // across a reopen the project on screen lost its connection, lock or save
+  kDuplicarMisturou,   // Duplicar over side files: the copy is not exactly the project copied
+  kDuplicarEmUso,      // Duplicar replaced a file another program writes, or touched what lies beside it
   kNumDesfechos
 };
 
 const char* const kNomesDesfecho[kNumDesfechos] = {
     "aceito (abre, calcula, grava, reabre, grava igual)",
     "sem dados",
-    "recusado: formato inválido",
-    "recusado: erro na abertura",
+    "recusado: \"Formato de arquivo inválido\"",
+    "recusado: \"O projeto não pôde ser aberto\"",
     "FALHA queda do processo / relatório de sanitizer",
     "FALHA travamento (tempo esgotado)",
     "FALHA exceção saiu do cálculo",
@@ -122,6 +136,10 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA idpasse refeita: passe perdeu a chave que carregava ou a folha do desenho",
     "FALHA arquivo recusado: o que está ao lado (log, índice do log) mudou, sumiu ou apareceu",
     "FALHA projeto aceito gravado num arquivo que falha o integrity_check",
+    "FALHA reabertura do arquivo na tela e abertura nova do mesmo arquivo diferem",
+    "FALHA reabertura: o projeto na tela perdeu a conexão, o bloqueio ou a gravação",
+    "FALHA Duplicar sobre arquivos ao lado: a cópia não é o projeto copiado",
+    "FALHA Duplicar substituiu um arquivo em uso ou mexeu no que está ao lado",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -1153,6 +1171,192 @@ void envia(int fd, char tipo, const std::string& texto) {
   }
 }
 
+// ---- The file on screen and Duplicar ------------------------------------------------------------
+
+// How the damaged file becomes the project: a fresh open; the open of the file on screen after
+// another program wrote the damaged bytes into it; or after a new file was put under its name (a
+// file manager's replace, git checkout, mv).
+enum ModoAbertura { kAberturaNova, kReaberturaNoLugar, kReaberturaSubstituido, kNumModos };
+const char* const kNomesModo[kNumModos] = {
+    "abertura nova",
+    "reabertura do arquivo na tela, escrito por outro programa",
+    "reabertura do nome na tela, outro arquivo posto no lugar (mv)",
+};
+
+// Writes `bytes` into the file as another program does: the same file, not a new one.
+void escreve_no_lugar(const std::string& caminho, const std::string& bytes) {
+  const int f = ::open(caminho.c_str(), O_WRONLY | O_TRUNC);
+  if (f < 0) return;
+  for (std::size_t feito = 0; feito < bytes.size();) {
+    const ssize_t n = ::write(f, bytes.data() + feito, bytes.size() - feito);
+    if (n <= 0) break;
+    feito += static_cast<std::size_t>(n);
+  }
+  ::close(f);
+}
+
+// Puts exactly `lado` (suffix -> bytes) beside the file.
+void poe_ao_lado(const std::string& caminho, const std::map<std::string, std::string>& lado) {
+  for (const char* sufixo : {"-wal", "-shm", "-journal"}) fs::remove(caminho + sufixo);
+  for (const auto& [sufixo, bytes] : lado) escreve_bytes(caminho + sufixo, bytes);
+}
+
+// The verdict of an open: what it ended in and what the user is told.
+std::string veredicto(const Abertura& a) {
+  if (a.resultado == ResultadoAbertura::Aberto) return "aberto";
+  if (a.resultado == ResultadoAbertura::SemDados) return "sem dados";
+  return "recusado: " + a.recusa.texto();
+}
+
+// Every occurrence of `de` in `texto` replaced by `para`.
+std::string troca(std::string texto, const std::string& de, const std::string& para) {
+  for (std::size_t i = 0; !de.empty() && (i = texto.find(de, i)) != std::string::npos; i += para.size())
+    texto.replace(i, de.size(), para);
+  return texto;
+}
+
+// What an earlier file at Duplicar's target left beside it.
+enum CenarioAlvo { kAlvoLogDeQueda, kAlvoDiarioQuente, kAlvoIndiceVelho, kAlvoEscritorVivo, kNumCenarios };
+const char* const kNomesCenario[kNumCenarios] = {
+    "log (-wal, -shm) de um programa que caiu em modo WAL, com uma alteração gravada",
+    "diário quente (-journal) de um programa que caiu no meio de uma gravação",
+    "índice de log (-shm) velho, sozinho",
+    "outro programa gravando o arquivo agora (diário ao lado, transação aberta)",
+};
+
+// A program in a process of its own that begins a write into `alvo` that touches its stands and
+// grows it past the engine's page cache (so the journal and the file are written), then either
+// ends at once as a crash does (`fica` false) or waits, holding the transaction, until `segura`
+// is closed. Its pid; -1 when it could not start. `pronto` has been read when it returns.
+pid_t escritor(const std::string& alvo, bool fica, int& segura) {
+  int para_filho[2], do_filho[2];
+  if (::pipe(para_filho) != 0 || ::pipe(do_filho) != 0) return -1;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(para_filho[1]);
+    ::close(do_filho[0]);
+    sqlite3* db = nullptr;
+    char ok = 'n';
+    if (sqlite3_open(alvo.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db,
+                     "pragma cache_size = 2; begin; update gaiolas set nome_da_gaiola = 'VELHA-' || rowid; "
+                     "create table lixo(x); insert into lixo select randomblob(900) from (with recursive c(i) as "
+                     "(select 1 union all select i + 1 from c where i < 400) select i from c);",
+                     nullptr, nullptr, nullptr) == SQLITE_OK)
+      ok = 's';
+    if (::write(do_filho[1], &ok, 1) != 1) ::_exit(1);
+    if (fica) {
+      char c;
+      while (::read(para_filho[0], &c, 1) > 0) {
+      }
+    }
+    ::_exit(0);  // nothing closed, nothing committed
+  }
+  ::close(para_filho[0]);
+  ::close(do_filho[1]);
+  char ok = 'n';
+  if (::read(do_filho[0], &ok, 1) != 1) ok = 'n';
+  ::close(do_filho[0]);
+  segura = para_filho[1];
+  if (!fica) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(segura);
+    segura = -1;
+  }
+  return ok == 's' ? pid : -1;
+}
+
+// Duplicar of the project on screen (`tela`, open on `caminho`, whose tables an open and save give
+// as `tabelas`) over `alvo`, an earlier version of the project with side files of the scenario
+// beside it. Accepted: the copy is byte for byte the project's file with nothing beside it, its
+// open gives the same tables, and its save passes integrity_check. Refused (another program writing
+// the target): the target and what lies beside it are unchanged, and the project on screen saves.
+// "" when all is well; else the finding, with `desfecho` set. `resultado` says what Duplicar did.
+std::string confere_duplicar(Projeto& tela, const std::string& caminho, const std::string& alvo, int cenario,
+                             const std::vector<std::string>& tabelas, const EtapasAbrir& etapas, int& desfecho,
+                             std::string& resultado) {
+  escreve_bytes(alvo, le_arquivo(caminho));
+  int segura = -1;
+  pid_t vivo = -1;
+  switch (cenario) {
+    case kAlvoLogDeQueda: {
+      deixa_em_modo_wal(alvo, false);
+      sqlite3* db = nullptr;
+      if (sqlite3_open(alvo.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(db, "update gaiolas set nome_da_gaiola = 'OLD-G' || rowid", nullptr, nullptr, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      }
+      sqlite3_close(db);
+      if (!fs::exists(alvo + "-shm")) escreve_bytes(alvo + "-shm", std::string(32768, '\0'));
+      break;
+    }
+    case kAlvoDiarioQuente:
+      escritor(alvo, false, segura);
+      break;
+    case kAlvoIndiceVelho:
+      escreve_bytes(alvo + "-shm", std::string(32768, '\x5a'));
+      break;
+    case kAlvoEscritorVivo:
+      vivo = escritor(alvo, true, segura);
+      break;
+  }
+  struct Termina {
+    pid_t& pid;
+    int& fd;
+    ~Termina() {
+      if (fd >= 0) ::close(fd);
+      if (pid > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+      }
+    }
+  } termina{vivo, segura};
+  const std::string alvo_antes = le_arquivo(alvo);
+  const std::map<std::string, std::string> lado_antes = ao_lado(alvo);
+  std::string texto;
+  try {
+    duplica_arquivo_projeto(caminho, alvo, tela.conexao_projeto.get());
+  } catch (const std::exception& e) {
+    texto = e.what();
+  }
+  resultado = texto.empty() ? "copiado" : "recusado";
+  if (cenario == kAlvoEscritorVivo) {
+    if (vivo < 0) return resultado = "escritor não começou", "";
+    if (texto.empty()) return desfecho = kDuplicarEmUso, "copiado sobre um arquivo que outro programa grava";
+    if (texto.find("outro programa") == std::string::npos)
+      return desfecho = kDuplicarEmUso, "recusado sem dizer que outro programa usa o arquivo: " + texto;
+    if (le_arquivo(alvo) != alvo_antes || ao_lado(alvo) != lado_antes)
+      return desfecho = kDuplicarEmUso, "recusado, mas o arquivo ou o que está ao lado mudou";
+    try {
+      grava_projeto(tela);
+    } catch (const std::exception& e) {
+      return desfecho = kTelaPerdeuArquivo, std::string("o projeto na tela não grava depois da recusa: ") + e.what();
+    }
+    resultado += ": " + texto;
+    return "";
+  }
+  if (!texto.empty()) return desfecho = kDuplicarMisturou, "recusado: " + texto;
+  if (le_arquivo(alvo) != le_arquivo(caminho)) return desfecho = kDuplicarMisturou, "a cópia difere do arquivo do projeto";
+  if (!nada_ao_lado(alvo)) return desfecho = kDuplicarMisturou, "um arquivo do arquivo anterior ficou ao lado da cópia";
+  auto copia = std::make_unique<Projeto>();
+  const Abertura a = abre_arquivo_projeto(*copia, alvo, etapas);
+  if (a.resultado != ResultadoAbertura::Aberto)
+    return desfecho = kDuplicarMisturou, "a cópia não abre: " + veredicto(a);
+  try {
+    grava_projeto(*copia);
+  } catch (const std::exception& e) {
+    return desfecho = kDuplicarMisturou, std::string("a cópia não grava: ") + e.what();
+  }
+  copia->conexao_projeto->close();
+  if (const std::string i = integridade(alvo); i != "ok") return desfecho = kDuplicarMisturou, "a cópia gravada: " + i;
+  std::string erro;
+  const std::vector<std::string> depois = conteudo_tabelas(alvo, erro);
+  if (depois != tabelas) return desfecho = kDuplicarMisturou, "a cópia aberta não é o projeto: " + primeira_diferenca(tabelas, depois);
+  return "";
+}
+
 int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   Rng rng(semente);
   PastaTemporaria pasta;
@@ -1184,6 +1388,7 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     b.executa("insert into dados_impressao (idpasse, numero_desenho) select IDpasse, 'D' || IDpasse from idpasse",
               nullptr, erro);
   }
+  const std::string sao = le_arquivo(caminho);  // the sound file, before any damage
   bool so_dirigido = false;
   bool so_idpasse = false;  // only idpasse was damaged
   std::map<std::string, ChaveSa> sas;  // the sound keys before that damage
@@ -1252,29 +1457,92 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     copias_antes = copias_do_equipamento(copia, true);
     for (const char* sufixo : {"", "-wal", "-shm", "-journal"}) fs::remove(copia + sufixo);
   }
+  // The way the damaged file becomes the project, and whether the project is then duplicated over a
+  // target with side files beside it: drawn apart from the damage, so that a seed's file stays the
+  // same whatever is done with it.
+  Rng sorteio_caminho(semente ^ 0x9e3779b97f4a7c15ULL);
+  int modo = sorteia(sorteio_caminho, kNumModos);
+  const bool duplica = chance(sorteio_caminho, 0.5);
+  const int cenario = sorteia(sorteio_caminho, kNumCenarios);
+
+  // The reopen: the sound file is the project on screen, then the damaged file is put in its place;
+  // what a fresh open of the same bytes says is the verdict the reopen must give.
+  std::unique_ptr<Projeto> tela;
+  std::string veredicto_novo;
+  if (modo != kAberturaNova) {
+    for (const char* sufixo : {"", "-wal", "-shm", "-journal"}) fs::remove(caminho + sufixo);
+    escreve_bytes(caminho, sao);
+    tela = std::make_unique<Projeto>();
+    if (abre_arquivo_projeto(*tela, caminho, etapas).resultado != ResultadoAbertura::Aberto) {
+      tela.reset();  // the sound file itself is refused (damage in memory): a fresh open it is
+      modo = kAberturaNova;
+      for (const char* sufixo : {"", "-wal", "-shm", "-journal"}) fs::remove(caminho + sufixo);
+      escreve_bytes(caminho, antes);
+      poe_ao_lado(caminho, lado_antes);
+    } else {
+      calculo_lancou = false;
+      PastaTemporaria outra;
+      const std::string fresco = outra.arquivo("caso.tov");
+      escreve_bytes(fresco, antes);
+      poe_ao_lado(fresco, lado_antes);
+      auto p = std::make_unique<Projeto>();
+      veredicto_novo = troca(veredicto(abre_arquivo_projeto(*p, fresco, etapas)), outra.caminho(), pasta.caminho());
+      p.reset();
+      calculo_lancou = false;
+      if (modo == kReaberturaNoLugar) {
+        escreve_no_lugar(caminho, antes);
+        poe_ao_lado(caminho, lado_antes);
+      } else {
+        const std::string novo = pasta.arquivo("posto.tov");
+        escreve_bytes(novo, antes);
+        poe_ao_lado(caminho, lado_antes);
+        fs::rename(novo, caminho);
+      }
+    }
+  }
+  envia(fd, 'X', std::to_string(modo));
+
   auto prj = std::make_unique<Projeto>();
   Abertura a;
   try {
-    a = abre_arquivo_projeto(*prj, caminho, etapas);
-  } catch (const std::exception& e) {
-    if (calculo_lancou) return detalhe = std::string("na abertura: ") + e.what(), kExcecaoCalculo;
-    detalhe = e.what();
-    if (le_arquivo(caminho) != antes) return detalhe = "recusado por erro (" + detalhe + ")", kRecusadoAlterado;
-    if (ao_lado(caminho) != lado_antes) return detalhe = "recusado por erro (" + detalhe + ")", kRecusadoLadoAlterado;
-    if (deve_recusar && !nada_ao_lado(caminho))
-      return detalhe = "recusado por erro (" + detalhe + "), com um arquivo ao lado", kRecusadoAlterado;
-    return kRecusadoErro;
+    a = abre_arquivo_projeto(*prj, caminho, etapas, tela ? tela->conexao_projeto.get() : nullptr);
   } catch (...) {
-    return detalhe = "abertura", kExcecaoEstranha;
+    return detalhe = "a abertura lançou", kExcecaoEstranha;
   }
-  if (a.resultado == ResultadoAbertura::FormatoInvalido) {
-    if (le_arquivo(caminho) != antes) return detalhe = "formato inválido", kRecusadoAlterado;
-    if (ao_lado(caminho) != lado_antes) return detalhe = "formato inválido: " + prj->motivo_recusa, kRecusadoLadoAlterado;
-    // What the user is told after the heading "Formato de arquivo inválido" (nothing: the heading alone).
-    const std::string titulo = "Formato de arquivo inválido\n";
-    detalhe = prj->motivo_recusa.rfind(titulo, 0) == 0 ? prj->motivo_recusa.substr(titulo.size()) : prj->motivo_recusa;
-    if (detalhe.empty()) detalhe = "(só o título)";
-    return kRecusadoFormato;
+  if (tela && veredicto(a) != veredicto_novo)
+    return detalhe = "reabertura: " + veredicto(a) + " | abertura nova: " + veredicto_novo, kReaberturaDifere;
+  if (a.resultado == ResultadoAbertura::Recusado) {
+    if (calculo_lancou) return detalhe = "na abertura: " + a.recusa.texto(), kExcecaoCalculo;
+    if (le_arquivo(caminho) != antes) return detalhe = "recusado: " + a.recusa.texto(), kRecusadoAlterado;
+    if (ao_lado(caminho) != lado_antes) return detalhe = "recusado: " + a.recusa.texto(), kRecusadoLadoAlterado;
+    if (deve_recusar && lado_antes.empty() && !nada_ao_lado(caminho))
+      return detalhe = "recusado (" + a.recusa.texto() + "), com um arquivo ao lado", kRecusadoAlterado;
+    if (tela) {
+      // The project on screen is as it was: connected, holding its file, saving.
+      if (!tela->conexao_projeto || !tela->conexao_projeto->is_open())
+        return detalhe = "conexão fechada depois da recusa", kTelaPerdeuArquivo;
+      if (modo == kReaberturaNoLugar) {
+        if (!platform::held_by_sole_program(caminho)) return detalhe = "bloqueio perdido depois da recusa", kTelaPerdeuArquivo;
+        try {
+          grava_projeto(*tela);
+        } catch (const std::exception& e) {
+          // The damaged file may not take a save (a damaged page); a project that lost its file does.
+          const std::string m = e.what();
+          if (m.find("não está aberto") != std::string::npos || m.find("moved") != std::string::npos)
+            return detalhe = "gravação depois da recusa: " + m, kTelaPerdeuArquivo;
+        }
+      }
+    }
+    // What the user is told: the heading decides the outcome, the reason is the detail.
+    detalhe = a.recusa.motivo.empty() ? "(só o título)" : a.recusa.motivo;
+    return a.recusa.titulo == "Formato de arquivo inválido" ? kRecusadoFormato : kRecusadoErro;
+  }
+  if (tela) {
+    // The project on screen gives way as the window lets it go; the file stays locked by the new one.
+    tela->conexao_projeto->close();
+    tela.reset();
+    if (!platform::held_by_sole_program(caminho))
+      return detalhe = "o arquivo aberto de novo ficou sem bloqueio", kTelaPerdeuArquivo;
   }
   if (deve_recusar) return detalhe = "a abertura terminou em " + std::to_string(static_cast<int>(a.resultado)),
                     kDesalinhadoAceito;
@@ -1285,17 +1553,10 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   for (int ciclo = 0; ciclo < 2; ++ciclo) {
     if (ciclo == 1) {
       prj = std::make_unique<Projeto>();
-      try {
-        a = abre_arquivo_projeto(*prj, caminho, etapas);
-      } catch (const std::exception& e) {
-        if (calculo_lancou) return detalhe = std::string("na reabertura: ") + e.what(), kExcecaoCalculo;
-        return detalhe = e.what(), kReaberturaFalhou;
-      } catch (...) {
-        return detalhe = "reabertura", kExcecaoEstranha;
-      }
-      if (a.resultado != ResultadoAbertura::Aberto)
-        return detalhe = a.resultado == ResultadoAbertura::SemDados ? "sem dados" : "formato inválido",
-               kReaberturaFalhou;
+      a = abre_arquivo_projeto(*prj, caminho, etapas);
+      if (a.resultado == ResultadoAbertura::Recusado && calculo_lancou)
+        return detalhe = "na reabertura: " + a.recusa.texto(), kExcecaoCalculo;
+      if (a.resultado != ResultadoAbertura::Aberto) return detalhe = veredicto(a), kReaberturaFalhou;
     }
     try {
       calcula_laminador(*prj);
@@ -1337,6 +1598,17 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
     }
   }
   if (ciclos[0] != ciclos[1]) return detalhe = primeira_diferenca(ciclos[0], ciclos[1]), kCiclosDiferem;
+  if (duplica) {
+    // The saved project on screen once more, duplicated over an earlier file with side files.
+    prj = std::make_unique<Projeto>();
+    if (abre_arquivo_projeto(*prj, caminho, etapas).resultado != ResultadoAbertura::Aberto)
+      return detalhe = "aberto para Duplicar", kReaberturaFalhou;
+    int desfecho = kAceito;
+    std::string resultado;
+    detalhe = confere_duplicar(*prj, caminho, pasta.arquivo("alvo.tov"), cenario, ciclos[1], etapas, desfecho, resultado);
+    envia(fd, 'D', std::to_string(cenario) + " " + resultado);
+    if (!detalhe.empty()) return desfecho;
+  }
   return kAceito;
 }
 
@@ -1393,6 +1665,8 @@ int main(int argc, char** argv) {
 
   std::map<int, long> contagem;
   std::map<int, long> contagem_utf16;  // outcomes of the files written again in UTF-16
+  std::map<int, std::map<int, long>> contagem_modo;  // outcomes by the way the file became the project
+  std::map<int, std::map<std::string, long>> contagem_duplicar;  // what Duplicar did, by the target's side files
   std::map<int, std::vector<std::uint64_t>> sementes_falhas;
   struct Achado {
     long vezes = 0;
@@ -1407,9 +1681,18 @@ int main(int argc, char** argv) {
 
   auto conclui = [&](Filho& f, int desfecho, std::string detalhe) {
     std::string danos;
+    int modo = kAberturaNova;
     std::istringstream s(f.saida);
     for (std::string l; std::getline(s, l);) {
       if (l.rfind("M ", 0) == 0) danos += (danos.empty() ? "" : "; ") + l.substr(2);
+      if (l.rfind("X ", 0) == 0) modo = std::atoi(l.c_str() + 2);
+      if (l.rfind("D ", 0) == 0) {
+        const std::string r = l.substr(2);
+        const std::size_t esp = r.find(' ');
+        std::string feito = esp == std::string::npos ? "" : r.substr(esp + 1);
+        if (feito.rfind("recusado", 0) == 0) feito = "recusado";
+        contagem_duplicar[std::atoi(r.c_str())][feito]++;
+      }
       if (l.rfind("R ", 0) == 0) {
         const std::string r = l.substr(2);
         const std::size_t esp = r.find(' ');
@@ -1419,6 +1702,7 @@ int main(int argc, char** argv) {
     }
     if (desfecho == kQueda) detalhe = resumo_erros(f.arquivo_erros);
     contagem[desfecho]++;
+    contagem_modo[modo][desfecho]++;
     if (danos.find("convertido para UTF-16") != std::string::npos) contagem_utf16[desfecho]++;
     if (um_so) {
       std::printf("caso %llu: %s\n  danos: %s\n  detalhe: %s\n", static_cast<unsigned long long>(f.semente),
@@ -1513,11 +1797,21 @@ int main(int argc, char** argv) {
   std::printf("\n%ld casos, semente inicial %llu, %d de cada vez, %.1f s\n", casos,
               static_cast<unsigned long long>(semente), tarefas, segundos);
   for (int d = 0; d < kNumDesfechos; ++d) std::printf("  %6ld  %s\n", contagem[d], kNomesDesfecho[d]);
+  std::printf("\nPor caminho da abertura:\n");
+  for (const auto& [m, c] : contagem_modo) {
+    std::printf("  %s:\n", kNomesModo[m]);
+    for (const auto& [d, n] : c) std::printf("    %6ld  %s\n", n, kNomesDesfecho[d]);
+  }
+  std::printf("\nDuplicar do projeto aceito sobre um arquivo anterior (o que ficou ao lado dele):\n");
+  for (const auto& [c, r] : contagem_duplicar) {
+    std::printf("  %s:\n", kNomesCenario[c]);
+    for (const auto& [feito, n] : r) std::printf("    %6ld  %s\n", n, feito.empty() ? "(falha)" : feito.c_str());
+  }
   std::printf("\nArquivos convertidos para UTF-16:");
   for (const auto& [d, n] : contagem_utf16) std::printf(" %ld %s;", n, kNomesDesfecho[d]);
   std::printf("\n");
-  std::printf("\nMotivos de recusa ditos ao usuário depois de \"Formato de arquivo inválido\" (vezes, semente de "
-              "exemplo, [formato: recusado pela abertura do banco | erro: erro na abertura] motivo):\n");
+  std::printf("\nMotivos de recusa ditos ao usuário (vezes, semente de exemplo, [formato: sob \"Formato de arquivo "
+              "inválido\" | erro: sob \"O projeto não pôde ser aberto\"] motivo):\n");
   for (const auto& [chave, a] : achados)
     if (!e_falha(chave.first))
       std::printf("  %5ldx semente %llu  [%s] %s\n", a.vezes, static_cast<unsigned long long>(a.exemplo),

@@ -95,48 +95,32 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   return a;
 }
 
-// The rest of the open, with a database failure on the way raised again in the program's words.
-Abertura completa_abertura_dizendo_o_motivo(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
-  try {
-    return completa_abertura(prj, etapas);
-  } catch (const platform::DbError& e) {
-    const std::string motivo = motivo_arquivo_recusado(caminho, e);
-    throw ErroProjeto(motivo.empty() ? e.what() : motivo);
-  }
-}
-
 }  // namespace
 
-Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas) {
+Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
+                              const platform::DbConnection* na_tela) {
   prepara_abertura(prj, caminho);
-  abre_banco_projeto(prj);
-  if (prj.erro_abertura_projeto) return Abertura{};
-  return completa_abertura_dizendo_o_motivo(prj, caminho, etapas);
-}
-
-Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
-                                std::unique_ptr<platform::DbConnection>& aberta) {
-  prepara_abertura(prj, caminho);
-  // What an open of the file refuses, asked before the connection changes hands: a file or folder
-  // that can no longer be written.
-  const fs::path pasta = fs::path(caminho).parent_path();
-  if (::access(caminho.c_str(), W_OK) != 0 || ::access(pasta.empty() ? "." : pasta.c_str(), W_OK | X_OK) != 0) {
-    const platform::DbError falha(platform::DbErrorKind::ReadOnly, "cannot write " + caminho + ": " + std::strerror(errno));
-    prj.erro_abertura_projeto = true;
-    prj.mensagem_abertura = kTextoFormatoInvalido;
-    prj.motivo_recusa = motivo_recusa_abertura(caminho, falha);
-    return Abertura{};
-  }
-  prj.conexao_projeto = std::move(aberta);
+  Abertura a;
   try {
-    const int linhas = prj.conexao_projeto->open_rowset("select * from geral").record_count();
-    prj.projeto_sem_dados = linhas == 0;
-    if (prj.projeto_sem_dados) prj.mensagem_abertura = kTextoSemDados;
-    return completa_abertura_dizendo_o_motivo(prj, caminho, etapas);
-  } catch (...) {
-    // Refused on the way (the open's transaction rolled back): the connection goes back.
-    aberta = std::move(prj.conexao_projeto);
-    throw;
+    if (const std::optional<RecusaAbertura> recusa = abre_banco_projeto(prj, na_tela)) {
+      a.recusa = *recusa;
+      return a;
+    }
+    return completa_abertura(prj, etapas);
+  } catch (const std::exception& e) {
+    // Refused on the way, the open's transaction rolled back: the file is as it was, and the new
+    // project lets it go (the project on screen keeps it).
+    if (prj.conexao_projeto && prj.conexao_projeto->is_open()) {
+      try {
+        prj.conexao_projeto->close();
+      } catch (...) {
+      }
+    }
+    prj.erro_abertura_projeto = true;
+    a.resultado = ResultadoAbertura::Recusado;
+    a.recusa = recusa_abertura(caminho, e, prj.deslocamento_idioma);
+    prj.motivo_recusa = a.recusa.texto();
+    return a;
   }
 }
 
@@ -205,31 +189,97 @@ std::string motivo_falha_copia(const std::string& destino, const std::exception&
 
 }  // namespace
 
-void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho) {
+namespace {
+
+// Why a file cannot be replaced because another program has it open, as a clause; empty for any
+// other failure.
+std::string motivo_arquivo_em_uso(const std::exception& e) {
+  const auto* d = dynamic_cast<const platform::DbError*>(&e);
+  switch (d ? d->kind() : platform::DbErrorKind::Other) {
+    case platform::DbErrorKind::InUse:
+      return "o arquivo está aberto em outro programa TOV";
+    case platform::DbErrorKind::Busy:
+      return "o arquivo está aberto em outro programa, que o lê ou grava agora; feche esse programa e tente de novo";
+    case platform::DbErrorKind::HeldInLogMode:
+      return "o arquivo está aberto em outro programa, no modo WAL do SQLite; feche esse programa e tente de novo";
+    default:
+      return {};
+  }
+}
+
+// A unique name beside `destino` for a file being made (`uso`: what for), not yet in use: the new
+// file is written there whole before it takes its name.
+std::string nome_temporario(const std::string& destino, const char* uso) {
+  std::error_code ec;
+  const fs::path alvo = fs::absolute(destino, ec);
+  std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + uso + "XXXXXX")).string();
+  std::vector<char> nome(modelo.begin(), modelo.end());
+  nome.push_back('\0');
+  const int fd = ::mkstemp(nome.data());
+  if (fd < 0) {
+    const int erro = errno;
+    throw fs::filesystem_error("mkstemp", alvo, std::error_code(erro, std::generic_category()));
+  }
+  ::close(fd);
+  return std::string(nome.data());
+}
+
+void remove_temporario(const std::string& temporario) {
+  std::error_code ec;
+  for (const char* sufixo : {"", "-journal", "-wal", "-shm"}) fs::remove(temporario + sufixo, ec);
+}
+
+}  // namespace
+
+void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho, const platform::DbConnection* na_tela) {
   std::error_code ec;
   if (fs::is_directory(caminho, ec)) throw std::runtime_error(caminho + " é uma pasta");
-  // A project another TOV has open is not deleted from under it.
-  if (platform::held_by_sole_program(caminho))
-    throw std::runtime_error("O projeto \"" + fs::path(caminho).filename().string() +
-                             "\" já está aberto em outro programa TOV.");
-  if (fs::exists(fs::symlink_status(caminho, ec)) && !fs::remove(caminho, ec))
-    throw std::runtime_error("Não foi possível criar o projeto " + nome_arquivo(caminho) + ": " +
-                             motivo_erro_sistema(caminho, ec.value(), ec.message()) + ".");
+  const auto falha = [&](const std::string& motivo) {
+    return std::runtime_error("Não foi possível criar o projeto " + nome_arquivo(caminho) + ": " + motivo + ".");
+  };
+  // A file another program has open is not replaced from under it; asked first, and again, under
+  // the program's lock, when the new file takes its name.
+  if (const platform::FileHolder h = platform::file_holder(caminho, na_tela); h != platform::FileHolder::None) {
+    if (h == platform::FileHolder::SoleProgram)
+      throw std::runtime_error("O projeto " + nome_arquivo(caminho) + " já está aberto em outro programa TOV.");
+    throw falha(motivo_arquivo_em_uso(platform::DbError(
+        h == platform::FileHolder::LogMode ? platform::DbErrorKind::HeldInLogMode : platform::DbErrorKind::Busy, caminho)));
+  }
+
+  // The new file is made whole under a name of its own beside the chosen one, then put in place of
+  // the file there: a failure on the way leaves that file (perhaps the project on screen) as it was.
+  std::string temporario;
+  try {
+    temporario = nome_temporario(caminho, ".novo-");
+    fs::remove(temporario);
+    {
+      platform::DbConnection nova;
+      nova.open(temporario, platform::DbOpenMode::CreateNew, platform::DbSharing::SoleProgram);
+      platform::DbTransaction t(nova);
+      cria_tabelas_projeto(nova);
+      t.commit();
+    }
+    platform::replace_database_file(temporario, caminho, na_tela);
+  } catch (const std::exception& e) {
+    if (!temporario.empty()) remove_temporario(temporario);
+    const std::string em_uso = motivo_arquivo_em_uso(e);
+    const auto* d = dynamic_cast<const platform::DbError*>(&e);
+    if (d && d->kind() == platform::DbErrorKind::InUse)
+      throw std::runtime_error("O projeto " + nome_arquivo(caminho) + " já está aberto em outro programa TOV.");
+    throw falha(em_uso.empty() ? motivo_falha_escrita_arquivo(caminho, e) : em_uso);
+  }
 
   limpa_projeto(prj);
   prj.caminho_projeto = caminho;
   if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<platform::DbConnection>();
   if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
   try {
-    prj.conexao_projeto->open(caminho, platform::DbOpenMode::CreateNew, platform::DbSharing::SoleProgram);
-    platform::DbTransaction t(*prj.conexao_projeto);
-    cria_tabelas_projeto(*prj.conexao_projeto);
-    t.commit();
+    prj.conexao_projeto->open(caminho, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
   } catch (const std::exception& e) {
     if (prj.conexao_projeto->is_open()) prj.conexao_projeto->close();
     prj.caminho_projeto.clear();
-    throw std::runtime_error("Não foi possível criar o projeto " + nome_arquivo(caminho) + ": " +
-                             motivo_falha_escrita_arquivo(caminho, e) + ".");
+    const std::string em_uso = motivo_arquivo_em_uso(e);
+    throw falha(em_uso.empty() ? motivo_falha_escrita_arquivo(caminho, e) : em_uso);
   }
   inicializa_tabelas_constantes(prj.constantes);
   prj.dados_gerais[1] = texto_numero(0.5, prj.deslocamento_idioma);
@@ -254,25 +304,27 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
     throw std::runtime_error("O arquivo \"" + fs::path(destino).filename().string() +
                              "\" é o do próprio projeto aberto, que foi movido ou renomeado depois de aberto: a cópia "
                              "não pode substituí-lo. Escolha outro nome para a cópia.");
-  // A project another TOV holds open is not replaced under it; asked again just before the copy
-  // takes its name.
-  const auto aberto_em_outro = [&] { return platform::held_by_sole_program(destino); };
-  const std::string recusa = "O projeto \"" + fs::path(destino).filename().string() +
-                             "\" já está aberto em outro programa TOV.";
-  if (aberto_em_outro()) throw std::runtime_error(recusa);
-
-  const fs::path alvo = fs::absolute(destino, ec);
-  std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();
-  std::vector<char> nome(modelo.begin(), modelo.end());
-  nome.push_back('\0');
-  const int fd = ::mkstemp(nome.data());
-  if (fd < 0) {
-    const int erro = errno;
-    throw std::runtime_error(falha_ao_duplicar(destino, motivo_erro_sistema(destino, erro, std::strerror(erro))));
+  // A file another program has open is not replaced under it: asked first, and again, under the
+  // program's lock, when the copy takes its name.
+  const std::string recusa_tov = "O projeto \"" + fs::path(destino).filename().string() +
+                                 "\" já está aberto em outro programa TOV.";
+  const auto recusa_em_uso = [&](const std::exception& e) {
+    const auto* d = dynamic_cast<const platform::DbError*>(&e);
+    if (d && d->kind() == platform::DbErrorKind::InUse) return std::runtime_error(recusa_tov);
+    return std::runtime_error(falha_ao_duplicar(destino, motivo_arquivo_em_uso(e)));
+  };
+  if (const platform::FileHolder h = platform::file_holder(destino); h != platform::FileHolder::None) {
+    if (h == platform::FileHolder::SoleProgram) throw std::runtime_error(recusa_tov);
+    throw recusa_em_uso(platform::DbError(
+        h == platform::FileHolder::LogMode ? platform::DbErrorKind::HeldInLogMode : platform::DbErrorKind::Busy, destino));
   }
-  ::close(fd);
-  const std::string temporario(nome.data());
-  bool recusado = false;
+
+  std::string temporario;
+  try {
+    temporario = nome_temporario(destino, ".copia-");
+  } catch (const std::exception& e) {
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
+  }
   try {
     // The file is read through a connection, never beside one: the open project's connection when
     // it holds `origem`, else one of the copy's own.
@@ -294,16 +346,16 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
       ::umask(mascara);
       fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
     }
-    if (aberto_em_outro()) {
-      fs::remove(temporario, ec);
-      recusado = true;
-      throw std::runtime_error(recusa);
-    }
-    fs::rename(temporario, alvo);
   } catch (const std::exception& e) {
-    if (recusado) throw;
-    fs::remove(temporario, ec);
+    remove_temporario(temporario);
     throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_copia(destino, e)));
+  }
+  try {
+    platform::replace_database_file(temporario, destino);
+  } catch (const std::exception& e) {
+    remove_temporario(temporario);
+    if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(e);
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
   }
 }
 

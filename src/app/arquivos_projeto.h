@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/banco_projeto.h"
 #include "platform/database.h"
 
 struct Projeto;
@@ -27,48 +28,54 @@ struct EtapasAbrir {
 };
 
 enum class ResultadoAbertura {
-  FormatoInvalido,  // not a project file ("Formato de arquivo inválido")
-  SemDados,         // table geral has no row ("Arquivo não possui dados"); the file stays open
-  Aberto,           // upgraded, loaded, keyed and calculated
+  Recusado,  // refused: `recusa` says why, under its heading; the file is as it was
+  SemDados,  // table geral has no row ("Arquivo não possui dados"); the file stays open
+  Aberto,    // upgraded, loaded, keyed and calculated
 };
 
 struct Abertura {
-  ResultadoAbertura resultado = ResultadoAbertura::FormatoInvalido;
+  ResultadoAbertura resultado = ResultadoAbertura::Recusado;
   bool esquema_lido = true;  // false: a schema query could not read the file ("Nenhum projeto encontrado")
+  RecusaAbertura recusa;     // when refused
 };
 
-// Opens `caminho` into `prj` (a project that is not on screen): opens the file, adds the tables
-// it lacks, then, for a file with data, adds the columns it lacks, loads and calculates it, gives
-// keys to the passes when table idpasse is empty (and saves), and loads and calculates it once
-// more. A failing load or statement raises (ErroProjeto, platform::DbError); the upgrade, the loads
-// and the saves of the open are one transaction, so the file is then left exactly as it was.
-Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas);
-
-// Opens again the file that `aberta` holds open (as the sole program) for the project on screen,
-// into `prj`, as abre_arquivo_projeto does, without letting go of the file: the connection and its
-// lock pass to `prj`. A file or folder that can no longer be written is refused first (motivo_recusa
-// says so) and `aberta` is left as it was; when the open raises, the connection is given back to
-// `aberta`, the file as it was (the open's transaction rolled back).
-Abertura reabre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
-                                std::unique_ptr<platform::DbConnection>& aberta);
+// The one open of a project file, whichever way the file becomes the project (the first open, the
+// file on screen opened again, a file put under the open project's name): opens `caminho` into
+// `prj` (a project that is not on screen) on a connection of its own that knows nothing from
+// before, adds the tables the file lacks, then, for a file with data, adds the columns it lacks,
+// loads and calculates it, gives keys to the passes when table idpasse is empty (and saves), and
+// loads and calculates it once more. The upgrade, the loads and the saves are one transaction.
+// `na_tela`, the connection of the project on screen: when it holds this very file, the lock on the
+// file is shared with it (so the file stays locked until the project on screen closes, and after);
+// nothing else of it is used, and nothing of it changes. Never raises: a refusal of any kind (the
+// file, its format, another program on it, a failing load or calculation) is returned, the file
+// left exactly as it was and `prj`'s connection closed.
+Abertura abre_arquivo_projeto(Projeto& prj, const std::string& caminho, const EtapasAbrir& etapas,
+                              const platform::DbConnection* na_tela = nullptr);
 
 // --- New -------------------------------------------------------------------------------------------
 
-// Makes a new project file at `caminho` (an existing file of that name is deleted first), opens it
-// on the project's connection and creates every table with the 16 built-in steels; clears the
-// project, fills the constant tables and sets fields 1 and 32 of the general data to 0,5.
-// Raises std::runtime_error (with a Portuguese reason) when the file cannot be made.
-void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho);
+// Makes a new project file at `caminho` with every table and the 16 built-in steels, replacing a
+// file of that name, opens it on the project's connection; clears the project, fills the constant
+// tables and sets fields 1 and 32 of the general data to 0,5. The file is made whole beside its name
+// and then put in its place (platform::replace_database_file): a file another program has open
+// (`na_tela`, the connection of the project on screen, excepted) is not replaced, and no side file
+// of the earlier file stays beside the new one. Raises std::runtime_error (with a Portuguese
+// reason) when the file cannot be made; the file at `caminho` is then as it was.
+void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho,
+                               const platform::DbConnection* na_tela = nullptr);
 
 // --- Duplicate -------------------------------------------------------------------------------------
 
 // Copies the project file to `destino`, replacing a file of that name: the copy is written beside
-// the target under a unique name and then renamed over it, so the target is always whole. Copying a
-// file onto itself does nothing. The file is read through `aberta`, the connection holding `origem`
-// open, if any (also when the file was moved or deleted while open), else through a
-// connection of its own. A file another TOV holds open is neither replaced nor touched: refused
-// with "O projeto "X.tov" já está aberto em outro programa TOV."; nor is the open project's own file
-// under the name it was moved to (refused saying so). Raises std::runtime_error, with the reason in
+// the target under a unique name and then renamed over it, so the target is always whole, and the
+// side files an earlier file left beside it (log, journal, log index) are removed first, so that the
+// next open gives exactly the copy. Copying a file onto itself does nothing. The file is read
+// through `aberta`, the connection holding `origem` open, if any (also when the file was moved or
+// deleted while open), else through a connection of its own. A file another program has open is
+// neither replaced nor touched, nor what lies beside it: another TOV is refused with "O projeto
+// "X.tov" já está aberto em outro programa TOV.", another program's read, write or log mode saying
+// so; nor is the open project's own file under the name it was moved to (refused saying so). Raises std::runtime_error, with the reason in
 // Portuguese ("Não foi possível duplicar o projeto em "X.tov": o disco está cheio."), when the copy
 // cannot be made.
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,

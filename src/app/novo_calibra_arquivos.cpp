@@ -89,33 +89,18 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     calcula_laminador(p, {.modo_velocidade = estado_.modo_velocidade_ativo});
   };
 
-  // The open project's own file opened again: its connection, which holds the file as the sole
-  // program, is handed to the new open, and comes back when the open is refused. Any other file is
-  // opened beside the project on screen. Either way the project that was open stays open, locked
-  // and saving until the new one has been opened.
+  // One open for every file, the project's own included: the new project gets a connection of its
+  // own; the project on screen lends only its lock, when the file is the one it holds, and stays
+  // open, locked and saving until the new one has been opened.
   Projeto& atual = projeto();
-  std::error_code ec;
-  const bool mesmo_arquivo =
-      conexao_aberta(atual) && std::filesystem::equivalent(atual.caminho_projeto, caminho, ec);
-
   Abertura a;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    a = mesmo_arquivo ? reabre_arquivo_projeto(*novo, caminho, etapas, atual.conexao_projeto)
-                      : abre_arquivo_projeto(*novo, caminho, etapas);
-  } catch (const std::exception& e) {
-    QApplication::restoreOverrideCursor();
-    // The project that was open stays open: nothing of it has been touched.
-    interacao_->mensagem(this, qs(mensagem_falha_abertura(caminho, e, tx(706).toStdString())), tx(452),
-                         InteracaoUsuario::Icone::Critico);
-    return;
-  }
+  a = abre_arquivo_projeto(*novo, caminho, etapas, conexao_aberta(atual) ? atual.conexao_projeto.get() : nullptr);
   QApplication::restoreOverrideCursor();
   if (!a.esquema_lido) interacao_->mensagem(this, tx(451), tx(452), InteracaoUsuario::Icone::Informacao);
-  if (a.resultado == ResultadoAbertura::FormatoInvalido) {
-    // A project that cannot be opened for writing is said so, not taken for a foreign file.
-    const QString texto = novo->motivo_recusa.empty() ? tx(706) : qs(novo->motivo_recusa);
-    interacao_->mensagem(this, texto, tx(452), InteracaoUsuario::Icone::Informacao);
+  if (a.resultado == ResultadoAbertura::Recusado) {
+    // The project that was open stays open: nothing of it has been touched.
+    interacao_->mensagem(this, qs(a.recusa.texto()), tx(452), InteracaoUsuario::Icone::Critico);
     return;
   }
 
@@ -185,15 +170,13 @@ void novo_calibra::mnu_novo_Click() {
 
   Projeto& prj = projeto();
   if (conexao_aberta(prj)) Escreve_INI_File();
-  // The open project's own file is replaced: its connection is closed first.
-  std::error_code ec;
-  if (conexao_aberta(prj) && std::filesystem::equivalent(prj.caminho_projeto, caminho, ec))
-    prj.conexao_projeto->close();
 
+  // The project on screen keeps its file and connection until the new file is in place (its own
+  // file included, which is then replaced).
   auto novo = std::make_unique<Projeto>();
   novo->deslocamento_idioma = prj.deslocamento_idioma;
   try {
-    cria_arquivo_projeto_novo(*novo, caminho);
+    cria_arquivo_projeto_novo(*novo, caminho, conexao_aberta(prj) ? prj.conexao_projeto.get() : nullptr);
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
     return;

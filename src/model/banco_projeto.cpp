@@ -721,21 +721,22 @@ std::string clausula_da_falha(const std::string& caminho, const std::exception& 
 
 }  // namespace
 
-void abre_banco_projeto(Projeto& prj) {
-  if (prj.caminho_projeto.empty()) return;
+std::optional<RecusaAbertura> abre_banco_projeto(Projeto& prj, const DbConnection* na_tela) {
+  if (prj.caminho_projeto.empty()) return std::nullopt;
   if (!prj.conexao_projeto) prj.conexao_projeto = std::make_unique<DbConnection>();
   DbConnection& db = *prj.conexao_projeto;
   if (db.is_open()) db.close();
   try {
-    db.open(prj.caminho_projeto, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+    db.open(prj.caminho_projeto, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram, na_tela);
     DbRowSet rs = db.open_rowset("select * from geral");
     confere_regras_das_linhas(db, rs.record_count() > 0);
     if (rs.record_count() > 0) {
       aceita_arquivo(prj, db);
-      return;
+      return std::nullopt;
     }
     prj.projeto_sem_dados = true;
     prj.mensagem_abertura = kTextoSemDados;
+    return std::nullopt;
   } catch (const std::exception& e) {
     try {
       if (db.is_open()) db.close();
@@ -743,12 +744,9 @@ void abre_banco_projeto(Projeto& prj) {
     }
     prj.erro_abertura_projeto = true;
     prj.mensagem_abertura = kTextoFormatoInvalido;
-    prj.motivo_recusa = motivo_recusa_abertura(prj.caminho_projeto, e);
-    // Any other refusal says what is wrong with the file after the heading.
-    if (prj.motivo_recusa.empty()) {
-      const std::string motivo = motivo_arquivo_recusado(prj.caminho_projeto, e);
-      if (!motivo.empty()) prj.motivo_recusa = texto(kTextoFormatoInvalido, prj.deslocamento_idioma) + "\n" + motivo;
-    }
+    RecusaAbertura recusa = recusa_abertura(prj.caminho_projeto, e, prj.deslocamento_idioma);
+    prj.motivo_recusa = recusa.texto();
+    return recusa;
   }
 }
 
@@ -811,7 +809,10 @@ void carrega_projeto(Projeto& prj) {
     if (prj.passe_atual == 0) prj.passe_atual = 2;
   } catch (const std::exception& e) {
     fecha_projeto(prj);
-    throw ErroProjeto("Não foi possível carregar o projeto: " + clausula_da_falha(caminho, e));
+    std::optional<platform::DbError> causa;
+    if (const auto* d = dynamic_cast<const platform::DbError*>(&e)) causa = *d;
+    if (const auto* c = dynamic_cast<const ErroCarga*>(&e)) causa = c->causa;
+    throw ErroCarga("Não foi possível carregar o projeto: " + clausula_da_falha(caminho, e), std::move(causa));
   }
 }
 
@@ -1018,21 +1019,16 @@ std::string mensagem_falha_gravacao(const std::string& caminho, const std::excep
          " A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.";
 }
 
-std::string mensagem_falha_abertura(const std::string& caminho, const std::exception& falha,
-                                    const std::string& formato_invalido) {
-  if (const auto* e = dynamic_cast<const platform::DbError*>(&falha)) {
-    switch (e->kind()) {
-      case platform::DbErrorKind::DiskFull:
-      case platform::DbErrorKind::ReadOnly:
-      case platform::DbErrorKind::Moved:
-      case platform::DbErrorKind::Busy:
-      case platform::DbErrorKind::HeldInLogMode:
-        return "O projeto não pôde ser aberto: " + motivo_falha_gravacao(caminho, falha);
-      default:
-        break;
-    }
+RecusaAbertura recusa_abertura(const std::string& caminho, const std::exception& falha, int deslocamento_idioma) {
+  // The database failure under the refusal: raised as it is, or carried by the load that failed.
+  const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  if (const auto* c = dynamic_cast<const ErroCarga*>(&falha); c && c->causa) e = &*c->causa;
+  if (e) {
+    // A file the program could not get at or write: said as such, not as a file of another format.
+    const std::string motivo = motivo_recusa_abertura(caminho, *e);
+    if (!motivo.empty()) return {"O projeto não pôde ser aberto", motivo};
   }
-  return formato_invalido + "\n" + falha.what();
+  return {texto(kTextoFormatoInvalido, deslocamento_idioma), motivo_arquivo_recusado(caminho, falha)};
 }
 
 std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha) {
@@ -1053,6 +1049,11 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
       return "O projeto " + nome +
              " não pode ser gravado: o arquivo ou a sua pasta é somente para leitura. Copie-o para uma pasta em que "
              "se possa gravar, ou mude as suas permissões, e abra-o de novo.";
+    case platform::DbErrorKind::DiskFull:
+      return "O disco está cheio: a abertura grava o projeto " + nome +
+             " e não há espaço para isso. Libere espaço no disco e abra o projeto de novo.";
+    case platform::DbErrorKind::Moved:
+      return "O arquivo " + nome + " foi movido, renomeado ou apagado durante a abertura. Abra-o de novo pelo seu nome atual.";
     default:
       return {};
   }

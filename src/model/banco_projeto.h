@@ -10,6 +10,7 @@
 //    loaded project can be saved over the file; the file is left as it was.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/erro_projeto.h"
@@ -38,6 +39,27 @@ void cria_tabela_blocos(platform::DbConnection& db);
 
 // --- Opening, loading, saving ------------------------------------------------------------------
 
+// A load that failed, with the database failure that made it fail when there was one: the cause
+// travels as a value, so that a file the load could not get at (another program on it, a full disk)
+// is told apart from a file that is wrong.
+struct ErroCarga : ErroProjeto {
+  ErroCarga(const std::string& texto, std::optional<platform::DbError> causa_)
+      : ErroProjeto(texto), causa(std::move(causa_)) {}
+  std::optional<platform::DbError> causa;
+};
+
+// Why an open was refused, as the window says it: a heading that names the kind of refusal ("O
+// projeto não pôde ser aberto" for a file the program could not get at or write, "Formato de
+// arquivo inválido" for a file that is not a sound project) and the reason under it (may be empty).
+struct RecusaAbertura {
+  std::string titulo;
+  std::string motivo;
+  std::string texto() const { return motivo.empty() ? titulo : titulo + "\n" + motivo; }
+};
+
+// The refusal for `falha`, what an open, upgrade or load of the project at `caminho` raised.
+RecusaAbertura recusa_abertura(const std::string& caminho, const std::exception& falha, int deslocamento_idioma = 0);
+
 // Opens caminho_projeto on the project's shared connection (closing the one open before). Sets
 // erro_abertura_projeto and mensagem_abertura = kTextoFormatoInvalido when the file cannot be opened
 // or has no table geral (the connection is then left closed); sets projeto_sem_dados and
@@ -48,11 +70,14 @@ void cria_tabela_blocos(platform::DbConnection& db);
 // motivo_recusa saying so. A file found in WAL mode is changed (turned to the rollback journal) only
 // once the loader's checks take it; one they refuse is left byte for byte as it was, with
 // motivo_recusa giving the loader's reason.
-void abre_banco_projeto(Projeto& prj);
+// `na_tela`: the connection of the project on screen, whose lock on the same file the new connection
+// shares (see platform::DbConnection::open); the new connection knows nothing else of it.
+// Returns the refusal (heading and reason) when the file is refused; motivo_recusa holds its text.
+std::optional<RecusaAbertura> abre_banco_projeto(Projeto& prj, const platform::DbConnection* na_tela = nullptr);
 
 // Clears the project, reads every project table of the open file, converts what it reads to the
 // interface language, saves the project back and sets the counters (passe_atual 2). An empty path
-// does nothing. On failure the project is closed (fecha_projeto) and the error is raised. A file is
+// does nothing. On failure the project is closed (fecha_projeto) and ErroCarga is raised. A file is
 // refused (before anything is saved) when a count is out of its range or when it holds a train or
 // stand that the save would drop: trains go by their numero_do_trem, 1 to numero_de_trens, each
 // once; stands by the train number they carry, numero_de_gaiolas of them, each in the place of its
@@ -72,7 +97,7 @@ std::string mensagem_falha_gravacao(const std::string& caminho, const std::excep
 std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha);
 
 // Why a project file cannot be opened for writing, in Portuguese, for a DbError of kind InUse,
-// HeldInLogMode, Busy or ReadOnly; empty for any other failure.
+// HeldInLogMode, Busy, ReadOnly, DiskFull or Moved; empty for any other failure.
 std::string motivo_recusa_abertura(const std::string& caminho, const std::exception& falha);
 
 // Why the project file at `caminho` is refused, for `falha`, a failure of its open, upgrade or load,
@@ -81,13 +106,6 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
 // text for support. The loader's refusals (ErroProjeto) are said as they stand. Empty for a file that
 // is no database at all: "Formato de arquivo inválido" says it.
 std::string motivo_arquivo_recusado(const std::string& caminho, const std::exception& falha);
-
-// The message of an open of the project at `caminho` that failed on its way (`falha`, what the
-// open threw): a write the open could not make (disk full, read-only, moved, another program on
-// the file) is said as such; anything else is the file's format, "Formato de arquivo inválido"
-// (`formato_invalido`) with the failure's text under it.
-std::string mensagem_falha_abertura(const std::string& caminho, const std::exception& falha,
-                                    const std::string& formato_invalido);
 
 // Closes the project: clears it, empties the path and closes the connection.
 void fecha_projeto(Projeto& prj);

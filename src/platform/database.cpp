@@ -176,6 +176,10 @@ std::int64_t DbValue::to_int() const {
 
 // ---- DbConnection internals --------------------------------------------------------------------
 
+namespace {
+bool locked_by_other_process(int fd);
+}  // namespace
+
 void DbConnection::Impl::close() {
   forget_schema();
   rule_breaking_tables.clear();
@@ -231,6 +235,44 @@ void DbConnection::Impl::accept(const std::string& path) {
   // Back to the ordinary locks, given up at the end of the next read.
   exec("PRAGMA locking_mode = NORMAL");
   exec("SELECT count(*) FROM sqlite_schema");
+  // The log index the other program left, its log read in and gone, is no one's now: removed
+  // unless a program still has it locked.
+  const std::string index = path + "-shm";
+  const int fd = ::open(index.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd >= 0) {
+    const bool held = locked_by_other_process(fd);
+    ::close(fd);
+    struct stat st {};
+    if (!held && ::stat(log_path.c_str(), &st) != 0) ::unlink(index.c_str());
+  }
+}
+
+void DbConnection::Impl::renew_engine(const std::string& path) {
+  if (!db || depth > 0 || !sqlite3_get_autocommit(db) || log_pending || trial) return;
+  // Only a handle that holds a log open between transactions (none in the rollback journal does).
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods)
+    return;
+  const std::string name = (path.empty() || path.front() == '/') ? path : "./" + path;
+  sqlite3* fresh = nullptr;
+  if (sqlite3_open_v2(name.c_str(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(fresh);
+    return;
+  }
+  // Nor one that could no longer write (the file made read-only since): the old one still can.
+  if (sqlite3_db_readonly(fresh, "main") != 0) {
+    sqlite3_close_v2(fresh);
+    return;
+  }
+  db_interno::configure(fresh);
+  sqlite3_collation_needed(fresh, this, [](void* impl, sqlite3*, int, const char* collation) {
+    static_cast<Impl*>(impl)->missing_collation = collation ? collation : "";
+  });
+  forget_schema();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(db);
+  db = fresh;
+  setup_pending = true;
 }
 
 void DbConnection::Impl::release_lock() {
@@ -702,8 +744,49 @@ void configure_library() {
 
 }  // namespace
 
-void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing sharing) {
+namespace {
+
+// The mark of this system's sole-program lock: beside the lock (flock, which any program may take)
+// its descriptor holds a shared record lock on one byte far past any database's end, where the
+// engine takes none, so that a lock found on a file is told to be this system's or another's.
+constexpr off_t kMarkByte = static_cast<off_t>(1) << 62;
+
+struct flock mark_range(short type) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kMarkByte;
+  fl.l_len = 1;
+  return fl;
+}
+
+void set_mark(int fd) {
+  struct flock fl = mark_range(F_RDLCK);
+  ::fcntl(fd, F_OFD_SETLK, &fl);  // without it, a lock of this system is told as another's
+}
+
+bool has_mark(int fd) {
+  // The mark itself, not another program's lock over the whole file (which covers the byte too).
+  struct flock fl = mark_range(F_WRLCK);
+  return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_RDLCK && fl.l_start == kMarkByte && fl.l_len == 1;
+}
+
+// Whether another process holds a record lock on any byte of the file open on `fd` (this process's
+// own record locks never show).
+bool locked_by_other_process(int fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = kMarkByte;  // every byte the engine locks; not the mark, which this process holds too
+  return ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK && fl.l_pid != ::getpid();
+}
+
+}  // namespace
+
+void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing sharing, const DbConnection* on_screen) {
   close();
+  bool shared_lock = false;
   bool created = false;
   bool had_log = false;
   int lock_fd = -1;
@@ -714,7 +797,18 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     // committed changes: the engine reads them in; a file refused here keeps its log as it was.
     struct stat st {};
     had_log = ::stat((path + "-wal").c_str(), &st) == 0;
-    if (sharing == DbSharing::SoleProgram) {
+    if (sharing == DbSharing::SoleProgram && on_screen && on_screen->impl_->lock_fd >= 0 &&
+        on_screen->impl_->device == file.st_dev && on_screen->impl_->inode == file.st_ino) {
+      // The file the connection on screen holds: its lock's descriptor is shared (one lock, which
+      // lasts until both have closed), not taken anew (refused, as held).
+      lock_fd = ::fcntl(on_screen->impl_->lock_fd, F_DUPFD_CLOEXEC, 0);
+      if (lock_fd < 0)
+        throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+      shared_lock = true;
+      // Nor does the connection on screen stand in this open's way with what a read of its own
+      // took from the file (see renew_engine).
+      on_screen->impl_->renew_engine(on_screen->path_);
+    } else if (sharing == DbSharing::SoleProgram) {
       // Opened before the engine's descriptor and closed after it, so that closing it never drops
       // the engine's own locks.
       lock_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -722,7 +816,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
         throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
     }
   } else {
-    lock_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    lock_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (lock_fd < 0)
       throw DbError(DbErrorKind::CannotOpen, "cannot create " + path + ": " + std::strerror(errno));
     created = true;
@@ -741,13 +835,15 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     impl_->release_lock();
     if (created) ::unlink(path.c_str());
   };
-  if (lock_fd >= 0 && ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
+  if (lock_fd >= 0 && !shared_lock && ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
+    const bool ours = err == EWOULDBLOCK && has_mark(lock_fd);
     give_up();
-    if (err == EWOULDBLOCK)
-      throw DbError(DbErrorKind::InUse, path + " is open in another program");
+    if (ours) throw DbError(DbErrorKind::InUse, path + " is open in another program");
+    if (err == EWOULDBLOCK) throw DbError(DbErrorKind::Busy, path + " is locked by another program");
     throw DbError(DbErrorKind::CannotOpen, "cannot lock " + path + ": " + std::strerror(err));
   }
+  if (lock_fd >= 0 && !shared_lock) set_mark(lock_fd);
   if (sharing == DbSharing::SoleProgram && mode == DbOpenMode::Existing) {
     // A file that cannot be written, or whose folder cannot hold the journal of a save.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -1014,9 +1110,12 @@ void DbConnection::commit() {
     impl_->forget_schema();
     throw DbError("the transaction was rolled back by the database engine");
   }
-  if (impl_->depth == 1)
+  if (impl_->depth == 1) {
+    // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
+    // it back.
+    check_in_place();
     impl_->exec("COMMIT");
-  else
+  } else
     impl_->exec("RELEASE tov_level_" + std::to_string(impl_->depth));
   --impl_->depth;
 }
@@ -1197,9 +1296,88 @@ void compact_database(const std::string& path) {
 bool held_by_sole_program(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
-  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && has_mark(fd);
   ::close(fd);
   return held;
+}
+
+namespace {
+
+// Who holds the file open on `fd` (under the caller's flock when `locked`), by the locks.
+FileHolder holder_of(int fd, const std::string& path, bool locked, const DbConnection* own) {
+  if (!locked) {
+    // Another sole-program lock: this system's (or the caller's own connection's), or another
+    // program's.
+    if (!own || !own->holds(path)) return has_mark(fd) ? FileHolder::SoleProgram : FileHolder::OtherProgram;
+  }
+  if (locked_by_other_process(fd)) return FileHolder::OtherProgram;
+  // A program holding the file in write-ahead-log mode keeps a lock on its log index while open.
+  const int shm = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (shm >= 0) {
+    const bool held = locked_by_other_process(shm);
+    ::close(shm);
+    if (held) return FileHolder::LogMode;
+  }
+  return FileHolder::None;
+}
+
+DbError refusal(FileHolder h, const std::string& path) {
+  switch (h) {
+    case FileHolder::SoleProgram:
+      return DbError(DbErrorKind::InUse, path + " is open in another program");
+    case FileHolder::LogMode:
+      return DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
+    default:
+      return DbError(DbErrorKind::Busy, path + " is open in another program, which is reading or writing it");
+  }
+}
+
+}  // namespace
+
+FileHolder file_holder(const std::string& path, const DbConnection* own) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return FileHolder::None;
+  const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+  const FileHolder h = holder_of(fd, path, locked, own);
+  ::close(fd);
+  return h;
+}
+
+void replace_database_file(const std::string& finished, const std::string& target, const DbConnection* own) {
+  // The earlier file is held under the program's lock while it is looked at and replaced, so that
+  // no other TOV opens it meanwhile.
+  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd >= 0) {
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const FileHolder h = holder_of(fd, target, locked, own);
+    if (h != FileHolder::None) {
+      ::close(fd);
+      throw refusal(h, target);
+    }
+  }
+  struct Close {
+    int fd;
+    ~Close() {
+      if (fd >= 0) ::close(fd);
+    }
+  } close_at_end{fd};
+  // A journal left by a program that ended mid-write would be played into the new file by the next
+  // open, a log folded into it: neither belongs to it.
+  for (const char* suffix : kSideFileSuffixes) {
+    const std::string side = target + suffix;
+    if (::unlink(side.c_str()) != 0 && errno != ENOENT) {
+      const int err = errno;
+      throw DbError(err == ENOSPC ? DbErrorKind::DiskFull : DbErrorKind::ReadOnly,
+                    "cannot remove " + side + ": " + std::strerror(err));
+    }
+  }
+  if (::rename(finished.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    const DbErrorKind kind = (err == ENOSPC || err == EDQUOT) ? DbErrorKind::DiskFull
+                             : (err == EACCES || err == EPERM || err == EROFS) ? DbErrorKind::ReadOnly
+                                                                              : DbErrorKind::CannotOpen;
+    throw DbError(kind, "cannot rename " + finished + " to " + target + ": " + std::strerror(err));
+  }
 }
 
 }  // namespace platform

@@ -202,8 +202,13 @@ class DbConnection {
   // CHECK and NOT NULL rules, before anything is written (see tables_breaking_rules). A file in
   // write-ahead-log mode that another program holds open is refused (DbErrorKind::HeldInLogMode).
   // CreateNew: creates an empty database file (replacing none: the file must not exist).
+  // `on_screen`: the connection that holds, as the sole program, the file this open is to take
+  // over (the same project opened again). When it holds the file at `path`, the new connection
+  // shares its lock, so that the file stays locked while both are open and after either closes;
+  // any other file at that path (one put there since) is locked anew. The new connection shares
+  // nothing else with it: it reads and checks the file as any open does.
   void open(const std::string& path, DbOpenMode mode = DbOpenMode::Existing,
-            DbSharing sharing = DbSharing::Shared);
+            DbSharing sharing = DbSharing::Shared, const DbConnection* on_screen = nullptr);
   // The caller takes the file as its own: a file opened in write-ahead-log mode has its log read in
   // and goes back to the rollback journal (the first write does the same). Nothing for any other
   // file. A DbError (HeldInLogMode, ReadOnly) when it cannot; the file is then left as it was.
@@ -252,7 +257,8 @@ class DbConnection {
   // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
   // rollback undoes only what was done since its begin. The outermost begin first checks that the
   // path still names the file that was opened (DbErrorKind::Moved otherwise), so that a save never
-  // goes unseen into a file that was renamed or deleted.
+  // goes unseen into a file that was renamed or deleted; the outermost commit checks it again (a
+  // transaction that ran while the file was moved is left to the caller's rollback).
   void begin();
   void commit();
   void rollback();
@@ -303,5 +309,26 @@ void compact_database(const std::string& path);
 
 // Whether a connection (of this or another process) holds the file open as its sole program.
 bool held_by_sole_program(const std::string& path);
+
+// Who has a file open, as its locks and those of its side files show: a sole-program connection of
+// this system (SoleProgram), another program's lock on it, its read or write transaction, or a
+// hot journal being written (OtherProgram), another program holding it in write-ahead-log mode
+// (LogMode). `own`: a connection of the caller's whose own lock on the file does not count.
+// Connections of this process that hold no lock do not show.
+enum class FileHolder { None, SoleProgram, OtherProgram, LogMode };
+FileHolder file_holder(const std::string& path, const DbConnection* own = nullptr);
+
+// The engine's side files of a database file, as suffixes of its name.
+inline constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Puts `finished` (a whole file, written beside `target`) in the place of `target`, under the
+// sole-program lock of `target`: a target that another program has open (file_holder; `own`
+// excepted) is not replaced, and its side files stay as they are (DbError InUse for a connection
+// of this system, Busy for another program, HeldInLogMode); else the side files an earlier file
+// left beside it (a log, a journal of a program that ended mid-write, a log index) are removed
+// first, so that the next open finds only `finished`, which then takes the name. `finished` is
+// left where it is when it is refused.
+void replace_database_file(const std::string& finished, const std::string& target,
+                           const DbConnection* own = nullptr);
 
 }  // namespace platform

@@ -180,11 +180,22 @@ struct DbConnection::Impl {
   void release_lock();
   // Turns a file opened in write-ahead-log mode back to the rollback journal (see accept()).
   void accept(const std::string& path);
+  // Gives the engine a new handle on the same file, between transactions, that touches the file only
+  // when it is first used: nothing the old handle took from the file stays (a log index of another
+  // program's write-ahead log, mapped by a read made while that program held the file, which would
+  // keep this process holding the file in that mode). The old handle folds nothing in as it closes.
+  void renew_engine(const std::string& path);
+  mutable bool setup_pending = false;
 
   void forget_schema();
 
   sqlite3* handle() const {
     if (!db) throw DbError("database is not open");
+    if (setup_pending) {
+      // A handle given anew (renew_engine) is set up when it is first used, not before.
+      setup_pending = false;
+      sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+    }
     return db;
   }
 

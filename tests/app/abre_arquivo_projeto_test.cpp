@@ -298,7 +298,7 @@ TEST(AbreArquivoProjeto, ArquivoAbertoEGravadoDuasVezesFicaIgualOuERecusadoSemMu
     const std::string antes = conteudo_arquivo(caminho);
     if (c.recusado) {
       auto prj = std::make_unique<Projeto>();
-      EXPECT_THROW(abre_arquivo_projeto(*prj, caminho, etapas()), ErroProjeto) << c.caso;
+      EXPECT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Recusado) << c.caso;
       prj.reset();
       EXPECT_TRUE(conteudo_arquivo(caminho) == antes) << c.caso << ": the refused file was changed";
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 1) << c.caso;
@@ -342,7 +342,7 @@ TEST(AbreArquivoProjeto, ArquivoRecusadoFicaIgualESemArquivoAoLado) {
     const std::string antes = conteudo_arquivo(caminho);
 
     auto prj = std::make_unique<Projeto>();
-    EXPECT_THROW(abre_arquivo_projeto(*prj, caminho, etapas()), ErroProjeto) << c.caso;
+    EXPECT_EQ(abre_arquivo_projeto(*prj, caminho, etapas()).resultado, ResultadoAbertura::Recusado) << c.caso;
     prj.reset();
     const std::string depois = conteudo_arquivo(caminho);
     EXPECT_TRUE(depois == antes) << c.caso << ": the refused file was changed";
@@ -451,8 +451,10 @@ TEST(AbreArquivoProjeto, SegundoProgramaNoMesmoProjetoERecusadoComAMensagem) {
   const std::string antes = conteudo_arquivo(caminho);
   {
     auto segundo = std::make_unique<Projeto>();
-    EXPECT_EQ(abre_arquivo_projeto(*segundo, caminho, etapas()).resultado, ResultadoAbertura::FormatoInvalido);
-    EXPECT_EQ(segundo->motivo_recusa, "O projeto \"exemplo.tov\" já está aberto em outro programa TOV.");
+    const Abertura a = abre_arquivo_projeto(*segundo, caminho, etapas());
+    EXPECT_EQ(a.resultado, ResultadoAbertura::Recusado);
+    EXPECT_EQ(a.recusa.titulo, "O projeto não pôde ser aberto");
+    EXPECT_EQ(a.recusa.motivo, "O projeto \"exemplo.tov\" já está aberto em outro programa TOV.");
     EXPECT_FALSE(segundo->conexao_projeto && segundo->conexao_projeto->is_open());
   }
   EXPECT_EQ(conteudo_arquivo(caminho), antes);
@@ -524,8 +526,9 @@ TEST(AbreArquivoProjeto, ArquivoSomenteLeituraERecusadoDizendoQueNaoPodeSerGrava
       [&] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
         auto prj = std::make_unique<Projeto>();
-        return abre_arquivo_projeto(*prj, caminho, etapas()).resultado == ResultadoAbertura::FormatoInvalido &&
-               prj->motivo_recusa.rfind("O projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua pasta é "
+        const Abertura a = abre_arquivo_projeto(*prj, caminho, etapas());
+        return a.resultado == ResultadoAbertura::Recusado && a.recusa.titulo == "O projeto não pôde ser aberto" &&
+               a.recusa.motivo.rfind("O projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua pasta é "
                                         "somente para leitura.", 0) == 0;
       },
       [] { return true; });

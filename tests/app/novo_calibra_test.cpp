@@ -321,7 +321,8 @@ TEST_F(JanelaPrincipal, ProjetoAbertoEmOutroProgramaERecusadoComAMensagem) {
   ASSERT_TRUE(segundo.pronto());
   abre(outro);
   ASSERT_EQ(usuario->mensagens.size(), 1u);
-  EXPECT_EQ(usuario->mensagens[0].texto, "O projeto \"outro.tov\" já está aberto em outro programa TOV.");
+  EXPECT_EQ(usuario->mensagens[0].texto,
+            "O projeto não pôde ser aberto\nO projeto \"outro.tov\" já está aberto em outro programa TOV.");
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
   EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
   EXPECT_TRUE(segundo.continua());
@@ -379,7 +380,8 @@ TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) 
         const Projeto& prj = janela->projeto();
         return usuario->mensagens.size() == 1 &&
                usuario->mensagens[0].texto.startsWith(
-                   "O projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua pasta é somente para leitura.") &&
+                   "O projeto não pôde ser aberto\nO projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua "
+                   "pasta é somente para leitura.") &&
                prj.caminho_projeto == caminho && prj.conexao_projeto && prj.conexao_projeto->is_open() &&
                janela->estado().projeto_aberto == 1;
       },

@@ -202,6 +202,7 @@ TEST(ArquivoEmModoWal, AbertoEmOutroProgramaNaoEChamadoDeOutroTov) {
   abre(*prj, caminho);
   EXPECT_TRUE(prj->erro_abertura_projeto);
   EXPECT_EQ(prj->motivo_recusa,
+            "O projeto não pôde ser aberto\n"
             "O projeto \"exemplo.tov\" está aberto em outro programa, que o mantém no modo WAL do SQLite. Feche esse "
             "programa e abra o projeto de novo.");
   EXPECT_EQ(arquivos_da_pasta(pasta.caminho()), antes);
@@ -295,26 +296,37 @@ TEST(GravacaoBloqueada, LeituraDeOutroProgramaEDitaEAProximaGravacaoLevaAsDuasEd
   EXPECT_EQ(valor_direto(caminho, "pragma integrity_check"), "ok");
 }
 
-// An open that failed on its way says a write it could not make as such; any other failure is the
-// file's format, with the failure's text under the heading.
+// A refusal is told by its cause, carried as a value through the load that failed: a file the program
+// could not get at or write under "O projeto não pôde ser aberto", anything else as the file's format.
 TEST(PortasArquivoProjeto, FalhaNaAberturaDizACausaReal) {
   const std::string caminho = "/pasta/exemplo.tov";
+  const std::string aberto = "O projeto não pôde ser aberto";
   const std::string formato = "Formato de arquivo inválido";
   const struct {
     platform::DbErrorKind tipo;
-    std::string mensagem;
+    std::string titulo;
+    std::string inicio;
   } casos[] = {
-      {platform::DbErrorKind::DiskFull, "O projeto não pôde ser aberto: o disco está cheio."},
-      {platform::DbErrorKind::ReadOnly,
-       "O projeto não pôde ser aberto: o arquivo \"exemplo.tov\" ou a sua pasta não pode ser gravado (somente "
-       "leitura ou sem permissão)."},
-      {platform::DbErrorKind::Moved,
-       "O projeto não pôde ser aberto: o arquivo \"exemplo.tov\" foi movido, renomeado ou apagado depois de aberto."},
-      {platform::DbErrorKind::Other, "Formato de arquivo inválido\nfalta a coluna e10 na tabela Equip"},
+      {platform::DbErrorKind::DiskFull, aberto, "O disco está cheio: a abertura grava o projeto \"exemplo.tov\""},
+      {platform::DbErrorKind::ReadOnly, aberto, "O projeto \"exemplo.tov\" não pode ser gravado: o arquivo ou a sua pasta"},
+      {platform::DbErrorKind::Moved, aberto, "O arquivo \"exemplo.tov\" foi movido, renomeado ou apagado"},
+      {platform::DbErrorKind::Busy, aberto, "O projeto \"exemplo.tov\" está sendo usado por outro programa"},
+      {platform::DbErrorKind::InUse, aberto, "O projeto \"exemplo.tov\" já está aberto em outro programa TOV."},
   };
-  for (const auto& c : casos)
-    EXPECT_EQ(mensagem_falha_abertura(caminho, platform::DbError(c.tipo, "falta a coluna e10 na tabela Equip"), formato),
-              c.mensagem);
-  EXPECT_EQ(mensagem_falha_abertura(caminho, std::runtime_error("valor nulo na coluna nome"), formato),
-            "Formato de arquivo inválido\nvalor nulo na coluna nome");
+  for (const auto& c : casos) {
+    const platform::DbError erro(c.tipo, "disk I/O error");
+    // Raised as it is, and carried by the load it made fail.
+    for (const RecusaAbertura& r :
+         {recusa_abertura(caminho, erro), recusa_abertura(caminho, ErroCarga("Não foi possível carregar", erro))}) {
+      EXPECT_EQ(r.titulo, c.titulo) << static_cast<int>(c.tipo);
+      EXPECT_EQ(r.motivo.rfind(c.inicio, 0), 0u) << r.motivo;
+    }
+  }
+  const platform::DbError outro(platform::DbErrorKind::Other, "disk I/O error");
+  EXPECT_EQ(recusa_abertura(caminho, outro).texto(),
+            formato + "\nO banco de dados recusou uma operação no arquivo (mensagem do banco de dados: disk I/O error)");
+  EXPECT_EQ(recusa_abertura(caminho, ErroCarga("Não foi possível carregar", outro)).texto(),
+            formato + "\nNão foi possível carregar");
+  const RecusaAbertura r = recusa_abertura(caminho, ErroProjeto("valor nulo na coluna nome"));
+  EXPECT_EQ(r.texto(), "Formato de arquivo inválido\nValor nulo na coluna nome");
 }
