@@ -23,6 +23,7 @@
 #include "calc/calculo.h"
 #include "janela_principal_teste.h"
 #include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/outro_programa.h"
@@ -294,7 +295,9 @@ TEST(UmaAbertura, RecusasDizemACausaRealEAReaberturaEIgualAAberturaNova) {
         EXPECT_EQ(lido.nome_laminador, "Gravado depois da recusa");
       }
     }
-    if (!c.so_nova) EXPECT_EQ(dito[0], dito[1]) << c.nome;
+    if (!c.so_nova) {
+      EXPECT_EQ(dito[0], dito[1]) << c.nome;
+    }
   }
 }
 
