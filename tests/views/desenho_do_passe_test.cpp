@@ -1,6 +1,6 @@
 // A picture of a pass is a function of the project and of that pass's results alone: over every
 // shipped example and the bar mill shipped before (also with two groove values the calculation does
-// not need left empty, where the outline stops part way), each pass drawn right after the open (in
+// not read holding no number, where the outline stops part way), each pass drawn right after the open (in
 // the technical picture, in the groove drawing window's views and on its sheet, in the thumbnails)
 // comes out exactly the same once every other pass was drawn before it in the same views, once
 // another pass was calculated again, and over working values no pass has; so does the train strip.
@@ -187,20 +187,23 @@ struct Laminador {
   MontaLaminador monta;
 };
 
-// The bar mill shipped before with the fillet radius of an oval and of the round after it left
-// empty: the calculation does not need it, so both passes calculate, but their outlines stop where
-// the radius is read.
+// The bar mill shipped before with a file's text that is no number for a groove value the
+// calculation does not read: the fillet radius of the diamond, the oval and the round after it,
+// the corner radius of the square. Every pass calculates, but these outlines stop where the value
+// is read, before they have laid out all their points and working values.
 void barras_sem_raios_concordancia(Projeto& prj) {
   monta_anterior_laminador_barras(prj);
-  prj.dados_passe[10][5] = "";
-  prj.dados_passe[11][6] = "";
+  prj.dados_passe[6][6] = "r";
+  prj.dados_passe[7][5] = "r";
+  prj.dados_passe[10][5] = "r";
+  prj.dados_passe[11][6] = "r";
 }
 
 std::vector<Laminador> laminadores() {
   std::vector<Laminador> v;
   for (const ExemploPrograma& e : exemplos_programa()) v.push_back({e.arquivo, e.monta});
   v.push_back({"anterior Laminador de barras", monta_anterior_laminador_barras});
-  v.push_back({"anterior Laminador de barras sem raios de concordância", barras_sem_raios_concordancia});
+  v.push_back({"anterior Laminador de barras, raios que não são números", barras_sem_raios_concordancia});
   return v;
 }
 
@@ -230,6 +233,7 @@ TEST(DesenhoDoPasse, CadaPassePorSiApenas) {
     calcula_laminador(prj);
     const int ultimo = prj.passes_analisados;
     ASSERT_GE(ultimo, 4);
+    for (int p = 2; p <= ultimo; ++p) ASSERT_TRUE(prj.situacao_calculo_passe[p]) << p;
 
     // Each pass drawn first after the open, in views opened for it; the thumbnails and the strip.
     const std::vector<QImage> miniaturas_abertura = miniaturas(prj);
