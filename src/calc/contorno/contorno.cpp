@@ -62,9 +62,84 @@ using RotinaSaida = void (*)(Projeto&, ContextoContorno&, int);
 
 }  // namespace
 
+PasseEmCalculo valores_de_desenho(const Projeto& prj, int passe) {
+  PasseEmCalculo pc;
+  if (passe < 0 || passe > kMaxPasses) return pc;
+  const ResultadoPasse& r = prj.resultados_passe[static_cast<std::size_t>(passe)];
+  pc.largura_com_friso = r[slot::largura_com_friso];
+  pc.largura_entrada_seguinte = r[slot::largura_entrada_seguinte];
+  pc.area_saida = r[slot::area_saida];
+  pc.largura_alargamento_livre = r[slot::largura_alargamento_livre];
+  pc.alargamento_por_lado = r[slot::alargamento_por_lado];
+  pc.largura_comum = r[slot::largura_comum];
+  pc.area_comum_canal = r[slot::area_comum_canal];
+  pc.area_comum_barra = r[slot::area_comum_barra];
+  pc.lado = r[slot::lado];
+  pc.largura_saida = r[slot::largura_saida];
+  pc.altura_media_entrada = r[slot::altura_media_entrada];
+  pc.altura_media_saida = r[slot::altura_media_saida];
+  pc.diametro_trabalho = r[slot::diametro_trabalho];
+  pc.fator_alargamento_canal = r[slot::fator_alargamento];
+  pc.perimetro = r[slot::perimetro];
+  pc.largura_canal_teorico = r[slot::largura_canal_teorico];
+  pc.altura_saida = r[slot::altura_saida];
+  pc.raio_fundo = r[slot::raio_fundo];
+  pc.reducao_area = r[slot::reducao_area];
+  pc.raio_luz = r[slot::raio_luz];
+  pc.comprimento_barra = r[slot::comprimento_barra];
+  pc.alongamento = r[slot::alongamento];
+  pc.diametro_nominal = r[slot::diametro_nominal];
+  pc.diametro_fundo_canal = r[slot::diametro_fundo_canal];
+  pc.diametro_pescoco = r[slot::diametro_pescoco];
+  pc.rotacao_cilindro = r[slot::rotacao_cilindro];
+  pc.velocidade_ponto_neutro = r[slot::velocidade_ponto_neutro];
+  pc.velocidade_saida = r[slot::velocidade_saida];
+  pc.tempo_laminacao = r[slot::tempo_laminacao];
+  pc.forca_laminacao = r[slot::forca_laminacao];
+  pc.torque_laminacao = r[slot::torque_laminacao];
+  pc.potencia_carga = r[slot::potencia_carga];
+  pc.potencia_laminacao = r[slot::potencia_laminacao];
+  pc.queda_temperatura = r[slot::queda_temperatura];
+  pc.torque_vazio = r[slot::torque_vazio];
+  pc.torque_total = r[slot::torque_total];
+  pc.potencia_vazio = r[slot::potencia_vazio];
+  pc.potencia_total = r[slot::potencia_total];
+  pc.deformacao = r[slot::deformacao];
+  pc.velocidade_deformacao = r[slot::velocidade_deformacao];
+  pc.resistencia_deformacao = r[slot::resistencia_deformacao];
+  pc.producao = r[slot::producao];
+  pc.angulo_contato = r[slot::angulo_contato];
+  pc.angulo_contato_fundo = r[slot::angulo_contato_fundo];
+  pc.altura_entrada_seguinte = r[slot::altura_entrada_seguinte];
+  pc.largura_centro = r[slot::geometria_canal_51];
+  pc.medida_contorno_52 = r[slot::geometria_canal_52];
+  pc.raio_concordancia = r[slot::geometria_canal_53];
+  pc.corda_luz = r[slot::geometria_canal_54];
+  pc.flecha_luz = r[slot::geometria_canal_55];
+  pc.medida_contorno_57 = r[slot::geometria_canal_57];
+  pc.medida_contorno_58 = r[slot::geometria_canal_58];
+  pc.medida_contorno_59 = r[slot::geometria_canal_59];
+  pc.medida_contorno_60 = r[slot::geometria_canal_60];
+  pc.medida_contorno_61 = r[slot::geometria_canal_61];
+  pc.medida_contorno_62 = r[slot::geometria_canal_62];
+  pc.largura_canal = r[slot::largura_canal];
+  pc.angulo_arco_fundo = r[slot::geometria_canal_65];
+  pc.torque_atrito = r[slot::torque_atrito];
+  pc.potencia_atrito = r[slot::potencia_atrito];
+  pc.coeficiente_atrito = r[slot::coeficiente_atrito];
+  pc.largura_fundo_plano = r[slot::geometria_canal_70];
+  pc.corda_fundo = r[slot::geometria_canal_71];
+  return pc;
+}
+
 void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe) {
   GuardaRotacao rotacao(c);
-  c.tabela.caso_concordancia = 0;
+  // The outline of a pass is a function of the project and of that pass alone: it starts from an
+  // empty table and from the pass's own working values, never from what the calculation of another
+  // pass or an earlier drawing left in them (a layout that stops at a failure then leaves 0 in the
+  // points it did not reach, whatever was drawn before).
+  c.tabela = TabelaContorno{};
+  prj.passe_em_calculo = valores_de_desenho(prj, passe);
   try {
     // The plotters bend the outline onto the roll of the pass laid out, whatever its type and
     // whatever was drawn before it.

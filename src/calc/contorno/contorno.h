@@ -4,7 +4,9 @@
 // Plain C++ without Qt. The routines read the pass's groove columns (`dados_passe`), its groove
 // type (`dados_equip` column 1) and its calculation results (`resultados_passe`), lay the points
 // out in the table, and leave the drawn pass's values in the working values `passe_em_calculo`
-// (the dimension lines of the groove drawing read them after an outline). The drawing routines
+// (the dimension lines of the groove drawing read them after an outline). Every layout starts
+// those values afresh from the pass's own results, so that what it reads is never what the
+// calculation of another pass or an earlier drawing left there. The drawing routines
 // hand every segment to a `PlotadorContorno`: the view layer wires it to the segment plotters,
 // the tests record the chains.
 //
@@ -15,13 +17,14 @@
 //
 // Failures (a groove value that is not a number, a square root of a negative, a division by zero)
 // end the failing routine, or only the failing statement for the routines that go on past their
-// failures; the points set so far stay, the others keep what an earlier layout left. No routine
-// here lets an exception out of its entry points.
+// failures; the points set so far stay, the others read 0 (every layout starts from an empty
+// table). No routine here lets an exception out of its entry points.
 #pragma once
 
 #include <string>
 
 #include "calc/contorno/contorno_tabela.h"
+#include "model/passe_em_calculo.h"
 
 struct Projeto;
 
@@ -85,10 +88,16 @@ struct ContextoContorno {
 // ---------------------------------------------------------------------------------------------
 // Layout
 
+// The working values an outline of pass `passe` starts from: the pass's own, as its calculation
+// stored them in its result row; the values that reach no slot read 0.
+PasseEmCalculo valores_de_desenho(const Projeto& prj, int passe);
+
 // Fills the table for pass `passe` (1 the initial section, 2..50 the rolling passes) by the
 // routine of its groove type (code or display name). A type without an outline leaves the table
-// as it was. Sets `caso_concordancia` to 0 first; the routine of the type sets it again. Sets
-// `deslocamento_desenho` to the pass's roll diameter before the routine runs, for every type.
+// empty. The table is emptied first (every point 0, fillet case 0); the routine of the type sets
+// what it lays out. Sets `deslocamento_desenho` to the pass's roll diameter and the working values
+// `passe_em_calculo` to valores_de_desenho of the pass before the routine runs, for every type: no
+// value of another pass or of an earlier drawing reaches the outline.
 void calcula_contorno_canal(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe);
 
 // The fillet at the roll gap, shared by the groove types (contorno_comum.cpp): the fillet's points

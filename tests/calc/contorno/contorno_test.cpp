@@ -20,16 +20,18 @@ void marca_tabela(TabelaContorno& t) {
   t.contorno_r.fill(-777);
 }
 
-bool tabela_intacta(const TabelaContorno& t) {
+// No point of the table holds a value: every one reads 0.
+bool tabela_vazia(const TabelaContorno& t) {
   for (int k = 0; k <= 200; ++k)
-    if (t.contorno_x[k] != -777 || t.contorno_y[k] != -777 || t.contorno_r[k] != -777) return false;
+    if (t.contorno_x[k] != 0 || t.contorno_y[k] != 0 || t.contorno_r[k] != 0) return false;
   return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Dispatch
 
-TEST(ContornoDespacho, TipoSemContornoDeixaTabelaComoEstavaECasoZero) {
+// A layout starts from an empty table: nothing an earlier layout left stays in it.
+TEST(ContornoDespacho, TipoSemContornoDeixaTabelaVaziaECasoZero) {
   for (const char* tipo : {"OVRD", "Oval de Raio Duplo", "", "Qualquer", "Retângulo Horizontal"}) {
     SCOPED_TRACE(tipo);
     AmbienteContorno a;
@@ -38,9 +40,9 @@ TEST(ContornoDespacho, TipoSemContornoDeixaTabelaComoEstavaECasoZero) {
     a.tabela.caso_concordancia = 2;
     a.tabela.concordancia_ativa = true;
     calcula_contorno_canal(a.prj, a.c, tipo, 1);
-    EXPECT_TRUE(tabela_intacta(a.tabela));
+    EXPECT_TRUE(tabela_vazia(a.tabela));
     EXPECT_EQ(a.tabela.caso_concordancia, 0);
-    EXPECT_TRUE(a.tabela.concordancia_ativa);  // the dispatcher leaves the flag to the type routines
+    EXPECT_FALSE(a.tabela.concordancia_ativa);
   }
 }
 
@@ -74,7 +76,7 @@ TEST(ContornoDespacho, RetanguloDaSecaoInicialERetanguloDePasseLaminado) {
   }
 }
 
-TEST(ContornoDespacho, FalhaDaRotinaGuardaPontosJaCalculadosERestauraRotacao) {
+TEST(ContornoDespacho, FalhaDaRotinaGuardaPontosJaCalculadosEDeixaOsOutrosVaziosERestauraRotacao) {
   AmbienteContorno a;
   marca_tabela(a.tabela);
   a.rotacao = 15;
@@ -86,8 +88,8 @@ TEST(ContornoDespacho, FalhaDaRotinaGuardaPontosJaCalculadosERestauraRotacao) {
   calcula_contorno_canal(a.prj, a.c, "Mesa Lisa HV", 2);
   EXPECT_DOUBLE_EQ(a.x(1), 0);
   EXPECT_DOUBLE_EQ(a.y(1), 10);
-  EXPECT_DOUBLE_EQ(a.x(2), -777);
-  EXPECT_DOUBLE_EQ(a.x(4), -777);
+  EXPECT_DOUBLE_EQ(a.x(2), 0);
+  EXPECT_DOUBLE_EQ(a.x(4), 0);
   EXPECT_DOUBLE_EQ(a.rotacao, 15);
 }
 

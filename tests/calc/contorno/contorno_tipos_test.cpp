@@ -65,13 +65,13 @@ TEST(ContornoTipos, QuadradoAutoCentrantePelaConcavidade) {
   }
 }
 
-TEST(ContornoTipos, QuadradoAutoCentranteSemRaioNemConcavidadeNaoTocaATabela) {
+TEST(ContornoTipos, QuadradoAutoCentranteSemRaioNemConcavidadeDeixaATabelaVazia) {
   AmbienteContorno a;
   passe_quac(a);
   a.coluna(2, 6, "0");
-  a.tabela.contorno_x[21] = -5;
+  a.tabela.contorno_x[21] = -5;  // left by an earlier layout
   calcula_contorno_canal(a.prj, a.c, "Quadrado Auto-Centrante", 2);
-  EXPECT_DOUBLE_EQ(a.x(21), -5);
+  EXPECT_DOUBLE_EQ(a.x(21), 0);  // nothing laid out: the table is empty
 }
 
 TEST(ContornoTipos, Slit) {
@@ -188,11 +188,11 @@ TEST(ContornoTipos, DogboneAnguloPelaAlturaNoCentro) {
   AmbienteContorno a;
   passe_dogbone(a);
   a.coluna(2, 10, "13");
-  a.tabela.contorno_y.fill(-1);
+  a.tabela.contorno_y.fill(-1);  // left by an earlier layout
   calcula_contorno_canal(a.prj, a.c, "DOGB", 2);
   EXPECT_NEAR(a.x(23), 8, 1e-12);
-  EXPECT_DOUBLE_EQ(a.y(23), -1);
-  EXPECT_DOUBLE_EQ(a.y(33), -1);
+  EXPECT_DOUBLE_EQ(a.y(23), 0);
+  EXPECT_DOUBLE_EQ(a.y(33), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -340,11 +340,11 @@ TEST(ContornoTipos, ContatoDaBarraNaCaixa) {
     passe_caixa(a);
     a.slot(2, 20, k.b);
     a.coluna(2, 20, num(k.m));
-    a.tabela.contorno_x.fill(-1);
+    a.tabela.contorno_x.fill(-1);  // left by an earlier layout
     calcula_contorno_canal(a.prj, a.c, "Caixa HV", 2);
     EXPECT_NEAR(a.x(k.ultimo), k.b / 2, 1e-9);
     EXPECT_NEAR(a.y(k.ultimo), 0, 1e-12);
-    EXPECT_DOUBLE_EQ(a.x(k.ultimo + 2), -1);
+    EXPECT_DOUBLE_EQ(a.x(k.ultimo + 2), 0);  // not laid out: empty
   }
   AmbienteContorno a;
   passe_caixa(a);
@@ -392,7 +392,7 @@ TEST(ContornoTipos, RedondoSemAnguloLateral) {
   AmbienteContorno a;
   passe_redondo(a);
   a.coluna(2, 4, "0");  // height 0: as high as the diameter
-  a.prj.passe_em_calculo.angulo_flanco_canal = 0.25;
+  a.prj.passe_em_calculo.angulo_flanco_canal = 0.25;  // left by another pass
   calcula_contorno_canal(a.prj, a.c, "Redondo", 2);
   // Circle centre on the pass axis; the fillet (radius 2) touches it from outside.
   const double x25 = std::sqrt(12.0 * 12 - 3.0 * 3);
@@ -400,7 +400,7 @@ TEST(ContornoTipos, RedondoSemAnguloLateral) {
                  {{21, 0, 0, 10}, {22, 0, 10, -1}, {24, x25, 3, 2}, {25, x25, 1, -1},
                   {23, x25 * 10 / 12, 3 - 2 * 3.0 / 12, -1}},
                  1e-12);
-  EXPECT_DOUBLE_EQ(a.prj.passe_em_calculo.angulo_flanco_canal, 0.25);  // kept
+  EXPECT_DOUBLE_EQ(a.prj.passe_em_calculo.angulo_flanco_canal, 0);  // the pass's own: none
   EXPECT_DOUBLE_EQ(a.x(40), 1);
 }
 
