@@ -18,6 +18,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/qt/superficie_desenho.h"
+#include "support/descreve_primitivas.h"
 #include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
 #include "laminadores_desenho_teste.h"
@@ -32,33 +33,11 @@ using laminadores_desenho::laminadores;
 using laminadores_desenho::Pagina;
 using laminadores_desenho::Picture;
 
-// One primitive as text, every field that reaches the picture or the sheet.
-std::string descreve(const Primitive& p) {
-  char s[256];
-  std::snprintf(s, sizeof s, "%d (%.9g, %.9g)-(%.9g, %.9g) cor %d/%d largura %d estilo %d angulo %.9g/%.9g",
-                static_cast<int>(p.kind), p.x1, p.y1, p.x2, p.y2, static_cast<int>(p.color),
-                static_cast<int>(p.border), p.width, static_cast<int>(p.style), p.angle, p.angle2);
-  std::string r = s;
-  for (const auto& q : p.points) {
-    std::snprintf(s, sizeof s, " %.9g;%.9g", q.x(), q.y());
-    r += s;
-  }
-  if (!p.text.empty()) r += " \"" + p.text + "\"";
-  return r;
-}
-
 // What one view of a pass drew: the picture's and the sheet's primitives and pixels.
 struct Desenho {
   std::vector<std::string> tela, papel;
   QImage imagem_tela, imagem_papel;
 };
-
-std::vector<std::string> descreve(const std::vector<Primitive>& log) {
-  std::vector<std::string> v;
-  v.reserve(log.size());
-  for (const Primitive& p : log) v.push_back(descreve(p));
-  return v;
-}
 
 // The view `v` of pass `p` in window `d` (on `picture`), then printed at the automatic scale.
 Desenho desenha(Projeto& prj, DesenhoDoCanal& d, Picture& picture, int p, VistaLista v) {
@@ -73,14 +52,6 @@ Desenho desenha(Projeto& prj, DesenhoDoCanal& d, Picture& picture, int p, VistaL
   r.papel = descreve(pg.log());
   r.imagem_papel = pg.image().copy();
   return r;
-}
-
-// The first primitive in which two drawings differ ("" when they are the same).
-std::string diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-    if (a[i] != b[i]) return "primitive " + std::to_string(i) + ":\n  " + a[i] + "\n  " + b[i];
-  if (a.size() != b.size()) return std::to_string(a.size()) + " primitives against " + std::to_string(b.size());
-  return "";
 }
 
 void compara(const Desenho& primeiro, const Desenho& depois) {

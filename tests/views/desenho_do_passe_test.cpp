@@ -22,6 +22,7 @@
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/superficie_desenho.h"
+#include "support/descreve_primitivas.h"
 #include "support/exemplos_anteriores.h"
 #include "support/exemplos_programa.h"
 #include "support/laminador_teste.h"
@@ -33,35 +34,6 @@ namespace {
 
 using platform::Primitive;
 using platform::RecordingSurface;
-
-// One primitive as text, every field that reaches the picture.
-std::string descreve(const Primitive& p) {
-  char s[256];
-  std::snprintf(s, sizeof s, "%d (%.9g, %.9g)-(%.9g, %.9g) cor %d/%d largura %d estilo %d angulo %.9g/%.9g",
-                static_cast<int>(p.kind), p.x1, p.y1, p.x2, p.y2, static_cast<int>(p.color),
-                static_cast<int>(p.border), p.width, static_cast<int>(p.style), p.angle, p.angle2);
-  std::string r = s;
-  for (const auto& q : p.points) {
-    std::snprintf(s, sizeof s, " %.9g;%.9g", q.x(), q.y());
-    r += s;
-  }
-  if (!p.text.empty()) r += " \"" + p.text + "\"";
-  return r;
-}
-
-std::vector<std::string> descreve(const RecordingSurface& s) {
-  std::vector<std::string> v;
-  for (const Primitive& p : s.log()) v.push_back(descreve(p));
-  return v;
-}
-
-// The first primitive in which two drawings differ ("" when they are the same).
-std::string diferenca(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-    if (a[i] != b[i]) return "primitive " + std::to_string(i) + ":\n  " + a[i] + "\n  " + b[i];
-  if (a.size() != b.size()) return std::to_string(a.size()) + " primitives against " + std::to_string(b.size());
-  return "";
-}
 
 // A printed A4 landscape page, in millimetres.
 struct Pagina : RecordingSurface {
@@ -105,7 +77,7 @@ struct Vistas {
     if (so < 0 || so == 0) {
       tecnica.clear_log();
       desenha_vista_tecnica(prj, ctx);
-      d.tecnica = descreve(tecnica);
+      d.tecnica = descreve(tecnica.log());
     }
     // The groove drawing window shows pass 2 on when the current pass is the initial section.
     if (p < 2) return d;
@@ -117,7 +89,7 @@ struct Vistas {
         janela.carrega();
         picture.clear_log();
         janela.escolhe_vista(v);
-        (v == VistaLista::Canal ? d.canal : v == VistaLista::Perfil ? d.perfil : d.chapelona) = descreve(picture);
+        (v == VistaLista::Canal ? d.canal : v == VistaLista::Perfil ? d.perfil : d.chapelona) = descreve(picture.log());
       }
       ++i;
     }
@@ -128,7 +100,7 @@ struct Vistas {
       }
       Pagina pg;
       EXPECT_EQ(janela.imprime(pg, OpcoesImpressaoDesenho{0, "", "", true}, 0), ResultadoImpressao::Impresso);
-      d.folha = descreve(pg);
+      d.folha = descreve(pg.log());
     }
     return d;
   }
