@@ -103,10 +103,13 @@ class FechaJanelasNovas : public QObject {
 // been painted on the screen; the file dialog of a new project is the program's own.
 class UsuarioQueVe : public UsuarioAutomatico {
  public:
-  QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial, const QString& filtro,
-                         bool confirma_substituicao) override {
+  QString dialogo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
+                         const QString& filtro) override {
+    struct Tela : InteracaoTela {
+      using InteracaoTela::dialogo_salvar;
+    };
     FechaJanelasNovas fecha;
-    return InteracaoTela().arquivo_salvar(pai, titulo, caminho_inicial, filtro, confirma_substituicao);
+    return Tela().dialogo_salvar(pai, titulo, caminho_inicial, filtro);
   }
   int executa(QDialog& janela) override {
     struct FechaAposPintura : QObject {

@@ -33,7 +33,7 @@ class UsuarioSimulador : public InteracaoUsuario {
   QString arquivo_abrir(QWidget*, const QString&, const QString&, const QString&) override {
     return QString::fromStdString(arquivo_);
   }
-  QString arquivo_salvar(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
+  QString dialogo_salvar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   int executa(QDialog&) override { return QDialog::Rejected; }
   bool abre_arquivo_externo(const QString&) override { return false; }
 

@@ -11,7 +11,7 @@ class UsuarioAutomatico : public InteracaoUsuario {
   void mensagem(QWidget*, const QString&, const QString&, Icone) override {}
   bool pergunta(QWidget*, const QString&, const QString&) override { return true; }
   QString arquivo_abrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString arquivo_salvar(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
+  QString dialogo_salvar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   int executa(QDialog&) override { return QDialog::Rejected; }
   bool abre_arquivo_externo(const QString&) override { return false; }
 };

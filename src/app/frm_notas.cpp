@@ -35,26 +35,6 @@ void pinta(QWidget* w, bool vermelho) {
   w->setStyleSheet(vermelho ? QStringLiteral("background-color: red;") : QString());
 }
 
-// Asked before a window closes while it holds a typed text its failed write could not store: true
-// to close it and drop the text; the question closed otherwise keeps the window open.
-bool descarta_texto_nao_gravado(InteracaoUsuario& interacao, QWidget* janela) {
-  QMessageBox caixa(QMessageBox::Warning, janela->windowTitle(),
-                    QStringLiteral("O texto digitado não está gravado no arquivo: a gravação falhou.\n\n"
-                                   "Fechar a janela agora descarta esse texto; mantida aberta, ela o guarda para "
-                                   "ser gravado quando o arquivo puder ser gravado."),
-                    QMessageBox::NoButton, janela);
-  caixa.setObjectName(QStringLiteral("texto_nao_gravado"));
-  QPushButton* manter = caixa.addButton(QStringLiteral("&Manter a janela aberta"), QMessageBox::RejectRole);
-  manter->setObjectName(QStringLiteral("manter_aberta"));
-  QPushButton* descartar = caixa.addButton(QStringLiteral("&Descartar o texto"), QMessageBox::DestructiveRole);
-  descartar->setObjectName(QStringLiteral("descartar"));
-  caixa.setDefaultButton(manter);
-  caixa.setEscapeButton(manter);
-  largura_para_titulo(caixa);
-  interacao.executa(caixa);
-  return caixa.clickedButton() == descartar;
-}
-
 }  // namespace
 
 frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, QWidget* pai)

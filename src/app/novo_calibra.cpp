@@ -688,7 +688,8 @@ void novo_calibra::cria_modos() {
   abre_trabalho_impressao = [this](const platform::PrintJobOptions& o) {
     return platform::PrintJob::to_default_printer(o, [this] {
       const std::string inicial = platform::pdf_start_path(projeto().caminho_projeto, "motor.pdf");
-      return ss(interacao_->arquivo_salvar(this, tx(7), qs(inicial), QStringLiteral("PDF (*.pdf)"), true));
+      return ss(interacao_->arquivo_salvar(this, tx(7), qs(inicial), QStringLiteral("PDF (*.pdf)"),
+                                           {".pdf", projeto().caminho_projeto, EscritaDialogo::Documento}));
     });
   };
   registra_modo(std::make_unique<ModoDesenho>(*this));

@@ -163,10 +163,13 @@ void novo_calibra::mnu_novo_Click() {
   projeto().erro_abertura_projeto = false;
 
   const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));
-  const QString escolhido = interacao_->arquivo_salvar(this, tx(862), pasta + QStringLiteral("/"), kFiltroTov, true);
+  QString digitado;
+  const QString escolhido =
+      interacao_->arquivo_salvar(this, tx(862), pasta + QStringLiteral("/"), kFiltroTov,
+                                 {".TOV", projeto().caminho_projeto, EscritaDialogo::Projeto}, &digitado);
   if (escolhido.isEmpty()) return;
-  ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
-  const std::string caminho = nome_com_extensao(ss(escolhido));
+  ultimo_nome_dialogo_ = QFileInfo(digitado).fileName();
+  const std::string caminho = ss(escolhido);
 
   Projeto& prj = projeto();
   if (conexao_aberta(prj)) Escreve_INI_File();
@@ -201,11 +204,13 @@ bool novo_calibra::duplica_projeto() {
     return false;
   }
   const QString inicial = qs(pasta_programa()) + QStringLiteral("/") + ultimo_nome_dialogo_;
-  const QString escolhido = interacao_->arquivo_salvar(this, tx(755), inicial, kFiltroTov, true);
+  QString digitado;
+  const QString escolhido = interacao_->arquivo_salvar(
+      this, tx(755), inicial, kFiltroTov, {".TOV", prj.caminho_projeto, EscritaDialogo::Projeto}, &digitado);
   if (escolhido.isEmpty()) return false;
-  ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
+  ultimo_nome_dialogo_ = QFileInfo(digitado).fileName();
   try {
-    const std::string destino = nome_com_extensao(ss(escolhido));
+    const std::string destino = ss(escolhido);
     duplica_arquivo_projeto(prj.caminho_projeto, destino, prj.conexao_projeto.get());
     // After a failed save the file lacks what is on screen: the copy gets it.
     if (prj.gravacao_falhou) grava_projeto_na_copia(projeto(), destino);

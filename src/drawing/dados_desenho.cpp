@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
 #include "platform/database.h"
@@ -74,8 +75,8 @@ void alinha_rotulos(std::initializer_list<std::pair<QLabel*, QLineEdit*>> linhas
 
 std::string dados_desenho::texto_data(const QDate& d) { return ss(d.toString(QStringLiteral("dd/MM/yyyy"))); }
 
-dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, QWidget* pai)
-    : QDialog(pai), prj_(prj), relato_(relato) {
+dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, InteracaoUsuario& interacao, QWidget* pai)
+    : QDialog(pai), prj_(prj), relato_(relato), interacao_(interacao) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(px(5475), px(4980));
   setWindowTitle(tx(722));
@@ -161,7 +162,16 @@ void dados_desenho::ok_btn_Click() {
     case GravacaoDesenho::Gravado: gravados_ = d; break;
     case GravacaoDesenho::SemChave: break;
     // Said by the main window; the pass keeps its previous row and the dialog what was typed.
-    case GravacaoDesenho::Falhou: return;
+    case GravacaoDesenho::Falhou: nao_gravado_ = true; return;
   }
+  nao_gravado_ = false;
   accept();
+}
+
+void dados_desenho::done(int resultado) {
+  if (resultado != QDialog::Accepted && nao_gravado_) {
+    if (!descarta_texto_nao_gravado(interacao_, this)) return;
+    nao_gravado_ = false;
+  }
+  QDialog::done(resultado);
 }

@@ -1,7 +1,8 @@
 // The title-block editor "Dados para o desenho do canal": company, who drew, reviewed and approved
 // the drawing and when, drawing number, linked-to and revision of the current pass. OK stores them
 // (one transaction); a store that fails is said through the main window and the dialog stays open
-// with what was typed. "Cancelar" and the close box store nothing.
+// with what was typed. "Cancelar" and the close box store nothing; after a failed store they ask
+// first whether to drop what the window kept.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "model/dados_impressao.h"
 
 class QDateEdit;
+class InteracaoUsuario;
 class QLineEdit;
 class RelatoGravacao;
 struct Projeto;
@@ -17,7 +19,7 @@ struct Projeto;
 class dados_desenho : public QDialog {
   Q_OBJECT
  public:
-  dados_desenho(Projeto& prj, RelatoGravacao& relato, QWidget* pai = nullptr);
+  dados_desenho(Projeto& prj, RelatoGravacao& relato, InteracaoUsuario& interacao, QWidget* pai = nullptr);
 
   // The values stored by OK (nothing when the dialog was cancelled or the pass stores nothing).
   const std::optional<DadosDesenho>& gravados() const { return gravados_; }
@@ -25,6 +27,8 @@ class dados_desenho : public QDialog {
   static std::string texto_data(const QDate& d);
 
   void ok_btn_Click();
+  // Closing without OK after a failed store asks before the typed values are dropped.
+  void done(int resultado) override;
 
   QLineEdit *txt_empresa = nullptr, *txt_desenho = nullptr, *txt_visto = nullptr, *txt_aprovacao = nullptr;
   QLineEdit *txt_numero_desenho = nullptr, *txt_vinculado = nullptr, *txt_revisao = nullptr;
@@ -34,5 +38,7 @@ class dados_desenho : public QDialog {
   void carrega_dados_impressao();
   Projeto& prj_;
   RelatoGravacao& relato_;
+  InteracaoUsuario& interacao_;
   std::optional<DadosDesenho> gravados_;
+  bool nao_gravado_ = false;  // a store failed: the window keeps what the file lacks
 };

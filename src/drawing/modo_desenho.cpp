@@ -13,7 +13,7 @@ ModoDesenho::ModoDesenho(JanelaModos& janela) : j_(janela) {
     return platform::PrintJob::to_default_printer(o, [this] {
       const std::string inicial = platform::pdf_start_path(j_.projeto().caminho_projeto, "desenho.pdf");
       return ss(j_.interacao().arquivo_salvar(j_.janela_principal(), tx(7), qs(inicial), QStringLiteral("PDF (*.pdf)"),
-                                              true));
+                                              {".pdf", j_.projeto().caminho_projeto, EscritaDialogo::Documento}));
     });
   };
 }
@@ -71,7 +71,7 @@ void ModoDesenho::abre_impressao() {
 }
 
 void ModoDesenho::abre_dados() {
-  dados_desenho d(j_.projeto(), j_, janela_.get());
+  dados_desenho d(j_.projeto(), j_, j_.interacao(), janela_.get());
   j_.interacao().executa(d);
   if (d.gravados()) janela_->desenho().dados_gravados(*d.gravados());
 }

@@ -11,9 +11,11 @@
 #include "reports/relatorio_projeto.h"
 
 std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const platform::ReportDesign> relatorio,
-                                                           QWidget* pai, bool retrato_ao_desativar) {
+                                                           QWidget* pai, bool retrato_ao_desativar,
+                                                           JanelaModos* janela) {
   auto v = std::make_unique<platform::ReportPreview>(std::move(relatorio), pai);
   if (retrato_ao_desativar) v->ao_desativar = [] { altera_config_impressora(1, 1); };
+  if (janela) v->pede_arquivos_a(janela->interacao(), [janela] { return janela->projeto().caminho_projeto; });
   v->show();
   v->raise();
   v->activateWindow();
@@ -22,9 +24,9 @@ std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const
 
 std::unique_ptr<platform::ReportPreview> abre_relatorio_aco(QWidget* pai, const Projeto& prj,
                                                             const ParametrosRelatorioAco& parametros,
-                                                            const Cliente& cliente) {
+                                                            const Cliente& cliente, JanelaModos* janela) {
   const int d = correcao_papel(le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini()), TipoRelatorio::Projeto);
-  return abre_visualizacao(cria_relatorio_aco(prj, parametros, d, cliente.empresa, cliente.local), pai, true);
+  return abre_visualizacao(cria_relatorio_aco(prj, parametros, d, cliente.empresa, cliente.local), pai, true, janela);
 }
 
 ModoRelatorios::ModoRelatorios(JanelaModos& janela) : janela_(janela) {}
@@ -34,7 +36,7 @@ ModoRelatorios::~ModoRelatorios() = default;
 void ModoRelatorios::mostra(std::shared_ptr<platform::ReportDesign> relatorio, bool retrato_ao_desativar) {
   if (!relatorio) return;
   visualizacao_.reset();
-  visualizacao_ = abre_visualizacao(std::move(relatorio), janela_.janela_principal(), retrato_ao_desativar);
+  visualizacao_ = abre_visualizacao(std::move(relatorio), janela_.janela_principal(), retrato_ao_desativar, &janela_);
 }
 
 // The project, equipment and notes reports have no failure report of their own: a failure ends the

@@ -15,8 +15,11 @@ class QWidget;
 
 // A report's preview, a window of its own over `pai`. With `retrato_ao_desativar` the program's
 // printer orientation goes back to portrait whenever the preview stops being the active window.
+// With `janela`, its PDF files are asked through the main window's user, and never replace the file
+// of the project open in it.
 std::unique_ptr<platform::ReportPreview> abre_visualizacao(std::shared_ptr<const platform::ReportDesign> relatorio,
-                                                           QWidget* pai, bool retrato_ao_desativar);
+                                                           QWidget* pai, bool retrato_ao_desativar,
+                                                           JanelaModos* janela = nullptr);
 
 struct Cliente;
 struct Projeto;
@@ -27,7 +30,7 @@ struct ParametrosRelatorioAco;
 // parameters calls it.
 std::unique_ptr<platform::ReportPreview> abre_relatorio_aco(QWidget* pai, const Projeto& prj,
                                                             const ParametrosRelatorioAco& parametros,
-                                                            const Cliente& cliente);
+                                                            const Cliente& cliente, JanelaModos* janela = nullptr);
 
 class ModoRelatorios : public Modo {
  public:

@@ -270,6 +270,7 @@ void frm_graficos::botao_imprimir_Click() {
   altera_config_impressora(2, 9);
   graf1->copy_to_clipboard();
   auto* previa = new platform::ReportPreview(relatorio_grafico(), this);
+  if (interacao) previa->pede_arquivos_a(*interacao, [this] { return prj_.caminho_projeto; });
   previa->setWindowFlag(Qt::Window);
   previa->setWindowModality(Qt::ApplicationModal);
   previa->setAttribute(Qt::WA_DeleteOnClose, true);
@@ -294,6 +295,7 @@ void frm_graficos::botao_imprimir_Click() {
 void ModoGraficos::executa(Comando c) {
   const bool reducao = c == Comando::GraficoReducaoMedia || janela_.comando_marcado(Comando::GraficoReducaoMedia);
   frm_graficos janela(janela_.projeto(), janela_.estado().reducoes_medias, reducao, janela_.janela_principal());
+  janela.interacao = &janela_.interacao();
   if (reducao) janela_.marca_comando(Comando::GraficoReducaoMedia, false);
   janela_.interacao().executa(janela);
 }

@@ -61,6 +61,8 @@ class frm_graficos : public QDialog {
   QComboBox* lista_graficos = nullptr;    // Combo1: the charts of the group
   QPushButton* botao_imprimir = nullptr;  // Command1
   QPushButton* cmd_fechar = nullptr;
+  // Who is asked for the printout's PDF file (the desktop when unset).
+  InteracaoUsuario* interacao = nullptr;
 
  protected:
   void changeEvent(QEvent* e) override;

@@ -150,7 +150,8 @@ void ModoAco::executa(Comando) {
       janela_.projeto(),
       [this](const ParametrosRelatorioAco& p) {
         parametros_ = p;
-        visualizacao_ = abre_relatorio_aco(janela_.janela_principal(), janela_.projeto(), p, janela_.estado().cliente);
+        visualizacao_ = abre_relatorio_aco(janela_.janela_principal(), janela_.projeto(), p, janela_.estado().cliente,
+                                           &janela_);
         if (visualizacao_) visualizacao_->show();
       },
       janela_.janela_principal());

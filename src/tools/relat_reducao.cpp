@@ -126,5 +126,5 @@ ModoRelatorioReducao::~ModoRelatorioReducao() = default;
 
 void ModoRelatorioReducao::executa(Comando) {
   visualizacao_ = abre_visualizacao(imprime_relatorio_reducoes_medias(janela_.projeto(), janela_.estado().reducoes_medias),
-                                    janela_.janela_principal(), false);
+                                    janela_.janela_principal(), false, &janela_);
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -369,6 +370,51 @@ TEST_F(EscritasComFalha, DadosDoDesenhoOkGuardaODigitado) {
   desenho->janela().abre_dados();
   EXPECT_TRUE(aceito);
   EXPECT_EQ(carrega_dados_desenho(janela->projeto()).empresa, "Aços do Vale");
+}
+
+// The title block whose OK failed keeps what was typed: Cancelar and the close box ask first, as
+// Notas does; kept open, it still holds the values; dropped, it closes and stores nothing.
+TEST_F(EscritasComFalha, DadosDoDesenhoCancelarDepoisDeOkQueFalhouPergunta) {
+  std::deque<const char*> respostas;
+  int fechadas = 0;
+  janelas = {responde_texto_nao_gravado(respostas),
+             {"dados_desenho", [&](QDialog& d) {
+                auto& dados = static_cast<dados_desenho&>(d);
+                QObject::connect(&dados, &QDialog::finished, [&] { ++fechadas; });
+                dados.show();
+                afasta_arquivo();
+                dados.txt_empresa->setText(QStringLiteral("Aços do Vale"));
+                dados.ok_btn_Click();
+                EXPECT_EQ(usuario->mensagens.size(), 1u);
+                respostas = {"manter_aberta"};
+                dados.reject();  // Cancelar
+                EXPECT_EQ(fechadas, 0);
+                EXPECT_EQ(dados.txt_empresa->text(), "Aços do Vale");
+                respostas = {"manter_aberta"};
+                dados.close();  // the close box
+                EXPECT_EQ(fechadas, 0);
+                EXPECT_TRUE(dados.isVisible());
+                respostas = {"descartar"};
+                dados.reject();
+                EXPECT_EQ(fechadas, 1);
+                EXPECT_TRUE(respostas.empty());
+                return d.result();
+              }}};
+  const std::string empresa = carrega_dados_desenho(janela->projeto()).empresa;
+  janela->modo<ModoDesenho>()->janela().abre_dados();
+  repoe_arquivo();
+  EXPECT_EQ(std::count(usuario->janelas.begin(), usuario->janelas.end(), QStringLiteral("texto_nao_gravado")), 3);
+  EXPECT_EQ(carrega_dados_desenho(janela->projeto()).empresa, empresa);
+}
+
+// Cancelar with nothing kept closes at once.
+TEST_F(EscritasComFalha, DadosDoDesenhoCancelarSemFalhaNaoPergunta) {
+  janelas = {{"dados_desenho", [&](QDialog& d) {
+                d.reject();
+                return d.result();
+              }}};
+  janela->modo<ModoDesenho>()->janela().abre_dados();
+  EXPECT_EQ(usuario->janelas.size(), 1u);
 }
 
 // The steel lists: a move and a new steel whose write fails are said as every failed save; the lists

@@ -53,7 +53,7 @@ class InteracaoTeste : public InteracaoUsuario {
     pastas_arquivo.push_back(pasta);
     return proximo_arquivo(titulo);
   }
-  QString arquivo_salvar(QWidget*, const QString& titulo, const QString&, const QString&, bool) override {
+  QString dialogo_salvar(QWidget*, const QString& titulo, const QString&, const QString&) override {
     return proximo_arquivo(titulo);
   }
   int executa(QDialog& janela) override {

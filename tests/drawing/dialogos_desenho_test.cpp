@@ -36,7 +36,8 @@ TEST(DadosDesenhoJanela, LoadsTheRowStoresOneAndKeepsTheRevisionWithItsNumber) {
   RelatoGravacaoTeste relato;
   ASSERT_EQ(grava_dados_desenho(*prj, relato, d), GravacaoDesenho::Gravado);
 
-  dados_desenho w(*prj, relato);
+  InteracaoTeste usuario;
+  dados_desenho w(*prj, relato, usuario);
   EXPECT_EQ(w.txt_empresa->text(), "Empresa");
   EXPECT_EQ(w.txt_revisao->text(), "C");
   EXPECT_EQ(w.txt_data_visto->date(), QDate(2024, 11, 10));
@@ -65,7 +66,8 @@ TEST(DadosDesenhoJanela, CaptionsAreShownWholeBeforeTheirBoxes) {
   auto prj = std::make_unique<Projeto>();
   grava_exemplo_em_arquivo(*prj, pasta.arquivo("exemplo.tov"));
   RelatoGravacaoTeste relato;
-  dados_desenho w(*prj, relato);
+  InteracaoTeste usuario;
+  dados_desenho w(*prj, relato, usuario);
   w.show();
   for (QLabel* l : w.findChildren<QLabel*>()) {
     SCOPED_TRACE(l->text().toStdString());

@@ -76,17 +76,58 @@ QString InteracaoTela::arquivo_abrir(QWidget* pai, const QString& titulo, const 
   return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
 }
 
-QString InteracaoTela::arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
-                                      const QString& filtro, bool confirma_substituicao) {
+QString InteracaoUsuario::arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
+                                         const QString& filtro, const DestinoDialogo& destino, QString* digitado) {
+  // Each round is the user's answer to a dialog; a seam that keeps giving a refused name still ends.
+  constexpr int kMaximoRodadas = 100;
+  QString inicial = caminho_inicial;
+  for (int rodada = 0; rodada < kMaximoRodadas; ++rodada) {
+    const QString nome = dialogo_salvar(pai, titulo, inicial, filtro);
+    if (nome.isEmpty()) return {};
+    if (digitado) *digitado = nome;
+    const DestinoGravacao d =
+        julga_destino_gravacao(nome.toStdString(), destino.extensao, destino.caminho_projeto, destino.escrita);
+    const QString texto = QString::fromStdString(d.texto);
+    switch (d.acao) {
+      case DestinoGravacao::Acao::Grava: return QString::fromStdString(d.caminho);
+      case DestinoGravacao::Acao::Pergunta:
+        if (pergunta(pai, texto, titulo)) return QString::fromStdString(d.caminho);
+        break;
+      case DestinoGravacao::Acao::Recusa: mensagem(pai, texto, titulo, Icone::Aviso); break;
+    }
+    inicial = nome;
+  }
+  return {};
+}
+
+QString InteracaoTela::dialogo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
+                                      const QString& filtro) {
   CursorLivre livre;
-  QFileDialog::Options opcoes;
-  if (!confirma_substituicao) opcoes |= QFileDialog::DontConfirmOverwrite;
-  return QFileDialog::getSaveFileName(pai, titulo, caminho_inicial, filtro, nullptr, opcoes);
+  // The question about an existing file is asked afterwards, about the name completed.
+  return QFileDialog::getSaveFileName(pai, titulo, caminho_inicial, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 int InteracaoTela::executa(QDialog& janela) {
   CursorLivre livre;
   return janela.exec();
+}
+
+bool descarta_texto_nao_gravado(InteracaoUsuario& interacao, QWidget* janela) {
+  QMessageBox caixa(QMessageBox::Warning, janela->windowTitle(),
+                    QStringLiteral("O texto digitado não está gravado no arquivo: a gravação falhou.\n\n"
+                                   "Fechar a janela agora descarta esse texto; mantida aberta, ela o guarda para "
+                                   "ser gravado quando o arquivo puder ser gravado."),
+                    QMessageBox::NoButton, janela);
+  caixa.setObjectName(QStringLiteral("texto_nao_gravado"));
+  QPushButton* manter = caixa.addButton(QStringLiteral("&Manter a janela aberta"), QMessageBox::RejectRole);
+  manter->setObjectName(QStringLiteral("manter_aberta"));
+  QPushButton* descartar = caixa.addButton(QStringLiteral("&Descartar o texto"), QMessageBox::DestructiveRole);
+  descartar->setObjectName(QStringLiteral("descartar"));
+  caixa.setDefaultButton(manter);
+  caixa.setEscapeButton(manter);
+  largura_para_titulo(caixa);
+  interacao.executa(caixa);
+  return caixa.clickedButton() == descartar;
 }
 
 bool InteracaoTela::abre_arquivo_externo(const QString& caminho) {

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <string>
+
+#include "model/destino_gravacao.h"
+
 class QDialog;
 class QMessageBox;
 class QWidget;
@@ -12,6 +16,13 @@ class QWidget;
 // Widens a message box, where its text and buttons leave it narrower, so that its window title is
 // not cut short by the title bar.
 void largura_para_titulo(QMessageBox& caixa);
+
+// What a save dialog writes, for the judgment of its target (model/destino_gravacao.h).
+struct DestinoDialogo {
+  std::string extensao;         // added to a name without one (".pdf", ".TOV")
+  std::string caminho_projeto;  // the open project's file ("" when none is open)
+  EscritaDialogo escrita = EscritaDialogo::Documento;
+};
 
 class InteracaoUsuario {
  public:
@@ -22,14 +33,24 @@ class InteracaoUsuario {
   virtual void mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool pergunta(QWidget* pai, const QString& texto, const QString& titulo) = 0;
-  // The open and save dialogs of project files; an empty result is a cancel.
+  // The open dialog of project files; an empty result is a cancel.
   virtual QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) = 0;
-  virtual QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
-                                 const QString& filtro, bool confirma_substituicao) = 0;
+  // The save dialog of every file the program writes: the name typed is completed and judged
+  // (julga_destino_gravacao) before anything is written. A refused name is said and the dialog shown
+  // again; an existing file is asked about once, by its completed name (No shows the dialog again).
+  // Returns the completed name, "" for a cancel; `digitado` gets the name as typed.
+  QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial, const QString& filtro,
+                         const DestinoDialogo& destino, QString* digitado = nullptr);
   // Shows a window modally and returns its result (QDialog::Accepted or Rejected).
   virtual int executa(QDialog& janela) = 0;
   // Opens a local file in the desktop's program for it (the browser for a page); false on failure.
   virtual bool abre_arquivo_externo(const QString& caminho) = 0;
+
+ protected:
+  // The desktop's save dialog itself, which asks nothing about an existing file: the name as typed,
+  // "" for a cancel. Only arquivo_salvar shows it.
+  virtual QString dialogo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
+                                 const QString& filtro) = 0;
 };
 
 // The real desktop.
@@ -38,11 +59,17 @@ class InteracaoTela : public InteracaoUsuario {
   void mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) override;
   bool pergunta(QWidget* pai, const QString& texto, const QString& titulo) override;
   QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override;
-  QString arquivo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial, const QString& filtro,
-                         bool confirma_substituicao) override;
   int executa(QDialog& janela) override;
   bool abre_arquivo_externo(const QString& caminho) override;
+
+ protected:
+  QString dialogo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
+                         const QString& filtro) override;
 };
+
+// Asked before a window closes while it keeps a typed text its failed write could not store: true to
+// close it and drop the text; the question closed otherwise keeps the window open.
+bool descarta_texto_nao_gravado(InteracaoUsuario& interacao, QWidget* janela);
 
 // The busy pointer while a command builds its window or works: set for the life of the object (when
 // there is a screen). A window that waits for the user (a message, a file dialog, a modal window)

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -72,18 +71,38 @@ bool ReportPreview::export_pdf(const QString& path) const { return write_report_
 
 bool ReportPreview::print_on(QPrinter& printer) const { return print_report(*design_, printer); }
 
+void ReportPreview::pede_arquivos_a(InteracaoUsuario& interacao, std::function<std::string()> caminho_projeto) {
+  interacao_ = &interacao;
+  caminho_projeto_ = std::move(caminho_projeto);
+}
+
 void ReportPreview::imprimir() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(design_->page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                       : QPageLayout::Portrait);
   QPrintDialog dialogo(&printer, this);
-  if (dialogo.exec() == QDialog::Accepted) print_on(printer);
+  while (interacao_->executa(dialogo) == QDialog::Accepted) {
+    // A print into a file writes exactly the name the dialog took (and asked about): no project file.
+    const QString arquivo = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (!arquivo.isEmpty()) {
+      const DestinoGravacao d = julga_destino_gravacao(arquivo.toStdString(), "",
+                                                       caminho_projeto_ ? caminho_projeto_() : std::string(),
+                                                       EscritaDialogo::Documento);
+      if (d.acao == DestinoGravacao::Acao::Recusa) {
+        interacao_->mensagem(this, QString::fromStdString(d.texto), windowTitle(), InteracaoUsuario::Icone::Aviso);
+        continue;
+      }
+    }
+    print_on(printer);
+    return;
+  }
 }
 
 void ReportPreview::exportar_pdf() {
   // Started in the home folder rather than the process's working directory.
   const QString caminho =
-      QFileDialog::getSaveFileName(this, windowTitle(), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
+      interacao_->arquivo_salvar(this, windowTitle(), QDir::homePath(), QStringLiteral("PDF (*.pdf)"),
+                                 {".pdf", caminho_projeto_ ? caminho_projeto_() : std::string(), EscritaDialogo::Documento});
   if (!caminho.isEmpty()) export_pdf(caminho);
 }
 

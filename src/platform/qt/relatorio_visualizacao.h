@@ -12,8 +12,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/qt/interacao.h"
 #include "platform/qt/relatorio.h"
 
 class QPrinter;
@@ -45,6 +47,11 @@ class ReportPreview : public QWidget {
   // The Deactivate hook.
   std::function<void()> ao_desativar;
 
+  // Who is asked for the file of the PDF export and shown the print dialog, and where the open
+  // project's file lies (read at each export), which no PDF replaces. Until set: the desktop, and
+  // any project file refused all the same.
+  void pede_arquivos_a(InteracaoUsuario& interacao, std::function<std::string()> caminho_projeto);
+
  public slots:
   void imprimir();       // asks for a printer and prints
   void exportar_pdf();   // asks for a file and writes the PDF
@@ -60,6 +67,9 @@ class ReportPreview : public QWidget {
   std::shared_ptr<const ReportDesign> design_;
   ReportPages* paginas_ = nullptr;
   bool posicionada_ = false;
+  InteracaoTela tela_;
+  InteracaoUsuario* interacao_ = &tela_;
+  std::function<std::string()> caminho_projeto_;
   void desativada();
 };
 
