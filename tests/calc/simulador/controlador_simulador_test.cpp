@@ -317,8 +317,8 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
   sim.painel.fator = "1,25";
   confirma_fator_simulador(*sim.prj, sim.painel, {});
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-  // A factor outside the hardening factor's range is refused with the range, and the box shows
-  // the factor in force: one that makes the loads overflow is no steel's.
+  // A factor outside the hardening factor's range is refused with the range, and the box keeps
+  // the refused text, marked: one that makes the loads overflow is no steel's.
   for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308", "99999", "5,01"}) {
     SCOPED_TRACE(recusado);
     sim.painel.fator = recusado;
@@ -327,7 +327,8 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
     ASSERT_TRUE(motivo);
     EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0 e até 5");
     EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-    EXPECT_EQ(sim.painel.fator, "1,25");
+    EXPECT_EQ(sim.painel.fator, recusado);
+    EXPECT_TRUE(sim.painel.fator_recusado);
     EXPECT_TRUE(recusa.passos.empty());
   }
   // A steel whose factor is 0 gives its name and leaves the factor in force.
@@ -361,8 +362,8 @@ TEST(ControladorSimulador, ValoresOnlineAplicadosNaOrdemSemTocarCaixaEmEdicao) {
 }  // namespace
 
 // The value boxes refuse the numbers the technical grid refuses for the same quantity (and a motor
-// speed above the stand's motor): nothing is stored, no step runs, the box shows the value in
-// force again and the reason is given for the status bar.
+// speed above the stand's motor): nothing is stored, no step runs, the box keeps the refused text,
+// marked, and the reason is given for the status bar.
 TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
   struct Caso {
     LinhaValor linha;
@@ -379,7 +380,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
       {LinhaValor::Rotacao, "99999", true},    {LinhaValor::Rotacao, "700", false},
       // Texts that are no number, and numbers the quantity never takes.
       {LinhaValor::Luz, "abc", true},          {LinhaValor::Luz, "", true},
-      {LinhaValor::Luz, "0", false},           {LinhaValor::Luz, "1e308", true},
+      {LinhaValor::Luz, "0", true},            {LinhaValor::Luz, "1e308", true},
       {LinhaValor::Luz, "12.5", false},        {LinhaValor::Temperatura, "abc", true},
       {LinhaValor::Temperatura, "", true},     {LinhaValor::Temperatura, "-5", true},
       {LinhaValor::Diametro, "abc", true},     {LinhaValor::Diametro, " ", true},
@@ -400,7 +401,6 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
                         : c.linha == LinhaValor::Temperatura ? sim.painel.temperatura
                         : c.linha == LinhaValor::Rotacao     ? sim.painel.rotacao
                                                              : sim.painel.diametro;
-    const std::string caixa_antes = l.caixa;
     const auto passe_antes = prj.dados_passe[5];
     const auto equip_antes = prj.dados_equip[5];
     const std::string base_antes = prj.dados_gerais[26];
@@ -408,14 +408,14 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
     Espiao espiao{prj, {}};
     const auto motivo = confirma_caixa_simulador(prj, sim.painel, c.linha, espiao.ciclo());
     if (c.recusado) {
-      EXPECT_FALSE(l.caixa.empty());
       ASSERT_TRUE(motivo);
       EXPECT_FALSE(motivo->empty());
       EXPECT_TRUE(espiao.passos.empty());
       EXPECT_EQ(prj.dados_passe[5], passe_antes);
       EXPECT_EQ(prj.dados_equip[5], equip_antes);
       EXPECT_EQ(prj.dados_gerais[26], base_antes);
-      EXPECT_EQ(l.caixa, caixa_antes);
+      EXPECT_EQ(l.caixa, c.texto);
+      EXPECT_TRUE(l.recusada);
     } else {
       EXPECT_FALSE(motivo);
       EXPECT_FALSE(espiao.passos.empty());
