@@ -64,6 +64,8 @@ ResultadoEdicao aceita(const std::string& texto) {
 // would be its whole section and the calculation reads a gap of 0 as none given); a negative gap is
 // refused in this rule's words.
 constexpr RegraValor kRegraLuz{TipoCampo::real, 0, false, 300, false};
+// The bar's temperature, °C: above 0, up to the process page's largest.
+constexpr RegraValor kRegraTemperatura{TipoCampo::real, 0, false, 2000, false};
 // No row of the grid takes a negative number.
 constexpr RegraValor kRegraNaoNegativo{TipoCampo::real, 0, true, FLT_MAX, true};
 
@@ -107,8 +109,11 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado
     r.texto_celula = std::string();
     return r;
   }
+  // A temperature no bar is rolled at is refused in words, with the range the process page gives.
+  if (const auto motivo = recusa_do_valor(prj, kRegraTemperatura, texto_convertido(texto, d)))
+    return recusa_celula(*motivo);
   const auto n = num(texto, d);
-  if (!n || !(*n > 0)) return r;
+  if (!n) return r;
   const std::string valor = texto_numero(*n, d);
   prj.dados_equip[passe_grade(prj)][col_equip::temperatura_barra] = valor;
   return aceita(valor);

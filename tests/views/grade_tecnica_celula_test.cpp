@@ -118,10 +118,13 @@ TEST(GradeTecnicaEdicao, Temperatura) {
   confere(r, {Esperado::Aceita}, "1050");
   EXPECT_EQ(prj->dados_equip[2][12], "1050");
   prj->dados_equip[2][12] = "1000";
-  r = edita(*prj, "Temperatura", "0");
-  confere(r, {Esperado::Ignora}, "0");
-  EXPECT_FALSE(r.texto_celula.has_value());
-  EXPECT_EQ(prj->dados_equip[2][12], "1000");
+  // A temperature no bar is rolled at is refused in words, with its range.
+  for (const char* fora : {"0", "2000,5", "1e308"}) {
+    r = edita(*prj, "Temperatura", fora);
+    confere(r, {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 2000"}, fora);
+    EXPECT_FALSE(r.texto_celula.has_value());
+    EXPECT_EQ(prj->dados_equip[2][12], "1000");
+  }
   r = edita(*prj, "Temperatura", "");
   confere(r, {Esperado::Ignora}, "vazio");
   EXPECT_EQ(r.texto_celula, "");

@@ -11,6 +11,7 @@
 #include "calc/edicao_grade.h"
 #include "calc/simulador/controlador_simulador.h"
 #include "model/banco_projeto.h"
+#include "model/consultas.h"
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
@@ -495,4 +496,43 @@ TEST(ControladorSimulador, LuzNaCaixaComoNaGrade) {
       EXPECT_EQ(motivo.value_or(""), r.mensagem.value_or(""));
     }
   }
+}
+
+// The roll diameter box on a stand of 630 to 700 mm: every refusal names the stand's range, in the
+// grid's words, whatever was typed; the text stays in the box, marked, and an arrow then steps from
+// the diameter in force. A diameter taken turns the basis into "outro diâmetro" and says so.
+TEST(ControladorSimulador, DiametroRecusadoDizAFaixaDaGaiola) {
+  const std::string faixa = "Diâmetro dos Cilindros deve ser um valor entre 630 e 700";
+  for (const char* digitado : {"5000", "100", "1e308", "abc", "", "629,9", "700,1"}) {
+    SCOPED_TRACE(digitado);
+    Simulador sim;
+    Projeto& prj = *sim.prj;
+    const int t = DevolveTremAtual(prj, 5);
+    const int g = DevolveGaiolaAtual(prj, 5, t);
+    prj.trens_laminador[t].gaiolas.diametro_max_cilindros[g] = "700";
+    prj.trens_laminador[t].gaiolas.diametro_min_cilindros[g] = "630";
+    prj.dados_equip[5][6] = "650";
+    conf_min_max_slider(prj, sim.painel, t, g);
+    escreve_valores_simulador(prj, sim.painel);
+    EXPECT_EQ(recusa_caixa_simulador(prj, LinhaValor::Diametro, digitado), faixa);
+    sim.painel.diametro.caixa = digitado;
+    Espiao espiao{prj, {}};
+    EXPECT_EQ(confirma_caixa_simulador(prj, sim.painel, LinhaValor::Diametro, espiao.ciclo()), faixa);
+    EXPECT_TRUE(espiao.passos.empty());
+    EXPECT_EQ(sim.painel.diametro.caixa, digitado);
+    EXPECT_TRUE(sim.painel.diametro.recusada);
+    EXPECT_EQ(prj.dados_equip[5][6], "650");
+    seta_simulador(prj, sim.painel, LinhaValor::Diametro, true, {});
+    EXPECT_EQ(prj.dados_equip[5][6], "651");
+    EXPECT_FALSE(sim.painel.diametro.recusada);
+  }
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  prj.dados_gerais[26] = "0";
+  sim.painel.diametro.caixa = "590";
+  EXPECT_EQ(confirma_caixa_simulador(prj, sim.painel, LinhaValor::Diametro, {}), std::nullopt);
+  EXPECT_EQ(sim.painel.aviso,
+            "Diâmetro dos Cilindros: a base passa de \"máximo\" a \"outro diâmetro\" (cada passe guarda o diâmetro "
+            "dado a ele; Dados de Projeto > Processo)");
+  EXPECT_EQ(prj.dados_gerais[26], "3");
 }
