@@ -1,6 +1,5 @@
 #include "calc/simulador/controlador_simulador.h"
 
-
 #include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/conversao.h"
