@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "calc/calculo.h"
+#include "calc/tipos_do_texto.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
@@ -59,9 +60,12 @@ ResultadoEdicao aceita(const std::string& texto) {
   return r;
 }
 
-// The roll gap of a pass, in mm: from 0 (the rolls closed) up to 300. A negative gap is refused in
-// this rule's words.
-constexpr RegraValor kRegraLuz{TipoCampo::real, 0, true, 300, false};
+// The roll gap of a pass, in mm: above 0 up to 300. No pass rolls with its rolls closed (the groove
+// would be its whole section and the calculation reads a gap of 0 as none given); a negative gap is
+// refused in this rule's words.
+constexpr RegraValor kRegraLuz{TipoCampo::real, 0, false, 300, false};
+// The bar's temperature, °C: above 0, up to the process page's largest.
+constexpr RegraValor kRegraTemperatura{TipoCampo::real, 0, false, 2000, false};
 // No row of the grid takes a negative number.
 constexpr RegraValor kRegraNaoNegativo{TipoCampo::real, 0, true, FLT_MAX, true};
 
@@ -105,8 +109,11 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado
     r.texto_celula = std::string();
     return r;
   }
+  // A temperature no bar is rolled at is refused in words, with the range the process page gives.
+  if (const auto motivo = recusa_do_valor(prj, kRegraTemperatura, texto_convertido(texto, d)))
+    return recusa_celula(*motivo);
   const auto n = num(texto, d);
-  if (!n || !(*n > 0)) return r;
+  if (!n) return r;
   const std::string valor = texto_numero(*n, d);
   prj.dados_equip[passe_grade(prj)][col_equip::temperatura_barra] = valor;
   return aceita(valor);
@@ -127,12 +134,8 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   return aceita(apara(v).empty() ? std::string("0") : texto_convertido(v, d));
 }
 
-ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
+RegraValor regra_diametro_cilindros(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
-  const std::string E = texto_convertido(completa(texto), d);
-  const auto n = num(E, d);
-  ResultadoEdicao r;
-  if (!n || !(*n > 0)) return r;
   const int p = passe_grade(prj);
   const int t = DevolveTremAtual(prj, p);
   const int g = DevolveGaiolaAtual(prj, p, t);
@@ -149,10 +152,42 @@ ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
     superior = limite(gaiolas.diametro_max_cilindros[g], 1000);
     inferior = limite(gaiolas.diametro_min_cilindros[g], 100);
   }
-  if (!(inferior <= *n && *n <= superior)) return r;
-  prj.dados_equip[p][col_equip::diametro_cilindros] = E;
-  prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
-  return aceita(E);
+  return {TipoCampo::real, inferior, true, superior, false};
+}
+
+std::optional<std::string> recusa_diametro_cilindros(const Projeto& prj, const std::string& texto) {
+  const int d = prj.deslocamento_idioma;
+  const auto n = num(texto_convertido(completa(texto), d), d);
+  const RegraValor faixa = regra_diametro_cilindros(prj);
+  if (n && *n > 0 && faixa.minimo <= *n && *n <= faixa.maximo) return std::nullopt;
+  // Every refusal names the stand's range, whatever was typed (nothing, letters, a number out of it).
+  if (!(faixa.maximo > 0) || faixa.minimo > faixa.maximo)
+    return apara(tx(404, d)) + ": os diâmetros da gaiola (" + tx(525, d) + " e " + tx(526, d) +
+           ") não formam uma faixa; corrija-os em Dados de Projeto";
+  return apara(tx(404, d)) + " deve ser um valor entre " + texto_numero(faixa.minimo, d) + tx(443, d) +
+         texto_numero(faixa.maximo, d);
+}
+
+ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
+  const int d = prj.deslocamento_idioma;
+  const std::string E = texto_convertido(completa(texto), d);
+  if (auto motivo = recusa_diametro_cilindros(prj, texto)) return recusa_celula(*motivo);
+  prj.dados_equip[passe_grade(prj)][col_equip::diametro_cilindros] = E;
+  ResultadoEdicao aceito = aceita(E);
+  if (auto aviso = diametro_dado_por_passe(prj)) aceito.mensagem = std::move(*aviso);
+  return aceito;
+}
+
+std::optional<std::string> diametro_dado_por_passe(Projeto& prj) {
+  const int d = prj.deslocamento_idioma;
+  Celula& base = prj.dados_gerais[campo_geral::base_diametro_cilindros];
+  const auto n = num(base, d);
+  if (n && *n == 3) return std::nullopt;
+  // The basis as the process page showed it: an empty or unknown one is the largest diameter.
+  const int antes = n && (*n == 1 || *n == 2) ? static_cast<int>(*n) : 0;
+  base = "3";
+  return apara(tx(473, d)) + ": a base passa de \"" + tx(484 + antes, d) + "\" a \"" + tx(487, d) +
+         "\" (cada passe guarda o diâmetro dado a ele; Dados de Projeto > " + tx(498, d) + ")";
 }
 
 ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto) {
@@ -284,8 +319,27 @@ double divide(double a, double b) {
 
 class Limites {
  public:
-  Limites(const Projeto& prj, int p) : prj_(prj), p_(p), d_(prj.deslocamento_idioma) {
+  Limites(const Projeto& prj, int p) : prj_(prj), p_(p), d_(prj.deslocamento_idioma), ant_(barra_que_entra(prj, p)) {
     tipo_ = identifica_tipo_canal(prj.dados_equip[p][col_equip::tipo_canal], d_);
+  }
+
+  // The bar that enters pass p as the rules read it: the result row of the pass before. The
+  // initial section's row holds the measures of its own calculation, which leaves the exit height
+  // of a round section and the height and groove width of a rectangle unset: the bar they stand
+  // for is the section itself (a round's height is its diameter, a rectangle's its height and width).
+  static ResultadoPasse barra_que_entra(const Projeto& prj, int p) {
+    ResultadoPasse r = prj.resultados_passe[p - 1];
+    if (p != 2) return r;
+    const int d = prj.deslocamento_idioma;
+    const Celula& forma = prj.dados_equip[1][col_equip::tipo_canal];
+    if (e_tipo(forma, TipoCanal::Redondo, d)) {
+      r[slot::altura_saida] = r[slot::largura_entrada_seguinte];
+    } else if (e_tipo(forma, {TipoCanal::Retangulo, TipoCanal::RetanguloHorizontal, TipoCanal::MesaLisaHV,
+                              TipoCanal::MesaLisaH}, d)) {
+      r[slot::altura_saida] = r[slot::altura_entrada_seguinte];
+      r[slot::largura_canal_teorico] = r[slot::largura_entrada_seguinte];
+    }
+    return r;
   }
 
   // The rule of the row; nullopt accepts the entry.
@@ -293,7 +347,7 @@ class Limites {
     auto r = [&](LinhaTecnica l) { return linha == l; };
     if (!v) return std::nullopt;  // an empty entry where the entry check lets one through
     const double x = *v;
-    const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
+    const ResultadoPasse& ant = ant_;
     auto f3 = [](double y) { return mascara(y, "###.00"); };
     auto f0 = [](double y) { return mascara(y, "##0.00"); };
 
@@ -385,8 +439,9 @@ class Limites {
     }
     if (r(LinhaTecnica::RaioFundo)) {  // Raio do Fundo
       const auto limite = limite_raio_fundo();
-      if (limite && x > *limite) return Recusa{tx(427, d_) + f3(*limite), Tipo::Gravar};
-      return std::nullopt;
+      if (!limite || !(x > *limite)) return std::nullopt;
+      if (*limite < 0) return Recusa{sem_raio(424, *limite, std::string()), Tipo::Gravar};
+      return Recusa{tx(427, d_) + f3(*limite), Tipo::Gravar};
     }
     if (r(LinhaTecnica::RaioConcordancia)) return verifica_concordancia(x);
     return std::nullopt;
@@ -400,6 +455,13 @@ class Limites {
     const std::string s = apara(prj_.dados_passe[p_][n]);
     return s.empty() ? 0.0 : c(n);
   }
+  // A radius row whose limit lies below 0: the groove leaves room for no radius at all.
+  std::string sem_raio(int rotulo, double limite, const std::string& conselho) const {
+    std::string m = apara(tx(rotulo, d_)) + ": nenhum raio cabe neste canal (o limite, " + mascara(limite, "##0.00") +
+                    ", é menor que 0)";
+    if (!conselho.empty()) m += ". " + conselho;
+    return m;
+  }
   // The gap as the grid shows it ("##.00", empty for a gap of 0 or less).
   double luz_mostrada() const {
     const auto g = num(prj_.dados_passe[p_][col_passe::luz], d_);
@@ -408,7 +470,7 @@ class Limites {
   }
 
   std::optional<double> limite_raio_fundo() const {
-    const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
+    const ResultadoPasse& ant = ant_;
     const double B = ant[slot::largura_entrada_seguinte], Hp = ant[slot::altura_saida];
     if (e(TipoCanal::Quadrado)) return c(col_passe::quadrado::lado) / 2;
     if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) return std::nullopt;
@@ -421,7 +483,7 @@ class Limites {
       if (af == 0) af = al;
       if (al == 0) al = std::atan(0.15);
       if (af == 0) af = std::atan(0.15);
-      const double q = (c(col_passe::canteador::altura) - c(col_passe::luz_de_projeto)) / 4;
+      const double q = (c(col_passe::canteador::altura) - c_ou_zero(col_passe::luz_de_projeto)) / 4;
       const double w = c(col_passe::canteador::largura_fundo) / 2 + q * std::tan(af) + q * std::tan(al);
       const double fundo = (c(col_passe::canteador::altura) - c(col_passe::luz)) / 2;
       return std::min(w, fundo);
@@ -431,23 +493,27 @@ class Limites {
   }
 
   std::optional<Recusa> verifica_concordancia(double x) const {
-    const ResultadoPasse& ant = prj_.resultados_passe[p_ - 1];
+    const ResultadoPasse& ant = ant_;
     const double pi = pi_do(prj_);
+    // Every refusal names the largest fillet the groove takes; the texts that only advise (429,
+    // 431) follow that range.
     auto acima = [&](double limite, int mensagem, bool com_numero) -> std::optional<Recusa> {
       if (!(x > limite)) return std::nullopt;
-      std::string m = tx(mensagem, d_);
-      if (com_numero) m += mascara(limite, "###.00");
-      return Recusa{m, Tipo::Gravar};
+      if (limite < 0) return Recusa{sem_raio(428, limite, com_numero ? std::string() : tx(mensagem, d_)), Tipo::Gravar};
+      if (com_numero) return Recusa{tx(mensagem, d_) + mascara(limite, "###.00"), Tipo::Gravar};
+      return Recusa{apara(tx(428, d_)) + " deve ser um valor menor ou igual a " + mascara(limite, "###.00") + ". " +
+                        tx(mensagem, d_),
+                    Tipo::Gravar};
     };
     if (e(TipoCanal::Quadrado)) {
       const double S = prj_.resultados_passe[p_][slot::lado];
-      return acima((S - c(col_passe::quadrado::raio_fundo)) / kRaiz2 - c(col_passe::luz) / 2, 429, false);
+      return acima((S - c_ou_zero(col_passe::quadrado::raio_fundo)) / kRaiz2 - c(col_passe::luz) / 2, 429, false);
     }
     if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) {
       const double a = std::atan(divide(c(col_passe::diamante::diagonal_menor), c(col_passe::diamante::diagonal_maior)));
-      const double e_ = (c(col_passe::diamante::diagonal_menor) - c(col_passe::luz_de_projeto)) / 2 - divide(c(col_passe::diamante::raio_fundo), std::cos(a)) + c(col_passe::diamante::raio_fundo);
+      const double e_ = (c(col_passe::diamante::diagonal_menor) - c_ou_zero(col_passe::luz_de_projeto)) / 2 - divide(c_ou_zero(col_passe::diamante::raio_fundo), std::cos(a)) + c_ou_zero(col_passe::diamante::raio_fundo);
       const double arredondado = exige(platform::parse_number_pt(mascara(e_, "##0.00")));
-      return acima(arredondado - c(col_passe::diamante::raio_fundo), 429, false);
+      return acima(arredondado - c_ou_zero(col_passe::diamante::raio_fundo), 429, false);
     }
     if (e(TipoCanal::Oval) || e(TipoCanal::OvalHorizontal)) return acima(999, 430, true);
     if (e(TipoCanal::Redondo) || e(TipoCanal::RedondoTorce) || e(TipoCanal::Slit)) {
@@ -460,18 +526,22 @@ class Limites {
       const double a = lateral == 0 ? pi / 7.2 : lateral * pi / 180;
       const double fundo = (ant[slot::altura_saida] - c(col_passe::luz)) / 2;
       const double k = 1 - std::sin(a);
-      return acima(divide(fundo - c(col_passe::dogbone::raio_fundo_externo) * k, k), 431, false);
+      return acima(divide(fundo - c_ou_zero(col_passe::dogbone::raio_fundo_externo) * k, k), 431, false);
     }
     if (e(TipoCanal::QuadradoAutoCentrante)) return acima(0.2 * c(col_passe::quadrado_auto_centrante::lado), 429, false);
     // Box rule: the groove's depth in one roll at the gap against its bottom radius. The box-oval
     // keeps its depth and bottom radius in columns 7 and 9.
+    // The groove's height is its height at the design gap, so its depth is taken at that gap (at
+    // the actual one only when no design gap is given): a mill that runs the groove at another gap
+    // has the same groove. An empty bottom radius is no radius.
     double fundo = 0, raio = 0;
     if (e(TipoCanal::OvalCaixaHV)) {
       fundo = c(col_passe::oval_caixa::profundidade_canal);
-      raio = c(col_passe::oval_caixa::raio_fundo);
+      raio = c_ou_zero(col_passe::oval_caixa::raio_fundo);
     } else {
-      fundo = (c(col_passe::caixa::altura) - c(col_passe::luz)) / 2;
-      raio = c(col_passe::caixa::raio_fundo);
+      const double projeto = c_ou_zero(col_passe::luz_de_projeto);
+      fundo = (c(col_passe::caixa::altura) - (projeto > 0 ? projeto : c(col_passe::luz))) / 2;
+      raio = c_ou_zero(col_passe::caixa::raio_fundo);
     }
     double limite = e(TipoCanal::OvalSueco) ? 0.9 * fundo : 2.5 * (fundo - raio);
     if (raio > fundo) limite = 0.8 * fundo;
@@ -481,6 +551,7 @@ class Limites {
   const Projeto& prj_;
   int p_;
   int d_;
+  ResultadoPasse ant_;
   std::optional<TipoCanal> tipo_;
 };
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "model/regras_campos.h"
+
 class RelatoGravacao;
 struct Projeto;
 
@@ -92,7 +94,17 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& texto);
 // speeds follow its production (recusa_rotacao_pela_producao): nothing is stored.
 ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto,
                                    const std::optional<std::string>& rpm = std::nullopt);
+// The roll diameter of the current pass, within its stand's diameters; a refusal names that range.
+// A diameter taken turns the roll-diameter basis into "outro diâmetro" (each pass keeps its own),
+// and the accepted result's message says so when the basis was another.
 ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto);
+// The stand's range of roll diameters for the current pass (the rule a typed diameter meets) and
+// the words of a refusal of `texto` under it; nullopt when the text is taken.
+RegraValor regra_diametro_cilindros(const Projeto& prj);
+std::optional<std::string> recusa_diametro_cilindros(const Projeto& prj, const std::string& texto);
+// Sets the roll-diameter basis to "outro diâmetro" for a diameter given to one pass; the words
+// that say the change, or nullopt when the basis already was that one.
+std::optional<std::string> diametro_dado_por_passe(Projeto& prj);
 ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto);
 ResultadoEdicao EditaCelulaTempoPasseSeguinte(Projeto& prj, const std::string& texto);
 ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto);

@@ -271,7 +271,8 @@ void le_geral(Projeto& prj, DbConnection& db) {
   toma("dados_adicionais", [&](const Valor& v) { prj.dados_adicionais_projeto = v; });
 }
 
-// The roll diameters of a stand's passes by the roll-diameter basis (general-data field 26).
+// The roll diameters of a stand's passes by the roll-diameter basis (general-data field 26), the
+// basis the process page shows: a number 0 to 2, or a text of an older file.
 void aplica_base_diametro(Projeto& prj, int t, int s, int primeiro_passe, int inativas) {
   const int d = prj.deslocamento_idioma;
   RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
@@ -297,10 +298,12 @@ void aplica_base_diametro(Projeto& prj, int t, int s, int primeiro_passe, int in
     else if (*n == 2) escreve(minimo, nullptr);
     return;
   }
-  if (base == texto(484, d)) escreve(maximo, "0");
-  else if (base == texto(485, d)) escreve(medio, "1");
+  if (base == texto(485, d)) escreve(medio, "1");
   else if (base == texto(486, d)) escreve(minimo, "2");
-  else base = (base == texto(487, d)) ? "3" : "0";
+  else if (base == texto(487, d)) base = "3";
+  // "máximo", and a basis the process page shows as "máximo" (an empty one, as a new project has,
+  // or a text of no basis): every pass takes the largest diameter.
+  else escreve(maximo, "0");
 }
 
 // Step 5: trains, their stands and the stands' pass keys. A train row fills the record of its own

@@ -185,11 +185,13 @@ void ModoSimulador::cria_painel(QWidget* area) {
     connect(l.caixa, &QLineEdit::textEdited, this, [this, v] { marca_caixa(v); });
     connect(l.caixa, &QLineEdit::editingFinished, this, [this, v, caixa] {
       if (!caixa->isModified() || caixa_cinza(v)) return;
-      if (const auto motivo = recusa_do_valor(janela_.projeto(), regra_caixa_simulador(v), caixa->text().toStdString())) {
+      // A refused text left without Enter stays, marked, and the status bar says why.
+      if (const auto motivo = recusa_caixa_simulador(janela_.projeto(), v, caixa->text().toStdString())) {
         janela_.escreve_status(qs(*motivo));
         recusado_ = true;
+        linha(v).modelo->caixa = caixa->text().toStdString();
+        linha(v).modelo->recusada = true;
         caixa->setModified(false);
-        caixa->setText(qs(caixa_em_vigor(janela_.projeto(), v)));
         marca_caixa(v);
       }
     });
@@ -208,9 +210,9 @@ void ModoSimulador::cria_painel(QWidget* area) {
     if (const auto motivo = confere_caixa(txt_fator_simulador, janela_.projeto(), regra_fator_simulador())) {
       janela_.escreve_status(qs(*motivo));
       recusado_ = true;
+      painel_.fator = txt_fator_simulador->text().toStdString();
+      painel_.fator_recusado = true;
       txt_fator_simulador->setModified(false);
-      txt_fator_simulador->setText(qs(fator_em_vigor(janela_.projeto())));
-      marca_recusa(txt_fator_simulador, false);
     }
   });
   // A steel chosen from the list; a name typed into the combo changes nothing until then.
@@ -236,9 +238,15 @@ bool ModoSimulador::caixa_cinza(LinhaValor v) { return linha(v).modelo->caixa_ci
 
 void ModoSimulador::marca_caixa(LinhaValor v) {
   Linha& l = linha(v);
-  // A grey box takes nothing; a box shown by the program holds the value in force.
-  if (l.modelo->caixa_cinza || !l.caixa->isModified()) return pinta_caixa(l.caixa, l.modelo->caixa_cinza);
-  marca_ao_digitar(l.caixa, janela_.projeto(), regra_caixa_simulador(v));
+  // A grey box takes nothing; a box that holds a refused text stays marked; a box shown by the
+  // program holds the value in force.
+  if (l.modelo->caixa_cinza) return pinta_caixa(l.caixa, true);
+  if (!l.caixa->isModified()) {
+    pinta_caixa(l.caixa, false);
+    if (l.modelo->recusada) marca_recusa(l.caixa, true);
+    return;
+  }
+  marca_ao_digitar(l.caixa, janela_.projeto(), regra_caixa_simulador(janela_.projeto(), v));
 }
 
 void ModoSimulador::le_caixas() {
@@ -259,10 +267,13 @@ void ModoSimulador::controle(QLineEdit* caixa, F&& f) {
   // An accepted value takes the place of a refusal shown before.
   const bool recusa_anterior = std::exchange(recusado_, false);
   gravado_ = true;
+  painel_.aviso.clear();
   try {
     f();
     if (recusa_anterior && !recusado_ && gravado_) janela_.escreve_status(QString());
     if (!recusado_ && gravado_) diz_se_nao_calculado();
+    // What the control changed beyond its own value (the roll-diameter basis) is said last.
+    if (!recusado_ && gravado_ && !painel_.aviso.empty()) janela_.escreve_status(qs(painel_.aviso));
   } catch (const std::exception& e) {
     janela_.escreve_status(QString::fromUtf8(e.what()));
   }
@@ -299,7 +310,7 @@ void ModoSimulador::mostra_painel() {
   linha(LinhaValor::Luz).slider->setToolTip(qs(painel_.dica_luz));
   if (!editando(txt_fator_simulador)) {
     txt_fator_simulador->setText(qs(painel_.fator));
-    marca_recusa(txt_fator_simulador, false);
+    marca_recusa(txt_fator_simulador, painel_.fator_recusado);
   }
   txt_fator_simulador->setEnabled(painel_.fator_habilitado);
   cmb_aco_laminado->setEnabled(painel_.aco_habilitado);

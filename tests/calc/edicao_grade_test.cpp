@@ -197,8 +197,9 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
     const char* motivo;
   };
   const Caso casos[] = {
-      {"Luz", LinhaTecnica::Luz, "-3", "Valor inválido: informe um número de 0 a 300"},
-      {"Luz", LinhaTecnica::Luz, "-0,5", "Valor inválido: informe um número de 0 a 300"},
+      {"Luz", LinhaTecnica::Luz, "-3", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"Luz", LinhaTecnica::Luz, "-0,5", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"Luz", LinhaTecnica::Luz, "0", "Valor inválido: informe um número maior que 0 e até 300"},
       {"Luz", LinhaTecnica::Luz, "300,5", "Valor máximo permitido: 300"},
       {"Luz", LinhaTecnica::Luz, "", "Valor máximo permitido: 300"},
       {"Luz", LinhaTecnica::Luz, "1,2,5", "Valor inválido"},

@@ -568,7 +568,10 @@ TEST_F(CarregaProjeto, BaseDoDiametroDosCilindros) {
       {"médio", "450", "570", "1"},
       {"mínimo", "420", "540", "2"},
       {"outro diâmetro", "500", "500", "3"},
-      {"qualquer", "500", "600", "0"},  // the first stand writes none, the next ones the maximum
+      // A basis the process page shows as "máximo" is the maximum, from the first stand on: the
+      // empty one of a new project and a text of no basis.
+      {"", "481", "600", "0"},
+      {"qualquer", "481", "600", "0"},
   };
   for (const auto& c : casos) {
     altera("update gerai set g26 = ?", {c.base});

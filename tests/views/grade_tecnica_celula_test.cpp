@@ -82,9 +82,11 @@ TEST(GradeTecnicaEdicao, LuzTempoEDistancia) {
       {"Luz", "", {Esperado::Recusa, "Valor máximo permitido: 300"}, "20"},
       {"Luz", "1,2,5", {Esperado::Recusa, "Valor inválido"}, "20"},
       {"Luz", "1.2.5", {Esperado::Recusa, "Valor inválido"}, "20"},
-      {"Luz", "-3", {Esperado::Recusa, "Valor inválido: informe um número de 0 a 300"}, "20"},
-      {"Luz", "0", {Esperado::Aceita}, "0"},
-      {"Luz", "0,0", {Esperado::Aceita}, "0"},
+      {"Luz", "-3", {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 300"}, "20"},
+      // No pass rolls with its rolls closed.
+      {"Luz", "0", {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 300"}, "20"},
+      {"Luz", "0,0", {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 300"}, "20"},
+      {"Luz", "0,01", {Esperado::Aceita}, "0,01"},
       {"Tempo até o passe seguinte", "-1", {Esperado::Recusa, "Valor inválido: informe um número maior ou igual a 0"}, "8"},
       {"Tempo até o passe seguinte", "0", {Esperado::Aceita}, "0"},
       {"Tempo até o passe seguinte", "", {Esperado::Recusa, "Valor inválido"}, "8"},
@@ -116,10 +118,13 @@ TEST(GradeTecnicaEdicao, Temperatura) {
   confere(r, {Esperado::Aceita}, "1050");
   EXPECT_EQ(prj->dados_equip[2][12], "1050");
   prj->dados_equip[2][12] = "1000";
-  r = edita(*prj, "Temperatura", "0");
-  confere(r, {Esperado::Ignora}, "0");
-  EXPECT_FALSE(r.texto_celula.has_value());
-  EXPECT_EQ(prj->dados_equip[2][12], "1000");
+  // A temperature no bar is rolled at is refused in words, with its range.
+  for (const char* fora : {"0", "2000,5", "1e308"}) {
+    r = edita(*prj, "Temperatura", fora);
+    confere(r, {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 2000"}, fora);
+    EXPECT_FALSE(r.texto_celula.has_value());
+    EXPECT_EQ(prj->dados_equip[2][12], "1000");
+  }
   r = edita(*prj, "Temperatura", "");
   confere(r, {Esperado::Ignora}, "vazio");
   EXPECT_EQ(r.texto_celula, "");
@@ -174,6 +179,13 @@ TEST(GradeTecnicaEdicao, DiametroDosCilindrosEntreOsDaGaiola) {
       {"0", "0", "1000,5", false},  {"0", "0", "99", false},       {"0", "0", "100", true},
       {Valor(), "400", "450", false}, {"500", Valor(), "10", true}, {"500", "400", "", false},
   };
+  // Every refusal names the stand's range.
+  auto faixa = [](const Caso& c) -> std::string {
+    if (c.maximo.is_null()) return "Diâmetro dos Cilindros: os diâmetros da gaiola (Diâmetro máximo dos cilindros e "
+                                   "Diâmetro mínimo dos cilindros) não formam uma faixa; corrija-os em Dados de Projeto";
+    if (c.maximo.to_text() == "0") return "Diâmetro dos Cilindros deve ser um valor entre 100 e 1000";
+    return "Diâmetro dos Cilindros deve ser um valor entre 400 e 500";
+  };
   for (const Caso& c : casos) {
     auto prj = exemplo(2);
     auto& gaiolas = prj->trens_laminador[1].gaiolas;
@@ -181,7 +193,12 @@ TEST(GradeTecnicaEdicao, DiametroDosCilindrosEntreOsDaGaiola) {
     gaiolas.diametro_min_cilindros[1] = c.minimo;
     const ResultadoEdicao r = edita(*prj, "Diâmetro dos Cilindros", c.digitado);
     const std::string contexto = c.maximo.to_text() + "/" + c.minimo.to_text() + " " + c.digitado;
-    confere(r, {c.aceito ? Esperado::Aceita : Esperado::Ignora}, contexto);
+    if (c.aceito) {
+      EXPECT_TRUE(r.ciclo) << contexto;
+      EXPECT_FALSE(r.restaura_anterior) << contexto;
+    } else {
+      confere(r, {Esperado::Recusa, faixa(c)}, contexto);
+    }
     EXPECT_EQ(prj->dados_equip[2][6], c.aceito ? std::string(c.digitado) : "650") << contexto;
     EXPECT_EQ(prj->dados_gerais[26], c.aceito ? "3" : "0") << contexto;
   }
@@ -343,20 +360,24 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
   const Cenario redondo_sem{"Redondo", {{1, "4"}}, {{17, 0}}, {}};
   const Cenario oval{"Oval", {{1, "4"}}, {}, {}};
   const Cenario quac{"Quadrado Auto-Centrante", {{1, "4"}, {3, "30"}}, {}, {}};
-  const std::string fundo = "Diminuir o Raio do Fundo";
+  // Every refusal names the largest fillet the groove takes, then the advice.
+  auto fundo = [](const char* limite, const char* conselho = "Diminuir o Raio do Fundo") {
+    return std::string("Raio na Concordância deve ser um valor menor ou igual a ") + limite + ". " + conselho;
+  };
   confere_limites({
       {quadrado, "Raio na Concordância", "17", {Esperado::Aceita}},
-      {quadrado, "Raio na Concordância", "17,1", {Esperado::RecusaGravando, fundo}},
+      {quadrado, "Raio na Concordância", "17,1", {Esperado::RecusaGravando, fundo("17,09")}},
       {diamante, "Raio na Concordância", "6,5", {Esperado::Aceita}},
-      {diamante, "Raio na Concordância", "6,51", {Esperado::RecusaGravando, fundo}},
+      {diamante, "Raio na Concordância", "6,51", {Esperado::RecusaGravando, fundo("6,50")}},
       {dogbone, "Raio na Concordância", "59", {Esperado::Aceita}},
-      {dogbone, "Raio na Concordância", "59,1", {Esperado::RecusaGravando, "Diminuir o Raio do Fundo Externo"}},
+      {dogbone, "Raio na Concordância", "59,1",
+       {Esperado::RecusaGravando, fundo("59,08", "Diminuir o Raio do Fundo Externo")}},
       {caixa, "Raio na Concordância", "42,5", {Esperado::Aceita}},
-      {caixa, "Raio na Concordância", "42,6", {Esperado::RecusaGravando, fundo}},
+      {caixa, "Raio na Concordância", "42,6", {Esperado::RecusaGravando, fundo("42,50")}},
       {caixa_raio, "Raio na Concordância", "18,4", {Esperado::Aceita}},
-      {caixa_raio, "Raio na Concordância", "18,5", {Esperado::RecusaGravando, fundo}},
+      {caixa_raio, "Raio na Concordância", "18,5", {Esperado::RecusaGravando, fundo("18,40")}},
       {sueco, "Raio na Concordância", "20,7", {Esperado::Aceita}},
-      {sueco, "Raio na Concordância", "20,8", {Esperado::RecusaGravando, fundo}},
+      {sueco, "Raio na Concordância", "20,8", {Esperado::RecusaGravando, fundo("20,70")}},
       {redondo, "Raio na Concordância", "15", {Esperado::Aceita}},
       {redondo, "Raio na Concordância", "15,1",
        {Esperado::RecusaGravando, "Raio na Concordância deve ser um valor menor que 15,00"}},
@@ -364,7 +385,7 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
       {oval, "Raio na Concordância", "1000",
        {Esperado::RecusaGravando, "Raio na Concordância deve ser um valor menor que 999,00"}},
       {quac, "Raio na Concordância", "6", {Esperado::Aceita}},
-      {quac, "Raio na Concordância", "6,1", {Esperado::RecusaGravando, fundo}},
+      {quac, "Raio na Concordância", "6,1", {Esperado::RecusaGravando, fundo("6,00")}},
   });
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/janela_principal_teste.h"
+#include "calc/calculo.h"
 #include "app/boasvindas.h"
 #include "app/novo_calibra.h"
 #include "app/preferencias.h"
@@ -87,11 +88,12 @@ TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
   EXPECT_TRUE(grade().isEnabled());
 }
 
-// A gap of 0 typed into the grid: the pass is not calculated, nor are the passes after it, and the
-// value column's heading says why on each of them.
+// A gap of 0 typed into the grid is refused where it is typed. A gap of 0 the project holds: the
+// pass is not calculated, nor are the passes after it, and the value column's heading says why on
+// each of them.
 TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   QSpinBox& seletor = *filho<QSpinBox>(*janela, "seletor_passe");
-  const Projeto& prj = janela->projeto();
+  Projeto& prj = janela->projeto();
   seletor.setValue(1);  // pass row 2, a box pass
   QApplication::processEvents();
   ASSERT_EQ(prj.passe_atual, 2);
@@ -103,9 +105,15 @@ TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   ASSERT_TRUE(modo->painel().caixa_valor->isVisible());
   modo->painel().caixa_valor->setText("0");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  const std::string gap = prj.dados_passe[2][1];
   QApplication::sendEvent(modo->painel().caixa_valor, &enter);
   QApplication::processEvents();
-  EXPECT_EQ(prj.dados_passe[2][1], "0");
+  EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor inválido: informe um número maior que 0 e até 300");
+  EXPECT_EQ(prj.dados_passe[2][1], gap);
+  prj.dados_passe[2][1] = "0";
+  calcula_laminador(prj);
+  janela->atualiza_vista_atual();
+  QApplication::processEvents();
   EXPECT_FALSE(prj.situacao_calculo_passe[2]);
   EXPECT_FALSE(prj.situacao_calculo_passe[3]);
   EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz vazia *** ");
@@ -297,10 +305,10 @@ void tecla(QWidget* w, int k) {
 
 }  // namespace
 
-// The gap typed with the keys: a negative gap is refused in the words of the gap's one rule (0 to
-// 300 mm), a gap above 300 by its maximum; the cell and the project file keep the gap in force. A
-// gap of 0 (rolls closed) is taken, and empties the refusal of the status bar. The edit box covers
-// its own row only.
+// The gap typed with the keys: a negative gap and a gap of 0 are refused in the words of the gap's
+// one rule (above 0 up to 300 mm), a gap above 300 by its maximum; the cell and the project file
+// keep the gap in force. A gap taken empties the refusal of the status bar. The edit box covers its
+// own row only.
 TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
   Projeto& prj = janela->projeto();
   clica(1, 1);  // opens the groove section
@@ -315,8 +323,9 @@ TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
     const char* motivo;
   };
   const Caso casos[] = {
-      {"-3", "Valor inválido: informe um número de 0 a 300"},
-      {"-0,5", "Valor inválido: informe um número de 0 a 300"},
+      {"-3", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"-0,5", "Valor inválido: informe um número maior que 0 e até 300"},
+      {"0", "Valor inválido: informe um número maior que 0 e até 300"},
       {"500", "Valor máximo permitido: 300"},
   };
   for (const Caso& c : casos) {
@@ -333,9 +342,9 @@ TEST_F(ModoTecnicoJanela, LuzRecusadaPelasTeclasDizPorqueEAValidaApagaORecado) {
     EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
   }
   clica(luz, 2);
-  digita(Text1, QStringLiteral("0"));
+  digita(Text1, QStringLiteral("0,5"));
   tecla(Text1, Qt::Key_Return);
-  EXPECT_EQ(prj.dados_passe[2][1], "0");
+  EXPECT_EQ(prj.dados_passe[2][1], "0,5");
   EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
   EXPECT_FALSE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
   clica(luz, 2);

@@ -191,20 +191,20 @@ TEST_F(SimuladorNaJanela, ProjetoNovoEsvaziaOPainel) {
 
 namespace {
 
-// A gap the grid refuses, typed and confirmed with Enter: the box shows the gap in force again,
-// the status bar the grid's reason, and no other box is emptied.
-TEST_F(SimuladorNaJanela, LuzRecusadaVoltaAoValorEmVigorSemEsvaziarAsOutras) {
+// A gap the grid refuses, typed and confirmed with Enter: the box keeps the refused text, red,
+// the status bar gives the grid's reason, the gap in force stands and no other box is emptied.
+TEST_F(SimuladorNaJanela, LuzRecusadaFicaMarcadaSemEsvaziarAsOutras) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 5;
   entra();
   QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
-  const QString luz_antes = luz->text();
   const int sl1_maximo = filho<QSlider>(*janela, "sl1")->maximum();
   const std::string gap = prj.dados_passe[5][1];
   luz->setText("500");
   luz->setModified(true);
   emit luz->returnPressed();
-  EXPECT_EQ(luz->text(), luz_antes);
+  EXPECT_EQ(luz->text(), "500");
+  EXPECT_TRUE(luz->styleSheet().contains(QStringLiteral("255, 0, 0")));
   EXPECT_EQ(prj.dados_passe[5][1], gap);
   EXPECT_EQ(filho<QSlider>(*janela, "sl1")->maximum(), sl1_maximo);
   EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor máximo permitido: 300");
@@ -258,8 +258,9 @@ bool vermelha(const QLineEdit* caixa) { return caixa->styleSheet().contains(QStr
 }
 
 // A hardening factor of 0, letters, nothing or one beyond its range (99999, 1e308, which would make
-// the loads overflow), typed and confirmed with Enter: refused in words with the range, the box red while it holds the refused text and showing the factor in force afterwards, the project
-// and its file untouched. The same for the gap box.
+// the loads overflow), typed and confirmed with Enter: refused in words with the range, the box red
+// while it holds the refused text and after Enter, the project and its file untouched. The same for
+// the gap box.
 TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 5;
@@ -280,19 +281,19 @@ TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
     EXPECT_TRUE(vermelha(caixa_fator));
     tecla(caixa_fator, Qt::Key_Return);
     EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor inválido: informe um número maior que 0 e até 5");
-    EXPECT_EQ(caixa_fator->text(), fator_mostrado);
-    EXPECT_FALSE(vermelha(caixa_fator));
+    EXPECT_EQ(caixa_fator->text(), QString::fromUtf8(digitado));
+    EXPECT_TRUE(vermelha(caixa_fator));
     EXPECT_EQ(prj.dados_gerais[5], fator);
     EXPECT_EQ(prj.resultados_passe[5][35], torque);
     EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
   }
   QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
-  const QString luz_mostrada = luz->text();
   tecla(luz, Qt::Key_A, Qt::ControlModifier);
   digita(luz, QStringLiteral("abc"));
   EXPECT_TRUE(vermelha(luz));
   tecla(luz, Qt::Key_Return);
-  EXPECT_EQ(luz->text(), luz_mostrada);
+  EXPECT_EQ(luz->text(), "abc");
+  EXPECT_TRUE(vermelha(luz));
   EXPECT_FALSE(janela->statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
   // A value accepted afterwards, typed with the point, empties the refusal; no key on its way marks

@@ -1,14 +1,13 @@
 #include "calc/ferramentas/caixas_janelas.h"
 
-#include <limits>
-
 #include "model/edicao_dados.h"
 #include "model/projeto.h"
 #include "platform/strings.h"
 
 namespace {
 
-constexpr double kMaxFloat = std::numeric_limits<float>::max();
+// No motor of a rolling mill, nor of its finishing blocks, turns faster.
+constexpr double kMaxRotacaoMotor = 10000;
 constexpr TipoCampo I = TipoCampo::inteiro;
 constexpr TipoCampo R = TipoCampo::real;
 
@@ -24,8 +23,8 @@ const std::vector<CaixaJanela> kCaixas = {
     {"frm_modo_aco", "txt_passef", 982, {R, 1, true, 10000, false}},
     // Speed mode: a finishing speed above 0 up to the slider's end.
     {"frm_modo_velocidade", "txt_prod_gap", 894, {R, 0, false, 140, false}},
-    // Finishing-block motor speed, rpm, as the motor pages take one.
-    {"frm_blocos", "txt_rpm", 944, {R, 0, false, kMaxFloat, false}},
+    // Finishing-block motor speed, rpm: above 0, up to what a mill's motor turns.
+    {"frm_blocos", "txt_rpm", 944, {R, 0, false, kMaxRotacaoMotor, false}},
     // The drawing's free print scale "first : second".
     {"frm_escala", "txt_esc1", 881, {R, 0, false, 1000, false}},
     {"frm_escala", "txt_esc2", 881, {R, 0, false, 1000, false}},

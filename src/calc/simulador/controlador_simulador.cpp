@@ -1,7 +1,5 @@
 #include "calc/simulador/controlador_simulador.h"
 
-#include <cfloat>
-
 #include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/conversao.h"
@@ -12,6 +10,9 @@
 #include "platform/vbnum.h"
 
 namespace {
+
+// No motor of a rolling mill, nor of its finishing blocks, turns faster.
+constexpr double kMaxRotacaoMotor = 10000;
 
 std::optional<double> le_numero(const Projeto& prj, const std::string& texto) {
   return numero_de(texto, prj.deslocamento_idioma);
@@ -57,15 +58,27 @@ int passe(const Projeto& prj) { return prj.passe_atual >= 1 && prj.passe_atual <
 
 }  // namespace
 
-RegraValor regra_caixa_simulador(LinhaValor linha) {
+RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha) {
   switch (linha) {
-    // The gap, as the technical grid takes it: from 0 (the rolls closed) up to 300 mm.
-    case LinhaValor::Luz: return {TipoCampo::real, 0, true, 300, false};
+    // The gap, as the technical grid takes it: above 0 up to 300 mm.
+    case LinhaValor::Luz: return {TipoCampo::real, 0, false, 300, false};
     case LinhaValor::Temperatura: return {TipoCampo::real, 0, false, 2000, false};
-    case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, FLT_MAX, false};
-    case LinhaValor::Diametro: return {TipoCampo::real, 0, false, FLT_MAX, false};
+    case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, kMaxRotacaoMotor, false};
+    // The diameters of the current pass's stand.
+    case LinhaValor::Diametro: return regra_diametro_cilindros(prj);
   }
-  return {TipoCampo::real, 0, true, FLT_MAX, false};
+  return {TipoCampo::real, 0, true, kMaxRotacaoMotor, false};
+}
+
+std::optional<std::string> recusa_caixa_simulador(const Projeto& prj, LinhaValor linha, const std::string& digitado) {
+  // The roll diameter in the grid's words, with the stand's range.
+  if (linha == LinhaValor::Diametro) return recusa_diametro_cilindros(prj, digitado);
+  const auto motivo = recusa_do_valor(prj, regra_caixa_simulador(prj, linha), digitado);
+  if (!motivo) return std::nullopt;
+  // Above 300 mm the gap is refused in the grid's own words.
+  const auto n = le_numero(prj, digitado);
+  if (linha == LinhaValor::Luz && n && *n > 300) return texto(406, prj.deslocamento_idioma);
+  return motivo;
 }
 
 RegraValor regra_fator_simulador() { return regra_fator_endurecimento(); }
@@ -95,9 +108,29 @@ std::string fator_em_vigor(const Projeto& prj) {
   return texto_convertido(prj.dados_gerais[campo_geral::fator_endurecimento], prj.deslocamento_idioma);
 }
 
+namespace {
+
+LinhaSimulador& linha_do_painel(PainelSimulador& painel, LinhaValor linha) {
+  return linha == LinhaValor::Luz           ? painel.luz
+         : linha == LinhaValor::Temperatura ? painel.temperatura
+         : linha == LinhaValor::Rotacao     ? painel.rotacao
+                                            : painel.diametro;
+}
+
+// An arrow or the slider steps from the value in force, never from a text Enter refused.
+void volta_ao_valor_em_vigor(const Projeto& prj, PainelSimulador& painel, LinhaValor linha) {
+  LinhaSimulador& l = linha_do_painel(painel, linha);
+  if (!l.recusada) return;
+  l.caixa = caixa_em_vigor(prj, linha);
+  l.recusada = false;
+}
+
+}  // namespace
+
 void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, bool direita, const PassosCiclo& passos) {
   const int p = passe(prj);
   if (p == 0 || (linha == LinhaValor::Rotacao && recusa_rotacao_pela_producao(prj))) return;
+  volta_ao_valor_em_vigor(prj, painel, linha);
   auto pode = [direita](const Deslizante& s) { return direita ? s.posicao < s.maximo : s.posicao > s.minimo; };
   switch (linha) {
     case LinhaValor::Luz: {
@@ -144,7 +177,7 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
       if (!pode(painel.diametro.deslizante) || !n) return;
       const double v = *n + (direita ? 1 : -1);
       prj.dados_equip[p][col_equip::diametro_cilindros] = texto_de(prj, v);
-      prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
+      if (auto aviso = diametro_dado_por_passe(prj)) painel.aviso = *aviso;
       painel.diametro.caixa = platform::format_mask(v, "####");
       posiciona(painel.diametro.deslizante, inteiro(v));
       break;
@@ -157,6 +190,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
                        const PassosCiclo& passos) {
   const int p = passe(prj);
   if (p == 0 || (linha == LinhaValor::Rotacao && recusa_rotacao_pela_producao(prj))) return;
+  volta_ao_valor_em_vigor(prj, painel, linha);
   auto redesenha = [&] {
     if (!painel.preenchendo) executa(passos.redesenha);
   };
@@ -198,7 +232,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
     }
     case LinhaValor::Diametro:
       prj.dados_equip[p][col_equip::diametro_cilindros] = texto_de(prj, posicao);
-      prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
+      if (auto aviso = diametro_dado_por_passe(prj)) painel.aviso = *aviso;
       painel.diametro.caixa = platform::format_mask(static_cast<double>(posicao), "####");
       painel.diametro.deslizante.define_posicao(posicao);
       executa(passos.grava);
@@ -213,15 +247,12 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
   const int p = passe(prj);
   if (p < 2 || p != passe_grade(prj)) return std::nullopt;
   const int d = prj.deslocamento_idioma;
-  // A refused number: the box shows the value in force again.
-  auto recusa = [&](LinhaSimulador& l, std::string em_vigor, const std::string& motivo) {
-    l.caixa = std::move(em_vigor);
+  // A refused text stays in its box, marked, until the user acts; the value in force stands.
+  auto recusa = [&](LinhaSimulador& l, const std::string&, const std::string& motivo) {
+    l.recusada = true;
     return std::optional<std::string>(motivo);
   };
-  LinhaSimulador& l = linha == LinhaValor::Luz           ? painel.luz
-                      : linha == LinhaValor::Temperatura ? painel.temperatura
-                      : linha == LinhaValor::Rotacao     ? painel.rotacao
-                                                         : painel.diametro;
+  LinhaSimulador& l = linha_do_painel(painel, linha);
   if (linha == LinhaValor::Temperatura && painel.temperatura.caixa_cinza) return std::nullopt;
   // No roll speed follows from a motor speed without a gear ratio.
   if (linha == LinhaValor::Rotacao && !relacao_transmissao(prj, p))
@@ -231,14 +262,9 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
   // An empty motor speed, or 0, stands for the speed in force.
   if (linha == LinhaValor::Rotacao && (sem_brancos(l.caixa).empty() || l.caixa == "0"))
     l.caixa = caixa_em_vigor(prj, linha);
+  l.recusada = false;
   // A text that is no number, or a number the quantity can never take, is refused first.
-  if (const auto motivo = recusa_do_valor(prj, regra_caixa_simulador(linha), l.caixa)) {
-    const auto n = le_numero(prj, l.caixa);
-    // Above 300 mm the gap is refused in the grid's own words.
-    const std::string texto_motivo =
-        linha == LinhaValor::Luz && n && *n > 300 ? EditaCelulaLuz(prj, l.caixa).mensagem.value_or(*motivo) : *motivo;
-    return recusa(l, caixa_em_vigor(prj, linha), texto_motivo);
-  }
+  if (const auto motivo = recusa_caixa_simulador(prj, linha, l.caixa)) return recusa(l, {}, *motivo);
   switch (linha) {
     case LinhaValor::Luz: {
       const auto n = le_numero(prj, painel.luz.caixa);
@@ -304,6 +330,7 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
       // The grid's own check (the stand's roll diameter limits) stores the diameter and its basis.
       const ResultadoEdicao r = EditaCelulaDiametro(prj, painel.diametro.caixa);
       if (!r.ciclo) return recusa(painel.diametro, em_vigor, r.mensagem.value_or(texto(405, d)));
+      if (r.mensagem && !r.mensagem->empty()) painel.aviso = *r.mensagem;
       posiciona(painel.diametro.deslizante, inteiro(*n));
       ciclo_caixa(passos);
       return std::nullopt;
@@ -329,8 +356,9 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
 }
 
 std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos) {
+  painel.fator_recusado = false;
   if (const auto motivo = recusa_do_valor(prj, regra_fator_simulador(), painel.fator)) {
-    painel.fator = fator_em_vigor(prj);
+    painel.fator_recusado = true;  // the text stays, marked; the factor in force stands
     return motivo;
   }
   const auto n = le_numero(prj, painel.fator);

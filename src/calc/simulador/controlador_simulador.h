@@ -6,14 +6,15 @@
 // panel's values again). The steps are given by the caller, so that a test can list them.
 //
 // Refused, changing nothing: a value box that does not read as a number or is empty (the box
-// shows the value in force again and the reason goes to the status bar); a gap at or below 0;
+// keeps the refused text, marked, and the reason goes to the status bar); a gap at or below 0;
 // a motor speed while the pass's gear ratio is 0 or not a number (no roll speed follows from it),
 // or while the mill's roll speeds follow its production (a typed one would be stored unseen);
 // every key of the temperature box while it is grey (the project has an initial temperature).
 // A number the technical grid would refuse for the same quantity is refused as well (gap above
 // 300 mm, temperature at or below 0 or above 2000 °C, a roll diameter outside the stand's limits,
 // a negative motor speed), and so is a motor speed above the maximum of the stand's motor; the box
-// then shows the value in force again.
+// then keeps the refused text, marked, until the user acts (an arrow or the slider of its row steps
+// from the value in force).
 #pragma once
 
 #include <functional>
@@ -52,13 +53,17 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
                            const std::optional<std::string>& fator, const PassosCiclo& passos);
 // Enter in the factor box: the typed factor is stored, the mill recalculated, saved and redrawn.
 // A factor outside the hardening factor's range (above 0, up to 5) is refused: nothing is stored or
-// run, the box shows the factor in force again, and the reason for the status bar is returned.
+// run, the box keeps the refused text, marked, and the reason for the status bar is returned.
 std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
 
 // What the text of a value box (and of the factor box) must be before its row's own limits apply:
 // a number, not empty; a gap above 0 and at most 300 mm, a temperature above 0 and at most
-// 2000 °C, a motor speed of 0 or more, a roll diameter above 0, the hardening factor's range.
-RegraValor regra_caixa_simulador(LinhaValor linha);
+// 2000 °C, a motor speed from 0 to 10000 rpm, a roll diameter within the current pass's stand's
+// diameters, the hardening factor's range.
+RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha);
+// Why Enter would refuse `texto` in the box of `linha` before the row's own limits apply, in the
+// words the status bar shows (the roll diameter with its stand's range); nullopt when taken.
+std::optional<std::string> recusa_caixa_simulador(const Projeto& prj, LinhaValor linha, const std::string& texto);
 RegraValor regra_fator_simulador();
 // The text a value box shows for the current pass's value in force (what a refused text gives way to).
 std::string caixa_em_vigor(const Projeto& prj, LinhaValor linha);

@@ -137,6 +137,8 @@ void valores_entrada_simulador(const Projeto& prj, PainelSimulador& painel) {
   painel.diametro.caixa = platform::format_mask(diametro, "####");
   painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
   painel.aco = texto_do_valor(prj.aco_laminado_projeto, d);
+  for (LinhaSimulador* l : {&painel.luz, &painel.temperatura, &painel.rotacao, &painel.diametro}) l->recusada = false;
+  painel.fator_recusado = false;
 }
 
 void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
@@ -173,6 +175,9 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
   painel.luz.caixa = texto_convertido(luz, d);
   painel.fator = texto_convertido(prj.dados_gerais[campo_geral::fator_endurecimento], d);
   painel.diametro.caixa = texto_convertido(diametro, d);
+  // The boxes hold the values in force once more.
+  for (LinhaSimulador* l : {&painel.luz, &painel.temperatura, &painel.rotacao, &painel.diametro}) l->recusada = false;
+  painel.fator_recusado = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,6 +289,7 @@ void desabilita_controles_simulador(PainelSimulador& painel) {
     l->deslizante.define_posicao(0);
     l->caixa.clear();
     l->caixa_habilitada = false;
+    l->recusada = false;
   }
   painel.aco_habilitado = false;
   painel.fator.clear();

@@ -40,6 +40,7 @@ struct LinhaSimulador {
   bool caixa_habilitada = true;
   bool caixa_cinza = false;   // read-only grey (&H00C8D0D8&) instead of white
   bool setas_habilitadas = true;
+  bool recusada = false;      // the box holds a text Enter refused: shown as typed, marked
 };
 
 struct PainelSimulador {
@@ -53,6 +54,10 @@ struct PainelSimulador {
   bool aco_habilitado = true;
   std::string fator;           // txt_fator_simulador
   bool fator_habilitado = true;
+  bool fator_recusado = false;  // the factor box holds a text Enter refused
+  // What a control did that the user is to be told, for the status bar (a diameter given to one
+  // pass turning the roll-diameter basis into "outro diâmetro"); the window takes it once shown.
+  std::string aviso;
   std::string luz_sem_cedagem;  // Label14
   std::string dica_luz;         // sl1's text while dragged
   // True while the panel is being filled from the project: the sliders' handlers skip their redraw.

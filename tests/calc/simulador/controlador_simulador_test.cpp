@@ -11,6 +11,7 @@
 #include "calc/edicao_grade.h"
 #include "calc/simulador/controlador_simulador.h"
 #include "model/banco_projeto.h"
+#include "model/consultas.h"
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
@@ -317,8 +318,8 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
   sim.painel.fator = "1,25";
   confirma_fator_simulador(*sim.prj, sim.painel, {});
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-  // A factor outside the hardening factor's range is refused with the range, and the box shows
-  // the factor in force: one that makes the loads overflow is no steel's.
+  // A factor outside the hardening factor's range is refused with the range, and the box keeps
+  // the refused text, marked: one that makes the loads overflow is no steel's.
   for (const char* recusado : {"x", "", "0", "-1", "0,0", "1e308", "99999", "5,01"}) {
     SCOPED_TRACE(recusado);
     sim.painel.fator = recusado;
@@ -327,7 +328,8 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
     ASSERT_TRUE(motivo);
     EXPECT_EQ(*motivo, "Valor inválido: informe um número maior que 0 e até 5");
     EXPECT_EQ(sim.prj->dados_gerais[5], "1,25");
-    EXPECT_EQ(sim.painel.fator, "1,25");
+    EXPECT_EQ(sim.painel.fator, recusado);
+    EXPECT_TRUE(sim.painel.fator_recusado);
     EXPECT_TRUE(recusa.passos.empty());
   }
   // A steel whose factor is 0 gives its name and leaves the factor in force.
@@ -361,8 +363,8 @@ TEST(ControladorSimulador, ValoresOnlineAplicadosNaOrdemSemTocarCaixaEmEdicao) {
 }  // namespace
 
 // The value boxes refuse the numbers the technical grid refuses for the same quantity (and a motor
-// speed above the stand's motor): nothing is stored, no step runs, the box shows the value in
-// force again and the reason is given for the status bar.
+// speed above the stand's motor): nothing is stored, no step runs, the box keeps the refused text,
+// marked, and the reason is given for the status bar.
 TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
   struct Caso {
     LinhaValor linha;
@@ -379,7 +381,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
       {LinhaValor::Rotacao, "99999", true},    {LinhaValor::Rotacao, "700", false},
       // Texts that are no number, and numbers the quantity never takes.
       {LinhaValor::Luz, "abc", true},          {LinhaValor::Luz, "", true},
-      {LinhaValor::Luz, "0", false},           {LinhaValor::Luz, "1e308", true},
+      {LinhaValor::Luz, "0", true},            {LinhaValor::Luz, "1e308", true},
       {LinhaValor::Luz, "12.5", false},        {LinhaValor::Temperatura, "abc", true},
       {LinhaValor::Temperatura, "", true},     {LinhaValor::Temperatura, "-5", true},
       {LinhaValor::Diametro, "abc", true},     {LinhaValor::Diametro, " ", true},
@@ -400,7 +402,6 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
                         : c.linha == LinhaValor::Temperatura ? sim.painel.temperatura
                         : c.linha == LinhaValor::Rotacao     ? sim.painel.rotacao
                                                              : sim.painel.diametro;
-    const std::string caixa_antes = l.caixa;
     const auto passe_antes = prj.dados_passe[5];
     const auto equip_antes = prj.dados_equip[5];
     const std::string base_antes = prj.dados_gerais[26];
@@ -408,14 +409,14 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
     Espiao espiao{prj, {}};
     const auto motivo = confirma_caixa_simulador(prj, sim.painel, c.linha, espiao.ciclo());
     if (c.recusado) {
-      EXPECT_FALSE(l.caixa.empty());
       ASSERT_TRUE(motivo);
       EXPECT_FALSE(motivo->empty());
       EXPECT_TRUE(espiao.passos.empty());
       EXPECT_EQ(prj.dados_passe[5], passe_antes);
       EXPECT_EQ(prj.dados_equip[5], equip_antes);
       EXPECT_EQ(prj.dados_gerais[26], base_antes);
-      EXPECT_EQ(l.caixa, caixa_antes);
+      EXPECT_EQ(l.caixa, c.texto);
+      EXPECT_TRUE(l.recusada);
     } else {
       EXPECT_FALSE(motivo);
       EXPECT_FALSE(espiao.passos.empty());
@@ -495,4 +496,43 @@ TEST(ControladorSimulador, LuzNaCaixaComoNaGrade) {
       EXPECT_EQ(motivo.value_or(""), r.mensagem.value_or(""));
     }
   }
+}
+
+// The roll diameter box on a stand of 630 to 700 mm: every refusal names the stand's range, in the
+// grid's words, whatever was typed; the text stays in the box, marked, and an arrow then steps from
+// the diameter in force. A diameter taken turns the basis into "outro diâmetro" and says so.
+TEST(ControladorSimulador, DiametroRecusadoDizAFaixaDaGaiola) {
+  const std::string faixa = "Diâmetro dos Cilindros deve ser um valor entre 630 e 700";
+  for (const char* digitado : {"5000", "100", "1e308", "abc", "", "629,9", "700,1"}) {
+    SCOPED_TRACE(digitado);
+    Simulador sim;
+    Projeto& prj = *sim.prj;
+    const int t = DevolveTremAtual(prj, 5);
+    const int g = DevolveGaiolaAtual(prj, 5, t);
+    prj.trens_laminador[t].gaiolas.diametro_max_cilindros[g] = "700";
+    prj.trens_laminador[t].gaiolas.diametro_min_cilindros[g] = "630";
+    prj.dados_equip[5][6] = "650";
+    conf_min_max_slider(prj, sim.painel, t, g);
+    escreve_valores_simulador(prj, sim.painel);
+    EXPECT_EQ(recusa_caixa_simulador(prj, LinhaValor::Diametro, digitado), faixa);
+    sim.painel.diametro.caixa = digitado;
+    Espiao espiao{prj, {}};
+    EXPECT_EQ(confirma_caixa_simulador(prj, sim.painel, LinhaValor::Diametro, espiao.ciclo()), faixa);
+    EXPECT_TRUE(espiao.passos.empty());
+    EXPECT_EQ(sim.painel.diametro.caixa, digitado);
+    EXPECT_TRUE(sim.painel.diametro.recusada);
+    EXPECT_EQ(prj.dados_equip[5][6], "650");
+    seta_simulador(prj, sim.painel, LinhaValor::Diametro, true, {});
+    EXPECT_EQ(prj.dados_equip[5][6], "651");
+    EXPECT_FALSE(sim.painel.diametro.recusada);
+  }
+  Simulador sim;
+  Projeto& prj = *sim.prj;
+  prj.dados_gerais[26] = "0";
+  sim.painel.diametro.caixa = "590";
+  EXPECT_EQ(confirma_caixa_simulador(prj, sim.painel, LinhaValor::Diametro, {}), std::nullopt);
+  EXPECT_EQ(sim.painel.aviso,
+            "Diâmetro dos Cilindros: a base passa de \"máximo\" a \"outro diâmetro\" (cada passe guarda o diâmetro "
+            "dado a ele; Dados de Projeto > Processo)");
+  EXPECT_EQ(prj.dados_gerais[26], "3");
 }

@@ -1,0 +1,162 @@
+// What the groove dimension limits of the technical grid read: the bar that enters the pass (also
+// when it is the initial section), the groove at one gap, and the range every refusal names. Plus
+// the gap of 0 and the roll diameter with the roll-diameter basis it changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "grade_tecnica_teste.h"
+#include "model/campos.h"
+#include "model/tipo_canal.h"
+#include "views/grade_tecnica_celula.h"
+
+using namespace grade_teste;
+
+namespace {
+
+ResultadoEdicao edita(Projeto& prj, const std::string& rotulo, const std::string& texto) {
+  EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+  const ConteudoGrade g = preenche_grade_tecnica(prj, e);
+  const int linha = g.linha_do_rotulo(rotulo);
+  EXPECT_GT(linha, 0) << rotulo;
+  return EditaLinhaDaGrade(prj, g, linha, texto);
+}
+
+// "Oval Sueco" as the first pass, after a round initial section of diameter 80: gap 13,5, design
+// gap 1,5, width 62,28, height 16, bottom radius 5 (as a mill that runs the groove at 13,5 has it).
+std::unique_ptr<Projeto> sueco_apos_redondo(const char* luz_de_projeto = "1,5") {
+  auto prj = exemplo(2);
+  prj->dados_equip[1][col_equip::tipo_canal] = "Redondo";
+  prj->dados_passe[1][col_passe::secao_inicial::diametro] = "80";
+  prj->dados_equip[2][col_equip::tipo_canal] = "Oval Sueco";
+  for (int k = 1; k <= 14; ++k) prj->dados_passe[2][k] = "0";
+  prj->dados_passe[2][col_passe::luz] = "13,5";
+  prj->dados_passe[2][col_passe::luz_de_projeto] = luz_de_projeto;
+  prj->dados_passe[2][3] = "62,28";
+  prj->dados_passe[2][4] = "16";
+  prj->dados_passe[2][5] = "5";
+  calcula_laminador(*prj);
+  return prj;
+}
+
+struct Caso {
+  const char* rotulo;
+  const char* digitado;
+  const char* motivo;  // nullptr: taken
+};
+
+void confere(Projeto& prj, const Caso& c, const std::string& contexto) {
+  const ResultadoEdicao r = edita(prj, c.rotulo, c.digitado);
+  const std::string ctx = contexto + " / " + c.rotulo + " = " + c.digitado;
+  if (!c.motivo) {
+    EXPECT_TRUE(r.ciclo) << ctx;
+    EXPECT_FALSE(r.restaura_anterior) << ctx << ": " << r.mensagem.value_or("");
+    return;
+  }
+  EXPECT_TRUE(r.restaura_anterior) << ctx;
+  EXPECT_EQ(r.mensagem.value_or("<nenhuma>"), c.motivo) << ctx;
+}
+
+}  // namespace
+
+// The first pass after a round initial section meets the section itself: its height is its
+// diameter. Its fillet is taken at the design gap the groove's height belongs to.
+TEST(LimitesDoCanal, PrimeiroPasseAposSecaoRedondaEConcordanciaNaLuzDeProjeto) {
+  const Caso casos[] = {
+      // Bottom radius up to the smaller of 80 / 1,2 and 80 − 13,5.
+      {"Raio do Fundo", "26", nullptr},
+      {"Raio do Fundo", "5", nullptr},
+      {"Raio do Fundo", "0,5", nullptr},
+      {"Raio do Fundo", "66,5", nullptr},
+      {"Raio do Fundo", "66,6", "Raio do Fundo deve ser um valor menor ou igual a 66,50"},
+      // A groove 7,25 mm deep at its design gap: 0,9 × 7,25.
+      {"Raio na Concordância", "6", nullptr},
+      {"Raio na Concordância", "6,6",
+       "Raio na Concordância deve ser um valor menor ou igual a 6,53. Diminuir o Raio do Fundo"},
+  };
+  for (const Caso& c : casos) {
+    auto prj = sueco_apos_redondo();
+    confere(*prj, c, "Oval Sueco após redondo");
+  }
+  // No design gap given: the groove is taken at the gap it runs at, 1,25 mm deep there, less than
+  // its bottom radius: 0,8 × 1,25.
+  for (const char* nenhuma : {"0", ""}) {
+    auto sem_projeto = sueco_apos_redondo(nenhuma);
+    confere(*sem_projeto,
+            {"Raio na Concordância", "6",
+             "Raio na Concordância deve ser um valor menor ou igual a 1,00. Diminuir o Raio do Fundo"},
+            "sem luz de projeto");
+  }
+}
+
+// Every refusal of a radius row names the range it has, for every groove type: a number in the
+// message (a limit below 0 says that no radius fits, with that limit).
+TEST(LimitesDoCanal, TodaRecusaDeRaioDizAFaixa) {
+  int recusas = 0;
+  for (const RegistroTipoCanal& t : kTiposCanal) {
+    for (const char* luz : {"4", "60"}) {  // a groove with room, and one the gap leaves no room in
+      auto prj = exemplo(3);
+      const std::string tipo = nome_tipo_canal(t.tipo, 0);
+      prj->dados_equip[3][col_equip::tipo_canal] = tipo;
+      for (int k = 1; k <= 14; ++k) prj->dados_passe[3][k] = "20";
+      prj->dados_passe[3][col_passe::luz] = luz;
+      prj->dados_passe[3][col_passe::luz_de_projeto] = "";  // none given
+      EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+      const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+      for (const LinhaGrade& l : g.linhas) {
+        if (l.secao != SecaoGrade::Canal || l.cabecalho || l.rotulo.rfind("Raio", 0) != 0) continue;
+        auto copia = exemplo(3);
+        copia->dados_equip[3] = prj->dados_equip[3];
+        copia->dados_passe[3] = prj->dados_passe[3];
+        const ResultadoEdicao r = edita(*copia, l.rotulo, "5000");
+        if (!r.restaura_anterior) continue;
+        ++recusas;
+        const std::string m = r.mensagem.value_or("");
+        EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+            << tipo << " / " << l.rotulo << " (luz " << luz << "): " << m;
+        EXPECT_EQ(m.find('-') != std::string::npos, m.find("nenhum raio cabe") != std::string::npos)
+            << tipo << " / " << l.rotulo << ": " << m;
+      }
+    }
+  }
+  EXPECT_GT(recusas, 20);
+}
+
+// A gap of 0 is refused where it is typed, with the gap's range.
+TEST(LimitesDoCanal, LuzZeroRecusada) {
+  for (const char* tipo : {"Caixa HV", "Oval", "Redondo", "Mesa Lisa HV"}) {
+    auto prj = exemplo(3);
+    prj->dados_equip[3][col_equip::tipo_canal] = tipo;
+    const std::string luz = prj->dados_passe[3][col_passe::luz];
+    confere(*prj, {"Luz", "0", "Valor inválido: informe um número maior que 0 e até 300"}, tipo);
+    EXPECT_EQ(prj->dados_passe[3][col_passe::luz], luz) << tipo;
+  }
+}
+
+// A roll diameter typed for one pass turns the basis into "outro diâmetro", and says so; the next
+// one says nothing more. A refused one names the stand's range and keeps the basis.
+TEST(LimitesDoCanal, DiametroDoPasseDizAMudancaDeBase) {
+  auto prj = exemplo(2);
+  auto& gaiolas = prj->trens_laminador[1].gaiolas;
+  gaiolas.diametro_max_cilindros[1] = "700";
+  gaiolas.diametro_min_cilindros[1] = "630";
+  for (const char* base : {"", "0", "2"}) {
+    prj->dados_gerais[campo_geral::base_diametro_cilindros] = base;
+    for (const char* fora : {"5000", "100", "1e308"}) {
+      const ResultadoEdicao r = edita(*prj, "Diâmetro dos Cilindros", fora);
+      EXPECT_TRUE(r.restaura_anterior) << fora;
+      EXPECT_EQ(r.mensagem.value_or(""), "Diâmetro dos Cilindros deve ser um valor entre 630 e 700") << fora;
+      EXPECT_EQ(prj->dados_gerais[campo_geral::base_diametro_cilindros], base);
+    }
+    const ResultadoEdicao r = edita(*prj, "Diâmetro dos Cilindros", "650");
+    EXPECT_TRUE(r.ciclo);
+    const std::string antes = std::string(base) == "2" ? "mínimo" : "máximo";
+    EXPECT_EQ(r.mensagem.value_or(""), "Diâmetro dos Cilindros: a base passa de \"" + antes +
+                                           "\" a \"outro diâmetro\" (cada passe guarda o diâmetro dado a ele; "
+                                           "Dados de Projeto > Processo)")
+        << base;
+    EXPECT_EQ(prj->dados_gerais[campo_geral::base_diametro_cilindros], "3");
+    EXPECT_EQ(edita(*prj, "Diâmetro dos Cilindros", "660").mensagem, "");
+  }
+}
