@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QAbstractSpinBox>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -347,9 +348,14 @@ void novo_calibra::executa_linha(const LinhaComando& l) {
 
 void novo_calibra::encerra_edicao() {
   // Taking the focus away runs each editor's own focus loss; the event reaches the editors of a
-  // window that is not active, which get no focus events.
-  if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
-  if (QWidget* f = focusWidget()) f->clearFocus();
+  // window that is not active, which get no focus events. A stepper is no cell's editor: it keeps
+  // the focus, so that the navigation its own arrows make leaves it as the user left it, and it
+  // shows its own value afterwards (a hidden one loses the focus in confere_foco).
+  const auto encerra = [](QWidget* f) {
+    if (f && !qobject_cast<QAbstractSpinBox*>(f)) f->clearFocus();
+  };
+  if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) encerra(f);
+  encerra(focusWidget());
   // Straight to the modes: nothing is saved, so the title's mark has nothing to say.
   for (std::size_t i = 0; i < modos_.size(); ++i) modos_[i]->notifica(FocoDeixado{});
 }
@@ -818,6 +824,8 @@ void novo_calibra::volta_modo_tecnico() {
   redimensiona_controles_angulo();
   redimensiona_controles_luz();
   estado_.projeto_aberto = 1;
+  // The title names the project at once, as after an open (a new project's first OK included).
+  define_titulo_tecnico();
   seletor_trem->setValue(1);
   permite_modo_aco(platform::leading_number(prj.dados_gerais[19]) <= 1);
   escreve_legenda_passe();

@@ -256,7 +256,7 @@ void novo_calibra::fecha_janela() {
 
 bool novo_calibra::descarta_texto_nao_gravado(const QString& titulo) {
   if (!texto_nao_gravado()) return true;
-  return interacao_->pergunta(this,
+  return interacao_->pergunta_exclusao(this,
                               QStringLiteral("O texto digitado na janela Notas não está gravado no arquivo: a "
                                              "gravação falhou. Sair agora descarta esse texto.\n\nDeseja sair assim "
                                              "mesmo?"),

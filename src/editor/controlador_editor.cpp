@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor_comum.h"
+#include "editor/paginas_comum.h"
 #include "model/disposicao_passes.h"
 #include "model/edicao_laminador.h"
 #include "model/gravacao.h"
@@ -10,21 +11,32 @@
 #include "model/regras_campos.h"
 #include "platform/qt/caixa_valor.h"
 
-ControladorEditor::ControladorEditor(Projeto& prj, ContextoEditor ctx) : prj_(prj), ctx_(std::move(ctx)) {
-  // No page is shown until a page node is clicked: the grid holds its header only.
-  pagina_.linhas.resize(1);
-  pagina_.cabecalho = {"", tx(prj_, 474), tx(prj_, 475), tx(prj_, 476)};
+ControladorEditor::ControladorEditor(Projeto& prj, ContextoEditor ctx)
+    : prj_(prj), ctx_(std::move(ctx)), pagina_(pagina_vazia(prj_, no_atual_, 1)) {
+  // No page is shown until a page node is chosen: the grid holds its header only.
 }
 
 std::vector<NoArvore> ControladorEditor::arvore() const { return arvore_do_projeto(prj_); }
 
 void ControladorEditor::clica_no(const std::string& chave) {
   foco_fora();
-  if (!tem_pagina(chave)) return;
+  // The page shown is always the page of the node the tree marks: a node without a page (the root,
+  // a folder) shows none, so that nothing typed goes into an item the tree no longer names.
   no_atual_ = chave;
   linha_atual_ = 1;
   coluna_atual_ = 2;
-  abre_pagina(chave);
+  if (tem_pagina(chave)) {
+    abre_pagina(chave);
+    return;
+  }
+  pagina_ = pagina_vazia(prj_, chave, 1);
+  linha_recusada_ = 0;
+  mensagem_.clear();
+}
+
+void ControladorEditor::entra_na_pagina() {
+  if (editor_.tipo != Aberto::nenhum) return;
+  navega_tab(0);
 }
 
 void ControladorEditor::abre_pagina(const std::string& chave) {

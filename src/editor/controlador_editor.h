@@ -35,9 +35,13 @@ class ControladorEditor {
   // Counts the changes of the tree's nodes (trains, stands, motors, blocks and their names).
   int revisao_arvore() const { return revisao_arvore_; }
   const std::string& no_atual() const { return no_atual_; }
-  // A click on a node: an open editor is dropped; a node with a page opens it and becomes the
-  // current node; the root and the folders leave the page shown as it was.
+  // A node chosen in the tree, by a click or by its keys: an open editor is dropped and the node
+  // becomes the current node; a node with a page opens it, the root and the folders show no page.
+  // The page shown and the node the tree marks are always the same item.
   void clica_no(const std::string& chave);
+  // Return on the tree's node: the editor of the page's first editable row opens, so that the page
+  // is typed into from the keyboard (Tab then goes from row to row).
+  void entra_na_pagina();
 
   // --- Grid ----------------------------------------------------------------------------------------
   const Pagina& pagina() const { return pagina_; }

@@ -160,11 +160,13 @@ void entrada_de_dados::monta_janela() {
   connect(botao_ajuda, &QPushButton::clicked, this, &entrada_de_dados::botao_ajuda_Click);
   connect(botao_notas, &QPushButton::clicked, this, &entrada_de_dados::botao_notas_Click);
 
-  connect(arvore, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-    if (!item) return;
-    controlador_->clica_no(ss(item->data(0, kPapelChave).toString()));
-    mostra();
+  // The node the tree marks is the page shown: a click opens it, and so does every key that moves
+  // the mark (arrows, Home, End, PageUp, PageDown); Return and Space are taken in eventFilter.
+  connect(arvore, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { escolhe_no(item, false); });
+  connect(arvore, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!atualizando_) escolhe_no(item, false);
   });
+  arvore->installEventFilter(this);
   connect(arvore, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) {
     if (i->data(0, kPapelPasta).toBool()) i->setIcon(0, icone_no(ImagemNo::pasta, true, style()));
   });
@@ -195,7 +197,16 @@ void entrada_de_dados::monta_janela() {
   });
 }
 
+void entrada_de_dados::escolhe_no(QTreeWidgetItem* item, bool entra) {
+  if (!item) return;
+  controlador_->clica_no(ss(item->data(0, kPapelChave).toString()));
+  if (entra) controlador_->entra_na_pagina();
+  mostra();
+}
+
 void entrada_de_dados::monta_arvore() {
+  // Rebuilt from code, the tree's mark follows the current node: it chooses nothing.
+  const QSignalBlocker bloqueio(arvore);
   std::set<std::string> abertos;
   std::function<void(QTreeWidgetItem*)> guarda = [&](QTreeWidgetItem* i) {
     if (i->isExpanded()) abertos.insert(ss(i->data(0, kPapelChave).toString()));
@@ -352,6 +363,15 @@ void entrada_de_dados::posiciona_editor() {
 }
 
 bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == arvore && evento->type() == QEvent::KeyPress) {
+    // Space chooses the marked node as a click does; Return also opens its page's first box.
+    const int k = static_cast<QKeyEvent*>(evento)->key();
+    if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
+      escolhe_no(arvore->currentItem(), k != Qt::Key_Space);
+      return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+  }
   const bool editor = objeto == caixa_texto || objeto == lista || (lista->lineEdit() && objeto == lista->lineEdit());
   if (!editor) return QDialog::eventFilter(objeto, evento);
   if (evento->type() == QEvent::KeyPress) {

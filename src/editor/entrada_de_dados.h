@@ -81,6 +81,8 @@ class entrada_de_dados : public QDialog {
 
  private:
   void monta_janela();
+  // The node chosen in the tree (a click or a key): its page, and with `entra` the page's first box.
+  void escolhe_no(QTreeWidgetItem* item, bool entra);
   void monta_arvore();
   void seleciona_no_atual();
   void mostra_grade();

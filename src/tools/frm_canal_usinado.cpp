@@ -197,6 +197,10 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   for (auto& [nome, e] : caixas_) connect(e, &QLineEdit::textEdited, this, [e] { marca_recusa(e, false); });
   caixa(QStringLiteral("txt_ang_lat_2"))->installEventFilter(new TeclaEnter(this, [this] { txt_ang_lat_2_Enter(); }));
   caixa(QStringLiteral("txt_larg_fundo_2"))->installEventFilter(new TeclaEnter(this, [this] { txt_larg_fundo_2_Enter(); }));
+  // The two ways of giving the box's flanks follow what is typed at once, not only on Enter: the
+  // box that gives them is white, the other grey, before Calcular reads them.
+  connect(caixa(QStringLiteral("txt_ang_lat_2")), &QLineEdit::textEdited, this, [this] { txt_ang_lat_2_Enter(); });
+  connect(caixa(QStringLiteral("txt_larg_fundo_2")), &QLineEdit::textEdited, this, [this] { txt_larg_fundo_2_Enter(); });
 }
 
 QGroupBox* frm_canal_usinado::quadro(const char* nome, const std::vector<std::pair<const char*, QString>>& linhas) {
@@ -309,7 +313,8 @@ void frm_canal_usinado::verifica_dogbone() {
 
 ConversaoUsinado frm_canal_usinado::converte() const {
   const Projeto& d = prj_;
-  auto s = [this](const char* n) { return ss(t(n)); };
+  // A greyed box is never read: its text stays on screen, the calculation takes it as empty.
+  auto s = [this](const char* n) { return caixa(QString::fromLatin1(n))->isEnabled() ? ss(t(n)) : std::string(); };
   switch (familia_) {
     case FamiliaUsinado::Oval:
       return calcula_oval({s("txt_raiof"), s("txt_profu"), s("txt_luz")}, d);
@@ -343,11 +348,12 @@ bool frm_canal_usinado::botao_calcular_Click() {
   const ConversaoUsinado c = converte();
   for (auto& [nome, e] : caixas_) marca_recusa(e, false);
   if (!c.aceita()) {
-    // Nothing is written: the box emptied, marked and focused, and the reason shown.
+    // Nothing is written: the box keeps what was typed, marked, selected and focused, and the
+    // reason is shown.
     QLineEdit* e = caixa(QString::fromStdString(c.caixa_recusada));
-    e->clear();
     marca_recusa(e, true);
     e->setFocus();
+    e->selectAll();
     lbl_status->setText(qs(c.motivo));
     return false;
   }

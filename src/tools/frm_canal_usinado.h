@@ -1,7 +1,9 @@
 // The machined-groove calculator of the current pass ("Canal usinado"): one input frame chosen by
 // the pass's groove type, in which the designer types the groove as it is cut into the rolls and
 // the roll gap. "Calcular" converts it into the pass's groove columns, commits the project (save,
-// recalculate, redraw) and closes; a refused box is emptied and focused and nothing is written.
+// recalculate, redraw) and closes; a refused box keeps its text, marked and focused, its reason
+// shown, and nothing is written. A greyed box is never read: the calculation takes only what the
+// user can type.
 #pragma once
 
 #include <QDialog>
@@ -29,7 +31,8 @@ class frm_canal_usinado : public QDialog {
   bool botao_calcular_Click();
   void ajuda_dogbone_Click();
   void ajuda_oval_caixa_Click();
-  // Enter in the box-frame's side angle or bottom width.
+  // Enter in the box-frame's side angle or bottom width, and every edit of either: a value above 0
+  // in one greys the other, which the calculation then leaves unread.
   void txt_ang_lat_2_Enter();
   void txt_larg_fundo_2_Enter();
   void verifica_dogbone();

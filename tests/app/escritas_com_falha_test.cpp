@@ -565,11 +565,14 @@ TEST_F(EscritasComFalha, NotasFecharDepoisDeAtualizarQueFalhouPergunta) {
 
          // Sair, and the end of the session, while the window keeps the text: asked, answered No.
          const std::size_t perguntas = usuario->perguntas.size();
+         const std::size_t exclusoes = usuario->perguntas_exclusao.size();
          usuario->respostas = {false, false};
          janela->mnu_sair_Click();
          EXPECT_FALSE(janela->fim_da_sessao(true));
          EXPECT_EQ(saidas, 0);
          EXPECT_EQ(usuario->perguntas.size(), perguntas + 2);
+         // Yes drops the text: Enter and Esc answer No.
+         EXPECT_EQ(usuario->perguntas_exclusao.size(), exclusoes + 2);
          for (std::size_t i = perguntas; i < usuario->perguntas.size(); ++i)
            EXPECT_TRUE(usuario->perguntas[i].contains(QStringLiteral("janela Notas não está gravado"))) << i;
          EXPECT_TRUE(janela->windowTitle().startsWith('*'));

@@ -27,6 +27,7 @@ class InteracaoTeste : public InteracaoUsuario {
   };
   std::vector<Mensagem> mensagens;
   std::vector<QString> perguntas;      // texts of the questions asked
+  std::vector<QString> perguntas_exclusao;  // those of them whose Yes deletes
   std::vector<QString> titulos_perguntas;
   std::deque<bool> respostas;          // answers to the questions (Yes when none is left)
   std::deque<QString> arquivos;        // answers of the file dialogs ("" cancels; none left cancels)
@@ -40,6 +41,10 @@ class InteracaoTeste : public InteracaoUsuario {
 
   void mensagem(QWidget*, const QString& texto, const QString& titulo, Icone icone) override {
     mensagens.push_back({texto, titulo, icone});
+  }
+  bool pergunta_exclusao(QWidget* pai, const QString& texto, const QString& titulo) override {
+    perguntas_exclusao.push_back(texto);
+    return pergunta(pai, texto, titulo);
   }
   bool pergunta(QWidget*, const QString& texto, const QString& titulo) override {
     perguntas.push_back(texto);

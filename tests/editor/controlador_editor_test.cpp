@@ -26,16 +26,35 @@ class Controlador : public ::testing::Test {
 TEST_F(Controlador, NoPageUntilAPageNodeIsClicked) {
   EXPECT_EQ(c.pagina().total_linhas(), 1);
   EXPECT_EQ(c.no_atual(), "projeto");
-  c.clica_no("trens");
-  EXPECT_EQ(c.no_atual(), "projeto");
   c.clica_no("laminador");
   EXPECT_EQ(c.pagina().total_linhas(), 8);
-  // A folder keeps the page shown, and commits still go to it.
-  c.clica_no("foldergaiola 2");
+  // A folder shows no page: nothing typed afterwards reaches the mill page the tree no longer marks.
   c.clica_celula(1, 2);
   c.altera_texto("Novo nome");
+  c.clica_no("foldergaiola 2");
+  EXPECT_EQ(c.no_atual(), "foldergaiola 2");
+  EXPECT_EQ(c.pagina().total_linhas(), 1);
+  EXPECT_EQ(c.editor().tipo, Aberto::nenhum);
+  c.clica_celula(1, 2);
+  c.altera_texto("Outro nome");
   c.tecla_enter();
-  EXPECT_EQ(prj.nome_laminador, "Novo nome");
+  EXPECT_EQ(prj.nome_laminador, "Laminador de Barras Exemplo");
+}
+
+// Whichever node is chosen, the page shown is that node's: its key, and for a stand its heading.
+TEST_F(Controlador, ThePageShownIsAlwaysTheNodeChosen) {
+  for (const NoArvore& n : c.arvore()) {
+    SCOPED_TRACE(n.chave);
+    c.clica_no(n.chave);
+    EXPECT_EQ(c.no_atual(), n.chave);
+    if (tem_pagina(n.chave)) {
+      EXPECT_EQ(c.pagina().chave, n.chave);
+      EXPECT_GT(c.pagina().total_linhas(), 1);
+      if (le_chave(n.chave).tipo == TipoNo::gaiola) EXPECT_EQ(c.pagina().cabecalho[1], "Gaiola " + n.texto);
+    } else {
+      EXPECT_EQ(c.pagina().total_linhas(), 1);
+    }
+  }
 }
 
 TEST_F(Controlador, ClickingAnotherValueCellCommitsAndOpensItsEditor) {

@@ -115,6 +115,9 @@ TEST_F(EditorNaJanelaPrincipal, ANewUserDescribesAOneTrainMillThatLoadsCalculate
   EXPECT_FALSE(filho<QAction>(*janela, "mnu_modo_simulador")->isChecked());
   EXPECT_FALSE(filho<QSplitter>(*janela, "divisor_tecnico")->isHidden());
   EXPECT_TRUE(filho<QSplitter>(*janela, "divisor_simulador")->isHidden());
+  // The title names the new project at once, as after an open.
+  EXPECT_TRUE(janela->windowTitle().startsWith(QStringLiteral("Sistema TOV - Modo Técnico - laminador.TOV")))
+      << janela->windowTitle().toStdString();
   // The project menus.
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_laminador")->isVisible() &&
               filho<QAction>(*janela, "mnu_exibir")->isVisible());

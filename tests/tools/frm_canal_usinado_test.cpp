@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "calc/calculo.h"
@@ -76,8 +78,9 @@ TEST(FrmCanalUsinado, CalcularGravaEConfirma) {
   EXPECT_EQ(j.result(), QDialog::Accepted);
 }
 
-// A refused box is emptied and gets the focus; nothing is written, nothing committed.
-TEST(FrmCanalUsinado, CaixaRecusadaFicaVaziaEComFoco) {
+// A refused box keeps what was typed, marked, and gets the focus; nothing is written, nothing
+// committed.
+TEST(FrmCanalUsinado, CaixaRecusadaGuardaOTextoMarcadaEComFoco) {
   auto p = no_passe("Oval");
   const auto antes = p->dados_passe[5];
   int confirmacoes = 0;
@@ -89,7 +92,9 @@ TEST(FrmCanalUsinado, CaixaRecusadaFicaVaziaEComFoco) {
   j.caixa("txt_luz")->setText("4");
   // A depth above the bottom radius less half the gap: the depth box is refused.
   EXPECT_FALSE(j.botao_calcular_Click());
-  EXPECT_TRUE(j.caixa("txt_profu")->text().isEmpty());
+  EXPECT_EQ(j.caixa("txt_profu")->text(), "8");
+  EXPECT_TRUE(j.caixa("txt_profu")->styleSheet().contains("255, 0, 0"));
+  EXPECT_FALSE(j.caixa("txt_raiof")->styleSheet().contains("255, 0, 0"));
   EXPECT_EQ(j.focusWidget(), j.caixa("txt_profu"));
   EXPECT_EQ(j.caixa("txt_raiof")->text(), "4");
   EXPECT_EQ(p->dados_passe[5], antes);
@@ -164,7 +169,7 @@ TEST(FrmCanalUsinado, ZeroENegativoNaoTocamOArquivo) {
       EXPECT_FALSE(j.botao_calcular_Click());
       EXPECT_TRUE(j.isVisible());
       QLineEdit* primeira = j.caixa(k.caixas.front());
-      EXPECT_TRUE(primeira->text().isEmpty());
+      EXPECT_EQ(primeira->text().toStdString(), valor);
       EXPECT_EQ(j.focusWidget(), primeira);
       EXPECT_FALSE(j.lbl_status->text().isEmpty());
       EXPECT_EQ(p->dados_passe[static_cast<std::size_t>(k.passe)], linha);
@@ -218,6 +223,69 @@ TEST(FrmCanalUsinado, AjudaVisual) {
   j.ajuda_dogbone->setChecked(false);
   j.ajuda_dogbone_Click();
   EXPECT_TRUE(j.figura_dogbone->pixmap().isNull());
+}
+
+// The box frame's flanks come from the bottom width or the side angle, whichever box is white:
+// the greyed one is never read, and typing a value into one greys the other at once.
+TEST(FrmCanalUsinado, ACaixaCinzaNuncaELida) {
+  // "Laminador de barras", pass 1: width 180, depth 46, gap 24.
+  const auto digita = [](QLineEdit* e, const QString& texto) {
+    e->setFocus();
+    for (QChar c : texto) {
+      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(e, &k);
+    }
+  };
+  const auto enter = [](QLineEdit* e) {
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e, &k);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(frm_canal_usinado&)> preenche;
+    bool fundo_cinza, angulo_cinza;
+    const char* angulo_gravado;  // p6
+    const char* largura_gravada;  // p3
+  };
+  const Caso casos[] = {
+      // Both typed before an Enter in the angle: the bottom width greys and is not read.
+      {"fundo e ângulo, Enter no ângulo",
+       [&](frm_canal_usinado& j) {
+         j.caixa("txt_larg_fundo_2")->setText("150");
+         j.caixa("txt_ang_lat_2")->setText("10");
+         enter(j.caixa("txt_ang_lat_2"));
+       },
+       true, false, "10,00", "184,23"},
+      // The bottom width typed: the angle greys at once; its flanks are the bottom's.
+      {"fundo digitado",
+       [&](frm_canal_usinado& j) { digita(j.caixa("txt_larg_fundo_2"), "150"); }, false, true, "18,06", "187,83"},
+      {"ângulo digitado",
+       [&](frm_canal_usinado& j) { digita(j.caixa("txt_ang_lat_2"), "10"); }, true, false, "10,00", "184,23"},
+      // The angle typed and rubbed out again: the bottom width is white again, and read.
+      {"ângulo apagado, fundo digitado",
+       [&](frm_canal_usinado& j) {
+         digita(j.caixa("txt_ang_lat_2"), "1");
+         QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+         QApplication::sendEvent(j.caixa("txt_ang_lat_2"), &apaga);
+         digita(j.caixa("txt_larg_fundo_2"), "150");
+       },
+       false, true, "18,06", "187,83"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    auto p = no_passe("Caixa HV");
+    frm_canal_usinado j(*p, {});
+    j.show();
+    j.caixa("txt_largura_2")->setText("180");
+    j.caixa("txt_profundidade_2")->setText("46");
+    j.caixa("txt_luz_2")->setText("24");
+    k.preenche(j);
+    EXPECT_EQ(!j.caixa("txt_larg_fundo_2")->isEnabled(), k.fundo_cinza);
+    EXPECT_EQ(!j.caixa("txt_ang_lat_2")->isEnabled(), k.angulo_cinza);
+    ASSERT_TRUE(j.botao_calcular_Click()) << j.lbl_status->text().toStdString();
+    EXPECT_EQ(p->dados_passe[5][6], k.angulo_gravado);
+    EXPECT_EQ(p->dados_passe[5][3], k.largura_gravada);
+  }
 }
 
 TEST(FrmCanalUsinado, EnterNaCaixaAlternaAOutra) {

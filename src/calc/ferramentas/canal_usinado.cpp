@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -17,12 +16,13 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// The calculation holds its values in single precision: nothing larger can be stored.
-constexpr double kMaxFloat = std::numeric_limits<float>::max();
+// No measure of a groove cut into a mill's rolls reaches 10 m: the bound a length is told, where
+// the groove's other boxes leave it no narrower range.
+constexpr double kMaiorMedida = 10000;
 
 constexpr TipoCampo R = TipoCampo::real;
-// A length of the groove: above 0.
-constexpr RegraValor kComprimento{R, 0, false, kMaxFloat, false};
+// A length of the groove: above 0, up to the largest measure.
+constexpr RegraValor kComprimento{R, 0, false, kMaiorMedida, false};
 // The roll gap: above 0, at most what the grid takes.
 constexpr RegraValor kLuz{R, 0, false, 300, false};
 
@@ -36,16 +36,16 @@ const std::vector<CaixaUsinado> kCaixas = {
     {"txt_largura_2", 884, kComprimento},
     {"txt_profundidade_2", 883, kComprimento},
     {"txt_luz_2", 251, kLuz},
-    {"txt_larg_fundo_2", 885, {R, 0, true, kMaxFloat, true}},
+    {"txt_larg_fundo_2", 885, {R, 0, true, kMaiorMedida, true}},
     {"txt_ang_lat_2", 886, {R, 0, true, 89, true}},
     // Dogbone: side angle and centre angle within the grid's dogbone ranges; the centre by its width
     // and angle or by its height.
     {"txt_largura_dogbone", 884, kComprimento},                        // Text4
     {"txt_luz_dogbone", 251, kLuz},                                    // Text3
     {"txt_ang_lat_dogbone", 886, {R, 0, true, 45, false}},             // Text5
-    {"txt_larg_centro_dogbone", 410, {R, 0, false, kMaxFloat, true}},  // Text1
+    {"txt_larg_centro_dogbone", 410, {R, 0, false, kMaiorMedida, true}},  // Text1
     {"txt_ang_centro_dogbone", 447, {R, 20, true, 89, true}},          // Text6
-    {"txt_alt_centro_dogbone", 449, {R, 0, false, kMaxFloat, true}},   // Text2
+    {"txt_alt_centro_dogbone", 449, {R, 0, false, kMaiorMedida, true}},   // Text2
     // Diamond.
     {"txt_largura_diamante", 884, kComprimento},                 // Text9
     {"txt_profundidade_diamante", 883, kComprimento},            // Text10
@@ -276,7 +276,7 @@ ConversaoUsinado calcula_dogbone(const EntradaDogbone& e, const Projeto& prj) {
   // The centre lies within the groove: narrower than it is at the roll surface, and no thinner than
   // the gap between the rolls.
   if (Hc)
-    if (auto r = no_alcance(prj, "txt_alt_centro_dogbone", e.txt_alt_centro_dogbone, {R, g, true, kMaxFloat, false}))
+    if (auto r = no_alcance(prj, "txt_alt_centro_dogbone", e.txt_alt_centro_dogbone, {R, g, true, kMaiorMedida, false}))
       return *r;
   if (Wc)
     if (auto r = no_alcance(prj, "txt_larg_centro_dogbone", e.txt_larg_centro_dogbone, ate(W, false))) return *r;

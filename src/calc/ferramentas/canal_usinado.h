@@ -4,8 +4,10 @@
 //
 // Each conversion checks its boxes in its own order; the first box whose text its rule refuses (no
 // number, a dimension of 0 or below, a value out of its range or out of the range the groove's
-// other boxes leave it, or one that puts a formula outside its domain) is refused with the reason: the window empties it, gives it the focus and shows the
-// reason, and nothing is written. Otherwise it returns the columns to write, in order.
+// other boxes leave it, or one that puts a formula outside its domain) is refused with the reason,
+// which names the range the box takes: the window keeps its text, marks it, gives it the focus and
+// shows the reason, and nothing is written. Otherwise it returns the columns to write, in order.
+// A box the window greys is given as empty: it is never read.
 #pragma once
 
 #include <string>

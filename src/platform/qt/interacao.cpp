@@ -61,14 +61,33 @@ void InteracaoTela::mensagem(QWidget* pai, const QString& texto, const QString& 
   caixa.exec();
 }
 
-bool InteracaoTela::pergunta(QWidget* pai, const QString& texto, const QString& titulo) {
-  CursorLivre livre;
-  QMessageBox caixa(QMessageBox::Question, titulo.isEmpty() ? titulo_padrao() : titulo, texto,
-                    QMessageBox::Yes | QMessageBox::No, pai);
+void botoes_pergunta(QMessageBox& caixa, bool exclui) {
+  caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
   caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+  caixa.setDefaultButton(exclui ? QMessageBox::No : QMessageBox::Yes);
+  caixa.setEscapeButton(QMessageBox::No);
+}
+
+namespace {
+
+bool faz_pergunta(QWidget* pai, const QString& texto, const QString& titulo, bool exclui) {
+  CursorLivre livre;
+  QMessageBox caixa(QMessageBox::Question, titulo.isEmpty() ? titulo_padrao() : titulo, texto, QMessageBox::NoButton,
+                    pai);
+  botoes_pergunta(caixa, exclui);
   largura_para_titulo(caixa);
   return caixa.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool InteracaoTela::pergunta(QWidget* pai, const QString& texto, const QString& titulo) {
+  return faz_pergunta(pai, texto, titulo, false);
+}
+
+bool InteracaoTela::pergunta_exclusao(QWidget* pai, const QString& texto, const QString& titulo) {
+  return faz_pergunta(pai, texto, titulo, true);
 }
 
 QString InteracaoTela::arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) {

@@ -24,6 +24,10 @@ struct DestinoDialogo {
   EscritaDialogo escrita = EscritaDialogo::Documento;
 };
 
+// The buttons of a question: "Sim" and "Não", and which of them Enter and Esc press (No for both
+// when its Yes deletes; otherwise Enter is Yes, Esc No).
+void botoes_pergunta(QMessageBox& caixa, bool exclui);
+
 class InteracaoUsuario {
  public:
   enum class Icone { Informacao, Aviso, Pergunta, Critico };
@@ -33,6 +37,12 @@ class InteracaoUsuario {
   virtual void mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool pergunta(QWidget* pai, const QString& texto, const QString& titulo) = 0;
+  // A question whose Yes deletes (trains, stands, passes, a typed text): No is its default and its
+  // escape, so that neither Enter nor Esc deletes. True for Yes. A user without a screen answers it
+  // as any question.
+  virtual bool pergunta_exclusao(QWidget* pai, const QString& texto, const QString& titulo) {
+    return pergunta(pai, texto, titulo);
+  }
   // The open dialog of project files; an empty result is a cancel.
   virtual QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) = 0;
   // The save dialog of every file the program writes: the name typed is completed and judged
@@ -58,6 +68,7 @@ class InteracaoTela : public InteracaoUsuario {
  public:
   void mensagem(QWidget* pai, const QString& texto, const QString& titulo, Icone icone) override;
   bool pergunta(QWidget* pai, const QString& texto, const QString& titulo) override;
+  bool pergunta_exclusao(QWidget* pai, const QString& texto, const QString& titulo) override;
   QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override;
   int executa(QDialog& janela) override;
   bool abre_arquivo_externo(const QString& caminho) override;

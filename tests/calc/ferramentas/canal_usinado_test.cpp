@@ -125,7 +125,10 @@ TEST(CanalUsinado, Conversoes) {
 
 // The reason names the box by its caption and says what it takes.
 TEST(CanalUsinado, MotivoDaRecusa) {
-  EXPECT_EQ(calcula_redondo({"0", "10", "4"}, pt()).motivo, "Raio do Fundo: Valor inválido: informe um número maior que 0");
+  EXPECT_EQ(calcula_redondo({"0", "10", "4"}, pt()).motivo,
+            "Raio do Fundo: Valor inválido: informe um número maior que 0 e até 10000");
+  EXPECT_EQ(calcula_redondo({"1e308", "10", "4"}, pt()).motivo,
+            "Raio do Fundo: Valor inválido: informe um número maior que 0 e até 10000");
   EXPECT_EQ(calcula_redondo({"12", "10", "0"}, pt()).motivo, "Luz: Valor inválido: informe um número maior que 0 e até 300");
   // The depth's range left by the radius and the gap.
   EXPECT_EQ(calcula_oval({"20", "30", "5"}, pt()).motivo,
@@ -134,6 +137,18 @@ TEST(CanalUsinado, MotivoDaRecusa) {
             "Largura Fundo do Canal: Valor inválido: informe um número de 85,43 a 200");
   EXPECT_EQ(calcula_redondo({"10", "1", "25"}, pt()).motivo,
             "Luz: Valor inválido: informe um número maior que 0 e menor que 20");
+}
+
+// Every box, given a number far beyond any groove, is told the range it takes: never the largest
+// number a float holds.
+TEST(CanalUsinado, TodaRecusaDizAFaixaDaCaixa) {
+  for (const CaixaUsinado& c : caixas_usinado())
+    for (const char* texto : {"1e308", "3,5e38", "-1e30"}) {
+      const auto motivo = recusa_do_valor(pt(), c.regra, texto);
+      ASSERT_TRUE(motivo.has_value()) << c.nome << " " << texto;
+      EXPECT_EQ(motivo->find("E+"), std::string::npos) << c.nome << ": " << *motivo;
+      EXPECT_EQ(motivo->find("e+"), std::string::npos) << c.nome << ": " << *motivo;
+    }
 }
 
 // When both centre descriptions are given the centre height is written last and stands.
