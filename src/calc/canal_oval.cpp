@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -317,7 +318,10 @@ void preenche_oval(Projeto& prj, int p) {
   ov.R = R;
   ov.H1 = H1;
 
-  if (H1 > ov.h0) return;
+  if (H1 > ov.h0) {
+    anota_altura_do_canal(H1);
+    return;
+  }
 
   // The incoming bar by the groove type of the previous pass.
   ov.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];

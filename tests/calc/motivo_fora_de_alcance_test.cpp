@@ -1,19 +1,43 @@
-// Why a pass whose groove takes no bar is not calculated: the value out of range is named (the
-// gap only when the gap is it; otherwise the groove value or the entering bar), and a pass of a
-// type the count of calculable passes passes over says so.
+// Why a pass whose groove takes no bar, or gives a result no bar can have, is not calculated: the
+// reason says what the failing step compared (the entering bar and the pass that made it, the
+// groove and the gap it met, and the measure held against the bar), and blames a single value only
+// where that value is impossible on its own.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "calc/calculo.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/vbnum.h"
 #include "support/exemplos_anteriores.h"
+#include "support/exemplos_laminadores.h"
 #include "support/fixture_projeto.h"
 #include "support/plano_apos_canteador.h"
 
 namespace {
+
+// The bar that entered row p as a reason names it, from the rows as calculated.
+std::string barra_de_entrada(const Projeto& prj, int p) {
+  const ResultadoPasse& r = prj.resultados_passe[p - 1];
+  const std::string origem =
+      p - 1 <= 1 ? "da Seção Inicial" : "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+  return "a barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
+         platform::format_mask(r[slot::altura_entrada_seguinte], "0.00") + " (" + origem + ")";
+}
+
+// `modelo` with "{barra}" read as the bar that entered the failing pass and "{luz}" as its gap.
+std::string esperado(const Projeto& prj, int p, std::string modelo) {
+  for (const auto& [marca, valor] :
+       {std::pair<std::string, std::string>{"{barra}", barra_de_entrada(prj, p)}, {"{luz}", prj.dados_passe[p][1]}}) {
+    for (auto i = modelo.find(marca); i != std::string::npos; i = modelo.find(marca))
+      modelo.replace(i, marca.size(), valor);
+  }
+  return modelo;
+}
 
 struct Edicao {
   const char* nome;
@@ -24,32 +48,59 @@ struct Edicao {
   const char* motivo;
 };
 
-TEST(MotivoForaDeAlcance, NomeiaOValorQueFalhou) {
+void confere(const Edicao& e) {
+  SCOPED_TRACE(e.nome);
+  auto prj = std::make_unique<Projeto>();
+  e.monta(*prj);
+  calcula_laminador(*prj);
+  for (int p = 2; p <= e.passe; ++p) ASSERT_TRUE(prj->situacao_calculo_passe[p]) << p;
+  (e.coluna == 0 ? prj->dados_equip[e.linha][1] : prj->dados_passe[e.linha][e.coluna]) = e.valor;
+  calcula_laminador(*prj);
+  for (int p = 2; p < e.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+  EXPECT_FALSE(prj->situacao_calculo_passe[e.passe]);
+  const std::string motivo = esperado(*prj, e.passe, e.motivo);
+  EXPECT_EQ(prj->motivo_nao_calculado[e.passe], motivo);
+  // Every pass after it that is not calculated names the same, at that pass.
+  const std::string no_passe = motivo + " no passe " + std::to_string(e.passe + prj->primeiro_passe_laminador - 2);
+  for (int p = e.passe + 1; p <= prj->passes_analisados; ++p)
+    if (!prj->situacao_calculo_passe[p]) EXPECT_EQ(prj->motivo_nao_calculado[p], no_passe) << p;
+}
+
+TEST(MotivoForaDeAlcance, DizOQueAEtapaViu) {
   const Edicao edicoes[] = {
-      // The example's first box pass (gap 20, design gap 20, 115 high, flank 10°).
-      {"luz", monta_projeto_exemplo, 2, 1, "200", 2, "luz 200 fora do alcance do canal"},
-      {"ângulo do flanco", monta_projeto_exemplo, 2, 6, "90", 2, "Ângulo Lateral 90 fora do alcance do canal"},
-      // The oval after the 70 mm square, 46 high: 150, above its width, is no oval whatever bar enters.
-      {"altura do oval", monta_projeto_exemplo, 8, 4, "150", 8, "Altura 150 fora do alcance do canal"},
+      // The example's first box pass (gap 20, design gap 20, 115 high): at a gap of 200 it is
+      // higher than the billet.
+      {"luz", monta_projeto_exemplo, 2, 1, "200", 2,
+       "a barra de entrada 150,00 x 150,00 (da Seção Inicial) não cabe na caixa HV de largura 165 e altura 115 com "
+       "luz 200 (altura do canal 295,00)"},
+      // A flank at a right angle is no groove's.
+      {"ângulo do flanco", monta_projeto_exemplo, 2, 6, "90", 2, "Ângulo Lateral 90: um flanco fica entre 0 e 90°"},
+      // The oval after the 70 mm square, 46 high: 150, above its width, is no oval whatever bar
+      // enters. Either value may be the one at fault: both are named.
+      {"altura do oval", monta_projeto_exemplo, 8, 4, "150", 8, "Altura 150 do oval não menor que a Largura 100"},
       // A narrower box groove two passes before the edger: the flat bar it leads to is lower than
       // the edging groove (130 high).
       {"barra de entrada", monta_plano_apos_canteador, 3, 3, "116", 5,
-       "altura da barra de entrada 129,17 (do passe 3) fora do alcance do canal"},
-      // The entering bar, tried wider or narrower alone, higher or lower alone, and both: a valid
-      // groove that cannot take it names the bar and the pass that made it. The oval narrowed to
-      // 60 takes the 70 mm square bar only narrower; the diamond raised to 120 takes the flat
-      // bar only higher; the square cut to 23 hands the oval a bar too small both ways.
-      {"barra larga demais", monta_projeto_exemplo, 8, 3, "60", 8,
-       "largura da barra de entrada 70,00 (do passe 6) fora do alcance do canal"},
-      {"barra baixa demais", monta_projeto_exemplo, 6, 4, "120", 6,
-       "altura da barra de entrada 87,17 (do passe 4) fora do alcance do canal"},
-      {"barra pequena nas duas medidas", monta_projeto_exemplo, 7, 3, "23", 8,
-       "barra de entrada 23,00 x 23,00 (do passe 6) fora do alcance do canal"},
-      // A round cut to a third still calculates; the oval after it, untouched, cannot take its bar.
-      {"redondo a um terço", monta_anterior_laminador_barras, 9, 3, "20,84", 10,
-       "barra de entrada 24,06 x 20,84 (do passe 8) fora do alcance do canal"},
-      // A value not given yet (a new pass's 0) is said as missing, not as a value typed.
-      {"luz não informada", monta_projeto_exemplo, 8, 1, "0", 8, "luz vazia"},
+       "a barra de entrada 80,00 x 129,17 (do passe 3) não cabe no passe canteador de largura do fundo 84, altura 130, "
+       "raio do fundo 8, ângulo lateral na luz 5 e ângulo lateral no fundo 3 com luz 10 (altura do canal 130,00)"},
+      // Valid grooves that cannot take the bar they meet name it, the pass that made it, and
+      // themselves.
+      {"oval estreito", monta_projeto_exemplo, 8, 3, "60", 8, "{barra} não cabe no oval de largura 60 e altura 46 com luz 10"},
+      {"diamante alto", monta_projeto_exemplo, 6, 4, "120", 6,
+       "a barra de entrada 110,00 x 87,17 (do passe 4) não cabe no diamante torce na saída de diagonal maior 150, "
+       "diagonal menor 120 e raio do fundo 10 com luz 12 (altura do canal 114,39)"},
+      // Grooves far too small for their bar give results no bar can have: a square of 23 for a
+      // 77 mm bar spreads it by -44,81 mm, a round at a third of its diameter has a common area
+      // below zero.
+      {"quadrado pequeno", monta_projeto_exemplo, 7, 3, "23", 7,
+       "a barra de entrada 77,33 x 148,63 (do passe 5) não cabe no quadrado de lado 23 e raio do fundo 8 com luz 8 "
+       "(Alargamento -44,81)"},
+      {"redondo a um terço", monta_anterior_laminador_barras, 9, 3, "20,84", 9,
+       "a barra de entrada 51,29 x 95,94 (do passe 7) não cabe no redondo de diâmetro 20,84 com luz 5 (Area Comum do "
+       "Canal -73,19)"},
+      // A value not given yet (a new pass's 0) is said as missing; a gap of 0 as it stands.
+      {"luz 0", monta_projeto_exemplo, 8, 1, "0", 8, "luz 0"},
+      {"luz vazia", monta_projeto_exemplo, 8, 1, "", 8, "luz vazia"},
       {"tipo não informado", monta_projeto_exemplo, 8, 0, "0", 8, "tipo de canal vazio"},
       {"largura não informada", monta_projeto_exemplo, 8, 3, "0", 8, "Largura vazia"},
       {"tipo passado adiante", monta_projeto_exemplo, 3, 0, "Oval de Raio Duplo", 3,
@@ -57,53 +108,7 @@ TEST(MotivoForaDeAlcance, NomeiaOValorQueFalhou) {
       {"tipo passado adiante no fim", monta_projeto_exemplo, 11, 0, "Oval de Raio Duplo", 11,
        "tipo de canal Oval de Raio Duplo não é calculado"},
   };
-  for (const Edicao& e : edicoes) {
-    SCOPED_TRACE(e.nome);
-    auto prj = std::make_unique<Projeto>();
-    e.monta(*prj);
-    calcula_laminador(*prj);
-    ASSERT_TRUE(prj->situacao_calculo_passe[e.passe]);
-    (e.coluna == 0 ? prj->dados_equip[e.linha][1] : prj->dados_passe[e.linha][e.coluna]) = e.valor;
-    calcula_laminador(*prj);
-    EXPECT_FALSE(prj->situacao_calculo_passe[e.passe]);
-    EXPECT_EQ(prj->motivo_nao_calculado[e.passe], e.motivo);
-    // Every pass after it that is not calculated names the same value, at that pass.
-    const std::string no_passe = std::string(e.motivo) + " no passe " + std::to_string(e.passe - 1);
-    for (int p = e.passe + 1; p <= 1 + kPassesRoladosExemplo; ++p)
-      if (!prj->situacao_calculo_passe[p]) EXPECT_EQ(prj->motivo_nao_calculado[p], no_passe) << p;
-  }
-}
-
-// The trials that find the value leave the project as the failed pass left it: a trial that
-// calculates writes its bar's temperature into the next row, and that row, like every row after the
-// failed pass, must come back exactly as it was before the calculation.
-TEST(MotivoForaDeAlcance, EnsaiosNaoMudamOQueSegue) {
-  auto prj = std::make_unique<Projeto>();
-  monta_projeto_exemplo(*prj);
-  calcula_laminador(*prj);
-  prj->dados_passe[8][4] = "150";
-  const auto equip = prj->dados_equip;
-  const auto passe = prj->dados_passe;
-  calcula_laminador(*prj);
-  ASSERT_FALSE(prj->situacao_calculo_passe[8]);
-  // A trial calculated: the reason names the value it changed.
-  ASSERT_EQ(prj->motivo_nao_calculado[8], "Altura 150 fora do alcance do canal");
-  for (int p = 9; p <= kMaxPasses; ++p) {
-    for (int c = 1; c <= kColunasEquip; ++c)
-      EXPECT_EQ(std::string(prj->dados_equip[p][c]), std::string(equip[p][c])) << "e" << c << " of pass " << p;
-    // (p20, the sagitta a pass hands to the next, is set by the calculation for every pass.)
-    for (int c = 1; c <= kColunasPasse; ++c)
-      if (c != col_passe::medida_auxiliar_barra) {
-        EXPECT_EQ(std::string(prj->dados_passe[p][c]), std::string(passe[p][c])) << "p" << c << " of pass " << p;
-      }
-  }
-  const std::string motivo = prj->motivo_nao_calculado[8];
-  const ResultadoPasse depois = prj->resultados_passe[9];
-  const PasseEmCalculo trabalho = prj->passe_em_calculo;
-  calcula_laminador(*prj);
-  EXPECT_EQ(prj->motivo_nao_calculado[8], motivo);
-  EXPECT_EQ(prj->resultados_passe[9], depois);
-  EXPECT_EQ(prj->passe_em_calculo.largura_saida, trabalho.largura_saida);
+  for (const Edicao& e : edicoes) confere(e);
 }
 
 }  // namespace
