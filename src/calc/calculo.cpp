@@ -149,11 +149,20 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 4. The bar in the groove; 5. the spread when the groove routine did not run it. A spread
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
-  const auto alturas_medias = [&] {
+  const auto alturas_medias = [&]() -> std::string {
+    if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
     return "altura média " + medida(pc.altura_media_entrada) + " na entrada e " + medida(pc.altura_media_saida) +
            " no canal";
   };
-  calcula_canal(prj, p);
+  // A filling without failure handling of its own that fails (a root of a negative number, a
+  // division by zero) took no bar; a value it needs that is missing says so itself.
+  try {
+    calcula_canal(prj, p);
+  } catch (const ValorEmFalta&) {
+    throw;
+  } catch (const std::exception&) {
+    sem_resultado(prj, p, "");
+  }
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());

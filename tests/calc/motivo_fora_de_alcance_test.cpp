@@ -4,12 +4,16 @@
 // where that value is impossible on its own.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/calculo.h"
+#include "calc/numeros.h"
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
 #include "platform/vbnum.h"
@@ -29,13 +33,14 @@ std::string barra_de_entrada(const Projeto& prj, int p) {
          platform::format_mask(r[slot::altura_entrada_seguinte], "0.00") + " (" + origem + ")";
 }
 
-// `modelo` with "{barra}" read as the bar that entered the failing pass and "{luz}" as its gap.
+// `modelo` with "{barra}" read as the bar that entered the failing pass p, "{luz}" as its gap and
+// "{cN}" as its groove column N, so that a case on a shipped example names its values as they are.
 std::string esperado(const Projeto& prj, int p, std::string modelo) {
-  for (const auto& [marca, valor] :
-       {std::pair<std::string, std::string>{"{barra}", barra_de_entrada(prj, p)}, {"{luz}", prj.dados_passe[p][1]}}) {
-    for (auto i = modelo.find(marca); i != std::string::npos; i = modelo.find(marca))
-      modelo.replace(i, marca.size(), valor);
-  }
+  std::vector<std::pair<std::string, std::string>> marcas = {{"{barra}", barra_de_entrada(prj, p)},
+                                                             {"{luz}", prj.dados_passe[p][1]}};
+  for (int c = 1; c <= 9; ++c) marcas.emplace_back("{c" + std::to_string(c) + "}", prj.dados_passe[p][c]);
+  for (const auto& [marca, valor] : marcas)
+    for (auto i = modelo.find(marca); i != std::string::npos; i = modelo.find(marca)) modelo.replace(i, marca.size(), valor);
   return modelo;
 }
 
@@ -58,8 +63,16 @@ void confere(const Edicao& e) {
   calcula_laminador(*prj);
   for (int p = 2; p < e.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
   EXPECT_FALSE(prj->situacao_calculo_passe[e.passe]);
-  const std::string motivo = esperado(*prj, e.passe, e.motivo);
-  EXPECT_EQ(prj->motivo_nao_calculado[e.passe], motivo);
+  // A reason that ends in "*" is checked up to there: the measure after it follows the example's gap.
+  std::string motivo = esperado(*prj, e.passe, e.motivo);
+  const bool inicio = !motivo.empty() && motivo.back() == '*';
+  if (inicio) {
+    motivo.pop_back();
+    EXPECT_EQ(prj->motivo_nao_calculado[e.passe].substr(0, motivo.size()), motivo);
+    motivo = prj->motivo_nao_calculado[e.passe];
+  } else {
+    EXPECT_EQ(prj->motivo_nao_calculado[e.passe], motivo);
+  }
   // Every pass after it that is not calculated names the same, at that pass.
   const std::string no_passe = motivo + " no passe " + std::to_string(e.passe + prj->primeiro_passe_laminador - 2);
   for (int p = e.passe + 1; p <= prj->passes_analisados; ++p)
@@ -107,6 +120,90 @@ TEST(MotivoForaDeAlcance, DizOQueAEtapaViu) {
        "tipo de canal Oval de Raio Duplo não é calculado"},
       {"tipo passado adiante no fim", monta_projeto_exemplo, 11, 0, "Oval de Raio Duplo", 11,
        "tipo de canal Oval de Raio Duplo não é calculado"},
+  };
+  for (const Edicao& e : edicoes) confere(e);
+}
+
+// A pass that fails leaves every row after it as it was before the calculation, and a second
+// calculation gives the same reason and the same rows.
+TEST(MotivoForaDeAlcance, PasseQueFalhaNaoMudaOQueSegue) {
+  auto prj = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*prj);
+  calcula_laminador(*prj);
+  prj->dados_passe[8][4] = "150";
+  const auto equip = prj->dados_equip;
+  const auto passe = prj->dados_passe;
+  calcula_laminador(*prj);
+  ASSERT_FALSE(prj->situacao_calculo_passe[8]);
+  ASSERT_EQ(prj->motivo_nao_calculado[8], "Altura 150 do oval não menor que a Largura 100");
+  for (int p = 9; p <= kMaxPasses; ++p) {
+    for (int c = 1; c <= kColunasEquip; ++c)
+      EXPECT_EQ(std::string(prj->dados_equip[p][c]), std::string(equip[p][c])) << "e" << c << " of pass " << p;
+    // (p20, the sagitta a pass hands to the next, is set by the calculation for every pass.)
+    for (int c = 1; c <= kColunasPasse; ++c)
+      if (c != col_passe::medida_auxiliar_barra) {
+        EXPECT_EQ(std::string(prj->dados_passe[p][c]), std::string(passe[p][c])) << "p" << c << " of pass " << p;
+      }
+  }
+  const std::string motivo = prj->motivo_nao_calculado[8];
+  const ResultadoPasse depois = prj->resultados_passe[9];
+  calcula_laminador(*prj);
+  EXPECT_EQ(prj->motivo_nao_calculado[8], motivo);
+  EXPECT_EQ(prj->resultados_passe[9], depois);
+}
+
+// The cases of a designer's single edit on the shipped examples. The examples' groove values and
+// gaps may be retuned: the bar, the gap and the values not typed are read from the project.
+TEST(MotivoForaDeAlcance, EdicoesNosExemplos) {
+  const Edicao edicoes[] = {
+      // An oval narrower than its height: the width just typed is named with the height it meets.
+      {"oval mais estreito que alto", monta_exemplo_laminador_barras, 6, 3, "70", 6,
+       "Altura {c4} do oval não menor que a Largura 70"},
+      {"oval mais estreito que alto", monta_exemplo_redondos, 4, 3, "80", 4, "Altura {c4} do oval não menor que a Largura 80"},
+      // A round three times its diameter is higher than the bar the oval before it made, which
+      // fitted before: the round just typed is named with that bar.
+      {"redondo largo demais", monta_exemplo_redondos, 3, 3, "381,8", 3,
+       "{barra} não cabe no redondo de diâmetro 381,8 com luz {luz} (altura do canal *"},
+      // A round far too small for its bar gives a common area, mean height and spread below zero:
+      // the pass is not calculated, and says which.
+      {"redondo pequeno demais", monta_exemplo_redondos, 3, 3, "42", 3,
+       "{barra} não cabe no redondo de diâmetro 42 com luz {luz} (Area Comum do Canal -*"},
+      {"redondo pequeno demais", monta_exemplo_laminador_barras, 7, 3, "28", 7,
+       "{barra} não cabe no redondo de diâmetro 28 com luz {luz} (Area Comum do Canal -*"},
+  };
+  for (const Edicao& e : edicoes) confere(e);
+}
+
+// A mill of rounds higher than their diameter (open rounds at their gap, Ø80,48 x 81) whose
+// stands have one roll size (largest = smallest diameter): such a round is no impossible shape,
+// and when it cannot take its bar the reason names the bar and the pass that made it.
+void monta_redondos_abertos(Projeto& prj) {
+  monta_exemplo_redondos(prj);
+  for (int p = 2; p <= 13; ++p) {
+    const int t = DevolveTremAtual(prj, p), s = DevolveGaiolaAtual(prj, p, t);
+    auto& g = prj.trens_laminador[t].gaiolas;
+    const double diametro = *numero_opcional(prj.dados_equip[p][col_equip::diametro_cilindros]);
+    g.diametro_max_cilindros[s] = g.diametro_min_cilindros[s] = diametro;
+    if (p % 2 == 1) {
+      const double d = *numero_opcional(prj.dados_passe[p][col_passe::redondo::diametro]);
+      prj.dados_passe[p][col_passe::redondo::altura] = platform::format_mask(std::round(d) + 1, "0");
+    }
+  }
+}
+
+TEST(MotivoForaDeAlcance, RedondosMaisAltosQueODiametro) {
+  const Edicao edicoes[] = {
+      // The round of pass 4 cut to 60,7 still calculates; the oval after it, untouched, cannot
+      // take the bar it now makes.
+      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6, "{barra} não cabe no oval de largura {c3} e altura {c4} com luz {luz}"},
+      // A lower oval of pass 1: the round of pass 4, 102 high on a diameter of 101,2, is higher
+      // than the bar pass 3 hands it; that bar is named, not the round's height.
+      {"oval baixo", monta_redondos_abertos, 2, 4, "69,98", 5,
+       "{barra} não cabe no redondo de diâmetro {c3} e altura {c4} com luz {luz} (altura do canal {c4},00)"},
+      // A lower oval of pass 3 lets passes 3 to 5 calculate; the round of pass 6, untouched, names
+      // the bar of pass 5.
+      {"oval baixo dois passes antes", monta_redondos_abertos, 4, 4, "53,83", 7,
+       "{barra} não cabe no redondo de diâmetro {c3} e altura {c4} com luz {luz} (altura do canal {c4},00)"},
   };
   for (const Edicao& e : edicoes) confere(e);
 }
