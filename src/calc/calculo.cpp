@@ -91,7 +91,7 @@ std::string resultado(const Projeto& prj, int rotulo, double valor) {
 
 // A groove value of pass p that its own definition forbids, whatever bar enters: an oval at or
 // above its width (its arcs would meet past a half circle; both values are named, either may be
-// the one at fault), a flank at or beyond a right angle, or leaning below the gap's plane.
+// the one at fault), a flank angle below 0 or at or beyond a right angle.
 std::optional<std::string> forma_impossivel(Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
   const auto valores = valores_do_canal(prj, p);
