@@ -42,7 +42,7 @@ bool nomeia(const std::string& motivo, const std::string& valor) {
 
 // What a reason holds against the bar, by the parenthesis that closes it.
 std::string medida_do_motivo(const std::string& motivo) {
-  for (const char* m : {"(altura do canal", "(altura média", "(Area Comum do Canal", "(Altura Média Saída",
+  for (const char* m : {"(altura do canal", "(altura média", "(arco do canal", "(Area Comum do Canal", "(Altura Média Saída",
                         "(Alargamento", "(Area de Saída"})
     if (motivo.find(m) != std::string::npos) return std::string(m).substr(1);
   return "nenhuma";

@@ -63,7 +63,7 @@ void confere(const Edicao& e) {
   calcula_laminador(*prj);
   for (int p = 2; p < e.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
   EXPECT_FALSE(prj->situacao_calculo_passe[e.passe]);
-  // A reason that ends in "*" is checked up to there: the measure after it follows the example's gap.
+  // A reason that ends in "*" is checked up to there: the measures after it follow the example.
   std::string motivo = esperado(*prj, e.passe, e.motivo);
   const bool inicio = !motivo.empty() && motivo.back() == '*';
   if (inicio) {
@@ -194,8 +194,9 @@ void monta_redondos_abertos(Projeto& prj) {
 TEST(MotivoForaDeAlcance, RedondosMaisAltosQueODiametro) {
   const Edicao edicoes[] = {
       // The round of pass 4 cut to 60,7 still calculates; the oval after it, untouched, cannot
-      // take the bar it now makes.
-      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6, "{barra} não cabe no oval de largura {c3} e altura {c4} com luz {luz}"},
+      // take the bar it now makes: its arc does not meet the bar's round face.
+      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6,
+       "{barra} não cabe no oval de largura {c3} e altura {c4} com luz {luz} (arco do canal de raio *"},
       // A lower oval of pass 1: the round of pass 4, 102 high on a diameter of 101,2, is higher
       // than the bar pass 3 hands it; that bar is named, not the round's height.
       {"oval baixo", monta_redondos_abertos, 2, 4, "69,98", 5,
