@@ -12,6 +12,7 @@
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
+#include "calc/etapa_sem_resultado.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
@@ -51,12 +52,69 @@ struct Calculo {
 
   const IndicePasses& indice;
   OpcoesCalculo opcoes;
-  // Whether a pass whose groove takes no bar is tried again to find which value is out of range
-  // (not within such a trial).
-  bool diagnostica = true;
   std::array<std::optional<double>, 36> geral{};
   std::array<std::string, 36> motivo_geral;  // why a field that is no number fails a pass
 };
+
+// The groove of a pass took no bar, or gave a result no bar can have: its text says what the
+// step compared.
+struct SemResultado : ErroCalculo {
+  using ErroCalculo::ErroCalculo;
+};
+
+std::string medida(double v) { return platform::format_mask(v, "0.00"); }
+
+// Where the entering bar of pass p comes from, as a reason names it.
+std::string origem_da_barra(const Projeto& prj, int p) {
+  if (p - 1 <= 1) return "da " + texto(496, prj.deslocamento_idioma);
+  return "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+}
+
+// Ends pass p, whose groove took no bar or gave no result a bar can have: the entering bar, the
+// pass that made it, the groove and the gap it met, and the measure the failing step compared (the
+// one the groove filling noted where it stopped, else `medida_da_etapa`).
+[[noreturn]] void sem_resultado(Projeto& prj, int p, const std::string& medida_da_etapa) {
+  const ResultadoPasse& ant = prj.resultados_passe[p - 1];
+  std::string r = "a barra de entrada " + medida(ant[slot::largura_entrada_seguinte]) + " x " +
+                  medida(ant[slot::altura_entrada_seguinte]) + " (" + origem_da_barra(prj, p) + ") não cabe " +
+                  canal_do_passe(prj, p);
+  const std::string& nota = etapa_sem_resultado();
+  const std::string& viu = nota.empty() ? medida_da_etapa : nota;
+  if (!viu.empty()) r += " (" + viu + ")";
+  throw SemResultado(r);
+}
+
+// A result of pass p as a reason names it: the grid's label and the value.
+std::string resultado(const Projeto& prj, int rotulo, double valor) {
+  return apara(texto(rotulo, prj.deslocamento_idioma)) + " " + medida(valor);
+}
+
+// A groove value of pass p that its own definition forbids, whatever bar enters: an oval at or
+// above its width (its arcs would meet past a half circle; both values are named, either may be
+// the one at fault), a flank angle below 0 or at or beyond a right angle.
+std::optional<std::string> forma_impossivel(Projeto& prj, int p) {
+  const auto& col = prj.dados_passe[p];
+  const auto valores = valores_do_canal(prj, p);
+  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::Oval, TipoCanal::OvalHorizontal},
+             prj.deslocamento_idioma)) {
+    const auto h = numero_opcional(col[col_passe::oval::altura]), b = numero_opcional(col[col_passe::oval::largura]);
+    if (h && b && *h >= *b) {
+      std::string altura = "Altura", largura = "Largura";
+      for (const auto& [c, rotulo] : valores) {
+        if (c == col_passe::oval::altura) altura = rotulo;
+        if (c == col_passe::oval::largura) largura = rotulo;
+      }
+      return altura + " " + apara(col[col_passe::oval::altura]) + " do oval não menor que a " + largura + " " +
+             apara(col[col_passe::oval::largura]);
+    }
+  }
+  for (const auto& [c, rotulo] : valores) {
+    if (rotulo.rfind("Ângulo Lateral", 0) != 0) continue;
+    const double v = *numero_opcional(col[c]);
+    if (v < 0 || v >= 90) return rotulo + " " + apara(col[c]) + ": um flanco fica entre 0 e 90°";
+  }
+  return std::nullopt;
+}
 
 // The pass calculation proper; raises on any failure.
 void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
@@ -88,13 +146,26 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   pc.alargamento_sem_solucao = false;
   pc.alargamento_com_falha = false;
 
-  // 4. The bar in the groove; 5. the spread when the groove routine did not run it.
-  calcula_canal(prj, p);
-  if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
-  if (pc.alargamento_com_falha) interrompe("falha no alargamento");
+  // 4. The bar in the groove; 5. the spread when the groove routine did not run it. A spread
+  // that fails compared the bar's mean height with the groove's.
+  limpa_etapa_sem_resultado();
+  const auto alturas_medias = [&]() -> std::string {
+    if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
+    return "altura média " + medida(pc.altura_media_entrada) + " na entrada e " + medida(pc.altura_media_saida) +
+           " no canal";
+  };
+  // A filling without failure handling of its own that fails (a root of a negative number, a
+  // division by zero) took no bar; a value it needs that is missing says so itself.
+  try {
+    calcula_canal(prj, p);
+  } catch (const ValorEmFalta&) {
+    throw;
+  } catch (const std::exception&) {
+    sem_resultado(prj, p, "");
+  }
+  if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
-  if (pc.alargamento_sem_solucao) interrompe("alargamento sem solução");
-  if (pc.alargamento_com_falha) interrompe("falha no alargamento");
+  if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
 
   // 6. Mean width, contact area and spread.
   const double largura_media = (pc.largura_saida + pc.largura_entrada) / 2;
@@ -107,7 +178,17 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][slot::area_saida];
   // A pass that leaves no exit section (the filling stopped before it and no earlier calculation
   // left one) cannot be calculated.
-  if (!(pc.area_saida > 0)) interrompe("passe sem seção de saída");
+  if (!(pc.area_saida > 0)) sem_resultado(prj, p, pc.area_saida < 0 ? resultado(prj, 273, pc.area_saida) : "");
+  // A common area or spread below zero, or a mean exit height at or below zero, is no bar's. (A
+  // common area of 0 is one the filling does not take on its way for this entering bar; a spread of
+  // 0 is a spread factor of 0, the sides kept straight.) The dog-bone and slitting grooves shape
+  // the web between their bulbs and lobes: their common area, mean height and spread measure that
+  // web, not the bar's section.
+  if (!e_tipo(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::Dogbone, TipoCanal::Slit}, prj.deslocamento_idioma)) {
+    if (pc.area_comum_canal < 0) sem_resultado(prj, p, resultado(prj, 274, pc.area_comum_canal));
+    if (!(pc.altura_media_saida > 0)) sem_resultado(prj, p, resultado(prj, 279, pc.altura_media_saida));
+    if (pc.alargamento < 0) sem_resultado(prj, p, resultado(prj, 282, pc.alargamento));
+  }
 
   // 9., 10. Reduction and elongation.
   if (pc.area_entrada > 0) pc.reducao_area = 100 * (pc.area_entrada - pc.area_saida) / pc.area_entrada;
@@ -243,186 +324,25 @@ std::string motivo_secao_inicial(const Projeto& prj) {
   return texto(496, d) + " incompleta (" + onde + ")";
 }
 
-void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept;
-
-// Trials of pass p, each from the state the pass started from: whether the pass calculates once a
-// trial has changed one value. The project is tried in place and given back exactly as it was
-// (working values included, which the next pass carries on from).
-class Ensaios {
- public:
-  Ensaios(Projeto& prj, int p, const Calculo& calculo, const PasseEmCalculo& antes)
-      : prj_(prj), p_(p), calculo_(calculo), antes_(antes), primeira_(std::max(1, p - 1)),
-        ultima_(std::min(kMaxPasses, p + 1)), equip_2_(prj.dados_equip[2]), gerais_(prj.dados_gerais),
-        trabalho_(prj.passe_em_calculo), situacao_(prj.situacao_calculo_passe[p]), motivo_(prj.motivo_nao_calculado[p]) {
-    calculo_.diagnostica = false;
-    for (int i = primeira_; i <= ultima_; ++i) {
-      equip_.push_back(prj.dados_equip[i]);
-      passe_.push_back(prj.dados_passe[i]);
-      resultados_.push_back(prj.resultados_passe[i]);
-    }
-  }
-  ~Ensaios() { devolve(); }
-  Ensaios(const Ensaios&) = delete;
-  Ensaios& operator=(const Ensaios&) = delete;
-
-  bool calcula(const std::function<void(Projeto&)>& muda) {
-    devolve();
-    prj_.passe_em_calculo = antes_;
-    muda(prj_);
-    calcula_passe(prj_, p_, calculo_);
-    const bool calculou = prj_.situacao_calculo_passe[p_];
-    devolve();
-    return calculou;
-  }
-
- private:
-  // Only these rows, the general data and the working values change in a pass's calculation.
-  void devolve() {
-    for (int i = primeira_; i <= ultima_; ++i) {
-      const auto k = static_cast<std::size_t>(i - primeira_);
-      prj_.dados_equip[i] = equip_[k];
-      prj_.dados_passe[i] = passe_[k];
-      prj_.resultados_passe[i] = resultados_[k];
-    }
-    prj_.dados_equip[2] = equip_2_;
-    prj_.dados_gerais = gerais_;
-    prj_.passe_em_calculo = trabalho_;
-    prj_.situacao_calculo_passe[p_] = situacao_;
-    prj_.motivo_nao_calculado[p_] = motivo_;
-  }
-
-  Projeto& prj_;
-  int p_;
-  Calculo calculo_;
-  const PasseEmCalculo& antes_;
-  int primeira_, ultima_;
-  std::vector<std::array<Celula, kColunasEquip + 1>> equip_;
-  std::vector<std::array<Celula, kColunasPasse + 1>> passe_;
-  std::vector<ResultadoPasse> resultados_;
-  std::array<Celula, kColunasEquip + 1> equip_2_;
-  std::array<Celula, kCamposGerais + 1> gerais_;
-  PasseEmCalculo trabalho_;
-  bool situacao_;
-  std::string motivo_;
-};
-
-std::string medida(double v) { return platform::format_mask(v, "0.00"); }
-
-// Which of the entering bar's measures a trial changes.
-enum class MedidaBarra { largura, altura, ambas };
-
-// The entering bar of pass p (row p-1) made wider or narrower, higher or lower, or both, by `f`.
-void escala_barra(Projeto& x, int p, MedidaBarra medida, double f) {
-  ResultadoPasse& r = x.resultados_passe[p - 1];
-  const bool largura = medida != MedidaBarra::altura, altura = medida != MedidaBarra::largura;
-  if (largura)
-    for (int s : {slot::largura_com_friso, slot::largura_entrada_seguinte, slot::largura_alargamento_livre,
-                  slot::largura_comum, slot::largura_saida, slot::largura_canal_teorico, slot::copia_largura_saida,
-                  slot::copia_largura_canal_teorico, slot::largura_canal})
-      r[s] *= f;
-  if (altura)
-    for (int s : {slot::altura_media_entrada, slot::altura_media_saida, slot::altura_saida, slot::copia_altura_saida,
-                  slot::altura_entrada_seguinte})
-      r[s] *= f;
-  // The section's area follows each measure; its radii, side and sagitta follow the two together.
-  r[slot::area_saida] *= largura && altura ? f * f : f;
-  if (!(largura && altura)) return;
-  for (int s : {slot::lado, slot::perimetro, slot::raio_fundo, slot::raio_luz, slot::copia_raio_fundo,
-                slot::geometria_canal_54})
-    r[s] *= f;
-  Celula& flecha = x.dados_passe[p - 1][col_passe::medida_auxiliar_barra];
-  if (const auto v = numero_opcional(flecha)) flecha = texto_do_numero(*v * f);
-}
-
-// Where the entering bar of pass p comes from, as a reason names it.
-std::string origem_da_barra(const Projeto& prj, int p) {
-  if (p - 1 <= 1) return "da " + texto(496, prj.deslocamento_idioma);
-  return "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
-}
-
-// The groove value of pass p that its own shape puts out of range, whatever bar enters: an oval's
-// height at or above its width (its arcs would meet past a half circle), a round's height above its
-// diameter. Its column, or 0.
-int valor_fora_da_forma(const Projeto& prj, int p) {
-  const Celula& tipo = prj.dados_equip[p][col_equip::tipo_canal];
-  const auto& col = prj.dados_passe[p];
-  const int d = prj.deslocamento_idioma;
-  const auto acima = [&](int c, int de, bool igual) {
-    const auto v = numero_opcional(col[c]), limite = numero_opcional(col[de]);
-    return v && limite && (igual ? *v >= *limite : *v > *limite);
-  };
-  if (e_tipo(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, d) &&
-      acima(col_passe::oval::altura, col_passe::oval::largura, true))
-    return col_passe::oval::altura;
-  if (e_tipo(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, d) &&
-      acima(col_passe::redondo::altura, col_passe::redondo::diametro, false))
-    return col_passe::redondo::altura;
-  return 0;
-}
-
-// Why the groove of pass p takes no bar (no exit section, or no spread): what is out of range.
-// A grooved pass with no gap given says so. The gap, when the pass calculates at its design gap
-// (flat rolls: at a gap within the bar). Else a groove value the groove's own shape puts out of
-// range. Else the entering bar, when the groove takes it made wider or narrower alone, higher or
-// lower alone, or both together (a twentieth first, then up to four times): the groove can take a
-// bar, and what is out of range is the bar the pass before made. Else the first groove value whose
-// own change (down to a quarter, up to four times) lets the pass calculate.
-std::string motivo_fora_de_alcance(Projeto& prj, int p, const Calculo& calculo, const PasseEmCalculo& antes) {
-  const auto& col = prj.dados_passe[p];
-  const auto g = numero_opcional(col[col_passe::luz]);
-  const bool plano = e_familia(prj.dados_equip[p][col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma);
-  // A grooved pass has a gap: none, or the 0 a new pass holds, is a value not given yet.
-  if (!plano && !(g && *g != 0)) return motivo_valor("luz", "", "");
-  const std::string luz = "luz " + apara(col[col_passe::luz]) + " fora do alcance do canal";
-  if (!calculo.diagnostica) return luz;
-  const ResultadoPasse& ant = prj.resultados_passe[p - 1];
-  const double largura = ant[slot::largura_entrada_seguinte], altura = ant[slot::altura_entrada_seguinte];
-  const std::string origem = " (" + origem_da_barra(prj, p) + ")";
-  Ensaios ensaios(prj, p, calculo, antes);
-
-  std::vector<double> luzes;
-  if (plano) {
-    if (altura > 0) luzes = {0.9 * altura, 0.75 * altura};
-  } else if (const auto projeto = numero_opcional(col[col_passe::luz_de_projeto]); projeto && *projeto > 0 && projeto != g) {
-    luzes = {*projeto};
-  }
-  for (double v : luzes)
-    if (ensaios.calcula([&](Projeto& x) { x.dados_passe[p][col_passe::luz] = texto_do_numero(v); })) return luz;
-
-  const std::string fora = " fora do alcance do canal";
-  if (const int c = valor_fora_da_forma(prj, p)) {
-    for (const auto& [coluna, rotulo] : valores_do_canal(prj, p))
-      if (coluna == c) return motivo_valor(rotulo, col[c], "") + fora;
-  }
-  for (double f : {1.05, 0.95, 1.1, 0.9, 1.25, 0.8, 1.5, 0.67, 2.0, 0.5, 3.0, 0.33, 4.0, 0.25})
-    for (const MedidaBarra m : {MedidaBarra::largura, MedidaBarra::altura, MedidaBarra::ambas})
-      if (ensaios.calcula([&](Projeto& x) { escala_barra(x, p, m, f); })) {
-        switch (m) {
-          case MedidaBarra::largura: return "largura da barra de entrada " + medida(largura) + origem + fora;
-          case MedidaBarra::altura: return "altura da barra de entrada " + medida(altura) + origem + fora;
-          case MedidaBarra::ambas:
-            return "barra de entrada " + medida(largura) + " x " + medida(altura) + origem + fora;
-        }
-      }
-
-  for (const auto& [c, rotulo] : valores_do_canal(prj, p)) {
-    const double v = *numero_opcional(col[c]);
-    for (double f : {0.9, 1.1, 0.75, 1.33, 0.5, 2.0, 0.25, 4.0})
-      if (ensaios.calcula([&](Projeto& x) { x.dados_passe[p][c] = texto_do_numero(v * f); }))
-        return motivo_valor(rotulo, col[c], "") + fora;
-  }
-  return "canal sem seção para a barra de entrada " + medida(largura) + " x " + medida(altura) + origem;
+// Whether a reason is one handed on from the pass that stopped the calculation: it ends in
+// " no passe <n>" (a groove named inside a reason, such as "passe canteador", is no such ending).
+bool nomeia_o_passe(const std::string& motivo) {
+  const std::size_t fim = motivo.find_last_not_of("-0123456789");
+  if (fim == std::string::npos || fim + 1 == motivo.size()) return false;
+  const std::string marca = " no passe ";
+  return fim + 1 >= marca.size() && motivo.compare(fim + 1 - marca.size(), marca.size(), marca) == 0;
 }
 
 // Why pass p failed: the value the failure names; else the pass before it, which left no bar;
 // else a type the count of calculable passes passes over; else a groove value of the pass that is
-// no number; else the value out of range when the groove takes no bar; else the step that failed.
-std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e, const Calculo& calculo,
-                            const PasseEmCalculo& antes) {
+// no number; else the roll material the spread needs; else, where the groove took no bar or gave a
+// result no bar can have, a groove whose own shape is impossible, or what the step compared; else
+// the step that failed.
+std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
   if (p > 2 && !prj.situacao_calculo_passe[p - 1] && !prj.motivo_nao_calculado[p - 1].empty()) {
     const std::string& anterior = prj.motivo_nao_calculado[p - 1];
-    if (anterior.find(" no passe ") != std::string::npos) return anterior;
+    if (nomeia_o_passe(anterior)) return anterior;
     return anterior + " no passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
   }
   if (tipo_passado_adiante(prj, p)) return motivo_tipo_passado_adiante(prj, p);
@@ -433,10 +353,11 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e, const 
   if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
     return motivo_valor(texto(471, prj.deslocamento_idioma), codigo == 0 ? std::string() : std::string(material),
                         onde_gaiola(prj, p));
-  const std::string o_que = e.what();
-  if (o_que == "passe sem seção de saída" || o_que == "alargamento sem solução" || o_que == "falha no alargamento")
-    return motivo_fora_de_alcance(prj, p, calculo, antes);
-  return "falha no cálculo (" + o_que + ")";
+  if (dynamic_cast<const SemResultado*>(&e)) {
+    if (auto forma = forma_impossivel(prj, p)) return *forma;
+    return e.what();
+  }
+  return "falha no cálculo (" + std::string(e.what()) + ")";
 }
 
 }  // namespace
@@ -453,7 +374,6 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   std::string temperatura_seguinte;
   bool guardada = false;
   prj.motivo_nao_calculado[p].clear();
-  const PasseEmCalculo antes = prj.passe_em_calculo;
   // A failure puts back the row and the next row's entry temperature, and marks the pass.
   const auto desfaz = [&] {
     prj.resultados_passe[p] = linha;
@@ -468,7 +388,7 @@ void calcula_passe(Projeto& prj, int p, const Calculo& calculo) noexcept {
   } catch (const std::exception& e) {
     desfaz();
     try {
-      prj.motivo_nao_calculado[p] = motivo_da_falha(prj, p, e, calculo, antes);
+      prj.motivo_nao_calculado[p] = motivo_da_falha(prj, p, e);
     } catch (...) {
     }
   } catch (...) {

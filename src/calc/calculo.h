@@ -66,6 +66,9 @@ std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p);
 // The groove values of pass p that the grid lists beyond the two gaps and that are numbers: their
 // columns and the grid's labels.
 std::vector<std::pair<int, std::string>> valores_do_canal(Projeto& prj, int p);
+// The groove of pass p as a reason names it, with its article, the dimensions its type needs and
+// its gap as typed: "no redondo de diâmetro 381,8 com luz 10".
+std::string canal_do_passe(Projeto& prj, int p);
 // Whether pass p has a groove type that the count of calculable passes passes over (it has no
 // filling of its own, such as "Oval de Raio Duplo"), and the reason a pass of that type gives.
 bool tipo_passado_adiante(const Projeto& prj, int p);

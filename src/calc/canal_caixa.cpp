@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -144,7 +145,10 @@ void preenche_caixa(Projeto& prj, int p) {
   pc.largura_canal_teorico = cx.B;
   const double h = cx.h;
   const double H = ent.H;
-  if (h > H) return;  // the groove does not reduce the bar
+  if (h > H) {  // the groove does not reduce the bar
+    anota_altura_do_canal(h);
+    return;
+  }
 
   // Common width and common bar area by the shape of the incoming bar.
   const double be = pc.largura_entrada;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -163,7 +164,10 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   const double u3 = (c.W - c.Wm) / 2;
   c.Z3 = 2 * u3 * g + 4 * u3 * (d / 2) / 2;
 
-  if (h > H) return;  // the pass is higher than the incoming bar
+  if (h > H) {  // the pass is higher than the incoming bar
+    anota_altura_do_canal(h);
+    return;
+  }
 
   // The incoming bar: only a bar from flat rolls handed on turned is cut here.
   auto fator_padrao = [&] {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -299,7 +300,10 @@ void preenche_diamante(Projeto& prj, int p) {
   dm.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];
   if (H1 > dm.H0) {
     const bool oval_ou_redondo = e_tipo(dm.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma) || e_tipo(dm.T0, TipoCanal::Redondo, prj.deslocamento_idioma);
-    if (!(oval_ou_redondo && R <= dm.r0)) return;
+    if (!(oval_ou_redondo && R <= dm.r0)) {
+      anota_altura_do_canal(H1);
+      return;
+    }
   }
 
   calcula_barra_entrada_diamante(prj, p, dm);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -202,7 +203,10 @@ void mesa_lisa(Projeto& prj, int p) {
   const double g = numero_estrito(col[col_passe::luz]);
   pc.luz = g;
   pc.altura_saida = g;
-  if (g == 0 || g > e.H0) return;  // the rolls do not touch the bar
+  if (g == 0 || g > e.H0) {  // the rolls do not touch the bar
+    if (g > e.H0) anota_altura_do_canal(g);
+    return;
+  }
 
   // Common width and bar area by the shape of the incoming bar.
   const Celula& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -14,6 +15,7 @@
 #include "calc/geometria.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "platform/vbnum.h"
 
 namespace {
 
@@ -45,10 +47,18 @@ std::optional<Cruzamento> cruzamento_superior_ou_nada(const Oval& ov, double r, 
   return c;
 }
 
+// Ends the filling where the groove arc does not meet the bar's face of radius `r`, noting the two
+// radii it held against each other.
+[[noreturn]] void sem_encontro(const Oval& ov, double r, const char* falha) {
+  anota_etapa_sem_resultado("arco do canal de raio " + platform::format_mask(ov.R, "0.00") +
+                            " sem encontro com a barra de raio " + platform::format_mask(r, "0.00"));
+  throw ErroCalculo(falha);
+}
+
 // The same where the routine ends when the circles do not meet.
 Cruzamento cruzamento_superior(const Oval& ov, double r, double e) {
   const auto c = cruzamento_superior_ou_nada(ov, r, e);
-  if (!c) throw ErroCalculo("raiz de número negativo");
+  if (!c) sem_encontro(ov, r, "raiz de número negativo");
   return *c;
 }
 
@@ -69,7 +79,7 @@ Cruzamento cruzamento_lateral(const Oval& ov, double b0, double rho) {
   const double bq = m - divide(2 * K * m, D2);
   const double c = divide(K * K, D2) - R * H1 + H1 * H1 / 4;
   const double disc = bq * bq - 4 * a * c;
-  if (disc < 0) throw ErroCalculo("sem interseção");
+  if (disc < 0) sem_encontro(ov, rho, "sem interseção");
   Cruzamento r;
   r.y = divide(-bq + raiz(disc), 2 * a);
   r.Bc = largura_no_arco(ov, r.y);
@@ -81,7 +91,7 @@ Cruzamento cruzamento_lateral(const Oval& ov, double b0, double rho) {
 // round filled to its diameter.
 Cruzamento cruzamento_lateral_circulos(const Oval& ov, double b0, double rho) {
   double x, y;
-  if (!cruzamento_circulos(0, ov.H1 / 2 - ov.R, ov.R, b0 / 2 - rho, 0, rho, x, y)) throw ErroCalculo("sem interseção");
+  if (!cruzamento_circulos(0, ov.H1 / 2 - ov.R, ov.R, b0 / 2 - rho, 0, rho, x, y)) sem_encontro(ov, rho, "sem interseção");
   Cruzamento c;
   c.y = y;
   c.Bc = largura_no_arco(ov, y);
@@ -193,7 +203,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   }
 
   const auto topo0 = cruzamento_superior_ou_nada(ov, r, 0);
-  if (!topo0 && !girada) throw ErroCalculo("raiz de número negativo");
+  if (!topo0 && !girada) sem_encontro(ov, r, "raiz de número negativo");
   Cruzamento c;
   if (topo0) {
     c = *topo0;
@@ -202,7 +212,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
   double Ab;
   if (h0 == 2 * r && alfa == 0) {
     // Full round without flanks.
-    if (!topo0) throw ErroCalculo("raiz de número negativo");
+    if (!topo0) sem_encontro(ov, r, "raiz de número negativo");
     const double w = b0 - 2 * k;
     pc.auxiliar_canal_2 = 2 * r;
     c.Bc = 2 * raiz(r * r - c.y * c.y);
@@ -223,7 +233,7 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
     const double Wd = 2 * (r * std::cos(alfa) + (r * std::sin(alfa) + e) * std::tan(alfa));
     pc.auxiliar_canal_2 = Wd;
     const auto sup = cheio ? topo0 : cruzamento_superior_ou_nada(ov, r, e);
-    if (!sup && !girada) throw ErroCalculo("raiz de número negativo");
+    if (!sup && !girada) sem_encontro(ov, r, "raiz de número negativo");
     if (sup) {
       c = *sup;
       pc.largura_comum = c.Bc;
@@ -242,6 +252,8 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
         // arc everywhere; the groove then meets the bar on its sides.
         c = cruzamento_lateral_circulos(ov, b0, rho);
       } else {
+        anota_etapa_sem_resultado("arco do canal de raio " + platform::format_mask(ov.R, "0.00") +
+                                  " sem encontro com o flanco da barra");
         throw ErroCalculo("sem interseção");
       }
       pc.largura_comum = c.Bc;
@@ -317,7 +329,10 @@ void preenche_oval(Projeto& prj, int p) {
   ov.R = R;
   ov.H1 = H1;
 
-  if (H1 > ov.h0) return;
+  if (H1 > ov.h0) {
+    anota_altura_do_canal(H1);
+    return;
+  }
 
   // The incoming bar by the groove type of the previous pass.
   ov.T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -119,7 +120,10 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   pc.lado = (h + 2 * (r * kRaiz2 - r)) / kRaiz2;
   const double B = pc.lado * kRaiz2;
   pc.largura_canal_teorico = B;
-  if (h > H0) return;  // the groove does not reduce the bar
+  if (h > H0) {  // the groove does not reduce the bar
+    anota_altura_do_canal(h);
+    return;
+  }
 
   // Common width and common bar area, by the shape of the incoming bar.
   double w = 0;

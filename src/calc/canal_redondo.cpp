@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
 #include "calc/canal.h"
@@ -88,7 +89,10 @@ void preenche_redondo(Projeto& prj, int p) {
   pc.altura_saida = H1;
   pc.largura_canal_teorico = Wt;
 
-  if (H1 > h0) return;
+  if (H1 > h0) {
+    anota_altura_do_canal(H1);
+    return;
+  }
 
   // The incoming bar by the groove type of the previous pass.
   const Celula& T0 = prj.dados_equip[p - 1][col_equip::tipo_canal];

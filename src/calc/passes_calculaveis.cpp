@@ -79,10 +79,12 @@ std::string rotulo_coluna(Projeto& prj, int i, int c) {
 std::optional<std::string> falta(Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
   // A 0 where a dimension must be above 0 is the placeholder of a value not given yet (a new
-  // project's passes hold them): it is said as missing, not as a value typed.
+  // project's passes hold them): it is said as missing, not as a value typed. A gap of 0 is a
+  // value: said as it stands ("luz 0").
   const auto dado = [](const Celula& v) { return numero_opcional(v) == 0.0 ? std::string() : std::string(v); };
   for (int c : e.colunas)
-    if (!positivo(passe[c])) return motivo_valor(rotulo_coluna(prj, i, c), dado(passe[c]), "");
+    if (!positivo(passe[c]))
+      return motivo_valor(rotulo_coluna(prj, i, c), c == col_passe::luz ? std::string(passe[c]) : dado(passe[c]), "");
   if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) &&
       !positivo(passe[col_passe::quadrado_auto_centrante::concavidade]))
     return motivo_valor(rotulo_coluna(prj, i, col_passe::quadrado_auto_centrante::raio_lateral),
@@ -171,6 +173,55 @@ std::vector<std::pair<int, std::string>> valores_do_canal(Projeto& prj, int p) {
     if (rotulo.rfind("coluna ", 0) != 0) r.emplace_back(c, rotulo);
   }
   return r;
+}
+
+namespace {
+
+// A label or type name as it stands inside a sentence: each word's first letter in lower case,
+// except in a word of capitals alone ("HV").
+std::string minuscula_inicial(std::string s) {
+  const auto maiuscula = [](char c) { return c >= 'A' && c <= 'Z'; };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i > 0 && s[i - 1] != ' ' && s[i - 1] != '-') continue;
+    std::size_t fim = i;
+    while (fim < s.size() && s[fim] != ' ' && s[fim] != '-') ++fim;
+    bool so_maiusculas = fim - i > 1;
+    for (std::size_t j = i; j < fim; ++j) so_maiusculas = so_maiusculas && maiuscula(s[j]);
+    if (so_maiusculas) continue;
+    if (maiuscula(s[i]))
+      s[i] = static_cast<char>(s[i] - 'A' + 'a');
+    // Accented capitals of Latin-1 (UTF-8 C3 80..9E) lie 0x20 below their small letters.
+    else if (i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0xC3 &&
+             static_cast<unsigned char>(s[i + 1]) >= 0x80 && static_cast<unsigned char>(s[i + 1]) <= 0x9E)
+      s[i + 1] = static_cast<char>(s[i + 1] + 0x20);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string canal_do_passe(Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses) return {};
+  const std::string tipo = apara(prj.dados_equip[p][col_equip::tipo_canal]);
+  const TiposDoTexto tipos(tipo, prj.deslocamento_idioma);
+  const std::string nome = minuscula_inicial(tipo);
+  std::string r = (feminino(nome) ? "na " : "no ") + nome;
+  std::vector<std::string> medidas;
+  for (const Exigencia& e : exigencias()) {
+    if (!corresponde(tipo, tipos, e)) continue;
+    for (int c : e.colunas) {
+      if (c == col_passe::luz || c == col_passe::luz_de_projeto) continue;
+      medidas.push_back(minuscula_inicial(rotulo_coluna(prj, p, c)) + " " + apara(prj.dados_passe[p][c]));
+    }
+    break;
+  }
+  // A round with a height of its own (an open round at its gap) is told by it too.
+  if (tipos.e({TipoCanal::Redondo, TipoCanal::RedondoTorce}) && positivo(prj.dados_passe[p][col_passe::redondo::altura]))
+    medidas.push_back(minuscula_inicial(rotulo_coluna(prj, p, col_passe::redondo::altura)) + " " +
+                      apara(prj.dados_passe[p][col_passe::redondo::altura]));
+  for (std::size_t i = 0; i < medidas.size(); ++i)
+    r += (i == 0 ? " de " : i + 1 == medidas.size() ? " e " : ", ") + medidas[i];
+  return r + " com luz " + apara(prj.dados_passe[p][col_passe::luz]);
 }
 
 bool tipo_passado_adiante(const Projeto& prj, int p) {

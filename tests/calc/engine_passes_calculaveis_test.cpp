@@ -141,10 +141,10 @@ TEST(EnginePassesCalculaveis, LuzZeroNaoECalculadaEDizPorQue) {
     EXPECT_FALSE(prj.situacao_calculo_passe[c.passe]);
     EXPECT_FALSE(prj.situacao_calculo_passe[c.passe + 1]);
     EXPECT_EQ(prj.resultados_passe[c.passe][3], 0);
-    // A gap of 0 is no gap given yet: said as missing.
-    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: luz vazia");
+    // A gap of 0 is said as it stands, not as a value not given.
+    EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: luz 0");
     EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe + 1),
-              "Passe não calculado: luz vazia no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2));
+              "Passe não calculado: luz 0 no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2));
   }
 }
 
@@ -178,7 +178,7 @@ TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
       {"altura do canal 0", [](Projeto& p) { p.dados_passe[2][4] = "0"; }, 2, "Altura vazia", true},
       {"largura do oval vazia", [](Projeto& p) { p.dados_passe[8][3] = ""; }, 8, "Largura vazia", true},
       {"tipo de canal vazio", [](Projeto& p) { p.dados_equip[7][1] = ""; }, 7, "tipo de canal vazio", true},
-      {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz vazia", true},
+      {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz 0", true},
       {"seção inicial sem lado", [](Projeto& p) { p.dados_passe[1][3] = ""; }, 2,
        "Seção Inicial incompleta (Dados de Projeto > Seção Inicial)", false},
   };

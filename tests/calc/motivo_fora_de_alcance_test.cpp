@@ -1,19 +1,48 @@
-// Why a pass whose groove takes no bar is not calculated: the value out of range is named (the
-// gap only when the gap is it; otherwise the groove value or the entering bar), and a pass of a
-// type the count of calculable passes passes over says so.
+// Why a pass whose groove takes no bar, or gives a result no bar can have, is not calculated: the
+// reason says what the failing step compared (the entering bar and the pass that made it, the
+// groove and the gap it met, and the measure held against the bar), and blames a single value only
+// where that value is impossible on its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/calculo.h"
+#include "calc/numeros.h"
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/vbnum.h"
 #include "support/exemplos_anteriores.h"
+#include "support/exemplos_laminadores.h"
 #include "support/fixture_projeto.h"
 #include "support/plano_apos_canteador.h"
 
 namespace {
+
+// The bar that entered row p as a reason names it, from the rows as calculated.
+std::string barra_de_entrada(const Projeto& prj, int p) {
+  const ResultadoPasse& r = prj.resultados_passe[p - 1];
+  const std::string origem =
+      p - 1 <= 1 ? "da Seção Inicial" : "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+  return "a barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
+         platform::format_mask(r[slot::altura_entrada_seguinte], "0.00") + " (" + origem + ")";
+}
+
+// `modelo` with "{barra}" read as the bar that entered the failing pass p, "{luz}" as its gap and
+// "{cN}" as its groove column N, so that a case on a shipped example names its values as they are.
+std::string esperado(const Projeto& prj, int p, std::string modelo) {
+  std::vector<std::pair<std::string, std::string>> marcas = {{"{barra}", barra_de_entrada(prj, p)},
+                                                             {"{luz}", prj.dados_passe[p][1]}};
+  for (int c = 1; c <= 9; ++c) marcas.emplace_back("{c" + std::to_string(c) + "}", prj.dados_passe[p][c]);
+  for (const auto& [marca, valor] : marcas)
+    for (auto i = modelo.find(marca); i != std::string::npos; i = modelo.find(marca)) modelo.replace(i, marca.size(), valor);
+  return modelo;
+}
 
 struct Edicao {
   const char* nome;
@@ -24,32 +53,67 @@ struct Edicao {
   const char* motivo;
 };
 
-TEST(MotivoForaDeAlcance, NomeiaOValorQueFalhou) {
+void confere(const Edicao& e) {
+  SCOPED_TRACE(e.nome);
+  auto prj = std::make_unique<Projeto>();
+  e.monta(*prj);
+  calcula_laminador(*prj);
+  for (int p = 2; p <= e.passe; ++p) ASSERT_TRUE(prj->situacao_calculo_passe[p]) << p;
+  (e.coluna == 0 ? prj->dados_equip[e.linha][1] : prj->dados_passe[e.linha][e.coluna]) = e.valor;
+  calcula_laminador(*prj);
+  for (int p = 2; p < e.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+  EXPECT_FALSE(prj->situacao_calculo_passe[e.passe]);
+  // A reason that ends in "*" is checked up to there: the measures after it follow the example.
+  std::string motivo = esperado(*prj, e.passe, e.motivo);
+  const bool inicio = !motivo.empty() && motivo.back() == '*';
+  if (inicio) {
+    motivo.pop_back();
+    EXPECT_EQ(prj->motivo_nao_calculado[e.passe].substr(0, motivo.size()), motivo);
+    motivo = prj->motivo_nao_calculado[e.passe];
+  } else {
+    EXPECT_EQ(prj->motivo_nao_calculado[e.passe], motivo);
+  }
+  // Every pass after it that is not calculated names the same, at that pass.
+  const std::string no_passe = motivo + " no passe " + std::to_string(e.passe + prj->primeiro_passe_laminador - 2);
+  for (int p = e.passe + 1; p <= prj->passes_analisados; ++p)
+    if (!prj->situacao_calculo_passe[p]) EXPECT_EQ(prj->motivo_nao_calculado[p], no_passe) << p;
+}
+
+TEST(MotivoForaDeAlcance, DizOQueAEtapaViu) {
   const Edicao edicoes[] = {
-      // The example's first box pass (gap 20, design gap 20, 115 high, flank 10°).
-      {"luz", monta_projeto_exemplo, 2, 1, "200", 2, "luz 200 fora do alcance do canal"},
-      {"ângulo do flanco", monta_projeto_exemplo, 2, 6, "90", 2, "Ângulo Lateral 90 fora do alcance do canal"},
-      // The oval after the 70 mm square, 46 high: 150, above its width, is no oval whatever bar enters.
-      {"altura do oval", monta_projeto_exemplo, 8, 4, "150", 8, "Altura 150 fora do alcance do canal"},
+      // The example's first box pass (gap 20, design gap 20, 115 high): at a gap of 200 it is
+      // higher than the billet.
+      {"luz", monta_projeto_exemplo, 2, 1, "200", 2,
+       "a barra de entrada 150,00 x 150,00 (da Seção Inicial) não cabe na caixa HV de largura 165 e altura 115 com "
+       "luz 200 (altura do canal 295,00)"},
+      // A flank at a right angle is no groove's.
+      {"ângulo do flanco", monta_projeto_exemplo, 2, 6, "90", 2, "Ângulo Lateral 90: um flanco fica entre 0 e 90°"},
+      // The oval after the 70 mm square, 46 high: 150, above its width, is no oval whatever bar
+      // enters. Either value may be the one at fault: both are named.
+      {"altura do oval", monta_projeto_exemplo, 8, 4, "150", 8, "Altura 150 do oval não menor que a Largura 100"},
       // A narrower box groove two passes before the edger: the flat bar it leads to is lower than
       // the edging groove (130 high).
       {"barra de entrada", monta_plano_apos_canteador, 3, 3, "116", 5,
-       "altura da barra de entrada 129,17 (do passe 3) fora do alcance do canal"},
-      // The entering bar, tried wider or narrower alone, higher or lower alone, and both: a valid
-      // groove that cannot take it names the bar and the pass that made it. The oval narrowed to
-      // 60 takes the 70 mm square bar only narrower; the diamond raised to 120 takes the flat
-      // bar only higher; the square cut to 23 hands the oval a bar too small both ways.
-      {"barra larga demais", monta_projeto_exemplo, 8, 3, "60", 8,
-       "largura da barra de entrada 70,00 (do passe 6) fora do alcance do canal"},
-      {"barra baixa demais", monta_projeto_exemplo, 6, 4, "120", 6,
-       "altura da barra de entrada 87,17 (do passe 4) fora do alcance do canal"},
-      {"barra pequena nas duas medidas", monta_projeto_exemplo, 7, 3, "23", 8,
-       "barra de entrada 23,00 x 23,00 (do passe 6) fora do alcance do canal"},
-      // A round cut to a third still calculates; the oval after it, untouched, cannot take its bar.
-      {"redondo a um terço", monta_anterior_laminador_barras, 9, 3, "20,84", 10,
-       "barra de entrada 24,06 x 20,84 (do passe 8) fora do alcance do canal"},
-      // A value not given yet (a new pass's 0) is said as missing, not as a value typed.
-      {"luz não informada", monta_projeto_exemplo, 8, 1, "0", 8, "luz vazia"},
+       "a barra de entrada 80,00 x 129,17 (do passe 3) não cabe no passe canteador de largura do fundo 84, altura 130, "
+       "raio do fundo 8, ângulo lateral na luz 5 e ângulo lateral no fundo 3 com luz 10 (altura do canal 130,00)"},
+      // Valid grooves that cannot take the bar they meet name it, the pass that made it, and
+      // themselves.
+      {"oval estreito", monta_projeto_exemplo, 8, 3, "60", 8, "{barra} não cabe no oval de largura 60 e altura 46 com luz 10"},
+      {"diamante alto", monta_projeto_exemplo, 6, 4, "120", 6,
+       "a barra de entrada 110,00 x 87,17 (do passe 4) não cabe no diamante torce na saída de diagonal maior 150, "
+       "diagonal menor 120 e raio do fundo 10 com luz 12 (altura do canal 114,39)"},
+      // Grooves far too small for their bar give results no bar can have: a square of 23 for a
+      // 77 mm bar spreads it by -44,81 mm, a round at a third of its diameter has a common area
+      // below zero.
+      {"quadrado pequeno", monta_projeto_exemplo, 7, 3, "23", 7,
+       "a barra de entrada 77,33 x 148,63 (do passe 5) não cabe no quadrado de lado 23 e raio do fundo 8 com luz 8 "
+       "(Alargamento -44,81)"},
+      {"redondo a um terço", monta_anterior_laminador_barras, 9, 3, "20,84", 9,
+       "a barra de entrada 51,29 x 95,94 (do passe 7) não cabe no redondo de diâmetro 20,84 com luz 5 (Area Comum do "
+       "Canal -73,19)"},
+      // A value not given yet (a new pass's 0) is said as missing; a gap of 0 as it stands.
+      {"luz 0", monta_projeto_exemplo, 8, 1, "0", 8, "luz 0"},
+      {"luz vazia", monta_projeto_exemplo, 8, 1, "", 8, "luz vazia"},
       {"tipo não informado", monta_projeto_exemplo, 8, 0, "0", 8, "tipo de canal vazio"},
       {"largura não informada", monta_projeto_exemplo, 8, 3, "0", 8, "Largura vazia"},
       {"tipo passado adiante", monta_projeto_exemplo, 3, 0, "Oval de Raio Duplo", 3,
@@ -57,27 +121,12 @@ TEST(MotivoForaDeAlcance, NomeiaOValorQueFalhou) {
       {"tipo passado adiante no fim", monta_projeto_exemplo, 11, 0, "Oval de Raio Duplo", 11,
        "tipo de canal Oval de Raio Duplo não é calculado"},
   };
-  for (const Edicao& e : edicoes) {
-    SCOPED_TRACE(e.nome);
-    auto prj = std::make_unique<Projeto>();
-    e.monta(*prj);
-    calcula_laminador(*prj);
-    ASSERT_TRUE(prj->situacao_calculo_passe[e.passe]);
-    (e.coluna == 0 ? prj->dados_equip[e.linha][1] : prj->dados_passe[e.linha][e.coluna]) = e.valor;
-    calcula_laminador(*prj);
-    EXPECT_FALSE(prj->situacao_calculo_passe[e.passe]);
-    EXPECT_EQ(prj->motivo_nao_calculado[e.passe], e.motivo);
-    // Every pass after it that is not calculated names the same value, at that pass.
-    const std::string no_passe = std::string(e.motivo) + " no passe " + std::to_string(e.passe - 1);
-    for (int p = e.passe + 1; p <= 1 + kPassesRoladosExemplo; ++p)
-      if (!prj->situacao_calculo_passe[p]) EXPECT_EQ(prj->motivo_nao_calculado[p], no_passe) << p;
-  }
+  for (const Edicao& e : edicoes) confere(e);
 }
 
-// The trials that find the value leave the project as the failed pass left it: a trial that
-// calculates writes its bar's temperature into the next row, and that row, like every row after the
-// failed pass, must come back exactly as it was before the calculation.
-TEST(MotivoForaDeAlcance, EnsaiosNaoMudamOQueSegue) {
+// A pass that fails leaves every row after it as it was before the calculation, and a second
+// calculation gives the same reason and the same rows.
+TEST(MotivoForaDeAlcance, PasseQueFalhaNaoMudaOQueSegue) {
   auto prj = std::make_unique<Projeto>();
   monta_projeto_exemplo(*prj);
   calcula_laminador(*prj);
@@ -86,8 +135,7 @@ TEST(MotivoForaDeAlcance, EnsaiosNaoMudamOQueSegue) {
   const auto passe = prj->dados_passe;
   calcula_laminador(*prj);
   ASSERT_FALSE(prj->situacao_calculo_passe[8]);
-  // A trial calculated: the reason names the value it changed.
-  ASSERT_EQ(prj->motivo_nao_calculado[8], "Altura 150 fora do alcance do canal");
+  ASSERT_EQ(prj->motivo_nao_calculado[8], "Altura 150 do oval não menor que a Largura 100");
   for (int p = 9; p <= kMaxPasses; ++p) {
     for (int c = 1; c <= kColunasEquip; ++c)
       EXPECT_EQ(std::string(prj->dados_equip[p][c]), std::string(equip[p][c])) << "e" << c << " of pass " << p;
@@ -99,11 +147,66 @@ TEST(MotivoForaDeAlcance, EnsaiosNaoMudamOQueSegue) {
   }
   const std::string motivo = prj->motivo_nao_calculado[8];
   const ResultadoPasse depois = prj->resultados_passe[9];
-  const PasseEmCalculo trabalho = prj->passe_em_calculo;
   calcula_laminador(*prj);
   EXPECT_EQ(prj->motivo_nao_calculado[8], motivo);
   EXPECT_EQ(prj->resultados_passe[9], depois);
-  EXPECT_EQ(prj->passe_em_calculo.largura_saida, trabalho.largura_saida);
+}
+
+// The cases of a designer's single edit on the shipped examples. The examples' groove values and
+// gaps may be retuned: the bar, the gap and the values not typed are read from the project.
+TEST(MotivoForaDeAlcance, EdicoesNosExemplos) {
+  const Edicao edicoes[] = {
+      // An oval narrower than its height: the width just typed is named with the height it meets.
+      {"oval mais estreito que alto", monta_exemplo_laminador_barras, 6, 3, "70", 6,
+       "Altura {c4} do oval não menor que a Largura 70"},
+      {"oval mais estreito que alto", monta_exemplo_redondos, 4, 3, "80", 4, "Altura {c4} do oval não menor que a Largura 80"},
+      // A round three times its diameter is higher than the bar the oval before it made, which
+      // fitted before: the round just typed is named with that bar.
+      {"redondo largo demais", monta_exemplo_redondos, 3, 3, "381,8", 3,
+       "{barra} não cabe no redondo de diâmetro 381,8 com luz {luz} (altura do canal *"},
+      // A round far too small for its bar gives a common area, mean height and spread below zero:
+      // the pass is not calculated, and says which.
+      {"redondo pequeno demais", monta_exemplo_redondos, 3, 3, "42", 3,
+       "{barra} não cabe no redondo de diâmetro 42 com luz {luz} (Area Comum do Canal -*"},
+      {"redondo pequeno demais", monta_exemplo_laminador_barras, 7, 3, "28", 7,
+       "{barra} não cabe no redondo de diâmetro 28 com luz {luz} (Area Comum do Canal -*"},
+  };
+  for (const Edicao& e : edicoes) confere(e);
+}
+
+// A mill of rounds higher than their diameter (open rounds at their gap, Ø80,48 x 81) whose
+// stands have one roll size (largest = smallest diameter): such a round is no impossible shape,
+// and when it cannot take its bar the reason names the bar and the pass that made it.
+void monta_redondos_abertos(Projeto& prj) {
+  monta_exemplo_redondos(prj);
+  for (int p = 2; p <= 13; ++p) {
+    const int t = DevolveTremAtual(prj, p), s = DevolveGaiolaAtual(prj, p, t);
+    auto& g = prj.trens_laminador[t].gaiolas;
+    const double diametro = *numero_opcional(prj.dados_equip[p][col_equip::diametro_cilindros]);
+    g.diametro_max_cilindros[s] = g.diametro_min_cilindros[s] = diametro;
+    if (p % 2 == 1) {
+      const double d = *numero_opcional(prj.dados_passe[p][col_passe::redondo::diametro]);
+      prj.dados_passe[p][col_passe::redondo::altura] = platform::format_mask(std::round(d) + 1, "0");
+    }
+  }
+}
+
+TEST(MotivoForaDeAlcance, RedondosMaisAltosQueODiametro) {
+  const Edicao edicoes[] = {
+      // The round of pass 4 cut to 60,7 still calculates; the oval after it, untouched, cannot
+      // take the bar it now makes: its arc does not meet the bar's round face.
+      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6,
+       "{barra} não cabe no oval de largura {c3} e altura {c4} com luz {luz} (arco do canal de raio *"},
+      // A lower oval of pass 1: the round of pass 4, 102 high on a diameter of 101,2, is higher
+      // than the bar pass 3 hands it; that bar is named, not the round's height.
+      {"oval baixo", monta_redondos_abertos, 2, 4, "69,98", 5,
+       "{barra} não cabe no redondo de diâmetro {c3} e altura {c4} com luz {luz} (altura do canal {c4},00)"},
+      // A lower oval of pass 3 lets passes 3 to 5 calculate; the round of pass 6, untouched, names
+      // the bar of pass 5.
+      {"oval baixo dois passes antes", monta_redondos_abertos, 4, 4, "53,83", 7,
+       "{barra} não cabe no redondo de diâmetro {c3} e altura {c4} com luz {luz} (altura do canal {c4},00)"},
+  };
+  for (const Edicao& e : edicoes) confere(e);
 }
 
 }  // namespace

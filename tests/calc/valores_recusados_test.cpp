@@ -183,9 +183,11 @@ TEST(ValoresRecusados, LegendaDePasseNaoCalculadoDizPorQue) {
       const std::string legenda = legenda_dados_passe(*prj, f, "");
       SCOPED_TRACE(legenda);
       EXPECT_EQ(legenda.find("Dimensões"), std::string::npos);
-      EXPECT_EQ(legenda.find("0,00"), std::string::npos);
-      EXPECT_NE(legenda.find("Passe não calculado: " + prj->motivo_nao_calculado[static_cast<std::size_t>(p)]),
-                std::string::npos);
+      const std::string motivo = "Passe não calculado: " + prj->motivo_nao_calculado[static_cast<std::size_t>(p)];
+      const auto onde = legenda.find(motivo);
+      ASSERT_NE(onde, std::string::npos);
+      // The measures the reason names are the bar's; beside it the caption shows no zero result.
+      EXPECT_EQ((legenda.substr(0, onde) + legenda.substr(onde + motivo.size())).find("0,00"), std::string::npos);
     }
   }
   // A calculated pass keeps its section and reduction.

@@ -116,11 +116,11 @@ TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   QApplication::processEvents();
   EXPECT_FALSE(prj.situacao_calculo_passe[2]);
   EXPECT_FALSE(prj.situacao_calculo_passe[3]);
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz vazia *** ");
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 *** ");
   grava_png(modo->painel(), "luz_zero_caixa.png");
   seletor.setValue(2);
   QApplication::processEvents();
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz vazia no passe 1 *** ");
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 no passe 1 *** ");
 }
 
 // The grid at the window's steps, seen after the resize redraw refills it: a project loaded closes

@@ -1,0 +1,124 @@
+// Over every shipped example, every pass's groove values and gap scaled together by a factor from
+// 0,3 to 3: a pass that is not calculated says what its failing step saw (a value of the edited
+// pass, or the bar the pass before it made, which the edit changed), and no calculated pass has a
+// section or mean height at or below zero, or a common area or spread below zero.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "calc/calculo.h"
+#include "calc/numeros.h"
+#include "calc/tipos_do_texto.h"
+#include "model/campos.h"
+#include "model/projeto.h"
+#include "model/tipo_canal.h"
+#include "platform/vbnum.h"
+#include "support/exemplos_laminadores.h"
+
+namespace {
+
+std::string numero_do_passe(const Projeto& prj, int p) { return std::to_string(p + prj.primeiro_passe_laminador - 2); }
+
+// The bar that entered row p as a reason names it.
+std::string barra_de_entrada(const Projeto& prj, int p) {
+  const ResultadoPasse& r = prj.resultados_passe[p - 1];
+  const std::string origem = p - 1 <= 1 ? "da Seção Inicial" : "do passe " + numero_do_passe(prj, p - 1);
+  return "a barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
+         platform::format_mask(r[slot::altura_entrada_seguinte], "0.00") + " (" + origem + ")";
+}
+
+// Whether `motivo` names `valor` as a value (after a blank, and not followed by another digit).
+bool nomeia(const std::string& motivo, const std::string& valor) {
+  for (auto i = motivo.find(" " + valor); i != std::string::npos; i = motivo.find(" " + valor, i + 1)) {
+    const std::size_t fim = i + 1 + valor.size();
+    if (fim == motivo.size() || !(std::isdigit(static_cast<unsigned char>(motivo[fim])) || motivo[fim] == ','))
+      return true;
+  }
+  return false;
+}
+
+// What a reason holds against the bar, by the parenthesis that closes it.
+std::string medida_do_motivo(const std::string& motivo) {
+  for (const char* m : {"(altura do canal", "(altura média", "(arco do canal", "(Area Comum do Canal", "(Altura Média Saída",
+                        "(Alargamento", "(Area de Saída"})
+    if (motivo.find(m) != std::string::npos) return std::string(m).substr(1);
+  return "nenhuma";
+}
+
+TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
+  const std::pair<const char*, void (*)(Projeto&)> exemplos[] = {
+      {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
+      {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
+      {"Laminador contínuo de 49 passes", monta_exemplo_49_passes}};
+  std::map<std::string, int> por_nome, por_medida;
+  int edicoes = 0, nao_calculadas = 0;
+  for (const auto& [nome, monta] : exemplos) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    calcula_laminador(*prj);
+    const int passes = prj->passes_analisados;
+    // What a calculation writes into the project, put back before each edit.
+    const auto equip = prj->dados_equip;
+    const auto colunas = prj->dados_passe;
+    const auto gerais = prj->dados_gerais;
+    for (int e = 2; e <= passes; ++e) {
+      for (double f : {0.3, 0.5, 0.8, 1.25, 2.0, 3.0}) {
+        prj->dados_equip = equip;
+        prj->dados_passe = colunas;
+        prj->dados_gerais = gerais;
+        for (int c = 1; c <= kColunasPasse; ++c) {
+          if (c == col_passe::medida_auxiliar_barra) continue;
+          if (const auto v = numero_opcional(prj->dados_passe[e][c]); v && *v != 0)
+            prj->dados_passe[e][c] = texto_do_numero(*v * f);
+        }
+        const auto editado = prj->dados_passe[e];
+        calcula_laminador(*prj);
+        ++edicoes;
+        SCOPED_TRACE(std::string(nome) + ", passe " + numero_do_passe(*prj, e) + " x " + std::to_string(f));
+        for (int q = 2; q <= prj->passes_analisados; ++q) {
+          if (!prj->situacao_calculo_passe[q]) continue;
+          const ResultadoPasse& r = prj->resultados_passe[q];
+          const bool alma = e_tipo(prj->dados_equip[q][col_equip::tipo_canal], {TipoCanal::Dogbone, TipoCanal::Slit},
+                                   prj->deslocamento_idioma);
+          EXPECT_GT(r[slot::area_saida], 0) << q;
+          if (alma) continue;
+          EXPECT_GT(r[slot::altura_media_saida], 0) << q;
+          EXPECT_GE(r[slot::area_comum_canal], 0) << q;
+        }
+        int q = 2;
+        while (q <= passes && prj->situacao_calculo_passe[q]) ++q;
+        if (q > passes) continue;
+        ++nao_calculadas;
+        const std::string& motivo = prj->motivo_nao_calculado[q];
+        SCOPED_TRACE("passe " + numero_do_passe(*prj, q) + ": " + motivo);
+        // The passes before the edited one do not change.
+        ASSERT_GE(q, e);
+        EXPECT_EQ(motivo.find("falha no cálculo"), std::string::npos);
+        const bool barra = motivo.rfind("a barra de entrada ", 0) == 0;
+        if (q == e) {
+          bool nomeado = false;
+          for (int c = 1; c <= kColunasPasse; ++c)
+            if (c != col_passe::medida_auxiliar_barra && numero_opcional(editado[c]))
+              nomeado = nomeado || nomeia(motivo, apara(editado[c]));
+          EXPECT_TRUE(nomeado) << "names no value of the edited pass";
+          if (barra) EXPECT_EQ(motivo.rfind(barra_de_entrada(*prj, q), 0), 0u) << "names a bar that did not enter";
+          ++por_nome[barra ? "a barra e o canal editado" : "um valor do passe editado"];
+        } else {
+          // A pass after the edited one: the bar the pass before it made, which the edit changed.
+          EXPECT_EQ(motivo.rfind(barra_de_entrada(*prj, q), 0), 0u) << "names no bar of the pass before";
+          ++por_nome[q == e + 1 ? "a barra do passe editado" : "a barra de um passe seguinte"];
+        }
+        if (barra) ++por_medida[medida_do_motivo(motivo)];
+      }
+    }
+  }
+  std::cout << edicoes << " edits, " << nao_calculadas << " leave a pass not calculated; the first such pass names:\n";
+  for (const auto& [o_que, n] : por_nome) std::cout << "  " << o_que << ": " << n << "\n";
+  std::cout << "the bar held against:\n";
+  for (const auto& [o_que, n] : por_medida) std::cout << "  " << o_que << ": " << n << "\n";
+}
+
+}  // namespace
