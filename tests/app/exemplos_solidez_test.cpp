@@ -1153,6 +1153,36 @@ void espera_corte_horizontal(const Projeto& prj, const std::string& exemplo) {
   }
 }
 
+// What the note says of the drives is what the mill has: every motor rating it names ("de 400, 450
+// e 630 kW") drives some stand, and the span of the continuous motors' speeds over their base
+// speed on new rolls ("de 1,15 a 1,24 vez a rotação base") is the mill's.
+void espera_nota_dos_acionamentos(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
+  std::set<double> potencias;
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) potencias.insert(g.potencia);
+  static const std::regex lista("((?:[0-9]+, )*[0-9]+(?: e [0-9]+)?) kW");
+  static const std::regex separador(", | e ");
+  for (auto i = std::sregex_iterator(nota.begin(), nota.end(), lista); i != std::sregex_iterator(); ++i) {
+    const std::string texto = (*i)[1];
+    for (auto j = std::sregex_token_iterator(texto.begin(), texto.end(), separador, -1); j != std::sregex_token_iterator(); ++j) {
+      const double kw = *numero(*j);
+      EXPECT_TRUE(potencias.count(kw)) << "[nota] " << exemplo << ": the note names a " << kw << " kW motor the mill does not have";
+    }
+  }
+  std::smatch m;
+  if (std::regex_search(nota, m, std::regex("de ([0-9]+,[0-9]+) a ([0-9]+,[0-9]+) vez a rotação base"))) {
+    double menor = 1e9, maior = 0;
+    for (int p = 2; p <= prj.total_passes; ++p) {
+      const CargaMotor c = carga_motor(prj, p);
+      if (!continuo(prj, p) || !c.tem_motor) continue;
+      menor = std::min(menor, c.rotacao / c.rotacao_base);
+      maior = std::max(maior, c.rotacao / c.rotacao_base);
+    }
+    EXPECT_TRUE(std::fabs(*numero(m[1]) - menor) <= 0.005 && std::fabs(*numero(m[2]) - maior) <= 0.005)
+        << "[nota] " << exemplo << ": the note says " << m[1] << " to " << m[2] << " of the base speed, the mill " << menor
+        << " to " << maior;
+  }
+}
+
 // Crop shears where a mill has them: none before the first pass, one after the roughing (first)
 // train and before the finishing (last) train's first pass, and the note says each, with its loss.
 // A shear's pass is the first pass it crops the bar for.
@@ -1244,6 +1274,7 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_corte(*prj, e.arquivo, e.nota);
     espera_corte_horizontal(*prj, e.arquivo);
     espera_despontes(*prj, e.arquivo, e.nota);
+    espera_nota_dos_acionamentos(*prj, e.arquivo, e.nota);
     espera_cilindros_e_identificadores(*prj, e.arquivo);
     const std::unique_ptr<Projeto> minimos = nos_cilindros_minimos(arquivo, pasta, e);
     espera_faixa_dos_cilindros(*prj, *minimos, e);

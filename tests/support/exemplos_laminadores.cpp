@@ -445,22 +445,21 @@ void dimensiona_motores(Projeto& prj) {
       return base_de(p) == base && i != gaiolas_da_potencia.end() ? i->second : 0;
     };
     // The rating of each variable-speed stand from the set `ps`: the smallest that carries it at
-    // kCargaMinima to kCargaLimite; then a rating only one stand of the mill would have takes a
+    // kCargaMinima to kCargaMaxima, or to kCargaLimite where none does; then a rating only one
+    // stand of the mill would have takes a
     // stand that it carries too from a rating that keeps two stands or more without it, so that a
     // spare serves both. Empty where a stand has none.
     auto atribui = [&](const std::vector<double>& ps, double base) {
-      auto carrega = [](const Gaiola* g, double p) {
-        return g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p;
+      auto carrega = [](const Gaiola* g, double p, double maxima = kCargaLimite) {
+        return g->exigida <= maxima * p && g->exigida >= kCargaMinima * p;
       };
       std::vector<double> escolhidas;
       std::map<double, int> usos;
       for (const Gaiola* g : variaveis) {
         double escolhida = 0;
-        for (double p : ps)
-          if (carrega(g, p)) {
-            escolhida = p;
-            break;
-          }
+        for (double maxima : {kCargaMaxima, kCargaLimite})
+          for (double p : ps)
+            if (escolhida == 0 && carrega(g, p, maxima)) escolhida = p;
         if (escolhida == 0) return std::vector<double>{};
         escolhidas.push_back(escolhida);
         ++usos[escolhida];

@@ -26,7 +26,7 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "tesoura de desponte corta a ponta e a cauda da barra na entrada do trem contínuo, antes do "
        "passe 5 (1 %). No trem contínuo, gaiolas verticais e horizontais alternadas laminam ovais e "
        "redondos, com cilindros de aço fundido nas gaiolas com mancais e anéis de metal duro nas "
-       "duas gaiolas cantilever; seus motores, de 355, 500 e 800 kW, cada potência em duas gaiolas "
+       "duas gaiolas cantilever; seus motores, de 400, 450 e 630 kW, cada potência em três gaiolas "
        "ou mais, giram de 1,15 a 1,24 vez a rotação base nos cilindros novos. O motor de 1400 kW da "
        "D1 e o de 200 kW da D2 são os únicos dessas potências: a D1 é a única gaiola trio, de motor "
        "CA de rotação fixa, e a D2 a única com motor CC. O redondo acabador é dimensionado a quente:"
