@@ -9,7 +9,10 @@
 // designer types (distances with the times left to the calculation, no-load losses and mill spring
 // as the stands give them), the stands' positions give each pass the bar it takes, the open stands
 // keep up with the production the speed window shows, and the file is stored as the program saves
-// it. With TOV_RENDER_DIR set, the technical picture of every pass is written there as a PNG; with
+// it. The drives are a mill's: continuous motors at 0,95..1,35 of their base speed on new rolls and
+// within 95 % of their top speed on the smallest, at most three ratings a train and none on a
+// single stand unless the note says why; crop shears after the roughing train, none before the
+// first pass; on the smallest rolls every oval still fills 85 % of its groove. With TOV_RENDER_DIR set, the technical picture of every pass is written there as a PNG; with
 // TOV_TABELA_PASSES set, the pass tables are printed.
 #include <gtest/gtest.h>
 

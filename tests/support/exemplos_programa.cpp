@@ -76,13 +76,14 @@ const std::vector<ExemploPrograma>& exemplos_programa() {
        "aço fundido. Entre os trens, uma tesoura de desponte corta a ponta e a cauda da barra, antes"
        " do passe 7 (1 %). Os motores, de 132, 160 e 250 kW no desbaste e de 315 e 450 kW no "
        "acabamento, cada potência em duas gaiolas ou mais, giram de 1,14 a 1,26 vez a rotação base "
-       "nos cilindros novos; as três primeiras gaiolas, cujos cilindros giram a 6 a 9 rpm, têm "
-       "redutores de três estágios (1:63 a 1:112). O redondo acabador é dimensionado a quente: 40,5 "
-       "mm a 910 °C, que com a contração de 1,2 % dão 40 mm a frio. Com os cilindros no diâmetro "
-       "mínimo, as luzes das duas últimas ovais abrem por igual, para que o redondo siga com 40 mm: "
-       "a do passe 9 passa de 5,09 a 6 mm e a do passe 11 de 4,05 a 4,9 mm; cada oval enche pelo "
-       "menos 0,86 do seu canal, e cada motor fica a no máximo 73 % da sua rotação máxima. Produção "
-       "de 66,5 t/h com 5 s entre tarugos. Mostra a sequência de canais de um laminador de redondos.",
+       "nos cilindros novos; as três primeiras gaiolas, cujos cilindros giram a 6 a 9 rpm, e a G7, a"
+       " primeira do acabamento, têm redutores de três estágios (1:63 a 1:112). O redondo acabador é"
+       " dimensionado a quente: 40,5 mm a 910 °C, que com a contração de 1,2 % dão 40 mm a frio. Com"
+       " os cilindros no diâmetro mínimo, as luzes das duas últimas ovais abrem por igual, para que "
+       "o redondo siga com 40 mm: a do passe 9 passa de 5,09 a 6 mm e a do passe 11 de 4,05 a 4,9 "
+       "mm; cada oval enche pelo menos 0,86 do seu canal, e cada motor fica a no máximo 73 % da sua "
+       "rotação máxima. Produção de 66,5 t/h com 5 s entre tarugos. Mostra a sequência de canais de "
+       "um laminador de redondos.",
        kContracaoRedondos,
        {{9, "6"}, {11, "4,9"}}},
       {"Chatos.tov", monta_exemplo_chatos,
