@@ -52,7 +52,7 @@ TEST(ChavesRefeitas, PassesGuardamSuasChavesESuasFolhasQuandoIdPasseNaoServe) {
     const char* dano;
   };
   const Caso casos[] = {
-      {"Redondos, idpasse do trem 2", monta_exemplo_redondos, "update idpasse set numerotrem = 2"},
+      {"Redondos, idpasse de um trem que não há", monta_exemplo_redondos, "update idpasse set numerotrem = 3"},
       {"exemplo, idpasse de trens que não há", monta_projeto_exemplo,
        "update idpasse set numerotrem = numerotrem + 2"},
       {"exemplo, idpasse vazia", monta_projeto_exemplo, "delete from idpasse"},

@@ -9,7 +9,10 @@
 // designer types (distances with the times left to the calculation, no-load losses and mill spring
 // as the stands give them), the stands' positions give each pass the bar it takes, the open stands
 // keep up with the production the speed window shows, and the file is stored as the program saves
-// it. With TOV_RENDER_DIR set, the technical picture of every pass is written there as a PNG; with
+// it. The drives are a mill's: continuous motors at 0,95..1,35 of their base speed on new rolls and
+// within 95 % of their top speed on the smallest, at most three ratings a train and none on a
+// single stand unless the note says why; crop shears after the roughing train, none before the
+// first pass; on the smallest rolls every oval still fills 85 % of its groove. With TOV_RENDER_DIR set, the technical picture of every pass is written there as a PNG; with
 // TOV_TABELA_PASSES set, the pass tables are printed.
 #include <gtest/gtest.h>
 
@@ -384,9 +387,17 @@ void espera_criterios_do_projetista(const Projeto& prj, const std::string& exemp
     // Drives: roll speed, gear ratio, motor speed and load.
     EXPECT_GE(r[slot::velocidade_saida], 0.1) << l("velocidade") << r[slot::velocidade_saida] << " m/s";
     const CargaMotor c = carga_motor(prj, p);
-    EXPECT_TRUE(c.tem_motor && c.relacao >= 1 && c.relacao <= 60) << l("relacao") << "1:" << c.relacao;
+    // From a step-up gear of 1:0,5 to a three-stage reducer of 1:250.
+    EXPECT_TRUE(c.tem_motor && c.relacao >= 0.5 && c.relacao <= 250) << l("relacao") << "1:" << c.relacao;
     EXPECT_TRUE(c.tem_motor && c.rotacao >= 0.3 * c.rotacao_base && c.rotacao <= c.rotacao_maxima)
         << l("rotacao motor") << c.rotacao << " rpm, base " << c.rotacao_base << ", maximum " << c.rotacao_maxima;
+    // A continuous stand's motor turns at or a little above its base speed on new rolls, where it
+    // gives its full power, with room in field weakening for the smaller rolls.
+    if (continuo(prj, p) && c.tem_motor) {
+      EXPECT_TRUE(c.rotacao >= 0.95 * c.rotacao_base && c.rotacao <= 1.35 * c.rotacao_base)
+          << l("rotacao base") << c.rotacao << " rpm, " << c.rotacao / c.rotacao_base << " of its base speed "
+          << c.rotacao_base << " (1:" << c.relacao << ")";
+    }
     const PontoMotor m = ponto_motor(prj, p);
     const double maior = carga_gaiola[{m.trem, m.gaiola}];
     EXPECT_TRUE(c.carga <= 0.85 && maior >= 0.5)
@@ -723,7 +734,7 @@ bool potencia_iec(double kw) {
 bool relacao_r20(double i) {
   static const double base[] = {1.0, 1.12, 1.25, 1.4, 1.6, 1.8, 2.0, 2.24, 2.5, 2.8,
                                 3.15, 3.55, 4.0, 4.5, 5.0, 5.6, 6.3, 7.1, 8.0, 9.0};
-  for (double decada : {1.0, 10.0, 100.0})
+  for (double decada : {0.1, 1.0, 10.0, 100.0})
     for (double v : base)
       if (std::fabs(i - v * decada) < 0.005 * decada) return true;
   return false;
@@ -1010,6 +1021,45 @@ void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, co
             << "[desgaste] " << exemplo << ", pass " << linha - 1 << ": not on the smallest rolls";
       }
   }
+  // On the smallest rolls every oval still fills 85 % of its groove, so that the next round's entry
+  // guide holds it upright, and every variable-speed motor keeps 5 % of its top speed in reserve
+  // for the loop and tension control. What the note says of them is what the mill does.
+  const int d = minimos.deslocamento_idioma;
+  double menor_enchimento = 1, maior_rotacao = 0;
+  for (int p = 2; p <= minimos.total_passes; ++p) {
+    const ResultadoPasse& r = minimos.resultados_passe[p];
+    const std::string tipo = minimos.dados_equip[p][col_equip::tipo_canal].texto();
+    if (e_familia_canal(tipo, FamiliaCanal::Oval, d) && r[slot::largura_canal] > 0) {
+      const double enchimento = r[slot::largura_saida] / r[slot::largura_canal];
+      menor_enchimento = std::min(menor_enchimento, enchimento);
+      EXPECT_GE(enchimento, 0.85) << rotulo(exemplo, "oval", p) << "smallest rolls: " << r[slot::largura_saida] << " x "
+                                  << r[slot::altura_saida] << " mm in a groove " << r[slot::largura_canal] << " mm wide";
+    }
+    const CargaMotor c = carga_motor(minimos, p);
+    if (c.tem_motor && motor_do_passe(minimos, p) == 0) {
+      maior_rotacao = std::max(maior_rotacao, c.rotacao / c.rotacao_maxima);
+      EXPECT_LE(c.rotacao, 0.95 * c.rotacao_maxima) << rotulo(exemplo, "reserva de rotacao", p) << "smallest rolls: "
+                                                    << c.rotacao << " rpm of " << c.rotacao_maxima;
+    }
+  }
+  std::smatch m;
+  const bool diz_enchimento = std::regex_search(nota, m, std::regex("enche pelo menos ([0-9]+,[0-9]+) do seu canal"));
+  if (diz_enchimento) {
+    const double dito = *numero(m[1]);
+    EXPECT_TRUE(dito <= menor_enchimento + 1e-9 && dito > menor_enchimento - 0.01)
+        << "[nota] " << exemplo << ": the note says every oval fills " << dito << ", the smallest fill is " << menor_enchimento;
+  }
+  const bool diz_rotacao = std::regex_search(nota, m, std::regex("no máximo ([0-9]+) % da sua rotação máxima"));
+  if (diz_rotacao) {
+    const double dito = *numero(m[1]);
+    EXPECT_TRUE(dito >= 100 * maior_rotacao - 1e-9 && dito < 100 * maior_rotacao + 1)
+        << "[nota] " << exemplo << ": the note says " << dito << " % of the top speed, the mill "
+        << 100 * maior_rotacao << " %";
+  }
+  if (laminador_maximo(novos)) {
+    EXPECT_TRUE(diz_enchimento && diz_rotacao)
+        << "[nota] " << exemplo << ": the note does not say the ovals' fill and the motors' speed on the smallest rolls";
+  }
   for (const Projeto* prj : {&novos, &minimos}) {
     const char* cilindros = prj == &novos ? "new rolls" : "smallest rolls";
     for (int p = 2; p <= prj->total_passes; ++p) {
@@ -1025,8 +1075,21 @@ void espera_faixa_dos_cilindros(const Projeto& novos, const Projeto& minimos, co
 // Motors with reserve: at most 85 % of the rating at the design temperature (judged with the
 // other criteria over every pass), within the rating with the bar 50 °C colder; at most three
 // motor ratings in a train, and one base speed for each rating in the mill, so that a motor of a
-// rating is a spare for every stand of that rating.
-void espera_motores_com_reserva(const Projeto& prj, const Projeto& fria, const std::string& exemplo) {
+// rating is a spare for every stand of that rating; a motor that no other stand of the mill has
+// (no spare serves it) where the note says why, naming the stand and its rating.
+void espera_motores_com_reserva(const Projeto& prj, const Projeto& fria, const std::string& exemplo,
+                                const std::string& nota) {
+  std::map<std::tuple<double, double, std::string>, std::vector<std::string>> gaiolas_do_motor;
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) gaiolas_do_motor[{g.potencia, g.base, g.tipo_motor}].push_back(g.nome);
+  for (const auto& [motor, nomes] : gaiolas_do_motor) {
+    if (nomes.size() != 1) continue;
+    const std::string kw = texto_nota(std::get<0>(motor)) + " kW";
+    const std::size_t i = nota.find(kw);
+    const bool diz = i != std::string::npos && std::regex_search(nota.substr(i, 120), std::regex("\\b" + nomes[0] + "\\b"));
+    EXPECT_TRUE(diz) << "[motores] " << exemplo << ": stand " << nomes[0] << " is the only one with a " << kw << " "
+                     << std::get<2>(motor) << " motor of " << std::get<1>(motor)
+                     << " rpm, and the note does not say why (the rating, then the stand)";
+  }
   for (int p = 2; p <= fria.total_passes; ++p) {
     const CargaMotor c = carga_motor(fria, p);
     EXPECT_LE(c.carga, 1.0) << rotulo(exemplo, "barra fria", p) << 100 * c.carga << " % with the bar 50 °C colder ("
@@ -1091,6 +1154,61 @@ void espera_corte_horizontal(const Projeto& prj, const std::string& exemplo) {
     EXPECT_TRUE(pos == "1" || pos == "31") << rotulo(exemplo, "corte", p) << prj.dados_equip[p][col_equip::tipo_canal].texto()
                                            << " in a stand of position " << pos;
   }
+}
+
+// What the note says of the drives is what the mill has: every motor rating it names ("de 400, 450
+// e 630 kW") drives some stand, and the span of the continuous motors' speeds over their base
+// speed on new rolls ("de 1,15 a 1,24 vez a rotação base") is the mill's.
+void espera_nota_dos_acionamentos(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
+  std::set<double> potencias;
+  for (const GaiolaJulgada& g : gaiolas_do_laminador(prj)) potencias.insert(g.potencia);
+  static const std::regex lista("((?:[0-9]+, )*[0-9]+(?: e [0-9]+)?) kW");
+  static const std::regex separador(", | e ");
+  for (auto i = std::sregex_iterator(nota.begin(), nota.end(), lista); i != std::sregex_iterator(); ++i) {
+    const std::string texto = (*i)[1];
+    for (auto j = std::sregex_token_iterator(texto.begin(), texto.end(), separador, -1); j != std::sregex_token_iterator(); ++j) {
+      const double kw = *numero(*j);
+      EXPECT_TRUE(potencias.count(kw)) << "[nota] " << exemplo << ": the note names a " << kw << " kW motor the mill does not have";
+    }
+  }
+  std::smatch m;
+  if (std::regex_search(nota, m, std::regex("de ([0-9]+,[0-9]+) a ([0-9]+,[0-9]+) vez a rotação base"))) {
+    double menor = 1e9, maior = 0;
+    for (int p = 2; p <= prj.total_passes; ++p) {
+      const CargaMotor c = carga_motor(prj, p);
+      if (!continuo(prj, p) || !c.tem_motor) continue;
+      menor = std::min(menor, c.rotacao / c.rotacao_base);
+      maior = std::max(maior, c.rotacao / c.rotacao_base);
+    }
+    EXPECT_TRUE(std::fabs(*numero(m[1]) - menor) <= 0.005 && std::fabs(*numero(m[2]) - maior) <= 0.005)
+        << "[nota] " << exemplo << ": the note says " << m[1] << " to " << m[2] << " of the base speed, the mill " << menor
+        << " to " << maior;
+  }
+}
+
+// Crop shears where a mill has them: none before the first pass, one after the roughing (first)
+// train and before the finishing (last) train's first pass, and the note says each, with its loss.
+// A shear's pass is the first pass it crops the bar for.
+void espera_despontes(const Projeto& prj, const std::string& exemplo, const std::string& nota) {
+  const int n = static_cast<int>(numero(prj.numero_despontes_projeto.to_text()).value_or(0));
+  // Pass numbers as the grid shows them.
+  const FaixaPassesTrem primeiro = faixa_passes_trem(prj, 1), ultimo = faixa_passes_trem(prj, prj.total_trens);
+  const int desbaste = primeiro.primeiro + primeiro.quantidade - 1 + prj.primeiro_passe_laminador - 2;
+  const int acabamento = ultimo.primeiro + prj.primeiro_passe_laminador - 2;
+  bool entre_trens = false;
+  for (int k = 0; k < n; ++k) {
+    const double passe = valor(prj.dados_gerais[campo_geral::passe_despontado_1 + k]);
+    const double perda = valor(prj.dados_gerais[campo_geral::perda_desponte_1 + k]);
+    if (perda <= 0) continue;
+    EXPECT_GE(passe, 2) << "[desponte] " << exemplo << ": shear " << k + 1 << " crops the billet before pass 1 ("
+                        << prj.dados_gerais[campo_geral::passe_despontado_1 + k] << ")";
+    entre_trens |= passe > desbaste && passe <= acabamento;
+    const std::string dito = std::to_string(static_cast<int>(passe)) + " (" + texto_nota(perda) + " %)";
+    EXPECT_TRUE(nota.find("tesoura") != std::string::npos && nota.find(dito) != std::string::npos)
+        << "[desponte] " << exemplo << ": the note does not say the shear before pass " << dito;
+  }
+  EXPECT_TRUE(entre_trens) << "[desponte] " << exemplo << ": no crop shear between pass " << desbaste
+                           << " (the roughing train's last) and pass " << acabamento << " (the finishing train's first)";
 }
 
 // The project file's contents as sqlite3's .dump compares them: every table's schema and rows.
@@ -1158,11 +1276,13 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
     espera_gaiolas_e_acionamentos(*prj, e.arquivo, e.nota);
     espera_corte(*prj, e.arquivo, e.nota);
     espera_corte_horizontal(*prj, e.arquivo);
+    espera_despontes(*prj, e.arquivo, e.nota);
+    espera_nota_dos_acionamentos(*prj, e.arquivo, e.nota);
     espera_cilindros_e_identificadores(*prj, e.arquivo);
     const std::unique_ptr<Projeto> minimos = nos_cilindros_minimos(arquivo, pasta, e);
     espera_faixa_dos_cilindros(*prj, *minimos, e);
     const std::unique_ptr<Projeto> fria = com_barra_mais_fria(arquivo, pasta);
-    espera_motores_com_reserva(*prj, *fria, e.arquivo);
+    espera_motores_com_reserva(*prj, *fria, e.arquivo, e.nota);
     // The pass tables on new and on smallest rolls and with the colder bar, for the designer.
     if (const char* tabela = std::getenv("TOV_TABELA_PASSES")) {
       std::ofstream f(tabela, std::ios::app);
@@ -1193,6 +1313,36 @@ TEST(ExemplosPrograma, CadaExemploEUmLaminadorSolido) {
         for (double v : p) f << " " << v;
         f << " }";
       }
+      // The drives, the ratings and the shears as a designer reviews them.
+      double base_min = 1e9, base_max = 0, topo = 0, oval = 1;
+      for (int k = 2; k <= u; ++k) {
+        const CargaMotor c = carga_motor(*prj, k);
+        if (continuo(*prj, k) && c.tem_motor) {
+          base_min = std::min(base_min, c.rotacao / c.rotacao_base);
+          base_max = std::max(base_max, c.rotacao / c.rotacao_base);
+        }
+        const CargaMotor cm = carga_motor(*minimos, k);
+        if (cm.tem_motor && motor_do_passe(*minimos, k) == 0) topo = std::max(topo, cm.rotacao / cm.rotacao_maxima);
+        const ResultadoPasse& r = minimos->resultados_passe[k];
+        if (e_familia_canal(minimos->dados_equip[k][col_equip::tipo_canal].texto(), FamiliaCanal::Oval,
+                            minimos->deslocamento_idioma) && r[slot::largura_canal] > 0)
+          oval = std::min(oval, r[slot::largura_saida] / r[slot::largura_canal]);
+      }
+      std::map<std::pair<double, double>, std::vector<std::string>> por_motor;
+      for (const GaiolaJulgada& g : gaiolas_do_laminador(*prj)) por_motor[{g.potencia, g.base}].push_back(g.nome);
+      char b[200];
+      std::snprintf(b, sizeof b, "; continuous motors %.2f..%.2f of base speed new rolls, at most %.1f %% of top speed smallest rolls; smallest oval fill %.3f smallest rolls",
+                    base_min, base_max, 100 * topo, oval);
+      f << b << "; motors:";
+      for (const auto& [m, nomes] : por_motor) {
+        f << " " << m.first << " kW/" << m.second << " rpm (";
+        for (std::size_t k = 0; k < nomes.size(); ++k) f << (k ? " " : "") << nomes[k];
+        f << ")";
+      }
+      f << "; crop shears:";
+      for (int k = 0; k < static_cast<int>(numero(prj->numero_despontes_projeto.to_text()).value_or(0)); ++k)
+        f << " before pass " << prj->dados_gerais[campo_geral::passe_despontado_1 + k] << " "
+          << prj->dados_gerais[campo_geral::perda_desponte_1 + k] << " %";
       f << "; gap changes on the smallest rolls:";
       for (const LuzCilindrosMinimos& l : e.luzes_cilindros_minimos)
         f << " pass " << l.passe << " " << prj->dados_passe[l.passe + 1][col_passe::luz].texto() << " -> " << l.luz << " mm";

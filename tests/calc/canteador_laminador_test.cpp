@@ -10,7 +10,7 @@
 #include "calc/ferramentas/modo_velocidade.h"
 #include "model/campos.h"
 #include "model/projeto.h"
-#include "support/vergalhao_corte_antigo.h"
+#include "support/exemplos_anteriores.h"
 
 namespace {
 

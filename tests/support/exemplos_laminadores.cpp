@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ struct TremEx {
   const char* tipo;            // "Contínuo" or "Aberto Duo"
   const char* primeiro_passe;  // open trains: "Em Cima"
   std::vector<GaiolaEx> gaiolas;
+  // A crop shear before the train's first pass, that crops the bar's head and tail: its loss, % of
+  // the billet's weight; 0: none.
+  double desponte = 0;
 };
 
 struct LaminadorEx {
@@ -95,18 +100,25 @@ double potencia_comercial(double minima) {
 constexpr double kRotacoesBase[] = {1500, 1000, 750, 500};
 constexpr double kFaixaCampo = 2;
 constexpr double kRotacaoFixaCA = 990;
-// Gear ratios of the gearboxes, the R20 series of preferred numbers from 1 to 56.
-std::vector<double> relacoes_r20() {
+// Gear ratios of the gear units, the R20 series of preferred numbers: from a step-up gear of 1:0,5
+// (the fastest finishing stands, whose rolls turn faster than a motor's base speed) to a
+// three-stage reducer of 1:250 (the first stands of a continuous mill, whose rolls turn a few
+// rpm). Up to 1:56 a unit has one or two stages.
+constexpr double kRelacaoDoisEstagios = 56;
+std::vector<double> relacoes_r20(double minima = 0.5, double maxima = 250) {
   std::vector<double> r;
-  for (double decada : {1.0, 10.0})
+  for (double decada : {0.1, 1.0, 10.0, 100.0})
     for (double v : {1.0, 1.12, 1.25, 1.4, 1.6, 1.8, 2.0, 2.24, 2.5, 2.8, 3.15, 3.55, 4.0, 4.5, 5.0, 5.6, 6.3, 7.1, 8.0, 9.0})
-      if (v * decada <= 56) r.push_back(v * decada);
+      if (v * decada >= minima - 1e-9 && v * decada <= maxima + 1e-9) r.push_back(v * decada);
   return r;
 }
 // At the stand's fastest pass on its largest rolls the motor runs about 20 % above its base speed:
 // full power, and room in field weakening for the smaller rolls after regrinding and for the loop
 // and tension control.
 constexpr double kRotacaoSobreBase = 1.2;
+// The most a motor may turn on its stand's smallest rolls, of its top speed: the speed reserve a
+// mill keeps for the loop and tension control.
+constexpr double kReservaRotacao = 0.95;
 // Loads a motor rating is chosen for: the heaviest pass of each stand it drives between half and
 // 80 % of the rating. Neighbouring stands take the same motor where their loads allow it.
 constexpr double kCargaMinima = 0.5, kCargaMaxima = 0.8, kCargaLimite = 0.85;
@@ -122,6 +134,11 @@ constexpr double kTempoTrocaCanal = 6;
 // takes it on its side, where a bar higher than 1,5 times its width would not stand.
 constexpr double kAlongamentoCaixas = 1.24;
 constexpr double kRazaoCaixa = 1.45;
+
+// Crop losses, % of the billet's weight: the shear after the roughing train crops the head and
+// tail of a thick bar; one before the finishing train (a slit mill's, before its slitting guides)
+// crops a thinner bar, the same lengths weighing less.
+constexpr double kDesponteDesbaste = 1, kDesponteAcabamento = 0.5;
 
 // Stands of smaller rolls than this are cantilever stands with carbide rings; larger ones housing
 // stands with cast steel rolls, which grip the bar better in the heavy bites of the roughing and
@@ -150,7 +167,6 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   // A steel of the program's own list, with its hardening factor.
   const bool aco_1045 = std::string(l.aco) == "SAE 1045";
   prj.aco_laminado_projeto = aco_1045 ? "1030 a 1045" : "1020 a 1030";
-  prj.numero_despontes_projeto = 1;
   prj.descricao_projeto = l.descricao;
 
   auto& g = prj.dados_gerais;
@@ -158,8 +174,6 @@ void monta(Projeto& prj, const LaminadorEx& l) {
   g[campo_geral::descricao_aco] = l.aco;
   g[campo_geral::altura_materia_prima] = l.altura;
   g[campo_geral::fator_endurecimento] = aco_1045 ? "1,2" : "1,15";
-  g[campo_geral::passe_despontado_1] = "0";
-  g[campo_geral::perda_desponte_1] = "1";
   g[campo_geral::perda_carepa] = "1,5";
   g[campo_geral::perda_sucata_pontas] = "2";
   g[campo_geral::temperatura_inicial_projeto] = l.temperatura;
@@ -183,11 +197,18 @@ void monta(Projeto& prj, const LaminadorEx& l) {
 
   int linha = 2;   // rolling row of the next pass
   int motor = 0;   // motors are numbered along the stands
+  int despontes = 0;
   std::vector<std::pair<int, const PasseEx*>> canais;  // the groove of each rolling row
   for (std::size_t ti = 0; ti < l.trens.size(); ++ti) {
     const TremEx& te = l.trens[ti];
     const int t = static_cast<int>(ti) + 1;
     const bool cont = continuo(te);
+    if (te.desponte > 0) {
+      // The shear's pass is the first pass it cuts the bar for, as the grid numbers it.
+      g[campo_geral::passe_despontado_1 + despontes] = std::to_string(linha - 1);
+      g[campo_geral::perda_desponte_1 + despontes] = texto(te.desponte);
+      ++despontes;
+    }
     RegistroTrem& trem = prj.trens_laminador[t];
     trem.nome_do_trem = te.nome;
     trem.tipo_do_trem = te.tipo;
@@ -277,6 +298,7 @@ void monta(Projeto& prj, const LaminadorEx& l) {
     escolhe_tipo_canal(prj, pe->tipo);
     for (std::size_t c = 0; c < pe->canal.size(); ++c) prj.dados_passe[r][c + 1] = pe->canal[c];
   }
+  prj.numero_despontes_projeto = despontes;
   prj.primeiro_passe_laminador = 1;
   prj.primeiro_passe_laminador_copia = 1;
   prj.passe_atual = 2;
@@ -335,12 +357,14 @@ void dispoe_gaiolas(Projeto& prj) {
 void dimensiona_motores(Projeto& prj) {
   calcula_laminador(prj);
   static const std::vector<double> relacoes = relacoes_r20();
-  auto relacao_para = [](double rotacao_motor, double rpm) {
-    double melhor = relacoes.front();
-    for (double r : relacoes)
+  static const std::vector<double> dois_estagios = relacoes_r20(1, kRelacaoDoisEstagios);
+  auto relacao_entre = [](const std::vector<double>& lista, double rotacao_motor, double rpm) {
+    double melhor = lista.front();
+    for (double r : lista)
       if (std::fabs(std::log(r * rpm / rotacao_motor)) < std::fabs(std::log(melhor * rpm / rotacao_motor))) melhor = r;
     return melhor;
   };
+  auto relacao_para = [&](double rotacao_motor, double rpm) { return relacao_entre(relacoes, rotacao_motor, rpm); };
   struct Gaiola {
     RegistroMotor* motor;
     int linha, passes;
@@ -363,6 +387,7 @@ void dimensiona_motores(Projeto& prj) {
     }
   };
   std::vector<std::pair<double, double>> bases_das_potencias;  // rating, base speed, over the mill
+  std::map<double, int> gaiolas_da_potencia;                  // stands of each rating, over the mill
   auto base_de = [&](double nominal) {
     for (const auto& [p, b] : bases_das_potencias)
       if (p == nominal) return b;
@@ -391,13 +416,17 @@ void dimensiona_motores(Projeto& prj) {
   // speed.
   auto dimensiona_trem = [&](std::vector<Gaiola>& gaiolas) {
     // The base speeds that serve the train, highest first; the lowest of the series where none does.
+    // A base speed serves where gear units of one or two stages would bring every motor to it and
+    // each stand's own gear keeps its motor within kReservaRotacao of its top speed on the
+    // smallest rolls; the stands too slow for two stages take a three-stage unit.
     std::vector<double> bases;
     for (double b : kRotacoesBase) {
       bool serve = true;
       for (const Gaiola& g : gaiolas) {
         if (g.fixa) continue;
         const double rotacao = relacao_para(kRotacaoSobreBase * b, g.rpm) * g.rpm;
-        serve &= rotacao >= b && rotacao * g.folga <= 0.98 * kFaixaCampo * b;
+        serve &= relacao_entre(dois_estagios, kRotacaoSobreBase * b, g.rpm) * g.rpm >= b &&
+                 rotacao * g.folga <= kReservaRotacao * kFaixaCampo * b;
       }
       if (serve) bases.push_back(b);
     }
@@ -405,10 +434,48 @@ void dimensiona_motores(Projeto& prj) {
     // The ratings at a base speed: of the sets of at most kPotenciasPorTrem standard ratings (with
     // `exclusivas`, none that another train drives at another base speed) that carry every stand at
     // kCargaMinima to kCargaLimite, each stand on the smallest that does, the one with the fewest
+    // ratings that only one stand of the mill would have (no spare serves it), then the fewest
     // stands above kCargaMaxima and then the least power installed; empty when none does.
     std::vector<Gaiola*> variaveis;
     for (Gaiola& g : gaiolas)
       if (!g.fixa) variaveis.push_back(&g);
+    // Stands of other trains already driven by a rating at this base speed.
+    auto outras_gaiolas = [&](double p, double base) {
+      const auto i = gaiolas_da_potencia.find(p);
+      return base_de(p) == base && i != gaiolas_da_potencia.end() ? i->second : 0;
+    };
+    // The rating of each variable-speed stand from the set `ps`: the smallest that carries it at
+    // kCargaMinima to kCargaMaxima, or to kCargaLimite where none does; then a rating only one
+    // stand of the mill would have takes a
+    // stand that it carries too from a rating that keeps two stands or more without it, so that a
+    // spare serves both. Empty where a stand has none.
+    auto atribui = [&](const std::vector<double>& ps, double base) {
+      auto carrega = [](const Gaiola* g, double p, double maxima = kCargaLimite) {
+        return g->exigida <= maxima * p && g->exigida >= kCargaMinima * p;
+      };
+      std::vector<double> escolhidas;
+      std::map<double, int> usos;
+      for (const Gaiola* g : variaveis) {
+        double escolhida = 0;
+        for (double maxima : {kCargaMaxima, kCargaLimite})
+          for (double p : ps)
+            if (escolhida == 0 && carrega(g, p, maxima)) escolhida = p;
+        if (escolhida == 0) return std::vector<double>{};
+        escolhidas.push_back(escolhida);
+        ++usos[escolhida];
+      }
+      for (double p : ps) {
+        if (usos[p] + outras_gaiolas(p, base) != 1) continue;
+        for (std::size_t i = 0; i < variaveis.size(); ++i)
+          if (escolhidas[i] != p && carrega(variaveis[i], p) && usos[escolhidas[i]] + outras_gaiolas(escolhidas[i], base) >= 3) {
+            --usos[escolhidas[i]];
+            escolhidas[i] = p;
+            ++usos[p];
+            break;
+          }
+      }
+      return escolhidas;
+    };
     auto potencias_para = [&](double base, bool exclusivas) {
       for (Gaiola* g : variaveis) {
         g->base = base;
@@ -424,23 +491,22 @@ void dimensiona_motores(Projeto& prj) {
         if (!exclusivas || base_de(p) == 0 || base_de(p) == base) candidatas.push_back(p);
       struct Escolha {
         std::vector<double> potencias;
-        int acima = 1 << 30;
+        int solitarias = 1 << 30, acima = 1 << 30;
         double instalada = 1e30;
       } melhor;
       auto avalia = [&](const std::vector<double>& ps) {
-        Escolha e{ps, 0, 0};
-        for (const Gaiola* g : variaveis) {
-          double escolhida = 0;
-          for (double p : ps)
-            if (g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p) {
-              escolhida = p;
-              break;
-            }
-          if (escolhida == 0) return;
-          e.acima += g->exigida > kCargaMaxima * escolhida;
-          e.instalada += escolhida;
+        const std::vector<double> escolhidas = atribui(ps, base);
+        if (escolhidas.empty()) return;
+        Escolha e{ps, 0, 0, 0};
+        std::map<double, int> usos;
+        for (std::size_t i = 0; i < variaveis.size(); ++i) {
+          ++usos[escolhidas[i]];
+          e.acima += variaveis[i]->exigida > kCargaMaxima * escolhidas[i];
+          e.instalada += escolhidas[i];
         }
-        if (e.acima < melhor.acima || (e.acima == melhor.acima && e.instalada < melhor.instalada)) melhor = e;
+        for (const auto& [p, n] : usos) e.solitarias += n + outras_gaiolas(p, base) == 1;
+        if (std::tie(e.solitarias, e.acima, e.instalada) < std::tie(melhor.solitarias, melhor.acima, melhor.instalada))
+          melhor = e;
       };
       const std::size_t n = candidatas.size();
       for (std::size_t i = 0; i < n; ++i) {
@@ -472,15 +538,14 @@ void dimensiona_motores(Projeto& prj) {
       exige(g);
       g.nominal = potencia_comercial(g.exigida / kCargaMaxima);
     }
-    for (Gaiola* g : variaveis) {
-      for (double p : potencias)
-        if (g->exigida <= kCargaLimite * p && g->exigida >= kCargaMinima * p) {
-          g->nominal = p;
-          break;
-        }
+    const std::vector<double> escolhidas = atribui(potencias, base);
+    for (std::size_t i = 0; i < variaveis.size(); ++i) {
+      Gaiola* g = variaveis[i];
+      if (!escolhidas.empty()) g->nominal = escolhidas[i];
       // No set carries the train: the stand takes the rating it needs.
       if (g->nominal == 0) g->nominal = potencia_comercial(g->exigida / kCargaMaxima);
       if (base_de(g->nominal) == 0) bases_das_potencias.push_back({g->nominal, base});
+      ++gaiolas_da_potencia[g->nominal];
     }
     for (const Gaiola& g : gaiolas) {
       RegistroMotor& m = *g.motor;
@@ -501,6 +566,7 @@ void dimensiona_motores(Projeto& prj) {
   bool todas = false;
   do {
     bases_das_potencias.clear();
+    gaiolas_da_potencia.clear();
     todas = true;
     for (std::size_t i : ordem) {
       for (Gaiola& g : trens[i]) g.nominal = 0;
@@ -509,6 +575,7 @@ void dimensiona_motores(Projeto& prj) {
   } while (!todas && std::next_permutation(ordem.begin(), ordem.end()));
   if (!todas) {
     bases_das_potencias.clear();
+    gaiolas_da_potencia.clear();
     for (std::size_t i : primeira) {
       for (Gaiola& g : trens[i]) g.nominal = 0;
       dimensiona_trem(trens[i]);
@@ -573,16 +640,21 @@ LaminadorEx laminador_49_passes() {
   struct {
     const char* nome;
     int gaiolas;
-  } const trens[] = {{"Desbaste", 6}, {"Intermediário", 18}, {"Pré-acabamento", 12}, {"Acabamento", 13}};
+    double desponte;
+  } const trens[] = {{"Desbaste", 6, 0},
+                     {"Intermediário", 18, kDesponteDesbaste},
+                     {"Pré-acabamento", 12, 0},
+                     {"Acabamento", 13, kDesponteAcabamento}};
   // Five box passes, each taking about a fifth of the area, then 22 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   int s = 0;          // stand number along the mill
   for (const auto& tr : trens) {
-    TremEx trem{tr.nome, "Contínuo", "0", {}};
+    TremEx trem{tr.nome, "Contínuo", "0", {}, tr.desponte};
     for (int i = 0; i < tr.gaiolas; ++i) {
       ++s;
       const double diametro = s <= kCaixas49 ? 650 : s <= kCaixas49 + 2 ? 500 : s <= 21 ? 450 : s <= 35 ? 350 : 300;
-      GaiolaEx g{"G" + std::to_string(s), diametro, diametro - 60, {}};
+      // Rolls reground by a tenth of their diameter, housing stands' and carbide rings alike.
+      GaiolaEx g{"G" + std::to_string(s), diametro, std::round(0.9 * diametro / 5) * 5, {}};
       if (s <= kCaixas49) {
         g.passes.push_back({"Caixa HV", {}});
       } else {
@@ -637,10 +709,15 @@ void ajusta_enchimento(Projeto& prj, int linha, int coluna, double enchimento) {
   calcula_laminador(prj);
 }
 
+// Fill of an oval groove on new rolls. The last ovals before a finishing round fill theirs more:
+// on the smallest rolls their bar spreads less and their gaps open to keep the round to size, and
+// they still fill 85 % of it, so that the next round's entry guide holds the oval upright.
+constexpr double kEnchimentoOval = 0.9, kEnchimentoOvalFinal = 0.93;
+
 // An oval at pass row `r` and a round of diameter `d` after it. The round groove is as high as
 // its diameter; the oval's height is chosen so that the round's bar is as wide as the diameter
-// (a true round), and the oval's width so that the oval fills 90 % of its groove.
-void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
+// (a true round), and the oval's width so that the oval fills `enchimento` of its groove.
+void ajusta_par_oval_redondo(Projeto& prj, int r, double d, double enchimento = kEnchimentoOval) {
   auto& redondo = prj.dados_passe[r + 1];
   redondo[1] = redondo[2] = texto(std::max(1.0, 0.08 * d));
   redondo[col_passe::redondo::diametro] = texto(d);
@@ -659,7 +736,7 @@ void ajusta_par_oval_redondo(Projeto& prj, int r, double d) {
   oval[col_passe::oval::fator_alargamento] = "1";
   for (int i = 0; i < 3; ++i) {
     ajusta(prj, r, col_passe::oval::altura, 0.4 * d, 1.0 * d, d, [&](const Projeto& p) { return largura_livre(p, r + 1); });
-    ajusta_enchimento(prj, r, col_passe::oval::largura, 0.9);
+    ajusta_enchimento(prj, r, col_passe::oval::largura, enchimento);
   }
 }
 
@@ -719,7 +796,8 @@ void ajusta_ovais_redondos(Projeto& prj, int primeira_oval, double produto, doub
     const double area = prj.resultados_passe[r - 1][slot::area_saida];
     const int pares = (prj.total_passes - r + 1) / 2;
     const double alongamento = std::pow(area / area_final, 1.0 / pares) * (r == primeira_oval ? reforco : 1);
-    ajusta_par_oval_redondo(prj, r, std::sqrt(4 * area / alongamento / M_PI));
+    ajusta_par_oval_redondo(prj, r, std::sqrt(4 * area / alongamento / M_PI),
+                            pares <= 2 ? kEnchimentoOvalFinal : kEnchimentoOval);
   }
 }
 
@@ -761,7 +839,8 @@ void monta_exemplo_laminador_barras(Projeto& prj) {
                  {"C7", 400, 360, {{"Oval", {}}}},
                  {"C8", 400, 360, {{"Redondo", {}}}},
                  {"C9", 380, 340, {{"Oval", {}}}},
-                 {"C10", 380, 340, {{"Redondo", {}}}}}}}});
+                 {"C10", 380, 340, {{"Redondo", {}}}}},
+                kDesponteDesbaste}}});
   ajusta_caixas(prj, 2, 5, kAlongamentoCaixas);
   ajusta_caixa_quadrada(prj, 5);
   ajusta_ovais_redondos(prj, 6, quente(33, kContracaoLaminadorBarras), 1.06);
@@ -802,7 +881,8 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                  {"G9", 450, 400, {{"Caixa HV", {}}}},
                  {"G10", 450, 400, {{"Caixa HV", {}}}},
                  {"G11", 420, 380, {{"Caixa H", {}}}},
-                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}}}},
+                 {"G12", 420, 380, {{"Mesa Lisa HV", {"20", "1"}}}}},
+                kDesponteDesbaste},
                {"Acabamento",
                 "Contínuo",
                 "0",
@@ -811,7 +891,8 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
                   {{"Dogbone", {"3", "3", "46", "21", "0", "0", "3", "2,5", "2,5", "0", "6", "0", "1", "1"}}}},
                  {"G15", 380, 340, {{"Slit", {"3", "3", "20", "4", "70", "30", "1,5", "0,5", "1"}}}},
                  {"G16", 260, 230, {{"Oval", {}}}},
-                 {"G17", 260, 230, {{"Redondo", {}}}}}}}});
+                 {"G17", 260, 230, {{"Redondo", {}}}}},
+                kDesponteAcabamento}}});
   namespace ct = col_passe::canteador;
   namespace db = col_passe::dogbone;
   namespace sl = col_passe::slit;
@@ -848,7 +929,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
            [](const Projeto& p) { return p.resultados_passe[16][slot::largura_saida]; });
     ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, enchimento(16));
   }
-  ajusta_par_oval_redondo(prj, 17, quente(16, kContracaoVergalhaoComCorte));
+  ajusta_par_oval_redondo(prj, 17, quente(16, kContracaoVergalhaoComCorte), kEnchimentoOvalFinal);
   dimensiona_acionamentos(prj);
 }
 
@@ -866,7 +947,7 @@ void monta_exemplo_redondos(Projeto& prj) {
               "1100",
               "1895",
               "12",
-              {{"Contínuo",
+              {{"Desbaste",
                 "Contínuo",
                 "0",
                 {{"G1", 650, 580, {{"Oval", {}}}},
@@ -874,13 +955,17 @@ void monta_exemplo_redondos(Projeto& prj) {
                  {"G3", 600, 540, {{"Oval", {}}}},
                  {"G4", 600, 540, {{"Redondo", {}}}},
                  {"G5", 550, 500, {{"Oval", {}}}},
-                 {"G6", 550, 500, {{"Redondo", {}}}},
-                 {"G7", 500, 450, {{"Oval", {}}}},
+                 {"G6", 550, 500, {{"Redondo", {}}}}}},
+               {"Acabamento",
+                "Contínuo",
+                "0",
+                {{"G7", 500, 450, {{"Oval", {}}}},
                  {"G8", 500, 450, {{"Redondo", {}}}},
                  {"G9", 450, 400, {{"Oval", {}}}},
                  {"G10", 450, 400, {{"Redondo", {}}}},
                  {"G11", 420, 380, {{"Oval", {}}}},
-                 {"G12", 420, 380, {{"Redondo", {}}}}}}}});
+                 {"G12", 420, 380, {{"Redondo", {}}}}},
+                kDesponteDesbaste}}});
   ajusta_ovais_redondos(prj, 2, quente(40, kContracaoRedondos), 1);
   dimensiona_acionamentos(prj);
 }
@@ -914,7 +999,8 @@ void monta_exemplo_chatos(Projeto& prj) {
                  {"G7", 500, 450, {{"Passe Canteador", {"6", "6", "62", "125", "5", "5", "3", "4", "1"}}}},
                  {"G8", 500, 450, {{"Mesa Lisa HV", {"50", "1"}}}},
                  {"G9", 450, 400, {{"Passe Canteador", {"6", "6", "50", "120", "5", "5", "3", "4", "1"}}}},
-                 {"G10", 450, 400, {{"Mesa Lisa H", {texto(quente(45, kContracaoChatos)), "1"}}}}}}}});
+                 {"G10", 450, 400, {{"Mesa Lisa H", {texto(quente(45, kContracaoChatos)), "1"}}}}},
+                kDesponteDesbaste}}});
   // Four edgers share the width: the first three take 12,5 % of it each, the last one takes it to the
   // width the finishing pass spreads to 120 mm; each edger's groove holds the bar with a fill of 90 %.
   namespace ct = col_passe::canteador;
@@ -948,17 +1034,43 @@ std::vector<std::pair<int, double>> luzes_cilindros_minimos(Projeto& prj) {
       for (int k = 0; k < std::stoi(g.numero_passes[s].to_text()); ++k, ++linha)
         prj.dados_equip[linha][col_equip::diametro_cilindros] = g.diametro_min_cilindros[s].to_text();
   }
-  // The pass whose gap the mill opens to bring the finishing width back to what it is on new
-  // rolls: the oval before a finishing round, the last edger before a finishing flat.
-  int r = u - 1;
-  if (std::string(prj.dados_equip[u][col_equip::tipo_canal]) != "Redondo")
+  // The passes whose gaps the mill opens to bring the finishing width back to what it is on new
+  // rolls: before a finishing round its last two ovals (the last one only where no oval and round
+  // lead to it, as in a slit mill), each opened by the same amount, so that neither comes out
+  // nearly round for the next round's entry guide; before a finishing flat the last edger.
+  std::vector<int> linhas;
+  auto tipo = [&](int r) { return std::string(prj.dados_equip[r][col_equip::tipo_canal]); };
+  if (tipo(u) == "Redondo") {
+    linhas.push_back(u - 1);
+    if (u - 3 >= 2 && tipo(u - 2) == "Redondo" && tipo(u - 3) == "Oval") linhas.push_back(u - 3);
+  } else {
+    int r = u - 1;
     while (r > 2 && std::string(prj.dados_equip[r][col_equip::tipo_canal]) != "Passe Canteador") --r;
-  const double luz = numero(prj.dados_passe[r][col_passe::luz]);
-  const double v = ajusta(prj, r, col_passe::luz, 0.5 * luz, 2 * luz + 1, alvo,
-                          [u](const Projeto& p) { return p.resultados_passe[u][slot::largura_saida]; });
-  // Set to a tenth of a millimetre, as a mill sets a gap.
-  const double ajustada = std::round(v * 10) / 10;
-  prj.dados_passe[r][col_passe::luz] = texto(ajustada);
+    linhas.push_back(r);
+  }
+  std::vector<double> luzes;
+  for (int r : linhas) luzes.push_back(numero(prj.dados_passe[r][col_passe::luz]));
+  auto abre = [&](double a) {
+    for (std::size_t i = 0; i < linhas.size(); ++i) prj.dados_passe[linhas[i]][col_passe::luz] = texto(luzes[i] + a);
+  };
+  double minimo = 0, maximo = luzes.front() + 1;
+  auto largura = [&](double a) {
+    abre(a);
+    calcula_laminador(prj);
+    return prj.resultados_passe[u][slot::largura_saida];
+  };
+  const bool crescente = largura(maximo) >= largura(minimo);
+  for (int i = 0; i < 24; ++i) {
+    const double meio = (minimo + maximo) / 2;
+    ((largura(meio) < alvo) == crescente ? minimo : maximo) = meio;
+  }
+  // Each set to a tenth of a millimetre, as a mill sets a gap.
+  std::vector<std::pair<int, double>> v;
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    const double ajustada = std::round((luzes[i] + (minimo + maximo) / 2) * 10) / 10;
+    prj.dados_passe[linhas[i]][col_passe::luz] = texto(ajustada);
+    v.insert(v.begin(), {linhas[i] - 1, ajustada});
+  }
   calcula_laminador(prj);
-  return {{r - 1, ajustada}};
+  return v;
 }

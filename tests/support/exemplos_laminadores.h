@@ -15,7 +15,8 @@
 //     trains: boxes, a flat pass, an edger and a dog-bone whose groove holds the bar at its flanks,
 //     a slitting pass whose lobes the dog-bone's bulbs fill from above, with a web 1,5 mm thick,
 //     then an oval and a round pass, every stand horizontal from the dog-bone on;
-//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals and rounds;
+//   "Redondos": a 160 mm round billet to a 40 mm round bar through ovals and rounds in two
+//     continuous trains of six stands;
 //   "Chatos": a 150 mm square billet down flat rolls in two continuous trains, with four edging
 //     passes that each take at most 12,5 % of the width, to a 120 by 45 mm flat whose width the
 //     last edger sets;
@@ -25,12 +26,16 @@
 //
 // The finishing grooves are sized hot: the cold product, the hot bar less the example's
 // contraction, is its name's size within half its standard's tolerance on new and on the
-// smallest rolls, with the gap change luzes_cilindros_minimos works out. Every pass elongates the
+// smallest rolls, with the gap changes luzes_cilindros_minimos works out (the last two ovals
+// opened together, which still fill 85 % of their grooves). Every pass elongates the
 // bar by 1,08 to 1,55 (an edging or the finishing pass may take less) and fills its groove to
 // 80..100 % of its width, every bite takes at most 85 % of the grip angle also on the smallest
-// rolls, every motor (a standard rating and base speed, its gear from the R20 series) runs within
-// its speed range at 50..85 % of its rating, also on the smallest rolls, and the bar stays above
-// 850 °C. The data are what a designer types: in continuous trains the distance to the next
+// rolls, every motor (a standard rating and base speed, its gear from the R20 series, a step-up
+// gear for the fastest stands and a three-stage reducer for the slowest) runs at 1,1..1,3 of its
+// base speed on new rolls and within 95 % of its top speed on the smallest, at 50..85 % of its
+// rating, and a rating drives two stands or more wherever the loads allow; the bar stays above
+// 850 °C. A crop shear crops the bar after the roughing train (and a slit mill's before its
+// slitting guides), none before the first pass. The data are what a designer types: in continuous trains the distance to the next
 // stand (the calculation works out the time), no-load torque and mill spring from each stand's
 // motor and size, and roll positions that give each pass the bar it takes. The grooves are worked
 // out by calculating the mill (ajusta and the helpers beside it in the .cpp).

@@ -11,7 +11,7 @@
 #include "platform/vbnum.h"
 #include "support/plano_apos_canteador.h"
 #include "support/projeto_todos_canais.h"
-#include "support/vergalhao_corte_antigo.h"
+#include "support/exemplos_anteriores.h"
 
 using namespace grade_teste;
 
