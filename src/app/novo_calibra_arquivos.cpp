@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "model/configuracao.h"
 #include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"

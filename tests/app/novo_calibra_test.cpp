@@ -31,7 +31,7 @@
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
 #include "app/irpara.h"
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "app/preferencias.h"
 #include "app/sobre.h"
 #include "model/banco_projeto.h"

@@ -1,4 +1,4 @@
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,11 +15,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/abertura.h"
+#include "model/abertura.h"
 #include "model/atualiza_banco.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
 #include "model/gravacao.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -33,20 +34,6 @@ std::string nome_com_extensao(const std::string& caminho) {
 }
 
 namespace {
-
-// The file commands say a failed save in their own boxes, as part of the command that failed: the
-// save's failure is raised again, as it was, to the command.
-void grava_ou_lanca(Projeto& prj) {
-  struct FalhaGuardada : RelatoGravacao {
-    std::exception_ptr falha;
-    void falha_gravacao(const std::string&) override {}
-  } guardada;
-  if (!grava_projeto(prj, guardada, [&](const std::exception&) {
-        guardada.falha = std::current_exception();
-        return std::string();
-      }))
-    std::rethrow_exception(guardada.falha);
-}
 
 void prepara_abertura(Projeto& prj, const std::string& caminho) {
   prj.caminho_projeto = caminho;
@@ -86,7 +73,7 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   if (tabelavazia(db, "idpasse") == 1) {
     adiciona_idpasses(prj);
-    grava_ou_lanca(prj);
+    grava_projeto(prj);
   }
   inicializa_projeto_aberto(prj, passos);
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
@@ -366,7 +353,10 @@ void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
     conexao->open(copia, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     std::swap(prj.conexao_projeto, conexao);
     try {
-      grava_ou_lanca(prj);
+      // The whole copy in one transaction of its own: all of it or nothing.
+      platform::DbTransaction t(*prj.conexao_projeto);
+      grava_projeto(prj);
+      t.commit();
     } catch (...) {
       std::swap(prj.conexao_projeto, conexao);
       throw;

@@ -1,4 +1,4 @@
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/outro_programa.h"

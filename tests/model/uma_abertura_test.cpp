@@ -19,9 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "calc/calculo.h"
-#include "janela_principal_teste.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
