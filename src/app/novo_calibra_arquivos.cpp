@@ -206,9 +206,7 @@ bool novo_calibra::duplica_projeto() {
   ultimo_nome_dialogo_ = QFileInfo(escolhido).fileName();
   try {
     const std::string destino = nome_com_extensao(ss(escolhido));
-    duplica_arquivo_projeto(prj.caminho_projeto, destino, prj.conexao_projeto.get());
-    // After a failed save the file lacks what is on screen: the copy gets it.
-    if (prj.gravacao_falhou) grava_projeto_na_copia(projeto(), destino);
+    duplica_arquivo_projeto(projeto(), destino);
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
     return false;

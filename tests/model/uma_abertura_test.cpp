@@ -157,7 +157,7 @@ TEST(UmaAbertura, DuplicarENovoSobreArquivoDeOutroProgramaSaoRecusadosEDepoisSoA
     EXPECT_TRUE(outro.continua());
     EXPECT_EQ(outro.termina(), 0);
     duplica_arquivo_projeto(origem, alvo, tela->conexao_projeto.get());
-    EXPECT_TRUE(conteudo_arquivo(alvo) == conteudo_arquivo(origem));
+    EXPECT_EQ(conteudo_do_banco(alvo), conteudo_do_banco(origem));
     EXPECT_TRUE(ao_lado(alvo).empty());
     auto copia = std::make_unique<Projeto>();
     ASSERT_EQ(abre_arquivo_projeto(*copia, alvo, etapas()).resultado, ResultadoAbertura::Aberto);

@@ -7,6 +7,9 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <utility>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -118,4 +121,40 @@ void grava_exemplo(const std::string& caminho) {
   monta_projeto_exemplo(*prj);
   grava_projeto(*prj);
   prj->conexao_projeto->close();
+}
+
+std::string conteudo_do_banco(const std::string& caminho) {
+  sqlite3* db = nullptr;
+  std::string r;
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "(cannot open)";
+  }
+  std::vector<std::pair<std::string, std::string>> tabelas;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "select name, sql from sqlite_master where type = 'table' order by name", -1, &st,
+                         nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      tabelas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                           reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+  sqlite3_finalize(st);
+  if (tabelas.empty()) r = "(no tables)";
+  for (const auto& [nome, sql] : tabelas) {
+    r += sql + "\n";
+    const std::string q = "select * from \"" + nome + "\" order by rowid";
+    if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      r += "(unreadable)\n";
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const unsigned char* t = sqlite3_column_text(st, i);
+        r += std::to_string(sqlite3_column_type(st, i)) + ":" + (t ? reinterpret_cast<const char*>(t) : "") + "|";
+      }
+      r += "\n";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return r;
 }

@@ -51,3 +51,8 @@ std::string esquema_do_arquivo(const std::string& caminho);
 // The example project saved into a new file through the program's own creation and saver (one
 // transaction each, so a fixture file takes a fraction of a second); the file is left closed.
 void grava_exemplo(const std::string& caminho);
+
+// What a database file holds, as text: each table's create statement and its rows in rowid order,
+// each value with its type. Two copies of a project hold the same when these are equal, whatever
+// the bytes of their headers (the engine's change counters) say.
+std::string conteudo_do_banco(const std::string& caminho);
