@@ -1555,7 +1555,8 @@ void replace_database_file(const std::string& finished, const std::string& targe
   if (const std::string side = unusable_side_file(target); !side.empty()) throw side_file_error(side);
   for (const char* suffix : kSideFileSuffixes) {
     const std::string side = target + suffix;
-    if (::unlink(side.c_str()) != 0 && errno != ENOENT) {
+    // (No side file can have a name longer than a name can be.)
+    if (::unlink(side.c_str()) != 0 && errno != ENOENT && errno != ENAMETOOLONG) {
       const int err = errno;
       throw DbError(err == ENOSPC ? DbErrorKind::DiskFull : DbErrorKind::ReadOnly,
                     "cannot remove " + side + ": " + std::strerror(err));
