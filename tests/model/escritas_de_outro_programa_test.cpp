@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -492,4 +494,47 @@ TEST(EscritasDeOutroPrograma, CadaRenomeacaoQuePoeUmArquivoNoLugarSincronizaASua
     EXPECT_EQ(fs::canonical(sincronias.back().pasta), fs::canonical(destino));
     EXPECT_TRUE(sincronias.back().no_lugar);
   }
+}
+
+// A project reached through a link that lies in a read-only folder opens and saves: what must be
+// writable is the file the link leads to and that file's folder, where the engine puts its journal
+// (a small read-only file system of its own, in a process of its own, holds the link).
+TEST(EscritasDeOutroPrograma, LigacaoNumaPastaSomenteLeituraParaUmArquivoGravavelAbreEGrava) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("r.tov");
+  grava_exemplo(caminho);
+  const std::string ligacoes = pasta.arquivo("ligacoes");
+  fs::create_directory(ligacoes);
+  const std::string mensagem = pasta.arquivo("mensagem.txt");
+  ProgramaEmOutroProcesso programa(
+      [&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tov-ligacoes", ligacoes.c_str(), "tmpfs", 0, "size=16k") != 0) {
+          escreve_arquivo(mensagem, "sem montagem");
+          return true;
+        }
+        const std::string ligacao = ligacoes + "/r.tov";
+        if (::symlink(caminho.c_str(), ligacao.c_str()) != 0 ||
+            ::mount(nullptr, ligacoes.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+          escreve_arquivo(mensagem, "sem montagem");
+          return true;
+        }
+        auto prj = std::make_unique<Projeto>();
+        const Abertura a = abre_arquivo_projeto(*prj, ligacao, EtapasAbrir{});
+        std::string texto = a.resultado == ResultadoAbertura::Aberto ? "aberto" : a.recusa.texto();
+        if (a.resultado == ResultadoAbertura::Aberto) {
+          prj->nome_laminador = "Pela ligação";
+          texto += "|" + grava(*prj);
+        }
+        escreve_arquivo(mensagem, texto);
+        return true;
+      },
+      [] { return true; });
+  ASSERT_TRUE(programa.pronto());
+  EXPECT_TRUE(programa.continua());
+  EXPECT_EQ(programa.termina(), 0);
+  const std::string texto = conteudo_arquivo(mensagem);
+  if (texto == "sem montagem") GTEST_SKIP() << "no small file system can be mounted here";
+  EXPECT_EQ(texto, "aberto|");
+  EXPECT_EQ(le_sozinho(caminho).nome, "Pela ligação");
 }
