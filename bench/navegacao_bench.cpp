@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "usuario_automatico_bench.h"
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"

@@ -69,7 +69,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"

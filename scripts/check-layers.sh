@@ -79,45 +79,82 @@ relata "$found" "Public headers that declare a private writer of the model witho
 
 escreve='(^|[^_[:alnum:]])(execute|replace_rows|append_row)[[:space:]]*\(|DbTransaction'
 
-# Every function, by what it does and what it takes (the parser reads the house layout: a
-# definition starts at the first column and its body ends with a brace there).
-found=$(find src -name '*.cpp' -not -path 'src/platform/*' | sort | xargs awk -v escreve="$escreve" -v privada="$chamada_privada" '
+# Every function, by what it does and what it takes, wherever it stands: at file level, a member
+# defined outside its class, a body written inside a class, in a source file or a header. The
+# parser follows the braces (texts, characters and comments left out): a brace opened after a
+# signature with a parameter list, at file, namespace or class level, starts a function's body.
+found=$(find src \( -name '*.cpp' -o -name '*.h' \) -not -path 'src/platform/*' | sort | xargs awk -v escreve="$escreve" -v privada="$chamada_privada" '
 function fecha() {
-  if (nome != "") { n++; F[n] = FILENAME; L[n] = inicio; N[n] = nome; S[n] = assinatura; B[n] = corpo; LOC[n] = local_ }
+  n++; F[n] = FILENAME; L[n] = inicio; N[n] = nome; S[n] = assinatura; B[n] = corpo; LOC[n] = local_
   nome = ""; assinatura = ""; corpo = ""
 }
-FNR == 1 { anonimo = 0; estado = 0 }
-{
-  linha = $0
-  sub(/\/\/.*/, "", linha)
-  if (estado == 2) {
-    corpo = corpo "\n" linha
-    if ($0 ~ /^}/) { fecha(); estado = 0 }
-    next
+function tipo(sig,    antes) {
+  if (sig ~ /(^|[^_[:alnum:]])namespace([^_[:alnum:]]|$)/ || sig ~ /^[[:space:]]*extern[^_[:alnum:]]/) return "ns"
+  if (index(sig, "(") == 0) {
+    if (sig ~ /(^|[^_[:alnum:]])(class|struct|union|enum)([^_[:alnum:]]|$)/) return "cls"
+    return "blk"
   }
-  if (estado == 0) {
-    if ($0 ~ /^namespace[[:space:]]*\{/) { anonimo = 1; next }
-    if ($0 ~ /^}/) { anonimo = 0; next }
-    if ($0 !~ /^[A-Za-z_]/ || $0 ~ /^(namespace|using|class|struct|enum|template|typedef)[^_[:alnum:]]/) next
-    assinatura = linha; inicio = FNR; estado = 1
-  } else {
-    assinatura = assinatura " " linha
-  }
-  if (assinatura ~ /;[[:space:]]*$/ && assinatura !~ /\{/) { estado = 0; assinatura = ""; next }
-  if (assinatura !~ /\{[^}]*$/ && assinatura !~ /\{.*\}[[:space:]]*$/) next
-  p = index(assinatura, "(")
-  if (p == 0) { estado = 0; assinatura = ""; next }
-  antes = substr(assinatura, 1, p - 1)
+  antes = substr(sig, 1, index(sig, "(") - 1)
+  if (antes ~ /^[[:space:]]*(if|for|while|switch|catch|do|else|return)[[:space:]]*$/) return "blk"
+  return "fn"
+}
+function nome_de(sig,    antes, m, partes, r) {
+  antes = substr(sig, 1, index(sig, "(") - 1)
   sub(/[[:space:]]+$/, "", antes)
   m = split(antes, partes, /[^_[:alnum:]:~]+/)
-  nome = partes[m]; sub(/.*::/, "", nome)
-  local_ = anonimo || assinatura ~ /^static[[:space:]]/
-  corpo = substr(assinatura, index(assinatura, "{"))
-  if (assinatura ~ /\{.*\}[[:space:]]*$/) { fecha(); estado = 0 } else estado = 2
+  r = partes[m]; sub(/.*::/, "", r)
+  return r
+}
+FNR == 1 { topo = 0; dentro = 0; sig = ""; em_comentario = 0 }
+{
+  linha = $0
+  if (em_comentario) {
+    if (index(linha, "*/") == 0) next
+    linha = substr(linha, index(linha, "*/") + 2); em_comentario = 0
+  }
+  gsub(/\/\*([^*]|\*+[^*\/])*\*+\//, " ", linha)
+  if (index(linha, "/*") > 0) { linha = substr(linha, 1, index(linha, "/*") - 1); em_comentario = 1 }
+  gsub(/"([^"\\]|\\.)*"/, "\"\"", linha)
+  gsub(/\047([^\047\\]|\\.)*\047/, "0", linha)
+  sub(/\/\/.*/, "", linha)
+  if (linha ~ /^[[:space:]]*#/) next
+  comprimento = length(linha)
+  for (k = 1; k <= comprimento; k++) {
+    c = substr(linha, k, 1)
+    if (dentro) {
+      corpo = corpo c
+      if (c == "{") profundidade++
+      else if (c == "}" && --profundidade == 0) { fecha(); dentro = 0; sig = "" }
+      continue
+    }
+    if (c == "{") {
+      t = tipo(sig)
+      pai_anonimo = topo > 0 ? ANON[topo] : 0
+      pai = topo > 0 ? ESCOPO[topo] : "ns"
+      if (t == "fn") {
+        dentro = 1; profundidade = 1; corpo = "{"; assinatura = sig; inicio = linha_sig; nome = nome_de(sig)
+        local_ = pai_anonimo || (pai == "ns" && sig ~ /^[[:space:]]*static[[:space:]]/)
+      } else {
+        topo++; ESCOPO[topo] = t
+        ANON[topo] = pai_anonimo || (t == "ns" && sig ~ /namespace[[:space:]]*$/)
+      }
+      sig = ""
+    } else if (c == "}") {
+      if (topo > 0) topo--
+      sig = ""
+    } else if (c == ";") {
+      sig = ""
+    } else if (sig != "" || c !~ /[[:space:]]/) {
+      if (sig == "") linha_sig = FNR
+      sig = sig c
+    }
+  }
+  if (dentro) corpo = corpo "\n"
+  else if (sig != "") sig = sig " "
 }
 END {
   for (i = 1; i <= n; i++) {
-    parametros = S[i]; sub(/\{.*/, "", parametros)
+    parametros = S[i]
     escreve_aqui = B[i] ~ escreve || (privada != "" && B[i] ~ privada)
     ok = parametros ~ /RelatoGravacao&/ || parametros ~ /DbConnection/ || B[i] ~ /DbTransaction/
     W[i] = escreve_aqui && !ok

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "model/configuracao.h"
 #include "modos/icones.h"
 #include "app/novo_calibra.h"

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "model/configuracao.h"
 #include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
@@ -210,10 +210,7 @@ bool novo_calibra::duplica_projeto() {
   if (escolhido.isEmpty()) return false;
   ultimo_nome_dialogo_ = QFileInfo(digitado).fileName();
   try {
-    const std::string destino = ss(escolhido);
-    duplica_arquivo_projeto(prj.caminho_projeto, destino, prj.conexao_projeto.get());
-    // After a failed save the file lacks what is on screen: the copy gets it.
-    if (prj.gravacao_falhou) grava_projeto_na_copia(projeto(), destino);
+    duplica_arquivo_projeto(projeto(), ss(escolhido));
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
     return false;

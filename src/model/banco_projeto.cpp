@@ -680,8 +680,14 @@ std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
       suporte = true;
       return f.table.empty() ? "as tabelas do arquivo estão danificadas"
                              : "a definição da tabela " + f.table + " do arquivo está danificada";
+    case DbFault::ChangedDamaged:
+      suporte = true;
+      return "o arquivo foi alterado por outro programa e está danificado";
     case DbFault::NotADatabase:
     case DbFault::None:
+    case DbFault::Missing:
+    case DbFault::SideFile:
+    case DbFault::OtherWriter:
       break;
   }
   return {};
@@ -987,10 +993,35 @@ void grava_projeto(Projeto& prj) {
   prj.gravacao_falhou = false;
 }
 
+namespace {
+
+// A side file the engine cannot use, named, as a clause.
+std::string lado_inutilizavel(const std::string& caminho, const platform::DbError& e) {
+  return "ao lado do arquivo " + nome_entre_aspas(caminho) + " há " + nome_entre_aspas(e.fault().value) +
+         ", que não é um arquivo comum (é uma pasta ou um pipe) e não pode ser usado pelo banco de dados; remova-o "
+         "ou mude o seu nome";
+}
+
+}  // namespace
+
 std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha) {
   const std::string nome = nome_entre_aspas(caminho);
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
+  const platform::DbFault defeito = e ? e->fault().what : platform::DbFault::None;
+  if (defeito == platform::DbFault::Missing)
+    return "o arquivo " + nome + " não existe (foi movido ou apagado?).";
+  if (defeito == platform::DbFault::SideFile) return lado_inutilizavel(caminho, *e) + ".";
+  if (defeito == platform::DbFault::OtherWriter)
+    return "outro programa está gravando no arquivo " + nome + " agora.";
+  if (defeito == platform::DbFault::ChangedDamaged)
+    return "o arquivo " + nome +
+           " foi alterado por outro programa depois da última gravação e está danificado; nada foi gravado nele "
+           "(a verificação do banco de dados encontrou: " + e->fault().value + ").";
   switch (e ? e->kind() : platform::DbErrorKind::Other) {
+    case platform::DbErrorKind::NotADatabase:
+      return "o arquivo " + nome +
+             " não é mais um projeto que o programa possa ler: outro programa o danificou ou gravou outra coisa no "
+             "seu lugar" + texto_do_banco(falha) + ".";
     case platform::DbErrorKind::Moved:
       return "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
     case platform::DbErrorKind::ReadOnly:
@@ -1016,8 +1047,9 @@ std::string mensagem_falha_gravacao(const std::string& caminho, const std::excep
   // next one after it lets go writes this edit too.
   if (e && e->kind() == platform::DbErrorKind::Busy)
     return "O projeto não pôde ser gravado agora: " + motivo_falha_gravacao(caminho, falha) +
-           " A alteração continua na tela e será gravada na próxima gravação, depois que esse programa terminar a "
-           "leitura; feche-o, ou use Arquivo > Duplicar para gravar o projeto com outro nome.";
+           " A alteração continua na tela e será gravada na próxima gravação, depois que esse programa terminar a " +
+           (e->fault().what == platform::DbFault::OtherWriter ? "gravação" : "leitura") +
+           "; feche-o, ou use Arquivo > Duplicar para gravar o projeto com outro nome.";
   return "O projeto não pôde ser gravado: " + motivo_falha_gravacao(caminho, falha) +
          " A alteração continua na tela; para não perdê-la, use Arquivo > Duplicar e grave o projeto com outro nome.";
 }
@@ -1038,6 +1070,13 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
   if (!e) return {};
   const std::string nome = nome_entre_aspas(caminho);
+  if (e->fault().what == platform::DbFault::Missing)
+    return "O arquivo " + nome + " não existe (foi movido ou apagado?)";
+  if (e->fault().what == platform::DbFault::SideFile) {
+    std::string motivo = lado_inutilizavel(caminho, *e);
+    motivo[0] = 'A';
+    return motivo + ", e abra o projeto de novo.";
+  }
   switch (e->kind()) {
     case platform::DbErrorKind::InUse:
       return "O projeto " + nome + " já está aberto em outro programa TOV.";

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -245,6 +246,104 @@ void DbConnection::Impl::accept(const std::string& path) {
     struct stat st {};
     if (!held && ::stat(log_path.c_str(), &st) != 0) ::unlink(index.c_str());
   }
+  note_seen(path);
+}
+
+std::int64_t DbConnection::Impl::data_version() {
+  sqlite3_stmt* st = prepare("PRAGMA data_version", false);
+  const int rc = sqlite3_step(st);
+  const std::int64_t v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+  sqlite3_finalize(st);
+  return v;
+}
+
+void DbConnection::Impl::note_seen(const std::string& path) {
+  seen_version = data_version();
+  struct stat st {};
+  seen = ::stat(path.c_str(), &st) == 0;
+  seen_time = st.st_mtim;
+  seen_size = st.st_size;
+}
+
+bool DbConnection::Impl::time_or_size_changed(const std::string& path) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;  // moved or deleted: check_in_place says it
+  return st.st_size != seen_size || st.st_mtim.tv_sec != seen_time.tv_sec || st.st_mtim.tv_nsec != seen_time.tv_nsec;
+}
+
+namespace {
+
+DbError side_file_error(const std::string& side) {
+  return DbError(DbErrorKind::CannotOpen, side + " is not a plain file (a folder or a pipe): the database cannot use it",
+                 {DbFault::SideFile, {}, {}, side});
+}
+
+}  // namespace
+
+void DbConnection::Impl::restore_rollback_journal(const std::string& path) {
+  if (!db || log_pending || trial) return;
+  unsigned char header[20] = {};
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  if (!file || size < static_cast<sqlite3_int64>(sizeof header) ||
+      file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
+    return;
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return;  // not a database: the transaction says so
+  if (header[18] != 2 && header[19] != 2) return;
+  // Read as an open reads a file found in that mode: under the exclusive lock, its log index in
+  // memory, so that nothing is made beside it and a program holding it in that mode is not joined.
+  struct stat st {};
+  log_path = path + "-wal";
+  had_log = ::stat(log_path.c_str(), &st) == 0;
+  log_pending = true;
+  try {
+    exec("PRAGMA locking_mode = EXCLUSIVE");
+    exec("SELECT count(*) FROM sqlite_schema");
+    accept(path);
+  } catch (const DbError& e) {
+    // Refused: the handle is given anew, keeping nothing of the log, and the file stays as it is.
+    log_pending = false;
+    had_log = false;
+    sqlite3_exec(db, "PRAGMA locking_mode = NORMAL", nullptr, nullptr, nullptr);
+    fresh_engine(path);
+    if (e.kind() == DbErrorKind::Busy)
+      throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
+    throw;
+  }
+}
+
+void DbConnection::Impl::begin_outermost(const std::string& path) {
+  if (const std::string side = unusable_side_file(path); !side.empty()) throw side_file_error(side);
+  restore_rollback_journal(path);
+  // A file written in place elsewhere without the engine (its change counter as it was) is read
+  // anew, not from the pages kept in memory.
+  const bool touched = seen && time_or_size_changed(path);
+  if (touched) sqlite3_db_release_memory(handle());
+  try {
+    exec("BEGIN IMMEDIATE");
+  } catch (const DbError& e) {
+    // The write lock is held off only by another program's write transaction (readers do not).
+    if (e.kind() == DbErrorKind::Busy)
+      throw DbError(DbErrorKind::Busy, path + " is being written by another program", {DbFault::OtherWriter});
+    throw;
+  }
+  if (!seen || (!touched && data_version() == seen_version)) return;
+  std::string found;
+  try {
+    sqlite3_stmt* st = prepare("PRAGMA quick_check(1)", false);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) found = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    else if (rc != SQLITE_ROW) found = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+  } catch (const DbError& e) {
+    found = e.what();
+  }
+  if (found == "ok") return;
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  forget_schema();
+  throw DbError(DbErrorKind::NotADatabase,
+                path + " was written by another program and fails the database engine's check: " + found,
+                {DbFault::ChangedDamaged, {}, {}, found});
 }
 
 void DbConnection::Impl::renew_engine(const std::string& path) {
@@ -253,6 +352,11 @@ void DbConnection::Impl::renew_engine(const std::string& path) {
   sqlite3_file* log = nullptr;
   if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods)
     return;
+  fresh_engine(path);
+}
+
+void DbConnection::Impl::fresh_engine(const std::string& path) {
+  if (!db || depth > 0 || !sqlite3_get_autocommit(db)) return;
   const std::string name = (path.empty() || path.front() == '/') ? path : "./" + path;
   sqlite3* fresh = nullptr;
   if (sqlite3_open_v2(name.c_str(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -746,6 +850,63 @@ void configure_library() {
 
 namespace {
 
+// The path with every link resolved (the file the engine opens, beside which it puts its side
+// files); the path itself when it cannot be resolved.
+std::string resolved_path(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string r = real;
+  std::free(real);
+  return r;
+}
+
+}  // namespace
+
+std::string unusable_side_file(const std::string& path) {
+  const std::string file = resolved_path(path);
+  for (const char* suffix : kSideFileSuffixes) {
+    // Looked up without opening it: opening a pipe waits for its other end.
+    struct stat st {};
+    const std::string side = file + suffix;
+    if (::stat(side.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return side;
+  }
+  return {};
+}
+
+namespace {
+
+void fsync_folder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    throw DbError(DbErrorKind::CannotOpen, "cannot open folder " + folder + ": " + std::strerror(err));
+  }
+  const int rc = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder (EINVAL): there a rename is as durable as it gets.
+  if (rc != 0 && err != EINVAL)
+    throw DbError(err == ENOSPC || err == EDQUOT ? DbErrorKind::DiskFull : DbErrorKind::Other,
+                  "cannot sync folder " + folder + ": " + std::strerror(err));
+}
+
+SyncFolderFn sync_folder_fn = fsync_folder;
+
+}  // namespace
+
+SyncFolderFn sync_folder_hook(SyncFolderFn fn) {
+  const SyncFolderFn old = sync_folder_fn;
+  sync_folder_fn = fn ? fn : fsync_folder;
+  return old;
+}
+
+void sync_folder_of(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  sync_folder_fn(folder.empty() ? std::string(".") : folder.string());
+}
+
+namespace {
+
 // The mark of this system's sole-program lock: beside the lock (flock, which any program may take)
 // its descriptor holds a shared record lock on one byte far past any database's end, where the
 // engine takes none, so that a lock found on a file is told to be this system's or another's.
@@ -793,6 +954,8 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
   struct stat file {};
   if (mode == DbOpenMode::Existing) {
     file = check_regular_file(path);
+    // Before the engine looks for a journal: a pipe there would hold the open for ever.
+    if (const std::string side = unusable_side_file(path); !side.empty()) throw side_file_error(side);
     // A log left by a program that ended without closing a file in write-ahead-log mode holds
     // committed changes: the engine reads them in; a file refused here keeps its log as it was.
     struct stat st {};
@@ -845,8 +1008,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
   }
   if (lock_fd >= 0 && !shared_lock) set_mark(lock_fd);
   if (sharing == DbSharing::SoleProgram && mode == DbOpenMode::Existing) {
-    // A file that cannot be written, or whose folder cannot hold the journal of a save.
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    // A file that cannot be written, or whose folder cannot hold the journal of a save: the folder
+    // of the file itself, where a link to it leads (the engine puts its journal there).
+    const std::filesystem::path folder = std::filesystem::path(resolved_path(path)).parent_path();
     if (::access(path.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
       const int err = errno;
       give_up();
@@ -903,6 +1067,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
   }
   path_ = path;
   alive_ = std::make_shared<int>(0);
+  impl_->note_seen(path);
 }
 
 void DbConnection::accept() { impl_->accept(path_); }
@@ -956,6 +1121,15 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
   const std::string first = lower(body.substr(0, end));
   // A write takes the file as the program's own.
   if (impl_->log_pending && first != "select" && first != "with" && first != "pragma") accept();
+  // A write outside a transaction runs in one of its own, so that it meets the checks of every
+  // transaction's start (see begin_outermost).
+  if (impl_->depth == 0 && (first == "insert" || first == "update" || first == "delete" || first == "replace" ||
+                            first == "create" || first == "drop" || first == "alter")) {
+    DbTransaction own(*this);
+    execute(sql, params);
+    own.commit();
+    return;
+  }
   if (impl_->jet_statement(sql, params)) return;
   if (first == "begin" || first == "commit" || first == "end" || first == "rollback" || first == "savepoint" ||
       first == "release")
@@ -1017,12 +1191,24 @@ void DbConnection::append_row(const std::string& table,
                               const std::vector<std::pair<std::string, DbValue>>& values) {
   impl_->handle();
   accept();
+  if (impl_->depth == 0) {
+    DbTransaction own(*this);
+    impl_->append(table, values);
+    own.commit();
+    return;
+  }
   impl_->append(table, values);
 }
 
 void DbConnection::replace_rows(const std::string& table, const std::vector<DbRow>& rows) {
   impl_->handle();
   accept();
+  if (impl_->depth == 0) {
+    DbTransaction own(*this);
+    impl_->replace_rows(table, rows);
+    own.commit();
+    return;
+  }
   impl_->replace_rows(table, rows);
 }
 
@@ -1095,7 +1281,7 @@ void DbConnection::begin() {
   if (impl_->depth == 0) {
     check_in_place();
     accept();
-    impl_->exec("BEGIN IMMEDIATE");
+    impl_->begin_outermost(path_);
   } else {
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));
   }
@@ -1115,6 +1301,7 @@ void DbConnection::commit() {
     // it back.
     check_in_place();
     impl_->exec("COMMIT");
+    impl_->note_seen(path_);
   } else
     impl_->exec("RELEASE tov_level_" + std::to_string(impl_->depth));
   --impl_->depth;
@@ -1130,6 +1317,7 @@ void DbConnection::rollback() {
   }
   if (impl_->depth == 1) {
     impl_->exec("ROLLBACK");
+    impl_->note_seen(path_);
   } else {
     const std::string sp = "tov_level_" + std::to_string(impl_->depth);
     impl_->exec("ROLLBACK TO " + sp);
@@ -1148,55 +1336,54 @@ void DbConnection::copy_to(const std::string& target) {
   if (::stat(path_.c_str(), &own) == 0 && ::stat(target.c_str(), &other) == 0 && own.st_dev == other.st_dev &&
       own.st_ino == other.st_ino)
     throw DbError(DbErrorKind::CannotOpen, "cannot copy " + path_ + " onto itself");
-  // A read transaction keeps other writers from changing the file while it is copied.
-  impl_->exec("BEGIN");
-  struct EndRead {
+  const std::string name = (target.empty() || target.front() == '/') ? target : "./" + target;
+  sqlite3* out = nullptr;
+  if (sqlite3_open_v2(name.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    const int err = out ? sqlite3_system_errno(out) : 0;
+    const std::string msg = out ? sqlite3_errmsg(out) : "out of memory";
+    sqlite3_close_v2(out);
+    const DbErrorKind kind = (err == ENOSPC || err == EDQUOT) ? DbErrorKind::DiskFull
+                             : (err == EACCES || err == EPERM || err == EROFS) ? DbErrorKind::ReadOnly
+                                                                              : DbErrorKind::CannotOpen;
+    throw DbError(kind, "cannot write " + target + ": " + msg);
+  }
+  struct Close {
     sqlite3* db;
-    ~EndRead() {
-      if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-  } end_read{db};
-  impl_->exec("SELECT count(*) FROM sqlite_schema");
-  sqlite3_int64 size = 0;
-  sqlite3_file* file = main_file(db, size);
-  if (!file) throw DbError("cannot read " + path_);
-  // A full disk and a folder that cannot be written are told apart from other failures.
-  const auto kind_of = [](int err, DbErrorKind otherwise) {
-    if (err == ENOSPC || err == EDQUOT) return DbErrorKind::DiskFull;
-    if (err == EACCES || err == EPERM || err == EROFS) return DbErrorKind::ReadOnly;
-    return otherwise;
+    ~Close() { sqlite3_close_v2(db); }
+  } close_out{out};
+  configure(out);
+  // The copy's log index in memory, and the copy in the rollback journal whatever mode the
+  // project's file is in: nothing is made beside it, and the copy alone is the whole project.
+  sqlite3_exec(out, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  sqlite3_exec(out, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  // Its errors are told as this connection's, from the copy's side when the copy failed to write.
+  const auto failure = [&](sqlite3* where, const std::string& context) {
+    Impl side;
+    side.db = where;
+    DbError e = side.error(context);
+    side.db = nullptr;
+    return e;
   };
-  const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) {
-    const int err = errno;
-    throw DbError(kind_of(err, DbErrorKind::CannotOpen), "cannot write " + target + ": " + std::strerror(err));
+  sqlite3_backup* backup = sqlite3_backup_init(out, "main", db, "main");
+  if (!backup) throw failure(out, "copying " + path_ + " to " + target);
+  const int rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) {
+    // The source's failures (a file that is no longer a database) come from the source's handle.
+    const int src = sqlite3_extended_errcode(db) & 0xff;
+    const bool from_source = src == SQLITE_NOTADB || src == SQLITE_CORRUPT || src == SQLITE_BUSY || src == SQLITE_IOERR;
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT || from_source)
+      throw DbError(DbErrorKind::NotADatabase, "cannot read " + path_ + ": " + sqlite3_errstr(rc), {DbFault::Damaged});
+    throw failure(out, "copying " + path_ + " to " + target);
   }
-  std::vector<char> buffer(64 * 1024);
-  std::string failure;
-  int failed_errno = 0;
-  for (sqlite3_int64 at = 0; at < size && failure.empty();) {
-    const int n = static_cast<int>(std::min<sqlite3_int64>(size - at, static_cast<sqlite3_int64>(buffer.size())));
-    if (file->pMethods->xRead(file, buffer.data(), n, at) != SQLITE_OK) {
-      failure = "cannot read " + path_;
-      break;
-    }
-    for (int done = 0; done < n;) {
-      const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        failed_errno = w < 0 ? errno : ENOSPC;  // nothing written: no room left
-        failure = "cannot write " + target + ": " + std::strerror(failed_errno);
-        break;
-      }
-      done += static_cast<int>(w);
-    }
-    at += n;
-  }
-  if (failure.empty() && ::fsync(out) != 0)
-    failed_errno = errno, failure = "cannot write " + target + ": " + std::strerror(failed_errno);
-  if (::close(out) != 0 && failure.empty())
-    failed_errno = errno, failure = "cannot write " + target + ": " + std::strerror(failed_errno);
-  if (!failure.empty()) throw DbError(kind_of(failed_errno, DbErrorKind::Other), failure);
+  sqlite3_stmt* st = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(out, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+    mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  if (!iequals(mode, "delete")) throw failure(out, "turning " + target + " to the rollback journal");
 }
 
 // ---- DbRowSet ----------------------------------------------------------------------------------
@@ -1363,9 +1550,13 @@ void replace_database_file(const std::string& finished, const std::string& targe
   } close_at_end{fd};
   // A journal left by a program that ended mid-write would be played into the new file by the next
   // open, a log folded into it: neither belongs to it.
+  // A side file that is not a plain file is no earlier file's: it is not removed, and the target
+  // is refused naming it.
+  if (const std::string side = unusable_side_file(target); !side.empty()) throw side_file_error(side);
   for (const char* suffix : kSideFileSuffixes) {
     const std::string side = target + suffix;
-    if (::unlink(side.c_str()) != 0 && errno != ENOENT) {
+    // (No side file can have a name longer than a name can be.)
+    if (::unlink(side.c_str()) != 0 && errno != ENOENT && errno != ENAMETOOLONG) {
       const int err = errno;
       throw DbError(err == ENOSPC ? DbErrorKind::DiskFull : DbErrorKind::ReadOnly,
                     "cannot remove " + side + ": " + std::strerror(err));
@@ -1378,6 +1569,7 @@ void replace_database_file(const std::string& finished, const std::string& targe
                                                                               : DbErrorKind::CannotOpen;
     throw DbError(kind, "cannot rename " + finished + " to " + target + ": " + std::strerror(err));
   }
+  sync_folder_of(target);
 }
 
 }  // namespace platform

@@ -22,6 +22,15 @@
 //   beside it; it has its log read in and is turned back to the rollback journal only once it is
 //   accepted (`accept`, or the first write). A file refused before that, and its log, stay byte for
 //   byte as they were, with nothing new beside them.
+// - A file another program has written since this connection's last read or commit (the engine's
+//   data_version, or the file's time and size, tell) is checked by the engine (quick_check) before a
+//   transaction writes into it; one that fails is not written (DbFault::ChangedDamaged). A file whose
+//   journal mode another program turned to write-ahead log has its log read in and goes back to the
+//   rollback journal before the next transaction; while another program holds it in that mode,
+//   nothing is written (HeldInLogMode), into the file or into its log.
+// - A side file (-journal, -wal, -shm) that is not a plain file (a folder, a pipe) is refused at once,
+//   by the open and by every transaction, naming it (DbFault::SideFile): the engine would block on a
+//   pipe, or fail with a misleading error on a folder.
 // - Every value goes in as a bound parameter; `execute` runs exactly one statement, and
 //   transactions go through begin/commit/rollback (or DbTransaction), not through SQL text.
 // - A connection (and its row sets) is used by one thread at a time.
@@ -65,6 +74,12 @@ enum class DbFault {
   NotWhole,       // `value` is not a whole number for the integer column `column` of `table`
   TooLong,        // a text longer than the `width` characters column `column` of `table` takes
   SchemaRefused,  // the engine refused a statement because of the file's own tables (`table` when named)
+  Missing,        // no file at the path (CannotOpen)
+  SideFile,       // `value`, a side file's path (-journal, -wal, -shm), is a folder, a pipe or another
+                  // thing that is not a plain file (CannotOpen): the engine cannot use it
+  ChangedDamaged, // written by another program since this connection last read or wrote it, the file
+                  // fails the engine's own check (`value`: what the check found)
+  OtherWriter,    // another program's write transaction holds the file (Busy)
 };
 
 struct DbFaultInfo {
@@ -270,10 +285,11 @@ class DbConnection {
   // Whether `path` names the file this connection has open, wherever that file now lies.
   bool holds(const std::string& path) const;
 
-  // Writes the file byte for byte into `target` (created, or emptied when it exists), reading it
-  // through this connection's own handle (so also a file renamed or deleted while open), under a
-  // read transaction so that no writer changes it meanwhile. A DbError when it cannot (DiskFull for
-  // a full disk, ReadOnly for a target that cannot be written).
+  // Writes the database as this connection reads it (its log included, when the file is in
+  // write-ahead-log mode) into `target`, a new file in the rollback journal (created, or replaced when
+  // it exists), through the engine's backup from this connection (so also a file renamed or deleted
+  // while open), and syncs it. A DbError when it cannot (DiskFull for a full disk, ReadOnly for a
+  // target that cannot be written, NotADatabase when the file open is no longer a database).
   void copy_to(const std::string& target);
 
  private:
@@ -321,13 +337,27 @@ FileHolder file_holder(const std::string& path, const DbConnection* own = nullpt
 // The engine's side files of a database file, as suffixes of its name.
 inline constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
 
+// The first side file of `path` (-journal, -wal, -shm) that exists and is not a plain file (a folder,
+// a pipe), or "" when none is: the engine cannot use it, and a pipe would hold any open of it.
+std::string unusable_side_file(const std::string& path);
+
+// Syncs the folder holding `path` (so that a rename or removal in it survives a power cut). The
+// function that does it can be replaced for tests (sync_folder_hook); an error is raised as a DbError.
+void sync_folder_of(const std::string& path);
+// Replaces the function sync_folder_of calls with the folder's path (default: open it and fsync);
+// returns the one it replaced. For tests that watch the syncs.
+using SyncFolderFn = void (*)(const std::string& folder);
+SyncFolderFn sync_folder_hook(SyncFolderFn fn);
+
 // Puts `finished` (a whole file, written beside `target`) in the place of `target`, under the
 // sole-program lock of `target`: a target that another program has open (file_holder; `own`
 // excepted) is not replaced, and its side files stay as they are (DbError InUse for a connection
 // of this system, Busy for another program, HeldInLogMode); else the side files an earlier file
 // left beside it (a log, a journal of a program that ended mid-write, a log index) are removed
-// first, so that the next open finds only `finished`, which then takes the name. `finished` is
-// left where it is when it is refused.
+// first, so that the next open finds only `finished`, which then takes the name, and the folder is
+// synced before it returns. A side file that is not a plain file is not removed: the target is
+// refused naming it (CannotOpen, DbFault::SideFile). `finished` is left where it is when it is
+// refused.
 void replace_database_file(const std::string& finished, const std::string& target,
                            const DbConnection* own = nullptr);
 

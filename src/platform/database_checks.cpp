@@ -26,8 +26,11 @@ namespace db_interno {
 
 struct stat check_regular_file(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0)
-    throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(err),
+                  err == ENOENT ? DbFaultInfo(DbFault::Missing) : DbFaultInfo());
+  }
   if (!S_ISREG(st.st_mode))
     throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file", {DbFault::NotADatabase});
   return st;

@@ -186,6 +186,26 @@ struct DbConnection::Impl {
   // keep this process holding the file in that mode). The old handle folds nothing in as it closes.
   void renew_engine(const std::string& path);
   mutable bool setup_pending = false;
+  // Gives the engine a new handle at once, whatever the old one holds (see renew_engine).
+  void fresh_engine(const std::string& path);
+
+  // What the file was when this connection last read or wrote it (the engine's data_version, the
+  // file's modification time and size), to tell a write of another program since.
+  bool seen = false;
+  std::int64_t seen_version = 0;
+  struct timespec seen_time {};
+  off_t seen_size = 0;
+  std::int64_t data_version();
+  void note_seen(const std::string& path);
+  bool time_or_size_changed(const std::string& path) const;
+  // Before a transaction: a file whose header another program turned to write-ahead log has its
+  // log read in and goes back to the rollback journal; refused (HeldInLogMode) while that program
+  // holds it, with nothing written into the file or its log.
+  void restore_rollback_journal(const std::string& path);
+  // The outermost transaction's start (BEGIN IMMEDIATE), after the checks of a file another program
+  // may have touched: a side file that is not a plain file, a journal mode put back, and the engine's
+  // own check of a file written elsewhere since this connection last saw it.
+  void begin_outermost(const std::string& path);
 
   void forget_schema();
 

@@ -1,6 +1,6 @@
 // The Open command on files of every generation: an older file is brought up to date, a file the
 // loader refuses is left exactly as it was.
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

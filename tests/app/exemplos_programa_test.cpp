@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "model/configuracao.h"
 #include "app/novo_calibra.h"
 #include "drawing/desenho_do_canal_janela.h"

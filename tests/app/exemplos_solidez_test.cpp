@@ -33,7 +33,7 @@
 #include <functional>
 #include <string>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "calc/analise/grade_passes.h"
 #include "calc/analise/motor.h"
 #include "calc/calculo.h"

@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"

@@ -81,13 +81,6 @@ class InteracaoTeste : public InteracaoUsuario {
   }
 };
 
-// The names of the tables of a project file, sorted, and the create statements of the file.
-std::vector<std::string> tabelas_do_arquivo(const std::string& caminho);
-std::string esquema_do_arquivo(const std::string& caminho);
-
-// The example project saved into a new file through the program's own creation and saver (one
-// transaction each, so a fixture file takes a fraction of a second); the file is left closed.
-void grava_exemplo(const std::string& caminho);
 
 // A widget or action of a window by its object name: the windows keep their widgets private.
 template <class T>

@@ -31,7 +31,7 @@
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
 #include "app/irpara.h"
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "app/preferencias.h"
 #include "app/sobre.h"
 #include "model/banco_projeto.h"
@@ -296,7 +296,7 @@ TEST_F(JanelaPrincipal, DuplicarDaUmArquivoIgualEMantemOProjeto) {
   usuario->arquivos.push_back(QString::fromStdString(projetos.arquivo("copia")));
   janela->mnu_duplicar_Click();
   EXPECT_EQ(usuario->titulos_arquivo.back(), "Duplicar");
-  EXPECT_EQ(conteudo_arquivo(projetos.arquivo("copia.TOV")), conteudo_arquivo(caminho));
+  EXPECT_EQ(conteudo_do_banco(projetos.arquivo("copia.TOV")), conteudo_do_banco(caminho));
   EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
   EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
 #include "model/campos.h"

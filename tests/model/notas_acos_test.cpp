@@ -11,17 +11,6 @@
 #include "support/arquivo_projeto.h"
 #include "support/relato_gravacao_teste.h"
 
-namespace {
-
-// A project file holding the example project, closed again.
-void grava_exemplo(const std::string& caminho) {
-  Projeto prj;
-  grava_exemplo_em_arquivo(prj, caminho);
-  prj.conexao_projeto->close();
-}
-
-}  // namespace
-
 TEST(Notas, IdaEVoltaDasNotas) {
   PastaTemporaria pasta;
   const std::string caminho = pasta.arquivo("p.tov");

@@ -25,6 +25,25 @@ void escreve_por_baixo(Projeto& prj) { prj.conexao_projeto->append_row(\"notas\"
 void planta_calculo(Projeto& prj) {
   escreve_por_baixo(prj);
 }|src/calc/dados_projeto.cpp:.*planta_calculo"
+  "corpo de membro escrito dentro da classe|src/model/notas.cpp|struct PlantaClasse {
+  int n = 0;
+  void planta_membro(Projeto& prj) {
+    if (n > 0) {
+      prj.conexao_projeto->execute(\"delete from notas\");
+    }
+  }
+};|src/model/notas.cpp:.*planta_membro"
+  "membro definido fora da classe|src/calc/dados_projeto.cpp|struct PlantaFora {
+  void planta_fora(Projeto& prj);
+};
+void PlantaFora::planta_fora(Projeto& prj) { prj.conexao_projeto->execute(\"delete from notas\"); }|src/calc/dados_projeto.cpp:.*planta_fora"
+  "função escrita num cabeçalho|src/model/notas.h|inline void planta_cabecalho(Projeto& prj) {
+  prj.conexao_projeto->replace_rows(\"notas\", {});
+}|src/model/notas.h:.*planta_cabecalho"
+  "membro de classe num cabeçalho, chaves num texto|src/calc/calculo.h|class PlantaCabecalho {
+ public:
+  void planta_texto(Projeto& prj) { prj.conexao_projeto->execute(\"update geral set nome = '}'\"); }
+};|src/calc/calculo.h:.*planta_texto"
   "cabeçalho público que declara a gravação que lança|src/model/notas.h|void grava_projeto(Projeto& prj);|src/model/notas.h"
   "classe fora da janela principal que diz a falha|src/tools/frm_blocos.h|struct Planta : RelatoGravacao {};|src/tools/frm_blocos.h"
 )

@@ -7,7 +7,14 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <utility>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/arquivos_projeto.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
@@ -87,4 +94,67 @@ std::string conteudo_arquivo(const std::string& caminho) {
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> tabelas_do_arquivo(const std::string& caminho) {
+  platform::DbConnection db;
+  db.open(caminho);
+  platform::DbRowSet rs = db.open_rowset("select name from sqlite_master where type = 'table' and name not like 'sqlite%'");
+  std::vector<std::string> nomes;
+  for (rs.move_first(); !rs.eof(); rs.move_next()) nomes.push_back(rs.field("name").to_text());
+  std::sort(nomes.begin(), nomes.end());
+  return nomes;
+}
+
+std::string esquema_do_arquivo(const std::string& caminho) {
+  platform::DbConnection db;
+  db.open(caminho);
+  platform::DbRowSet rs = db.open_rowset("select sql from sqlite_master order by name");
+  std::string s;
+  for (rs.move_first(); !rs.eof(); rs.move_next()) s += rs.field("sql").to_text() + "\n";
+  return s;
+}
+
+void grava_exemplo(const std::string& caminho) {
+  auto prj = std::make_unique<Projeto>();
+  cria_arquivo_projeto_novo(*prj, caminho);
+  monta_projeto_exemplo(*prj);
+  grava_projeto(*prj);
+  prj->conexao_projeto->close();
+}
+
+std::string conteudo_do_banco(const std::string& caminho) {
+  sqlite3* db = nullptr;
+  std::string r;
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "(cannot open)";
+  }
+  std::vector<std::pair<std::string, std::string>> tabelas;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "select name, sql from sqlite_master where type = 'table' order by name", -1, &st,
+                         nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      tabelas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                           reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+  sqlite3_finalize(st);
+  if (tabelas.empty()) r = "(no tables)";
+  for (const auto& [nome, sql] : tabelas) {
+    r += sql + "\n";
+    const std::string q = "select * from \"" + nome + "\" order by rowid";
+    if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      r += "(unreadable)\n";
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const unsigned char* t = sqlite3_column_text(st, i);
+        r += std::to_string(sqlite3_column_type(st, i)) + ":" + (t ? reinterpret_cast<const char*>(t) : "") + "|";
+      }
+      r += "\n";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return r;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Projeto;
 
@@ -42,3 +43,16 @@ void grava_laminador_em_arquivo(const std::function<void(Projeto&)>& monta, cons
 
 // Writes the 49-stand continuous mill, with its drives, into a new project file and closes it.
 void grava_laminador_50_passes(const std::string& caminho);
+
+// The names of the tables of a project file, sorted, and the create statements of the file.
+std::vector<std::string> tabelas_do_arquivo(const std::string& caminho);
+std::string esquema_do_arquivo(const std::string& caminho);
+
+// The example project saved into a new file through the program's own creation and saver (one
+// transaction each, so a fixture file takes a fraction of a second); the file is left closed.
+void grava_exemplo(const std::string& caminho);
+
+// What a database file holds, as text: each table's create statement and its rows in rowid order,
+// each value with its type. Two copies of a project hold the same when these are equal, whatever
+// the bytes of their headers (the engine's change counters) say.
+std::string conteudo_do_banco(const std::string& caminho);

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
 #include "editor/entrada_de_dados.h"

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "modos/estado.h"
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"

@@ -1,5 +1,5 @@
 // The opening sequence.
-#include "app/abertura.h"
+#include "model/abertura.h"
 
 #include <gtest/gtest.h>
 

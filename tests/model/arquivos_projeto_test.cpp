@@ -1,4 +1,4 @@
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "janela_principal_teste.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/outro_programa.h"
@@ -142,7 +141,7 @@ TEST(ArquivosProjeto, DuplicarCopiaIgualESobreSiMesmoNadaFaz) {
   const std::string copia = pasta.arquivo("b.tov");
   escreve_arquivo(copia, "antigo");
   duplica_arquivo_projeto(origem, copia);
-  EXPECT_EQ(conteudo_arquivo(copia), conteudo_arquivo(origem));
+  EXPECT_EQ(conteudo_do_banco(copia), conteudo_do_banco(origem));
   const std::string antes = conteudo_arquivo(origem);
   duplica_arquivo_projeto(origem, origem);
   EXPECT_EQ(conteudo_arquivo(origem), antes);
@@ -173,7 +172,7 @@ TEST(ArquivosProjeto, DuplicarSobreOProprioArquivoMovidoDizQueEOProjetoAberto) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), {}), 1);
   // Another name still takes the copy.
   duplica_arquivo_projeto(origem, pasta.arquivo("copia.tov"), &aberta);
-  EXPECT_EQ(conteudo_arquivo(pasta.arquivo("copia.tov")), antes);
+  EXPECT_EQ(conteudo_do_banco(pasta.arquivo("copia.tov")), conteudo_do_banco(movido));
 }
 
 // Duplicar onto a full disk says so in Portuguese and leaves nothing behind in the target folder (a

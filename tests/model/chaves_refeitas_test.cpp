@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "calc/calculo.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"

@@ -19,9 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 #include "calc/calculo.h"
-#include "janela_principal_teste.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
@@ -158,7 +157,7 @@ TEST(UmaAbertura, DuplicarENovoSobreArquivoDeOutroProgramaSaoRecusadosEDepoisSoA
     EXPECT_TRUE(outro.continua());
     EXPECT_EQ(outro.termina(), 0);
     duplica_arquivo_projeto(origem, alvo, tela->conexao_projeto.get());
-    EXPECT_TRUE(conteudo_arquivo(alvo) == conteudo_arquivo(origem));
+    EXPECT_EQ(conteudo_do_banco(alvo), conteudo_do_banco(origem));
     EXPECT_TRUE(ao_lado(alvo).empty());
     auto copia = std::make_unique<Projeto>();
     ASSERT_EQ(abre_arquivo_projeto(*copia, alvo, etapas()).resultado, ResultadoAbertura::Aberto);

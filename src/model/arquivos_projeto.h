@@ -81,6 +81,17 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho,
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
 
+// Duplicar of the project on screen: copies `prj` to `destino` as the program holds it. Through the
+// engine from the project's connection (its log included) while the file holds what the screen
+// shows; from memory (the program's own saver into a new file, with the steels, notes and title
+// blocks of the file where it can still be read) after a failed save, or when the file on disk is
+// not the project any more (damaged or replaced by another program, unreadable). Onto the project's
+// own file after a failed save, the copy takes its place and the project's connection is opened on
+// it (the project is then saved). The program's own temporary files left beside `destino` by a
+// Duplicar or Novo cut short are removed first. Raises std::runtime_error, with the reason in
+// Portuguese, when the copy cannot be made.
+void duplica_arquivo_projeto(Projeto& prj, const std::string& destino);
+
 // Writes the project as it is in memory into the project file `copia` (a duplicate of its file), so
 // that a copy made after a failed save holds what is on screen. The project's own file and
 // connection stay as they were. Raises std::runtime_error when it cannot.

@@ -1,4 +1,4 @@
-#include "app/arquivos_projeto.h"
+#include "model/arquivos_projeto.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -15,11 +17,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/abertura.h"
+#include "model/abertura.h"
 #include "model/atualiza_banco.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
 #include "model/gravacao.h"
+#include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 
@@ -33,20 +36,6 @@ std::string nome_com_extensao(const std::string& caminho) {
 }
 
 namespace {
-
-// The file commands say a failed save in their own boxes, as part of the command that failed: the
-// save's failure is raised again, as it was, to the command.
-void grava_ou_lanca(Projeto& prj) {
-  struct FalhaGuardada : RelatoGravacao {
-    std::exception_ptr falha;
-    void falha_gravacao(const std::string&) override {}
-  } guardada;
-  if (!grava_projeto(prj, guardada, [&](const std::exception&) {
-        guardada.falha = std::current_exception();
-        return std::string();
-      }))
-    std::rethrow_exception(guardada.falha);
-}
 
 void prepara_abertura(Projeto& prj, const std::string& caminho) {
   prj.caminho_projeto = caminho;
@@ -86,7 +75,7 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   if (tabelavazia(db, "idpasse") == 1) {
     adiciona_idpasses(prj);
-    grava_ou_lanca(prj);
+    grava_projeto(prj);
   }
   inicializa_projeto_aberto(prj, passos);
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
@@ -156,6 +145,11 @@ std::string motivo_falha_escrita_arquivo(const std::string& destino, const std::
   if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e))
     return motivo_erro_sistema(destino, f->code().value(), f->code().message());
   if (const auto* d = dynamic_cast<const platform::DbError*>(&e)) {
+    if (d->fault().what == platform::DbFault::SideFile) {
+      std::string m = motivo_falha_gravacao(destino, e);
+      if (!m.empty() && m.back() == '.') m.pop_back();
+      return m;
+    }
     switch (d->kind()) {
       case platform::DbErrorKind::DiskFull:
         return motivo_erro_sistema(destino, ENOSPC, e.what());
@@ -207,12 +201,33 @@ std::string motivo_arquivo_em_uso(const std::exception& e) {
   }
 }
 
+// The start of the names of the files made beside `alvo` (`uso`: what for) before they take its
+// name: ".NAME.uso", or, for a name too long to take it and the engine's side files, ".HASH.uso",
+// HASH standing for the name.
+std::string prefixo_temporario(const std::string& nome, const char* uso, bool curto) {
+  if (!curto) return "." + nome + uso;
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : nome) h = (h ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return "." + std::string(hex) + uso;
+}
+
+constexpr std::size_t kNomeMaximo = 255;       // bytes of a file name
+constexpr std::size_t kSufixoMaisLongo = 14;   // "XXXXXX" and "-journal"
+
+std::string prefixo_que_cabe(const std::string& nome, const char* uso) {
+  std::string p = prefixo_temporario(nome, uso, false);
+  if (p.size() + kSufixoMaisLongo > kNomeMaximo) p = prefixo_temporario(nome, uso, true);
+  return p;
+}
+
 // A unique name beside `destino` for a file being made (`uso`: what for), not yet in use: the new
 // file is written there whole before it takes its name.
 std::string nome_temporario(const std::string& destino, const char* uso) {
   std::error_code ec;
   const fs::path alvo = fs::absolute(destino, ec);
-  std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + uso + "XXXXXX")).string();
+  std::string modelo = (alvo.parent_path() / (prefixo_que_cabe(alvo.filename().string(), uso) + "XXXXXX")).string();
   std::vector<char> nome(modelo.begin(), modelo.end());
   nome.push_back('\0');
   const int fd = ::mkstemp(nome.data());
@@ -222,6 +237,53 @@ std::string nome_temporario(const std::string& destino, const char* uso) {
   }
   ::close(fd);
   return std::string(nome.data());
+}
+
+// Removes the files this program left beside `destino` while making a file for it (a Duplicar or a
+// Novo cut short): only plain files named as its own temporary files for that name are ("." NAME
+// or HASH, ".copia-" or ".novo-", six characters, perhaps an engine side file's suffix), and none
+// that a program holds open now.
+void remove_temporarios_antigos(const std::string& destino) {
+  std::error_code ec;
+  const fs::path alvo = fs::absolute(destino, ec);
+  const std::string nome = alvo.filename().string();
+  std::vector<std::string> prefixos;
+  for (const char* uso : {".copia-", ".novo-"})
+    for (bool curto : {false, true}) prefixos.push_back(prefixo_temporario(nome, uso, curto));
+  const auto nosso = [&](const std::string& arquivo) {
+    for (const std::string& p : prefixos) {
+      if (arquivo.size() < p.size() + 6 || arquivo.compare(0, p.size(), p) != 0) continue;
+      const std::string marca = arquivo.substr(p.size(), 6);
+      if (!std::all_of(marca.begin(), marca.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
+      const std::string resto = arquivo.substr(p.size() + 6);
+      if (resto.empty()) return true;
+      for (const char* lado : platform::kSideFileSuffixes)
+        if (resto == lado) return true;
+    }
+    return false;
+  };
+  std::vector<fs::path> velhos;
+  for (fs::directory_iterator it(alvo.parent_path(), ec), fim; !ec && it != fim; it.increment(ec)) {
+    const std::string arquivo = it->path().filename().string();
+    if (arquivo.empty() || arquivo[0] != '.' || !nosso(arquivo)) continue;
+    std::error_code e2;
+    if (!fs::is_regular_file(fs::symlink_status(it->path(), e2))) continue;
+    velhos.push_back(it->path());
+  }
+  for (const fs::path& v : velhos) {
+    // A file being made now by another TOV is held by it.
+    std::string principal = v.string();
+    for (const char* lado : platform::kSideFileSuffixes) {
+      const std::string l = lado;
+      if (principal.size() > l.size() && principal.compare(principal.size() - l.size(), l.size(), l) == 0) {
+        principal.resize(principal.size() - l.size());
+        break;
+      }
+    }
+    if (platform::file_holder(principal) != platform::FileHolder::None) continue;
+    std::error_code e3;
+    fs::remove(v, e3);
+  }
 }
 
 void remove_temporario(const std::string& temporario) {
@@ -250,6 +312,7 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho, const p
   // the file there: a failure on the way leaves that file (perhaps the project on screen) as it was.
   std::string temporario;
   try {
+    remove_temporarios_antigos(caminho);
     temporario = nome_temporario(caminho, ".novo-");
     fs::remove(temporario);
     {
@@ -294,8 +357,52 @@ std::string falha_ao_duplicar(const std::string& destino, const std::string& mot
 
 }  // namespace
 
-void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
-                             platform::DbConnection* aberta) {
+namespace {
+
+// The project's own file could not be read for the copy: the copy is made from memory instead.
+struct FalhaLeitura : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string recusa_tov(const std::string& destino) {
+  return "O projeto \"" + fs::path(destino).filename().string() + "\" já está aberto em outro programa TOV.";
+}
+
+std::runtime_error recusa_em_uso(const std::string& destino, const std::exception& e) {
+  const auto* d = dynamic_cast<const platform::DbError*>(&e);
+  if (d && d->kind() == platform::DbErrorKind::InUse) return std::runtime_error(recusa_tov(destino));
+  return std::runtime_error(falha_ao_duplicar(destino, motivo_arquivo_em_uso(e)));
+}
+
+// A file another program has open is not replaced under it: asked first, and again, under the
+// program's lock, when the copy takes its name. `own`: the project's connection, whose own lock on
+// the target does not count.
+void confere_destino_livre(const std::string& destino, const platform::DbConnection* own = nullptr) {
+  if (const platform::FileHolder h = platform::file_holder(destino, own); h != platform::FileHolder::None) {
+    if (h == platform::FileHolder::SoleProgram) throw std::runtime_error(recusa_tov(destino));
+    throw recusa_em_uso(destino, platform::DbError(h == platform::FileHolder::LogMode ? platform::DbErrorKind::HeldInLogMode
+                                                                                      : platform::DbErrorKind::Busy,
+                                                   destino));
+  }
+}
+
+// The permissions of `origem` for the copy `temporario`, or what a new file gets when it is gone.
+void permissoes_da_copia(const std::string& origem, const std::string& temporario) {
+  std::error_code ec;
+  const fs::file_status estado = fs::status(origem, ec);  // none when the file was deleted while open
+  if (fs::exists(estado) && fs::is_regular_file(estado)) {
+    fs::permissions(temporario, estado.permissions());
+  } else {
+    // What a new file gets: read and write as the process's file-creation mask allows.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
+  }
+}
+
+// The copy through the engine. Raises FalhaLeitura when the project's file cannot be read or the
+// copy is not a sound project file, any other std::runtime_error for the target.
+void duplica_pelo_banco(const std::string& origem, const std::string& destino, platform::DbConnection* aberta) {
   std::error_code ec;
   if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
   // The open project's own file under the name it was moved to: the copy is not put over the file
@@ -304,23 +411,11 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
     throw std::runtime_error("O arquivo \"" + fs::path(destino).filename().string() +
                              "\" é o do próprio projeto aberto, que foi movido ou renomeado depois de aberto: a cópia "
                              "não pode substituí-lo. Escolha outro nome para a cópia.");
-  // A file another program has open is not replaced under it: asked first, and again, under the
-  // program's lock, when the copy takes its name.
-  const std::string recusa_tov = "O projeto \"" + fs::path(destino).filename().string() +
-                                 "\" já está aberto em outro programa TOV.";
-  const auto recusa_em_uso = [&](const std::exception& e) {
-    const auto* d = dynamic_cast<const platform::DbError*>(&e);
-    if (d && d->kind() == platform::DbErrorKind::InUse) return std::runtime_error(recusa_tov);
-    return std::runtime_error(falha_ao_duplicar(destino, motivo_arquivo_em_uso(e)));
-  };
-  if (const platform::FileHolder h = platform::file_holder(destino); h != platform::FileHolder::None) {
-    if (h == platform::FileHolder::SoleProgram) throw std::runtime_error(recusa_tov);
-    throw recusa_em_uso(platform::DbError(
-        h == platform::FileHolder::LogMode ? platform::DbErrorKind::HeldInLogMode : platform::DbErrorKind::Busy, destino));
-  }
+  confere_destino_livre(destino);
 
   std::string temporario;
   try {
+    remove_temporarios_antigos(destino);
     temporario = nome_temporario(destino, ".copia-");
   } catch (const std::exception& e) {
     throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
@@ -337,26 +432,144 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
       fonte = &propria;
     }
     fonte->copy_to(temporario);
-    const fs::file_status estado = fs::status(origem, ec);  // none when the file was deleted while open
-    if (fs::exists(estado)) {
-      fs::permissions(temporario, estado.permissions());
-    } else {
-      // What a new file gets: read and write as the process's file-creation mask allows.
-      const mode_t mascara = ::umask(0);
-      ::umask(mascara);
-      fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
-    }
+    permissoes_da_copia(origem, temporario);
   } catch (const std::exception& e) {
     remove_temporario(temporario);
-    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_copia(destino, e)));
+    const std::string texto = falha_ao_duplicar(destino, motivo_falha_copia(destino, e));
+    const auto* d = dynamic_cast<const platform::DbError*>(&e);
+    if (d && d->kind() != platform::DbErrorKind::DiskFull && d->kind() != platform::DbErrorKind::ReadOnly)
+      throw FalhaLeitura(texto);
+    throw std::runtime_error(texto);
+  }
+  // The copy is opened as any project file is, checked page by page, before it takes the name.
+  try {
+    platform::DbConnection verificada;
+    verificada.open(temporario);
+  } catch (const std::exception& e) {
+    remove_temporario(temporario);
+    throw FalhaLeitura(falha_ao_duplicar(destino, motivo_falha_copia(destino, e)));
   }
   try {
     platform::replace_database_file(temporario, destino);
   } catch (const std::exception& e) {
     remove_temporario(temporario);
-    if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(e);
+    if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(destino, e);
     throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
   }
+}
+
+// The project in memory saved on `db` (a new file's connection, inside its transaction), through
+// the program's own saver; the project's connection and its mark stay as they were.
+void grava_na_conexao(Projeto& prj, std::unique_ptr<platform::DbConnection>& db) {
+  const bool falhou = prj.gravacao_falhou;
+  std::swap(prj.conexao_projeto, db);
+  try {
+    grava_projeto(prj);
+  } catch (...) {
+    std::swap(prj.conexao_projeto, db);
+    prj.gravacao_falhou = falhou;
+    throw;
+  }
+  std::swap(prj.conexao_projeto, db);
+  prj.gravacao_falhou = falhou;
+}
+
+// The tables the saver does not write (steels, notes, title blocks), copied from the project's file
+// where it can still be read; a table that cannot be read keeps what a new file holds.
+void copia_tabelas_proprias(platform::DbConnection& de, platform::DbConnection& para) {
+  for (const char* tabela : {"acolaminados", "notas", "dados_impressao"}) {
+    try {
+      platform::DbRowSet rs = de.open_rowset(tabela);
+      std::vector<platform::DbRow> linhas;
+      for (rs.move_first(); !rs.eof(); rs.move_next()) {
+        platform::DbRow linha;
+        for (std::size_t c = 0; c < rs.columns().size(); ++c)
+          linha.emplace_back(rs.columns()[c], rs.field_at(static_cast<int>(c)));
+        linhas.push_back(std::move(linha));
+      }
+      para.replace_rows(tabela, linhas);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+// The copy from memory: a new file made beside `destino` with every table, the project saved into
+// it, then put in its place. `proprio`: `destino` is the project's own file, which the copy
+// replaces; the project's connection is then opened on it.
+void duplica_da_memoria(Projeto& prj, const std::string& destino, bool proprio) {
+  platform::DbConnection* aberta =
+      prj.conexao_projeto && prj.conexao_projeto->is_open() ? prj.conexao_projeto.get() : nullptr;
+  confere_destino_livre(destino, proprio ? aberta : nullptr);
+  std::string temporario;
+  try {
+    remove_temporarios_antigos(destino);
+    temporario = nome_temporario(destino, ".copia-");
+  } catch (const std::exception& e) {
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
+  }
+  try {
+    fs::remove(temporario);
+    auto nova = std::make_unique<platform::DbConnection>();
+    nova->open(temporario, platform::DbOpenMode::CreateNew, platform::DbSharing::SoleProgram);
+    {
+      platform::DbTransaction t(*nova);
+      cria_tabelas_projeto(*nova);
+      if (aberta) copia_tabelas_proprias(*aberta, *nova);
+      grava_na_conexao(prj, nova);
+      t.commit();
+    }
+    nova->close();
+    permissoes_da_copia(prj.caminho_projeto, temporario);
+  } catch (const std::exception& e) {
+    remove_temporario(temporario);
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
+  }
+  try {
+    platform::replace_database_file(temporario, destino, proprio ? aberta : nullptr);
+  } catch (const std::exception& e) {
+    remove_temporario(temporario);
+    if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(destino, e);
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
+  }
+  if (!proprio) return;
+  // The project's own name now holds what is on screen: the project goes on with that file.
+  try {
+    prj.conexao_projeto->open(destino, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("O projeto foi gravado em \"" + fs::path(destino).filename().string() +
+                             "\", mas não pôde ser aberto de novo nesse arquivo: " +
+                             motivo_falha_escrita_arquivo(destino, e) + ".");
+  }
+  prj.gravacao_falhou = false;
+}
+
+}  // namespace
+
+void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
+                             platform::DbConnection* aberta) {
+  duplica_pelo_banco(origem, destino, aberta);
+}
+
+void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
+  platform::DbConnection* aberta =
+      prj.conexao_projeto && prj.conexao_projeto->is_open() ? prj.conexao_projeto.get() : nullptr;
+  std::error_code ec;
+  const bool existe = fs::exists(destino, ec);
+  const bool proprio = existe && (aberta ? aberta->holds(destino) && aberta->holds(prj.caminho_projeto)
+                                         : fs::equivalent(prj.caminho_projeto, destino, ec));
+  if (!prj.gravacao_falhou) {
+    try {
+      duplica_pelo_banco(prj.caminho_projeto, destino, aberta);
+      // Onto its own file the copy is the file itself, when the engine can read it as a project.
+      if (!proprio || !aberta) return;
+      aberta->check_in_place();
+      aberta->open_rowset("select count(*) from geral");
+      return;
+    } catch (const FalhaLeitura&) {
+    } catch (const platform::DbError&) {
+    }
+  }
+  duplica_da_memoria(prj, destino, proprio);
 }
 
 void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
@@ -366,7 +579,10 @@ void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
     conexao->open(copia, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     std::swap(prj.conexao_projeto, conexao);
     try {
-      grava_ou_lanca(prj);
+      // The whole copy in one transaction of its own: all of it or nothing.
+      platform::DbTransaction t(*prj.conexao_projeto);
+      grava_projeto(prj);
+      t.commit();
     } catch (...) {
       std::swap(prj.conexao_projeto, conexao);
       throw;
@@ -391,13 +607,12 @@ bool arquivo_de_projeto(const fs::path& p) {
 // Copies `origem` to `alvo` when no file of that name exists: the copy is written beside it under a
 // unique name and linked to its name, which fails rather than replace a file that appeared meanwhile.
 bool copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
-  std::string modelo = (alvo.parent_path() / ("." + alvo.filename().string() + ".copia-XXXXXX")).string();
-  std::vector<char> nome(modelo.begin(), modelo.end());
-  nome.push_back('\0');
-  const int fd = ::mkstemp(nome.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  const fs::path temporario(nome.data());
+  fs::path temporario;
+  try {
+    temporario = nome_temporario(alvo.string(), ".copia-");
+  } catch (const std::exception&) {
+    return false;
+  }
   std::error_code ec;
   bool feito = fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec);
   if (feito) {
@@ -410,6 +625,13 @@ bool copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
     feito = !ec;
   }
   fs::remove(temporario, ec);
+  // The new name survives a power cut once the command returns.
+  if (feito) {
+    try {
+      platform::sync_folder_of(alvo.string());
+    } catch (const std::exception&) {
+    }
+  }
   return feito;
 }
 

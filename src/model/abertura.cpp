@@ -1,4 +1,4 @@
-#include "app/abertura.h"
+#include "model/abertura.h"
 
 #include "model/banco_projeto.h"
 #include "model/projeto.h"
