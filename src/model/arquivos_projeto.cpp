@@ -28,13 +28,6 @@
 
 namespace fs = std::filesystem;
 
-std::string nome_com_extensao(const std::string& caminho) {
-  const std::size_t barra = caminho.find_last_of("/\\");
-  const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-  if (nome.find('.') != std::string::npos) return caminho;
-  return caminho + ".TOV";
-}
-
 namespace {
 
 void prepara_abertura(Projeto& prj, const std::string& caminho) {

@@ -15,9 +15,6 @@
 
 struct Projeto;
 
-// The path with ".TOV" appended when its file name (not the folders) has no extension.
-std::string nome_com_extensao(const std::string& caminho);
-
 // --- Open ----------------------------------------------------------------------------------------
 
 struct EtapasAbrir {

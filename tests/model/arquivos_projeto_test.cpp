@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/destino_gravacao.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/outro_programa.h"
 #include "support/pasta_programa.h"
 
-TEST(ArquivosProjeto, ExtensaoSoQuandoONomeNaoTem) {
+TEST(ArquivosProjeto, ExtensaoSoQuandoONomeDoArquivoNaoTem) {
   struct Caso {
     const char* caminho;
     const char* esperado;
@@ -25,7 +26,7 @@ TEST(ArquivosProjeto, ExtensaoSoQuandoONomeNaoTem) {
       {"laminador", "laminador.TOV"},
       {"C:\\dados.v1\\laminador", "C:\\dados.v1\\laminador.TOV"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(nome_com_extensao(c.caminho), c.esperado) << c.caminho;
+  for (const Caso& c : casos) EXPECT_EQ(completa_nome_arquivo(c.caminho, ".TOV"), c.esperado) << c.caminho;
 }
 
 TEST(ArquivosProjeto, NovoArquivoTemQuinzeTabelasEDezesseisAcos) {
