@@ -565,30 +565,6 @@ void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
   duplica_da_memoria(prj, destino, proprio);
 }
 
-void grava_projeto_na_copia(Projeto& prj, const std::string& copia) {
-  auto conexao = std::make_unique<platform::DbConnection>();
-  const bool falhou = prj.gravacao_falhou;
-  try {
-    conexao->open(copia, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
-    std::swap(prj.conexao_projeto, conexao);
-    try {
-      // The whole copy in one transaction of its own: all of it or nothing.
-      platform::DbTransaction t(*prj.conexao_projeto);
-      grava_projeto(prj);
-      t.commit();
-    } catch (...) {
-      std::swap(prj.conexao_projeto, conexao);
-      throw;
-    }
-    std::swap(prj.conexao_projeto, conexao);
-  } catch (const std::exception& e) {
-    prj.gravacao_falhou = falhou;
-    throw std::runtime_error("Não foi possível gravar o projeto na cópia " + nome_arquivo(copia) + ": " +
-                             motivo_falha_escrita_arquivo(copia, e) + ".");
-  }
-  prj.gravacao_falhou = falhou;  // the project's own file still lacks it
-}
-
 namespace {
 
 bool arquivo_de_projeto(const fs::path& p) {

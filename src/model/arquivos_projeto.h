@@ -89,11 +89,6 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
 // Portuguese, when the copy cannot be made.
 void duplica_arquivo_projeto(Projeto& prj, const std::string& destino);
 
-// Writes the project as it is in memory into the project file `copia` (a duplicate of its file), so
-// that a copy made after a failed save holds what is on screen. The project's own file and
-// connection stay as they were. Raises std::runtime_error when it cannot.
-void grava_projeto_na_copia(Projeto& prj, const std::string& copia);
-
 // --- Example projects -------------------------------------------------------------------------------
 
 // Copies into `destino` (created when missing) every project file (*.tov) of `origem` that

@@ -505,8 +505,7 @@ TEST(AbreArquivoProjeto, GravacaoNumArquivoMovidoOuApagadoEDita) {
     }
     // Duplicar keeps the work: the copy holds what is on screen.
     const std::string copia = pasta.arquivo("salvo.tov");
-    duplica_arquivo_projeto(caminho, copia, prj->conexao_projeto.get());
-    grava_projeto_na_copia(*prj, copia);
+    duplica_arquivo_projeto(*prj, copia);
     auto salvo = std::make_unique<Projeto>();
     ASSERT_EQ(abre_arquivo_projeto(*salvo, copia, etapas()).resultado, ResultadoAbertura::Aberto);
     EXPECT_EQ(salvo->nome_laminador, "Editado depois de mudar o arquivo");
