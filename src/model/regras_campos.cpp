@@ -16,11 +16,31 @@
 
 namespace {
 
-// The calculation holds its values in single precision: nothing larger can be stored.
+// The calculation holds its values in single precision: a rule with no bound of its own (another
+// window's) takes this one.
 constexpr double kMaxFloat = FLT_MAX;
-constexpr double kMaxTemperatura = 2000;  // °C, above any hot rolling
-constexpr double kMaxPorCento = 100;      // a loss cannot exceed the whole
-constexpr double kMaxVeios = 10;          // strands of one stand
+
+// The largest value of each quantity the pages take, with its unit: above what any real mill has, so
+// that no mill's value is refused, and a finite range that a refusal names.
+constexpr double kMaxSecao = 5000;          // mm: side, diameter, width or height of a billet, bloom, slab
+                                            // or initial section (the widest slabs are near 3300)
+constexpr double kMaxRaioCanto = kMaxSecao / 2;  // mm: a corner rounds off at most half the side
+constexpr double kMaxComprimentoTarugo = 100;    // m: billets and blooms are cut to 6 to 24
+constexpr double kMaxProducao = 1000;       // t/h: furnaces and mills make at most a few hundred
+constexpr double kMaxPeso = 100000;         // kg: a blooming mill's heaviest ingots are near 40 t
+constexpr double kMaxTemperatura = 2000;    // °C, above any hot rolling (as the pass grid takes it)
+constexpr double kMaxIntervalo = 3600;      // s: the gap between two billets, a few seconds
+constexpr double kMaxPorCento = 100;        // a loss, tension, loop or factor in % of the whole
+constexpr double kMaxPotencia = 50000;      // kW: the largest mill drives are near 20 MW
+constexpr double kMaxRotacao = 10000;       // rpm: no mill motor turns faster (as the simulator)
+constexpr double kMaxTensao = 30000;        // V: large drives run at 13,8 kV
+constexpr double kMaxCedagem = 100;         // mm: a stand stretches a few mm under its load
+constexpr double kMaxDiametroCilindro = 3000;  // mm: blooming-mill rolls are near 1500, plate-mill backups 2400
+constexpr double kMaxLarguraMesa = 6000;    // mm: the widest plate mills' barrels are near 5500
+constexpr double kMaxTorque = 10000;        // kNm: the idle torque of a stand is a part of its rolling torque
+constexpr double kMaxRelacao = 1000;        // a gearbox's motor speed over roll speed: from about 0,2 to 100
+constexpr double kMaxDistancia = 1000;      // m: between stands, to a water box, a box's length
+constexpr double kMaxVeios = 10;            // strands of one stand
 constexpr double kMaxNumeroPasse = 999;
 // The steel's hardening factor multiplies the resistance to deformation of every pass: the listed
 // steels lie between 1 and 1,35, and a factor far above heats the bar by its own work beyond any
@@ -42,29 +62,29 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::blocos,       983, I, 1, true, kMaxBlocos, false},
     {TipoNo::bloco,        986, I, 0, true, kMaxGaiolas, true},
     // Raw material.
-    {TipoNo::materiaprima, 243, R, 0, false, kMaxFloat, true},   // side
-    {TipoNo::materiaprima, 416, R, 0, false, kMaxFloat, true},   // diameter
-    {TipoNo::materiaprima, 246, R, 0, false, kMaxFloat, true},   // width
-    {TipoNo::materiaprima, 247, R, 0, false, kMaxFloat, true},   // height
-    {TipoNo::materiaprima, 407, R, 0, true, kMaxFloat, true},    // corner radius
-    {TipoNo::materiaprima, 552, R, 0, false, kMaxFloat, true},   // length, m
-    {TipoNo::materiaprima, 553, R, 0, true, kMaxFloat, true},    // furnace, t/h
+    {TipoNo::materiaprima, 243, R, 0, false, kMaxSecao, true},   // side
+    {TipoNo::materiaprima, 416, R, 0, false, kMaxSecao, true},   // diameter
+    {TipoNo::materiaprima, 246, R, 0, false, kMaxSecao, true},   // width
+    {TipoNo::materiaprima, 247, R, 0, false, kMaxSecao, true},   // height
+    {TipoNo::materiaprima, 407, R, 0, true, kMaxRaioCanto, true},  // corner radius
+    {TipoNo::materiaprima, 552, R, 0, false, kMaxComprimentoTarugo, true},  // length, m
+    {TipoNo::materiaprima, 553, R, 0, true, kMaxProducao, true},  // furnace, t/h
     // Initial section.
-    {TipoNo::secaoinicial, 243, R, 0, false, kMaxFloat, false},
-    {TipoNo::secaoinicial, 416, R, 0, false, kMaxFloat, false},
-    {TipoNo::secaoinicial, 246, R, 0, false, kMaxFloat, false},
-    {TipoNo::secaoinicial, 247, R, 0, false, kMaxFloat, false},
-    {TipoNo::secaoinicial, 465, R, 0, true, kMaxFloat, false},
+    {TipoNo::secaoinicial, 243, R, 0, false, kMaxSecao, false},
+    {TipoNo::secaoinicial, 416, R, 0, false, kMaxSecao, false},
+    {TipoNo::secaoinicial, 246, R, 0, false, kMaxSecao, false},
+    {TipoNo::secaoinicial, 247, R, 0, false, kMaxSecao, false},
+    {TipoNo::secaoinicial, 465, R, 0, true, kMaxRaioCanto, false},
     // Process.
     {TipoNo::processo,     319, R, 0, false, kMaxFatorEndurecimento, true},
     {TipoNo::processo,      80, R, 0, true, kMaxTemperatura, true},
-    {TipoNo::processo,      81, R, 0, false, kMaxFloat, true},   // weight, kg
-    {TipoNo::processo,     818, R, 0, true, kMaxFloat, true},    // production, t/h (0: none)
-    {TipoNo::processo,     816, R, 0, true, kMaxFloat, true},    // gap between billets, s
+    {TipoNo::processo,      81, R, 0, false, kMaxPeso, true},    // weight, kg
+    {TipoNo::processo,     818, R, 0, true, kMaxProducao, true},  // production, t/h (0: none)
+    {TipoNo::processo,     816, R, 0, true, kMaxIntervalo, true},  // gap between billets, s
     {TipoNo::processo,     516, I, 0, true, kMaxNumeroPasse, true},
     {TipoNo::processo,     517, I, 0, true, kMaxPasses, true},
-    {TipoNo::processo,     890, R, 0, true, kMaxFloat, true},    // tension between passes, %
-    {TipoNo::processo,     891, R, 0, true, kMaxFloat, true},    // loop between passes, %
+    {TipoNo::processo,     890, R, 0, true, kMaxPorCento, true},  // tension between passes, %
+    {TipoNo::processo,     891, R, 0, true, kMaxPorCento, true},  // loop between passes, %
     // Losses.
     {TipoNo::perdas,        74, R, 0, true, kMaxPorCento, false},
     {TipoNo::perdas,       519, R, 0, true, kMaxPorCento, false},
@@ -72,26 +92,26 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::perdas,       521, I, 0, true, kMaxNumeroPasse, true},
     {TipoNo::perdas,       522, R, 0, true, kMaxPorCento, true},
     // Motor.
-    {TipoNo::motor,        541, R, 0, false, kMaxFloat, false},  // power, kW: a motor has one
-    {TipoNo::motor,        543, R, 0, false, kMaxFloat, true},   // base speed, rpm
-    {TipoNo::motor,        545, R, 0, false, kMaxFloat, true},   // maximum speed, rpm
-    {TipoNo::motor,        546, R, 0, false, kMaxFloat, true},   // power at maximum speed, kW
-    {TipoNo::motor,        547, R, 0, false, kMaxFloat, true},   // voltage
-    {TipoNo::motor,        887, R, 0, true, kMaxFloat, true},    // regulation factor, %
+    {TipoNo::motor,        541, R, 0, false, kMaxPotencia, false},  // power, kW: a motor has one
+    {TipoNo::motor,        543, R, 0, false, kMaxRotacao, true},   // base speed, rpm
+    {TipoNo::motor,        545, R, 0, false, kMaxRotacao, true},   // maximum speed, rpm
+    {TipoNo::motor,        546, R, 0, false, kMaxPotencia, true},  // power at maximum speed, kW
+    {TipoNo::motor,        547, R, 0, false, kMaxTensao, true},    // voltage, V
+    {TipoNo::motor,        887, R, 0, true, kMaxPorCento, true},   // regulation factor, %
     // Stand.
-    {TipoNo::gaiola,       821, R, 0, true, kMaxFloat, true},    // mill spring, mm
+    {TipoNo::gaiola,       821, R, 0, true, kMaxCedagem, true},    // mill spring, mm
     {TipoNo::gaiola,       322, I, 1, true, kMaxVeios, false},   // strands
-    {TipoNo::gaiola,       525, R, 0, false, kMaxFloat, true},   // roll diameters and barrel length
-    {TipoNo::gaiola,       526, R, 0, false, kMaxFloat, true},
-    {TipoNo::gaiola,       527, R, 0, false, kMaxFloat, true},
-    {TipoNo::gaiola,       528, R, 0, false, kMaxFloat, true},
-    {TipoNo::gaiola,       529, R, 0, true, kMaxFloat, true},    // idle torque, kNm
-    {TipoNo::gaiola,       339, R, 0, false, kMaxFloat, true},   // gear ratio
-    {TipoNo::gaiola,       312, R, 0, true, kMaxFloat, true},    // torque factor, %
-    {TipoNo::gaiola,       531, R, 0, true, kMaxFloat, true},    // distance to the next pass, m
+    {TipoNo::gaiola,       525, R, 0, false, kMaxDiametroCilindro, true},  // roll diameters, mm
+    {TipoNo::gaiola,       526, R, 0, false, kMaxDiametroCilindro, true},
+    {TipoNo::gaiola,       527, R, 0, false, kMaxDiametroCilindro, true},  // neck diameter, mm
+    {TipoNo::gaiola,       528, R, 0, false, kMaxLarguraMesa, true},  // barrel length, mm
+    {TipoNo::gaiola,       529, R, 0, true, kMaxTorque, true},     // idle torque, kNm
+    {TipoNo::gaiola,       339, R, 0, false, kMaxRelacao, true},   // gear ratio
+    {TipoNo::gaiola,       312, R, 0, true, kMaxPorCento, true},   // torque factor, %
+    {TipoNo::gaiola,       531, R, 0, true, kMaxDistancia, true},  // distance to the next pass, m
     {TipoNo::gaiola,        84, I, 1, true, kMaxPasses - 1, false},
-    {TipoNo::gaiola,       992, R, 0, true, kMaxFloat, true},    // distance to the water box, m
-    {TipoNo::gaiola,       993, R, 0, false, kMaxFloat, true},   // water box length, m
+    {TipoNo::gaiola,       992, R, 0, true, kMaxDistancia, true},  // distance to the water box, m
+    {TipoNo::gaiola,       993, R, 0, false, kMaxDistancia, true},  // water box length, m
     {TipoNo::gaiola,       994, R, 0, true, kMaxTemperatura, true},  // temperature loss in the box, °C
 };
 // clang-format on
@@ -188,6 +208,8 @@ void estreita(RegraValor& r, Relacao relacao, double par) {
 
 }  // namespace
 
+std::span<const RegraCampo> regras_dos_campos() { return kRegras; }
+
 const RegraCampo* regra_do_campo(const Projeto& prj, TipoNo pagina, const std::string& legenda) {
   for (const RegraCampo& r : kRegras)
     if (r.pagina == pagina && legenda == tx(prj, r.legenda)) return &r;
@@ -214,8 +236,9 @@ std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor&
             (regra.minimo_incluso ? " a " : " e até ") + limite(regra.maximo);
   else {
     faixa = (regra.minimo_incluso ? "maior ou igual a " : "maior que ") + limite(regra.minimo);
-    // A number beyond what the calculation can hold is told the bound it passed.
-    if (const auto v = numero(prj, texto); v && std::fabs(*v) > regra.maximo) faixa += " e até " + limite(regra.maximo);
+    // A number beyond what the calculation can hold is told the bound it passed; a negative one is
+    // below the lower bound the text already names.
+    if (const auto v = numero(prj, texto); v && *v > regra.maximo) faixa += " e até " + limite(regra.maximo);
   }
   return tx(prj, 405) + ": informe um número " + faixa;
 }

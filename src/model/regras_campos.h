@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,15 @@ struct RegraCampo {
   TipoCampo tipo;
   double minimo;
   bool minimo_incluso;  // whether `minimo` itself is accepted (false: the value must exceed it)
-  double maximo;        // always accepted itself; the largest float for "no bound but the float's"
+  double maximo;        // always accepted itself: the largest value the quantity has in any mill
   bool vazio;           // whether an empty text (blanks only) is accepted
 };
 
 // The value rule of a field rule.
 inline RegraValor regra_valor(const RegraCampo& r) { return {r.tipo, r.minimo, r.minimo_incluso, r.maximo, r.vazio}; }
+
+// Every field rule of the editor's pages.
+std::span<const RegraCampo> regras_dos_campos();
 
 // The rule of the row captioned `legenda` on the page of kind `pagina`; nullptr for a row whose
 // value is no number (names, descriptions, the motor of a stand) or a page with no such row.

@@ -14,6 +14,7 @@
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
 #include "calc/ferramentas/blocos.h"
+#include "calc/ferramentas/caixas_janelas.h"
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
@@ -76,7 +77,10 @@ frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
   connect(botao_confirmar, &QPushButton::clicked, this, [this] { botao_confirmar_Click(); });
   connect(botao_fechar, &QPushButton::clicked, this, [this] { accept(); });
   connect(txt_rpm, &QLineEdit::returnPressed, this, [this] { botao_confirmar_Click(); });
-  connect(txt_rpm, &QLineEdit::textEdited, this, [this] { marca_recusa(txt_rpm, false); });
+  // Red while the typed speed is refused, as every value box of the program.
+  connect(txt_rpm, &QLineEdit::textEdited, this, [this] {
+    if (const CaixaJanela* c = caixa_janela("frm_blocos", "txt_rpm")) marca_ao_digitar(txt_rpm, prj_, c->regra);
+  });
 }
 
 void frm_blocos::modifica_blocos() {
@@ -95,10 +99,10 @@ bool frm_blocos::botao_confirmar_Click() {
   marca_recusa(txt_rpm, plano.recusa == RecusaBloco::Velocidade);
   lbl_status->setText(qs(plano.motivo));
   if (plano.recusa != RecusaBloco::Nenhuma) {
-    // Nothing is changed: the speed box emptied for a refused speed, the block list focused for a
-    // block whose passes cannot be found.
+    // Nothing is changed: a refused speed stays in its box, marked and selected for the next one;
+    // the block list is focused for a block whose passes cannot be found.
     if (plano.recusa == RecusaBloco::Velocidade) {
-      txt_rpm->clear();
+      txt_rpm->selectAll();
       txt_rpm->setFocus();
     } else {
       cmb_blocos->setFocus();

@@ -43,16 +43,17 @@ TEST(ValoresRecusados, FatorDeEndurecimento) {
   }
 }
 
-// A number beyond what the calculation can hold is told the bound it passed, not only the lower one.
+// A number beyond what the calculation can hold is told the range a roll's diameter has, as any
+// refused diameter is, never the float's limit.
 TEST(ValoresRecusados, NumeroAlemDoQueOCalculoGuardaDizOLimite) {
   auto prj = std::make_unique<Projeto>();
   monta_projeto_exemplo(*prj);
   const RegraCampo* diametro = regra_do_campo(*prj, TipoNo::gaiola, texto(525, prj->deslocamento_idioma));
   ASSERT_NE(diametro, nullptr);
   EXPECT_EQ(recusa_do_campo(*prj, *diametro, "1e308"),
-            std::optional<std::string>("Valor inválido: informe um número maior que 0 e até 3,40282346638529E+38"));
+            std::optional<std::string>("Valor inválido: informe um número maior que 0 e até 3000"));
   EXPECT_EQ(recusa_do_campo(*prj, *diametro, "0"),
-            std::optional<std::string>("Valor inválido: informe um número maior que 0"));
+            std::optional<std::string>("Valor inválido: informe um número maior que 0 e até 3000"));
 }
 
 // The largest factor taken leaves every shipped mill calculating the passes it calculates with its

@@ -46,11 +46,11 @@ TEST(RegrasCampos, CadaCampoNumericoRecusaOQueNaoCabeNaSuaFaixa) {
       {"gaiola 1 1", 994, "2000", true},
       {"gaiola 1 1", 84, "50", false},
       {"gaiola 1 1", 84, "4", true},
-      // Raw material: the billet side above 0 and within a float.
+      // Raw material: the billet side above 0 and up to 5000 mm.
       {"materiaprima", 243, "0", false},
       {"materiaprima", 243, "-150", false},
-      {"materiaprima", 243, "4e38", false},
-      {"materiaprima", 243, "3e38", true},
+      {"materiaprima", 243, "5000,1", false},
+      {"materiaprima", 243, "5000", true},
       {"materiaprima", 243, "x", false},
       {"materiaprima", 243, "", true},
       {"materiaprima", 407, "0", true},
@@ -148,8 +148,8 @@ TEST(RegrasCampos, ParesQueNenhumLaminadorTemSaoRecusados) {
     void (*prepara)(Projeto&) = nullptr;
   } casos[] = {
       // Equal diameters are a mill that rolls on one roll size.
-      {"gaiola 1 1", 525, "500", "Valor inválido: informe um número maior ou igual a 580"},
-      {"gaiola 1 1", 525, "579,9", "Valor inválido: informe um número maior ou igual a 580"},
+      {"gaiola 1 1", 525, "500", "Valor inválido: informe um número de 580 a 3000"},
+      {"gaiola 1 1", 525, "579,9", "Valor inválido: informe um número de 580 a 3000"},
       {"gaiola 1 1", 525, "580", ""},
       {"gaiola 1 1", 526, "650,1", "Valor inválido: informe um número maior que 0 e até 650"},
       {"gaiola 1 1", 526, "700", "Valor inválido: informe um número maior que 0 e até 650"},
@@ -162,21 +162,21 @@ TEST(RegrasCampos, ParesQueNenhumLaminadorTemSaoRecusados) {
       {"materiaprima", 407, "75", ""},
       {"materiaprima", 407, "90", "Valor inválido: informe um número de 0 a 80",
        [](Projeto& p) { p.dados_gerais[28] = "160"; }},
-      {"materiaprima", 243, "19,9", "Valor inválido: informe um número maior ou igual a 20"},
+      {"materiaprima", 243, "19,9", "Valor inválido: informe um número de 20 a 5000"},
       {"materiaprima", 243, "20", ""},
       // A slab's corner radius may round off its narrow sides.
       {"materiaprima", 407, "90", "", [](Projeto& p) { p.dados_gerais[27] = "Slab"; }},
       {"secaoinicial", 465, "80", "Valor inválido: informe um número de 0 a 75"},
-      {"secaoinicial", 243, "15", "Valor inválido: informe um número maior ou igual a 20"},
+      {"secaoinicial", 243, "15", "Valor inválido: informe um número de 20 a 5000"},
       {"secaoinicial", 243, "20", ""},
-      {"motor  1", 545, "500", "Valor inválido: informe um número maior ou igual a 600"},
+      {"motor  1", 545, "500", "Valor inválido: informe um número de 600 a 10000"},
       {"motor  1", 545, "600", ""},
       {"motor  1", 543, "1300", "Valor inválido: informe um número maior que 0 e até 1200"},
       {"motor  1", 543, "1200", ""},
       // Without an inverter the maximum speed follows the base speed.
       {"motor  1", 543, "1300", "", [](Projeto& p) { p.motores_laminador[1].tipo_do_motor = "CA sem inversor"; }},
-      {"motor  1", 541, "", "Valor inválido: informe um número maior que 0"},
-      {"motor  1", 541, "  ", "Valor inválido: informe um número maior que 0"},
+      {"motor  1", 541, "", "Valor inválido: informe um número maior que 0 e até 50000"},
+      {"motor  1", 541, "  ", "Valor inválido: informe um número maior que 0 e até 50000"},
   };
   const ContextoEditor ctx;
   for (const auto& c : casos) {
@@ -217,7 +217,7 @@ TEST(RegrasCampos, OkRecusaUmParGuardadoAteQueSejaCorrigido) {
   EXPECT_EQ(c.editor().linha, maximo);
   EXPECT_EQ(c.linha_recusada(), maximo);
   EXPECT_TRUE(c.caixa_vermelha());
-  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número maior ou igual a 400");
+  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número de 400 a 3000");
   c.altera_texto("450");
   EXPECT_FALSE(c.confirma_pendente());  // the motor's pair comes next
   EXPECT_EQ(c.no_atual(), "motor  2");
@@ -225,7 +225,7 @@ TEST(RegrasCampos, OkRecusaUmParGuardadoAteQueSejaCorrigido) {
   EXPECT_EQ(c.editor().linha, rotacao);
   EXPECT_TRUE(c.pagina().linha(rotacao).conflito);
   EXPECT_TRUE(c.pagina().linha(linha_de(c.pagina(), texto(543, prj.deslocamento_idioma))).conflito);
-  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número maior ou igual a 1000");
+  EXPECT_EQ(c.mensagem(), "Valor inválido: informe um número de 1000 a 10000");
   c.altera_texto("1800");
   EXPECT_TRUE(c.confirma_pendente());
   EXPECT_EQ(texto_de(prj, prj.trens_laminador[2].gaiolas.diametro_max_cilindros[3]), "450");

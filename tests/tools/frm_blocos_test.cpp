@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -55,19 +56,59 @@ TEST(FrmBlocos, ConfirmarGravaCadaGaiolaDoBloco) {
   EXPECT_EQ(j.w->graf_motorMT->shown().series.size(), 3u);
 }
 
+bool vermelha(const QLineEdit* caixa) { return caixa->styleSheet().contains(QStringLiteral("255, 0, 0")); }
+
+// Keys typed into a box, one by one, as the user types them.
+void digita(QLineEdit* caixa, const QString& teclas) {
+  for (const QChar ch : teclas) {
+    QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(caixa, &k);
+  }
+}
+
+void apaga(QLineEdit* caixa) {
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(caixa, &k);
+}
+
 // A speed that is not a number, or a block with a stand that does not roll: nothing changes.
 TEST(FrmBlocos, RecusasNaoMudamNada) {
   Janela j;
   const std::string producao = j.prj->dados_gerais[campo_geral::producao_continua];
   j.w->txt_rpm->setText("abc");
   EXPECT_FALSE(j.w->botao_confirmar_Click());
-  EXPECT_TRUE(j.w->txt_rpm->text().isEmpty());
+  EXPECT_EQ(j.w->txt_rpm->text(), QStringLiteral("abc"));
   j.w->txt_rpm->setText("1200");
   j.w->cmb_blocos->setCurrentIndex(1);
   EXPECT_FALSE(j.w->botao_confirmar_Click());
   EXPECT_TRUE(j.confirmados.empty());
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], producao);
   EXPECT_TRUE(j.w->graf_motorMT->isHidden());
+}
+
+// A refused speed stays in its box as typed, red, and the status line names the range; the box
+// turns plain as soon as what is typed is taken, and the next Confirmar takes it.
+TEST(FrmBlocos, VelocidadeRecusadaFicaMarcadaNaCaixa) {
+  for (const char* recusada : {"1e308", "12000", "0", "-5", "abc", ""}) {
+    SCOPED_TRACE(recusada);
+    Janela j;
+    j.w->txt_rpm->setText(QString::fromUtf8(recusada));
+    EXPECT_FALSE(j.w->botao_confirmar_Click());
+    EXPECT_EQ(j.w->txt_rpm->text(), QString::fromUtf8(recusada));
+    EXPECT_TRUE(vermelha(j.w->txt_rpm));
+    EXPECT_EQ(j.w->lbl_status->text(),
+              QStringLiteral("Velocidade do motor: Valor inválido: informe um número maior que 0 e até 10000"));
+    EXPECT_TRUE(j.confirmados.empty());
+    j.w->txt_rpm->selectAll();
+    digita(j.w->txt_rpm, QStringLiteral("99999"));
+    EXPECT_TRUE(vermelha(j.w->txt_rpm));
+    apaga(j.w->txt_rpm);
+    EXPECT_FALSE(vermelha(j.w->txt_rpm));  // 9999 is taken
+    EXPECT_TRUE(j.w->botao_confirmar_Click());
+    EXPECT_FALSE(vermelha(j.w->txt_rpm));
+    EXPECT_TRUE(j.w->lbl_status->text().isEmpty());
+    EXPECT_EQ(j.confirmados.size(), 2u);
+  }
 }
 
 // The window opened from the main window's menu on a file of the example mill with a finishing
