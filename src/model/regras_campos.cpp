@@ -32,7 +32,6 @@ constexpr double kMaxTemperatura = 2000;    // °C, above any hot rolling (as th
 constexpr double kMaxIntervalo = 3600;      // s: the gap between two billets, a few seconds
 constexpr double kMaxPorCento = 100;        // a loss, tension, loop or factor in % of the whole
 constexpr double kMaxPotencia = 50000;      // kW: the largest mill drives are near 20 MW
-constexpr double kMaxRotacao = 10000;       // rpm: no mill motor turns faster (as the simulator)
 constexpr double kMaxTensao = 30000;        // V: large drives run at 13,8 kV
 constexpr double kMaxCedagem = 100;         // mm: a stand stretches a few mm under its load
 constexpr double kMaxDiametroCilindro = 3000;  // mm: blooming-mill rolls are near 1500, plate-mill backups 2400
@@ -93,8 +92,8 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::perdas,       522, R, 0, true, kMaxPorCento, true},
     // Motor.
     {TipoNo::motor,        541, R, 0, false, kMaxPotencia, false},  // power, kW: a motor has one
-    {TipoNo::motor,        543, R, 0, false, kMaxRotacao, true},   // base speed, rpm
-    {TipoNo::motor,        545, R, 0, false, kMaxRotacao, true},   // maximum speed, rpm
+    {TipoNo::motor,        543, R, 0, false, kRotacaoMaximaMotor, true},   // base speed, rpm
+    {TipoNo::motor,        545, R, 0, false, kRotacaoMaximaMotor, true},   // maximum speed, rpm
     {TipoNo::motor,        546, R, 0, false, kMaxPotencia, true},  // power at maximum speed, kW
     {TipoNo::motor,        547, R, 0, false, kMaxTensao, true},    // voltage, V
     {TipoNo::motor,        887, R, 0, true, kMaxPorCento, true},   // regulation factor, %

@@ -25,6 +25,10 @@ struct RegraValor {
   bool maximo_incluso = true;  // whether `maximo` itself is accepted (false: the value must stay below it)
 };
 
+// No motor of a rolling mill, nor of its finishing blocks, turns faster (rpm): the upper bound of
+// every motor speed typed in any window.
+constexpr double kRotacaoMaximaMotor = 10000;
+
 // The reason for refusing `texto` under `regra`, as the status bar shows it; nullopt when accepted.
 std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor& regra, const std::string& texto);
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-// No motor of a rolling mill, nor of its finishing blocks, turns faster.
-constexpr double kMaxRotacaoMotor = 10000;
 constexpr TipoCampo I = TipoCampo::inteiro;
 constexpr TipoCampo R = TipoCampo::real;
 
@@ -24,7 +22,7 @@ const std::vector<CaixaJanela> kCaixas = {
     // Speed mode: a finishing speed above 0 up to the slider's end.
     {"frm_modo_velocidade", "txt_prod_gap", 894, {R, 0, false, 140, false}},
     // Finishing-block motor speed, rpm: above 0, up to what a mill's motor turns.
-    {"frm_blocos", "txt_rpm", 944, {R, 0, false, kMaxRotacaoMotor, false}},
+    {"frm_blocos", "txt_rpm", 944, {R, 0, false, kRotacaoMaximaMotor, false}},
     // The drawing's free print scale "first : second".
     {"frm_escala", "txt_esc1", 881, {R, 0, false, 1000, false}},
     {"frm_escala", "txt_esc2", 881, {R, 0, false, 1000, false}},

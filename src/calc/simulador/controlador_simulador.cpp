@@ -11,9 +11,6 @@
 
 namespace {
 
-// No motor of a rolling mill, nor of its finishing blocks, turns faster.
-constexpr double kMaxRotacaoMotor = 10000;
-
 std::optional<double> le_numero(const Projeto& prj, const std::string& texto) {
   return numero_de(texto, prj.deslocamento_idioma);
 }
@@ -63,11 +60,11 @@ RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha) {
     // The gap, as the technical grid takes it: above 0 up to 300 mm.
     case LinhaValor::Luz: return {TipoCampo::real, 0, false, 300, false};
     case LinhaValor::Temperatura: return {TipoCampo::real, 0, false, 2000, false};
-    case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, kMaxRotacaoMotor, false};
+    case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, kRotacaoMaximaMotor, false};
     // The diameters of the current pass's stand.
     case LinhaValor::Diametro: return regra_diametro_cilindros(prj);
   }
-  return {TipoCampo::real, 0, true, kMaxRotacaoMotor, false};
+  return {TipoCampo::real, 0, true, kRotacaoMaximaMotor, false};
 }
 
 std::optional<std::string> recusa_caixa_simulador(const Projeto& prj, LinhaValor linha, const std::string& digitado) {
