@@ -227,6 +227,15 @@ void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifie
   recusa_dita_ = false;  // the user acts: a refusal said before may give way
   const int d = projeto().deslocamento_idioma;
   const int r = grade->Row();
+  // One row at a time: a click on another cell first ends the open editor as its focus loss
+  // does (an editor covers its own cell, so the click is never on it).
+  if (editando()) {
+    const int c = grade->Col();
+    if (!caixa_valor->isHidden()) perde_foco_caixa();
+    if (!cmb_canal->isHidden()) perde_foco_combo();
+    grade->setRow(r);
+    grade->setCol(c);
+  }
   const std::string rotulo = grade->TextMatrix(r, 1).toStdString();
   if (grade->Col() == 2 && grade->backColor(r, 2) == kCorEditavel) {
     const LinhaGrade* l = conteudo_.linha(r);

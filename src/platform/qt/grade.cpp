@@ -354,11 +354,15 @@ void GridControl::attachEditor(QWidget* editor, int row, int col, int least_heig
   // An editor opens on a cell in view.
   if (!a.lost) scrollTo(model()->index(row - fixed_rows_, col));
   editors_.push_back(a);
+  // A press on the grid (its scroll bars included) would take the focus from the editor and end
+  // the edit: while the editor is laid over a cell, the grid's focus is the editor's.
+  setFocusProxy(editor);
   if (!editor->property("tov_grid_editor").toBool()) {
     editor->setProperty("tov_grid_editor", true);
     editor->installEventFilter(this);
     connect(editor, &QObject::destroyed, this, [this](QObject* o) {
       std::erase_if(editors_, [o](const AttachedEditor& e) { return e.editor == o; });
+      if (editors_.empty()) setFocusProxy(nullptr);
     });
   }
   placeEditors();
@@ -366,6 +370,7 @@ void GridControl::attachEditor(QWidget* editor, int row, int col, int least_heig
 
 void GridControl::detachEditor(QWidget* editor) {
   std::erase_if(editors_, [editor](const AttachedEditor& e) { return e.editor == editor; });
+  if (focusProxy() == editor) setFocusProxy(editors_.empty() ? nullptr : editors_.back().editor.data());
 }
 
 int GridControl::editorRow(const QWidget* editor) const {
@@ -428,6 +433,7 @@ void GridControl::placeEditors() {
     }
     if (gone) {
       lost.emplace_back(a.editor);
+      if (focusProxy() == a.editor) setFocusProxy(nullptr);
       it = editors_.erase(it);
     } else {
       ++it;

@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QTableWidget>
 #include <vector>
 
@@ -146,7 +147,7 @@ class GridControl : public QTableWidget {
   const QTableWidgetItem* item_at(int row, int col) const;
   bool valid(int row, int col) const;
   struct AttachedEditor {
-    QWidget* editor = nullptr;
+    QPointer<QWidget> editor;
     int row = 0;
     int col = 0;
     QString key;  // the row's key when it had one
