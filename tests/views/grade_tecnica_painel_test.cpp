@@ -16,6 +16,7 @@
 #include "model/banco_projeto.h"
 #include "model/campos.h"
 #include "platform/qt/grade.h"
+#include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
@@ -475,3 +476,58 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(i.param) == EditorAberto::Caixa ? "Caixa" : "Lista") + "_" +
              std::get<1>(i.param).nome;
     });
+
+// A value the rule puts back is said where it was typed, and the refresh that follows (the mill
+// is saved and recalculated with the former value) does not cover the reason with its next-pass
+// hint; the hint comes back once the user acts in the grid again.
+TEST_F(PainelTeste, ARecusaQueRepoeOValorFicaDitaDepoisDaAtualizacao) {
+  std::vector<QString> escritos;
+  janela.status = [&](const QString& t) {
+    status = t;
+    escritos.push_back(t);
+  };
+  // The pass gives the distance to the next pass and no time: each fill hints how to free the time.
+  prj->dados_equip[2][col_equip::tempo_passe_seguinte] = "0";
+  abre_secao(SecaoGrade::Canal);
+  const QString dica = status;
+  ASSERT_FALSE(dica.isEmpty());
+  const int raio = linha_de("Raio na Concordância");
+  ASSERT_GT(raio, 0);
+  const QString antes = grade().TextMatrix(raio, 2);
+  clica(raio, 2);
+  painel.caixa_valor->selectAll();
+  digita("999");
+  escritos.clear();
+  tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+  EXPECT_EQ(vistas, 1);  // saved and recalculated with the former value
+  EXPECT_EQ(grade().TextMatrix(linha_de("Raio na Concordância"), 2), antes);
+  ASSERT_FALSE(escritos.empty());
+  EXPECT_TRUE(status.startsWith(QString::fromStdString(platform::text_by_number(429)))) << status.toStdString();
+  EXPECT_NE(status, dica);
+  // Another refresh (a redraw of the window) still leaves it said.
+  painel.atualiza_modo_tecnico(false);
+  EXPECT_TRUE(status.startsWith(QString::fromStdString(platform::text_by_number(429))));
+  // The user acts: the grid's hint is back.
+  clica(linha_de("Luz"), 1);
+  EXPECT_EQ(status, dica);
+}
+
+// The value column keeps its width whatever the pass's status says: the heading carries the
+// status, cut at the column's edge, and its tooltip says it whole.
+TEST_F(PainelTeste, AColunaDosValoresNaoMudaComASituacaoDoPasse) {
+  abre_secao(SecaoGrade::Canal);
+  const int largura = grade().columnWidth(2);
+  prj->dados_passe[2][1] = "0";  // no gap: the pass is not calculated
+  calcula_laminador(*prj);
+  painel.preenche_grade_tecnica();
+  const QString cabecalho = grade().TextMatrix(0, 2);
+  ASSERT_TRUE(cabecalho.startsWith("Valor *** ")) << cabecalho.toStdString();
+  EXPECT_EQ(grade().columnWidth(2), largura);
+  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip(), cabecalho.mid(QStringLiteral("Valor").size()).trimmed());
+  prj->dados_passe[2][1] = "20";
+  calcula_laminador(*prj);
+  painel.preenche_grade_tecnica();
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor");
+  EXPECT_EQ(grade().columnWidth(2), largura);
+  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip(), QString());
+}
