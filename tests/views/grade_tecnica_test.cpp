@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grade_tecnica_teste.h"
+#include "model/campos.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "support/plano_apos_canteador.h"
@@ -861,4 +862,60 @@ TEST(GradeTecnicaAtualizacao, RedesenhoDoRedimensionamentoMantemOPasse) {
   EXPECT_EQ(prj->passe_atual, 1);
   atualiza_modo_tecnico(*prj, e, false, {}, false, false);
   EXPECT_EQ(prj->passe_atual, 2);
+}
+
+// A pass that is not calculated shows its own data as the project holds them (groove type, gap,
+// groove values, roll diameter): only its results are empty. Each case leaves passes uncalculated,
+// the pass itself at fault or a pass before it.
+TEST(GradeTecnicaNaoCalculado, PasseNaoCalculadoMostraOsSeusDados) {
+  struct Caso {
+    const char* nome;
+    int passe;
+    int coluna;  // of the groove section; 0: the groove type is emptied
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"luz 0 no passe", 2, 1, "0"},
+      {"tipo de canal vazio no passe", 2, 0, ""},
+      {"luz 0 no passe seguinte", 3, 1, "0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto prj = exemplo();
+    if (c.coluna == 0) prj->dados_equip[c.passe][col_equip::tipo_canal] = c.valor;
+    else prj->dados_passe[c.passe][c.coluna] = c.valor;
+    calcula_laminador(*prj);
+    int vistos = 0, valores = 0;
+    for (int p = 2; p <= 5; ++p) {
+      if (prj->situacao_calculo_passe[p]) continue;
+      ++vistos;
+      SCOPED_TRACE("passe " + std::to_string(p));
+      prj->passe_atual = static_cast<std::int16_t>(p);
+      EstadoGradeTecnica e = tudo_aberto();
+      const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+      EXPECT_FALSE(g.texto_nao_calculado.empty());
+      for (const LinhaGrade& l : g.linhas) {
+        if (l.secao != SecaoGrade::Canal || l.cabecalho) continue;
+        EXPECT_FALSE(l.rotulo.empty());
+        if (l.linha == LinhaTecnica::TipoCanal) {
+          EXPECT_EQ(l.valor, prj->dados_equip[p][col_equip::tipo_canal]);
+        }
+        if (l.linha == LinhaTecnica::DiametroCilindros) {
+          EXPECT_EQ(l.valor, prj->dados_equip[p][col_equip::diametro_cilindros]);
+        }
+        if (l.coluna_passe >= 3 && l.fundo_valor == kCorEditavel) {
+          EXPECT_EQ(l.valor, prj->dados_passe[p][l.coluna_passe]) << l.rotulo;
+          ++valores;
+        }
+        if (l.coluna_passe == 1 && !(p == c.passe && c.coluna == 1)) {
+          EXPECT_FALSE(l.valor.empty());
+        }
+      }
+      // Its results are empty: no exit bar.
+      for (const LinhaGrade& l : g.linhas)
+        if (l.secao == SecaoGrade::BarraSaida && !l.cabecalho) EXPECT_TRUE(l.valor.empty() || l.valor == "0,00") << l.valor;
+    }
+    EXPECT_GE(vistos, 2);
+    EXPECT_GE(valores, 2);  // groove values of the grooved passes among them
+  }
 }
