@@ -8,6 +8,9 @@
 
 #include "grade_tecnica_teste.h"
 #include "model/campos.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "views/grade_tecnica_celula.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "support/plano_apos_canteador.h"
@@ -917,5 +920,41 @@ TEST(GradeTecnicaNaoCalculado, PasseNaoCalculadoMostraOsSeusDados) {
     }
     EXPECT_GE(vistos, 2);
     EXPECT_GE(valores, 2);  // groove values of the grooved passes among them
+  }
+}
+
+// What is typed into the next-pass distance row is what the row shows after the refill, on a pass
+// of a stand with several passes (the pass's own distance) and on a one-pass stand (the stand's
+// distance, as the stand's page keeps it).
+TEST(GradeTecnicaNaoCalculado, DistanciaDigitadaEhADistanciaQueALinhaMostra) {
+  for (const bool um_passe : {false, true}) {
+    SCOPED_TRACE(um_passe ? "gaiola de um passe" : "gaiola de vários passes");
+    auto prj = exemplo();
+    const int p = 2;
+    const int t = DevolveTremAtual(*prj, p);
+    const int s = DevolveGaiolaAtual(*prj, p, t);
+    RegistroGaiolas& g = prj->trens_laminador[t].gaiolas;
+    if (um_passe) {
+      g.numero_passes[s] = Valor(std::string("1"));
+      g.distancia_gaiola_seguinte[s] = Valor(std::string("6"));
+    } else {
+      ASSERT_NE(numero_de(texto_do_valor(g.numero_passes[s], 0), 0).value_or(0), 1.0);
+    }
+    prj->passe_atual = p;
+    EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+    ConteudoGrade antes = preenche_grade_tecnica(*prj, e);
+    const std::string rotulo = "Distância até o Passe Seguinte";
+    ASSERT_NE(valor(antes, SecaoGrade::Canal, rotulo), "<sem linha>");
+    const int linha = antes.linha_do_rotulo(rotulo);
+    const ResultadoEdicao r = EditaLinhaDaGrade(*prj, antes, linha, "7,5");
+    EXPECT_TRUE(r.ciclo);
+    calcula_laminador(*prj);
+    const ConteudoGrade depois = preenche_grade_tecnica(*prj, e);
+    EXPECT_EQ(valor(depois, SecaoGrade::Canal, rotulo), "7,5");
+    if (um_passe) {
+      EXPECT_EQ(texto_do_valor(g.distancia_gaiola_seguinte[s], 0), "7,5");
+    } else {
+      EXPECT_EQ(prj->dados_equip[p][col_equip::distancia_ate_passe_seguinte], "7,5");
+    }
   }
 }
