@@ -106,7 +106,12 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado
     return r;
   }
   const auto n = num(texto, d);
-  if (!n || !(*n > 0)) return r;
+  // A temperature that is no number above 0 is refused in words, not dropped in silence.
+  if (!n || separadores(texto) > 1) return recusa_celula(tx(405, d));
+  if (!(*n > 0)) {
+    constexpr RegraValor kAcimaDeZero{TipoCampo::real, 0, false, FLT_MAX, false};
+    return recusa_celula(recusa_do_valor(prj, kAcimaDeZero, texto).value_or(tx(405, d)));
+  }
   const std::string valor = texto_numero(*n, d);
   prj.dados_equip[passe_grade(prj)][col_equip::temperatura_barra] = valor;
   return aceita(valor);
@@ -131,8 +136,7 @@ ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
   const std::string E = texto_convertido(completa(texto), d);
   const auto n = num(E, d);
-  ResultadoEdicao r;
-  if (!n || !(*n > 0)) return r;
+  if (!n || separadores(E) > 1) return recusa_celula(tx(405, d));
   const int p = passe_grade(prj);
   const int t = DevolveTremAtual(prj, p);
   const int g = DevolveGaiolaAtual(prj, p, t);
@@ -149,7 +153,14 @@ ResultadoEdicao EditaCelulaDiametro(Projeto& prj, const std::string& texto) {
     superior = limite(gaiolas.diametro_max_cilindros[g], 1000);
     inferior = limite(gaiolas.diametro_min_cilindros[g], 100);
   }
-  if (!(inferior <= *n && *n <= superior)) return r;
+  // A diameter outside the stand's range is refused in words, with the range, where it is typed.
+  if (!(*n > 0) || !(inferior <= *n && *n <= superior)) {
+    // A stand bound that is not a number leaves no range to take a diameter from.
+    if (!(inferior <= superior) || !(superior > 0))
+      return recusa_celula(apara(tx(404, d)) + ": a gaiola não tem diâmetros máximo e mínimo válidos (Dados de Projeto)");
+    const RegraValor faixa{TipoCampo::real, inferior, true, superior, false};
+    return recusa_celula(recusa_do_valor(prj, faixa, E).value_or(tx(405, d)));
+  }
   prj.dados_equip[p][col_equip::diametro_cilindros] = E;
   prj.dados_gerais[campo_geral::base_diametro_cilindros] = "3";
   return aceita(E);

@@ -116,9 +116,13 @@ TEST(GradeTecnicaEdicao, Temperatura) {
   confere(r, {Esperado::Aceita}, "1050");
   EXPECT_EQ(prj->dados_equip[2][12], "1050");
   prj->dados_equip[2][12] = "1000";
+  // A temperature of 0 or one that is no number is refused in words; the cell gets its value back.
   r = edita(*prj, "Temperatura", "0");
-  confere(r, {Esperado::Ignora}, "0");
+  confere(r, {Esperado::Recusa, "Valor inválido: informe um número maior que 0"}, "0");
   EXPECT_FALSE(r.texto_celula.has_value());
+  EXPECT_EQ(prj->dados_equip[2][12], "1000");
+  r = edita(*prj, "Temperatura", "1,2,3");
+  confere(r, {Esperado::Recusa, "Valor inválido"}, "1,2,3");
   EXPECT_EQ(prj->dados_equip[2][12], "1000");
   r = edita(*prj, "Temperatura", "");
   confere(r, {Esperado::Ignora}, "vazio");
@@ -163,16 +167,19 @@ TEST(GradeTecnicaEdicao, RotacaoDoMotorPelaRelacaoDeTransmissao) {
 }
 
 TEST(GradeTecnicaEdicao, DiametroDosCilindrosEntreOsDaGaiola) {
+  // A refused diameter is said, with the stand's range, and the cell gets its value back.
   struct Caso {
     Valor maximo, minimo;
     const char* digitado;
-    bool aceito;
+    const char* recusa;  // none: accepted
   };
+  const char* de_400_a_500 = "Valor inválido: informe um número de 400 a 500";
+  const char* de_100_a_1000 = "Valor inválido: informe um número de 100 a 1000";
   const Caso casos[] = {
-      {"500", "400", "450", true},  {"500", "400", "500", true},   {"500", "400", "400", true},
-      {"500", "400", "520", false}, {"500", "400", "399", false},  {"0", "0", "1000", true},
-      {"0", "0", "1000,5", false},  {"0", "0", "99", false},       {"0", "0", "100", true},
-      {Valor(), "400", "450", false}, {"500", Valor(), "10", true}, {"500", "400", "", false},
+      {"500", "400", "450", nullptr},  {"500", "400", "500", nullptr},   {"500", "400", "400", nullptr},
+      {"500", "400", "520", de_400_a_500}, {"500", "400", "399", de_400_a_500},  {"0", "0", "1000", nullptr},
+      {"0", "0", "1000,5", de_100_a_1000},  {"0", "0", "99", de_100_a_1000},       {"0", "0", "100", nullptr},
+      {Valor(), "400", "450", "Diâmetro dos Cilindros: a gaiola não tem diâmetros máximo e mínimo válidos (Dados de Projeto)"}, {"500", Valor(), "10", nullptr}, {"500", "400", "", "Valor inválido"},
   };
   for (const Caso& c : casos) {
     auto prj = exemplo(2);
@@ -181,9 +188,10 @@ TEST(GradeTecnicaEdicao, DiametroDosCilindrosEntreOsDaGaiola) {
     gaiolas.diametro_min_cilindros[1] = c.minimo;
     const ResultadoEdicao r = edita(*prj, "Diâmetro dos Cilindros", c.digitado);
     const std::string contexto = c.maximo.to_text() + "/" + c.minimo.to_text() + " " + c.digitado;
-    confere(r, {c.aceito ? Esperado::Aceita : Esperado::Ignora}, contexto);
-    EXPECT_EQ(prj->dados_equip[2][6], c.aceito ? std::string(c.digitado) : "650") << contexto;
-    EXPECT_EQ(prj->dados_gerais[26], c.aceito ? "3" : "0") << contexto;
+    const bool aceito = c.recusa == nullptr;
+    confere(r, aceito ? Esperado{Esperado::Aceita} : Esperado{Esperado::Recusa, c.recusa}, contexto);
+    EXPECT_EQ(prj->dados_equip[2][6], aceito ? std::string(c.digitado) : "650") << contexto;
+    EXPECT_EQ(prj->dados_gerais[26], aceito ? "3" : "0") << contexto;
   }
 }
 
