@@ -222,6 +222,24 @@ ResultadoEdicao EditaCelulaTempoPasseSeguinte(Projeto& prj, const std::string& t
 }
 
 ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto) {
+  // A one-pass stand with a distance of its own shows that distance in the row: what is typed
+  // there is the stand's distance (as the stand's page stores it), never a field the row does not
+  // show.
+  const int d = prj.deslocamento_idioma;
+  const int p = passe_grade(prj);
+  const int t = DevolveTremAtual(prj, p);
+  const int s = DevolveGaiolaAtual(prj, p, t);
+  if (t >= 1 && t < static_cast<int>(prj.trens_laminador.size()) && s >= 1 && s <= kMaxGaiolas) {
+    RegistroGaiolas& g = prj.trens_laminador[t].gaiolas;
+    const auto passes = num_valor(g.numero_passes[s], d);
+    if (passes && *passes == 1 && num_valor(g.distancia_gaiola_seguinte[s], d)) {
+      const std::string E = texto_convertido(completa(texto), d);
+      if (separadores(E) > 1 || !num(E, d)) return recusa_celula(tx(405, d));
+      g.distancia_gaiola_seguinte[s] = Valor(E);
+      prj.dados_equip[p][col_equip::distancia_proxima_gaiola] = E;
+      return aceita(E);
+    }
+  }
   return edita_proximo_passe(prj, texto, 19);
 }
 

@@ -159,8 +159,14 @@ void ControladorEditor::clica_celula(int linha, int coluna) {
   if (editor_.tipo != Aberto::nenhum) {
     if (linha == editor_.linha && coluna == 2) return;  // the click lands on the open editor
     if (editor_.tipo == Aberto::texto) {
-      // Leaving the cell commits; a refused value keeps the box open where it is.
-      if (!confirma_texto()) return;
+      if (linha_recusada_ == editor_.linha) {
+        // A box already refused ends as its focus loss does: its text dropped, its reason cleared.
+        foco_fora();
+      } else if (!confirma_texto()) {
+        // Leaving the cell commits; a value refused now keeps its box open, said, and the click
+        // goes no further: the box and the current row stay on one row.
+        return;
+      }
     }
     fecha_editor();
   }

@@ -2,7 +2,9 @@
 // open over which row, and what each user action does, in the order the editor's controls raise
 // their events:
 //  - a click on another cell while the text box is open commits the text first (leaving the cell),
-//    then closes the box and clears the row's marks, then opens the editor of the clicked cell;
+//    then closes the box and clears the row's marks, then opens the editor of the clicked cell; a
+//    value refused by that commit keeps its box open (the click goes no further), and a click
+//    while the box shows a refusal drops the box, its text and its reason, then opens the cell;
 //  - a click while a list is open closes the list first (nothing more is stored), then opens;
 //  - Enter commits and closes; Esc puts the old text back; Tab commits (a list stores the item it
 //    shows) and opens the editor of the next editable row below;

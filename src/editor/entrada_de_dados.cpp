@@ -182,8 +182,13 @@ void entrada_de_dados::monta_janela() {
     controlador_->clica_celula(grade->Row(), grade->Col());
     mostra();
   });
-  connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
-  connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { posiciona_editor(); });
+  // The grid keeps the open box or list over its cell; when the cell leaves the view the edit ends
+  // as the editor's focus loss does (a refill by the window itself lays the editor again).
+  connect(grade, &platform::GridControl::editorCellLost, this, [this](QWidget*) {
+    if (atualizando_) return;
+    controlador_->foco_fora();
+    mostra();
+  });
 
   connect(caixa_texto, &QLineEdit::textEdited, this, [this](const QString& t) {
     controlador_->altera_texto(ss(t));
@@ -356,10 +361,8 @@ void entrada_de_dados::marca_caixa_texto() {
 void entrada_de_dados::posiciona_editor() {
   const auto& e = controlador_->editor();
   if (e.tipo == ControladorEditor::Aberto::nenhum) return;
-  const QRect r = grade->cellRect(e.linha, 2);
-  if (r.isEmpty()) return;
-  if (e.tipo == ControladorEditor::Aberto::texto) caixa_texto->setGeometry(r);
-  else lista->setGeometry(r.x(), r.y(), r.width() + 1, std::max(r.height(), lista->sizeHint().height()));
+  if (e.tipo == ControladorEditor::Aberto::texto) grade->attachEditor(caixa_texto, e.linha, 2);
+  else grade->attachEditor(lista, e.linha, 2, lista->sizeHint().height(), 1);
 }
 
 bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {

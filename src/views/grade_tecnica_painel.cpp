@@ -105,6 +105,12 @@ PainelGradeTecnica::PainelGradeTecnica(JanelaModos& janela, QWidget* pai) : QWid
   });
   connect(grade, &platform::GridControl::MouseUp, this,
           [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { grade_MouseUp(b, s, x, y); });
+  // The cell under an open editor left the view or the grid: the edit ends as its focus loss does.
+  connect(grade, &platform::GridControl::editorCellLost, this, [this](QWidget* editor) {
+    if (em_confirmacao_) return;
+    if (editor == caixa_valor) perde_foco_caixa();
+    else if (editor == cmb_canal) perde_foco_combo();
+  });
 }
 
 void PainelGradeTecnica::define_larguras_colunas(const std::array<int, 4>& twips) {
@@ -117,7 +123,8 @@ void PainelGradeTecnica::ajusta_larguras_ao_texto() {
   ajustando_larguras_ = true;
   for (int c = 0; c < 4; ++c) {
     const int minima = static_cast<int>(std::lround(larguras_minimas_[c] / grade->twipsPerPixel()));
-    const int largura = std::max(minima, grade->contentWidth(c));
+    // The value column's heading carries the pass's status; its width never follows that text.
+    const int largura = std::max(minima, grade->contentWidth(c, c != 2));
     if (grade->columnWidth(c) != largura) grade->setColumnWidth(c, largura);
   }
   ajustando_larguras_ = false;
@@ -131,7 +138,8 @@ bool PainelGradeTecnica::editando() const { return caixa_valor->isVisible() || c
 // Fill and refresh
 
 void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensagem) {
-  if (mensagem) janela_.escreve_status(qs(*mensagem));
+  // A refusal stays said until the user acts in the grid: the refresh's hints do not cover it.
+  if (mensagem && !recusa_dita_) janela_.escreve_status(qs(*mensagem));
 }
 
 void PainelGradeTecnica::mostra_conteudo() {
@@ -141,11 +149,17 @@ void PainelGradeTecnica::mostra_conteudo() {
   grade->setRows(conteudo_.total_linhas_grade());
   const auto cabecalho = cabecalho_grade(d);
   for (int c = 1; c <= 3; ++c) grade->setTextMatrix(0, c, qs(cabecalho[c - 1]));
-  // The bar overfills the groove, or the pass is not calculated: the value column's heading says so.
+  // The bar overfills the groove, or the pass is not calculated: the value column's heading says so,
+  // cut at the column's edge, and its tooltip says it whole.
+  const std::string situacao = apara(conteudo_.texto_friso + conteudo_.texto_nao_calculado);
   grade->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso + conteudo_.texto_nao_calculado));
+  if (QTableWidgetItem* h = grade->horizontalHeaderItem(2)) h->setToolTip(qs(situacao));
   static const QPixmap aberto = livro(true), fechado = livro(false);
   for (int r = 1; r < grade->Rows(); ++r) {
     const LinhaGrade& l = conteudo_.linhas[r - 1];
+    // What the row is, so that an open editor finds its cell again after the refill.
+    grade->setRowKey(r, QString::number(static_cast<int>(l.secao)) + QLatin1Char('|') + qs(l.rotulo) +
+                            QLatin1Char('|') + QString::number(l.coluna_passe));
     if (!l.rotulo.empty()) grade->setTextMatrix(r, 1, qs(l.rotulo));
     if (l.cabecalho) {
       grade->setPicture(r, 0, l.aberta ? aberto : fechado);
@@ -160,6 +174,14 @@ void PainelGradeTecnica::mostra_conteudo() {
   }
   ajusta_larguras_ao_texto();
   grade->setRedraw(true);
+  // An editor still open is over its own row again: the row is marked where it is now.
+  for (QWidget* e : {static_cast<QWidget*>(caixa_valor), static_cast<QWidget*>(cmb_canal)}) {
+    const int r = grade->editorRow(e);
+    if (r > 0 && !e->isHidden()) {
+      linha_editada_ = r;
+      marca_linha(r);
+    }
+  }
 }
 
 Projeto& PainelGradeTecnica::projeto() { return janela_.projeto(); }
@@ -168,7 +190,7 @@ void PainelGradeTecnica::preenche_grade_tecnica() {
   Projeto& prj = projeto();
   // An editor lives only over the pass it was opened on.
   if (prj.passe_atual != passe_editado_) encerra_editores();
-  cmb_canal->clear();
+  if (cmb_canal->isHidden()) cmb_canal->clear();
   conteudo_ = ::preenche_grade_tecnica(prj, estado_);
   mostra_conteudo();
   aplica_mensagem(conteudo_.mensagem_status);
@@ -179,7 +201,7 @@ void PainelGradeTecnica::preenche_grade_tecnica() {
 void PainelGradeTecnica::atualiza_modo_tecnico(bool apenas_grade, const DesenhoModoTecnico& desenho) {
   Projeto& prj = projeto();
   if (prj.passe_atual != passe_editado_) encerra_editores();
-  cmb_canal->clear();
+  if (cmb_canal->isHidden()) cmb_canal->clear();
   const bool em_dia = calculo_em_dia_;
   calculo_em_dia_ = false;
   conteudo_ = ::atualiza_modo_tecnico(prj, estado_, apenas_grade, desenho, em_dia, redesenho_redimensionamento);
@@ -202,8 +224,18 @@ void PainelGradeTecnica::grade_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifi
 
 void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
   if (botao != Qt::LeftButton) return;
+  recusa_dita_ = false;  // the user acts: a refusal said before may give way
   const int d = projeto().deslocamento_idioma;
   const int r = grade->Row();
+  // One row at a time: a click on another cell first ends the open editor as its focus loss
+  // does (an editor covers its own cell, so the click is never on it).
+  if (editando()) {
+    const int c = grade->Col();
+    if (!caixa_valor->isHidden()) perde_foco_caixa();
+    if (!cmb_canal->isHidden()) perde_foco_combo();
+    grade->setRow(r);
+    grade->setCol(c);
+  }
   const std::string rotulo = grade->TextMatrix(r, 1).toStdString();
   if (grade->Col() == 2 && grade->backColor(r, 2) == kCorEditavel) {
     const LinhaGrade* l = conteudo_.linha(r);
@@ -218,9 +250,9 @@ void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifie
   preenche_grade_tecnica();
 }
 
-void PainelGradeTecnica::posiciona_editor(QWidget* editor, bool altura_da_celula) {
-  const QRect r = grade->cellRect(grade->Row(), 2);
-  editor->setGeometry(r.x(), r.y(), r.width(), altura_da_celula ? r.height() : editor->sizeHint().height());
+int PainelGradeTecnica::linha_do_editor(const QWidget* editor) const {
+  const int r = grade->editorRow(editor);
+  return r > 0 ? r : linha_editada_;
 }
 
 void PainelGradeTecnica::marca_linha(int linha) {
@@ -240,7 +272,7 @@ void PainelGradeTecnica::habilita_caixa_texto() {
   linha_editada_ = grade->Row();
   passe_editado_ = projeto().passe_atual;
   grade->setCol(2);
-  posiciona_editor(caixa_valor, true);
+  grade->attachEditor(caixa_valor, linha_editada_, 2);
   texto_anterior_celula = grade->Text().toStdString();
   caixa_valor->setText(grade->Text());
   caixa_valor->show();
@@ -254,7 +286,7 @@ void PainelGradeTecnica::habilita_combo_canal() {
   linha_editada_ = grade->Row();
   passe_editado_ = projeto().passe_atual;
   grade->setCol(2);
-  posiciona_editor(cmb_canal, true);
+  grade->attachEditor(cmb_canal, linha_editada_, 2);
   cmb_canal->show();
   cmb_canal->raise();
   cmb_canal->setFocus(Qt::MouseFocusReason);
@@ -276,6 +308,8 @@ void PainelGradeTecnica::preenche_combo_canal() {
 void PainelGradeTecnica::cmb_canal_Click(int indice) {
   if (!lista_canais_pronta || indice < 0 || indice >= cmb_canal->count()) return;
   const std::string escolhido = cmb_canal->itemText(indice).toStdString();
+  linha_editada_ = linha_do_editor(cmb_canal);
+  recusa_dita_ = false;
   em_confirmacao_ = true;
   esconde(cmb_canal);
   try {
@@ -304,6 +338,7 @@ void PainelGradeTecnica::fecha_edicao_celula() {
 
 void PainelGradeTecnica::encerra_editores() {
   if (em_confirmacao_) return;
+  recusa_dita_ = false;  // the user moved elsewhere: the refusal said before gives way
   if (caixa_valor->isVisible()) perde_foco_caixa();
   if (cmb_canal->isVisible()) perde_foco_combo();
 }
@@ -341,12 +376,17 @@ void PainelGradeTecnica::grava_caixa_texto() {
     grade->setTextMatrix(linha, 2, qs(texto_anterior_celula));
   else if (r.texto_celula)
     grade->setTextMatrix(linha, 2, qs(*r.texto_celula));
+  recusa_dita_ = false;
   aplica_mensagem(r.mensagem);
+  // A value put back is said, and what the refresh after it writes does not cover that.
+  if (r.restaura_anterior && r.mensagem && !r.mensagem->empty()) recusa_dita_ = true;
   if (r.ciclo) grava_e_recalcula(true);
   if (janela_.comando_marcado(Comando::TodosPasses)) janela_.desenha_todos_passes();
 }
 
 void PainelGradeTecnica::confirma_edicao(bool por_tab) {
+  // What Enter or Tab commits goes into the row the box is over now.
+  linha_editada_ = linha_do_editor(caixa_valor);
   if (por_tab) {
     navegacao_tab_grade = true;
     linha_navegacao_tab = linha_editada_;
@@ -439,10 +479,4 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
     }
   }
   return QWidget::eventFilter(objeto, e);
-}
-
-void PainelGradeTecnica::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  if (caixa_valor->isVisible()) posiciona_editor(caixa_valor, true);
-  if (cmb_canal->isVisible()) posiciona_editor(cmb_canal, true);
 }

@@ -63,7 +63,6 @@ class PainelGradeTecnica : public QWidget {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
@@ -80,7 +79,9 @@ class PainelGradeTecnica : public QWidget {
   void perde_foco_combo();
   void marca_linha(int linha);
   void desmarca_linha(int linha);
-  void posiciona_editor(QWidget* editor, bool altura_da_celula);
+  // The grid row an editor is laid over (the grid keeps it over its cell); the row it was opened
+  // on once it is closed.
+  int linha_do_editor(const QWidget* editor) const;
   // Hides an editor without running its focus-loss handling.
   void esconde(QWidget* editor);
   void preenche_combo_canal();
@@ -99,6 +100,7 @@ class PainelGradeTecnica : public QWidget {
   int passe_editado_ = 0;  // the pass the open editor was opened on
   bool em_confirmacao_ = false;
   bool calculo_em_dia_ = false;
+  bool recusa_dita_ = false;  // the status line says a refusal the user has not acted on yet
   std::array<int, 4> larguras_minimas_{};
   bool ajustando_larguras_ = false;
 };

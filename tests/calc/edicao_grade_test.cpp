@@ -206,6 +206,9 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
       {"Temperatura", LinhaTecnica::Temperatura, "-1050", "Valor inválido: informe um número maior ou igual a 0"},
       {"Rotação do Motor", LinhaTecnica::RotacaoMotor, "-5", "Valor inválido: informe um número maior ou igual a 0"},
       {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "-600", "Valor inválido: informe um número maior ou igual a 0"},
+      // Outside the stand's diameters (580 to 650): said with the range, not put back in silence.
+      {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "700", "Diâmetro dos Cilindros deve ser um valor entre 580 e 650"},
+      {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "0", "Diâmetro dos Cilindros deve ser um valor entre 580 e 650"},
       {"Tempo até o passe seguinte", LinhaTecnica::TempoPasseSeguinte, "-2", "Valor inválido: informe um número maior ou igual a 0"},
       {"Distância até o Passe Seguinte", LinhaTecnica::DistanciaPasseSeguinte, "-4,5", "Valor inválido: informe um número maior ou igual a 0"},
   };

@@ -125,6 +125,9 @@ TEST(GradeTecnicaEdicao, Temperatura) {
     EXPECT_FALSE(r.texto_celula.has_value());
     EXPECT_EQ(prj->dados_equip[2][12], "1000");
   }
+  r = edita(*prj, "Temperatura", "1,2,3");
+  confere(r, {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 2000"}, "1,2,3");
+  EXPECT_EQ(prj->dados_equip[2][12], "1000");
   r = edita(*prj, "Temperatura", "");
   confere(r, {Esperado::Ignora}, "vazio");
   EXPECT_EQ(r.texto_celula, "");

@@ -6,12 +6,17 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QWheelEvent>
 
 #include <filesystem>
 
 #include "grade_tecnica_teste.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "platform/qt/grade.h"
+#include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
@@ -287,4 +292,244 @@ TEST_F(PainelTeste, ColunasTemALarguraDosSeusTextos) {
   painel.define_larguras_colunas({400, 1905, 1940, 525});
   EXPECT_GT(grade().ColWidth(1), 1905);
   EXPECT_EQ(painel.larguras_colunas(), (std::array<int, 4>{400, 1905, 1940, 525}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// An open editor belongs to its cell: for the edit box on a value row (the time to the next pass,
+// low in the groove section) and the groove-type list (at its top),
+// opened (the box with a typed text), every way the grid moves under it. After each, the editor is
+// over its own cell or closed; then Enter (the box) or a list key (the list) writes only the cell
+// the editor is seen over, in memory and in the file, and nothing when it was closed.
+
+namespace {
+
+enum class EditorAberto { Caixa, Lista };
+
+struct MudancaGeometria {
+  const char* nome;
+  void (*aplica)(class PainelGeometria& t);
+  bool so_caixa = false;  // keys typed into the box (the list takes them as its choice)
+};
+
+class PainelGeometria : public PainelTeste,
+                        public ::testing::WithParamInterface<std::tuple<EditorAberto, MudancaGeometria>> {
+ protected:
+  void SetUp() override {
+    PainelTeste::SetUp();
+    divisor.addWidget(&painel);
+    divisor.addWidget(&vizinho);
+    divisor.resize(900, 600);
+    divisor.setSizes({520, 380});
+    divisor.show();
+    painel.estado() = tudo_aberto();
+    painel.preenche_grade_tecnica();
+  }
+  void TearDown() override { painel.setParent(nullptr); }
+
+ public:
+  using PainelTeste::grade;
+  using PainelTeste::painel;
+  using PainelTeste::prj;
+  void roda(int entalhes) {
+    // Over the grid, as the mouse wheel turns there: 120 a notch, negative downwards.
+    QWidget* v = grade().viewport();
+    const QPointF p(v->width() / 2.0, v->height() / 2.0);
+    QWheelEvent e(p, v->mapToGlobal(p), {}, QPoint(0, 120 * entalhes), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v, &e);
+  }
+  void barra(int passos) {
+    for (int i = 0; i < std::abs(passos); ++i)
+      grade().verticalScrollBar()->triggerAction(passos > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                            : QAbstractSlider::SliderSingleStepSub);
+  }
+  QWidget* editor() {
+    return std::get<0>(GetParam()) == EditorAberto::Caixa ? static_cast<QWidget*>(painel.caixa_valor)
+                                                          : static_cast<QWidget*>(painel.cmb_canal);
+  }
+  LinhaTecnica linha_editada() const {
+    return std::get<0>(GetParam()) == EditorAberto::Caixa ? LinhaTecnica::TempoPasseSeguinte : LinhaTecnica::TipoCanal;
+  }
+  int linha_da_grade(LinhaTecnica l) {
+    const auto& linhas = painel.conteudo().linhas;
+    for (size_t i = 0; i < linhas.size(); ++i)
+      if (linhas[i].linha == l) return static_cast<int>(i) + 1;
+    return 0;
+  }
+  void tecla_no(QWidget* w, int codigo) { tecla(w, codigo); }
+
+  QSplitter divisor;
+  QWidget vizinho;
+};
+
+const MudancaGeometria kMudancas[] = {
+    {"RodaUmEntalheAbaixo", [](PainelGeometria& t) { t.roda(-1); }},
+    {"RodaUmEntalheAcima", [](PainelGeometria& t) { t.roda(1); }},
+    {"RodaTresEntalhesAbaixo", [](PainelGeometria& t) { t.roda(-3); }},
+    {"BarraDuasLinhasAbaixo", [](PainelGeometria& t) { t.barra(2); }},
+    {"BarraDuasLinhasAcima", [](PainelGeometria& t) { t.barra(-2); }},
+    {"BarraAoFim", [](PainelGeometria& t) { t.grade().verticalScrollBar()->setValue(t.grade().verticalScrollBar()->maximum()); }},
+    {"PageDownNaCaixa", [](PainelGeometria& t) { t.tecla_no(t.editor(), Qt::Key_PageDown); }, true},
+    {"PageDownNaGrade", [](PainelGeometria& t) { t.tecla_no(&t.grade(), Qt::Key_PageDown); }},
+    {"SetasNaCaixaERedimensiona",
+     [](PainelGeometria& t) {
+       for (int i = 0; i < 3; ++i) t.tecla_no(t.editor(), Qt::Key_Down);
+       t.painel.resize(t.painel.width(), t.painel.height() - 37);
+     },
+     true},
+    {"Divisor", [](PainelGeometria& t) { t.divisor.setSizes({380, 520}); }},
+    {"DivisorNaVertical",
+     [](PainelGeometria& t) {
+       t.divisor.setOrientation(Qt::Vertical);
+       t.divisor.setSizes({250, 350});
+     }},
+    {"Redimensiona", [](PainelGeometria& t) { t.divisor.resize(700, 420); }},
+    {"SecaoAbaixoAlternada",
+     [](PainelGeometria& t) {
+       t.painel.estado().aberta_(SecaoGrade::BarraEntrada) = false;
+       t.painel.preenche_grade_tecnica();
+     }},
+    {"SecaoDoEditorFechada",
+     [](PainelGeometria& t) {
+       t.painel.estado().aberta_(SecaoGrade::Canal) = false;
+       t.painel.preenche_grade_tecnica();
+     }},
+    {"RecalculoDeOutroPasse",
+     [](PainelGeometria& t) {
+       t.prj->dados_passe[3][1] = "15";
+       t.painel.atualiza_modo_tecnico(false);
+     }},
+    {"LarguraDeColuna", [](PainelGeometria& t) { t.grade().setColumnWidth(1, t.grade().columnWidth(1) + 60); }},
+};
+
+}  // namespace
+
+TEST_P(PainelGeometria, OEditorFicaSobreASuaCelulaOuFechaEGravaSoNela) {
+  const MudancaGeometria& mudanca = std::get<1>(GetParam());
+  const bool caixa = std::get<0>(GetParam()) == EditorAberto::Caixa;
+  if (mudanca.so_caixa && !caixa) GTEST_SKIP() << "the list takes the arrows as its choice";
+  const int aberta = linha_da_grade(linha_editada());
+  ASSERT_GT(aberta, 0);
+  ASSERT_EQ(grade().backColor(aberta, 2), kCorEditavel);
+  // The row opened in the middle of the view where it can be, so that the grid moves both ways.
+  grade().scrollToItem(grade().item(aberta - 1, 2), QAbstractItemView::PositionAtCenter);
+  grade().verticalScrollBar()->setValue(std::max(1, grade().verticalScrollBar()->value()));
+  ASSERT_FALSE(grade().cellRect(aberta, 2).intersected(grade().viewport()->geometry()).isEmpty());
+  clica(aberta, 2);
+  ASSERT_TRUE(editor()->isVisible());
+  if (caixa) {
+    painel.caixa_valor->selectAll();
+    digita("3");
+  }
+  const auto passe_antes = prj->dados_passe[2];
+  const auto equip_antes = prj->dados_equip[2];
+  const std::string arquivo_antes = conteudo_arquivo(caminho);
+
+  mudanca.aplica(*this);
+
+  const bool aberto = editor()->isVisible();
+  if (aberto) {
+    const int propria = linha_da_grade(linha_editada());
+    ASSERT_GT(propria, 0);
+    const QRect vista = grade().viewport()->geometry();
+    EXPECT_EQ(editor()->geometry(), grade().cellRect(propria, 2).intersected(vista));
+    EXPECT_EQ(grade().rowAtPoint(editor()->geometry().center()), propria);
+    EXPECT_EQ(grade().foreColor(propria, 1), kCorMarcaEdicao);  // the row is marked where it is now
+  }
+  // Nothing moved was written.
+  EXPECT_EQ(prj->dados_passe[2], passe_antes);
+  EXPECT_EQ(prj->dados_equip[2], equip_antes);
+
+  if (!aberto) {
+    EXPECT_TRUE(conteudo_arquivo(caminho) == arquivo_antes);
+    return;
+  }
+  std::string escolhido;
+  if (caixa) {
+    tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+  } else {
+    const int i = painel.cmb_canal->currentIndex() + 1;
+    ASSERT_LT(i, painel.cmb_canal->count());
+    escolhido = painel.cmb_canal->itemText(i).toStdString();
+    tecla(painel.cmb_canal, Qt::Key_Down);
+  }
+  EXPECT_FALSE(editor()->isVisible());
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  for (const Projeto* p : {prj.get(), &lido}) {
+    const char* onde = p == &lido ? "file" : "memory";
+    auto equip = equip_antes;
+    if (caixa) {
+      equip[col_equip::tempo_passe_seguinte] = "3";
+      EXPECT_EQ(p->dados_passe[2], passe_antes) << onde;
+    } else {
+      equip[col_equip::tipo_canal] = escolhido;
+    }
+    EXPECT_EQ(p->dados_equip[2], equip) << onde;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CadaMudanca, PainelGeometria,
+    ::testing::Combine(::testing::Values(EditorAberto::Caixa, EditorAberto::Lista), ::testing::ValuesIn(kMudancas)),
+    [](const ::testing::TestParamInfo<PainelGeometria::ParamType>& i) {
+      return std::string(std::get<0>(i.param) == EditorAberto::Caixa ? "Caixa" : "Lista") + "_" +
+             std::get<1>(i.param).nome;
+    });
+
+// A value the rule puts back is said where it was typed, and the refresh that follows (the mill
+// is saved and recalculated with the former value) does not cover the reason with its next-pass
+// hint; the hint comes back once the user acts in the grid again.
+TEST_F(PainelTeste, ARecusaQueRepoeOValorFicaDitaDepoisDaAtualizacao) {
+  std::vector<QString> escritos;
+  janela.status = [&](const QString& t) {
+    status = t;
+    escritos.push_back(t);
+  };
+  // The pass gives the distance to the next pass and no time: each fill hints how to free the time.
+  prj->dados_equip[2][col_equip::tempo_passe_seguinte] = "0";
+  abre_secao(SecaoGrade::Canal);
+  const QString dica = status;
+  ASSERT_FALSE(dica.isEmpty());
+  const int raio = linha_de("Raio na Concordância");
+  ASSERT_GT(raio, 0);
+  const QString antes = grade().TextMatrix(raio, 2);
+  clica(raio, 2);
+  painel.caixa_valor->selectAll();
+  digita("999");
+  escritos.clear();
+  tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+  EXPECT_EQ(vistas, 1);  // saved and recalculated with the former value
+  EXPECT_EQ(grade().TextMatrix(linha_de("Raio na Concordância"), 2), antes);
+  ASSERT_FALSE(escritos.empty());
+  // Said with the limit it passed.
+  EXPECT_TRUE(status.startsWith(QStringLiteral("Raio na Concordância deve ser um valor menor ou igual a "))) << status.toStdString();
+  EXPECT_TRUE(status.contains(QString::fromStdString(platform::text_by_number(429)))) << status.toStdString();
+  EXPECT_NE(status, dica);
+  // Another refresh (a redraw of the window) still leaves it said.
+  painel.atualiza_modo_tecnico(false);
+  EXPECT_TRUE(status.contains(QString::fromStdString(platform::text_by_number(429))));
+  // The user acts: the grid's hint is back.
+  clica(linha_de("Luz"), 1);
+  EXPECT_EQ(status, dica);
+}
+
+// The value column keeps its width whatever the pass's status says: the heading carries the
+// status, cut at the column's edge, and its tooltip says it whole.
+TEST_F(PainelTeste, AColunaDosValoresNaoMudaComASituacaoDoPasse) {
+  abre_secao(SecaoGrade::Canal);
+  const int largura = grade().columnWidth(2);
+  prj->dados_passe[2][1] = "0";  // no gap: the pass is not calculated
+  calcula_laminador(*prj);
+  painel.preenche_grade_tecnica();
+  const QString cabecalho = grade().TextMatrix(0, 2);
+  ASSERT_TRUE(cabecalho.startsWith("Valor *** ")) << cabecalho.toStdString();
+  EXPECT_EQ(grade().columnWidth(2), largura);
+  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip(), cabecalho.mid(QStringLiteral("Valor").size()).trimmed());
+  prj->dados_passe[2][1] = "20";
+  calcula_laminador(*prj);
+  painel.preenche_grade_tecnica();
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor");
+  EXPECT_EQ(grade().columnWidth(2), largura);
+  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip(), QString());
 }

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "grade_tecnica_teste.h"
+#include "model/campos.h"
+#include "model/consultas.h"
+#include "model/conversao.h"
+#include "views/grade_tecnica_celula.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "support/plano_apos_canteador.h"
@@ -861,4 +865,96 @@ TEST(GradeTecnicaAtualizacao, RedesenhoDoRedimensionamentoMantemOPasse) {
   EXPECT_EQ(prj->passe_atual, 1);
   atualiza_modo_tecnico(*prj, e, false, {}, false, false);
   EXPECT_EQ(prj->passe_atual, 2);
+}
+
+// A pass that is not calculated shows its own data as the project holds them (groove type, gap,
+// groove values, roll diameter): only its results are empty. Each case leaves passes uncalculated,
+// the pass itself at fault or a pass before it.
+TEST(GradeTecnicaNaoCalculado, PasseNaoCalculadoMostraOsSeusDados) {
+  struct Caso {
+    const char* nome;
+    int passe;
+    int coluna;  // of the groove section; 0: the groove type is emptied
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"luz 0 no passe", 2, 1, "0"},
+      {"tipo de canal vazio no passe", 2, 0, ""},
+      {"luz 0 no passe seguinte", 3, 1, "0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto prj = exemplo();
+    if (c.coluna == 0) prj->dados_equip[c.passe][col_equip::tipo_canal] = c.valor;
+    else prj->dados_passe[c.passe][c.coluna] = c.valor;
+    calcula_laminador(*prj);
+    int vistos = 0, valores = 0;
+    for (int p = 2; p <= 5; ++p) {
+      if (prj->situacao_calculo_passe[p]) continue;
+      ++vistos;
+      SCOPED_TRACE("passe " + std::to_string(p));
+      prj->passe_atual = static_cast<std::int16_t>(p);
+      EstadoGradeTecnica e = tudo_aberto();
+      const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+      EXPECT_FALSE(g.texto_nao_calculado.empty());
+      for (const LinhaGrade& l : g.linhas) {
+        if (l.secao != SecaoGrade::Canal || l.cabecalho) continue;
+        EXPECT_FALSE(l.rotulo.empty());
+        if (l.linha == LinhaTecnica::TipoCanal) {
+          EXPECT_EQ(l.valor, prj->dados_equip[p][col_equip::tipo_canal]);
+        }
+        if (l.linha == LinhaTecnica::DiametroCilindros) {
+          EXPECT_EQ(l.valor, prj->dados_equip[p][col_equip::diametro_cilindros]);
+        }
+        if (l.coluna_passe >= 3 && l.fundo_valor == kCorEditavel) {
+          EXPECT_EQ(l.valor, prj->dados_passe[p][l.coluna_passe]) << l.rotulo;
+          ++valores;
+        }
+        if (l.coluna_passe == 1 && !(p == c.passe && c.coluna == 1)) {
+          EXPECT_FALSE(l.valor.empty());
+        }
+      }
+      // Its results are empty: no exit bar.
+      for (const LinhaGrade& l : g.linhas)
+        if (l.secao == SecaoGrade::BarraSaida && !l.cabecalho) EXPECT_TRUE(l.valor.empty() || l.valor == "0,00") << l.valor;
+    }
+    EXPECT_GE(vistos, 2);
+    EXPECT_GE(valores, 2);  // groove values of the grooved passes among them
+  }
+}
+
+// What is typed into the next-pass distance row is what the row shows after the refill, on a pass
+// of a stand with several passes (the pass's own distance) and on a one-pass stand (the stand's
+// distance, as the stand's page keeps it).
+TEST(GradeTecnicaNaoCalculado, DistanciaDigitadaEhADistanciaQueALinhaMostra) {
+  for (const bool um_passe : {false, true}) {
+    SCOPED_TRACE(um_passe ? "gaiola de um passe" : "gaiola de vários passes");
+    auto prj = exemplo();
+    const int p = 2;
+    const int t = DevolveTremAtual(*prj, p);
+    const int s = DevolveGaiolaAtual(*prj, p, t);
+    RegistroGaiolas& g = prj->trens_laminador[t].gaiolas;
+    if (um_passe) {
+      g.numero_passes[s] = Valor(std::string("1"));
+      g.distancia_gaiola_seguinte[s] = Valor(std::string("6"));
+    } else {
+      ASSERT_NE(numero_de(texto_do_valor(g.numero_passes[s], 0), 0).value_or(0), 1.0);
+    }
+    prj->passe_atual = p;
+    EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+    ConteudoGrade antes = preenche_grade_tecnica(*prj, e);
+    const std::string rotulo = "Distância até o Passe Seguinte";
+    ASSERT_NE(valor(antes, SecaoGrade::Canal, rotulo), "<sem linha>");
+    const int linha = antes.linha_do_rotulo(rotulo);
+    const ResultadoEdicao r = EditaLinhaDaGrade(*prj, antes, linha, "7,5");
+    EXPECT_TRUE(r.ciclo);
+    calcula_laminador(*prj);
+    const ConteudoGrade depois = preenche_grade_tecnica(*prj, e);
+    EXPECT_EQ(valor(depois, SecaoGrade::Canal, rotulo), "7,5");
+    if (um_passe) {
+      EXPECT_EQ(texto_do_valor(g.distancia_gaiola_seguinte[s], 0), "7,5");
+    } else {
+      EXPECT_EQ(prj->dados_equip[p][col_equip::distancia_ate_passe_seguinte], "7,5");
+    }
+  }
 }

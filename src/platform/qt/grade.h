@@ -5,6 +5,14 @@
 // grid has a current cell (Row, Col) that a mouse press moves to the pressed cell, and reports
 // cell rectangles so that an editor can be laid over a cell.
 //
+// An editor (an edit box or a list, a child of the grid) attached to a cell belongs to that cell:
+// the grid keeps it laid over the cell on every scroll, resize, column or row size change and row
+// insertion or removal, and after a refill over the row that carries the same row key. While any
+// part of its cell is in view the editor covers that part; when the whole cell leaves the view, or
+// a refill no longer holds the cell, the grid lets go of the editor and says so (editorCellLost),
+// and the owner ends the edit as the editor's focus loss does. Keys the editor does not take never
+// reach the grid's navigation, so they never move the grid's current cell.
+//
 // Colours are VbColor values (red + 256·green + 65536·blue). A cell whose colour was never set
 // reports 0 for it, as the old grid did, and is painted in the grid's default colours.
 #pragma once
@@ -12,7 +20,9 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QTableWidget>
+#include <vector>
 
 #include "platform/qt/superficie_desenho.h"
 
@@ -22,6 +32,7 @@ class GridControl : public QTableWidget {
   Q_OBJECT
  public:
   explicit GridControl(QWidget* parent = nullptr);
+  ~GridControl() override;
 
   // --- Size ----------------------------------------------------------------------------------
   // Number of rows, the heading row included. Shrinking drops the rows below with everything in
@@ -78,14 +89,29 @@ class GridControl : public QTableWidget {
   int ColWidth(int col) const;
   void setColWidth(int col, int twips);
   // Width in pixels that shows every text and picture of a column whole, the heading row included
-  // (the cells' padding and the grid line counted); 0 for a column outside the grid.
-  int contentWidth(int col) const;
+  // (the cells' padding and the grid line counted), the heading row only `with_heading`; 0 for a
+  // column outside the grid.
+  int contentWidth(int col, bool with_heading = true) const;
   // Alignment of every cell of a column that has none of its own.
   void setColAlignment(int col, Qt::Alignment a);
   Qt::Alignment colAlignment(int col) const;
 
   // --- Merged cells --------------------------------------------------------------------------
   void mergeCells(int row, int col, int row_span, int col_span);
+
+  // --- Editors laid over a cell ------------------------------------------------------------
+  // Lays `editor` over cell (row, col) and keeps it there until it is hidden or detached; the
+  // editor is at least `least_height` pixels high and `extra_width` wider than the cell. The cell
+  // is found again after a refill by its row's key (setRowKey) when the row has one, otherwise it
+  // is followed by its row number through row insertions and removals.
+  void attachEditor(QWidget* editor, int row, int col, int least_height = 0, int extra_width = 0);
+  void detachEditor(QWidget* editor);
+  // The cell the editor is laid over now; -1 when it is not attached.
+  int editorRow(const QWidget* editor) const;
+  int editorCol(const QWidget* editor) const;
+  // The identity of a row across refills (kept with the row's cells; cleared with them).
+  void setRowKey(int row, const QString& key);
+  QString rowKey(int row) const;
 
   // --- Redraw switch -------------------------------------------------------------------------
   // While off, changes are not painted; switching it on paints the grid once.
@@ -101,16 +127,42 @@ class GridControl : public QTableWidget {
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   // The current cell changed through a mouse press.
   void RowColChange();
+  // The cell `editor` was attached to left the view or is no longer in the grid: the editor is no
+  // longer attached (a hidden editor stays hidden; a shown one is hidden after this signal unless
+  // the receiver attached it again).
+  void editorCellLost(QWidget* editor);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void updateGeometries() override;
+  bool eventFilter(QObject* object, QEvent* e) override;
 
  private:
   QTableWidgetItem* item_at(int row, int col, bool create);
   const QTableWidgetItem* item_at(int row, int col) const;
   bool valid(int row, int col) const;
+  struct AttachedEditor {
+    QPointer<QWidget> editor;
+    int row = 0;
+    int col = 0;
+    QString key;  // the row's key when it had one
+    int least_height = 0;
+    int extra_width = 0;
+    bool lost = false;  // its row was removed
+  };
+  // Lays every attached editor over its cell, finding keyed rows again; lets go of those whose
+  // cell is gone or out of view. Deferred while Redraw is off.
+  void placeEditors();
+  void rowsRemovedAt(int first, int last);
+  void rowsInsertedAt(int first, int last);
+  void syncSelection();
+  std::vector<AttachedEditor> editors_;
+  bool placing_ = false;
   int fixed_rows_ = 1;
   int row_ = 1;
   int col_ = 0;

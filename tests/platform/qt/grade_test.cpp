@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "platform/qt/grade.h"
 
@@ -200,4 +202,68 @@ TEST(GridControl, RedrawDesligadoNaoPinta) {
   EXPECT_FALSE(g.updatesEnabled());
   g.setRedraw(true);
   EXPECT_TRUE(g.updatesEnabled());
+}
+
+// An editor attached to a cell follows it through row insertions and removals (by row number) and
+// through a refill (by the row's key); when its cell is gone the grid lets go of it, hides it and
+// says so. While it is attached a press on the grid leaves the focus in the editor.
+TEST(GridControl, OEditorSegueASuaCelulaOuESolto) {
+  GridControl g;
+  g.setCols(3);
+  g.setRows(30);
+  g.resize(300, 400);
+  g.show();
+  auto* editor = new QLineEdit(&g);
+  std::vector<QWidget*> soltos;
+  QObject::connect(&g, &GridControl::editorCellLost, [&](QWidget* w) { soltos.push_back(w); });
+  auto sobre = [&](int linha) {
+    EXPECT_EQ(g.editorRow(editor), linha);
+    EXPECT_EQ(editor->geometry(), g.cellRect(linha, 2).intersected(g.viewport()->geometry()));
+  };
+
+  g.attachEditor(editor, 5, 2);
+  editor->show();
+  sobre(5);
+  g.insertRow(0);  // a row above: the cell is one row lower
+  sobre(6);
+  g.removeRow(1);  // grid rows 2 and on move up
+  sobre(5);
+  g.removeRow(4);  // its own row: let go, hidden, said
+  EXPECT_EQ(g.editorRow(editor), -1);
+  EXPECT_TRUE(editor->isHidden());
+  EXPECT_EQ(soltos, std::vector<QWidget*>{editor});
+
+  // A refill: the cell is the row with the same key, found once the refill is over.
+  soltos.clear();
+  for (int r = 1; r < g.Rows(); ++r) g.setRowKey(r, QString::number(r));
+  g.attachEditor(editor, 7, 2);
+  editor->show();
+  g.setRedraw(false);
+  g.setRows(1);
+  g.setRows(30);
+  for (int r = 1; r < g.Rows(); ++r) g.setRowKey(r, QString::number(r < 3 ? r : r - 2));
+  g.setRedraw(true);
+  sobre(9);
+  EXPECT_TRUE(soltos.empty());
+  g.setRedraw(false);
+  g.setRows(1);
+  g.setRows(30);
+  g.setRedraw(true);  // no row carries the key now
+  EXPECT_EQ(g.editorRow(editor), -1);
+  EXPECT_TRUE(editor->isHidden());
+  EXPECT_EQ(soltos, std::vector<QWidget*>{editor});
+
+  // Scrolled out of view: let go; hidden by its owner: detached.
+  soltos.clear();
+  g.attachEditor(editor, 3, 2);
+  editor->show();
+  g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+  EXPECT_EQ(soltos, std::vector<QWidget*>{editor});
+  g.verticalScrollBar()->setValue(0);
+  g.attachEditor(editor, 3, 2);
+  editor->show();
+  EXPECT_EQ(g.focusProxy(), editor);
+  editor->hide();
+  EXPECT_EQ(g.editorRow(editor), -1);
+  EXPECT_EQ(g.focusProxy(), nullptr);
 }
