@@ -1,6 +1,7 @@
 #include "views/grade_tecnica.h"
 
 #include <QString>
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
@@ -498,6 +499,23 @@ void preenche_secao_esforcos_grade(const Projeto& prj, const EstadoGradeTecnica&
 // =================================================================================================
 // Whole-grid fill and technical refresh
 
+// A pass that is not calculated has no results: its rows of results are empty, not the zeros or
+// the leftovers of a calculation that stopped (a spread of minus the entering width). Its own data
+// stay as the file holds them: the groove, the gap, the stand's ratio, the entry temperature, the
+// strands, the torque and hardening factors. The entering bar is a result of the pass before: it
+// is shown while that pass is calculated.
+void sem_resultados(const Projeto& prj, ConteudoGrade& g) {
+  const int d = prj.deslocamento_idioma;
+  const std::string dados[] = {tx(339, d), tx(300, d), tx(322, d), tx(312, d), tx(319, d), tx(267, d)};
+  const bool entrada_calculada = g.passe <= 2 || prj.situacao_calculo_passe[g.passe - 1];
+  for (LinhaGrade& l : g.linhas) {
+    if (l.cabecalho || l.secao == SecaoGrade::Canal) continue;
+    if (l.secao == SecaoGrade::BarraEntrada && entrada_calculada) continue;
+    if (std::find(std::begin(dados), std::end(dados), l.rotulo) != std::end(dados)) continue;
+    l.valor.clear();
+  }
+}
+
 ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   const int d = prj.deslocamento_idioma;
   prj.passe_atual = static_cast<std::int16_t>(passe_grade(prj));
@@ -535,6 +553,8 @@ ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   secao(SecaoGrade::DiametroEfetivo, [&] { preenche_secao_diametro_efetivo_grade(prj, estado, g); });
   secao(SecaoGrade::Agarre, [&] { preenche_secao_agarre_grade(prj, estado, g); });
   secao(SecaoGrade::Esforcos, [&] { preenche_secao_esforcos_grade(prj, estado, g); });
+
+  if (!prj.situacao_calculo_passe[g.passe]) sem_resultados(prj, g);
 
   g.canal_usinado_habilitado = canal_usinado_habilitado(prj);
   if (const std::string motivo = motivo_passe_nao_calculado(prj, g.passe); !motivo.empty())

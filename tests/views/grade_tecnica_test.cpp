@@ -647,6 +647,7 @@ TEST(GradeTecnicaResultados, UltimaLinhaDasTabelasNaoTemPasseSeguinte) {
   prj->dados_equip[50][20] = chave_exemplo(2, 3);  // a middle stand of the continuous train
   prj->resultados_passe[49][46] = 100;
   prj->resultados_passe[50][46] = 100;
+  prj->situacao_calculo_passe[50] = true;  // the rows above stand for its results
   EstadoGradeTecnica e = so_aberta(SecaoGrade::Resultados);
   const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
   EXPECT_EQ(valor(g, SecaoGrade::Resultados, "Tensão com passe posterior"), "0,00");
@@ -914,9 +915,16 @@ TEST(GradeTecnicaNaoCalculado, PasseNaoCalculadoMostraOsSeusDados) {
           EXPECT_FALSE(l.valor.empty());
         }
       }
-      // Its results are empty: no exit bar.
-      for (const LinhaGrade& l : g.linhas)
-        if (l.secao == SecaoGrade::BarraSaida && !l.cabecalho) EXPECT_TRUE(l.valor.empty() || l.valor == "0,00") << l.valor;
+      // Its results are empty (no zeros, no leftover of the calculation that stopped); the entering
+      // bar too when the pass before is not calculated either. Its stand's and process data stay.
+      const std::set<std::string> dados = {"Relação de Transmissão      ", "Temperatura", "Número de Veios",
+                                           "Fator de Torque", "Fator de Endurecimento", "Barra "};
+      const bool entrada = p == 2 || prj->situacao_calculo_passe[p - 1];
+      for (const LinhaGrade& l : g.linhas) {
+        if (l.cabecalho || l.secao == SecaoGrade::Canal || dados.count(l.rotulo)) continue;
+        if (l.secao == SecaoGrade::BarraEntrada && entrada) continue;
+        EXPECT_EQ(l.valor, "") << l.rotulo;
+      }
     }
     EXPECT_GE(vistos, 2);
     EXPECT_GE(valores, 2);  // groove values of the grooved passes among them
