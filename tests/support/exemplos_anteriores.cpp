@@ -487,7 +487,10 @@ void monta_anterior_vergalhao_com_corte(Projeto& prj) {
   ajusta_enchimento(prj, 11, col_passe::canteador::largura_fundo, 0.9);
   ajusta_enchimento(prj, 12, col_passe::dogbone::largura_teorica, 0.9);
   // The slitting groove's height takes 15 % of the area as it parts the strands.
-  ajusta(prj, 13, col_passe::slit::diametro, 15, 31, 1.15, [](const Projeto& p) { return alongamento(p, 13); });
+  // A slitting groove too narrow for the dog-bone is refused: it counts as the most elongation, the
+  // side of the smaller lobes that refuse it.
+  ajusta(prj, 13, col_passe::slit::diametro, 15, 31, 1.15,
+         [](const Projeto& p) { return p.situacao_calculo_passe[13] ? alongamento(p, 13) : 1e9; });
   ajusta_par_oval_redondo(prj, 14, 20);
   dimensiona_acionamentos(prj);
 }
