@@ -90,13 +90,16 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   // The collar arc is the groove's nearest point to the pass line: a web at the axis of 0 or less
   // puts the collars of the two rolls on or across each other, which no groove can be.
   if (!(y0 > 0)) {
-    const bool pela_altura_centro = Hc > 0;
-    throw ValorEmFalta("alma de " + platform::format_mask(2 * y0, "0.00") + " no centro do dogbone (altura " +
-                       apara(col[col_passe::dogbone::altura]) + ", " +
-                       (pela_altura_centro ? "altura no centro " + apara(col[col_passe::dogbone::altura_centro])
-                                           : "largura no centro " + platform::format_mask(Bc, "0.00")) +
-                       ", raio do fundo " + apara(col[col_passe::dogbone::raio_fundo]) + ") com luz " +
-                       apara(col[col_passe::luz]) + ": os colares dos dois cilindros se cruzam");
+    // The collar as given: its height, its width as typed, or the width the other inputs leave.
+    std::string colar = "largura no centro " + platform::format_mask(Bc, "0.00");
+    if (Hc > 0)
+      colar = "altura no centro " + apara(col[col_passe::dogbone::altura_centro]);
+    else if (numero_ou_zero(col[col_passe::dogbone::largura_centro]) != 0)
+      colar = "largura no centro " + apara(col[col_passe::dogbone::largura_centro]);
+    throw ValorEmFalta("alma de " + platform::format_mask(2 * y0, "0.00") + " no centro do dogbone com luz " +
+                       apara(col[col_passe::luz]) + " (altura " + apara(col[col_passe::dogbone::altura]) + ", " + colar +
+                       " e raio do fundo " + apara(col[col_passe::dogbone::raio_fundo]) +
+                       "): os colares dos dois cilindros se cruzam");
   }
   const double W1 = pc.medida_contorno_58 = 2 * R * std::cos(th);
   const double W2 = pc.medida_contorno_59 = 2 * (Bc - Ri * tg * (1 - sen));

@@ -59,10 +59,10 @@ void calcula_canal_slit(Projeto& prj, int p) {
   // The collar tips stand proud of the roll surface and leave the web between them: a web of 0 or
   // less puts the collars of the two rolls on or across each other, which no groove can be.
   if (!(hw > 0))
-    throw ValorEmFalta("alma de " + platform::format_mask(hw, "0.00") + " entre os colares do slit (altura no centro " +
-                       apara(col[col_passe::slit::altura_centro]) + " com luz de projeto " +
-                       apara(col[col_passe::luz_de_projeto]) + ") com luz " + apara(col[col_passe::luz]) +
-                       ": os colares dos dois cilindros se cruzam");
+    throw ValorEmFalta("alma de " + platform::format_mask(hw, "0.00") + " entre os colares do slit com luz " +
+                       apara(col[col_passe::luz]) + " (altura no centro " + apara(col[col_passe::slit::altura_centro]) +
+                       " na luz de projeto " + apara(col[col_passe::luz_de_projeto]) +
+                       "): os colares dos dois cilindros se cruzam");
   const double h2 = 2 * r * sen + dg;                 // at the collar flanks' tangent points
   const double h4 = 2 * r * std::sin(al) + dg;        // at the outer flanks' tangent points
   const double W2 = pc.medida_contorno_58 = bc + 2 * (r * sen - hc / 2) * tg;
