@@ -179,16 +179,12 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // A pass that leaves no exit section (the filling stopped before it and no earlier calculation
   // left one) cannot be calculated.
   if (!(pc.area_saida > 0)) sem_resultado(prj, p, pc.area_saida < 0 ? resultado(prj, 273, pc.area_saida) : "");
-  // A common area or spread below zero, or a mean exit height at or below zero, is no bar's. (A
-  // common area of 0 is one the filling does not take on its way for this entering bar; a spread of
-  // 0 is a spread factor of 0, the sides kept straight.) The dog-bone and slitting grooves shape
-  // the web between their bulbs and lobes: their common area, mean height and spread measure that
-  // web, not the bar's section.
-  if (!e_tipo(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::Dogbone, TipoCanal::Slit}, prj.deslocamento_idioma)) {
-    if (pc.area_comum_canal < 0) sem_resultado(prj, p, resultado(prj, 274, pc.area_comum_canal));
-    if (!(pc.altura_media_saida > 0)) sem_resultado(prj, p, resultado(prj, 279, pc.altura_media_saida));
-    if (pc.alargamento < 0) sem_resultado(prj, p, resultado(prj, 282, pc.alargamento));
-  }
+  // A common area or spread below zero, or a mean exit height at or below zero, is no bar's, in
+  // every groove. (A common area of 0 is one the filling does not take on its way for this entering
+  // bar; a spread of 0 is a spread factor of 0, the sides kept straight.)
+  if (pc.area_comum_canal < 0) sem_resultado(prj, p, resultado(prj, 274, pc.area_comum_canal));
+  if (!(pc.altura_media_saida > 0)) sem_resultado(prj, p, resultado(prj, 279, pc.altura_media_saida));
+  if (pc.alargamento < 0) sem_resultado(prj, p, resultado(prj, 282, pc.alargamento));
 
   // 9., 10. Reduction and elongation.
   if (pc.area_entrada > 0) pc.reducao_area = 100 * (pc.area_entrada - pc.area_saida) / pc.area_entrada;

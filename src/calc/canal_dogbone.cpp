@@ -4,7 +4,8 @@
 // outer arc (Re) and the flank at angle alpha. The bar is handed on unturned.
 //
 // The routine has no failure handling of its own: a run-time failure ends the pass calculation,
-// which marks the pass not calculated.
+// which marks the pass not calculated. A groove whose collars meet or cross is refused, with the
+// web it leaves.
 #include <cmath>
 #include <string>
 
@@ -12,11 +13,13 @@
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_comum.h"
+#include "calc/etapa_sem_resultado.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/projeto.h"
+#include "platform/vbnum.h"
 
 namespace {
 
@@ -84,6 +87,20 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   const double y2 = h / 2 - Ri * (1 - sen);
   const double y3 = h / 2;
   const double y4 = h / 2 - Re * (1 - std::sin(al));
+  // The collar arc is the groove's nearest point to the pass line: a web at the axis of 0 or less
+  // puts the collars of the two rolls on or across each other, which no groove can be.
+  if (!(y0 > 0)) {
+    // The collar as given: its height, its width as typed, or the width the other inputs leave.
+    std::string colar = "largura no centro " + platform::format_mask(Bc, "0.00");
+    if (Hc > 0)
+      colar = "altura no centro " + apara(col[col_passe::dogbone::altura_centro]);
+    else if (numero_ou_zero(col[col_passe::dogbone::largura_centro]) != 0)
+      colar = "largura no centro " + apara(col[col_passe::dogbone::largura_centro]);
+    throw ValorEmFalta("alma de " + platform::format_mask(2 * y0, "0.00") + " no centro do dogbone com luz " +
+                       apara(col[col_passe::luz]) + " (altura " + apara(col[col_passe::dogbone::altura]) + ", " + colar +
+                       " e raio do fundo " + apara(col[col_passe::dogbone::raio_fundo]) +
+                       "): os colares dos dois cilindros se cruzam");
+  }
   const double W1 = pc.medida_contorno_58 = 2 * R * std::cos(th);
   const double W2 = pc.medida_contorno_59 = 2 * (Bc - Ri * tg * (1 - sen));
   const double W3 = pc.medida_contorno_60 = 2 * (Bc + Ri * std::cos(th) - Ri * tg * (1 - sen));
@@ -126,6 +143,9 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   } else if (w <= B) {
     const double q = divide(w / 2 - W5 / 2, std::tan(al));
     pc.area_comum_canal = Z1 + Z2 + Z3 + Z4 + Z5 + (w - W5) * (2 * y4 - 2 * q) + (w - W5) * q;
+  } else {
+    // A bar wider than the groove: what it was held against.
+    anota_etapa_sem_resultado("largura teórica do canal " + platform::format_mask(B, "0.00") + " na luz");
   }
 
   // Spread, limited to the theoretical width.

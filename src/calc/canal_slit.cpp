@@ -4,18 +4,21 @@
 // the web; the bar handed on is one strand, a round of half the exit area.
 //
 // The routine has no failure handling of its own: a run-time failure ends the pass calculation,
-// which marks the pass not calculated.
+// which marks the pass not calculated. A groove whose collars meet or cross is refused, with the
+// web it leaves.
 #include <cmath>
 #include <string>
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
 #include "calc/canal_comum.h"
+#include "calc/etapa_sem_resultado.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
 #include "model/campos.h"
 #include "model/tipo_canal.h"
 #include "model/projeto.h"
+#include "platform/vbnum.h"
 
 void calcula_canal_slit(Projeto& prj, int p) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
@@ -53,6 +56,13 @@ void calcula_canal_slit(Projeto& prj, int p) {
   pc.altura_saida = 2 * t + g;
   const double B = pc.largura_canal_teorico = Bs + g * std::tan(al);
   const double hw = hc + dg;                          // the web
+  // The collar tips stand proud of the roll surface and leave the web between them: a web of 0 or
+  // less puts the collars of the two rolls on or across each other, which no groove can be.
+  if (!(hw > 0))
+    throw ValorEmFalta("alma de " + platform::format_mask(hw, "0.00") + " entre os colares do slit com luz " +
+                       apara(col[col_passe::luz]) + " (altura no centro " + apara(col[col_passe::slit::altura_centro]) +
+                       " na luz de projeto " + apara(col[col_passe::luz_de_projeto]) +
+                       "): os colares dos dois cilindros se cruzam");
   const double h2 = 2 * r * sen + dg;                 // at the collar flanks' tangent points
   const double h4 = 2 * r * std::sin(al) + dg;        // at the outer flanks' tangent points
   const double W2 = pc.medida_contorno_58 = bc + 2 * (r * sen - hc / 2) * tg;
@@ -83,6 +93,8 @@ void calcula_canal_slit(Projeto& prj, int p) {
   } else if (w <= B) {
     Ag = C4 + divide(2 * ((B / 2 - W4 / 2) * (B / 2 - W4 / 2) - (B / 2 - w / 2) * (B / 2 - w / 2)), std::tan(al));
   } else {
+    // A bar wider than the groove: what it was held against.
+    anota_etapa_sem_resultado("largura teórica do canal " + platform::format_mask(B, "0.00") + " na luz");
     comum_calculado = false;
   }
   if (comum_calculado) {

@@ -104,13 +104,16 @@ TEST(CanalDogbone, EntradasAlternativas) {
     const char* nome;
     const char *Hc, *Bc, *Bm;
     double Bc_esperado;
+    const char* R = "10";
   } casos[] = {
       {"largura no centro", "0", "15", "60", 15},
       {"largura no meio", "0", "0", "60", Wb - 60},
-      {"divisão padrão", "0", "0", "0", 0.4 * Wb},
+      // A collar this wide needs a larger collar arc to leave a web between the rolls.
+      {"divisão padrão", "0", "0", "0", 0.4 * Wb, "12"},
   };
   for (const auto& k : casos) {
     Canal c;
+    c.col[7] = k.R;
     c.col[10] = k.Hc;
     c.col[11] = k.Bc;
     c.col[12] = k.Bm;

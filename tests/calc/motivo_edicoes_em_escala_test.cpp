@@ -42,8 +42,8 @@ bool nomeia(const std::string& motivo, const std::string& valor) {
 
 // What a reason holds against the bar, by the parenthesis that closes it.
 std::string medida_do_motivo(const std::string& motivo) {
-  for (const char* m : {"(altura do canal", "(altura média", "(arco do canal", "(Area Comum do Canal", "(Altura Média Saída",
-                        "(Alargamento", "(Area de Saída"})
+  for (const char* m : {"(altura do canal", "(altura média", "(arco do canal", "(largura teórica do canal",
+                        "(Area Comum do Canal", "(Altura Média Saída", "(Alargamento", "(Area de Saída"})
     if (motivo.find(m) != std::string::npos) return std::string(m).substr(1);
   return "nenhuma";
 }
@@ -80,13 +80,12 @@ TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
         SCOPED_TRACE(std::string(nome) + ", passe " + numero_do_passe(*prj, e) + " x " + std::to_string(f));
         for (int q = 2; q <= prj->passes_analisados; ++q) {
           if (!prj->situacao_calculo_passe[q]) continue;
+          // In every groove type, the dog-bone and slitting grooves too.
           const ResultadoPasse& r = prj->resultados_passe[q];
-          const bool alma = e_tipo(prj->dados_equip[q][col_equip::tipo_canal], {TipoCanal::Dogbone, TipoCanal::Slit},
-                                   prj->deslocamento_idioma);
           EXPECT_GT(r[slot::area_saida], 0) << q;
-          if (alma) continue;
           EXPECT_GT(r[slot::altura_media_saida], 0) << q;
           EXPECT_GE(r[slot::area_comum_canal], 0) << q;
+          EXPECT_GE(r[slot::largura_saida], prj->resultados_passe[q - 1][slot::largura_entrada_seguinte]) << q;
         }
         int q = 2;
         while (q <= passes && prj->situacao_calculo_passe[q]) ++q;

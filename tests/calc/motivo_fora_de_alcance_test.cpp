@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "support/exemplos_laminadores.h"
 #include "support/fixture_projeto.h"
 #include "support/plano_apos_canteador.h"
+#include "support/projeto_todos_canais.h"
 
 namespace {
 
@@ -172,6 +174,40 @@ TEST(MotivoForaDeAlcance, EdicoesNosExemplos) {
        "{barra} não cabe no redondo de diâmetro 28 com luz {luz} (Area Comum do Canal -*"},
   };
   for (const Edicao& e : edicoes) confere(e);
+}
+
+// The dog-bone and slitting grooves of a mill (gap 10; a dog-bone 60 high with a collar 15 wide
+// on a radius of 10, a slit whose collar tips stand 10 apart): collars of the two rolls that meet
+// or cross leave no web, which the reason gives with the gap and the values that set it; a bar
+// wider than the groove names the groove's width. A web thinner than the gap is no fault on its
+// own: the collars stand proud of the roll surface, as a slitting groove's always do.
+TEST(MotivoForaDeAlcance, ColaresQueSeCruzam) {
+  const Edicao edicoes[] = {
+      {"colar do dogbone largo", monta_vergalhao_com_corte, 6, col_passe::dogbone::largura_centro, "40", 6,
+       "alma de -11,72 no centro do dogbone com luz 10 (altura 60, largura no centro 40 e raio do fundo 10): os "
+       "colares dos dois cilindros se cruzam"},
+      {"dogbone mais baixo que a luz", monta_vergalhao_com_corte, 6, col_passe::dogbone::altura, "5", 6,
+       "alma de -16,72 no centro do dogbone com luz 10 (altura 5, largura no centro 15 e raio do fundo 10): os "
+       "colares dos dois cilindros se cruzam"},
+      {"colares do slit cruzados", monta_vergalhao_com_corte, 7, col_passe::luz_de_projeto, "25", 7,
+       "alma de -5,00 entre os colares do slit com luz 10 (altura no centro 10 na luz de projeto 25): os colares "
+       "dos dois cilindros se cruzam"},
+      {"slit estreito", monta_vergalhao_com_corte, 7, col_passe::slit::diametro, "40", 7,
+       "{barra} não cabe no slit de diâmetro 40, largura no centro 6 e altura no centro 10 com luz 10 (largura "
+       "teórica do canal 92,60 na luz)"},
+  };
+  for (const Edicao& e : edicoes) confere(e);
+  // Webs of 8,28 (dog-bone) and 4 (slit) between rolls 10 apart.
+  const std::tuple<int, int, const char*> finas[] = {{6, col_passe::dogbone::largura_centro, "30"},
+                                                      {7, col_passe::slit::altura_centro, "4"}};
+  for (const auto& [linha, coluna, valor] : finas) {
+    auto prj = std::make_unique<Projeto>();
+    monta_vergalhao_com_corte(*prj);
+    prj->dados_passe[linha][coluna] = valor;
+    calcula_laminador(*prj);
+    for (int p = 2; p <= 9; ++p)  // up to the round; the double-radius oval after it is not calculated
+      EXPECT_TRUE(prj->situacao_calculo_passe[p]) << linha << ": " << prj->motivo_nao_calculado[p];
+  }
 }
 
 // A mill of rounds higher than their diameter (open rounds at their gap, Ø80,48 x 81) whose

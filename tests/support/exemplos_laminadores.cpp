@@ -907,6 +907,12 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
   auto enchimento = [](int r) {
     return [r](const Projeto& p) { return largura_livre(p, r) / p.resultados_passe[r][slot::largura_canal]; };
   };
+  // A groove too narrow for its bar or whose collars cross is refused: it counts as the most the
+  // measure can be, which is where the values that refuse it lie (a smaller slitting lobe, a wider
+  // dog-bone collar, a steeper flank), so that each search keeps its direction.
+  auto ou_recusado = [](int r, std::function<double(const Projeto&)> medida) {
+    return [r, medida](const Projeto& p) { return p.situacao_calculo_passe[r] ? medida(p) : 1e9; };
+  };
   for (int i = 0; i < 5; ++i) {
     // The edger's groove holds its bar with a fill of 90 %.
     ajusta_enchimento(prj, 14, ct::largura_fundo, 0.9);
@@ -914,12 +920,12 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
     calcula_laminador(prj);
     // The slitting groove's lobes take a quarter of the area off the dog-bone; its collars (70°)
     // part the strands down to a web 1,5 mm thick and 4 mm long.
-    ajusta(prj, 16, sl::diametro, 12, 30, 1.33, [](const Projeto& p) { return alongamento(p, 16); });
+    ajusta(prj, 16, sl::diametro, 12, 30, 1.33, ou_recusado(16, [](const Projeto& p) { return alongamento(p, 16); }));
     // The dog-bone's bulbs 1 mm taller than the lobes they feed; its collars take an eighth of the
     // area off the middle, which stays about half as thick as the bulbs, and its groove holds the
     // bar at its flanks (fill 97 %).
     prj.dados_passe[15][db::altura] = texto(prj.resultados_passe[16][slot::altura_saida] + 1);
-    ajusta(prj, 15, db::largura_centro, 2, 12, 1.12, [](const Projeto& p) { return alongamento(p, 15); });
+    ajusta(prj, 15, db::largura_centro, 2, 12, 1.12, ou_recusado(15, [](const Projeto& p) { return alongamento(p, 15); }));
     ajusta_enchimento(prj, 15, db::largura_teorica, 0.97);
     // The collars push the middle out into the lobes, which the bulbs already fill, and the groove's
     // flanks stand close to the bar: the slitting pass spreads the dog-bone by only 1 mm (its spread
@@ -927,7 +933,7 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
     const double dogbone = prj.resultados_passe[15][slot::largura_saida];
     ajusta(prj, 16, sl::fator_alargamento, 0.05, 1, dogbone + 1,
            [](const Projeto& p) { return p.resultados_passe[16][slot::largura_saida]; });
-    ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, enchimento(16));
+    ajusta(prj, 16, sl::angulo_lateral, 15, 45, 0.99, ou_recusado(16, enchimento(16)));
   }
   ajusta_par_oval_redondo(prj, 17, quente(16, kContracaoVergalhaoComCorte), kEnchimentoOvalFinal);
   dimensiona_acionamentos(prj);
