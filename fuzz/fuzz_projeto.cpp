@@ -1338,7 +1338,10 @@ std::string confere_duplicar(Projeto& tela, const std::string& caminho, const st
     return "";
   }
   if (!texto.empty()) return desfecho = kDuplicarMisturou, "recusado: " + texto;
-  if (le_arquivo(alvo) != le_arquivo(caminho)) return desfecho = kDuplicarMisturou, "a cópia difere do arquivo do projeto";
+  // The copy is made through the engine: it holds what the project's file holds, whatever its
+  // header's change counters say.
+  if (conteudo_do_banco(alvo) != conteudo_do_banco(caminho))
+    return desfecho = kDuplicarMisturou, "a cópia difere do arquivo do projeto";
   if (!nada_ao_lado(alvo)) return desfecho = kDuplicarMisturou, "um arquivo do arquivo anterior ficou ao lado da cópia";
   auto copia = std::make_unique<Projeto>();
   const Abertura a = abre_arquivo_projeto(*copia, alvo, etapas);

@@ -393,6 +393,17 @@ void permissoes_da_copia(const std::string& origem, const std::string& temporari
   }
 }
 
+// The name of the copy beside `destino` while it is written, after the program's own stale
+// copies beside it are removed.
+std::string temporario_da_copia(const std::string& destino) {
+  try {
+    remove_temporarios_antigos(destino);
+    return nome_temporario(destino, ".copia-");
+  } catch (const std::exception& e) {
+    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
+  }
+}
+
 // The copy through the engine. Raises FalhaLeitura when the project's file cannot be read or the
 // copy is not a sound project file, any other std::runtime_error for the target.
 void duplica_pelo_banco(const std::string& origem, const std::string& destino, platform::DbConnection* aberta) {
@@ -406,13 +417,7 @@ void duplica_pelo_banco(const std::string& origem, const std::string& destino, p
                              "não pode substituí-lo. Escolha outro nome para a cópia.");
   confere_destino_livre(destino);
 
-  std::string temporario;
-  try {
-    remove_temporarios_antigos(destino);
-    temporario = nome_temporario(destino, ".copia-");
-  } catch (const std::exception& e) {
-    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
-  }
+  const std::string temporario = temporario_da_copia(destino);
   try {
     // The file is read through a connection, never beside one: the open project's connection when
     // it holds `origem`, else one of the copy's own.
@@ -493,13 +498,7 @@ void duplica_da_memoria(Projeto& prj, const std::string& destino, bool proprio) 
   platform::DbConnection* aberta =
       prj.conexao_projeto && prj.conexao_projeto->is_open() ? prj.conexao_projeto.get() : nullptr;
   confere_destino_livre(destino, proprio ? aberta : nullptr);
-  std::string temporario;
-  try {
-    remove_temporarios_antigos(destino);
-    temporario = nome_temporario(destino, ".copia-");
-  } catch (const std::exception& e) {
-    throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
-  }
+  const std::string temporario = temporario_da_copia(destino);
   try {
     fs::remove(temporario);
     auto nova = std::make_unique<platform::DbConnection>();
