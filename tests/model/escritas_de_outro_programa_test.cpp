@@ -58,6 +58,16 @@ void outro_programa_sql(const std::string& caminho, const std::string& sql, bool
   EXPECT_EQ(outro.termina(), 0);
 }
 
+// What another program does first and then keeps doing until it is let go: `sql` run on the file
+// with SQLite, the connection left open (a log held, a write transaction kept).
+std::function<bool()> mantem_com_sql(const std::string& caminho, const char* sql) {
+  return [caminho, sql] {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) return false;
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+}
+
 // The .tov copied alone (no side file beside the copy), as a backup takes it: the project's name,
 // the journal mode its header gives, and the notes it holds.
 struct Sozinho {
@@ -149,12 +159,7 @@ TEST(EscritasDeOutroPrograma, ArquivoMantidoEmModoWalNaoRecebeAGravacaoNoSeuLog)
   grava_exemplo(caminho);
   auto tela = abre(caminho);
   ProgramaEmOutroProcesso outro(
-      [&] {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) return false;
-        return sqlite3_exec(db, "pragma journal_mode=wal; insert into notas (textorev) values ('do outro');", nullptr,
-                            nullptr, nullptr) == SQLITE_OK;
-      },
+      mantem_com_sql(caminho, "pragma journal_mode=wal; insert into notas (textorev) values ('do outro');"),
       [] { return true; });
   ASSERT_TRUE(outro.pronto());
   const std::string arquivo = conteudo_arquivo(caminho);
@@ -293,14 +298,8 @@ TEST(EscritasDeOutroPrograma, GravacaoImpedidaPorOutroQueGravaDizQueEleGrava) {
   const std::string caminho = pasta.arquivo("r.tov");
   grava_exemplo(caminho);
   auto tela = abre(caminho);
-  ProgramaEmOutroProcesso outro(
-      [&] {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) return false;
-        return sqlite3_exec(db, "begin immediate; update geral set nome = 'do outro';", nullptr, nullptr, nullptr) ==
-               SQLITE_OK;
-      },
-      [] { return true; });
+  ProgramaEmOutroProcesso outro(mantem_com_sql(caminho, "begin immediate; update geral set nome = 'do outro';"),
+                                [] { return true; });
   ASSERT_TRUE(outro.pronto());
   tela->nome_laminador = "Enquanto o outro grava";
   EXPECT_EQ(grava(*tela),
