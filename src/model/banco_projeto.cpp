@@ -1,12 +1,17 @@
 #include "model/banco_projeto.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -1002,6 +1007,16 @@ std::string lado_inutilizavel(const std::string& caminho, const platform::DbErro
          "ou mude o seu nome";
 }
 
+// Whether the engine's journal beside `caminho` ("NAME-journal") has a name longer than its folder
+// takes: the file can be read, but no save can go into it.
+bool diario_longo_demais(const std::string& caminho) {
+  const std::filesystem::path p(caminho);
+  const std::filesystem::path pasta = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+  long maximo = ::pathconf(pasta.c_str(), _PC_NAME_MAX);
+  if (maximo <= 0) maximo = NAME_MAX;
+  return p.filename().string().size() + std::string_view("-journal").size() > static_cast<std::size_t>(maximo);
+}
+
 }  // namespace
 
 std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha) {
@@ -1026,6 +1041,10 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
       return "o arquivo " + nome + " foi movido, renomeado ou apagado depois de aberto.";
     case platform::DbErrorKind::ReadOnly:
     case platform::DbErrorKind::CannotOpen:
+      if (diario_longo_demais(caminho))
+        return "o nome do arquivo " + nome + " é longo demais: o banco de dados grava ao lado dele um arquivo de "
+               "diário com o mesmo nome e mais 8 letras, que a pasta não aceita; use Arquivo > Duplicar com um "
+               "nome mais curto.";
       return "o arquivo " + nome + " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão).";
     case platform::DbErrorKind::DiskFull:
       return "o disco está cheio.";

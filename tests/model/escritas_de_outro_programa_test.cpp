@@ -406,6 +406,16 @@ TEST(EscritasDeOutroPrograma, NomesLongosEResiduosDoProprioProgramaAoLadoDoAlvo)
     fs::remove(alvo);
     auto novo = std::make_unique<Projeto>();
     EXPECT_NO_THROW(cria_arquivo_projeto_novo(*novo, alvo));
+    // The engine's journal beside it takes 8 more letters: a name it leaves no room for is said as
+    // such at the save, not as a read-only folder.
+    novo->nome_laminador = "Gravado";
+    const std::string falha = grava(*novo);
+    if (tamanho + 8 <= 255) {
+      EXPECT_EQ(falha, "");
+    } else {
+      EXPECT_NE(falha.find("é longo demais"), std::string::npos) << falha;
+      EXPECT_EQ(falha.find("somente leitura"), std::string::npos) << falha;
+    }
     novo.reset();
     EXPECT_TRUE(fs::exists(alvo));
     fs::remove(alvo);
