@@ -7,7 +7,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -32,15 +31,7 @@ class FocoDoSeletor : public JanelaTeste {
  protected:
   void SetUp() override {
     JanelaTeste::SetUp();
-    janela->cria_modos();
-    inicia_com_exemplo();
-    janela->resize(1600, 900);
-    QElapsedTimer espera;
-    espera.start();
-    while (espera.elapsed() < 300) QApplication::processEvents();
-    janela->activateWindow();
-    QApplication::setActiveWindow(janela.get());
-    QApplication::processEvents();
+    inicia_ativa_com_modos();
   }
 
   // A key as the keyboard gives it to the focus widget.

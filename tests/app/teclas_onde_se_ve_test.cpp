@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,16 +56,8 @@ class TeclasOndeSeVe : public JanelaTeste {
   using JanelaTeste::janela;
   void SetUp() override {
     JanelaTeste::SetUp();
-    janela->cria_modos();
-    inicia_com_exemplo();
-    // At this width the simulator's strip of the first train has pages, the second's has one.
-    janela->resize(1600, 900);
-    QElapsedTimer espera;
-    espera.start();
-    while (espera.elapsed() < 300) QApplication::processEvents();  // the redraw after a resize
-    janela->activateWindow();
-    QApplication::setActiveWindow(janela.get());
-    QApplication::processEvents();
+    // At 1600 × 900 the simulator's strip of the first train has pages, the second's has one.
+    inicia_ativa_com_modos();
     // The windows the navigations open: the data editor cancelled, the go-to-pass window answered
     // with the pass number in `ir_para`, any other closed.
     usuario->ao_executar = [this](QDialog& d) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -64,6 +65,18 @@ void JanelaTeste::inicia_com_exemplo() {
   janela->Form_Load();
   janela->showNormal();
   janela->resize(1280, 800);
+  QApplication::processEvents();
+}
+
+void JanelaTeste::inicia_ativa_com_modos() {
+  janela->cria_modos();
+  inicia_com_exemplo();
+  janela->resize(1600, 900);
+  QElapsedTimer espera;
+  espera.start();
+  while (espera.elapsed() < 300) QApplication::processEvents();  // the redraw after a resize
+  janela->activateWindow();
+  QApplication::setActiveWindow(janela.get());
   QApplication::processEvents();
 }
 

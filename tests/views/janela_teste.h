@@ -34,6 +34,9 @@ class JanelaTeste : public ::testing::Test {
   // The example project saved and named as the last project in the settings, the welcome window
   // off; then the window's start-up (which opens it), shown at 1280 × 800.
   void inicia_com_exemplo();
+  // The modes made, the example opened at start-up and the window, 1600 × 900, redrawn and made the
+  // active window, so that focus and keys behave as on a user's screen.
+  void inicia_ativa_com_modos();
   // The gap of the current pass typed into its cell of the technical grid, with Enter (the groove
   // section opened first).
   void edita_luz(const char* valor);
