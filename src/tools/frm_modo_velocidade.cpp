@@ -226,7 +226,12 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
   graf1->show_chart(grafico_potencia_velocidade(prj_));
   graf2->show_chart(grafico_rotacao_velocidade(prj_));
 
+  // The slider acts where the user leaves it: at the release of a drag, and at once for a step by
+  // the keys or a click beside the thumb, so that the box and the new speeds show where it stands.
   connect(sl1, &QSlider::sliderReleased, this, [this] { sl1_MouseUp(); });
+  connect(sl1, &QAbstractSlider::actionTriggered, this, [this](int acao) {
+    if (acao != QAbstractSlider::SliderMove || !sl1->isSliderDown()) sl1_MouseUp();
+  });
   connect(seta_luz_direita, &QToolButton::clicked, this, [this] { seta_luz_direita_Click(); });
   connect(seta_luz_esquerda, &QToolButton::clicked, this, [this] { seta_luz_esquerda_Click(); });
   connect(txt_prod_gap, &QLineEdit::returnPressed, this, [this] { txt_prod_gap_Enter(); });
@@ -274,11 +279,13 @@ void frm_modo_velocidade::redesenha() {
 
 void frm_modo_velocidade::sl1_MouseUp() {
   // As the window always did: the step twice, so that a first step that only switched a
-  // continuous production to rpm-driven speeds is followed by the real one.
-  calcula_vel(sl1->value(), true);
-  calcula_vel(sl1->value(), true);
+  // continuous production to rpm-driven speeds is followed by the real one. The thumb's place is
+  // the speed (a step by keys is there before the slider's value follows).
+  const int posicao = sl1->sliderPosition();
+  calcula_vel(posicao, true);
+  calcula_vel(posicao, true);
   redesenha();
-  txt_prod_gap->setText(QString::number(sl1->value()));
+  txt_prod_gap->setText(QString::number(posicao));
   marca_recusa(txt_prod_gap, false);
   lbl_status->clear();
 }

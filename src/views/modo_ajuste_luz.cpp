@@ -148,6 +148,12 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   });
   // The divider between the picture and the grid redraws the picture.
   connect(sp_ajusteluz, &QSplitter::splitterMoved, this, [this] { janela_.atualiza_vista_atual(); });
+  // A step by the keys or a click beside the thumb acts at once, as a release does: the slider never
+  // stands where the gap is not.
+  connect(slider_luz, &QAbstractSlider::actionTriggered, this, [this](int acao) {
+    if (acao == QAbstractSlider::SliderMove && slider_luz->isSliderDown()) return;
+    solta_slider(slider_luz->sliderPosition());
+  });
   slider_luz->installEventFilter(this);
   txt_luz->installEventFilter(this);
   mostra_painel();
@@ -161,18 +167,15 @@ bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
     if (!principal || principal->statusBar()->currentMessage() == legenda_) janela_.escreve_status(QString());
     legenda_.clear();
   }
-  // The slider acts when the mouse is released over it; a move by keyboard changes nothing.
-  if (objeto == slider_luz && e->type() == QEvent::MouseButtonRelease) {
+  // A thumb dragged acts when the mouse is released over the slider; released elsewhere, the thumb
+  // goes back to the gap in force.
+  if (objeto == slider_luz && e->type() == QEvent::MouseButtonRelease && slider_luz->isSliderDown()) {
     const auto* m = static_cast<QMouseEvent*>(e);
     if (slider_luz->rect().contains(m->position().toPoint())) {
-      const int posicao = slider_luz->sliderPosition();
+      solta_slider(slider_luz->sliderPosition());
+    } else {
       QMetaObject::invokeMethod(
-          this,
-          [this, posicao] {
-            painel_.slider_luz.define_posicao(posicao);
-            controle([&] { solta_slider_luz(janela_.projeto(), painel_, passos_); });
-          },
-          Qt::QueuedConnection);
+          this, [this] { slider_luz->setValue(painel_.slider_luz.posicao); }, Qt::QueuedConnection);
     }
   }
   // The gap box keeps digits, "-", ",", Enter and Backspace.
@@ -182,6 +185,16 @@ bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
     if (!t.isEmpty() && t.at(0).isPrint() && !tecla_aceita_luz(t.at(0).unicode())) return true;
   }
   return QObject::eventFilter(objeto, e);
+}
+
+void ModoAjusteLuz::solta_slider(int posicao) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, posicao] {
+        painel_.slider_luz.define_posicao(posicao);
+        controle([&] { solta_slider_luz(janela_.projeto(), painel_, passos_); });
+      },
+      Qt::QueuedConnection);
 }
 
 template <class F>

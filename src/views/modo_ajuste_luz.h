@@ -53,6 +53,8 @@ class ModoAjusteLuz : public QObject, public Modo {
  private:
   template <class F>
   void controle(F&& f);
+  // The gap of the slider's place written, as the user left the slider there.
+  void solta_slider(int posicao);
 
   JanelaModos& janela_;
   PainelAjusteLuz painel_;
