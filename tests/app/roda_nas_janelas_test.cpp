@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -153,6 +155,7 @@ class RodaNasJanelas : public JanelaTeste {
       const std::string sentido = onde + (entalhes < 0 ? ", para baixo" : ", para cima");
       confere(w, antes, sentido);
       if (pode) {
+        ++tabela_[tipo(w)]["rolou o que está sob ele"];
         EXPECT_NE(barra->value(), rolagem) << sentido << ": what lies under it did not scroll";
         barra->setValue(rolagem);
         QApplication::processEvents();
@@ -167,6 +170,7 @@ class RodaNasJanelas : public JanelaTeste {
     const std::string t = tipo(w);
     const std::string nome = onde + " > " + w->objectName().toStdString() + " (" + t + ")";
     const std::string antes = valor(w);
+    // TOV_RODA_LISTA set: each widget tried is listed, with where it is and what it shows.
     if (std::getenv("TOV_RODA_LISTA")) std::cerr << "TRY " << nome << " = " << antes << "\n";
     if (!aberto) {
       if (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) QApplication::focusWidget()->clearFocus();
@@ -268,9 +272,17 @@ class RodaNasJanelas : public JanelaTeste {
 };
 
 TEST_F(RodaNasJanelas, NenhumControleMudaPelaRoda) {
-  // The technical grid's box and groove-type list, open over their cells.
+  // The technical grid's box and groove-type list, open over their cells, every section of the grid
+  // open so that it has rows to scroll.
   PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
-  clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
+  for (int vez = 0; vez < 20; ++vez) {
+    const auto& linhas = painel.conteudo().linhas;
+    const auto fechada = std::find_if(linhas.begin(), linhas.end(), [](const auto& l) { return l.cabecalho && !l.aberta; });
+    if (fechada == linhas.end()) break;
+    clica_celula(*painel.grade, static_cast<int>(fechada - linhas.begin()) + 1, 1);
+    QApplication::processEvents();
+  }
+  ASSERT_GT(painel.grade->verticalScrollBar()->maximum(), 0);
   for (const char* rotulo : {"Luz", "Tipo de Canal "}) {
     const int linha = painel.conteudo().linha_do_rotulo(rotulo);
     ASSERT_GT(linha, 0) << rotulo;

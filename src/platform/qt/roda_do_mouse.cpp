@@ -53,6 +53,20 @@ void passa_adiante(QWidget* controle, QPointF ponto, const QWheelEvent& e) {
   }
 }
 
+// A wheel that reaches a scroll area itself comes from a widget laid over its cells (a grid's box,
+// which takes no wheel), or from its viewport when that could not scroll: the area would scroll
+// nothing, so the viewport is offered it. Taken when it scrolled; else it goes on to the parents.
+bool rola_area(QAbstractScrollArea& area, QWheelEvent& e) {
+  QWidget* vp = area.viewport();
+  if (!vp) return false;
+  QWheelEvent copia(vp->mapFrom(&area, e.position()), e.globalPosition(), e.pixelDelta(), e.angleDelta(), e.buttons(),
+                    e.modifiers(), e.phase(), e.inverted(), e.source(), e.pointingDevice());
+  copia.setTimestamp(e.timestamp());
+  if (!QCoreApplication::sendEvent(vp, &copia) || !copia.isAccepted()) return false;
+  e.accept();
+  return true;
+}
+
 class RegraDaRoda : public QObject {
  public:
   using QObject::QObject;
@@ -65,10 +79,11 @@ class RegraDaRoda : public QObject {
       return false;
     }
     if (e->type() != QEvent::Wheel) return false;
+    auto* roda = static_cast<QWheelEvent*>(e);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return rola_area(*area, *roda);
     QWidget* controle = controle_sob(w);
     if (!controle) return false;
     tira_foco_da_roda(controle);
-    auto* roda = static_cast<QWheelEvent*>(e);
     if (QWidget* pai = controle->parentWidget()) passa_adiante(controle, w->mapTo(pai, roda->position()), *roda);
     // Taken here: the value widget never sees it, and the application offers it to no one else.
     roda->accept();

@@ -37,6 +37,7 @@ std::string valor(QWidget* w) {
   if (auto* c = qobject_cast<QComboBox*>(w)) return std::to_string(c->currentIndex()) + c->currentText().toStdString();
   if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->text().toStdString();
   if (auto* s = qobject_cast<QAbstractSlider*>(w)) return std::to_string(s->value());
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
   return {};
 }
 
@@ -123,25 +124,29 @@ TEST(RegraDaRoda, ControlesDeValorNaoMudamELevamARodaAPagina) {
   }
 }
 
-// A list laid over a cell of a table (a child of the table, not of its viewport, as the grids lay
-// their editors) scrolls the table and is never chosen by the wheel.
-TEST(RegraDaRoda, ListaSobreACelulaRolaAGrade) {
-  QTableWidget grade(60, 2);
-  grade.resize(300, 200);
-  QComboBox* c = lista(&grade, false);
-  int escolhas = 0;
-  QObject::connect(c, &QComboBox::activated, [&escolhas] { ++escolhas; });
-  grade.show();
-  QApplication::processEvents();
-  c->setGeometry(QRect(grade.viewport()->pos() + QPoint(grade.columnViewportPosition(1), grade.rowViewportPosition(1)),
-                       QSize(grade.columnWidth(1), grade.rowHeight(1))));
-  c->show();
-  c->setFocus();
-  QApplication::processEvents();
-  ASSERT_TRUE(roda_sobre(c, -1));
-  EXPECT_EQ(c->currentIndex(), 5);
-  EXPECT_EQ(escolhas, 0);
-  EXPECT_GT(grade.verticalScrollBar()->value(), 0);
+// A list or a box laid over a cell of a table (a child of the table, not of its viewport, as the
+// grids lay their editors) scrolls the table; the list is never chosen by the wheel.
+TEST(RegraDaRoda, EditorSobreACelulaRolaAGrade) {
+  for (const bool e_lista : {true, false}) {
+    SCOPED_TRACE(e_lista ? "lista" : "caixa de texto");
+    QTableWidget grade(60, 2);
+    grade.resize(300, 200);
+    QWidget* editor = e_lista ? static_cast<QWidget*>(lista(&grade, false)) : new QLineEdit(QStringLiteral("12"), &grade);
+    int escolhas = 0;
+    if (e_lista) QObject::connect(static_cast<QComboBox*>(editor), &QComboBox::activated, [&escolhas] { ++escolhas; });
+    grade.show();
+    QApplication::processEvents();
+    editor->setGeometry(QRect(grade.viewport()->pos() + QPoint(grade.columnViewportPosition(1), grade.rowViewportPosition(1)),
+                              QSize(grade.columnWidth(1), grade.rowHeight(1))));
+    editor->show();
+    editor->setFocus();
+    QApplication::processEvents();
+    const std::string antes = valor(editor);
+    ASSERT_TRUE(roda_sobre(editor, -1));
+    EXPECT_EQ(valor(editor), antes);
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_GT(grade.verticalScrollBar()->value(), 0) << "the grid under it scrolls";
+  }
 }
 
 // A scroll bar is no value widget: it keeps its wheel.
