@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/novo_calibra.h"
@@ -300,11 +301,14 @@ TEST_F(RodaNasJanelas, NenhumControleMudaPelaRoda) {
   experimenta_janela(janela.get(), "modo técnico");
 
   // Every mode of the main window.
-  for (Comando c : {Comando::ModoSimulador, Comando::ModoAjusteLuz, Comando::ModoContato, Comando::ModoMotor,
-                    Comando::UmPasse, Comando::TodosPasses}) {
+  const std::pair<Comando, const char*> modos[] = {
+      {Comando::ModoSimulador, "simulador"}, {Comando::ModoAjusteLuz, "ajuste de luz"},
+      {Comando::ModoContato, "contato"},     {Comando::ModoMotor, "motor"},
+      {Comando::UmPasse, "um passe"},        {Comando::TodosPasses, "todos os passes"}};
+  for (const auto& [c, nome] : modos) {
     static_cast<JanelaModos&>(*janela).executa_comando(c);
     QApplication::processEvents();
-    experimenta_janela(janela.get(), "modo " + std::to_string(static_cast<int>(c)));
+    experimenta_janela(janela.get(), std::string("modo ") + nome);
   }
   janela->mnu_modo_tecnico_Click();
   QApplication::processEvents();
