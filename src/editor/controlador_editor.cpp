@@ -100,10 +100,23 @@ bool ControladorEditor::confirma_exclusao(const std::function<Resultado()>& comm
   return false;
 }
 
+bool ControladorEditor::mostra_o_mesmo(const std::string& texto) const {
+  return pagina_.tem_linha(editor_.linha) && pagina_.linha(editor_.linha).valor == texto;
+}
+
 bool ControladorEditor::confirma_texto() {
   const int linha = editor_.linha;
   Resultado r;
   const std::string texto = editor_.texto;
+  if (mostra_o_mesmo(texto)) {
+    // The text the cell shows is left as it was: nothing is written, a refusal it had ends.
+    if (linha_recusada_ == linha) {
+      linha_recusada_ = 0;
+      mensagem_ = pagina_.mensagem;
+    }
+    marca_digitada_.reset();
+    return true;
+  }
   if (!confirma_exclusao([&] { return confirma_celula(prj_, ctx_, pagina_, linha, texto, &passes_fora_); }, r))
     return false;
   if (!r.aceito) {
@@ -118,6 +131,14 @@ bool ControladorEditor::confirma_texto() {
 
 void ControladorEditor::executa_escolha(const std::string& item) {
   const int linha = editor_.linha;
+  // The item the cell shows already: nothing is stored (a page value may stand for several fields).
+  if (mostra_o_mesmo(item)) {
+    if (linha_recusada_ == linha) {
+      linha_recusada_ = 0;
+      mensagem_ = pagina_.mensagem;
+    }
+    return;
+  }
   Resultado r;
   if (!confirma_exclusao([&] { return escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_); }, r)) return;
   if (r.abre_lista_acos) {

@@ -98,6 +98,11 @@ class ControladorEditor {
   void reabre_pagina();
   void abre_editor(int linha);
   void fecha_editor();
+  // Whether the open editor's row shows this text now. Every commit of the editor (a typed text,
+  // a list's item) goes through this test first: a value left as the cell shows it writes nothing,
+  // so that a page value that stands for several fields (a stand's mill spring over its passes) is
+  // never rewritten from what the page shows.
+  bool mostra_o_mesmo(const std::string& texto) const;
   bool confirma_texto();  // commits the text box; false when refused
   void executa_escolha(const std::string& item);
   void aplica(const Resultado& r, int linha);
