@@ -264,6 +264,35 @@ void ControladorEditor::foco_fora() {
   fecha_editor();
 }
 
+void ControladorEditor::marca_celula(int linha, int coluna) {
+  if (editor_.tipo != Aberto::nenhum || !pagina_.tem_linha(linha)) return;
+  linha_atual_ = linha;
+  coluna_atual_ = coluna;
+}
+
+bool ControladorEditor::tab_na_grade() {
+  if (editor_.tipo != Aberto::nenhum) return true;
+  navega_tab(pagina_.tem_linha(linha_atual_) ? linha_atual_ : 0);
+  return editor_.tipo != Aberto::nenhum;
+}
+
+void ControladorEditor::enter_na_grade() {
+  if (editor_.tipo == Aberto::nenhum) abre_editor(linha_atual_);
+}
+
+bool ControladorEditor::digita_na_grade(const std::string& texto) {
+  if (editor_.tipo != Aberto::nenhum) return true;
+  abre_editor(linha_atual_);
+  if (editor_.tipo == Aberto::nenhum) {
+    const std::string legenda = pagina_.tem_linha(linha_atual_) ? pagina_.linha(linha_atual_).legenda : std::string();
+    mensagem_ = (legenda.empty() ? std::string("Esta linha") : "\"" + legenda + "\"") +
+                " não recebe valor nesta página: \"" + texto + "\" não foi aceito.";
+    return false;
+  }
+  if (editor_.tipo == Aberto::texto || editor_.aceita_texto) altera_texto(texto);
+  return true;
+}
+
 bool ControladorEditor::confirma_pendente() {
   if (editor_.tipo == Aberto::texto) {
     if (!confirma_texto()) return false;

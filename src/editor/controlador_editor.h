@@ -77,6 +77,17 @@ class ControladorEditor {
   void tecla_tab();
   void escolhe(int indice);
   void foco_fora();
+  // The keys the grid takes while no editor is open, so that what is typed after a key that
+  // committed lands in the row the grid marks: the grid's current cell first follows the grid
+  // (its arrows move it), then Tab opens the next editable row below it (false when there is none),
+  // Return opens its own editor, and a typed text opens its text box with that text (a list row
+  // opens its list, for the key to choose; a row that takes no value says so, nothing is dropped
+  // unsaid).
+  void marca_celula(int linha, int coluna);
+  bool tab_na_grade();
+  void enter_na_grade();
+  // True when an editor opened for the text; false when the row takes none (the status bar says so).
+  bool digita_na_grade(const std::string& texto);
   // Commits the value still open in an editor (the window's OK does this first). False when the
   // value is refused: the editor stays open.
   bool confirma_pendente();
