@@ -20,6 +20,7 @@ std::vector<NoArvore> ControladorEditor::arvore() const { return arvore_do_proje
 
 void ControladorEditor::clica_no(const std::string& chave) {
   foco_fora();
+  aviso_de_tecla_ = false;
   // The page shown is always the page of the node the tree marks: a node without a page (the root,
   // a folder) shows none, so that nothing typed goes into an item the tree no longer names.
   no_atual_ = chave;
@@ -177,6 +178,7 @@ void ControladorEditor::navega_tab(int linha_tab) {
 // User actions.
 
 void ControladorEditor::clica_celula(int linha, int coluna) {
+  termina_aviso_de_tecla();
   if (editor_.tipo != Aberto::nenhum) {
     if (linha == editor_.linha && coluna == 2) return;  // the click lands on the open editor
     if (editor_.tipo == Aberto::texto) {
@@ -264,29 +266,40 @@ void ControladorEditor::foco_fora() {
   fecha_editor();
 }
 
+void ControladorEditor::termina_aviso_de_tecla() {
+  if (!aviso_de_tecla_) return;
+  aviso_de_tecla_ = false;
+  mensagem_ = pagina_.mensagem;
+}
+
 void ControladorEditor::marca_celula(int linha, int coluna) {
   if (editor_.tipo != Aberto::nenhum || !pagina_.tem_linha(linha)) return;
+  if (linha != linha_atual_) termina_aviso_de_tecla();
   linha_atual_ = linha;
   coluna_atual_ = coluna;
 }
 
 bool ControladorEditor::tab_na_grade() {
   if (editor_.tipo != Aberto::nenhum) return true;
+  termina_aviso_de_tecla();
   navega_tab(pagina_.tem_linha(linha_atual_) ? linha_atual_ : 0);
   return editor_.tipo != Aberto::nenhum;
 }
 
 void ControladorEditor::enter_na_grade() {
+  termina_aviso_de_tecla();
   if (editor_.tipo == Aberto::nenhum) abre_editor(linha_atual_);
 }
 
 bool ControladorEditor::digita_na_grade(const std::string& texto) {
   if (editor_.tipo != Aberto::nenhum) return true;
+  termina_aviso_de_tecla();
   abre_editor(linha_atual_);
   if (editor_.tipo == Aberto::nenhum) {
     const std::string legenda = pagina_.tem_linha(linha_atual_) ? pagina_.linha(linha_atual_).legenda : std::string();
     mensagem_ = (legenda.empty() ? std::string("Esta linha") : "\"" + legenda + "\"") +
                 " não recebe valor nesta página: \"" + texto + "\" não foi aceito.";
+    aviso_de_tecla_ = true;
     return false;
   }
   if (editor_.tipo == Aberto::texto || editor_.aceita_texto) altera_texto(texto);

@@ -114,6 +114,8 @@ class ControladorEditor {
   // so that a page value that stands for several fields (a stand's mill spring over its passes) is
   // never rewritten from what the page shows.
   bool mostra_o_mesmo(const std::string& texto) const;
+  // The status bar's word on a key that reached no value ends with the next navigation.
+  void termina_aviso_de_tecla();
   bool confirma_texto();  // commits the text box; false when refused
   void executa_escolha(const std::string& item);
   void aplica(const Resultado& r, int linha);
@@ -134,6 +136,7 @@ class ControladorEditor {
   bool grava_ao_abrir_ = false;
   int revisao_arvore_ = 0;
   bool pede_lista_acos_ = false;
+  bool aviso_de_tecla_ = false;  // the message says a typed key that reached no value
   RetratoPasses passes_fora_;  // passes a lowered count dropped, given back when it grows again
   std::function<bool(const std::string&)> pergunta_;
 };

@@ -219,7 +219,7 @@ TEST(TeclasDasPaginas, DepoisDeReturnOTabAbreAProximaLinhaEODigitadoVaiNela) {
 }
 
 // Typed on the grid with no box open (after Return), a number opens the marked row's box with it;
-// on a row that takes no value it is said, not dropped.
+// on a row that takes no value it is said, not dropped, until the next navigation.
 TEST(TeclasDasPaginas, OQueSeDigitaNaGradeAbreACaixaDaLinhaMarcadaOuEDito) {
   EditorDoExemplo t(exemplo("Laminador de barras.tov"));
   abre(*t.j, "processo");
@@ -240,6 +240,8 @@ TEST(TeclasDasPaginas, OQueSeDigitaNaGradeAbreACaixaDaLinhaMarcadaOuEDito) {
   digita(QStringLiteral("9"));
   EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
   EXPECT_NE(t.j->texto_estado->text().indexOf(QStringLiteral("não foi aceito")), -1) << t.j->texto_estado->text().toStdString();
+  t.clica_valor(temperatura);  // the word ends with the navigation
+  EXPECT_EQ(t.j->texto_estado->text().indexOf(QStringLiteral("não foi aceito")), -1);
 }
 
 // Processo's roll-diameter basis reached by Tab from the grid (after the steel's list) and chosen in
