@@ -96,9 +96,15 @@ frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& 
   connect(lista_datas, &QListWidget::currentRowChanged, this, [this](int r) {
     if (r < 0) return;
     if (r != linha_mostrada_ && !descarta_texto_digitado()) {
-      // Kept: the list marks again the note whose text is typed.
-      const QSignalBlocker b(lista_datas);
-      lista_datas->setCurrentRow(linha_mostrada_);
+      // Kept: the list marks again the note whose text is typed, once the click that moved the
+      // mark has ended (the click's own selection would otherwise stay on the row clicked).
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            const QSignalBlocker b(lista_datas);
+            lista_datas->setCurrentRow(linha_mostrada_);
+          },
+          Qt::QueuedConnection);
       return;
     }
     lista_datas_Click();

@@ -62,7 +62,10 @@ TEST_F(NotasDoProjeto, CliqueEmOutraNotaPerguntaAntesDeDescartarOTexto) {
   usuario.respostas = {false};
   clica_na_nota(1);
   ASSERT_EQ(usuario.perguntas_exclusao.size(), 1u);
+  QApplication::processEvents();
   EXPECT_EQ(janela->lista_datas->currentRow(), 0);
+  EXPECT_TRUE(janela->lista_datas->item(0)->isSelected());  // the list marks the note whose text is typed
+  EXPECT_FALSE(janela->lista_datas->item(1)->isSelected());
   EXPECT_EQ(janela->txt_texto->toPlainText(), "segunda XYZ");
 
   usuario.respostas = {true};
