@@ -208,10 +208,11 @@ bool frm_notas::texto_alterado() const { return txt_texto->toPlainText() != text
 
 bool frm_notas::descarta_texto_digitado() {
   if (!texto_alterado()) return true;
-  if (!interacao_.pergunta_exclusao(this,
-                                    QStringLiteral("O texto desta nota foi alterado e não está gravado no arquivo "
-                                                   "(Atualizar o grava).\n\nDescartar o texto digitado?"),
-                                    windowTitle()))
+  const QString situacao =
+      linha_mostrada_ < 0
+          ? QStringLiteral("O texto digitado não é de nenhuma nota e não pode ser gravado (Nova acrescenta uma nota).")
+          : QStringLiteral("O texto desta nota foi alterado e não está gravado no arquivo (Atualizar o grava).");
+  if (!interacao_.pergunta_exclusao(this, situacao + QStringLiteral("\n\nDescartar o texto digitado?"), windowTitle()))
     return false;
   txt_texto->setPlainText(texto_mostrado_);
   return true;
@@ -265,11 +266,13 @@ void frm_notas::botao_apagar_Click() {
   const int r = std::max(0, lista_datas->currentRow());
   lista_chaves->setCurrentRow(r);
   // A note deleted is gone from the file: asked first, No by default, as every deletion is.
-  QString nota = lista_datas->item(r)->text();
+  QStringList detalhes;
   if (!lbl_revisao->text().isEmpty() && lbl_revisao->text() != QStringLiteral("-"))
-    nota += QStringLiteral(", revisão ") + lbl_revisao->text();
+    detalhes << QStringLiteral("revisão ") + lbl_revisao->text();
   if (!lbl_nome_autor->text().isEmpty() && lbl_nome_autor->text() != QStringLiteral("-"))
-    nota += QStringLiteral(", de ") + lbl_nome_autor->text();
+    detalhes << QStringLiteral("de ") + lbl_nome_autor->text();
+  QString nota = lista_datas->item(r)->text();
+  if (!detalhes.isEmpty()) nota += QStringLiteral(" (") + detalhes.join(QStringLiteral(", ")) + QStringLiteral(")");
   if (!interacao_.pergunta_exclusao(
           this, QStringLiteral("A nota de %1 será excluída do arquivo, com o seu texto.\n\nExcluir a nota?").arg(nota),
           windowTitle()))
