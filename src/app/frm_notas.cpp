@@ -94,7 +94,20 @@ frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& 
   carrega_notas();
 
   connect(lista_datas, &QListWidget::currentRowChanged, this, [this](int r) {
-    if (r >= 0) lista_datas_Click();
+    if (r < 0) return;
+    if (r != linha_mostrada_ && !descarta_texto_digitado()) {
+      // Kept: the list marks again the note whose text is typed, once the click that moved the
+      // mark has ended (the click's own selection would otherwise stay on the row clicked).
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            const QSignalBlocker b(lista_datas);
+            lista_datas->setCurrentRow(linha_mostrada_);
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    lista_datas_Click();
   });
   connect(botao_nova, &QPushButton::clicked, this, [this] { botao_nova_Click(); });
   connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
@@ -138,8 +151,11 @@ void frm_notas::carrega_notas() {
     return;
   }
   if (notas.empty()) {
+    // No note left: the text box follows the list.
     lbl_revisao->setText(QStringLiteral("-"));
     lbl_nome_autor->setText(QStringLiteral("-"));
+    mostra_texto({});
+    linha_mostrada_ = -1;
     return;
   }
   {
@@ -151,7 +167,8 @@ void frm_notas::carrega_notas() {
   }
   lbl_revisao->setText(qs(notas.front().numrev));
   lbl_nome_autor->setText(qs(notas.front().autorrev));
-  txt_texto->setPlainText(qs(notas.front().textorev));
+  mostra_texto(qs(notas.front().textorev));
+  linha_mostrada_ = 0;
   lista_chaves->setCurrentRow(0);
   lista_datas->setCurrentRow(0);
   lista_datas_Click();
@@ -178,10 +195,32 @@ void frm_notas::lista_datas_Click() {
   lbl_nome_autor->setText(qs(n->autorrev));
   // A text typed for this note that could not be written is shown again, not the file's.
   const auto digitado = nao_gravados_.find(n->idcount);
-  txt_texto->setPlainText(digitado != nao_gravados_.end() ? digitado->second : qs(n->textorev));
+  mostra_texto(digitado != nao_gravados_.end() ? digitado->second : qs(n->textorev));
+  linha_mostrada_ = r;
+}
+
+void frm_notas::mostra_texto(const QString& texto) {
+  texto_mostrado_ = texto;
+  txt_texto->setPlainText(texto);
+}
+
+bool frm_notas::texto_alterado() const { return txt_texto->toPlainText() != texto_mostrado_; }
+
+bool frm_notas::descarta_texto_digitado() {
+  if (!texto_alterado()) return true;
+  const QString situacao =
+      linha_mostrada_ < 0
+          ? QStringLiteral("O texto digitado não é de nenhuma nota e não pode ser gravado (Nova acrescenta uma nota).")
+          : QStringLiteral("O texto desta nota foi alterado e não está gravado no arquivo (Atualizar o grava).");
+  if (!interacao_.pergunta_exclusao(this, situacao + QStringLiteral("\n\nDescartar o texto digitado?"), windowTitle()))
+    return false;
+  txt_texto->setPlainText(texto_mostrado_);
+  return true;
 }
 
 void frm_notas::botao_nova_Click() {
+  // The new note is shown once it is added, in place of a text typed here.
+  if (!descarta_texto_digitado()) return;
   frm_add_notas nova(prj_, interacao_, relato_, this, this);
   nova_ = &nova;
   interacao_.executa(nova);
@@ -199,6 +238,8 @@ void frm_notas::done(int resultado) {
   if (!nao_gravados_.empty()) {
     if (!descarta_texto_nao_gravado(interacao_, this)) return;
     nao_gravados_.clear();
+  } else if (!descarta_texto_digitado()) {
+    return;
   }
   QDialog::done(resultado);
 }
@@ -211,7 +252,10 @@ void frm_notas::botao_atualizar_Click() {
   // It is kept before the write, so that the failure, said while the write runs, finds it kept.
   const long long chave = lista_chaves->item(r)->text().toLongLong();
   nao_gravados_[chave] = txt_texto->toPlainText();
-  if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) return;
+  if (!atualiza_texto_nota(prj_, relato_, chave, ss(txt_texto->toPlainText()))) {
+    texto_mostrado_ = txt_texto->toPlainText();  // kept for its note: no longer a text to ask about
+    return;
+  }
   nao_gravados_.erase(chave);
   if (guarda_mudou) guarda_mudou();
   carrega_notas();
@@ -221,7 +265,23 @@ void frm_notas::botao_apagar_Click() {
   if (lista_datas->count() == 0) return;
   const int r = std::max(0, lista_datas->currentRow());
   lista_chaves->setCurrentRow(r);
-  if (apaga_nota(prj_, relato_, lista_chaves->item(r)->text().toLongLong())) carrega_notas();
+  // A note deleted is gone from the file: asked first, No by default, as every deletion is.
+  QStringList detalhes;
+  if (!lbl_revisao->text().isEmpty() && lbl_revisao->text() != QStringLiteral("-"))
+    detalhes << QStringLiteral("revisão ") + lbl_revisao->text();
+  if (!lbl_nome_autor->text().isEmpty() && lbl_nome_autor->text() != QStringLiteral("-"))
+    detalhes << QStringLiteral("de ") + lbl_nome_autor->text();
+  QString nota = lista_datas->item(r)->text();
+  if (!detalhes.isEmpty()) nota += QStringLiteral(" (") + detalhes.join(QStringLiteral(", ")) + QStringLiteral(")");
+  if (!interacao_.pergunta_exclusao(
+          this, QStringLiteral("A nota de %1 será excluída do arquivo, com o seu texto.\n\nExcluir a nota?").arg(nota),
+          windowTitle()))
+    return;
+  const long long chave = lista_chaves->item(r)->text().toLongLong();
+  if (!apaga_nota(prj_, relato_, chave)) return;
+  nao_gravados_.erase(chave);
+  if (guarda_mudou) guarda_mudou();
+  carrega_notas();
 }
 
 frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_notas* notas,

@@ -32,8 +32,11 @@ class frm_notas : public QDialog {
   // Whether a text typed here (or in the new note's window open over it) is not in the file: a
   // write of it failed and it was neither written since nor dropped.
   bool guarda_texto_nao_gravado() const;
-  // Closing asks first while a text is not in the file; kept open, the window stays as it is.
+  // Closing asks first while a text is not in the file, or while the box holds a text typed since
+  // its note was shown; kept open, the window stays as it is.
   void done(int resultado) override;
+  // Whether the text box holds a text typed since its note was shown (or since a failed write kept it).
+  bool texto_alterado() const;
   // Told when a text kept here may have been written since (the main window's mark follows it).
   std::function<void()> guarda_mudou;
 
@@ -62,6 +65,12 @@ class frm_notas : public QDialog {
  private:
   // Reports a failing read of the table.
   void falha(const std::exception& e);
+  // The text box shows this text as the note's: what a typed text is judged against.
+  void mostra_texto(const QString& texto);
+  // Before anything replaces a typed text (another note shown, a new note, the window closed): true
+  // when there is none, or the user drops it (the box then shows the note's text again); false keeps
+  // it. Every path that would replace the box's text asks through here.
+  bool descarta_texto_digitado();
 
   Projeto& prj_;
   InteracaoUsuario& interacao_;
@@ -69,6 +78,8 @@ class frm_notas : public QDialog {
   // The texts typed for notes (by key) whose write failed, while the window is open.
   std::map<long long, QString> nao_gravados_;
   frm_add_notas* nova_ = nullptr;  // the new note's window, while it is open
+  QString texto_mostrado_;         // the text the box showed for its note
+  int linha_mostrada_ = -1;        // the list row of the note the box shows
   QGroupBox* quadro_notas = nullptr;  // Frame1
   QLabel* rotulos_[3] = {};
 };

@@ -20,6 +20,7 @@ std::vector<NoArvore> ControladorEditor::arvore() const { return arvore_do_proje
 
 void ControladorEditor::clica_no(const std::string& chave) {
   foco_fora();
+  aviso_de_tecla_ = false;
   // The page shown is always the page of the node the tree marks: a node without a page (the root,
   // a folder) shows none, so that nothing typed goes into an item the tree no longer names.
   no_atual_ = chave;
@@ -100,10 +101,23 @@ bool ControladorEditor::confirma_exclusao(const std::function<Resultado()>& comm
   return false;
 }
 
+bool ControladorEditor::mostra_o_mesmo(const std::string& texto) const {
+  return pagina_.tem_linha(editor_.linha) && pagina_.linha(editor_.linha).valor == texto;
+}
+
 bool ControladorEditor::confirma_texto() {
   const int linha = editor_.linha;
   Resultado r;
   const std::string texto = editor_.texto;
+  if (mostra_o_mesmo(texto)) {
+    // The text the cell shows is left as it was: nothing is written, a refusal it had ends.
+    if (linha_recusada_ == linha) {
+      linha_recusada_ = 0;
+      mensagem_ = pagina_.mensagem;
+    }
+    marca_digitada_.reset();
+    return true;
+  }
   if (!confirma_exclusao([&] { return confirma_celula(prj_, ctx_, pagina_, linha, texto, &passes_fora_); }, r))
     return false;
   if (!r.aceito) {
@@ -118,6 +132,14 @@ bool ControladorEditor::confirma_texto() {
 
 void ControladorEditor::executa_escolha(const std::string& item) {
   const int linha = editor_.linha;
+  // The item the cell shows already: nothing is stored (a page value may stand for several fields).
+  if (mostra_o_mesmo(item)) {
+    if (linha_recusada_ == linha) {
+      linha_recusada_ = 0;
+      mensagem_ = pagina_.mensagem;
+    }
+    return;
+  }
   Resultado r;
   if (!confirma_exclusao([&] { return escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_); }, r)) return;
   if (r.abre_lista_acos) {
@@ -156,6 +178,7 @@ void ControladorEditor::navega_tab(int linha_tab) {
 // User actions.
 
 void ControladorEditor::clica_celula(int linha, int coluna) {
+  termina_aviso_de_tecla();
   if (editor_.tipo != Aberto::nenhum) {
     if (linha == editor_.linha && coluna == 2) return;  // the click lands on the open editor
     if (editor_.tipo == Aberto::texto) {
@@ -241,6 +264,46 @@ void ControladorEditor::foco_fora() {
     mensagem_ = pagina_.mensagem;
   }
   fecha_editor();
+}
+
+void ControladorEditor::termina_aviso_de_tecla() {
+  if (!aviso_de_tecla_) return;
+  aviso_de_tecla_ = false;
+  mensagem_ = pagina_.mensagem;
+}
+
+void ControladorEditor::marca_celula(int linha, int coluna) {
+  if (editor_.tipo != Aberto::nenhum || !pagina_.tem_linha(linha)) return;
+  if (linha != linha_atual_) termina_aviso_de_tecla();
+  linha_atual_ = linha;
+  coluna_atual_ = coluna;
+}
+
+bool ControladorEditor::tab_na_grade() {
+  if (editor_.tipo != Aberto::nenhum) return true;
+  termina_aviso_de_tecla();
+  navega_tab(pagina_.tem_linha(linha_atual_) ? linha_atual_ : 0);
+  return editor_.tipo != Aberto::nenhum;
+}
+
+void ControladorEditor::enter_na_grade() {
+  termina_aviso_de_tecla();
+  if (editor_.tipo == Aberto::nenhum) abre_editor(linha_atual_);
+}
+
+bool ControladorEditor::digita_na_grade(const std::string& texto) {
+  if (editor_.tipo != Aberto::nenhum) return true;
+  termina_aviso_de_tecla();
+  abre_editor(linha_atual_);
+  if (editor_.tipo == Aberto::nenhum) {
+    const std::string legenda = pagina_.tem_linha(linha_atual_) ? pagina_.linha(linha_atual_).legenda : std::string();
+    mensagem_ = (legenda.empty() ? std::string("Esta linha") : "\"" + legenda + "\"") +
+                " não recebe valor nesta página: \"" + texto + "\" não foi aceito.";
+    aviso_de_tecla_ = true;
+    return false;
+  }
+  if (editor_.tipo == Aberto::texto || editor_.aceita_texto) altera_texto(texto);
+  return true;
 }
 
 bool ControladorEditor::confirma_pendente() {

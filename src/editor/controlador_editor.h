@@ -77,6 +77,17 @@ class ControladorEditor {
   void tecla_tab();
   void escolhe(int indice);
   void foco_fora();
+  // The keys the grid takes while no editor is open, so that what is typed after a key that
+  // committed lands in the row the grid marks: the grid's current cell first follows the grid
+  // (its arrows move it), then Tab opens the next editable row below it (false when there is none),
+  // Return opens its own editor, and a typed text opens its text box with that text (a list row
+  // opens its list, for the key to choose; a row that takes no value says so, nothing is dropped
+  // unsaid).
+  void marca_celula(int linha, int coluna);
+  bool tab_na_grade();
+  void enter_na_grade();
+  // True when an editor opened for the text; false when the row takes none (the status bar says so).
+  bool digita_na_grade(const std::string& texto);
   // Commits the value still open in an editor (the window's OK does this first). False when the
   // value is refused: the editor stays open.
   bool confirma_pendente();
@@ -98,6 +109,13 @@ class ControladorEditor {
   void reabre_pagina();
   void abre_editor(int linha);
   void fecha_editor();
+  // Whether the open editor's row shows this text now. Every commit of the editor (a typed text,
+  // a list's item) goes through this test first: a value left as the cell shows it writes nothing,
+  // so that a page value that stands for several fields (a stand's mill spring over its passes) is
+  // never rewritten from what the page shows.
+  bool mostra_o_mesmo(const std::string& texto) const;
+  // The status bar's word on a key that reached no value ends with the next navigation.
+  void termina_aviso_de_tecla();
   bool confirma_texto();  // commits the text box; false when refused
   void executa_escolha(const std::string& item);
   void aplica(const Resultado& r, int linha);
@@ -118,6 +136,7 @@ class ControladorEditor {
   bool grava_ao_abrir_ = false;
   int revisao_arvore_ = 0;
   bool pede_lista_acos_ = false;
+  bool aviso_de_tecla_ = false;  // the message says a typed key that reached no value
   RetratoPasses passes_fora_;  // passes a lowered count dropped, given back when it grows again
   std::function<bool(const std::string&)> pergunta_;
 };

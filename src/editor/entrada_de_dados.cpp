@@ -123,6 +123,8 @@ void entrada_de_dados::monta_janela() {
   lista->setObjectName(QStringLiteral("lista"));
   lista->hide();
   lista->installEventFilter(this);
+  // Keys that reach the grid while no editor is open go to the page's rows (tecla_da_grade).
+  grade->installEventFilter(this);
 
   botao_ok = new QPushButton(QStringLiteral("OK"), this);
   botao_ok->setObjectName(QStringLiteral("botao_ok"));
@@ -181,6 +183,8 @@ void entrada_de_dados::monta_janela() {
     if (grade->rowAtPoint(QPoint(x, y)) < 1) return;
     controlador_->clica_celula(grade->Row(), grade->Col());
     mostra();
+    // A cell that opens no editor keeps the keyboard in the grid, on the cell clicked.
+    if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) grade->setFocus();
   });
   // The grid keeps the open box or list over its cell; when the cell leaves the view the edit ends
   // as the editor's focus loss does (a refill by the window itself lays the editor again).
@@ -312,7 +316,10 @@ void entrada_de_dados::mostra_editor() {
     lista->hide();
     if (caixa_texto->text() != qs(e.texto) || !caixa_texto->isVisible()) {
       caixa_texto->setText(qs(e.texto));
-      caixa_texto->selectAll();
+      // A box opened by a key typed on the grid goes on after that key; any other shows its value
+      // selected, to be typed over.
+      if (e.alterado) caixa_texto->end(false);
+      else caixa_texto->selectAll();
     }
     marca_caixa_texto();
     posiciona_editor();
@@ -334,7 +341,11 @@ void entrada_de_dados::mostra_editor() {
         lista->addItems(itens);
       }
       if (lista->isEditable() != e.aceita_texto) {
+        // The text line of a list that took typed text goes now, while the window is being shown:
+        // left to a later deletion, its focus loss would end the list just opened.
+        QLineEdit* linha_antiga = lista->lineEdit();
         lista->setEditable(e.aceita_texto);
+        delete linha_antiga;
         if (e.aceita_texto) {
           lista->lineEdit()->installEventFilter(this);
           connect(lista->lineEdit(), &QLineEdit::textEdited, this,
@@ -375,6 +386,9 @@ bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {
     }
     return QDialog::eventFilter(objeto, evento);
   }
+  if (objeto == grade && evento->type() == QEvent::KeyPress &&
+      controlador_->editor().tipo == ControladorEditor::Aberto::nenhum)
+    return tecla_da_grade(static_cast<QKeyEvent*>(evento));
   const bool editor = objeto == caixa_texto || objeto == lista || (lista->lineEdit() && objeto == lista->lineEdit());
   if (!editor) return QDialog::eventFilter(objeto, evento);
   if (evento->type() == QEvent::KeyPress) {
@@ -412,6 +426,33 @@ bool entrada_de_dados::tecla_do_editor(QKeyEvent* e) {
   mostra();
   trata_lista_acos();
   if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) grade->setFocus();
+  return true;
+}
+
+bool entrada_de_dados::tecla_da_grade(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const QString texto = e->text();
+  const bool digitado = mod == Qt::NoModifier && !texto.isEmpty() && texto.at(0).isPrint();
+  const int k = e->key();
+  const bool tab = k == Qt::Key_Tab || k == Qt::Key_Backtab;
+  const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter || (k == Qt::Key_Down && mod == Qt::AltModifier);
+  if (!tab && !enter && !digitado) return false;  // the grid's own keys (arrows, pages) move its cell
+  if (grade->Row() >= 1) controlador_->marca_celula(grade->Row(), grade->Col());
+  if (tab) {
+    // The next editable row below opens; after the page's last one the Tab goes on to the buttons.
+    if (!controlador_->tab_na_grade()) return false;
+  } else if (enter) {
+    controlador_->enter_na_grade();
+  } else if (!controlador_->digita_na_grade(ss(texto))) {
+    QApplication::beep();
+  }
+  mostra();
+  if (k == Qt::Key_Down && lista->isVisible()) lista->showPopup();  // Alt+Down opens the list's items
+  // A list opened by a typed key takes that key as its choice.
+  if (digitado && lista->isVisible() && !lista->isEditable()) {
+    QKeyEvent copia(QEvent::KeyPress, k, e->modifiers(), texto);
+    QApplication::sendEvent(lista, &copia);
+  }
   return true;
 }
 

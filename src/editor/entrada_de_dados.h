@@ -91,6 +91,7 @@ class entrada_de_dados : public QDialog {
   void posiciona_editor();
   void marca_caixa_texto();
   bool tecla_do_editor(QKeyEvent* e);
+  bool tecla_da_grade(QKeyEvent* e);
   void foco_saiu();
   void trata_lista_acos();
   void arvore_MouseUp(const QPoint& ponto);  // tv1_MouseUp

@@ -1,0 +1,281 @@
+// The data editor's keys over every page of the shipped mills, as a user walks a page from the
+// keyboard: Tab and Enter over values nobody changed write nothing (a page value that stands for
+// several passes keeps them as they were), and after a key that commits the keyboard stays in the
+// grid, so that the next Tab opens the next row and what is typed then lands in it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <sstream>
+
+#include "editor/editor_na_janela_teste.h"
+#include "editor/entrada_de_dados.h"
+#include "editor/paginas.h"
+#include "model/banco_projeto.h"
+#include "model/campos.h"
+#include "model/disposicao_passes.h"
+#include "model/projeto.h"
+#include "platform/qt/grade.h"
+#include "support/arquivo_projeto.h"
+#include "support/exemplos_programa.h"
+#include "support/relato_gravacao_teste.h"
+#include "views/janela_teste.h"
+
+namespace {
+
+using Aberto = ControladorEditor::Aberto;
+
+// A key pressed and released where the keyboard is now; false when it is nowhere.
+bool tecla(int k, const QString& texto = {}, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return false;
+  QKeyEvent press(QEvent::KeyPress, k, mod, texto);
+  QApplication::sendEvent(w, &press);
+  if (QWidget* agora = QApplication::focusWidget()) {
+    QKeyEvent release(QEvent::KeyRelease, k, mod, texto);
+    QApplication::sendEvent(agora, &release);
+  }
+  QApplication::processEvents();
+  return true;
+}
+
+void digita(const QString& texto) {
+  for (QChar c : texto) tecla(c.isDigit() ? Qt::Key_0 + c.digitValue() : 0, QString(c));
+}
+
+// The lines of two dumps of a file that differ, at most a few, for the failure message.
+std::string diferencas(const std::string& a, const std::string& b) {
+  std::istringstream la(a), lb(b);
+  std::string r;
+  int n = 0;
+  for (int linha = 1;; ++linha) {
+    std::string x, y;
+    const bool ha_a = static_cast<bool>(std::getline(la, x));
+    const bool ha_b = static_cast<bool>(std::getline(lb, y));
+    if (!ha_a && !ha_b) break;
+    if (x != y && n++ < 8) r += "line " + std::to_string(linha) + ":\n  before: " + x + "\n  after:  " + y + "\n";
+  }
+  return r;
+}
+
+std::vector<std::string> paginas(entrada_de_dados& j) {
+  std::vector<std::string> r;
+  for (const NoArvore& no : j.controlador().arvore())
+    if (tem_pagina(no.chave)) r.push_back(no.chave);
+  return r;
+}
+
+// A shipped mill open in the editor, over its own file.
+class EditorDoExemplo {
+ public:
+  explicit EditorDoExemplo(const ExemploPrograma& exemplo) {
+    caminho = pasta.arquivo(exemplo.arquivo);
+    grava_exemplo_programa(exemplo, caminho);
+    prj.caminho_projeto = caminho;
+    abre_banco_projeto(prj);
+    carrega_projeto(prj);
+    reabre();
+  }
+  // A fresh editor over the project, shown, as Dados de Projeto opens it.
+  void reabre() {
+    j.reset();
+    j = std::make_unique<entrada_de_dados>(prj, entrada_de_dados::Ganchos{[] { return true; }, {}, &sem_falha(), {}});
+    j->resize(1000, 900);
+    j->show();
+    j->activateWindow();
+    QApplication::setActiveWindow(j.get());
+    QApplication::processEvents();
+  }
+  // OK: what it leaves in the file.
+  std::string ok() {
+    j->botao_ok_Click();
+    EXPECT_EQ(j->result(), QDialog::Accepted) << j->texto_estado->text().toStdString();
+    return conteudo_do_banco(caminho);
+  }
+  void clica_valor(int linha) {
+    j->grade->scrollToItem(j->grade->item(linha - 1, 2));
+    clica_celula(*j->grade, linha, 2);
+    QApplication::processEvents();
+  }
+  const ControladorEditor& c() { return j->controlador(); }
+
+  PastaTemporaria pasta;
+  std::string caminho;
+  Projeto prj;
+  std::unique_ptr<entrada_de_dados> j;
+};
+
+const ExemploPrograma& exemplo(const std::string& arquivo) {
+  for (const ExemploPrograma& e : exemplos_programa())
+    if (e.arquivo == arquivo) return e;
+  throw std::runtime_error("no example " + arquivo);
+}
+
+}  // namespace
+
+// Every page of every shipped mill, walked from its first box to its last with Tab, then every row
+// opened by a click and left with Enter, nothing typed: OK leaves the file holding what an OK with
+// no walk leaves, row for row.
+TEST(TeclasDasPaginas, TabEEnterSemNadaDigitadoNaoGravamNada) {
+  for (const ExemploPrograma& ex : exemplos_programa()) {
+    SCOPED_TRACE(ex.arquivo);
+    EditorDoExemplo t(ex);
+    const std::string antes = t.ok();
+    t.reabre();
+    int caixas = 0;
+    for (const std::string& chave : paginas(*t.j)) {
+      SCOPED_TRACE(chave);
+      abre(*t.j, chave);
+      t.j->controlador().entra_na_pagina();
+      t.j->mostra();
+      for (int passo = 0; passo < 100 && t.c().editor().tipo != Aberto::nenhum; ++passo, ++caixas)
+        ASSERT_TRUE(tecla(Qt::Key_Tab));
+      ASSERT_EQ(t.c().editor().tipo, Aberto::nenhum) << "Tab walked past the page's rows";
+      for (int r = 1; r < t.c().pagina().total_linhas(); ++r) {
+        const LinhaPagina& l = t.c().pagina().linha(r);
+        const bool editavel = l.editor != Editor::nenhum && !l.somente_leitura;
+        t.clica_valor(r);
+        if (!editavel) continue;
+        // Every editable cell clicked opens its editor, which keeps the keyboard.
+        ASSERT_NE(t.c().editor().tipo, Aberto::nenhum) << "row " << r;
+        EXPECT_EQ(t.c().editor().linha, r);
+        EXPECT_TRUE(QApplication::focusWidget() == t.j->caixa_texto || QApplication::focusWidget() == t.j->lista ||
+                    (t.j->lista->lineEdit() && QApplication::focusWidget() == t.j->lista->lineEdit()))
+            << "row " << r;
+        ++caixas;
+        ASSERT_TRUE(tecla(Qt::Key_Return));
+        EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum) << "row " << r;
+      }
+    }
+    EXPECT_GT(caixas, 100);
+    const std::string depois = t.ok();
+    EXPECT_TRUE(depois == antes) << diferencas(antes, depois);
+  }
+}
+
+// The bar mill's stand D1 holds a mill spring of 0,5 / 0,4 / 0,4 for its three passes, shown as
+// 0,5: left as shown it stays so; a value typed writes all three.
+TEST(TeclasDasPaginas, ACedagemDaGaiolaSoMudaPorUmValorDigitado) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  const auto cedagens = [&] {
+    std::vector<std::string> v;
+    for (const LinhaPasse& l : linhas_da_gaiola(t.prj, 1, 1)) v.push_back(sem_brancos(linha_equip(t.prj, l)[col_equip::cedagem]));
+    return v;
+  };
+  ASSERT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
+  abre(*t.j, "gaiola 1 1");
+  const int linha = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
+  ASSERT_GT(linha, 0);
+  ASSERT_EQ(t.c().pagina().linha(linha).valor, "0,5");
+  for (int k : {Qt::Key_Tab, Qt::Key_Return}) {
+    t.clica_valor(linha);
+    ASSERT_EQ(t.c().editor().linha, linha);
+    tecla(k);
+    EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << k;
+  }
+  t.clica_valor(linha);
+  digita(QStringLiteral("0,6"));
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,6", "0,6", "0,6"}));
+}
+
+// On every page, every editable row left with Return (a list left closed), then Tab and a number
+// typed: the keyboard is in the grid after Return, the Tab opens the next editable row below and the
+// number is that row's box's text.
+TEST(TeclasDasPaginas, DepoisDeReturnOTabAbreAProximaLinhaEODigitadoVaiNela) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  int casos = 0;
+  for (const std::string& chave : paginas(*t.j)) {
+    abre(*t.j, chave);
+    const Pagina p = t.c().pagina();
+    for (int r = 1; r < p.total_linhas(); ++r) {
+      if (p.linha(r).editor == Editor::nenhum || p.linha(r).somente_leitura) continue;
+      int proxima = 0;
+      for (int n = r + 1; n < p.total_linhas() && proxima == 0; ++n)
+        if (p.linha(n).editor != Editor::nenhum && !p.linha(n).somente_leitura) proxima = n;
+      if (proxima == 0 || p.linha(proxima).editor != Editor::texto) continue;
+      SCOPED_TRACE(chave + " row " + std::to_string(r) + " then " + std::to_string(proxima));
+      t.clica_valor(r);
+      ASSERT_EQ(t.c().editor().linha, r);
+      ASSERT_TRUE(tecla(Qt::Key_Return));
+      ASSERT_EQ(t.c().editor().tipo, Aberto::nenhum);
+      EXPECT_EQ(QApplication::focusWidget(), t.j->grade);
+      ASSERT_TRUE(tecla(Qt::Key_Tab));
+      EXPECT_EQ(t.c().editor().tipo, Aberto::texto);
+      EXPECT_EQ(t.c().editor().linha, proxima);
+      digita(QStringLiteral("407"));
+      EXPECT_EQ(QApplication::focusWidget(), t.j->caixa_texto);
+      EXPECT_EQ(t.j->caixa_texto->text(), QStringLiteral("407"));
+      EXPECT_EQ(t.c().editor().texto, "407");
+      ASSERT_TRUE(tecla(Qt::Key_Escape));
+      ++casos;
+    }
+  }
+  EXPECT_GT(casos, 30);
+}
+
+// Typed on the grid with no box open (after Return), a number opens the marked row's box with it;
+// on a row that takes no value it is said, not dropped, until the next navigation.
+TEST(TeclasDasPaginas, OQueSeDigitaNaGradeAbreACaixaDaLinhaMarcadaOuEDito) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  abre(*t.j, "processo");
+  const int temperatura = linha_da_legenda(t.c().pagina(), "Temperatura Inicial");
+  const int cinza = linha_da_legenda(t.c().pagina(), "Quantidade de Passes Analisados");
+  ASSERT_GT(temperatura, 0);
+  ASSERT_TRUE(t.c().pagina().linha(cinza).somente_leitura);
+  t.clica_valor(temperatura);
+  tecla(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), t.j->grade);
+  digita(QStringLiteral("12"));
+  ASSERT_EQ(t.c().editor().tipo, Aberto::texto);
+  EXPECT_EQ(t.c().editor().linha, temperatura);
+  EXPECT_EQ(t.j->caixa_texto->text(), QStringLiteral("12"));
+  tecla(Qt::Key_Escape);
+  t.j->grade->setRow(cinza);
+  t.j->grade->setFocus();
+  digita(QStringLiteral("9"));
+  EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+  EXPECT_NE(t.j->texto_estado->text().indexOf(QStringLiteral("não foi aceito")), -1) << t.j->texto_estado->text().toStdString();
+  t.clica_valor(temperatura);  // the word ends with the navigation
+  EXPECT_EQ(t.j->texto_estado->text().indexOf(QStringLiteral("não foi aceito")), -1);
+}
+
+// Processo's roll-diameter basis reached by Tab from the grid (after the steel's list) and chosen in
+// its open list with the keys: the list stays open, the cell reads the item chosen at once, and the
+// project holds it.
+TEST(TeclasDasPaginas, AEscolhaNaListaAbertaApareceNaCelula) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  abre(*t.j, "processo");
+  const int diametro = linha_da_legenda(t.c().pagina(), "Diâmetro dos Cilindros");
+  ASSERT_GT(diametro, 0);
+  ASSERT_EQ(t.c().pagina().linha(diametro).valor, "máximo");
+  t.clica_valor(1);  // the steel's list, which also takes typed text, opened and left first
+  ASSERT_EQ(t.c().editor().tipo, Aberto::lista);
+  tecla(Qt::Key_Escape);
+  t.clica_valor(diametro - 1);
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Tab);
+  ASSERT_EQ(t.c().editor().tipo, Aberto::lista);
+  ASSERT_EQ(t.c().editor().linha, diametro);
+  EXPECT_EQ(QApplication::focusWidget(), t.j->lista);
+  tecla(Qt::Key_Down, {}, Qt::AltModifier);
+  ASSERT_TRUE(t.j->lista->view()->isVisible());
+  QWidget* itens = t.j->lista->view();
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(itens, &e);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(itens, &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(t.j->lista->currentText(), QStringLiteral("outro diâmetro"));
+  EXPECT_EQ(t.j->grade->TextMatrix(diametro, 2), QStringLiteral("outro diâmetro"));
+  EXPECT_EQ(t.c().pagina().linha(diametro).valor, "outro diâmetro");
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(t.j->grade->TextMatrix(diametro, 2), QStringLiteral("outro diâmetro"));
+}
+
