@@ -91,6 +91,7 @@ TEST(MiniaturasCanal, Legenda) {
   prj->resultados_passe[6][1] = 42;  // overfilled
   prj->resultados_passe[6][19] = 7.5;
   prj->resultados_passe[3][19] = 23.456;
+  prj->situacao_calculo_passe[3] = prj->situacao_calculo_passe[6] = true;
   EXPECT_EQ(legenda_miniatura(*prj, 6), (std::vector<std::string>{"Passe 5 *** FRISO *** ", "Redução 07,50"}));
   EXPECT_EQ(legenda_miniatura(*prj, 3), (std::vector<std::string>{"Passe 2", "Redução 23,46"}));
   prj->primeiro_passe_laminador = 11;
