@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "calc/calculo.h"
 #include "calc/canal.h"
@@ -45,12 +46,17 @@ ResultadoPasse linha_do_canal(Projeto& prj, int p) {
     return prj.resultados_passe[static_cast<std::size_t>(p)];
   }
   // What the filling reads and writes, put back afterwards whatever it did.
-  const PasseEmCalculo working = prj.passe_em_calculo;
-  const ResultadoPasse anterior = prj.resultados_passe[p - 1];
-  const ResultadoPasse proprio = prj.resultados_passe[p];
-  const auto colunas = prj.dados_passe[p];
-  const auto equip = prj.dados_equip[p];
-  const TabelasConstantes constantes = prj.constantes;
+  // (On the heap: the tables are large.)
+  struct Guardado {
+    PasseEmCalculo working;
+    decltype(Projeto::resultados_passe) resultados;
+    TabelaPasse colunas;
+    TabelaEquip equip;
+    TabelasConstantes constantes;
+  };
+  const auto guardado = std::make_unique<Guardado>(
+      Guardado{prj.passe_em_calculo, prj.resultados_passe, prj.dados_passe, prj.dados_equip, prj.constantes});
+  const auto& equip = guardado->equip;
 
   ResultadoPasse r{};
   try {
@@ -68,7 +74,7 @@ ResultadoPasse linha_do_canal(Projeto& prj, int p) {
     } catch (const std::exception&) {
       // The filling stops where the groove meets the bar: what it laid out of the groove stays.
     }
-    prj.passe_em_calculo.diametro_nominal = numero_inicial(equip[col_equip::diametro_cilindros]);
+    prj.passe_em_calculo.diametro_nominal = numero_inicial(equip[p][col_equip::diametro_cilindros]);
     grava_resultado_passe(prj, p);
     const ResultadoPasse& tudo = prj.resultados_passe[p];
     for (int s : kSlotsDoCanal)
@@ -76,12 +82,11 @@ ResultadoPasse linha_do_canal(Projeto& prj, int p) {
   } catch (const std::exception&) {
   }
   limpa_etapa_sem_resultado();
-  prj.passe_em_calculo = working;
-  prj.resultados_passe[p - 1] = anterior;
-  prj.resultados_passe[p] = proprio;
-  prj.dados_passe[p] = colunas;
-  prj.dados_equip[p] = equip;
-  prj.constantes = constantes;
+  prj.passe_em_calculo = guardado->working;
+  prj.resultados_passe = guardado->resultados;
+  prj.dados_passe = guardado->colunas;
+  prj.dados_equip = guardado->equip;
+  prj.constantes = guardado->constantes;
   return r;
 }
 
