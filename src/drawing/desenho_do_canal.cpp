@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/contorno/canal_sem_barra.h"
 #include "calc/cotas/caixa.h"
 #include "calc/cotas/canteador.h"
 #include "calc/desenho/abaulado.h"
@@ -142,7 +143,10 @@ void DesenhoDoCanal::selecao_vista() {
   }
 }
 
+int DesenhoDoCanal::passe_desenhado() const { return std::clamp<int>(prj_.passe_atual, 2, kMaxPasses); }
+
 void DesenhoDoCanal::painel_do_passe() {
+  const CanalSemBarra canal(prj_, passe_desenhado());
   // A pass's panel starts empty: a value its routine does not give stays blank, never another
   // pass's.
   painel_ = PainelCanal{};
@@ -164,7 +168,7 @@ void DesenhoDoCanal::painel_do_passe() {
   if (prj_.passe_atual < 2) prj_.passe_atual = 2;
   const int p = std::min<int>(prj_.passe_atual, kMaxPasses);
   ctx_.saida.registro_segmentos = &segmentos_;
-  if (prj_.situacao_calculo_passe[p]) ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
+  ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
   ctx_.saida.registro_segmentos = nullptr;
   tracado_ = !segmentos_.empty();
   rascunho.scale(0, 0, 1000, 1000);
@@ -179,6 +183,7 @@ void DesenhoDoCanal::painel_do_passe() {
 }
 
 void DesenhoDoCanal::desenha_vista(VistaCotas v) {
+  const CanalSemBarra canal(prj_, passe_desenhado());
   EntradaDesenho& e = ctx_.entrada;
   // The groove view's own routine fills the panel below; the other views take the groove view's.
   if (v == VistaCotas::Canal)
@@ -212,6 +217,7 @@ void DesenhoDoCanal::desenha_vista(VistaCotas v) {
 
 void DesenhoDoCanal::despacha(const std::string& canal, DrawingSurface& s, SaidaCotas saida, VistaCotas v,
                               bool cotar) {
+  const CanalSemBarra canal_sem_barra(prj_, passe_desenhado());
   GeometriaEixos g;
   g.janela.x = ctx_.entrada.janela_tela_x;
   g.janela.y = ctx_.entrada.janela_tela_y;
@@ -325,9 +331,8 @@ void DesenhoDoCanal::Desenha_Cotas_Chapelona(const std::string& Canal, DrawingSu
 void DesenhoDoCanal::atualiza_modo_desenho() {
   if (prj_.passe_atual < 2) prj_.passe_atual = 2;
   const int p = std::min<int>(prj_.passe_atual, kMaxPasses);
-  // Only a calculated pass has an outline (and so dimension lines): the table would otherwise hold
-  // the points of the pass laid out before it.
-  if (prj_.situacao_calculo_passe[p]) ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
+  // Every pass has a groove, laid out from its own values when it has no results.
+  ::desenha_passe(prj_, ctx_, prj_.dados_equip[p][col_equip::tipo_canal], p, 1);
   if (mostra_desenho) mostra_desenho();
   desenha_eixos_vista(prj_, ctx_);
   if (ctx_.entrada.destino_desenho == kDestinoModo) desenha_eixos_picture();
@@ -498,6 +503,7 @@ void DesenhoDoCanal::imprime_vista(DrawingSurface& p, const OpcoesImpressaoDesen
       esquece_tracos(d.ctx_, pagina);
     }
   } restaura{*this, destino, impressora, &p};
+  const CanalSemBarra canal(prj_, passe_desenhado());
   margem_ = m;
   // The title block prints the panel of the pass printed.
   painel_do_passe();

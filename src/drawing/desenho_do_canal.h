@@ -162,6 +162,8 @@ class DesenhoDoCanal {
   // outline and dimension routine run on a scratch picture, so that the profile and template
   // views and every printed sheet name the pass drawn, whatever was shown before.
   void painel_do_passe();
+  // The pass the window draws: the current pass, from the first rolled pass on.
+  int passe_desenhado() const;
 
   Projeto& prj_;
   platform::DrawingSurface& picture_;

@@ -5,6 +5,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "reports/comum_relatorios.h"
@@ -275,7 +276,7 @@ void preenche_cabecalho_aco(ReportDesign& r, const Projeto& prj, const Parametro
       {"label43", g[campo_geral::raio_canto_materia_prima], 244.5, 40, 45, "", E},
       {"label36", tx(972), 264, 30, 35, "Area", E},
       {"label37", "mm²", 264.5, 35, 40, "", E},
-      {"label44", platform::format_mask(prj.resultados_passe[1][slot::area_saida], "##.00"), 263, 40, 45, "", E},
+      {"label44", (passe_calculado(prj, 1) ? platform::format_mask(prj.resultados_passe[1][slot::area_saida], "##.00") : std::string()), 263, 40, 45, "", E},
   };
   for (const auto& t : rotulos) posiciona_rotulo(cab, t, d);
 }

@@ -10,6 +10,7 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "reports/comum_relatorios.h"
@@ -220,10 +221,11 @@ void preenche_cabecalho_relatorio(ReportDesign& r, const Projeto& prj, int d, co
   bloco("label26", TW("Velocidade Lam") + 2, YCentro(36, 40.75f, "V") + 36,
         (235 + x) + XDireita(238, 261, "Velocidade Lam"), tx(640), 2);
   {
-    // The exit speed of the last rolled pass; empty when that row lies beyond the results.
+    // The exit speed of the last rolled pass; empty when that row lies beyond the results or the
+    // pass has none.
     const int linha = ultimo_passe_gaiolas_ativas2(prj) + 1;
-    c = linha <= kMaxPasses ? platform::format_mask(prj.resultados_passe[linha][slot::velocidade_saida], "#.00")
-                            : std::string();
+    const ResultadoPasse* ultimo = resultado_calculado(prj, linha);
+    c = ultimo ? platform::format_mask((*ultimo)[slot::velocidade_saida], "#.00") : std::string();
     bloco("label27", 8, YCentro(36, 40.75f, "0") + 36, 262 + x, c, 2);
   }
   bloco("label28", 5, YCentro(36, 40.75f, "/") + 36, 272 + x, tx(515), 0);

@@ -9,6 +9,7 @@
 
 #include "calc/numeros.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -106,6 +107,8 @@ std::optional<double> zoom_miniaturas(const Projeto& prj, double largura_mm, dou
 std::vector<std::string> legenda_miniatura(const Projeto& prj, int passe) {
   const int d = prj.deslocamento_idioma;
   std::string linha1 = texto(kTextoPasse, d) + std::to_string(passe + prj.primeiro_passe_laminador - 2);
+  // A pass without results says why where its reduction would be.
+  if (!passe_calculado(prj, passe)) return {linha1, aviso_sem_resultado(prj, passe)};
   if (resultado(prj, passe, 1) != 0)
     linha1 += " *** " + QString::fromStdString(texto(kTextoFriso, d)).toUpper().toStdString() + " *** ";
   std::string linha2 = texto(kTextoReducao, d) + " " + platform::format_mask(resultado(prj, passe, 19), "00.00");

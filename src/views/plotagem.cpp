@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "calc/contorno/canal_sem_barra.h"
 #include "model/campos.h"
 #include "views/cores.h"
 
@@ -216,6 +217,8 @@ void prepara_vista_miniatura(Projeto& prj, ContextoDesenho& ctx, int indice) {
 
 void redesenha_vista(Projeto& prj, ContextoDesenho& ctx, std::int16_t& passe) {
   const EntradaDesenho& e = ctx.entrada;
+  // The picture of a pass without results is sized by its groove, laid out from its own values.
+  const CanalSemBarra canal(prj, prj.passe_atual);
   if (e.vista == VistaDesenhada::Simulador && passe != 0)
     prepara_vista_simulador(prj, ctx, passe);
   else if (e.vista == VistaDesenhada::Tecnica)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/contorno/canal_sem_barra.h"
 #include "views/barra_entrada.h"
 #include "views/cores.h"
 #include "views/tipo_passe.h"
@@ -97,6 +98,8 @@ void desenha_vista_tecnica(Projeto& prj, ContextoDesenho& ctx) {
   ctx.entrada.destino_desenho = kDestinoModo;
   ctx.entrada.vista = VistaDesenhada::Tecnica;
   ctx.entrada.janela_desenho_canal = ctx.entrada.vista_todos_passes = ctx.entrada.vista_um_passe = false;
+  // A pass without results is sized and drawn by its groove, laid out from its own values.
+  const CanalSemBarra canal(prj, prj.passe_atual);
   prepara_vista_tecnica(prj, ctx, prj.passe_atual);
   if (auto fundo = cor_do_esquema_em_uso(ctx.entrada.esquema_cores, 1)) p->set_back_color(*fundo);
   const int passe = prj.passe_atual;

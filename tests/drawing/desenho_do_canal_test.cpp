@@ -137,12 +137,41 @@ TEST(DesenhoDoCanal, NoDimensionsForAPassWhoseOutlineWasNotLaidOut) {
   EXPECT_TRUE(chamadas.empty());
 }
 
-TEST(DesenhoDoCanal, NeitherOutlineNorDimensionsForAPassNotCalculated) {
-  Bancada b(7);
-  b.prj->situacao_calculo_passe[7] = false;
+// A groove is the pass's own data: a pass without results (its row emptied as a calculation
+// leaves it) has the outline and the dimension lines of its groove, with the points it has when
+// calculated, on screen and on paper; its result row is left as it was.
+TEST(DesenhoDoCanal, APassNotCalculatedHasTheOutlineAndDimensionsOfItsGroove) {
+  Bancada calculado(2);
+  calculado.d->selecao_vista();
+  ASSERT_EQ(chamadas.size(), 1u);
+  const double x23 = chamadas[0].ponto_23_x;
+  ASSERT_NE(x23, 0);
+  const TabelaContorno canal = calculado.d->contexto().saida.contorno;
+
+  Bancada b(2);
+  b.prj->situacao_calculo_passe[2] = false;
+  b.prj->resultados_passe[2].fill(0);
   b.d->selecao_vista();
-  EXPECT_FALSE(b.d->contorno_tracado());
-  EXPECT_TRUE(chamadas.empty());
+  EXPECT_TRUE(b.d->contorno_tracado());
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].familia, FamiliaCotas::Caixa);
+  EXPECT_NEAR(chamadas[0].ponto_23_x, x23, 1e-9);
+  EXPECT_GT(b.picture.of_kind(Primitive::Kind::Line).size(), 10u);
+  // The groove's points (from 21 on) are those of the calculated pass.
+  for (int k = 21; k <= 46; ++k) {
+    EXPECT_NEAR(b.d->contexto().saida.contorno.contorno_x[k], canal.contorno_x[k], 1e-9) << k;
+    EXPECT_NEAR(b.d->contexto().saida.contorno.contorno_y[k], canal.contorno_y[k], 1e-9) << k;
+  }
+
+  chamadas.clear();
+  Pagina pagina;
+  OpcoesImpressaoDesenho o;
+  o.opcao = 0;
+  ASSERT_EQ(b.d->imprime(pagina, o, 0), ResultadoImpressao::Impresso);
+  ASSERT_FALSE(chamadas.empty());
+  EXPECT_EQ(chamadas.back().saida, SaidaCotas::Papel);
+  EXPECT_NEAR(chamadas.back().ponto_23_x, x23, 1e-9);
+  for (double v : b.prj->resultados_passe[2]) EXPECT_EQ(v, 0);
 }
 
 TEST(DesenhoDoCanal, AFailingRoutineLeavesTheOutline) {

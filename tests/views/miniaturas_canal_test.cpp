@@ -91,8 +91,14 @@ TEST(MiniaturasCanal, Legenda) {
   prj->resultados_passe[6][1] = 42;  // overfilled
   prj->resultados_passe[6][19] = 7.5;
   prj->resultados_passe[3][19] = 23.456;
+  prj->situacao_calculo_passe[3] = prj->situacao_calculo_passe[6] = true;
   EXPECT_EQ(legenda_miniatura(*prj, 6), (std::vector<std::string>{"Passe 5 *** FRISO *** ", "Redução 07,50"}));
   EXPECT_EQ(legenda_miniatura(*prj, 3), (std::vector<std::string>{"Passe 2", "Redução 23,46"}));
+  // A pass without results says why where its reduction would be, whatever its row still holds.
+  prj->resultados_passe[4][19] = 12.5;
+  prj->motivo_nao_calculado[4] = "luz 200 fora do alcance do canal";
+  EXPECT_EQ(legenda_miniatura(*prj, 4),
+            (std::vector<std::string>{"Passe 3", "Passe não calculado: luz 200 fora do alcance do canal"}));
   prj->primeiro_passe_laminador = 11;
   EXPECT_EQ(legenda_miniatura(*prj, 3)[0], "Passe 12");
 }

@@ -645,6 +645,7 @@ TEST(SegmentoCanal, ContactTestFindsTheEntryBarFillInEveryScheme) {
     k.prj->passe_atual = 3;
     k.prj->resultados_passe[3][16] = 40;
     k.prj->resultados_passe[3][17] = 20;
+    k.prj->situacao_calculo_passe[3] = true;
     k.ctx.entrada.destino_desenho = kDestinoContato;
     redesenha_vista(*k.prj, k.ctx, k.prj->passe_atual);
     // An entry bar: a square of half side 6 drawn as the bar plotter would, then filled.

@@ -7,6 +7,7 @@
 #include "model/consultas.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -103,7 +104,10 @@ PontoMotor ponto_motor(const Projeto& prj, int p, std::optional<double> potencia
     m.texto_rotacao = platform::format_mask(*rotacao_cilindro * *rel, "#####");
     if (!m.texto_rotacao.empty()) m.rotacao = numero_inicial(m.texto_rotacao);
   }
-  m.potencia = potencia ? *potencia : prj.resultados_passe[p][slot::potencia_total];
+  // A pass without results has no operating point; a power given (a block's) is one.
+  const ResultadoPasse* resultado = resultado_calculado(prj, p);
+  m.calculado = potencia.has_value() || resultado != nullptr;
+  m.potencia = potencia ? *potencia : resultado ? (*resultado)[slot::potencia_total] : 0;
   if (m.motor == 0) return m;
 
   const RegistroMotor& r = prj.motores_laminador[m.motor];
@@ -123,9 +127,10 @@ PontoMotor ponto_motor(const Projeto& prj, int p, std::optional<double> potencia
   m.dados_suficientes = !r.rotacao_base_nominal.empty() && !r.potencia_nominal.empty() &&
                         !r.rotacao_maxima.empty() && m.rotacao.has_value();
   if (!m.dados_suficientes) return m;
-  m.cor = pega_cor_bola(n, m.potencia, m.rotacao_base, m.potencia_nominal, m.limite_regulagem);
   m.envelope = {{0, 0}, {m.rotacao_base, m.potencia_nominal}, {m.rotacao_maxima, m.potencia_nominal}, {m.rotacao_maxima, 0}};
   m.limite = {{m.limite_regulagem, m.potencia_nominal}, {m.limite_regulagem, 0}};
+  if (!m.calculado) return m;
+  m.cor = pega_cor_bola(n, m.potencia, m.rotacao_base, m.potencia_nominal, m.limite_regulagem);
   m.ponto = {{n, m.potencia}, {n, m.potencia + 1}};
   return m;
 }
@@ -133,7 +138,9 @@ PontoMotor ponto_motor(const Projeto& prj, int p, std::optional<double> potencia
 std::string legenda_grafico_motor(const Projeto& prj, int p, int n, const std::string& numero_desenho) {
   if (!linha_valida(p)) return {};
   const int d = prj.deslocamento_idioma;
-  const ResultadoPasse& r = prj.resultados_passe[p];
+  const ResultadoPasse* calculado = resultado_calculado(prj, p);
+  // A pass without results shows why where its section and reduction would be.
+  if (!calculado && (n == 2 || n == 3)) return n == 2 ? aviso_sem_resultado(prj, p) : std::string();
   switch (n) {
     case 1: {
       std::string gaiola = apara_texto(nome_gaiola_do_id_passe(prj, prj.dados_equip[p][col_equip::chave_passe]));
@@ -145,17 +152,21 @@ std::string legenda_grafico_motor(const Projeto& prj, int p, int n, const std::s
       if (!apara_texto(numero_desenho).empty()) linha += "/ " + texto(65, d) + " " + numero_desenho;
       return linha;
     }
-    case 2:
+    case 2: {
+      const ResultadoPasse& r = *calculado;
       return texto(554, d) + " " + platform::format_mask(r[slot::largura_alargamento_livre], "###,##0.00") + " x " +
              platform::format_mask(r[slot::altura_saida], "###,##0.00") + " " + texto(507, d);
+    }
     case 3:
-      return texto(283, d) + ": " + platform::format_mask(r[slot::reducao_area], "00.00") + "%";
+      return texto(283, d) + ": " + platform::format_mask((*calculado)[slot::reducao_area], "00.00") + "%";
     default:
       return {};
   }
 }
 
 std::string titulo_copia_motor(const Projeto& prj, int p, const std::string& numero_desenho) {
+  if (linha_valida(p) && !passe_calculado(prj, p))
+    return legenda_grafico_motor(prj, p, 1, numero_desenho) + "\r" + legenda_grafico_motor(prj, p, 2, numero_desenho);
   return legenda_grafico_motor(prj, p, 1, numero_desenho) + "\r" + legenda_grafico_motor(prj, p, 2, numero_desenho) +
          "   " + legenda_grafico_motor(prj, p, 3, numero_desenho);
 }
@@ -170,8 +181,11 @@ platform::ChartDescription grafico_motor_tecnico(const Projeto& prj, int p) {
   const int o = prj.deslocamento_idioma;
   const RegistroMotor& r = prj.motores_laminador[m.motor];
   d.title = texto(615, o) + " " + r.tipo_do_motor + " " + r.potencia_nominal + " " + "kW, 0 - " +
-            r.rotacao_base_nominal + " " + "/" + " " + r.rotacao_maxima + " " + "rpm" + "\r" + texto(265, o) + " " +
-            platform::format_mask(m.potencia, "##.00") + " " + "kW a " + m.texto_rotacao + " " + "rpm";
+            r.rotacao_base_nominal + " " + "/" + " " + r.rotacao_maxima + " " + "rpm" + "\r";
+  if (m.calculado)
+    d.title += texto(265, o) + " " + platform::format_mask(m.potencia, "##.00") + " " + "kW a " + m.texto_rotacao + " " + "rpm";
+  else
+    d.title += aviso_sem_resultado(prj, p);
   series_grafico_motor(d, m);
   return d;
 }

@@ -31,6 +31,8 @@ struct PontoMotor {
   std::string texto_rotacao;
   std::optional<double> rotacao;  // n, from texto_rotacao
   double potencia = 0;            // P, the total power of the pass (kW)
+  // The pass has results (or a power was given): only then is there an operating point.
+  bool calculado = false;
 
   // Motor values by their leading number (an empty or non-numeric text reads 0).
   double rotacao_base = 0;     // nb
@@ -46,7 +48,7 @@ struct PontoMotor {
 
   PontosXY envelope;  // (0, 0), (nb, Pn), (nmax, Pn), (nmax, 0)
   PontosXY limite;    // (nr, Pn), (nr, 0)
-  PontosXY ponto;     // (n, P), (n, P + 1)
+  PontosXY ponto;     // (n, P), (n, P + 1); none without results
   double x_maximo = 0;  // 1.15 x the larger of nmax and n
   double y_maximo = 0;  // 1.15 x the larger of Pn and P
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "calc/contorno/canal_sem_barra.h"
 #include "calc/contorno/contorno_comum.h"
 #include "model/campos.h"
 
@@ -161,7 +162,11 @@ void desenha_passe(Projeto& prj, ContextoContorno& c, const std::string& tipo_ca
   try {
     switch (o_que) {
       case 1:
-        if (passe <= prj.passes_analisados) desenha_contorno_canal(prj, c, tipo_canal, passe);
+        if (passe <= prj.passes_analisados) {
+          // A pass without results draws its groove from its own values.
+          const CanalSemBarra canal(prj, passe);
+          desenha_contorno_canal(prj, c, tipo_canal, passe);
+        }
         break;
       case 2:
         if (passe <= prj.passes_analisados) desenha_barra_saida(prj, c, tipo_canal, passe);

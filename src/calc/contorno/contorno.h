@@ -132,7 +132,8 @@ void calcula_contorno_dogb(Projeto& prj, ContextoContorno& c, const std::string&
 
 // What a view asks for: `o_que` 1 the groove, 2 the bar leaving the pass, 3 the bar the pass hands
 // to the next one. Only passes the last calculation reached are drawn (the entry bar only when the
-// next pass was reached too), and a bar only of a pass it calculated.
+// next pass was reached too), and a bar only of a pass it calculated; the groove of a pass without
+// results is laid out from its own values (canal_sem_barra.h).
 void desenha_passe(Projeto& prj, ContextoContorno& c, const std::string& tipo_canal, int passe, int o_que);
 
 // The groove of the pass as its chain of segments; the template view leaves out the roll-surface

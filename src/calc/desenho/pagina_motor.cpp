@@ -8,6 +8,7 @@
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -55,7 +56,13 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
     if (maiusculas(prj.motores_laminador[i].nome_do_motor) == motor_gaiola) motor = &prj.motores_laminador[i];
   auto do_motor = [&](std::string RegistroMotor::*campo) { return motor ? motor->*campo : std::string(); };
 
-  const ResultadoPasse& r = prj.resultados_passe[p];
+  // A pass without results prints its reason where its first figure would be, and no other figure.
+  const ResultadoPasse* calculado = resultado_calculado(prj, p);
+  const ResultadoPasse& r = calculado ? *calculado : prj.resultados_passe[0];
+  auto figura = [&](int s, const char* mascara) {
+    return calculado ? platform::format_mask(r[s], mascara) : std::string();
+  };
+  auto unidade = [&](const std::string& u) { return calculado ? u : std::string(); };
   const auto& e = prj.dados_equip[p];
   const double relacao = platform::parse_number_pt(e[col_equip::relacao_transmissao]).value_or(0.0);
   const double rotacao_motor =
@@ -75,16 +82,18 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
       L{90, tx(65), numero_desenho, "", 8, false},
       L{95, tx(656), abreviatura_canal(e[col_equip::tipo_canal], idioma), "", 8, false},
       L{105, tx(951), "", "", 8, true},
-      L{110, tx(246), platform::format_mask(r[slot::largura_alargamento_livre], "###,##0.00"), "mm", 8, false},
-      L{115, tx(247), platform::format_mask(r[slot::altura_saida], "###,##0.00"), "mm", 8, false},
-      L{120, tx(952), platform::format_mask(r[slot::reducao_area], "00.00"), "%", 8, false},
+      L{110, tx(246), calculado ? figura(slot::largura_alargamento_livre, "###,##0.00") : aviso_sem_resultado(prj, p),
+        unidade("mm"), 8, false},
+      L{115, tx(247), figura(slot::altura_saida, "###,##0.00"), unidade("mm"), 8, false},
+      L{120, tx(952), figura(slot::reducao_area, "00.00"), unidade("%"), 8, false},
       L{130, tx(953), "", "", 8, true},
       L{135, tx(508), prj.aco_laminado_projeto.to_text(), "", 8, false},
-      L{140, tx(373), e[col_equip::temperatura_barra], tx(510), 8, false},
-      L{145, tx(954), platform::format_mask(r[slot::diametro_nominal], "0.0"), "mm", 8, false},
+      temperatura_entrada_atual(prj, p) ? L{140, tx(373), e[col_equip::temperatura_barra], tx(510), 8, false}
+                                        : L{140, tx(373), "", "", 8, false},
+      L{145, tx(954), figura(slot::diametro_nominal, "0.0"), unidade("mm"), 8, false},
       L{155, tx(303), "", "", 8, true},
-      L{160, tx(955), platform::format_mask(r[slot::potencia_total], "00.00"), "kW", 8, false},
-      L{165, tx(59), numero_impresso(rotacao_motor), "rpm", 8, false},
-      L{170, tx(556), platform::format_mask(r[slot::torque_total], "00.00"), "KNm", 8, false},
+      L{160, tx(955), figura(slot::potencia_total, "00.00"), unidade("kW"), 8, false},
+      L{165, tx(59), calculado ? numero_impresso(rotacao_motor) : std::string(), unidade("rpm"), 8, false},
+      L{170, tx(556), figura(slot::torque_total, "00.00"), unidade("KNm"), 8, false},
   };
 }

@@ -7,6 +7,7 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -18,10 +19,10 @@ std::string apara(const std::string& s) {
   return s.substr(i, s.find_last_not_of(' ') - i + 1);
 }
 
-// Exit area of a result row; 0 for a row outside the table.
+// Exit area of a result row; 0 for a row outside the table or a pass without results.
 double area_da_linha(const Projeto& prj, int linha) {
-  if (linha < 0 || linha > kMaxPasses) return 0;
-  return prj.resultados_passe[static_cast<std::size_t>(linha)][slot::area_saida];
+  const ResultadoPasse* r = resultado_calculado(prj, linha);
+  return r ? (*r)[slot::area_saida] : 0;
 }
 
 // Passes of the rolling stands of a train.
@@ -130,8 +131,9 @@ std::vector<LinhaRelatorioReducao> dados_relatorio_reducoes(const Projeto& prj, 
       const int linha = inicio + k;
       LinhaRelatorioReducao p;
       p.trem = texto(265, d) + texto_numero(linha - 2 + primeiro, d);
-      if (linha >= 1 && linha <= kMaxPasses) {
-        const ResultadoPasse& res = prj.resultados_passe[static_cast<std::size_t>(linha)];
+      // A pass without results has no figures to list.
+      if (const ResultadoPasse* calculado = resultado_calculado(prj, linha)) {
+        const ResultadoPasse& res = *calculado;
         p.area_final = mascara(res[slot::area_saida], "##.0");
         p.reducao_passe = mascara(res[slot::reducao_area], "##.0");
         p.along_passe = mascara(res[slot::alongamento], "###,##0.00");

@@ -136,6 +136,12 @@ platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::stri
 platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::string& titulo, const std::string& legenda,
                                              const std::function<double(int)>& valor, RegraLimiteInferior regra) {
   return grafico_por_passe(
-      prj, titulo, legenda, [&](int p) -> std::optional<double> { return valor(p); },
-      [regra](const std::vector<double>& v) { return ajusta_escala_valores(v, regra); });
+      prj, titulo, legenda, [&](int p) -> std::optional<double> { return valor(p); }, regra);
+}
+
+platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::string& titulo, const std::string& legenda,
+                                             const std::function<std::optional<double>(int)>& valor,
+                                             RegraLimiteInferior regra) {
+  return grafico_por_passe(prj, titulo, legenda, valor,
+                           [regra](const std::vector<double>& v) { return ajusta_escala_valores(v, regra); });
 }

@@ -60,3 +60,6 @@ platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::stri
                                              const EscalaDe& escala);
 platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::string& titulo, const std::string& legenda,
                                              const std::function<double(int)>& valor, RegraLimiteInferior regra);
+platform::ChartDescription grafico_por_passe(const Projeto& prj, const std::string& titulo, const std::string& legenda,
+                                             const std::function<std::optional<double>(int)>& valor,
+                                             RegraLimiteInferior regra);

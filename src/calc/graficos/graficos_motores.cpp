@@ -11,6 +11,7 @@
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -21,9 +22,11 @@ constexpr platform::Rgb kAmarelo{255, 255, 0};
 constexpr platform::Rgb kAzul{65, 105, 225};
 constexpr platform::Rgb kVerde{152, 251, 152};
 
+// A result slot of a pass; 0 for a pass the last calculation did not calculate, which the charts
+// give no bar (passe_calculado).
 double resultado(const Projeto& prj, int passe, int s) {
-  if (passe < 1 || passe > kMaxPasses) return 0;
-  return prj.resultados_passe[static_cast<std::size_t>(passe)][static_cast<std::size_t>(s)];
+  const ResultadoPasse* r = resultado_calculado(prj, passe);
+  return r ? (*r)[static_cast<std::size_t>(s)] : 0;
 }
 
 std::optional<double> relacao(const Projeto& prj, int passe) {
@@ -71,9 +74,14 @@ platform::ChartDescription carga_contra_motor(const Projeto& prj, int titulo, st
   for (std::size_t i = 1; i < linhas.size(); ++i) {
     const int p = linhas[i].indice;
     const double m = valor_motor(prj, motor_do_passe(prj, linhas[i]), p);
+    motor.values.emplace_back(m);
+    maior = std::max(maior, m);
+    if (!passe_calculado(prj, p)) {
+      for (platform::Series* s : {&laminacao, &vazio, &atrito}) s->values.emplace_back(std::nullopt);
+      continue;
+    }
     const double v = resultado(prj, p, slot_vazio), l = resultado(prj, p, slot_laminacao);
     const double a = resultado(prj, p, slot_total) - l - v;
-    motor.values.emplace_back(m);
     laminacao.values.emplace_back(l);
     vazio.values.emplace_back(v);
     atrito.values.emplace_back(a);
@@ -137,6 +145,10 @@ platform::ChartDescription grafico_rotacao_motor(const Projeto& prj) {
     const double rmax = m ? platform::leading_number(m->rotacao_maxima) : 0;
     maxima.values.emplace_back(rmax);
     maior = std::max(maior, rmax);
+    if (!passe_calculado(prj, p)) {
+      passe.values.emplace_back(std::nullopt);
+      continue;
+    }
     // A motor without inverter runs at its maximum speed whatever the pass asks.
     if (m && m->tipo_do_motor == texto(483, d) && numero_de(m->rotacao_maxima, d)) {
       passe.values.emplace_back(*numero_de(m->rotacao_maxima, d));
@@ -169,6 +181,10 @@ platform::ChartDescription grafico_producao_forno(const Projeto& prj) {
     const int p = linhas[i].indice;
     forno.values.emplace_back(capacidade);
     maior = std::max(maior, capacidade);
+    if (!passe_calculado(prj, p)) {
+      producao.values.emplace_back(std::nullopt);
+      continue;
+    }
     const double q = resultado(prj, p, slot::producao), t = resultado(prj, p, slot::tempo_laminacao);
     const double v = q > 0 && gap + t != 0 ? q * t / (gap + t) : 0;
     producao.values.emplace_back(v);

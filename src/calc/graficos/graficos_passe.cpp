@@ -4,6 +4,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -13,10 +14,24 @@
 
 namespace {
 
-double resultado(const Projeto& prj, int passe, int s) {
-  if (passe < 1 || passe > kMaxPasses) return 0;
-  return prj.resultados_passe[static_cast<std::size_t>(passe)][static_cast<std::size_t>(s)];
+// A result slot of a pass; none for a pass the last calculation did not calculate (its bar is
+// left out of the chart).
+std::optional<double> resultado(const Projeto& prj, int passe, int s) {
+  const ResultadoPasse* r = resultado_calculado(prj, passe);
+  if (!r) return std::nullopt;
+  return (*r)[static_cast<std::size_t>(s)];
 }
+
+// A value of pass p read from its results, none without them.
+template <class F>
+std::function<std::optional<double>(int)> com_resultado(const Projeto& prj, F valor) {
+  return [&prj, valor](int p) -> std::optional<double> {
+    if (!passe_calculado(prj, p)) return std::nullopt;
+    return valor(p);
+  };
+}
+
+double valor(const Projeto& prj, int passe, int s) { return resultado(prj, passe, s).value_or(0); }
 
 }  // namespace
 
@@ -38,11 +53,11 @@ platform::ChartDescription grafico_alargamento(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   return grafico_por_passe(
       prj, texto(171, d), texto(282, d),
-      [&](int p) {
-        const double v = resultado(prj, p, slot::largura_saida) - resultado(prj, p - 1, slot::largura_entrada_seguinte);
+      com_resultado(prj, [&prj](int p) -> double {
+        const double v = valor(prj, p, slot::largura_saida) - valor(prj, p - 1, slot::largura_entrada_seguinte);
         // As the chart received it: the text of the mask read back, so rounded to two decimals.
         return platform::parse_number_pt(platform::format_mask(v, "###,##0.00")).value_or(0);
-      },
+      }),
       RegraLimiteInferior::DezNoOuAbaixo);
 }
 
@@ -50,10 +65,10 @@ platform::ChartDescription grafico_resistencia(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   const auto fator = numero_de(prj.dados_gerais[campo_geral::fator_endurecimento], d);
   return grafico_por_passe(prj, texto(592, d), texto(593, d),
-                           [&](int p) {
-                             const double r = resultado(prj, p, slot::resistencia_deformacao);
+                           com_resultado(prj, [&prj, fator](int p) -> double {
+                             const double r = valor(prj, p, slot::resistencia_deformacao);
                              return fator ? r * *fator : r;
-                           },
+                           }),
                            RegraLimiteInferior::DezAbaixo);
 }
 
@@ -85,11 +100,11 @@ double pega_raiobarra(const Projeto& prj, int passe) {
   if (!entre(tipo_canal(prj, passe), {226, 233, 362, 363, 371}, d)) {
     const std::string anterior = tipo_canal(prj, passe - 1);
     if (entre(anterior, {362, 365, 353, 369, 354, 358}, d))
-      raio_barra = resultado(prj, passe - 1, slot::raio_luz);
+      raio_barra = valor(prj, passe - 1, slot::raio_luz);
     else if (entre(anterior, {363, 360, 364, 371, 370, 357, 359, 372, 361, 368}, d))
-      raio_barra = resultado(prj, passe - 1, slot::raio_fundo);
+      raio_barra = valor(prj, passe - 1, slot::raio_fundo);
   }
-  const double r = resultado(prj, passe, slot::raio_fundo);
+  const double r = valor(prj, passe, slot::raio_fundo);
   return r > 0 ? raio_barra / r : 0;
 }
 
@@ -98,7 +113,7 @@ platform::ChartDescription grafico_temperatura(const Projeto& prj) {
   platform::ChartDescription g = grafico_por_passe(
       prj, texto(568, d), texto(373, d),
       [&](int p) -> std::optional<double> {
-        if (p < 1 || p > kMaxPasses) return std::nullopt;
+        if (!temperatura_entrada_atual(prj, p)) return std::nullopt;
         return numero_de(prj.dados_equip[static_cast<std::size_t>(p)][col_equip::temperatura_barra], d);
       },
       inteiros(10, false, false));
@@ -117,7 +132,7 @@ platform::ChartDescription grafico_reducao_area(const Projeto& prj) {
 platform::ChartDescription grafico_raio_barra(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   return grafico_por_passe(
-      prj, texto(928, d), texto(928, d), [&](int p) -> std::optional<double> { return pega_raiobarra(prj, p); },
+      prj, texto(928, d), texto(928, d), com_resultado(prj, [&prj](int p) { return pega_raiobarra(prj, p); }),
       razao(0.5, 0.5));
 }
 
@@ -125,10 +140,10 @@ platform::ChartDescription grafico_largura_altura(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   return grafico_por_passe(
       prj, texto(930, d), texto(930, d),
-      [&](int p) -> std::optional<double> {
-        const double h = resultado(prj, p, slot::altura_saida);
-        return h > 0 ? resultado(prj, p, slot::largura_saida) / h : 0;
-      },
+      com_resultado(prj, [&prj](int p) {
+        const double h = valor(prj, p, slot::altura_saida);
+        return h > 0 ? valor(prj, p, slot::largura_saida) / h : 0;
+      }),
       razao(0.5, 0.5));
 }
 
@@ -136,10 +151,10 @@ platform::ChartDescription grafico_largura_canal(const Projeto& prj) {
   const int d = prj.deslocamento_idioma;
   return grafico_por_passe(
       prj, texto(929, d), texto(929, d),
-      [&](int p) -> std::optional<double> {
-        const double w = resultado(prj, p, slot::largura_canal);
-        return w > 0 ? resultado(prj, p, slot::largura_saida) / w : 0;
-      },
+      com_resultado(prj, [&prj](int p) {
+        const double w = valor(prj, p, slot::largura_canal);
+        return w > 0 ? valor(prj, p, slot::largura_saida) / w : 0;
+      }),
       razao(0.2, 0.4));
 }
 
@@ -148,13 +163,13 @@ platform::ChartDescription grafico_angulo_contato(const Projeto& prj) {
   const double pi = prj.constantes.pi > 0 ? prj.constantes.pi : 4 * std::atan(1.0);
   return grafico_por_passe(
       prj, texto(937, d), texto(937, d),
-      [&](int p) -> std::optional<double> {
-        const double mu = resultado(prj, p, slot::coeficiente_atrito);
-        const double a = resultado(prj, p, slot::angulo_contato);
+      com_resultado(prj, [&prj, pi](int p) -> double {
+        const double mu = valor(prj, p, slot::coeficiente_atrito);
+        const double a = valor(prj, p, slot::angulo_contato);
         if (!(mu > 0 && a > 0)) return 0.0;
         const double contato = converte_radianos_graus(static_cast<float>(a), pi);
         return contato / (std::atan(mu) * 180 / pi);
-      },
+      }),
       razao(0.2, 0.4));
 }
 
@@ -164,12 +179,12 @@ platform::ChartDescription grafico_producao(const Projeto& prj) {
   const double gap = numero_de(prj.dados_gerais[campo_geral::gap_entre_tarugos], d).value_or(0);
   return grafico_por_passe(
       prj, texto(155, d), texto(293, d),
-      [&](int p) -> std::optional<double> {
-        const double q = resultado(prj, p, slot::producao);
-        const double t = resultado(prj, p, slot::tempo_laminacao);
+      com_resultado(prj, [&prj, gap](int p) -> double {
+        const double q = valor(prj, p, slot::producao);
+        const double t = valor(prj, p, slot::tempo_laminacao);
         if (!(q > 0) || gap + t == 0) return 0.0;
         return t / (gap + t) * q;
-      },
+      }),
       inteiros(10, false, true));
 }
 

@@ -5,6 +5,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -60,13 +61,20 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
   const int r = linha.indice;
   const auto& e = prj.dados_equip[r];
   const auto& p = prj.dados_passe[r];
-  const ResultadoPasse& R = prj.resultados_passe[r];
+  // A row the last calculation did not calculate writes only its own data: no figure of 0 and no
+  // figure of an earlier calculation.
+  const ResultadoPasse* calculado = resultado_calculado(prj, r);
+  const ResultadoPasse& R = calculado ? *calculado : prj.resultados_passe[0];
   const bool passe = r >= 2;
   auto campo = [&](const std::string& nome, const std::function<std::optional<std::string>()>& f) {
     passo_campo(dados, nome, f);
   };
+  // A field computed from the results.
+  auto calculo = [&](const std::string& nome, const std::function<std::optional<std::string>()>& f) {
+    if (calculado) passo_campo(dados, nome, f);
+  };
   auto resultado = [&](const std::string& nome, int s, const char* mascara, bool todas = false) {
-    if (passe || todas) campo(nome, [&] { return format_mask(R[s], mascara); });
+    if (passe || todas) calculo(nome, [&] { return format_mask(R[s], mascara); });
   };
 
   if (passe) {
@@ -87,7 +95,7 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
       return it->second;
     });
   if (passe) {
-    campo("dimensoes_canal_teorico_1", [&] {
+    calculo("dimensoes_canal_teorico_1", [&] {
       const std::string a = abreviatura_canal(e[col_equip::tipo_canal], d);
       const bool redondo_quadrado = a == texto(abreviatura_tipo_canal(TipoCanal::Redondo), d) ||
                                     a == texto(abreviatura_tipo_canal(TipoCanal::Quadrado), d);
@@ -109,32 +117,32 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
   resultado("diametro_fundo", slot::diametro_fundo_canal, "0.0");
   resultado("diametro_pescoco", slot::diametro_pescoco, "0.0");
   resultado("diametro_trabalho", slot::copia_diametro_trabalho, "0.0");
-  campo("contato_teorico", [&] {
+  calculo("contato_teorico", [&] {
     return format_mask(converte_radianos_graus(static_cast<float>(R[slot::angulo_contato])), "###,##0.0");
   });
-  campo("contato_fundo", [&] {
+  calculo("contato_fundo", [&] {
     return format_mask(converte_radianos_graus(static_cast<float>(R[slot::angulo_contato_fundo])), "###,##0.0");
   });
   resultado("rpm_cilindro", slot::rotacao_cilindro, "0.0");
-  campo("rpm_motor", [&]() -> std::optional<std::string> {
+  calculo("rpm_motor", [&]() -> std::optional<std::string> {
     const auto i = numero_de(e[col_equip::relacao_transmissao], d);
     if (!i) return std::nullopt;
     return format_mask(*i * R[slot::rotacao_cilindro], "0");
   });
   resultado("vel_pontoN", slot::velocidade_ponto_neutro, "0.00");
   resultado("vel_saida", slot::velocidade_saida, "0.00");
-  campo("processo_avanco", [&] {
+  calculo("processo_avanco", [&] {
     const double n = R[slot::velocidade_ponto_neutro];
     return format_mask(n > 0 ? (R[slot::velocidade_saida] / n - 1) * 100 : 0.0, "0.00");
   });
   resultado("processoTLamin", slot::tempo_laminacao, "0.0");
-  campo("processoFcanal", [&]() -> std::optional<std::string> {
+  calculo("processoFcanal", [&]() -> std::optional<std::string> {
     const auto nominal = valor_escrito(dados, "diametro_nominal"), trabalho = valor_escrito(dados, "diametro_trabalho");
     if (!nominal || !trabalho) return std::nullopt;
     return format_mask(*nominal - *trabalho, "0.0");
   });
-  campo("temp_passe", [&] { return mascara_texto(e[col_equip::temperatura_barra], "0", d); });
-  campo("temp_perda", [&] { return format_mask(R[slot::queda_temperatura] * -1, "0"); });
+  if (temperatura_entrada_atual(prj, r)) campo("temp_passe", [&] { return mascara_texto(e[col_equip::temperatura_barra], "0", d); });
+  calculo("temp_perda", [&] { return format_mask(R[slot::queda_temperatura] * -1, "0"); });
   resultado("esforcos_forca", slot::forca_laminacao, "0");
   campo("esforcos_ft", [&] { return mascara_texto(e[col_equip::fator_de_torque], "0", d); });
   resultado("torques_lamin", slot::torque_laminacao, "0.0");
@@ -143,13 +151,13 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
   resultado("torques_vazio", slot::torque_vazio, "0.0");
   resultado("potencias_lamin", slot::potencia_laminacao, "0");
   resultado("potencias_total", slot::potencia_total, "0");
-  campo("potencias_atrito", [&] {
+  calculo("potencias_atrito", [&] {
     return format_mask(R[slot::potencia_total] - R[slot::potencia_laminacao] - R[slot::potencia_vazio], "0");
   });
   resultado("potencias_vazio", slot::potencia_vazio, "0");
   resultado("prod_vazao", slot::producao, "0.0");
   campo("prod_veios", [&] { return mascara_texto(e[col_equip::numero_de_veios], "0", d); });
-  campo("prod_conGap", [&]() -> std::optional<std::string> {
+  calculo("prod_conGap", [&]() -> std::optional<std::string> {
     const auto g = numero_de(prj.dados_gerais[campo_geral::gap_entre_tarugos], d);
     const auto prod = valor_escrito(dados, "prod_vazao"), t = valor_escrito(dados, "processoTLamin");
     double v = 0;

@@ -6,6 +6,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -42,11 +43,15 @@ std::shared_ptr<platform::ReportData> novo_conjunto(const std::vector<std::strin
 void campos_processo(const Projeto& prj, int r, platform::ReportData& dados, bool diametro_zero_se_invalido) {
   const int d = prj.deslocamento_idioma;
   const auto& e = prj.dados_equip[r];
-  const ResultadoPasse& R = prj.resultados_passe[r];
   auto campo = [&](const std::string& nome, const std::function<std::optional<std::string>()>& f) {
     passo_campo(dados, nome, f);
   };
-  campo("temperatura", [&] { return mascara_texto(apara(e[col_equip::temperatura_barra]), "0", d); });
+  if (temperatura_entrada_atual(prj, r))
+    campo("temperatura", [&] { return mascara_texto(apara(e[col_equip::temperatura_barra]), "0", d); });
+  // A pass without results has no exit section, reduction or effective diameter.
+  const ResultadoPasse* calculado = resultado_calculado(prj, r);
+  if (!calculado) return;
+  const ResultadoPasse& R = *calculado;
   campo("largura", [&] { return format_mask(R[slot::altura_saida], "0.0"); });
   campo("altura", [&] { return format_mask(R[slot::largura_saida], "0.0"); });
   campo("reducao", [&] { return format_mask(R[slot::reducao_area], "00.00"); });
@@ -79,7 +84,9 @@ DadosRelatorioProjeto monta_dados_processo(const Projeto& prj, const std::map<st
     escreve_campos_passe(prj, l, desenhos, regras, legenda, *r.dados);
     if (l.indice >= 2) {
       campos_processo(prj, l.indice, *r.dados, false);
-      const ResultadoPasse& R = prj.resultados_passe[l.indice];
+      const ResultadoPasse* calculado = resultado_calculado(prj, l.indice);
+      if (!calculado) continue;
+      const ResultadoPasse& R = *calculado;
       passo_campo(*r.dados, "velsaida", [&] { return format_mask(R[slot::velocidade_saida], "###,##0.0000"); });
       passo_campo(*r.dados, "cilrotacao", [&] { return format_mask(R[slot::rotacao_cilindro], "0.00"); });
       continue;
@@ -135,8 +142,10 @@ DadosRelatorioProjeto monta_dados_aco(const Projeto& prj, const ParametrosRelato
     auto campo = [&](const std::string& nome, const std::function<std::optional<std::string>()>& f) {
       passo_campo(dados, nome, f);
     };
-    const ResultadoPasse& R = prj.resultados_passe[l.indice];
     campos_processo(prj, l.indice, dados, true);
+    const ResultadoPasse* calculado = resultado_calculado(prj, l.indice);
+    if (!calculado) continue;
+    const ResultadoPasse& R = *calculado;
     acumulado = l.indice == 2 ? R[slot::alongamento] : acumulado * R[slot::alongamento];
     const double a = acumulado, f = par.fator_transformacao_ebs_el;
     campo("velsaida", [&] { return format_mask(R[slot::alongamento], "###,##0.00"); });

@@ -8,6 +8,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -35,7 +36,6 @@ void preenche_linha(const Projeto& prj, const LinhaLaminada& linha, const std::m
   const int d = prj.deslocamento_idioma;
   const int r = linha.indice;
   const auto& p = prj.dados_passe[r];
-  const ResultadoPasse& R = prj.resultados_passe[r];
   auto campo = [&](const std::string& nome, const std::function<std::optional<std::string>()>& f) {
     passo_campo(dados, nome, f);
   };
@@ -43,6 +43,10 @@ void preenche_linha(const Projeto& prj, const LinhaLaminada& linha, const std::m
 
   // Bar dimensions: hot as the bar leaves the pass, cold the hot ones / 1.013.
   if (r >= 2) {
+    // A pass without results has no bar to give dimensions of.
+    const ResultadoPasse* calculado = resultado_calculado(prj, r);
+    if (!calculado) return;
+    const ResultadoPasse& R = *calculado;
     for (auto [quente, frio, s] : {std::tuple{"dimensoes_barra_a_quente_1", "dimensoes_barra_a_frio_1", slot::largura_saida},
                                    std::tuple{"dimensoes_barra_a_quente_2", "dimensoes_barra_a_frio_2", slot::altura_saida}}) {
       campo(quente, [&] { return format_mask(R[s], "0.0"); });

@@ -12,7 +12,7 @@
 namespace {
 
 // A mill of trains with the given pass counts per stand ("" in `roda` = rolling); result row r
-// holds the area areas[r - 1].
+// holds the area areas[r - 1] of a calculated pass.
 struct Trem {
   std::vector<int> passes;
   std::vector<const char*> lamina;
@@ -30,7 +30,11 @@ std::unique_ptr<Projeto> moinho(const std::vector<Trem>& trens, const std::vecto
       r.gaiolas.laminagaiola[g + 1] = g < trens[t].lamina.size() ? trens[t].lamina[g] : "Sim";
     }
   }
-  for (std::size_t i = 0; i < areas.size(); ++i) p->resultados_passe[i + 1][slot::area_saida] = areas[i];
+  // The rows are of calculated passes.
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    p->resultados_passe[i + 1][slot::area_saida] = areas[i];
+    p->situacao_calculo_passe[i + 1] = true;
+  }
   return p;
 }
 

@@ -91,6 +91,8 @@ TEST(RelatorioProjetoDados, ValuesOfAPassRow) {
   prj->dados_equip[3][col_equip::relacao_transmissao] = "";
   prj->dados_equip[4][col_equip::tipo_canal] = "Oval";
   prj->dados_passe[3][col_passe::luz] = "abc";
+  // Rows 2 and 3 hold the results of calculated passes.
+  for (int p : {1, 2, 3}) prj->situacao_calculo_passe[p] = true;
   const auto d = monta_dados_relatorio(*prj, {{"4711", "D-12"}});
   ASSERT_EQ(d.dados->row_count(), 4u);
   struct Caso {

@@ -1,0 +1,20 @@
+#include "model/resultado_calculado.h"
+
+const ResultadoPasse* resultado_calculado(const Projeto& prj, int p) {
+  if (p < 1 || p > kMaxPasses) return nullptr;
+  const auto i = static_cast<std::size_t>(p);
+  if (!prj.situacao_calculo_passe[i]) return nullptr;
+  return &prj.resultados_passe[i];
+}
+
+bool passe_calculado(const Projeto& prj, int p) { return resultado_calculado(prj, p) != nullptr; }
+
+std::string aviso_sem_resultado(const Projeto& prj, int p) {
+  const std::string motivo = p >= 0 && p <= kMaxPasses ? prj.motivo_nao_calculado[static_cast<std::size_t>(p)] : "";
+  return "Passe não calculado" + (motivo.empty() ? std::string() : ": " + motivo);
+}
+
+bool temperatura_entrada_atual(const Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses) return false;
+  return p == 2 || passe_calculado(prj, p - 1);
+}

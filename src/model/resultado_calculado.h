@@ -1,0 +1,24 @@
+// The results of a pass as every view reads them: a pass its last calculation did not calculate
+// has none, whatever its result row still holds (zeros, or figures of an earlier calculation).
+#pragma once
+
+#include <string>
+
+#include "model/projeto.h"
+
+// The result row of pass row p (1 the initial section, 2..50 the rolled passes) when the last
+// calculation calculated it; nullptr for any other pass or row.
+const ResultadoPasse* resultado_calculado(const Projeto& prj, int p);
+
+// Whether pass row p has results: resultado_calculado(prj, p) != nullptr.
+bool passe_calculado(const Projeto& prj, int p);
+
+// What a view shows where a figure of pass row p would be when it has none: "Passe não calculado"
+// and the calculation's reason, when it gave one.
+std::string aviso_sem_resultado(const Projeto& prj, int p);
+
+// Whether the entry temperature pass row p holds (dados_equip column temperatura_barra) is of the
+// last calculation: the first rolled pass's is the project's start temperature, every other one
+// is written by the calculation of the pass before it; a row that pass did not reach keeps a
+// temperature of an earlier calculation, which is no figure.
+bool temperatura_entrada_atual(const Projeto& prj, int p);
