@@ -85,7 +85,8 @@ double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[
 
 // The groove of pass p at its gap held against the bar entering it, where the step that stopped
 // noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
-// (flat rolls have no width) does not fit; else the groove formed no exit section.
+// (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
+// negative; else the groove formed no exit section.
 NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
   const PasseEmCalculo& pc = prj.passe_em_calculo;
   const double H = altura_da_barra(prj, p), W = largura_da_barra(prj, p);
@@ -93,6 +94,8 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
     return {ModoSemResultado::nao_reduzida, {"altura", pc.altura_saida}, {"altura", H}};
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
+  if (const auto& alargamento = alargamento_anotado(); alargamento && alargamento->canal.valor < alargamento->barra.valor)
+    return *alargamento;
   return {ModoSemResultado::sem_saida, {"altura", pc.altura_saida}, {"altura", H}};
 }
 
@@ -369,15 +372,20 @@ bool nomeia_o_passe(const std::string& motivo) {
   return fim + 1 >= marca.size() && motivo.compare(fim + 1 - marca.size(), marca.size(), marca) == 0;
 }
 
-// A value of pass p the calculation needs and the user has not given, in the order the user gives
-// them: the roll diameter, then the roll speed where neither the stand's motor fixes it nor a
-// production sets it. Nothing when each is there.
+// A value pass p needs that the user has not given, in the order a new project is given them: the
+// roll diameter and the roll material of its stand, the roll speed where neither the stand's motor
+// fixes it nor a production sets it, and the initial weight. Nothing when each is there.
 std::optional<std::string> valor_em_falta(const Projeto& prj, int p) {
   const auto& equip = prj.dados_equip[p];
   const int d = prj.deslocamento_idioma;
   const Celula& diametro = equip[col_equip::diametro_cilindros];
   if (const auto v = numero_opcional(diametro); !v || !(*v > 0))
     return motivo_valor(texto(404, d), v == 0.0 ? std::string() : std::string(diametro), onde_gaiola(prj, p));
+  // Without a roll material the spread has no friction to work with.
+  const Celula& material = equip[col_equip::material_cilindros];
+  const double codigo = numero_inicial(material);
+  if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
+    return motivo_valor(texto(471, d), codigo == 0 ? std::string() : std::string(material), onde_gaiola(prj, p));
   const auto numero_ou_nada = [](const Celula& t) -> std::optional<double> {
     return apara(std::string(t)).empty() ? std::optional(0.0) : numero_opcional(t);
   };
@@ -386,15 +394,16 @@ std::optional<std::string> valor_em_falta(const Projeto& prj, int p) {
   if (producao == 0.0 && rotacao == 0.0 && motor_do_passe(prj, p) == 0)
     return motivo_campo_geral(prj, campo_geral::producao_continua) + " e " +
            motivo_valor(apara(texto(403, d)), "0", onde_gaiola(prj, p));
+  if (numero_ou_nada(prj.dados_gerais[campo_geral::peso_inicial]) == 0.0)
+    return motivo_campo_geral(prj, campo_geral::peso_inicial);
   return std::nullopt;
 }
 
 // Why pass p failed: a value of its own the user has not given yet, before any geometry; else the
-// value the failure names; else the pass before it, which left no bar;
-// else a type the count of calculable passes passes over; else a groove value of the pass that is
-// no number; else the roll material the spread needs; else, where the groove took no bar or gave a
-// result no bar can have, a groove whose own shape is impossible, or what the step compared; else
-// the step that failed.
+// value the failure names; else the pass before it, which left no bar; else a type the count of
+// calculable passes passes over; else a groove value of the pass that is no number; else, where the
+// groove took no bar or gave a result no bar can have, a groove whose own shape is impossible, or
+// what the step compared; else the step that failed.
 std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   if (auto falta = valor_em_falta(prj, p)) return *falta;
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
@@ -405,12 +414,6 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   }
   if (tipo_passado_adiante(prj, p)) return motivo_tipo_passado_adiante(prj, p);
   if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
-  // Without a roll material the spread has no friction to work with.
-  const Celula& material = prj.dados_equip[p][col_equip::material_cilindros];
-  const double codigo = numero_inicial(material);
-  if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
-    return motivo_valor(texto(471, prj.deslocamento_idioma), codigo == 0 ? std::string() : std::string(material),
-                        onde_gaiola(prj, p));
   if (dynamic_cast<const SemResultado*>(&e)) {
     if (auto forma = forma_impossivel(prj, p)) return *forma;
     return e.what();

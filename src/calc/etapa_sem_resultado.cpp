@@ -6,6 +6,7 @@ namespace {
 
 // One calculation runs on one thread; each thread keeps its own note.
 thread_local std::optional<NotaSemResultado> nota;
+thread_local std::optional<NotaSemResultado> alargamento;
 
 std::string valor(double v) { return platform::format_mask(v, "0.00"); }
 
@@ -35,13 +36,23 @@ std::string texto_sem_resultado(const NotaSemResultado& n) {
   return canal + " e " + barra;
 }
 
-void limpa_etapa_sem_resultado() { nota.reset(); }
+void limpa_etapa_sem_resultado() {
+  nota.reset();
+  alargamento.reset();
+}
 
 void anota_etapa_sem_resultado(ModoSemResultado modo, Medida canal, Medida barra) {
   if (!nota) nota = NotaSemResultado{modo, std::move(canal), std::move(barra)};
 }
 
 const std::optional<NotaSemResultado>& etapa_sem_resultado() { return nota; }
+
+void anota_alargamento(double largura_saida, double largura_entrada) {
+  alargamento = NotaSemResultado{ModoSemResultado::alargamento_negativo, {"largura de saída", largura_saida},
+                                 {"largura", largura_entrada}};
+}
+
+const std::optional<NotaSemResultado>& alargamento_anotado() { return alargamento; }
 
 void anota_altura_do_canal(double altura_canal, double altura_barra) {
   anota_etapa_sem_resultado(ModoSemResultado::nao_reduzida, {"altura", altura_canal}, {"altura", altura_barra});

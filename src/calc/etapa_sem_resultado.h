@@ -41,6 +41,10 @@ void limpa_etapa_sem_resultado();
 // Keeps the first note of the pass: the step that stopped the filling.
 void anota_etapa_sem_resultado(ModoSemResultado modo, Medida canal, Medida barra);
 const std::optional<NotaSemResultado>& etapa_sem_resultado();
+// The spread of the pass: the width the bar leaves with, and the one it entered with. A filling
+// that stops after it is said by it when it noted nothing else.
+void anota_alargamento(double largura_saida, double largura_entrada);
+const std::optional<NotaSemResultado>& alargamento_anotado();
 // A groove at its gap not lower than the entering bar: "altura do canal 391,80" against the bar's
 // height.
 void anota_altura_do_canal(double altura_canal, double altura_barra);
