@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,7 @@ const char* const kModos[] = {"a barra não é reduzida",
                               "a barra não cabe",
                               "o arco do canal não encontra a barra",
                               "o arco do canal não encontra o flanco da barra",
+                              "a face da barra não encontra o flanco do canal",
                               "o alargamento é negativo",
                               "o alargamento não tem solução",
                               "o canal não forma seção de saída"};
@@ -133,6 +135,56 @@ TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
   for (const auto& [o_que, n] : por_nome) std::cout << "  " << o_que << ": " << n << "\n";
   std::cout << "the way the bar and the groove failed:\n";
   for (const auto& [o_que, n] : por_medida) std::cout << "  " << o_que << ": " << n << "\n";
+}
+
+// The count of the reasons by their first words, over every shipped example's passes with their
+// groove values and gaps scaled by 0,3, 0,4 ... 3 (the reason of the first pass each edit leaves not
+// calculated), and by the measures they compare. Run by hand for a picture of what designers meet.
+TEST(MotivoEdicoesEmEscala, DISABLED_ContagemPorPrimeirasPalavras) {
+  std::map<std::string, int> por_modo, por_medidas;
+  int edicoes = 0, nao_calculadas = 0;
+  for (const auto& [nome, monta] : kExemplos) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    calcula_laminador(*prj);
+    const int passes = prj->passes_analisados;
+    const auto equip = prj->dados_equip;
+    const auto colunas = prj->dados_passe;
+    const auto gerais = prj->dados_gerais;
+    for (int e = 2; e <= passes; ++e) {
+      for (int dez = 3; dez <= 30; ++dez) {
+        if (dez == 10) continue;
+        prj->dados_equip = equip;
+        prj->dados_passe = colunas;
+        prj->dados_gerais = gerais;
+        for (int c = 1; c <= kColunasPasse; ++c) {
+          if (c == col_passe::medida_auxiliar_barra) continue;
+          if (const auto v = numero_opcional(prj->dados_passe[e][c]); v && *v != 0)
+            prj->dados_passe[e][c] = texto_do_numero(*v * dez / 10);
+        }
+        calcula_laminador(*prj);
+        ++edicoes;
+        int q = 2;
+        while (q <= passes && prj->situacao_calculo_passe[q]) ++q;
+        if (q > passes) continue;
+        ++nao_calculadas;
+        const std::string& motivo = prj->motivo_nao_calculado[q];
+        ++por_modo[primeiras_palavras(motivo)];
+        // The clause without its numbers: which measures it compares.
+        std::string medidas = motivo.substr(0, motivo.find(';'));
+        for (char& ch : medidas)
+          if (std::isdigit(static_cast<unsigned char>(ch)) || ch == ',' || ch == '-') ch = '#';
+        std::string sem_repeticao;
+        for (char ch : medidas)
+          if (ch != '#' || sem_repeticao.empty() || sem_repeticao.back() != '#') sem_repeticao += ch;
+        ++por_medidas[sem_repeticao];
+      }
+    }
+  }
+  std::cout << edicoes << " edits, " << nao_calculadas << " leave a pass not calculated; its reason begins:\n";
+  for (const auto& [modo, n] : por_modo) std::cout << "  " << n << "\t" << modo << "\n";
+  std::cout << "by the measures compared:\n";
+  for (const auto& [medidas, n] : por_medidas) std::cout << "  " << n << "\t" << medidas << "\n";
 }
 
 }  // namespace
