@@ -112,8 +112,11 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
 
 // A section of pass p at or below zero (`canal`, the common area or mean height it gave): a bar
 // wider than the groove does not fit it; else the groove leaves that section over the common width.
+// A section of exactly 0 is one the filling never took (it stopped before): the groove is then held
+// against the bar as where the step noted nothing.
 NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
   const PasseEmCalculo& pc = prj.passe_em_calculo;
+  if (canal.valor == 0) return canal_contra_barra(prj, p);
   const double W = largura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
