@@ -133,10 +133,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
     pc.fator_alargamento_canal = k;
     const double q = r0 - b0 / 2 + B / 2;
     const double disc = (2 * q) * (2 * q) - 8 * (q * q - r0 * r0);
-    if (disc < 0) {  // the oval's face passes the square's flank
-      anota_etapa_sem_resultado(ModoSemResultado::face_sem_encontro, {"ângulo do flanco", 45}, {"raio da face", r0});
-      return;
-    }
+    if (disc < 0) return;
     const double y = (2 * q - raiz(disc)) / 4;
     const double e = r0 - raiz(r0 * r0 - y * y);
     w = b0 - 2 * e;

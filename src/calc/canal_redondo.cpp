@@ -149,11 +149,7 @@ void preenche_redondo(Projeto& prj, int p) {
       const double ta = std::tan(alfa);
       const double qa = 1 + ta * ta;
       const double disc = (2 * m * ta) * (2 * m * ta) - 4 * qa * (m * m - r0 * r0);
-      if (disc < 0) {  // the oval's face passes the flank
-        anota_etapa_sem_resultado(ModoSemResultado::face_sem_encontro, {"ângulo do flanco", alfa * 180 / pi},
-                                  {"raio da face", r0});
-        return;
-      }
+      if (disc < 0) return;
       const double y = divide(2 * m * ta - raiz(disc), 2 * qa);
       u = r0 - raiz(r0 * r0 - y * y);
       Bc = b0 - 2 * u;

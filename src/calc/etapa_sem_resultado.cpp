@@ -26,8 +26,6 @@ std::string texto_sem_resultado(const NotaSemResultado& n) {
       return "o arco do canal não encontra a barra: " + canal + " e " + barra;
     case ModoSemResultado::sem_encontro_flanco:
       return "o arco do canal não encontra o flanco da barra: " + canal + " e " + barra;
-    case ModoSemResultado::face_sem_encontro:
-      return "a face da barra não encontra o flanco do canal: " + canal + " e " + barra;
     case ModoSemResultado::alargamento_negativo:
       return "o alargamento é negativo: " + n.canal.nome + " " + valor(n.canal.valor) + " menor que a " + barra;
     case ModoSemResultado::alargamento_sem_solucao:

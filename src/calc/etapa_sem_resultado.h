@@ -15,7 +15,6 @@ enum class ModoSemResultado {
   sem_secao,                // the groove leaves no section over the bar's width: "a barra não cabe"
   sem_encontro,             // the groove's arc misses the bar's face: "o arco do canal não encontra a barra"
   sem_encontro_flanco,      // ... or its flank: "o arco do canal não encontra o flanco da barra"
-  face_sem_encontro,        // the bar's face misses the groove's flank: "a face da barra não encontra o flanco do canal"
   alargamento_negativo,     // the bar leaves narrower than it entered: "o alargamento é negativo"
   alargamento_sem_solucao,  // no width solves the spread: "o alargamento não tem solução"
   sem_saida,                // the groove formed no exit section: "o canal não forma seção de saída"

@@ -53,7 +53,6 @@ const char* const kModos[] = {"a barra não é reduzida",
                               "a barra não cabe",
                               "o arco do canal não encontra a barra",
                               "o arco do canal não encontra o flanco da barra",
-                              "a face da barra não encontra o flanco do canal",
                               "o alargamento é negativo",
                               "o alargamento não tem solução",
                               "o canal não forma seção de saída"};

@@ -94,8 +94,7 @@ const std::vector<Caso>& casos() {
       // A groove at a third of its size leaves no exit section: the way is the one its step saw.
       {"sem seção de saída", com_largura, [](Projeto& prj, int p) { escala(prj, p, 0.3); },
        {"a barra não cabe", "a barra não é reduzida", "o arco do canal não encontra a barra",
-        "o arco do canal não encontra o flanco da barra", "a face da barra não encontra o flanco do canal",
-        "o alargamento é negativo", "o alargamento não tem solução",
+        "o arco do canal não encontra o flanco da barra", "o alargamento é negativo", "o alargamento não tem solução",
         "o canal não forma seção de saída"}},
   };
   return c;
