@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/etapa_sem_resultado.h"
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
 #include "model/campos.h"
@@ -126,6 +127,7 @@ void calcula_alargamento(Projeto& prj, int p) {
       pc.largura_com_friso = pc.largura_saida;
       pc.largura_saida = pc.largura_canal_teorico;
     }
+    anota_alargamento(pc.largura_saida, b0);
   } catch (const std::exception&) {
     // A failing step ends the spread; what was set so far stays, and the pass is not calculated.
     pc.alargamento_com_falha = true;

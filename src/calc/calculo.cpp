@@ -70,23 +70,57 @@ std::string origem_da_barra(const Projeto& prj, int p) {
   return "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
 }
 
-// Ends pass p, whose groove took no bar or gave no result a bar can have: the entering bar, the
-// pass that made it, the groove and the gap it met, and the measure the failing step compared (the
-// one the groove filling noted where it stopped, else `medida_da_etapa`).
-[[noreturn]] void sem_resultado(Projeto& prj, int p, const std::string& medida_da_etapa) {
-  const ResultadoPasse& ant = prj.resultados_passe[p - 1];
-  std::string r = "a barra de entrada " + medida(ant[slot::largura_entrada_seguinte]) + " x " +
-                  medida(ant[slot::altura_entrada_seguinte]) + " (" + origem_da_barra(prj, p) + ") não cabe " +
-                  canal_do_passe(prj, p);
-  const std::string& nota = etapa_sem_resultado();
-  const std::string& viu = nota.empty() ? medida_da_etapa : nota;
-  if (!viu.empty()) r += " (" + viu + ")";
-  throw SemResultado(r);
+// The theoretical width at the gap the filling of pass p took, where its groove has one (flat rolls
+// have none) and the filling reached it.
+std::optional<double> largura_do_canal(const Projeto& prj, int p) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  if (e_familia(prj.dados_equip[p][col_equip::tipo_canal], FamiliaCanal::MesaLisa, prj.deslocamento_idioma)) return {};
+  if (!(pc.altura_saida > 0) || !(pc.largura_canal_teorico > 0)) return {};
+  return pc.largura_canal_teorico;
 }
 
-// A result of pass p as a reason names it: the grid's label and the value.
-std::string resultado(const Projeto& prj, int rotulo, double valor) {
-  return apara(texto(rotulo, prj.deslocamento_idioma)) + " " + medida(valor);
+// The bar that enters pass p: its width and height.
+double largura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::largura_entrada_seguinte]; }
+double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::altura_entrada_seguinte]; }
+
+// The groove of pass p at its gap held against the bar entering it, where the step that stopped
+// noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
+// (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
+// negative; else the groove formed no exit section.
+NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double H = altura_da_barra(prj, p), W = largura_da_barra(prj, p);
+  if (pc.altura_saida > 0 && pc.altura_saida >= H)
+    return {ModoSemResultado::nao_reduzida, {"altura", pc.altura_saida}, {"altura", H}};
+  if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
+    return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
+  if (const auto& alargamento = alargamento_anotado(); alargamento && alargamento->canal.valor < alargamento->barra.valor)
+    return *alargamento;
+  return {ModoSemResultado::sem_saida, {"altura", pc.altura_saida}, {"altura", H}};
+}
+
+// Ends pass p, whose groove took no bar or gave no result a bar can have: which way and the two
+// measures the failing step compared (the ones the groove filling noted where it stopped, else
+// `da_etapa`, else the groove at its gap held against the bar), then the entering bar, the pass
+// that made it, and the groove and the gap it met.
+[[noreturn]] void sem_resultado(Projeto& prj, int p, const std::optional<NotaSemResultado>& da_etapa) {
+  const auto& nota = etapa_sem_resultado();
+  const NotaSemResultado viu = nota ? *nota : da_etapa ? *da_etapa : canal_contra_barra(prj, p);
+  throw SemResultado(texto_sem_resultado(viu) + "; barra de entrada " + medida(largura_da_barra(prj, p)) + " x " +
+                     medida(altura_da_barra(prj, p)) + " (" + origem_da_barra(prj, p) + ") " + canal_do_passe(prj, p));
+}
+
+// A section of pass p at or below zero (`canal`, the common area or mean height it gave): a bar
+// wider than the groove does not fit it; else the groove leaves that section over the common width.
+// A section of exactly 0 is one the filling never took (it stopped before): the groove is then held
+// against the bar as where the step noted nothing.
+NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  if (canal.valor == 0) return canal_contra_barra(prj, p);
+  const double W = largura_da_barra(prj, p);
+  if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
+    return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
+  return {ModoSemResultado::sem_secao, std::move(canal), {"largura comum", pc.largura_comum}};
 }
 
 // A groove value of pass p that its own definition forbids, whatever bar enters: an oval at or
@@ -149,10 +183,12 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 4. The bar in the groove; 5. the spread when the groove routine did not run it. A spread
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
-  const auto alturas_medias = [&]() -> std::string {
+  const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
-    return "altura média " + medida(pc.altura_media_entrada) + " na entrada e " + medida(pc.altura_media_saida) +
-           " no canal";
+    const Medida canal{"altura média", pc.altura_media_saida}, barra{"altura média", pc.altura_media_entrada};
+    if (!(barra.valor > 0) || !(canal.valor > 0)) return sem_secao(prj, p, canal.valor > 0 ? barra : canal);
+    if (canal.valor >= barra.valor) return NotaSemResultado{ModoSemResultado::nao_reduzida, canal, barra};
+    return NotaSemResultado{ModoSemResultado::alargamento_sem_solucao, canal, barra};
   };
   // A filling without failure handling of its own that fails (a root of a negative number, a
   // division by zero) took no bar; a value it needs that is missing says so itself.
@@ -161,7 +197,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   } catch (const ValorEmFalta&) {
     throw;
   } catch (const std::exception&) {
-    sem_resultado(prj, p, "");
+    sem_resultado(prj, p, std::nullopt);
   }
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
@@ -178,13 +214,23 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   if (pc.area_saida == 0) pc.area_saida = prj.resultados_passe[p][slot::area_saida];
   // A pass that leaves no exit section (the filling stopped before it and no earlier calculation
   // left one) cannot be calculated.
-  if (!(pc.area_saida > 0)) sem_resultado(prj, p, pc.area_saida < 0 ? resultado(prj, 273, pc.area_saida) : "");
+  if (!(pc.area_saida > 0))
+    sem_resultado(prj, p, pc.area_saida < 0 ? std::optional(sem_secao(prj, p, {"área de saída", pc.area_saida})) : std::nullopt);
   // A common area or spread below zero, or a mean exit height at or below zero, is no bar's, in
   // every groove. (A common area of 0 is one the filling does not take on its way for this entering
   // bar; a spread of 0 is a spread factor of 0, the sides kept straight.)
-  if (pc.area_comum_canal < 0) sem_resultado(prj, p, resultado(prj, 274, pc.area_comum_canal));
-  if (!(pc.altura_media_saida > 0)) sem_resultado(prj, p, resultado(prj, 279, pc.altura_media_saida));
-  if (pc.alargamento < 0) sem_resultado(prj, p, resultado(prj, 282, pc.alargamento));
+  if (pc.area_comum_canal < 0) sem_resultado(prj, p, sem_secao(prj, p, {"área comum", pc.area_comum_canal}));
+  if (!(pc.altura_media_saida > 0)) sem_resultado(prj, p, sem_secao(prj, p, {"altura média", pc.altura_media_saida}));
+  // A spread below zero: the groove's width held the bar narrower than it entered, or the bar left
+  // narrower on its own.
+  if (pc.alargamento < 0) {
+    const auto largura = largura_do_canal(prj, p);
+    if (largura && pc.largura_com_friso != 0 && largura_da_barra(prj, p) > *largura)
+      sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::nao_cabe, {"largura teórica", *largura},
+                                             {"largura", largura_da_barra(prj, p)}});
+    sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::alargamento_negativo, {"largura de saída", pc.largura_saida},
+                                           {"largura", pc.largura_entrada}});
+  }
 
   // 9., 10. Reduction and elongation.
   if (pc.area_entrada > 0) pc.reducao_area = 100 * (pc.area_entrada - pc.area_saida) / pc.area_entrada;
@@ -329,12 +375,40 @@ bool nomeia_o_passe(const std::string& motivo) {
   return fim + 1 >= marca.size() && motivo.compare(fim + 1 - marca.size(), marca.size(), marca) == 0;
 }
 
-// Why pass p failed: the value the failure names; else the pass before it, which left no bar;
-// else a type the count of calculable passes passes over; else a groove value of the pass that is
-// no number; else the roll material the spread needs; else, where the groove took no bar or gave a
-// result no bar can have, a groove whose own shape is impossible, or what the step compared; else
-// the step that failed.
+// A value pass p needs that the user has not given, in the order a new project is given them: the
+// roll diameter and the roll material of its stand, the roll speed where neither the stand's motor
+// fixes it nor a production sets it, and the initial weight. Nothing when each is there.
+std::optional<std::string> valor_em_falta(const Projeto& prj, int p) {
+  const auto& equip = prj.dados_equip[p];
+  const int d = prj.deslocamento_idioma;
+  const Celula& diametro = equip[col_equip::diametro_cilindros];
+  if (const auto v = numero_opcional(diametro); !v || !(*v > 0))
+    return motivo_valor(texto(404, d), v == 0.0 ? std::string() : std::string(diametro), onde_gaiola(prj, p));
+  // Without a roll material the spread has no friction to work with.
+  const Celula& material = equip[col_equip::material_cilindros];
+  const double codigo = numero_inicial(material);
+  if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
+    return motivo_valor(texto(471, d), codigo == 0 ? std::string() : std::string(material), onde_gaiola(prj, p));
+  const auto numero_ou_nada = [](const Celula& t) -> std::optional<double> {
+    return apara(std::string(t)).empty() ? std::optional(0.0) : numero_opcional(t);
+  };
+  const auto producao = numero_ou_nada(prj.dados_gerais[campo_geral::producao_continua]);
+  const auto rotacao = numero_ou_nada(equip[col_equip::rotacao_passe]);
+  if (producao == 0.0 && rotacao == 0.0 && motor_do_passe(prj, p) == 0)
+    return motivo_campo_geral(prj, campo_geral::producao_continua) + " e " +
+           motivo_valor(apara(texto(403, d)), "0", onde_gaiola(prj, p));
+  if (numero_ou_nada(prj.dados_gerais[campo_geral::peso_inicial]) == 0.0)
+    return motivo_campo_geral(prj, campo_geral::peso_inicial);
+  return std::nullopt;
+}
+
+// Why pass p failed: a value of its own the user has not given yet, before any geometry; else the
+// value the failure names; else the pass before it, which left no bar; else a type the count of
+// calculable passes passes over; else a groove value of the pass that is no number; else, where the
+// groove took no bar or gave a result no bar can have, a groove whose own shape is impossible, or
+// what the step compared; else the step that failed.
 std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
+  if (auto falta = valor_em_falta(prj, p)) return *falta;
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
   if (p > 2 && !prj.situacao_calculo_passe[p - 1] && !prj.motivo_nao_calculado[p - 1].empty()) {
     const std::string& anterior = prj.motivo_nao_calculado[p - 1];
@@ -343,12 +417,6 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   }
   if (tipo_passado_adiante(prj, p)) return motivo_tipo_passado_adiante(prj, p);
   if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
-  // Without a roll material the spread has no friction to work with.
-  const Celula& material = prj.dados_equip[p][col_equip::material_cilindros];
-  const double codigo = numero_inicial(material);
-  if (!(codigo >= 1 && codigo <= 5 && codigo == std::floor(codigo)))
-    return motivo_valor(texto(471, prj.deslocamento_idioma), codigo == 0 ? std::string() : std::string(material),
-                        onde_gaiola(prj, p));
   if (dynamic_cast<const SemResultado*>(&e)) {
     if (auto forma = forma_impossivel(prj, p)) return *forma;
     return e.what();

@@ -146,7 +146,7 @@ void preenche_caixa(Projeto& prj, int p) {
   const double h = cx.h;
   const double H = ent.H;
   if (h > H) {  // the groove does not reduce the bar
-    anota_altura_do_canal(h);
+    anota_altura_do_canal(h, H);
     return;
   }
 

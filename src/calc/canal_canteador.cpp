@@ -165,7 +165,7 @@ void calcula_canal_canteador(Projeto& prj, int p) {
   c.Z3 = 2 * u3 * g + 4 * u3 * (d / 2) / 2;
 
   if (h > H) {  // the pass is higher than the incoming bar
-    anota_altura_do_canal(h);
+    anota_altura_do_canal(h, H);
     return;
   }
 

@@ -301,7 +301,7 @@ void preenche_diamante(Projeto& prj, int p) {
   if (H1 > dm.H0) {
     const bool oval_ou_redondo = e_tipo(dm.T0, TipoCanal::OvalHorizontal, prj.deslocamento_idioma) || e_tipo(dm.T0, TipoCanal::Redondo, prj.deslocamento_idioma);
     if (!(oval_ou_redondo && R <= dm.r0)) {
-      anota_altura_do_canal(H1);
+      anota_altura_do_canal(H1, dm.H0);
       return;
     }
   }

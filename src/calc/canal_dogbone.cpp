@@ -96,10 +96,10 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
       colar = "altura no centro " + apara(col[col_passe::dogbone::altura_centro]);
     else if (numero_ou_zero(col[col_passe::dogbone::largura_centro]) != 0)
       colar = "largura no centro " + apara(col[col_passe::dogbone::largura_centro]);
-    throw ValorEmFalta("alma de " + platform::format_mask(2 * y0, "0.00") + " no centro do dogbone com luz " +
-                       apara(col[col_passe::luz]) + " (altura " + apara(col[col_passe::dogbone::altura]) + ", " + colar +
-                       " e raio do fundo " + apara(col[col_passe::dogbone::raio_fundo]) +
-                       "): os colares dos dois cilindros se cruzam");
+    throw ValorEmFalta("os colares dos dois cilindros se cruzam: alma de " + platform::format_mask(2 * y0, "0.00") +
+                       " no centro do dogbone com luz " + apara(col[col_passe::luz]) + " (altura " +
+                       apara(col[col_passe::dogbone::altura]) + ", " + colar + " e raio do fundo " +
+                       apara(col[col_passe::dogbone::raio_fundo]) + ")");
   }
   const double W1 = pc.medida_contorno_58 = 2 * R * std::cos(th);
   const double W2 = pc.medida_contorno_59 = 2 * (Bc - Ri * tg * (1 - sen));
@@ -145,7 +145,7 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
     pc.area_comum_canal = Z1 + Z2 + Z3 + Z4 + Z5 + (w - W5) * (2 * y4 - 2 * q) + (w - W5) * q;
   } else {
     // A bar wider than the groove: what it was held against.
-    anota_etapa_sem_resultado("largura teórica do canal " + platform::format_mask(B, "0.00") + " na luz");
+    anota_etapa_sem_resultado(ModoSemResultado::nao_cabe, {"largura teórica", B}, {"largura", w});
   }
 
   // Spread, limited to the theoretical width.

@@ -203,10 +203,9 @@ void mesa_lisa(Projeto& prj, int p) {
   const double g = numero_estrito(col[col_passe::luz]);
   pc.luz = g;
   pc.altura_saida = g;
-  if (g == 0 || g > e.H0) {  // the rolls do not touch the bar
-    if (g > e.H0) anota_altura_do_canal(g);
-    return;
-  }
+  // Rolls no closer than the bar is high do not reduce it.
+  if (g != 0 && g >= e.H0) anota_altura_do_canal(g, e.H0);
+  if (g == 0 || g > e.H0) return;  // the rolls do not touch the bar
 
   // Common width and bar area by the shape of the incoming bar.
   const Celula& tipo_ant = prj.dados_equip[p - 1][col_equip::tipo_canal];

@@ -50,8 +50,7 @@ std::optional<Cruzamento> cruzamento_superior_ou_nada(const Oval& ov, double r, 
 // Ends the filling where the groove arc does not meet the bar's face of radius `r`, noting the two
 // radii it held against each other.
 [[noreturn]] void sem_encontro(const Oval& ov, double r, const char* falha) {
-  anota_etapa_sem_resultado("arco do canal de raio " + platform::format_mask(ov.R, "0.00") +
-                            " sem encontro com a barra de raio " + platform::format_mask(r, "0.00"));
+  anota_etapa_sem_resultado(ModoSemResultado::sem_encontro, {"raio do arco", ov.R}, {"raio da face", r});
   throw ErroCalculo(falha);
 }
 
@@ -252,8 +251,8 @@ void secao_comum_redondo(Projeto& prj, const Oval& ov) {
         // arc everywhere; the groove then meets the bar on its sides.
         c = cruzamento_lateral_circulos(ov, b0, rho);
       } else {
-        anota_etapa_sem_resultado("arco do canal de raio " + platform::format_mask(ov.R, "0.00") +
-                                  " sem encontro com o flanco da barra");
+        anota_etapa_sem_resultado(ModoSemResultado::sem_encontro_flanco, {"raio do arco", ov.R},
+                                  {"ângulo do flanco", alfa * 180 / pi});
         throw ErroCalculo("sem interseção");
       }
       pc.largura_comum = c.Bc;
@@ -330,7 +329,7 @@ void preenche_oval(Projeto& prj, int p) {
   ov.H1 = H1;
 
   if (H1 > ov.h0) {
-    anota_altura_do_canal(H1);
+    anota_altura_do_canal(H1, ov.h0);
     return;
   }
 

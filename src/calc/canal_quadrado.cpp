@@ -121,7 +121,7 @@ void calcula_canal_quadrado(Projeto& prj, int p) {
   const double B = pc.lado * kRaiz2;
   pc.largura_canal_teorico = B;
   if (h > H0) {  // the groove does not reduce the bar
-    anota_altura_do_canal(h);
+    anota_altura_do_canal(h, H0);
     return;
   }
 

@@ -90,7 +90,7 @@ void preenche_redondo(Projeto& prj, int p) {
   pc.largura_canal_teorico = Wt;
 
   if (H1 > h0) {
-    anota_altura_do_canal(H1);
+    anota_altura_do_canal(H1, h0);
     return;
   }
 

@@ -59,10 +59,10 @@ void calcula_canal_slit(Projeto& prj, int p) {
   // The collar tips stand proud of the roll surface and leave the web between them: a web of 0 or
   // less puts the collars of the two rolls on or across each other, which no groove can be.
   if (!(hw > 0))
-    throw ValorEmFalta("alma de " + platform::format_mask(hw, "0.00") + " entre os colares do slit com luz " +
-                       apara(col[col_passe::luz]) + " (altura no centro " + apara(col[col_passe::slit::altura_centro]) +
-                       " na luz de projeto " + apara(col[col_passe::luz_de_projeto]) +
-                       "): os colares dos dois cilindros se cruzam");
+    throw ValorEmFalta("os colares dos dois cilindros se cruzam: alma de " + platform::format_mask(hw, "0.00") +
+                       " entre os colares do slit com luz " + apara(col[col_passe::luz]) + " (altura no centro " +
+                       apara(col[col_passe::slit::altura_centro]) + " na luz de projeto " +
+                       apara(col[col_passe::luz_de_projeto]) + ")");
   const double h2 = 2 * r * sen + dg;                 // at the collar flanks' tangent points
   const double h4 = 2 * r * std::sin(al) + dg;        // at the outer flanks' tangent points
   const double W2 = pc.medida_contorno_58 = bc + 2 * (r * sen - hc / 2) * tg;
@@ -94,7 +94,7 @@ void calcula_canal_slit(Projeto& prj, int p) {
     Ag = C4 + divide(2 * ((B / 2 - W4 / 2) * (B / 2 - W4 / 2) - (B / 2 - w / 2) * (B / 2 - w / 2)), std::tan(al));
   } else {
     // A bar wider than the groove: what it was held against.
-    anota_etapa_sem_resultado("largura teórica do canal " + platform::format_mask(B, "0.00") + " na luz");
+    anota_etapa_sem_resultado(ModoSemResultado::nao_cabe, {"largura teórica", B}, {"largura", w});
     comum_calculado = false;
   }
   if (comum_calculado) {

@@ -514,24 +514,33 @@ class Limites {
     const ResultadoPasse& ant = ant_;
     const double pi = pi_do(prj_);
     // Every refusal names the largest fillet the groove takes; the texts that only advise (429,
-    // 431) follow that range.
-    auto acima = [&](double limite, int mensagem, bool com_numero) -> std::optional<Recusa> {
+    // 431) follow that range. An advice to lower a bottom radius is given only where the groove
+    // with that radius at 0 (`sem_raio_fundo`, its limit then) would take the fillet typed.
+    auto acima = [&](double limite, int mensagem, bool com_numero,
+                     std::optional<double> sem_raio_fundo = std::nullopt) -> std::optional<Recusa> {
       if (!(x > limite)) return std::nullopt;
-      if (limite < 0) return Recusa{sem_raio(428, limite, com_numero ? std::string() : tx(mensagem, d_)), Tipo::Gravar};
+      const bool ajuda = !com_numero && sem_raio_fundo && x <= *sem_raio_fundo;
+      const std::string conselho = ajuda ? tx(mensagem, d_) : std::string();
+      if (limite < 0) return Recusa{sem_raio(428, limite, conselho), Tipo::Gravar};
       if (com_numero) return Recusa{tx(mensagem, d_) + mascara(limite, "###.00"), Tipo::Gravar};
-      return Recusa{apara(tx(428, d_)) + " deve ser um valor menor ou igual a " + mascara(limite, "###.00") + ". " +
-                        tx(mensagem, d_),
+      return Recusa{apara(tx(428, d_)) + " deve ser um valor menor ou igual a " + mascara(limite, "###.00") +
+                        (conselho.empty() ? std::string() : ". " + conselho),
                     Tipo::Gravar};
     };
     if (e(TipoCanal::Quadrado)) {
-      const double S = prj_.resultados_passe[p_][slot::lado];
-      return acima((S - c_ou_zero(col_passe::quadrado::raio_fundo)) / kRaiz2 - c(col_passe::luz) / 2, 429, false);
+      // From the side typed: a pass not calculated yet has no side of its own.
+      const double S = c(col_passe::quadrado::lado), g = c(col_passe::luz);
+      const auto limite = [&](double raio) { return (S - raio) / kRaiz2 - g / 2; };
+      return acima(limite(c_ou_zero(col_passe::quadrado::raio_fundo)), 429, false, limite(0));
     }
     if (e(TipoCanal::DiamanteTorce) || e(TipoCanal::DiamanteHorizontal)) {
       const double a = std::atan(divide(c(col_passe::diamante::diagonal_menor), c(col_passe::diamante::diagonal_maior)));
-      const double e_ = (c(col_passe::diamante::diagonal_menor) - c_ou_zero(col_passe::luz_de_projeto)) / 2 - divide(c_ou_zero(col_passe::diamante::raio_fundo), std::cos(a)) + c_ou_zero(col_passe::diamante::raio_fundo);
-      const double arredondado = exige(platform::parse_number_pt(mascara(e_, "##0.00")));
-      return acima(arredondado - c_ou_zero(col_passe::diamante::raio_fundo), 429, false);
+      const auto limite = [&](double raio) {
+        const double e_ = (c(col_passe::diamante::diagonal_menor) - c_ou_zero(col_passe::luz_de_projeto)) / 2 -
+                          divide(raio, std::cos(a)) + raio;
+        return exige(platform::parse_number_pt(mascara(e_, "##0.00"))) - raio;
+      };
+      return acima(limite(c_ou_zero(col_passe::diamante::raio_fundo)), 429, false, limite(0));
     }
     if (e(TipoCanal::Oval) || e(TipoCanal::OvalHorizontal)) return acima(999, 430, true);
     if (e(TipoCanal::Redondo) || e(TipoCanal::RedondoTorce) || e(TipoCanal::Slit)) {
@@ -544,8 +553,10 @@ class Limites {
       const double a = lateral == 0 ? pi / 7.2 : lateral * pi / 180;
       const double fundo = (ant[slot::altura_saida] - c(col_passe::luz)) / 2;
       const double k = 1 - std::sin(a);
-      return acima(divide(fundo - c_ou_zero(col_passe::dogbone::raio_fundo_externo) * k, k), 431, false);
+      const auto limite = [&](double raio) { return divide(fundo - raio * k, k); };
+      return acima(limite(c_ou_zero(col_passe::dogbone::raio_fundo_externo)), 431, false, limite(0));
     }
+    // The self-centring square's fillet does not depend on its bottom radius: no advice.
     if (e(TipoCanal::QuadradoAutoCentrante)) return acima(0.2 * c(col_passe::quadrado_auto_centrante::lado), 429, false);
     // Box rule: the groove's depth in one roll at the gap against its bottom radius. The box-oval
     // keeps its depth and bottom radius in columns 7 and 9.
@@ -561,9 +572,11 @@ class Limites {
       fundo = (c(col_passe::caixa::altura) - (projeto > 0 ? projeto : c(col_passe::luz))) / 2;
       raio = c_ou_zero(col_passe::caixa::raio_fundo);
     }
-    double limite = e(TipoCanal::OvalSueco) ? 0.9 * fundo : 2.5 * (fundo - raio);
-    if (raio > fundo) limite = 0.8 * fundo;
-    return acima(limite, 429, false);
+    const auto limite = [&](double r) {
+      if (r > fundo) return 0.8 * fundo;
+      return e(TipoCanal::OvalSueco) ? 0.9 * fundo : 2.5 * (fundo - r);
+    };
+    return acima(limite(raio), 429, false, limite(0));
   }
 
   const Projeto& prj_;

@@ -1,10 +1,14 @@
 // Over every shipped example, every pass's groove values and gap scaled together by a factor from
 // 0,3 to 3: a pass that is not calculated says what its failing step saw (a value of the edited
-// pass, or the bar the pass before it made, which the edit changed), and no calculated pass has a
-// section or mean height at or below zero, or a common area or spread below zero.
+// pass, or the bar the pass before it made, which the edit changed), the way it failed first, and
+// no calculated pass has a section or mean height at or below zero, or a common area or spread
+// below zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +30,7 @@ std::string numero_do_passe(const Projeto& prj, int p) { return std::to_string(p
 std::string barra_de_entrada(const Projeto& prj, int p) {
   const ResultadoPasse& r = prj.resultados_passe[p - 1];
   const std::string origem = p - 1 <= 1 ? "da Seção Inicial" : "do passe " + numero_do_passe(prj, p - 1);
-  return "a barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
+  return "barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
          platform::format_mask(r[slot::altura_entrada_seguinte], "0.00") + " (" + origem + ")";
 }
 
@@ -40,22 +44,28 @@ bool nomeia(const std::string& motivo, const std::string& valor) {
   return false;
 }
 
-// What a reason holds against the bar, by the parenthesis that closes it.
-std::string medida_do_motivo(const std::string& motivo) {
-  for (const char* m : {"(altura do canal", "(altura média", "(arco do canal", "(largura teórica do canal",
-                        "(Area Comum do Canal", "(Altura Média Saída", "(Alargamento", "(Area de Saída"})
-    if (motivo.find(m) != std::string::npos) return std::string(m).substr(1);
-  return "nenhuma";
-}
+// The way a reason says its pass failed: its words up to the first colon (the whole reason where
+// it has none).
+std::string primeiras_palavras(const std::string& motivo) { return motivo.substr(0, motivo.find(':')); }
+
+// The ways a groove and its entering bar fail to make a pass, as a reason's first words say them.
+const char* const kModos[] = {"a barra não é reduzida",
+                              "a barra não cabe",
+                              "o arco do canal não encontra a barra",
+                              "o arco do canal não encontra o flanco da barra",
+                              "o alargamento é negativo",
+                              "o alargamento não tem solução",
+                              "o canal não forma seção de saída"};
+
+const std::pair<const char*, void (*)(Projeto&)> kExemplos[] = {
+    {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
+    {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
+    {"Laminador contínuo de 49 passes", monta_exemplo_49_passes}};
 
 TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
-  const std::pair<const char*, void (*)(Projeto&)> exemplos[] = {
-      {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
-      {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
-      {"Laminador contínuo de 49 passes", monta_exemplo_49_passes}};
   std::map<std::string, int> por_nome, por_medida;
   int edicoes = 0, nao_calculadas = 0;
-  for (const auto& [nome, monta] : exemplos) {
+  for (const auto& [nome, monta] : kExemplos) {
     auto prj = std::make_unique<Projeto>();
     monta(*prj);
     calcula_laminador(*prj);
@@ -96,28 +106,84 @@ TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
         // The passes before the edited one do not change.
         ASSERT_GE(q, e);
         EXPECT_EQ(motivo.find("falha no cálculo"), std::string::npos);
-        const bool barra = motivo.rfind("a barra de entrada ", 0) == 0;
+        // A reason that names the bar says the way first, then the bar that entered.
+        const std::size_t onde_barra = motivo.find("; barra de entrada ");
+        const bool barra = onde_barra != std::string::npos;
+        if (barra) {
+          const std::string modo = primeiras_palavras(motivo);
+          EXPECT_TRUE(std::find(std::begin(kModos), std::end(kModos), modo) != std::end(kModos)) << modo;
+          EXPECT_EQ(motivo.find(barra_de_entrada(*prj, q)), onde_barra + 2) << "names a bar that did not enter";
+        }
         if (q == e) {
           bool nomeado = false;
           for (int c = 1; c <= kColunasPasse; ++c)
             if (c != col_passe::medida_auxiliar_barra && numero_opcional(editado[c]))
               nomeado = nomeado || nomeia(motivo, apara(editado[c]));
           EXPECT_TRUE(nomeado) << "names no value of the edited pass";
-          if (barra) EXPECT_EQ(motivo.rfind(barra_de_entrada(*prj, q), 0), 0u) << "names a bar that did not enter";
           ++por_nome[barra ? "a barra e o canal editado" : "um valor do passe editado"];
         } else {
           // A pass after the edited one: the bar the pass before it made, which the edit changed.
-          EXPECT_EQ(motivo.rfind(barra_de_entrada(*prj, q), 0), 0u) << "names no bar of the pass before";
+          EXPECT_TRUE(barra) << "names no bar of the pass before";
           ++por_nome[q == e + 1 ? "a barra do passe editado" : "a barra de um passe seguinte"];
         }
-        if (barra) ++por_medida[medida_do_motivo(motivo)];
+        if (barra) ++por_medida[primeiras_palavras(motivo)];
       }
     }
   }
   std::cout << edicoes << " edits, " << nao_calculadas << " leave a pass not calculated; the first such pass names:\n";
   for (const auto& [o_que, n] : por_nome) std::cout << "  " << o_que << ": " << n << "\n";
-  std::cout << "the bar held against:\n";
+  std::cout << "the way the bar and the groove failed:\n";
   for (const auto& [o_que, n] : por_medida) std::cout << "  " << o_que << ": " << n << "\n";
+}
+
+// The count of the reasons by their first words, over every shipped example's passes with their
+// groove values and gaps scaled by 0,3, 0,4 ... 3 (the reason of the first pass each edit leaves not
+// calculated), and by the measures they compare. Run by hand for a picture of what designers meet.
+TEST(MotivoEdicoesEmEscala, DISABLED_ContagemPorPrimeirasPalavras) {
+  std::map<std::string, int> por_modo, por_medidas;
+  int edicoes = 0, nao_calculadas = 0;
+  for (const auto& [nome, monta] : kExemplos) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    calcula_laminador(*prj);
+    const int passes = prj->passes_analisados;
+    const auto equip = prj->dados_equip;
+    const auto colunas = prj->dados_passe;
+    const auto gerais = prj->dados_gerais;
+    for (int e = 2; e <= passes; ++e) {
+      for (int dez = 3; dez <= 30; ++dez) {
+        if (dez == 10) continue;
+        prj->dados_equip = equip;
+        prj->dados_passe = colunas;
+        prj->dados_gerais = gerais;
+        for (int c = 1; c <= kColunasPasse; ++c) {
+          if (c == col_passe::medida_auxiliar_barra) continue;
+          if (const auto v = numero_opcional(prj->dados_passe[e][c]); v && *v != 0)
+            prj->dados_passe[e][c] = texto_do_numero(*v * dez / 10);
+        }
+        calcula_laminador(*prj);
+        ++edicoes;
+        int q = 2;
+        while (q <= passes && prj->situacao_calculo_passe[q]) ++q;
+        if (q > passes) continue;
+        ++nao_calculadas;
+        const std::string& motivo = prj->motivo_nao_calculado[q];
+        ++por_modo[primeiras_palavras(motivo)];
+        // The clause without its numbers: which measures it compares.
+        std::string medidas = motivo.substr(0, motivo.find(';'));
+        for (char& ch : medidas)
+          if (std::isdigit(static_cast<unsigned char>(ch)) || ch == ',' || ch == '-') ch = '#';
+        std::string sem_repeticao;
+        for (char ch : medidas)
+          if (ch != '#' || sem_repeticao.empty() || sem_repeticao.back() != '#') sem_repeticao += ch;
+        ++por_medidas[sem_repeticao];
+      }
+    }
+  }
+  std::cout << edicoes << " edits, " << nao_calculadas << " leave a pass not calculated; its reason begins:\n";
+  for (const auto& [modo, n] : por_modo) std::cout << "  " << n << "\t" << modo << "\n";
+  std::cout << "by the measures compared:\n";
+  for (const auto& [medidas, n] : por_medidas) std::cout << "  " << n << "\t" << medidas << "\n";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Why a pass whose groove takes no bar, or gives a result no bar can have, is not calculated: the
-// reason says what the failing step compared (the entering bar and the pass that made it, the
-// groove and the gap it met, and the measure held against the bar), and blames a single value only
+// reason says first which way the step failed with the two measures it compared, then the entering
+// bar and the pass that made it, and the groove and the gap it met; it blames a single value only
 // where that value is impossible on its own.
 #include <gtest/gtest.h>
 
@@ -31,15 +31,20 @@ std::string barra_de_entrada(const Projeto& prj, int p) {
   const ResultadoPasse& r = prj.resultados_passe[p - 1];
   const std::string origem =
       p - 1 <= 1 ? "da Seção Inicial" : "do passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
-  return "a barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
+  return "barra de entrada " + platform::format_mask(r[slot::largura_entrada_seguinte], "0.00") + " x " +
          platform::format_mask(r[slot::altura_entrada_seguinte], "0.00") + " (" + origem + ")";
 }
 
-// `modelo` with "{barra}" read as the bar that entered the failing pass p, "{luz}" as its gap and
-// "{cN}" as its groove column N, so that a case on a shipped example names its values as they are.
+// `modelo` with "{barra}" read as the bar that entered the failing pass p ("{largura}" and "{altura}"
+// its width and height), "{luz}" as its gap and "{cN}" as its groove column N, so that a case on a
+// shipped example names its values as they are.
 std::string esperado(const Projeto& prj, int p, std::string modelo) {
-  std::vector<std::pair<std::string, std::string>> marcas = {{"{barra}", barra_de_entrada(prj, p)},
-                                                             {"{luz}", prj.dados_passe[p][1]}};
+  const ResultadoPasse& r = prj.resultados_passe[p - 1];
+  std::vector<std::pair<std::string, std::string>> marcas = {
+      {"{barra}", barra_de_entrada(prj, p)},
+      {"{luz}", prj.dados_passe[p][1]},
+      {"{largura}", platform::format_mask(r[slot::largura_entrada_seguinte], "0.00")},
+      {"{altura}", platform::format_mask(r[slot::altura_entrada_seguinte], "0.00")}};
   for (int c = 1; c <= 9; ++c) marcas.emplace_back("{c" + std::to_string(c) + "}", prj.dados_passe[p][c]);
   for (const auto& [marca, valor] : marcas)
     for (auto i = modelo.find(marca); i != std::string::npos; i = modelo.find(marca)) modelo.replace(i, marca.size(), valor);
@@ -84,10 +89,10 @@ void confere(const Edicao& e) {
 TEST(MotivoForaDeAlcance, DizOQueAEtapaViu) {
   const Edicao edicoes[] = {
       // The example's first box pass (gap 20, design gap 20, 115 high): at a gap of 200 it is
-      // higher than the billet.
+      // higher than the billet, which it does not reduce.
       {"luz", monta_projeto_exemplo, 2, 1, "200", 2,
-       "a barra de entrada 150,00 x 150,00 (da Seção Inicial) não cabe na caixa HV de largura 165 e altura 115 com "
-       "luz 200 (altura do canal 295,00)"},
+       "a barra não é reduzida: altura do canal 295,00 não menor que a altura 150,00 da barra; barra de entrada "
+       "150,00 x 150,00 (da Seção Inicial) na caixa HV de largura 165 e altura 115 com luz 200"},
       // A flank at a right angle is no groove's.
       {"ângulo do flanco", monta_projeto_exemplo, 2, 6, "90", 2, "Ângulo Lateral 90: um flanco fica entre 0 e 90°"},
       // The oval after the 70 mm square, 46 high: 150, above its width, is no oval whatever bar
@@ -96,23 +101,27 @@ TEST(MotivoForaDeAlcance, DizOQueAEtapaViu) {
       // A narrower box groove two passes before the edger: the flat bar it leads to is lower than
       // the edging groove (130 high).
       {"barra de entrada", monta_plano_apos_canteador, 3, 3, "116", 5,
-       "a barra de entrada 80,00 x 129,17 (do passe 3) não cabe no passe canteador de largura do fundo 84, altura 130, "
-       "raio do fundo 8, ângulo lateral na luz 5 e ângulo lateral no fundo 3 com luz 10 (altura do canal 130,00)"},
-      // Valid grooves that cannot take the bar they meet name it, the pass that made it, and
-      // themselves.
-      {"oval estreito", monta_projeto_exemplo, 8, 3, "60", 8, "{barra} não cabe no oval de largura 60 e altura 46 com luz 10"},
+       "a barra não é reduzida: altura do canal 130,00 não menor que a altura 129,17 da barra; barra de entrada "
+       "80,00 x 129,17 (do passe 3) no passe canteador de largura do fundo 84, altura 130, raio do fundo 8, ângulo "
+       "lateral na luz 5 e ângulo lateral no fundo 3 com luz 10"},
+      // Valid grooves that cannot take the bar they meet say which way, then name the bar, the
+      // pass that made it, and themselves: an oval narrower than the bar, a diamond higher.
+      {"oval estreito", monta_projeto_exemplo, 8, 3, "60", 8,
+       "a barra não cabe: largura 70,00 da barra maior que a largura teórica do canal 60,00; {barra} no oval de "
+       "largura 60 e altura 46 com luz 10"},
       {"diamante alto", monta_projeto_exemplo, 6, 4, "120", 6,
-       "a barra de entrada 110,00 x 87,17 (do passe 4) não cabe no diamante torce na saída de diagonal maior 150, "
-       "diagonal menor 120 e raio do fundo 10 com luz 12 (altura do canal 114,39)"},
-      // Grooves far too small for their bar give results no bar can have: a square of 23 for a
+       "a barra não é reduzida: altura do canal 114,39 não menor que a altura 87,17 da barra; barra de entrada "
+       "110,00 x 87,17 (do passe 4) no diamante torce na saída de diagonal maior 150, diagonal menor 120 e raio do "
+       "fundo 10 com luz 12"},
+      // Grooves far too small for their bar give results no bar can have (a square of 23 for a
       // 77 mm bar spreads it by -44,81 mm, a round at a third of its diameter has a common area
-      // below zero.
+      // below zero): the bar is wider than the groove takes.
       {"quadrado pequeno", monta_projeto_exemplo, 7, 3, "23", 7,
-       "a barra de entrada 77,33 x 148,63 (do passe 5) não cabe no quadrado de lado 23 e raio do fundo 8 com luz 8 "
-       "(Alargamento -44,81)"},
+       "a barra não cabe: largura 77,33 da barra maior que a largura teórica do canal 32,53; barra de entrada "
+       "77,33 x 148,63 (do passe 5) no quadrado de lado 23 e raio do fundo 8 com luz 8"},
       {"redondo a um terço", monta_anterior_laminador_barras, 9, 3, "20,84", 9,
-       "a barra de entrada 51,29 x 95,94 (do passe 7) não cabe no redondo de diâmetro 20,84 com luz 5 (Area Comum do "
-       "Canal -73,19)"},
+       "a barra não cabe: largura 51,29 da barra maior que a largura teórica do canal 24,06; barra de entrada "
+       "51,29 x 95,94 (do passe 7) no redondo de diâmetro 20,84 com luz 5"},
       // A value not given yet (a new pass's 0) is said as missing; a gap of 0 as it stands.
       {"luz 0", monta_projeto_exemplo, 8, 1, "0", 8, "luz 0"},
       {"luz vazia", monta_projeto_exemplo, 8, 1, "", 8, "luz vazia"},
@@ -163,38 +172,37 @@ TEST(MotivoForaDeAlcance, EdicoesNosExemplos) {
        "Altura {c4} do oval não menor que a Largura 70"},
       {"oval mais estreito que alto", monta_exemplo_redondos, 4, 3, "80", 4, "Altura {c4} do oval não menor que a Largura 80"},
       // A round three times its diameter is higher than the bar the oval before it made, which
-      // fitted before: the round just typed is named with that bar.
-      {"redondo largo demais", monta_exemplo_redondos, 3, 3, "381,8", 3,
-       "{barra} não cabe no redondo de diâmetro 381,8 com luz {luz} (altura do canal *"},
+      // it no longer reduces: the round just typed is named with that bar.
+      {"redondo largo demais", monta_exemplo_redondos, 3, 3, "381,8", 3, "a barra não é reduzida: altura do canal *"},
       // A round far too small for its bar gives a common area, mean height and spread below zero:
-      // the pass is not calculated, and says which.
+      // the pass is not calculated, and says the bar is wider than the round takes.
       {"redondo pequeno demais", monta_exemplo_redondos, 3, 3, "42", 3,
-       "{barra} não cabe no redondo de diâmetro 42 com luz {luz} (Area Comum do Canal -*"},
+       "a barra não cabe: largura {largura} da barra maior que a largura teórica do canal *"},
       {"redondo pequeno demais", monta_exemplo_laminador_barras, 7, 3, "28", 7,
-       "{barra} não cabe no redondo de diâmetro 28 com luz {luz} (Area Comum do Canal -*"},
+       "a barra não cabe: largura {largura} da barra maior que a largura teórica do canal *"},
   };
   for (const Edicao& e : edicoes) confere(e);
 }
 
 // The dog-bone and slitting grooves of a mill (gap 10; a dog-bone 60 high with a collar 15 wide
 // on a radius of 10, a slit whose collar tips stand 10 apart): collars of the two rolls that meet
-// or cross leave no web, which the reason gives with the gap and the values that set it; a bar
-// wider than the groove names the groove's width. A web thinner than the gap is no fault on its
+// or cross leave no web, which the reason says first, then the web with the gap and the values that
+// set it; a bar wider than the groove names its width and the groove's. A web thinner than the gap is no fault on its
 // own: the collars stand proud of the roll surface, as a slitting groove's always do.
 TEST(MotivoForaDeAlcance, ColaresQueSeCruzam) {
   const Edicao edicoes[] = {
       {"colar do dogbone largo", monta_vergalhao_com_corte, 6, col_passe::dogbone::largura_centro, "40", 6,
-       "alma de -11,72 no centro do dogbone com luz 10 (altura 60, largura no centro 40 e raio do fundo 10): os "
-       "colares dos dois cilindros se cruzam"},
+       "os colares dos dois cilindros se cruzam: alma de -11,72 no centro do dogbone com luz 10 (altura 60, largura "
+       "no centro 40 e raio do fundo 10)"},
       {"dogbone mais baixo que a luz", monta_vergalhao_com_corte, 6, col_passe::dogbone::altura, "5", 6,
-       "alma de -16,72 no centro do dogbone com luz 10 (altura 5, largura no centro 15 e raio do fundo 10): os "
-       "colares dos dois cilindros se cruzam"},
+       "os colares dos dois cilindros se cruzam: alma de -16,72 no centro do dogbone com luz 10 (altura 5, largura "
+       "no centro 15 e raio do fundo 10)"},
       {"colares do slit cruzados", monta_vergalhao_com_corte, 7, col_passe::luz_de_projeto, "25", 7,
-       "alma de -5,00 entre os colares do slit com luz 10 (altura no centro 10 na luz de projeto 25): os colares "
-       "dos dois cilindros se cruzam"},
+       "os colares dos dois cilindros se cruzam: alma de -5,00 entre os colares do slit com luz 10 (altura no "
+       "centro 10 na luz de projeto 25)"},
       {"slit estreito", monta_vergalhao_com_corte, 7, col_passe::slit::diametro, "40", 7,
-       "{barra} não cabe no slit de diâmetro 40, largura no centro 6 e altura no centro 10 com luz 10 (largura "
-       "teórica do canal 92,60 na luz)"},
+       "a barra não cabe: largura 126,85 da barra maior que a largura teórica do canal 92,60; {barra} no slit de "
+       "diâmetro 40, largura no centro 6 e altura no centro 10 com luz 10"},
   };
   for (const Edicao& e : edicoes) confere(e);
   // Webs of 8,28 (dog-bone) and 4 (slit) between rolls 10 apart.
@@ -231,16 +239,17 @@ TEST(MotivoForaDeAlcance, RedondosMaisAltosQueODiametro) {
   const Edicao edicoes[] = {
       // The round of pass 4 cut to 60,7 still calculates; the oval after it, untouched, cannot
       // take the bar it now makes: its arc does not meet the bar's round face.
-      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6,
-       "{barra} não cabe no oval de largura {c3} e altura {c4} com luz {luz} (arco do canal de raio *"},
+      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6, "o arco do canal não encontra a barra: raio do arco do canal *"},
       // A lower oval of pass 1: the round of pass 4, 102 high on a diameter of 101,2, is higher
       // than the bar pass 3 hands it; that bar is named, not the round's height.
       {"oval baixo", monta_redondos_abertos, 2, 4, "69,98", 5,
-       "{barra} não cabe no redondo de diâmetro {c3} e altura {c4} com luz {luz} (altura do canal {c4},00)"},
+       "a barra não é reduzida: altura do canal {c4},00 não menor que a altura {altura} da barra; {barra} no redondo de "
+       "diâmetro {c3} e altura {c4} com luz {luz}"},
       // A lower oval of pass 3 lets passes 3 to 5 calculate; the round of pass 6, untouched, names
       // the bar of pass 5.
       {"oval baixo dois passes antes", monta_redondos_abertos, 4, 4, "53,83", 7,
-       "{barra} não cabe no redondo de diâmetro {c3} e altura {c4} com luz {luz} (altura do canal {c4},00)"},
+       "a barra não é reduzida: altura do canal {c4},00 não menor que a altura {altura} da barra; {barra} no redondo de "
+       "diâmetro {c3} e altura {c4} com luz {luz}"},
   };
   for (const Edicao& e : edicoes) confere(e);
 }

@@ -353,7 +353,10 @@ TEST(GradeTecnicaLimites, RaiosDoFundo) {
 }
 
 TEST(GradeTecnicaLimites, RaioNaConcordancia) {
+  // The square's limit comes from its side as typed (40), not the side a calculation gave (30).
   const Cenario quadrado{"Quadrado", {{1, "4"}, {3, "40"}, {4, "3"}}, {}, {{9, 30}}};
+  // A new square pass, not calculated yet: no side of its own.
+  const Cenario quadrado_novo{"Quadrado", {{1, "3"}, {3, "22,8"}, {4, "4"}}, {}, {{9, 0}}};
   const Cenario diamante{"Diamante Horizontal", {{1, "4"}, {2, "4"}, {3, "40"}, {4, "24"}, {5, "3"}}, {}, {}};
   const Cenario dogbone{"Dogbone", {{1, "6"}, {9, "5"}}, {{17, 80}}, {}};
   const Cenario caixa{"Caixa HV", {{1, "4"}, {4, "50"}, {5, "6"}}, {}, {}};
@@ -363,13 +366,19 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
   const Cenario redondo_sem{"Redondo", {{1, "4"}}, {{17, 0}}, {}};
   const Cenario oval{"Oval", {{1, "4"}}, {}, {}};
   const Cenario quac{"Quadrado Auto-Centrante", {{1, "4"}, {3, "30"}}, {}, {}};
-  // Every refusal names the largest fillet the groove takes, then the advice.
-  auto fundo = [](const char* limite, const char* conselho = "Diminuir o Raio do Fundo") {
-    return std::string("Raio na Concordância deve ser um valor menor ou igual a ") + limite + ". " + conselho;
+  // Every refusal names the largest fillet the groove takes, then the advice where following it
+  // would let the groove take the fillet typed.
+  auto fundo = [](const char* limite, std::string conselho = "Diminuir o Raio do Fundo") {
+    return std::string("Raio na Concordância deve ser um valor menor ou igual a ") + limite +
+           (conselho.empty() ? "" : ". " + conselho);
   };
   confere_limites({
-      {quadrado, "Raio na Concordância", "17", {Esperado::Aceita}},
-      {quadrado, "Raio na Concordância", "17,1", {Esperado::RecusaGravando, fundo("17,09")}},
+      {quadrado, "Raio na Concordância", "24,16", {Esperado::Aceita}},
+      {quadrado, "Raio na Concordância", "24,17", {Esperado::RecusaGravando, fundo("24,16")}},
+      {quadrado_novo, "Raio na Concordância", "6", {Esperado::Aceita}},
+      {quadrado_novo, "Raio na Concordância", "13", {Esperado::RecusaGravando, fundo("11,79")}},
+      // Beyond what the square takes with no bottom radius at all: no advice.
+      {quadrado_novo, "Raio na Concordância", "15", {Esperado::RecusaGravando, fundo("11,79", "")}},
       {diamante, "Raio na Concordância", "6,5", {Esperado::Aceita}},
       {diamante, "Raio na Concordância", "6,51", {Esperado::RecusaGravando, fundo("6,50")}},
       {dogbone, "Raio na Concordância", "59", {Esperado::Aceita}},
@@ -380,7 +389,8 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
       {caixa_raio, "Raio na Concordância", "18,4", {Esperado::Aceita}},
       {caixa_raio, "Raio na Concordância", "18,5", {Esperado::RecusaGravando, fundo("18,40")}},
       {sueco, "Raio na Concordância", "20,7", {Esperado::Aceita}},
-      {sueco, "Raio na Concordância", "20,8", {Esperado::RecusaGravando, fundo("20,70")}},
+      // The Swedish oval's and the self-centring square's limits do not depend on the bottom radius.
+      {sueco, "Raio na Concordância", "20,8", {Esperado::RecusaGravando, fundo("20,70", "")}},
       {redondo, "Raio na Concordância", "15", {Esperado::Aceita}},
       {redondo, "Raio na Concordância", "15,1",
        {Esperado::RecusaGravando, "Raio na Concordância deve ser um valor menor que 15,00"}},
@@ -388,7 +398,7 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
       {oval, "Raio na Concordância", "1000",
        {Esperado::RecusaGravando, "Raio na Concordância deve ser um valor menor que 999,00"}},
       {quac, "Raio na Concordância", "6", {Esperado::Aceita}},
-      {quac, "Raio na Concordância", "6,1", {Esperado::RecusaGravando, fundo("6,00")}},
+      {quac, "Raio na Concordância", "6,1", {Esperado::RecusaGravando, fundo("6,00", "")}},
   });
 }
 

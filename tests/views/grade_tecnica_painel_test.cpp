@@ -16,7 +16,6 @@
 #include "model/banco_projeto.h"
 #include "model/campos.h"
 #include "platform/qt/grade.h"
-#include "platform/strings.h"
 #include "platform/vbnum.h"
 #include "support/arquivo_projeto.h"
 #include "views/grade_tecnica_painel.h"
@@ -504,11 +503,11 @@ TEST_F(PainelTeste, ARecusaQueRepoeOValorFicaDitaDepoisDaAtualizacao) {
   ASSERT_FALSE(escritos.empty());
   // Said with the limit it passed.
   EXPECT_TRUE(status.startsWith(QStringLiteral("Raio na Concordância deve ser um valor menor ou igual a "))) << status.toStdString();
-  EXPECT_TRUE(status.contains(QString::fromStdString(platform::text_by_number(429)))) << status.toStdString();
   EXPECT_NE(status, dica);
+  const QString recusa = status;
   // Another refresh (a redraw of the window) still leaves it said.
   painel.atualiza_modo_tecnico(false);
-  EXPECT_TRUE(status.contains(QString::fromStdString(platform::text_by_number(429))));
+  EXPECT_EQ(status, recusa);
   // The user acts: the grid's hint is back.
   clica(linha_de("Luz"), 1);
   EXPECT_EQ(status, dica);

@@ -70,22 +70,20 @@ TEST(LimitesDoCanal, PrimeiroPasseAposSecaoRedondaEConcordanciaNaLuzDeProjeto) {
       {"Raio do Fundo", "0,5", nullptr},
       {"Raio do Fundo", "66,5", nullptr},
       {"Raio do Fundo", "66,6", "Raio do Fundo deve ser um valor menor ou igual a 66,50"},
-      // A groove 7,25 mm deep at its design gap: 0,9 × 7,25.
+      // A groove 7,25 mm deep at its design gap: 0,9 × 7,25, whatever its bottom radius (no advice).
       {"Raio na Concordância", "6", nullptr},
-      {"Raio na Concordância", "6,6",
-       "Raio na Concordância deve ser um valor menor ou igual a 6,53. Diminuir o Raio do Fundo"},
+      {"Raio na Concordância", "6,6", "Raio na Concordância deve ser um valor menor ou igual a 6,53"},
   };
   for (const Caso& c : casos) {
     auto prj = sueco_apos_redondo();
     confere(*prj, c, "Oval Sueco após redondo");
   }
   // No design gap given: the groove is taken at the gap it runs at, 1,25 mm deep there, less than
-  // its bottom radius: 0,8 × 1,25.
+  // its bottom radius: 0,8 × 1,25. With no bottom radius it would take 0,9 × 1,25, still less than
+  // 6: no advice.
   for (const char* nenhuma : {"0", ""}) {
     auto sem_projeto = sueco_apos_redondo(nenhuma);
-    confere(*sem_projeto,
-            {"Raio na Concordância", "6",
-             "Raio na Concordância deve ser um valor menor ou igual a 1,00. Diminuir o Raio do Fundo"},
+    confere(*sem_projeto, {"Raio na Concordância", "6", "Raio na Concordância deve ser um valor menor ou igual a 1,00"},
             "sem luz de projeto");
   }
 }
