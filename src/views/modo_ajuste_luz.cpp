@@ -13,12 +13,15 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "modos/estado.h"
 #include "calc/calculo.h"
 #include "calc/simulador/grade_luz.h"
 #include "model/banco_projeto.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
@@ -140,8 +143,19 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, false, passos_); }); });
   connect(seta_direita, &SetaClicavel::clicked, this,
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, true, passos_); }); });
-  connect(txt_luz, &QLineEdit::returnPressed, this,
-          [this] { controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); }); });
+  connect(txt_luz, &QLineEdit::returnPressed, this, [this] {
+    // A gap the technical grid would refuse is refused here in its words, with its range: the box
+    // keeps the text, marked, and nothing is written.
+    if (const auto motivo = recusa_caixa_simulador(janela_.projeto(), LinhaValor::Luz, txt_luz->text().toStdString())) {
+      janela_.escreve_status(qs(*motivo));
+      marca_recusa(txt_luz, true);
+      recusa_dita_ = true;
+      return;
+    }
+    // The box shows the gap as it is written: a dot typed for the decimal comma becomes the comma.
+    txt_luz->setText(qs(texto_convertido(txt_luz->text().toStdString(), janela_.projeto().deslocamento_idioma)));
+    controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); });
+  });
   connect(udluz, &QSpinBox::valueChanged, this, [this](int v) {
     lbludluz->setText(QString::number(v));
     if (!atualizando_) controle([&] { muda_limite_luz(janela_.projeto(), painel_, v, passos_); });
@@ -150,6 +164,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   connect(sp_ajusteluz, &QSplitter::splitterMoved, this, [this] { janela_.atualiza_vista_atual(); });
   slider_luz->installEventFilter(this);
   txt_luz->installEventFilter(this);
+  filtra_teclas_de_valor(txt_luz);
   mostra_painel();
 }
 
@@ -175,17 +190,13 @@ bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
           Qt::QueuedConnection);
     }
   }
-  // The gap box keeps digits, "-", ",", Enter and Backspace.
-  if (objeto == txt_luz && e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    if (!t.isEmpty() && t.at(0).isPrint() && !tecla_aceita_luz(t.at(0).unicode())) return true;
-  }
   return QObject::eventFilter(objeto, e);
 }
 
 template <class F>
 void ModoAjusteLuz::controle(F&& f) {
+  // The user acts again: a refusal said before gives way.
+  if (std::exchange(recusa_dita_, false)) janela_.escreve_status(QString());
   painel_.txt_luz = txt_luz->text().toStdString();
   painel_.slider_luz.define_posicao(slider_luz->sliderPosition());
   gravado_ = true;
@@ -204,6 +215,7 @@ void ModoAjusteLuz::mostra_painel() {
   slider_luz->setValue(painel_.slider_luz.posicao);
   txt_luz->setText(qs(painel_.txt_luz));
   txt_luz->setModified(false);
+  marca_recusa(txt_luz, false);
   luz_sem_cedagem->setText(qs(painel_.luz_sem_cedagem));
   udluz->setValue(painel_.udluz);
   lbludluz->setText(QString::number(udluz->value()));
@@ -293,6 +305,8 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
 
 bool ModoAjusteLuz::passe_alterado(int) {
   if (!janela_.modos().modo_ajuste_luz) return false;
+  // Another pass: the refusal of the gap typed for the earlier one gives way.
+  if (std::exchange(recusa_dita_, false)) janela_.escreve_status(QString());
   mostra_passe_ajuste_luz(janela_.projeto(), painel_);
   mostra_painel();
   janela_.atualiza_vista_atual();

@@ -74,4 +74,5 @@ class ModoAjusteLuz : public QObject, public Modo {
   // The saves of the control being run went into the file (none failed); true between controls.
   bool gravado_ = true;
   QString legenda_;  // the legend this mode last wrote into the status bar
+  bool recusa_dita_ = false;  // the status bar says why the gap typed into the box was refused
 };
