@@ -1,5 +1,7 @@
 #include "views/grade_tecnica_painel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -494,6 +496,30 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
       fecha_edicao_celula();
       return true;
+    }
+    // A type changes by a choice alone: on the closed box the arrows and the typed letters, which
+    // would each choose an item at once, open the list instead, on the current type; there they
+    // move the highlight, and Return or a click chooses.
+    if (e->type() == QEvent::KeyPress && !cmb_canal->view()->isVisible()) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+          cmb_canal->showPopup();
+          return true;
+        default: break;
+      }
+      const QString t = k->text();
+      if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isSpace()) {
+        cmb_canal->showPopup();
+        QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), t);
+        QApplication::sendEvent(cmb_canal->view(), &copia);
+        return true;
+      }
     }
     if (e->type() == QEvent::FocusOut && !em_confirmacao_ && cmb_canal->isVisible() &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {

@@ -2,6 +2,7 @@
 // refusals, Esc and a click elsewhere, Tab to the next editable cell and the groove-type list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -243,6 +244,60 @@ TEST_F(PainelTeste, ListaDeTiposOfereceASucessaoEGravaAEscolha) {
   tecla(painel.cmb_canal, Qt::Key_Escape);
   EXPECT_FALSE(painel.cmb_canal->isVisible());
   EXPECT_EQ(prj->dados_equip[2][1], "Oval");
+}
+
+// The groove type changes by a choice alone. On the closed box an arrow or a letter opens the list
+// on the current type instead of choosing; in the list the arrows move the highlight; Alt+Down
+// opens and closes it choosing nothing; Return chooses the highlighted item.
+TEST_F(PainelTeste, ListaDeTiposMudaSoPelaEscolha) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Tipo de Canal "), 2);
+  QComboBox& cmb = *painel.cmb_canal;
+  ASSERT_TRUE(cmb.isVisible());
+  QAbstractItemView& lista = *cmb.view();
+  const int atual = cmb.findText("Caixa HV");
+  const auto tecla_mod = [](QWidget* w, int k, Qt::KeyboardModifiers m, const QString& texto = {}) {
+    QKeyEvent e(QEvent::KeyPress, k, m, texto);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+  };
+  const auto inalterado = [&](const char* passo) {
+    EXPECT_EQ(prj->dados_equip[2][1], "Caixa HV") << passo;
+    EXPECT_EQ(luz_no_arquivo(), "20") << passo;
+    EXPECT_EQ(vistas, 0) << passo;
+    EXPECT_TRUE(cmb.isVisible()) << passo;
+    EXPECT_EQ(cmb.currentIndex(), atual) << passo;
+  };
+  struct Caso {
+    const char* nome;
+    int tecla;
+    Qt::KeyboardModifiers mod;
+    QString texto;
+  };
+  for (const Caso& c : {Caso{"Down", Qt::Key_Down, Qt::NoModifier, {}}, Caso{"Up", Qt::Key_Up, Qt::NoModifier, {}},
+                        Caso{"End", Qt::Key_End, Qt::NoModifier, {}}, Caso{"Alt+Down", Qt::Key_Down, Qt::AltModifier, {}},
+                        Caso{"O", Qt::Key_O, Qt::NoModifier, QStringLiteral("O")}}) {
+    tecla_mod(&cmb, c.tecla, c.mod, c.texto);
+    inalterado(c.nome);
+    ASSERT_TRUE(lista.isVisible()) << c.nome;  // opened, on the current type or the letter's
+    if (c.texto.isEmpty()) EXPECT_EQ(lista.currentIndex().row(), atual) << c.nome;
+    else EXPECT_EQ(lista.currentIndex().data().toString().left(1), c.texto) << c.nome;
+    tecla_mod(&lista, Qt::Key_Down, Qt::AltModifier);  // closed again, nothing chosen
+    EXPECT_FALSE(lista.isVisible()) << c.nome;
+    inalterado(c.nome);
+  }
+  // Opened, the arrows move the highlight; Return chooses it.
+  tecla_mod(&cmb, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(lista.isVisible());
+  tecla_mod(&lista, Qt::Key_Down, Qt::NoModifier);
+  tecla_mod(&lista, Qt::Key_Down, Qt::NoModifier);
+  const QString destacado = lista.currentIndex().data().toString();
+  EXPECT_EQ(lista.currentIndex().row(), atual + 2);
+  inalterado("setas na lista");
+  tecla_mod(&lista, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(QString::fromStdString(prj->dados_equip[2][1]), destacado);
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Tipo de Canal "), 2), destacado);
 }
 
 TEST_F(PainelTeste, CliqueNoCabecalhoAlternaASecao) {
