@@ -12,6 +12,9 @@
 #include <QWheelEvent>
 
 #include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
 
 #include "grade_tecnica_teste.h"
 #include "model/banco_projeto.h"
@@ -300,6 +303,53 @@ TEST_F(PainelTeste, ListaDeTiposMudaSoPelaEscolha) {
   EXPECT_EQ(grade().TextMatrix(linha_de("Tipo de Canal "), 2), destacado);
 }
 
+// A value left as it was writes nothing, on every row alike: Enter on each editable row of every
+// section of every pass, and Tab from the first one through the walk, with nothing typed, leave the
+// project's data in memory and its file byte for byte as they were; the roll-diameter basis stays
+// the largest diameter.
+TEST_F(PainelTeste, EnterETabSemDigitarNadaNaoGravamNada) {
+  const auto bytes = [&] {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string base = prj->dados_gerais[campo_geral::base_diametro_cilindros];
+  ASSERT_NE(base, "3");  // not "outro diâmetro": the largest diameter
+  const auto gerais = prj->dados_gerais;
+  const auto equip = prj->dados_equip;
+  const auto colunas = prj->dados_passe;
+  const std::string antes = bytes();
+  painel.estado().aberta.fill(true);
+  int passes = 0, linhas = 0;
+  for (int p = 2; p <= prj->passes_analisados; ++p, ++passes) {
+    SCOPED_TRACE(p);
+    prj->passe_atual = static_cast<std::int16_t>(p);
+    painel.atualiza_modo_tecnico(false);
+    std::vector<int> editaveis;
+    for (int r = 1; r < grade().Rows(); ++r)
+      if (const LinhaGrade* l = painel.conteudo().linha(r); l && l->editavel() && l->linha != LinhaTecnica::TipoCanal)
+        editaveis.push_back(r);
+    ASSERT_FALSE(editaveis.empty());
+    for (int r : editaveis) {
+      clica(r, 2);
+      ASSERT_TRUE(painel.caixa_valor->isVisible()) << r;
+      tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+      ++linhas;
+    }
+    clica(editaveis.front(), 2);
+    for (int i = 0; i < grade().Rows() && painel.caixa_valor->isVisible(); ++i, ++linhas)
+      tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
+    EXPECT_FALSE(painel.caixa_valor->isVisible());
+  }
+  EXPECT_GE(passes, 2);
+  EXPECT_GT(linhas, 20);
+  EXPECT_EQ(vistas, 0);
+  EXPECT_EQ(prj->dados_gerais[campo_geral::base_diametro_cilindros], base);
+  EXPECT_TRUE(prj->dados_gerais == gerais);
+  EXPECT_TRUE(prj->dados_equip == equip);
+  EXPECT_TRUE(prj->dados_passe == colunas);
+  EXPECT_TRUE(bytes() == antes);
+}
+
 TEST_F(PainelTeste, CliqueNoCabecalhoAlternaASecao) {
   abre_secao(SecaoGrade::Deformacao);
   EXPECT_EQ(grade().Rows(), 10 + 13);
@@ -567,6 +617,51 @@ TEST_F(PainelTeste, ARecusaQueRepoeOValorFicaDitaDepoisDaAtualizacao) {
   // The user acts: the grid's hint is back.
   clica(linha_de("Luz"), 1);
   EXPECT_EQ(status, dica);
+}
+
+// A refusal's words end with the navigation that leaves its cell: a click on another cell, the
+// grid filled for another pass (a stand or pass picked elsewhere), the user moving to another mode
+// or window. A refusal a Tab said stays while the Tab opens the next cell, and ends with the next.
+TEST_F(PainelTeste, ARecusaTerminaComANavegacaoQueDeixaASuaCelula) {
+  abre_secao(SecaoGrade::Canal);
+  const QString recusa = QStringLiteral("Valor máximo permitido: 300");
+  const auto recusa_luz = [&](int tecla_confirma) {
+    clica(linha_de("Luz"), 2);
+    painel.caixa_valor->selectAll();
+    digita("400");
+    tecla(painel.caixa_valor, tecla_confirma, tecla_confirma == Qt::Key_Tab ? "\t" : "\r");
+    ASSERT_EQ(status, recusa);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> navega;
+  };
+  const Caso casos[] = {
+      {"clique noutra célula", [&] { clica(linha_de("Largura"), 2); }},
+      {"outro passe", [&] {
+         prj->passe_atual = 3;
+         painel.atualiza_modo_tecnico(false);
+       }},
+      {"outro modo ou janela", [&] { painel.encerra_editores(); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    prj->passe_atual = 2;
+    painel.atualiza_modo_tecnico(false);
+    recusa_luz(Qt::Key_Return);
+    c.navega();
+    EXPECT_NE(status.toStdString(), recusa.toStdString());
+    painel.encerra_editores();
+  }
+  prj->passe_atual = 2;
+  painel.atualiza_modo_tecnico(false);
+  recusa_luz(Qt::Key_Tab);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  EXPECT_EQ(grade().Row(), linha_de("Luz de Projeto"));
+  EXPECT_EQ(status, recusa);
+  tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
+  EXPECT_NE(status.toStdString(), recusa.toStdString());
+  EXPECT_EQ(prj->dados_passe[2][1], "20");
 }
 
 // The value column keeps its width whatever the pass's status says: the heading carries the
