@@ -403,8 +403,8 @@ TEST_F(PainelTeste, ColunasTemALarguraDosSeusTextos) {
 // An open editor belongs to its cell: for the edit box on a value row (the time to the next pass,
 // low in the groove section) and the groove-type list (at its top),
 // opened (the box with a typed text), every way the grid moves under it. After each, the editor is
-// over its own cell or closed; then Enter (the box) or a list key (the list) writes only the cell
-// the editor is seen over, in memory and in the file, and nothing when it was closed.
+// over its own cell or closed; then Enter (the box) or the list's keys (Down, Down, Return) write
+// only the cell the editor is seen over, in memory and in the file, and nothing when it was closed.
 
 namespace {
 
@@ -556,7 +556,11 @@ TEST_P(PainelGeometria, OEditorFicaSobreASuaCelulaOuFechaEGravaSoNela) {
     const int i = painel.cmb_canal->currentIndex() + 1;
     ASSERT_LT(i, painel.cmb_canal->count());
     escolhido = painel.cmb_canal->itemText(i).toStdString();
+    // Down opens the list on the current type, Down there highlights the next, Return chooses it.
     tecla(painel.cmb_canal, Qt::Key_Down);
+    ASSERT_TRUE(painel.cmb_canal->view()->isVisible());
+    tecla(painel.cmb_canal->view(), Qt::Key_Down);
+    tecla(painel.cmb_canal->view(), Qt::Key_Return, "\r");
   }
   EXPECT_FALSE(editor()->isVisible());
   Projeto lido;
