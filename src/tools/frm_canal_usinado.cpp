@@ -249,11 +249,11 @@ bool frm_canal_usinado::eventFilter(QObject* objeto, QEvent* e) {
       if (!c->isEnabled()) cinzas << tx(texto_da_caixa_[c], d).trimmed();
   QString porque;
   if (!cinzas.isEmpty())
-    porque = cinzas.join(QStringLiteral(", ")) + (cinzas.size() == 1 ? QStringLiteral(" está cinza e não recebe valor")
-                                                                       : QStringLiteral(" estão cinza e não recebem valor"));
+    porque = cinzas.join(QStringLiteral(", ")) + (cinzas.size() == 1 ? QStringLiteral(" está cinza") : QStringLiteral(" estão cinza"));
   else if (const auto* b = qobject_cast<QAbstractButton*>(objeto))
     porque = QStringLiteral("o foco está em ") + b->text().remove(QLatin1Char('&'));
-  lbl_status->setText(QStringLiteral("«") + digitado_fora_ + QStringLiteral("» não entrou em caixa alguma: ") + porque + QStringLiteral("."));
+  // One line, as the status line holds it.
+  lbl_status->setText(QStringLiteral("«") + digitado_fora_ + QStringLiteral("» não entrou: ") + porque + QStringLiteral("."));
   return true;
 }
 

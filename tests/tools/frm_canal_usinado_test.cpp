@@ -334,8 +334,9 @@ TEST(FrmCanalUsinado, TabPassaACaixaCinzaEODigitadoSemCaixaEDito) {
   EXPECT_FALSE(j.caixa("txt_ang_lat_2")->isEnabled());
   EXPECT_NE(QApplication::focusWidget(), j.caixa("txt_ang_lat_2"));
   digita(QStringLiteral("10"));
-  EXPECT_EQ(j.lbl_status->text(), QStringLiteral("«10» não entrou em caixa alguma: ") + tx(886).trimmed() +
-                                      QStringLiteral(" está cinza e não recebe valor."));
+  EXPECT_EQ(j.lbl_status->text(), QStringLiteral("«10» não entrou: ") + tx(886).trimmed() + QStringLiteral(" está cinza."));
+  // Said whole, on one line of the status line.
+  EXPECT_LE(j.lbl_status->fontMetrics().horizontalAdvance(j.lbl_status->text()), j.lbl_status->width());
   int k = 0;
   for (const char* nome : {"txt_largura_2", "txt_profundidade_2", "txt_luz_2", "txt_larg_fundo_2"})
     EXPECT_EQ(j.caixa(QString::fromLatin1(nome))->text(), QString::fromLatin1(std::array{"0", "20", "5", "40"}[k++]));
