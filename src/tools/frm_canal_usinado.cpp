@@ -239,7 +239,7 @@ bool frm_canal_usinado::eventFilter(QObject* objeto, QEvent* e) {
   const auto* k = static_cast<QKeyEvent*>(e);
   const QString t = k->text();
   // Space presses the button; the editing and moving keys are the widget's own.
-  if (t.isEmpty() || !t.at(0).isPrint() || t.at(0).isSpace() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+  if (t.isEmpty() || !t.at(0).isPrint() || t.at(0).isSpace() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return QDialog::eventFilter(objeto, e);
   digitado_fora_ += t;
   const int d = prj_.deslocamento_idioma;

@@ -150,8 +150,10 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
       janela_.escreve_status(qs(*motivo));
       marca_recusa(txt_luz, true);
       recusa_dita_ = true;
+      luz_recusada_ = true;
       return;
     }
+    luz_recusada_ = false;
     // The box shows the gap as it is written: a dot typed for the decimal comma becomes the comma.
     txt_luz->setText(qs(texto_convertido(txt_luz->text().toStdString(), janela_.projeto().deslocamento_idioma)));
     controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); });
@@ -197,6 +199,8 @@ template <class F>
 void ModoAjusteLuz::controle(F&& f) {
   // The user acts again: a refusal said before gives way.
   if (std::exchange(recusa_dita_, false)) janela_.escreve_status(QString());
+  // An arrow or the slider steps from the gap in force, never from a text Enter refused.
+  if (luz_recusada_) txt_luz->setText(qs(painel_.txt_luz));
   painel_.txt_luz = txt_luz->text().toStdString();
   painel_.slider_luz.define_posicao(slider_luz->sliderPosition());
   gravado_ = true;
@@ -216,6 +220,7 @@ void ModoAjusteLuz::mostra_painel() {
   txt_luz->setText(qs(painel_.txt_luz));
   txt_luz->setModified(false);
   marca_recusa(txt_luz, false);
+  luz_recusada_ = false;
   luz_sem_cedagem->setText(qs(painel_.luz_sem_cedagem));
   udluz->setValue(painel_.udluz);
   lbludluz->setText(QString::number(udluz->value()));

@@ -152,6 +152,12 @@ TEST_F(AjusteLuzNaJanela, LuzDigitadaComPontoOuForaDaFaixa) {
         << c.texto << ": " << janela->statusBar()->currentMessage().toStdString();
     EXPECT_TRUE(txt->styleSheet().contains("255, 0, 0")) << c.texto;
   }
+  // An arrow steps from the gap in force, not from the refused text.
+  filho<SetaClicavel>(*janela, "seta_direita_ajuste")->clicked();
+  EXPECT_EQ(prj.dados_passe[3][1], "30,6");
+  EXPECT_EQ(txt->text(), "30,6");
+  EXPECT_FALSE(txt->styleSheet().contains("255, 0, 0"));
+  enter(QStringLiteral("0"));
   janela->vai_para_passe(6);
   EXPECT_FALSE(janela->statusBar()->currentMessage().contains("300"))
       << janela->statusBar()->currentMessage().toStdString();
