@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -51,6 +52,7 @@ boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_a
     grade->addWidget(*rotulos[i], i, 1);
     (*rotulos[i])->setCursor(Qt::PointingHandCursor);
     (*rotulos[i])->installEventFilter(this);
+    (*botoes[i])->installEventFilter(this);
   }
   botao_ultimo_projeto->setIcon(icone_toolbar(QStringLiteral("abrir")));
   botao_novo_projeto->setIcon(icone_toolbar(QStringLiteral("novo")));
@@ -84,6 +86,19 @@ boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_a
 }
 
 bool boasvindas::eventFilter(QObject* alvo, QEvent* evento) {
+  // Return on the choice the arrows marked acts on it, as Space does; Return elsewhere is the OK
+  // of the window.
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      for (QToolButton* botao : {botao_ultimo_projeto, botao_novo_projeto, botao_abrir_projeto, botao_ajuda}) {
+        if (alvo == botao) {
+          botao->click();
+          return true;
+        }
+      }
+    }
+  }
   if (evento->type() == QEvent::MouseButtonRelease) {
     const auto* clique = static_cast<QMouseEvent*>(evento);
     const std::pair<QLabel*, QToolButton*> pares[] = {

@@ -47,7 +47,8 @@ class boasvindas : public QDialog {
   QPushButton* botao_cancelar = nullptr;        // Command2
 
  protected:
-  // A click on an item's text acts as a click on its picture button.
+  // A click on an item's text acts as a click on its picture button; Return on a marked item's
+  // button acts on it.
   bool eventFilter(QObject* alvo, QEvent* evento) override;
   // The window opens in the middle of the screen.
   void showEvent(QShowEvent* evento) override;

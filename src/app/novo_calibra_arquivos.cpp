@@ -38,9 +38,8 @@ void novo_calibra::repoe_estado_exibicao() {
 void novo_calibra::mnu_abrir_Click() {
   // A project whose file lacks what is on screen does not give way unasked.
   if (!pode_substituir_projeto()) return;
-  // The display state goes back before the dialog, so a cancelled Open has put it back too; the
-  // project itself stays shown until the new file is open.
-  notifica(ExibicaoReposta{});
+  // A cancelled or refused Open changes nothing on the screen: the views leave the project shown
+  // (its grid sections, a stand picked in a strip) only once the new file is open.
   estado_.redesenho_redimensionamento = false;
   projeto().erro_abertura_projeto = false;
   projeto().projeto_sem_dados = false;
@@ -157,9 +156,8 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
 
 void novo_calibra::mnu_novo_Click() {
   if (!pode_substituir_projeto()) return;
-  // The display state goes back before the dialog, so a cancelled New has put it back too; the
-  // project itself stays shown until the new file is made.
-  notifica(ExibicaoReposta{});
+  // A cancelled or failed New changes nothing on the screen: the project stays shown as it was
+  // until the new file is made.
   projeto().erro_abertura_projeto = false;
 
   const QString pasta = qs(le_pasta_padrao(caminho_ini(), pasta_programa()));

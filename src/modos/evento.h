@@ -54,10 +54,6 @@ struct ProjetoRecalculado {
 // Start-up, New or Open: the window goes back to a new project, and the displays with it.
 struct ProjetoReiniciado {};
 
-// New, before its save dialog: the display state goes back to its start (the technical grid's
-// sections, a stand that does not roll picked in a strip) while the project stays open and shown.
-struct ExibicaoReposta {};
-
 // A file with data was opened and loaded, before its panels are laid out and drawn.
 struct ProjetoCarregado {};
 
@@ -93,4 +89,4 @@ using Evento = std::variant<PainelTrocado, GradeTecnicaDesatualizada, DadosPasse
                             GaiolaEscolhida, SimuladorEmTremContinuo, DadosProjetoConfirmados,
                             ProjetoRecalculado, ProjetoReiniciado, ProjetoCarregado, JanelaRedimensionada,
                             ProgramaEncerrando, ValoresOnlineLidos, EditorDadosFechado, ModoTecnicoMarcado,
-                            ExibicaoReposta, FocoDeixado, VistaRedesenhada>;
+                            FocoDeixado, VistaRedesenhada>;

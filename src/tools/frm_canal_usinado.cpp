@@ -1,5 +1,6 @@
 #include "tools/frm_canal_usinado.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -170,6 +171,7 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
       break;
   }
   if (visivel) visivel->show();
+  quadro_visivel_ = visivel;
   // A sketch area takes room only while its visual help is checked: empty, it would squeeze the frame.
   ajuda_dogbone->setVisible(familia_ == FamiliaUsinado::Dogbone);
   ajuda_oval_caixa->setVisible(familia_ == FamiliaUsinado::OvalCaixa);
@@ -186,6 +188,8 @@ frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirm
   }
   aplica_altura(altura);
 
+  for (QWidget* w : std::initializer_list<QWidget*>{botao_calcular, botao_fechar, ajuda_dogbone, ajuda_oval_caixa})
+    w->installEventFilter(this);
   connect(botao_calcular, &QPushButton::clicked, this, [this] { botao_calcular_Click(); });
   connect(botao_fechar, &QPushButton::clicked, this, [this] { reject(); });
   connect(ajuda_dogbone, &QCheckBox::clicked, this, [this] { ajuda_dogbone_Click(); });
@@ -218,6 +222,7 @@ QGroupBox* frm_canal_usinado::quadro(const char* nome, const std::vector<std::pa
     g->addWidget(l, r, 0);
     g->addWidget(e, r, 1);
     caixas_[e->objectName()] = e;
+    texto_da_caixa_[e] = partes[0].toInt();
     const char* unidade = partes[1] == QLatin1String("mm") ? " (mm)" : partes[1] == QLatin1String("grau") ? " (°)" : "";
     rotulos_.push_back({l, {partes[0].toInt(), unidade}});
     ++r;
@@ -226,6 +231,30 @@ QGroupBox* frm_canal_usinado::quadro(const char* nome, const std::vector<std::pa
   g->setVerticalSpacing(std::max(0, px(360) - (px(285) + 4)));
   g->setColumnStretch(0, 1);
   return f;
+}
+
+bool frm_canal_usinado::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::FocusOut) digitado_fora_.clear();
+  if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, e);
+  const auto* k = static_cast<QKeyEvent*>(e);
+  const QString t = k->text();
+  // Space presses the button; the editing and moving keys are the widget's own.
+  if (t.isEmpty() || !t.at(0).isPrint() || t.at(0).isSpace() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return QDialog::eventFilter(objeto, e);
+  digitado_fora_ += t;
+  const int d = prj_.deslocamento_idioma;
+  QStringList cinzas;
+  if (quadro_visivel_)
+    for (QLineEdit* c : quadro_visivel_->findChildren<QLineEdit*>())
+      if (!c->isEnabled()) cinzas << tx(texto_da_caixa_[c], d).trimmed();
+  QString porque;
+  if (!cinzas.isEmpty())
+    porque = cinzas.join(QStringLiteral(", ")) + (cinzas.size() == 1 ? QStringLiteral(" está cinza") : QStringLiteral(" estão cinza"));
+  else if (const auto* b = qobject_cast<QAbstractButton*>(objeto))
+    porque = QStringLiteral("o foco está em ") + b->text().remove(QLatin1Char('&'));
+  // One line, as the status line holds it.
+  lbl_status->setText(QStringLiteral("«") + digitado_fora_ + QStringLiteral("» não entrou: ") + porque + QStringLiteral("."));
+  return true;
 }
 
 QLineEdit* frm_canal_usinado::caixa(const QString& nome) const {

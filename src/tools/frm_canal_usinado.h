@@ -52,8 +52,15 @@ class frm_canal_usinado : public QDialog {
   QLabel* figura_oval_caixa = nullptr;    // Image2
   QPushButton* botao_calcular = nullptr;  // Command1
   QPushButton* botao_fechar = nullptr;    // Command2
-  // The status line: why a box was refused, or that the pass's groove type has no conversion.
+  // The status line: why a box was refused, that the pass's groove type has no conversion, or
+  // that what was typed reached no box.
   QLabel* lbl_status = nullptr;
+
+ protected:
+  // Characters typed while the focus is on a button or a check box (a Tab went past a greyed box,
+  // or past the last box) are said on the status line, with the greyed boxes of the frame: nothing
+  // typed vanishes in silence.
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
   QGroupBox* quadro(const char* nome, const std::vector<std::pair<const char*, QString>>& linhas);
@@ -66,6 +73,9 @@ class frm_canal_usinado : public QDialog {
   FamiliaUsinado familia_ = FamiliaUsinado::Nenhuma;
   std::map<QString, QLineEdit*> caixas_;
   std::vector<std::pair<QLabel*, std::pair<int, const char*>>> rotulos_;  // label, (text, unit)
+  std::map<const QLineEdit*, int> texto_da_caixa_;  // the text number of each box's caption
+  QGroupBox* quadro_visivel_ = nullptr;
+  QString digitado_fora_;  // typed since the focus came to a button or a check box
   CentroDogbone centro_;
 };
 

@@ -1,9 +1,8 @@
 #include "views/grade_tecnica_celula.h"
 
-bool tecla_aceita_edicao(char32_t c) {
-  return (c >= U'0' && c <= U'9') || c == U'.' || c == U',' || c == U'-' || c == U'e' || c == U'E' ||
-         c == 8 || c == 13 || c == 27;
-}
+#include "platform/qt/caixa_valor.h"
+
+bool tecla_aceita_edicao(char32_t c) { return caracter_de_valor(c) || c == 8 || c == 13 || c == 27; }
 
 CelulaEditada celula_da_grade(const ConteudoGrade& grade, int linha_grade) {
   CelulaEditada c;

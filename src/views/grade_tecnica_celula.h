@@ -8,9 +8,8 @@
 #include "calc/edicao_grade.h"
 #include "views/grade_tecnica.h"
 
-// Keys the edit box takes: digits, "." and ",", the minus sign (so that a negative number is
-// refused in words rather than losing its sign), the exponent's "e" or "E" (so that "1e308" is
-// refused as the number it is, not taken as 1308), Backspace (8), Enter (13), Esc (27).
+// Keys the edit box takes: the characters of every value box (caracter_de_valor), Backspace (8),
+// Enter (13), Esc (27).
 bool tecla_aceita_edicao(char32_t tecla);
 
 // The cell of grid row `linha_grade`; a row outside the groove section edits no groove column.

@@ -1,5 +1,7 @@
 #include "views/grade_tecnica_painel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include "modos/modo.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"
 #include "platform/strings.h"
 #include "views/grade_tecnica_comum.h"
@@ -138,8 +141,16 @@ bool PainelGradeTecnica::editando() const { return caixa_valor->isVisible() || c
 // Fill and refresh
 
 void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensagem) {
+  // A refusal belongs to the cell of its pass: the grid filled for another pass lets it go.
+  if (recusa_dita_ && conteudo_.passe != passe_recusa_) esquece_recusa();
   // A refusal stays said until the user acts in the grid: the refresh's hints do not cover it.
   if (mensagem && !recusa_dita_) janela_.escreve_status(qs(*mensagem));
+}
+
+void PainelGradeTecnica::esquece_recusa() {
+  if (!recusa_dita_) return;
+  recusa_dita_ = false;
+  janela_.escreve_status(QString());
 }
 
 void PainelGradeTecnica::mostra_conteudo() {
@@ -224,7 +235,9 @@ void PainelGradeTecnica::grade_MouseUp(Qt::MouseButton botao, Qt::KeyboardModifi
 
 void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers, int, int) {
   if (botao != Qt::LeftButton) return;
-  recusa_dita_ = false;  // the user acts: a refusal said before may give way
+  // The user moves to another cell: a refusal said before ends with it. The cell a Tab opens next
+  // keeps the refusal of the one the Tab left, said by that very Tab.
+  if (!abrindo_por_tab_) esquece_recusa();
   const int d = projeto().deslocamento_idioma;
   const int r = grade->Row();
   // One row at a time: a click on another cell first ends the open editor as its focus loss
@@ -309,7 +322,7 @@ void PainelGradeTecnica::cmb_canal_Click(int indice) {
   if (!lista_canais_pronta || indice < 0 || indice >= cmb_canal->count()) return;
   const std::string escolhido = cmb_canal->itemText(indice).toStdString();
   linha_editada_ = linha_do_editor(cmb_canal);
-  recusa_dita_ = false;
+  esquece_recusa();
   em_confirmacao_ = true;
   esconde(cmb_canal);
   try {
@@ -338,7 +351,7 @@ void PainelGradeTecnica::fecha_edicao_celula() {
 
 void PainelGradeTecnica::encerra_editores() {
   if (em_confirmacao_) return;
-  recusa_dita_ = false;  // the user moved elsewhere: the refusal said before gives way
+  esquece_recusa();  // the user moved elsewhere: the refusal said before ends with it
   if (caixa_valor->isVisible()) perde_foco_caixa();
   if (cmb_canal->isVisible()) perde_foco_combo();
 }
@@ -360,18 +373,22 @@ void PainelGradeTecnica::grava_e_recalcula(bool com_um_passe) {
 
 void PainelGradeTecnica::relata_erro(const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); }
 
-void PainelGradeTecnica::confirma_caixa_texto() {
+bool PainelGradeTecnica::confirma_caixa_texto() {
   try {
-    grava_caixa_texto();
+    return grava_caixa_texto();
   } catch (const std::exception& e) {
     relata_erro(e);
   }
+  return true;
 }
 
-void PainelGradeTecnica::grava_caixa_texto() {
+bool PainelGradeTecnica::grava_caixa_texto() {
   Projeto& prj = projeto();
   const int linha = linha_editada_;
-  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, caixa_valor->text().toStdString());
+  const std::string digitado = caixa_valor->text().toStdString();
+  // Every row alike: a value left as its cell showed it writes nothing.
+  if (valor_inalterado(digitado, texto_anterior_celula, prj.deslocamento_idioma)) return false;
+  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, digitado);
   if (r.restaura_anterior)
     grade->setTextMatrix(linha, 2, qs(texto_anterior_celula));
   else if (r.texto_celula)
@@ -379,12 +396,18 @@ void PainelGradeTecnica::grava_caixa_texto() {
   recusa_dita_ = false;
   aplica_mensagem(r.mensagem);
   // A value put back is said, and what the refresh after it writes does not cover that.
-  if (r.restaura_anterior && r.mensagem && !r.mensagem->empty()) recusa_dita_ = true;
+  if (r.restaura_anterior && r.mensagem && !r.mensagem->empty()) {
+    recusa_dita_ = true;
+    passe_recusa_ = conteudo_.passe;
+  }
   if (r.ciclo) grava_e_recalcula(true);
   if (janela_.comando_marcado(Comando::TodosPasses)) janela_.desenha_todos_passes();
+  return true;
 }
 
 void PainelGradeTecnica::confirma_edicao(bool por_tab) {
+  // The user leaves the cell: a refusal said before ends here (the commit may say its own).
+  esquece_recusa();
   // What Enter or Tab commits goes into the row the box is over now.
   linha_editada_ = linha_do_editor(caixa_valor);
   if (por_tab) {
@@ -396,8 +419,7 @@ void PainelGradeTecnica::confirma_edicao(bool por_tab) {
     caixa_valor->hide();
     grade->setFocus();
   }
-  confirma_caixa_texto();
-  janela_.notifica(DadosPasseAlterados{});
+  if (confirma_caixa_texto()) janela_.notifica(DadosPasseAlterados{});
   em_confirmacao_ = false;
   // The editor's focus loss comes after the commit, as it did for the original controls.
   perde_foco_caixa();
@@ -431,7 +453,9 @@ void PainelGradeTecnica::perde_foco_caixa() {
     if (destino > 0) {
       grade->setRow(destino);
       grade->setCol(2);
+      abrindo_por_tab_ = true;
       grade_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+      abrindo_por_tab_ = false;
     }
   }
   navegacao_tab_grade = false;
@@ -472,6 +496,30 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
       fecha_edicao_celula();
       return true;
+    }
+    // A type changes by a choice alone: on the closed box the arrows and the typed letters, which
+    // would each choose an item at once, open the list instead, on the current type; there they
+    // move the highlight, and Return or a click chooses.
+    if (e->type() == QEvent::KeyPress && !cmb_canal->view()->isVisible()) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+          cmb_canal->showPopup();
+          return true;
+        default: break;
+      }
+      const QString t = k->text();
+      if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isSpace()) {
+        cmb_canal->showPopup();
+        QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), t);
+        QApplication::sendEvent(cmb_canal->view(), &copia);
+        return true;
+      }
     }
     if (e->type() == QEvent::FocusOut && !em_confirmacao_ && cmb_canal->isVisible() &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {

@@ -51,8 +51,9 @@ class PainelGradeTecnica : public QWidget {
   // loss does, the typed text dropped. A commit under way (Enter, Tab, a list choice) ends its
   // editor itself.
   void encerra_editores();
-  // Commits the edit box into the row under edit (Enter).
-  void confirma_caixa_texto();
+  // Commits the edit box into the row under edit (Enter); false when its text is the value the cell
+  // showed, which commits nothing.
+  bool confirma_caixa_texto();
   bool editando() const;
 
   // Column widths in twips (marker, label, value, unit). These are the columns' least widths, as
@@ -66,11 +67,14 @@ class PainelGradeTecnica : public QWidget {
 
  private:
   void clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
-  void grava_caixa_texto();
+  bool grava_caixa_texto();
   void relata_erro(const std::exception& e);
   void mostra_conteudo();
   void ajusta_larguras_ao_texto();
   void aplica_mensagem(const std::optional<std::string>& mensagem);
+  // A refusal the status line says gives way: the line is emptied (the fill that follows writes
+  // its hints).
+  void esquece_recusa();
   // Saves and recalculates, then tells the modes (the view refreshed without a second
   // calculation; the one-pass view redrawn when `com_um_passe`).
   void grava_e_recalcula(bool com_um_passe);
@@ -101,6 +105,8 @@ class PainelGradeTecnica : public QWidget {
   bool em_confirmacao_ = false;
   bool calculo_em_dia_ = false;
   bool recusa_dita_ = false;  // the status line says a refusal the user has not acted on yet
+  int passe_recusa_ = 0;      // the pass of the cell that refusal belongs to
+  bool abrindo_por_tab_ = false;  // a Tab opens the next cell after its commit
   std::array<int, 4> larguras_minimas_{};
   bool ajustando_larguras_ = false;
 };

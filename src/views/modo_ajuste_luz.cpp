@@ -13,12 +13,15 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "modos/estado.h"
 #include "calc/calculo.h"
 #include "calc/simulador/grade_luz.h"
 #include "model/banco_projeto.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
@@ -140,8 +143,21 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, false, passos_); }); });
   connect(seta_direita, &SetaClicavel::clicked, this,
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, true, passos_); }); });
-  connect(txt_luz, &QLineEdit::returnPressed, this,
-          [this] { controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); }); });
+  connect(txt_luz, &QLineEdit::returnPressed, this, [this] {
+    // A gap the technical grid would refuse is refused here in its words, with its range: the box
+    // keeps the text, marked, and nothing is written.
+    if (const auto motivo = recusa_caixa_simulador(janela_.projeto(), LinhaValor::Luz, txt_luz->text().toStdString())) {
+      janela_.escreve_status(qs(*motivo));
+      marca_recusa(txt_luz, true);
+      recusa_dita_ = true;
+      luz_recusada_ = true;
+      return;
+    }
+    luz_recusada_ = false;
+    // The box shows the gap as it is written: a dot typed for the decimal comma becomes the comma.
+    txt_luz->setText(qs(texto_convertido(txt_luz->text().toStdString(), janela_.projeto().deslocamento_idioma)));
+    controle([&] { confirma_txt_luz(janela_.projeto(), painel_, passos_); });
+  });
   connect(udluz, &QSpinBox::valueChanged, this, [this](int v) {
     lbludluz->setText(QString::number(v));
     if (!atualizando_) controle([&] { muda_limite_luz(janela_.projeto(), painel_, v, passos_); });
@@ -156,6 +172,7 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   });
   slider_luz->installEventFilter(this);
   txt_luz->installEventFilter(this);
+  filtra_teclas_de_valor(txt_luz);
   mostra_painel();
 }
 
@@ -178,12 +195,6 @@ bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
           this, [this] { slider_luz->setValue(painel_.slider_luz.posicao); }, Qt::QueuedConnection);
     }
   }
-  // The gap box keeps digits, "-", ",", Enter and Backspace.
-  if (objeto == txt_luz && e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    const QString t = k->text();
-    if (!t.isEmpty() && t.at(0).isPrint() && !tecla_aceita_luz(t.at(0).unicode())) return true;
-  }
   return QObject::eventFilter(objeto, e);
 }
 
@@ -199,6 +210,10 @@ void ModoAjusteLuz::solta_slider(int posicao) {
 
 template <class F>
 void ModoAjusteLuz::controle(F&& f) {
+  // The user acts again: a refusal said before gives way.
+  if (std::exchange(recusa_dita_, false)) janela_.escreve_status(QString());
+  // An arrow or the slider steps from the gap in force, never from a text Enter refused.
+  if (luz_recusada_) txt_luz->setText(qs(painel_.txt_luz));
   painel_.txt_luz = txt_luz->text().toStdString();
   painel_.slider_luz.define_posicao(slider_luz->sliderPosition());
   gravado_ = true;
@@ -217,6 +232,8 @@ void ModoAjusteLuz::mostra_painel() {
   slider_luz->setValue(painel_.slider_luz.posicao);
   txt_luz->setText(qs(painel_.txt_luz));
   txt_luz->setModified(false);
+  marca_recusa(txt_luz, false);
+  luz_recusada_ = false;
   luz_sem_cedagem->setText(qs(painel_.luz_sem_cedagem));
   udluz->setValue(painel_.udluz);
   lbludluz->setText(QString::number(udluz->value()));
@@ -306,6 +323,8 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
 
 bool ModoAjusteLuz::passe_alterado(int) {
   if (!janela_.modos().modo_ajuste_luz) return false;
+  // Another pass: the refusal of the gap typed for the earlier one gives way.
+  if (std::exchange(recusa_dita_, false)) janela_.escreve_status(QString());
   mostra_passe_ajuste_luz(janela_.projeto(), painel_);
   mostra_painel();
   janela_.atualiza_vista_atual();

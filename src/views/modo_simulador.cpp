@@ -174,6 +174,10 @@ void ModoSimulador::cria_painel(QWidget* area) {
       });
     });
     connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
+      // The value in force, left as it is, writes nothing: a refusal it replaces gives way.
+      if (valor_inalterado(caixa->text().toStdString(), caixa_em_vigor(janela_.projeto(), v),
+                           janela_.projeto().deslocamento_idioma))
+        return controle(caixa, [&] { linha(v).modelo->recusada = false; });
       controle(caixa, [&] {
         // A refusal in words; an accepted value takes the place of a refusal shown before.
         const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_);
@@ -197,6 +201,9 @@ void ModoSimulador::cria_painel(QWidget* area) {
     });
   }
   connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {
+    if (valor_inalterado(txt_fator_simulador->text().toStdString(), fator_em_vigor(janela_.projeto()),
+                         janela_.projeto().deslocamento_idioma))
+      return controle(txt_fator_simulador, [&] { painel_.fator_recusado = false; });
     controle(txt_fator_simulador, [&] {
       const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_);
       status_da_caixa(motivo);
@@ -362,6 +369,11 @@ void ModoSimulador::configura_faixas() {
 
 void ModoSimulador::habilita_desenho(bool sim) { janela_.habilita_botao(Comando::DesenhoCanal, sim); }
 
+void ModoSimulador::esquece_recusa() {
+  if (!std::exchange(recusado_, false)) return;
+  janela_.escreve_status(QString());
+}
+
 void ModoSimulador::atualiza_modo_simulador() {
   // A stand that does not roll, picked in the strip: no pass is shown and nothing takes input.
   if (gaiola_nao_laminada_mostrada(janela_, true)) {
@@ -373,6 +385,8 @@ void ModoSimulador::atualiza_modo_simulador() {
     return;
   }
   // Another pass (a step, a click, the go-to window), or rows left disabled: the ranges of its stand.
+  // A refusal said for the earlier pass ends with the step.
+  if (janela_.projeto().passe_atual != passe_faixas_) esquece_recusa();
   if (janela_.projeto().passe_atual != passe_faixas_ || !painel_.fator_habilitado) configura_faixas();
   sincroniza_contexto_modo(janela_, ctx_, VistaDesenhada::Simulador);
   desenha_figura_passe(janela_, ctx_, *figura_, VistaAtualizada::Simulador, 2, false);
@@ -424,6 +438,8 @@ void ModoSimulador::notifica(const Evento& evento) {
 }
 
 void ModoSimulador::gaiola_escolhida_simulador(int trem, int gaiola, bool lamina) {
+  // A click on a stand leaves the box of the refusal said before: the refusal ends with it.
+  esquece_recusa();
   if (lamina) {
     // The stand's icon pressed: the motor-speed row takes input until its ranges say otherwise.
     painel_.rotacao.deslizante.habilitado = true;

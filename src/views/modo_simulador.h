@@ -46,6 +46,8 @@ class ModoSimulador : public QObject, public Modo {
   void mostra_painel();
   // The status bar says why the current pass is not calculated, or drops a reason it said before.
   void diz_se_nao_calculado();
+  // A refusal the status bar says gives way (the user navigated away from its box).
+  void esquece_recusa();
 
   // --- Modo ---
   std::vector<Comando> comandos() const override { return {Comando::ModoSimulador}; }

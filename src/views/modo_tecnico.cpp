@@ -90,11 +90,6 @@ DesenhoModoTecnico ModoTecnico::desenho() {
 
 void ModoTecnico::notifica(const Evento& evento) {
   if (std::holds_alternative<ProjetoReiniciado>(evento)) painel_->estado().reinicia_para_projeto_novo();
-  else if (std::holds_alternative<ExibicaoReposta>(evento)) {
-    painel_->estado().reinicia_para_projeto_novo();
-    // The project stays shown: the grid shows its sections as they now are.
-    if (janela_.estado().projeto_aberto != 0) painel_->preenche_grade_tecnica();
-  }
   else if (std::holds_alternative<ProjetoCarregado>(evento)) painel_->estado().recolher_esforcos_pendente = true;
   else if (std::holds_alternative<FocoDeixado>(evento)) painel_->encerra_editores();
   else if (std::holds_alternative<GradeTecnicaDesatualizada>(evento) || std::holds_alternative<JanelaRedimensionada>(evento)) {

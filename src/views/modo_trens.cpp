@@ -164,20 +164,6 @@ void ModoTrens::reinicia_para_projeto_novo() {
   }
 }
 
-void ModoTrens::esquece_gaiola_escolhida() {
-  bool esquecida = false;
-  for (Painel p : {Painel::Tecnico, Painel::Simulador}) {
-    PainelTrens& pt = painel(p);
-    if (!pt.estado.gaiola_nao_laminada) continue;
-    pt.estado.gaiola_nao_laminada.reset();
-    esquecida = true;
-    sincroniza(p, false);
-    redesenha(p);
-  }
-  // The view showed no pass for the picked stand: it shows the current pass again.
-  if (esquecida) janela_.atualiza_vista_atual();
-}
-
 void ModoTrens::reconstroi_abas(Painel p) {
   const Projeto& prj = janela_.projeto();
   PainelTrens& pt = painel(p);
@@ -299,7 +285,6 @@ void ModoTrens::notifica(const Evento& evento) {
   if (std::holds_alternative<SimuladorEmTremContinuo>(evento)) seleciona_aba_e_gaiola_simulador();
   else if (std::holds_alternative<DadosPasseAlterados>(evento)) escreve_dados_passe_trem();
   else if (std::holds_alternative<ProjetoReiniciado>(evento)) reinicia_para_projeto_novo();
-  else if (std::holds_alternative<ExibicaoReposta>(evento)) esquece_gaiola_escolhida();
   else if (std::holds_alternative<EditorDadosFechado>(evento)) seleciona_primeira_aba_trem();
   else if (std::holds_alternative<ModoTecnicoMarcado>(evento)) seleciona_aba_e_gaiola();
   else if (std::holds_alternative<VistaRedesenhada>(evento) || std::holds_alternative<ProjetoRecalculado>(evento))

@@ -55,9 +55,6 @@ class ModoTrens : public QObject, public Modo {
 
  private:
   void reinicia_para_projeto_novo();
-  // A stand that does not roll, picked in a strip, is no longer shown picked: the strips select
-  // the current pass's stand again.
-  void esquece_gaiola_escolhida();
   void seleciona_primeira_aba_trem();
   void seleciona_aba_e_gaiola();
   void seleciona_aba_e_gaiola_simulador();

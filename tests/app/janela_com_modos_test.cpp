@@ -159,11 +159,10 @@ TEST_F(JanelaExemplo, NovoCanceladoMantemOProjetoNaTela) {
   grava_png(*janela, "novo_cancelado.png");
 }
 
-// New and Open put back the display state before their file dialogs, so a cancelled New or Open has
-// put it back too: the technical grid's sections closed, and a stand that does not roll, picked in
-// the strip, no longer shown picked (the strip selects the current pass's stand again). By the
+// A cancelled New or Open changes nothing on the screen: the technical grid's sections stay as the
+// user opened them, and a stand that does not roll, picked in the strip, stays shown picked. By the
 // toolbar buttons, whose click ends with the view refresh, and by the menu items, which have none.
-TEST_F(JanelaExemplo, NovoEAbrirCanceladosRepoemAsSecoesEAGaiolaEscolhida) {
+TEST_F(JanelaExemplo, NovoEAbrirCanceladosNaoMudamAsSecoesNemAGaiolaEscolhida) {
   ModoTecnico* tecnico = janela->modo<ModoTecnico>();
   ASSERT_NE(tecnico, nullptr);
   FaixaTrens& faixa = janela->modo<ModoTrens>()->faixa(ModoTrens::Painel::Tecnico);
@@ -199,10 +198,15 @@ TEST_F(JanelaExemplo, NovoEAbrirCanceladosRepoemAsSecoesEAGaiolaEscolhida) {
     SCOPED_TRACE(nome);
     clica_celula(*tecnico->painel().grade, tecnico->painel().conteudo().linha_do_rotulo("Canal"), 1);
     ASSERT_TRUE(canal_aberta());
+    const int linhas = tecnico->painel().grade->Rows();
     usuario->arquivos.push_back(QString());
     cancelado();
     EXPECT_EQ(usuario->titulos_arquivo.back(), titulo);
-    EXPECT_FALSE(canal_aberta());
+    EXPECT_TRUE(canal_aberta());
+    EXPECT_EQ(tecnico->painel().grade->Rows(), linhas);
+    // Closed again by the user, for the next way in.
+    clica_celula(*tecnico->painel().grade, tecnico->painel().conteudo().linha_do_rotulo("Canal"), 1);
+    ASSERT_FALSE(canal_aberta());
 
     // C2 of the continuous train does not roll: picked, it is shown so while the pass stays C3's.
     abas.setCurrentIndex(1);
@@ -211,12 +215,14 @@ TEST_F(JanelaExemplo, NovoEAbrirCanceladosRepoemAsSecoesEAGaiolaEscolhida) {
     ASSERT_EQ(janela->projeto().passe_atual, 8);
     clica_icone(2);
     ASSERT_EQ(faixa.legenda(), "Gaiola não lamina");
+    const int selecionado = faixa.faixa().icone_selecionado;
     usuario->arquivos.push_back(QString());
     cancelado();
     EXPECT_EQ(janela->projeto().passe_atual, 8);
-    EXPECT_NE(faixa.legenda(), "Gaiola não lamina");
-    EXPECT_EQ(faixa.faixa().icone_selecionado, 3);
+    EXPECT_EQ(faixa.legenda(), "Gaiola não lamina");
+    EXPECT_EQ(faixa.faixa().icone_selecionado, selecionado);
     EXPECT_EQ(janela->estado().projeto_aberto, 1);
+    clica_icone(3);  // back to the stand that rolls, for the next way in
     abas.setCurrentIndex(0);
     QApplication::processEvents();
   }

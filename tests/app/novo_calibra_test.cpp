@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -858,6 +861,50 @@ TEST_F(JanelaPrincipal, BoasVindasTextoDoItemAgeComoOBotao) {
   com_ajuda.rotulo_ajuda->resize(200, 20);
   solta(com_ajuda.rotulo_ajuda, Qt::LeftButton, {5, 5});
   EXPECT_TRUE(ajuda);
+}
+
+// Return acts on the choice the arrows marked, as Space does, whichever it is; Return with no
+// choice marked is the window's OK.
+TEST_F(JanelaPrincipal, BoasVindasReturnAgeNaEscolhaMarcada) {
+  const auto tecla = [](Qt::Key k, const QString& texto = {}) {
+    QWidget* alvo = QApplication::focusWidget();
+    ASSERT_NE(alvo, nullptr);
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &release);
+    QApplication::processEvents();
+  };
+  struct Caso {
+    int setas;  // Down presses from the first item
+    boasvindas::Escolha escolha;
+  };
+  for (const Caso& c : {Caso{1, boasvindas::Escolha::NovoProjeto}, Caso{2, boasvindas::Escolha::AbrirProjeto}}) {
+    boasvindas b(*usuario, {});
+    b.show();
+    b.activateWindow();
+    QApplication::setActiveWindow(&b);
+    b.botao_ultimo_projeto->setFocus();
+    QApplication::processEvents();
+    for (int i = 0; i < c.setas; ++i) tecla(Qt::Key_Down);
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(b.escolha(), c.escolha) << c.setas;
+    EXPECT_EQ(b.result(), QDialog::Accepted) << c.setas;
+  }
+  bool ajuda = false;
+  boasvindas b(*usuario, [&] { ajuda = true; });
+  b.show();
+  b.activateWindow();
+  QApplication::setActiveWindow(&b);
+  b.botao_ajuda->setFocus();
+  QApplication::processEvents();
+  tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(ajuda);
+  EXPECT_TRUE(b.isVisible());  // the help opens beside the window
+  b.botao_ok->setFocus();
+  tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(b.escolha(), boasvindas::Escolha::Nenhuma);
+  EXPECT_EQ(b.result(), QDialog::Accepted);
 }
 
 // The welcome window opens in the middle of the screen: at the very first start, and over a main

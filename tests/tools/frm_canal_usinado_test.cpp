@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "calc/edicao_grade.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "platform/qt/textos.h"
 #include "support/arquivo_projeto.h"
 #include "support/fixture_projeto.h"
 #include "views/janela_teste.h"
@@ -300,6 +302,45 @@ TEST(FrmCanalUsinado, EnterNaCaixaAlternaAOutra) {
   j.caixa("txt_ang_lat_2")->setText("-5");
   j.txt_ang_lat_2_Enter();
   EXPECT_TRUE(j.caixa("txt_larg_fundo_2")->isEnabled());
+}
+
+// Typed as the user types, Tab between the values: the bottom width given greys the side angle,
+// Tab passes it by, and the value typed next, which no box can take, is said on the status line
+// with the greyed box; what went into the boxes stays as typed.
+TEST(FrmCanalUsinado, TabPassaACaixaCinzaEODigitadoSemCaixaEDito) {
+  auto p = no_passe("Caixa H");
+  frm_canal_usinado j(*p, {});
+  j.show();
+  j.activateWindow();
+  QApplication::setActiveWindow(&j);
+  j.caixa("txt_largura_2")->setFocus();
+  QApplication::processEvents();
+  const auto tecla = [](int k, const QString& texto) {
+    QWidget* alvo = QApplication::focusWidget();
+    ASSERT_NE(alvo, nullptr);
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &e);
+    QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &solta);
+    QApplication::processEvents();
+  };
+  const auto digita = [&](const QString& texto) {
+    for (QChar c : texto) tecla(c.unicode(), QString(c));
+  };
+  for (const char* v : {"0", "20", "5", "40"}) {
+    digita(QString::fromLatin1(v));
+    tecla(Qt::Key_Tab, QStringLiteral("\t"));
+  }
+  EXPECT_FALSE(j.caixa("txt_ang_lat_2")->isEnabled());
+  EXPECT_NE(QApplication::focusWidget(), j.caixa("txt_ang_lat_2"));
+  digita(QStringLiteral("10"));
+  EXPECT_EQ(j.lbl_status->text(), QStringLiteral("«10» não entrou: ") + tx(886).trimmed() + QStringLiteral(" está cinza."));
+  // Said whole, on one line of the status line.
+  EXPECT_LE(j.lbl_status->fontMetrics().horizontalAdvance(j.lbl_status->text()), j.lbl_status->width());
+  int k = 0;
+  for (const char* nome : {"txt_largura_2", "txt_profundidade_2", "txt_luz_2", "txt_larg_fundo_2"})
+    EXPECT_EQ(j.caixa(QString::fromLatin1(nome))->text(), QString::fromLatin1(std::array{"0", "20", "5", "40"}[k++]));
+  EXPECT_EQ(j.caixa("txt_ang_lat_2")->text(), "");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(AjusteLuzNaJanela, LimiteMarcaALinhasEFicaNoPasse) {
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz")->text().toStdString(), prj.dados_passe[6][1]);
 }
 
-TEST_F(AjusteLuzNaJanela, CaixaDaLuzSoAceitaDigitosMenosEVirgula) {
+TEST_F(AjusteLuzNaJanela, CaixaDaLuzGuardaOPontoEDeixaDeForaAsLetras) {
   QLineEdit* txt = filho<QLineEdit>(*janela, "txt_luz");
   txt->clear();
   txt->setFocus();
@@ -108,7 +108,60 @@ TEST_F(AjusteLuzNaJanela, CaixaDaLuzSoAceitaDigitosMenosEVirgula) {
     QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(txt, &e);
   }
-  EXPECT_EQ(txt->text(), "75,2");
+  EXPECT_EQ(txt->text(), "7.5,2");
+}
+
+// What is typed is what is taken: a dot typed for the decimal comma is the comma; a gap outside
+// the grid's range is refused aloud with that range, the box keeps it, marked, and nothing is
+// written; the refusal ends with the step to another pass.
+TEST_F(AjusteLuzNaJanela, LuzDigitadaComPontoOuForaDaFaixa) {
+  Projeto& prj = janela->projeto();
+  QLineEdit* txt = filho<QLineEdit>(*janela, "txt_luz");
+  auto enter = [&](const QString& texto) {
+    txt->setFocus();
+    txt->selectAll();
+    for (QChar c : texto) {
+      QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(txt, &e);
+    }
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(txt, &e);
+  };
+  auto no_arquivo = [&] {
+    Projeto lido;
+    le_projeto_gravado(lido, caminho);
+    return lido.dados_passe[3][1];
+  };
+  enter(QStringLiteral("30.5"));
+  EXPECT_EQ(prj.dados_passe[3][1], "30,5");
+  EXPECT_EQ(no_arquivo(), "30,5");
+  EXPECT_EQ(txt->text(), "30,5");
+
+  struct Caso {
+    const char* texto;
+    const char* dito;
+  };
+  for (const Caso& c : {Caso{"0", "maior que 0 e até 300"}, Caso{"-5", "maior que 0 e até 300"},
+                        Caso{"1308", "300"}, Caso{"301", "300"}}) {
+    janela->statusBar()->clearMessage();
+    enter(QString::fromLatin1(c.texto));
+    EXPECT_EQ(prj.dados_passe[3][1], "30,5") << c.texto;
+    EXPECT_EQ(no_arquivo(), "30,5") << c.texto;
+    EXPECT_EQ(txt->text(), QString::fromLatin1(c.texto));
+    EXPECT_TRUE(janela->statusBar()->currentMessage().contains(QString::fromUtf8(c.dito)))
+        << c.texto << ": " << janela->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(txt->styleSheet().contains("255, 0, 0")) << c.texto;
+  }
+  // An arrow steps from the gap in force, not from the refused text.
+  filho<SetaClicavel>(*janela, "seta_direita_ajuste")->clicked();
+  EXPECT_EQ(prj.dados_passe[3][1], "30,6");
+  EXPECT_EQ(txt->text(), "30,6");
+  EXPECT_FALSE(txt->styleSheet().contains("255, 0, 0"));
+  enter(QStringLiteral("0"));
+  janela->vai_para_passe(6);
+  EXPECT_FALSE(janela->statusBar()->currentMessage().contains("300"))
+      << janela->statusBar()->currentMessage().toStdString();
+  EXPECT_FALSE(txt->styleSheet().contains("255, 0, 0"));
 }
 
 // The exit bar is always drawn in this mode, without turning the user's switch on for the others.

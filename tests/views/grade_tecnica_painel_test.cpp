@@ -2,6 +2,7 @@
 // refusals, Esc and a click elsewhere, Tab to the next editable cell and the groove-type list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,6 +12,9 @@
 #include <QWheelEvent>
 
 #include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
 
 #include "grade_tecnica_teste.h"
 #include "model/banco_projeto.h"
@@ -244,6 +248,107 @@ TEST_F(PainelTeste, ListaDeTiposOfereceASucessaoEGravaAEscolha) {
   EXPECT_EQ(prj->dados_equip[2][1], "Oval");
 }
 
+// The groove type changes by a choice alone. On the closed box an arrow or a letter opens the list
+// on the current type instead of choosing; in the list the arrows move the highlight; Alt+Down
+// opens and closes it choosing nothing; Return chooses the highlighted item.
+TEST_F(PainelTeste, ListaDeTiposMudaSoPelaEscolha) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Tipo de Canal "), 2);
+  QComboBox& cmb = *painel.cmb_canal;
+  ASSERT_TRUE(cmb.isVisible());
+  QAbstractItemView& lista = *cmb.view();
+  const int atual = cmb.findText("Caixa HV");
+  const auto tecla_mod = [](QWidget* w, int k, Qt::KeyboardModifiers m, const QString& texto = {}) {
+    QKeyEvent e(QEvent::KeyPress, k, m, texto);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+  };
+  const auto inalterado = [&](const char* passo) {
+    EXPECT_EQ(prj->dados_equip[2][1], "Caixa HV") << passo;
+    EXPECT_EQ(luz_no_arquivo(), "20") << passo;
+    EXPECT_EQ(vistas, 0) << passo;
+    EXPECT_TRUE(cmb.isVisible()) << passo;
+    EXPECT_EQ(cmb.currentIndex(), atual) << passo;
+  };
+  struct Caso {
+    const char* nome;
+    int tecla;
+    Qt::KeyboardModifiers mod;
+    QString texto;
+  };
+  for (const Caso& c : {Caso{"Down", Qt::Key_Down, Qt::NoModifier, {}}, Caso{"Up", Qt::Key_Up, Qt::NoModifier, {}},
+                        Caso{"End", Qt::Key_End, Qt::NoModifier, {}}, Caso{"Alt+Down", Qt::Key_Down, Qt::AltModifier, {}},
+                        Caso{"O", Qt::Key_O, Qt::NoModifier, QStringLiteral("O")}}) {
+    tecla_mod(&cmb, c.tecla, c.mod, c.texto);
+    inalterado(c.nome);
+    ASSERT_TRUE(lista.isVisible()) << c.nome;  // opened, on the current type or the letter's
+    if (c.texto.isEmpty()) EXPECT_EQ(lista.currentIndex().row(), atual) << c.nome;
+    else EXPECT_EQ(lista.currentIndex().data().toString().left(1), c.texto) << c.nome;
+    tecla_mod(&lista, Qt::Key_Down, Qt::AltModifier);  // closed again, nothing chosen
+    EXPECT_FALSE(lista.isVisible()) << c.nome;
+    inalterado(c.nome);
+  }
+  // Opened, the arrows move the highlight; Return chooses it.
+  tecla_mod(&cmb, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(lista.isVisible());
+  tecla_mod(&lista, Qt::Key_Down, Qt::NoModifier);
+  tecla_mod(&lista, Qt::Key_Down, Qt::NoModifier);
+  const QString destacado = lista.currentIndex().data().toString();
+  EXPECT_EQ(lista.currentIndex().row(), atual + 2);
+  inalterado("setas na lista");
+  tecla_mod(&lista, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(QString::fromStdString(prj->dados_equip[2][1]), destacado);
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Tipo de Canal "), 2), destacado);
+}
+
+// A value left as it was writes nothing, on every row alike: Enter on each editable row of every
+// section of every pass, and Tab from the first one through the walk, with nothing typed, leave the
+// project's data in memory and its file byte for byte as they were; the roll-diameter basis stays
+// the largest diameter.
+TEST_F(PainelTeste, EnterETabSemDigitarNadaNaoGravamNada) {
+  const auto bytes = [&] {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string base = prj->dados_gerais[campo_geral::base_diametro_cilindros];
+  ASSERT_NE(base, "3");  // not "outro diâmetro": the largest diameter
+  const auto gerais = prj->dados_gerais;
+  const auto equip = prj->dados_equip;
+  const auto colunas = prj->dados_passe;
+  const std::string antes = bytes();
+  painel.estado().aberta.fill(true);
+  int passes = 0, linhas = 0;
+  for (int p = 2; p <= prj->passes_analisados; ++p, ++passes) {
+    SCOPED_TRACE(p);
+    prj->passe_atual = static_cast<std::int16_t>(p);
+    painel.atualiza_modo_tecnico(false);
+    std::vector<int> editaveis;
+    for (int r = 1; r < grade().Rows(); ++r)
+      if (const LinhaGrade* l = painel.conteudo().linha(r); l && l->editavel() && l->linha != LinhaTecnica::TipoCanal)
+        editaveis.push_back(r);
+    ASSERT_FALSE(editaveis.empty());
+    for (int r : editaveis) {
+      clica(r, 2);
+      ASSERT_TRUE(painel.caixa_valor->isVisible()) << r;
+      tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+      ++linhas;
+    }
+    clica(editaveis.front(), 2);
+    for (int i = 0; i < grade().Rows() && painel.caixa_valor->isVisible(); ++i, ++linhas)
+      tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
+    EXPECT_FALSE(painel.caixa_valor->isVisible());
+  }
+  EXPECT_GE(passes, 2);
+  EXPECT_GT(linhas, 20);
+  EXPECT_EQ(vistas, 0);
+  EXPECT_EQ(prj->dados_gerais[campo_geral::base_diametro_cilindros], base);
+  EXPECT_TRUE(prj->dados_gerais == gerais);
+  EXPECT_TRUE(prj->dados_equip == equip);
+  EXPECT_TRUE(prj->dados_passe == colunas);
+  EXPECT_TRUE(bytes() == antes);
+}
+
 TEST_F(PainelTeste, CliqueNoCabecalhoAlternaASecao) {
   abre_secao(SecaoGrade::Deformacao);
   EXPECT_EQ(grade().Rows(), 10 + 13);
@@ -297,8 +402,8 @@ TEST_F(PainelTeste, ColunasTemALarguraDosSeusTextos) {
 // An open editor belongs to its cell: for the edit box on a value row (the time to the next pass,
 // low in the groove section) and the groove-type list (at its top),
 // opened (the box with a typed text), every way the grid moves under it. After each, the editor is
-// over its own cell or closed; then Enter (the box) or a list key (the list) writes only the cell
-// the editor is seen over, in memory and in the file, and nothing when it was closed.
+// over its own cell or closed; then Enter (the box) or the list's keys (Down, Down, Return) write
+// only the cell the editor is seen over, in memory and in the file, and nothing when it was closed.
 
 namespace {
 
@@ -450,7 +555,11 @@ TEST_P(PainelGeometria, OEditorFicaSobreASuaCelulaOuFechaEGravaSoNela) {
     const int i = painel.cmb_canal->currentIndex() + 1;
     ASSERT_LT(i, painel.cmb_canal->count());
     escolhido = painel.cmb_canal->itemText(i).toStdString();
+    // Down opens the list on the current type, Down there highlights the next, Return chooses it.
     tecla(painel.cmb_canal, Qt::Key_Down);
+    ASSERT_TRUE(painel.cmb_canal->view()->isVisible());
+    tecla(painel.cmb_canal->view(), Qt::Key_Down);
+    tecla(painel.cmb_canal->view(), Qt::Key_Return, "\r");
   }
   EXPECT_FALSE(editor()->isVisible());
   Projeto lido;
@@ -511,6 +620,51 @@ TEST_F(PainelTeste, ARecusaQueRepoeOValorFicaDitaDepoisDaAtualizacao) {
   // The user acts: the grid's hint is back.
   clica(linha_de("Luz"), 1);
   EXPECT_EQ(status, dica);
+}
+
+// A refusal's words end with the navigation that leaves its cell: a click on another cell, the
+// grid filled for another pass (a stand or pass picked elsewhere), the user moving to another mode
+// or window. A refusal a Tab said stays while the Tab opens the next cell, and ends with the next.
+TEST_F(PainelTeste, ARecusaTerminaComANavegacaoQueDeixaASuaCelula) {
+  abre_secao(SecaoGrade::Canal);
+  const QString recusa = QStringLiteral("Valor máximo permitido: 300");
+  const auto recusa_luz = [&](int tecla_confirma) {
+    clica(linha_de("Luz"), 2);
+    painel.caixa_valor->selectAll();
+    digita("400");
+    tecla(painel.caixa_valor, tecla_confirma, tecla_confirma == Qt::Key_Tab ? "\t" : "\r");
+    ASSERT_EQ(status, recusa);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> navega;
+  };
+  const Caso casos[] = {
+      {"clique noutra célula", [&] { clica(linha_de("Largura"), 2); }},
+      {"outro passe", [&] {
+         prj->passe_atual = 3;
+         painel.atualiza_modo_tecnico(false);
+       }},
+      {"outro modo ou janela", [&] { painel.encerra_editores(); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    prj->passe_atual = 2;
+    painel.atualiza_modo_tecnico(false);
+    recusa_luz(Qt::Key_Return);
+    c.navega();
+    EXPECT_NE(status.toStdString(), recusa.toStdString());
+    painel.encerra_editores();
+  }
+  prj->passe_atual = 2;
+  painel.atualiza_modo_tecnico(false);
+  recusa_luz(Qt::Key_Tab);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  EXPECT_EQ(grade().Row(), linha_de("Luz de Projeto"));
+  EXPECT_EQ(status, recusa);
+  tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
+  EXPECT_NE(status.toStdString(), recusa.toStdString());
+  EXPECT_EQ(prj->dados_passe[2][1], "20");
 }
 
 // The value column keeps its width whatever the pass's status says: the heading carries the

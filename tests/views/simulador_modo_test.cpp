@@ -17,6 +17,7 @@
 
 #include "app/novo_calibra.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "platform/database.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
@@ -306,6 +307,58 @@ TEST_F(SimuladorNaJanela, FatorZeroLetrasEVazioRecusadosPelasTeclas) {
   tecla(luz, Qt::Key_Return);
   EXPECT_EQ(prj.dados_passe[5][1], "9,5");
   EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+}
+
+// Enter on a box left at the value in force writes nothing, in every box of the panel: the file
+// byte for byte as it was, the project's data unchanged, the roll-diameter basis as it was.
+TEST_F(SimuladorNaJanela, EnterNoValorEmVigorNaoGravaNada) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
+  const auto gerais = prj.dados_gerais;
+  const auto equip = prj.dados_equip;
+  const auto colunas = prj.dados_passe;
+  ASSERT_NE(prj.dados_gerais[campo_geral::base_diametro_cilindros], "3");
+  for (const char* nome : {"txt_luz_simulador", "txt_temperatura_simulador", "txt_rotacao_simulador",
+                           "txt_diametro_simulador", "txt_fator_simulador"}) {
+    SCOPED_TRACE(nome);
+    QLineEdit* caixa = filho<QLineEdit>(*janela, nome);
+    const QString mostrado = caixa->text();
+    ASSERT_FALSE(mostrado.isEmpty());
+    caixa->setFocus();
+    tecla(caixa, Qt::Key_Return);
+    EXPECT_EQ(caixa->text(), mostrado);
+    EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+    EXPECT_TRUE(prj.dados_gerais == gerais);
+    EXPECT_TRUE(prj.dados_equip == equip);
+    EXPECT_TRUE(prj.dados_passe == colunas);
+  }
+}
+
+// A refusal's words end with the navigation that leaves its box: a click on another stand, a step
+// to another pass.
+TEST_F(SimuladorNaJanela, ARecusaTerminaComANavegacao) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  QLineEdit* diametro = filho<QLineEdit>(*janela, "txt_diametro_simulador");
+  const auto recusa = [&] {
+    tecla(diametro, Qt::Key_A, Qt::ControlModifier);
+    digita(diametro, QStringLiteral("9999"));
+    tecla(diametro, Qt::Key_Return);
+    const QString dito = janela->statusBar()->currentMessage();
+    EXPECT_TRUE(dito.contains(QStringLiteral("540"))) << dito.toStdString();  // the stand's range
+    return dito;
+  };
+  const QString dito = recusa();
+  janela->notifica(GaiolaEscolhida{1, 1, true});
+  EXPECT_NE(janela->statusBar()->currentMessage().toStdString(), dito.toStdString());
+  prj.passe_atual = 5;
+  janela->atualiza_vista_atual();
+  const QString outra = recusa();
+  janela->vai_para_passe(7);
+  EXPECT_NE(janela->statusBar()->currentMessage().toStdString(), outra.toStdString());
 }
 
 }  // namespace

@@ -86,10 +86,6 @@ void seta_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel, bool direita, const 
   executa(passos.preenche_grade);
 }
 
-bool tecla_aceita_luz(char32_t tecla) {
-  return (tecla >= U'0' && tecla <= U'9') || tecla == U'-' || tecla == U',' || tecla == U'\r' || tecla == 8;
-}
-
 void confirma_txt_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteLuz& passos) {
   const int p = passe(prj);
   if (p == 0) return;

@@ -45,8 +45,6 @@ void mostra_passe_ajuste_luz(const Projeto& prj, PainelAjusteLuz& painel);
 void solta_slider_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteLuz& passos);
 // The right (`direita`) or left arrow: the box's number ± 0.1 mm.
 void seta_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel, bool direita, const PassosAjusteLuz& passos);
-// Whether a key typed into the gap box is kept: digits, "-", ",", Enter and Backspace.
-bool tecla_aceita_luz(char32_t tecla);
 // Enter in the gap box.
 void confirma_txt_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteLuz& passos);
 // The limit changed to `valor`: stored in the current pass and saved; the grid is filled again.

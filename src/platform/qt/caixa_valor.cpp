@@ -1,6 +1,10 @@
 #include "platform/qt/caixa_valor.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include "model/conversao.h"
 
 void marca_recusa(QWidget* caixa, bool recusada) {
   if (!caixa) return;
@@ -47,4 +51,49 @@ std::optional<std::string> recusa_ao_digitar(const Projeto& prj, const RegraValo
 void marca_ao_digitar(QLineEdit* caixa, const Projeto& prj, const RegraValor& regra) {
   if (!caixa) return;
   marca_recusa(caixa, recusa_ao_digitar(prj, regra, caixa->text().toStdString()).has_value());
+}
+
+bool caracter_de_valor(char32_t c) {
+  return (c >= U'0' && c <= U'9') || c == U'.' || c == U',' || c == U'-' || c == U'e' || c == U'E';
+}
+
+namespace {
+
+class FiltroTeclasValor : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, e);
+    const QString t = static_cast<QKeyEvent*>(e)->text();
+    // Keys that type nothing printable (editing keys, DEL on X11) are the box's own.
+    if (t.isEmpty() || !t.at(0).isPrint()) return false;
+    return !caracter_de_valor(t.toUcs4().value(0));
+  }
+};
+
+}  // namespace
+
+void filtra_teclas_de_valor(QLineEdit* caixa) {
+  const QString nome = QStringLiteral("filtro_teclas_valor");
+  if (!caixa || caixa->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly)) return;
+  auto* filtro = new FiltroTeclasValor(caixa);
+  filtro->setObjectName(nome);
+  caixa->installEventFilter(filtro);
+}
+
+namespace {
+
+std::string sem_brancos_nas_pontas(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+}  // namespace
+
+bool valor_inalterado(const std::string& digitado, const std::string& mostrado, int d) {
+  const std::string a = sem_brancos_nas_pontas(digitado), b = sem_brancos_nas_pontas(mostrado);
+  if (a == b) return true;
+  const auto x = numero_de(a, d), y = numero_de(b, d);
+  return x && y && *x == *y;
 }
