@@ -118,7 +118,7 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   std::string v = completa(texto);
   if (rpm && num(*rpm, d)) v = *rpm;
   const auto n = num(v, d);
-  if (!(apara(v).empty() || (n && *n >= 0))) return recusa_celula(tx(405, d));
+  if (!apara(v).empty() && !n) return recusa_celula(tx(405, d));
   if (const auto motivo = recusa_rotacao_pela_producao(prj)) return recusa_celula(*motivo);
   // An empty text leaves the pass with no speed of its own; a typed one is within the motor speeds.
   if (!apara(v).empty())
@@ -401,9 +401,7 @@ class Limites {
     if (r(LinhaTecnica::AnguloCentro)) {  // Ângulo no Centro
       double minimo = 0, maximo = 0;
       if (e(TipoCanal::Dogbone)) {
-        const FaixaGrandeza& f = faixa_da_grandeza(Grandeza::angulo_centro_dogbone);
-        minimo = f.minimo;
-        maximo = f.maximo;
+        return na_faixa(Grandeza::angulo_centro_dogbone, x);
       } else if (e(TipoCanal::Slit)) {
         minimo = 20;
         maximo = 90;
@@ -633,10 +631,34 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   return r;
 }
 
+std::optional<Grandeza> grandeza_da_celula(const Projeto& prj, const CelulaEditada& celula) {
+  using L = LinhaTecnica;
+  switch (celula.linha) {
+    case L::Luz: return Grandeza::luz;
+    case L::Temperatura: return Grandeza::temperatura;
+    case L::RotacaoMotor: return Grandeza::rotacao_motor_passe;
+    case L::DistanciaPasseSeguinte: return Grandeza::distancia_passe_seguinte;
+    case L::AnguloLateral:
+    case L::AnguloCentro: {
+      const auto tipo = identifica_tipo_canal(prj.dados_equip[passe_grade(prj)][col_equip::tipo_canal], prj.deslocamento_idioma);
+      if (tipo != TipoCanal::Dogbone) return std::nullopt;
+      return celula.linha == L::AnguloLateral ? Grandeza::angulo_lateral_dogbone : Grandeza::angulo_centro_dogbone;
+    }
+    default: return std::nullopt;
+  }
+}
+
 ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
-  // The gap has a rule of its own, which refuses a negative number in its own words.
-  if (texto.find('-') != std::string::npos && celula.linha != LinhaTecnica::Luz)
-    if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) return recusa_celula(*motivo);
+  // A row whose quantity other windows take too refuses a negative number in the words of its
+  // range; every other row in the words of a number of 0 or more.
+  if (texto.find('-') != std::string::npos) {
+    if (const auto g = grandeza_da_celula(prj, celula)) {
+      if (const auto motivo = recusa_da_grandeza(prj, *g, texto_convertido(completa(texto), prj.deslocamento_idioma)))
+        return recusa_celula(*motivo);
+    } else if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) {
+      return recusa_celula(*motivo);
+    }
+  }
   switch (celula.linha) {
     case LinhaTecnica::Temperatura: return EditaCelulaTemperatura(prj, texto);
     case LinhaTecnica::RotacaoMotor: return EditaCelulaRotacao(prj, texto);

@@ -245,6 +245,9 @@ std::optional<std::string> recusa_da_grandeza(const Projeto& prj, Grandeza g, co
   const FaixaGrandeza& f = faixa_da_grandeza(g);
   const auto motivo = recusa_do_valor(prj, regra_da_grandeza(g, vazio), texto);
   if (!motivo) return std::nullopt;
+  if (f.texto_faixa != 0)
+    return tx(prj, f.texto_faixa) + platform::format_mask(f.minimo, "##0.00") + tx(prj, 443) +
+           platform::format_mask(f.maximo, "##0.00");
   if (f.texto_acima != 0)
     if (const auto v = numero(prj, texto); v && *v > f.maximo) return tx(prj, f.texto_acima);
   return motivo;

@@ -51,9 +51,12 @@ struct FaixaGrandeza {
   bool minimo_incluso;
   double maximo;
   bool maximo_incluso;
-  // The words said for a number above `maximo`, where the window always said its own (a text
+  // The words said for a number above `maximo`, where the windows always said their own (a text
   // number, 0: none); every other refusal names the range.
   int texto_acima = 0;
+  // Where the windows always named the range in words of their own: the text number that begins
+  // them, followed by the two bounds (0: the range in the common words).
+  int texto_faixa = 0;
 };
 
 // clang-format off
@@ -71,7 +74,7 @@ inline constexpr FaixaGrandeza kGrandezas[] = {
     // beyond any temperature the calculation can carry.
     {Grandeza::fator_endurecimento,     319, TipoCampo::real, 0, false, 5, true},
     {Grandeza::angulo_lateral_dogbone,  432, TipoCampo::real, 0, true, 45, true, 434},
-    {Grandeza::angulo_centro_dogbone,   447, TipoCampo::real, 20, true, 89, true},
+    {Grandeza::angulo_centro_dogbone,   447, TipoCampo::real, 20, true, 89, true, 0, 448},
 };
 // clang-format on
 

@@ -45,8 +45,13 @@ std::unique_ptr<Projeto> projeto() {
 
 std::optional<double> numero_guardado(const Projeto& prj, const std::string& s) { return numero_de(s, prj.deslocamento_idioma); }
 
-// What a window holds after the text was typed and confirmed: the number stored, if any.
-using Caminho = std::function<std::optional<double>(Projeto&, const std::string&)>;
+// What a window holds after the text was typed and confirmed: the number stored, if any, and the
+// words it said for a refusal (none where it says nothing).
+struct Digitado {
+  std::optional<double> guardado;
+  std::optional<std::string> motivo;
+};
+using Caminho = std::function<Digitado(Projeto&, const std::string&)>;
 
 struct Janela {
   Grandeza grandeza;
@@ -62,31 +67,59 @@ CampoEditado campo(const Projeto& prj, const std::string& chave, int legenda) {
   return c;
 }
 
-std::optional<double> simulador(Projeto& prj, LinhaValor linha, const std::string& t, int coluna) {
-  PainelSimulador painel;
-  (linha == LinhaValor::Luz ? painel.luz : linha == LinhaValor::Temperatura ? painel.temperatura : painel.rotacao).caixa = t;
-  confirma_caixa_simulador(prj, painel, linha, {});
-  return numero_guardado(prj, linha == LinhaValor::Luz ? prj.dados_passe[3][coluna] : prj.dados_equip[3][coluna]);
+std::optional<std::string> recusa_de(const ResultadoEdicao& r) {
+  if (!r.restaura_anterior || !r.mensagem || r.mensagem->empty()) return std::nullopt;
+  return r.mensagem;
 }
 
-std::optional<double> celula_canal(Projeto& prj, LinhaTecnica linha, int coluna, const std::string& t) {
+std::optional<std::string> recusa_de(const Resultado& r) {
+  if (r.aceito) return std::nullopt;
+  return r.mensagem;
+}
+
+Digitado grade(Projeto& prj, ResultadoEdicao (*edita)(Projeto&, const std::string&), const std::string& t,
+               const Celula& guardado) {
+  const ResultadoEdicao r = edita(prj, t);
+  return {numero_guardado(prj, guardado), recusa_de(r)};
+}
+
+Digitado editor(Projeto& prj, const std::string& chave, int legenda, const std::string& t,
+                const std::function<std::string(const Projeto&)>& guardado) {
+  const Resultado r = confirma_campo(prj, campo(prj, chave, legenda), t);
+  return {numero_guardado(prj, guardado(prj)), recusa_de(r)};
+}
+
+Digitado simulador(Projeto& prj, LinhaValor linha, const std::string& t, int coluna) {
+  PainelSimulador painel;
+  (linha == LinhaValor::Luz ? painel.luz : linha == LinhaValor::Temperatura ? painel.temperatura : painel.rotacao).caixa = t;
+  const auto motivo = confirma_caixa_simulador(prj, painel, linha, {});
+  return {numero_guardado(prj, linha == LinhaValor::Luz ? prj.dados_passe[3][coluna] : prj.dados_equip[3][coluna]),
+          motivo};
+}
+
+Digitado celula_canal(Projeto& prj, LinhaTecnica linha, int coluna, const std::string& t) {
   prj.dados_equip[3][col_equip::tipo_canal] = nome_tipo_canal(TipoCanal::Dogbone, prj.deslocamento_idioma);
   CelulaEditada c;
   c.linha = linha;
   c.coluna_passe = coluna;
   c.tipo_canal = prj.dados_equip[3][col_equip::tipo_canal];
-  EditaCelulaDaLinha(prj, c, t);
-  return numero_guardado(prj, prj.dados_passe[3][coluna]);
+  const ResultadoEdicao r = EditaCelulaDaLinha(prj, c, t);
+  return {numero_guardado(prj, prj.dados_passe[3][coluna]), recusa_de(r)};
+}
+
+Digitado usinado(Projeto& prj, const ConversaoUsinado& c, int coluna) {
+  if (!c.aceita()) return {std::nullopt, c.motivo};
+  aplica_canal_usinado(prj, c);
+  return {numero_guardado(prj, prj.dados_passe[3][coluna]), std::nullopt};
 }
 
 // The machined dog-bone groove of the tool window, with its centre by width and angle.
-std::optional<double> usinado_dogbone(Projeto& prj, const std::string& angulo_lateral, const std::string& angulo_centro,
-                                      int coluna) {
-  EntradaDogbone e{"20", "", "5", "60", angulo_lateral, angulo_centro};
-  const ConversaoUsinado c = calcula_dogbone(e, prj);
-  if (!c.aceita()) return std::nullopt;
-  aplica_canal_usinado(prj, c);
-  return numero_guardado(prj, prj.dados_passe[3][coluna]);
+Digitado usinado_dogbone(Projeto& prj, const std::string& angulo_lateral, const std::string& angulo_centro, int coluna) {
+  return usinado(prj, calcula_dogbone({"20", "", "5", "60", angulo_lateral, angulo_centro}, prj), coluna);
+}
+
+std::string distancia_da_gaiola(const Projeto& p) {
+  return texto_do_valor(p.trens_laminador[2].gaiolas.distancia_gaiola_seguinte[1], 0);
 }
 
 const std::vector<Janela>& janelas() {
@@ -94,13 +127,12 @@ const std::vector<Janela>& janelas() {
   static const std::vector<Janela> j = {
       {G::temperatura, "grade",
        [](Projeto& p, const std::string& t) {
-         EditaCelulaTemperatura(p, t);
-         return numero_guardado(p, p.dados_equip[3][col_equip::temperatura_barra]);
+         return grade(p, EditaCelulaTemperatura, t, p.dados_equip[3][col_equip::temperatura_barra]);
        }},
       {G::temperatura, "Dados de Projeto > Processo",
        [](Projeto& p, const std::string& t) {
-         confirma_campo(p, campo(p, "processo", 80), t);
-         return numero_guardado(p, p.dados_gerais[campo_geral::temperatura_inicial_projeto]);
+         return editor(p, "processo", 80, t,
+                       [](const Projeto& q) { return q.dados_gerais[campo_geral::temperatura_inicial_projeto]; });
        }},
       {G::temperatura, "simulador",
        [](Projeto& p, const std::string& t) {
@@ -108,8 +140,7 @@ const std::vector<Janela>& janelas() {
        }},
       {G::luz, "grade",
        [](Projeto& p, const std::string& t) {
-         EditaCelulaLuz(p, t);
-         return numero_guardado(p, p.dados_passe[3][col_passe::luz]);
+         return grade(p, EditaCelulaLuz, t, p.dados_passe[3][col_passe::luz]);
        }},
       {G::luz, "simulador",
        [](Projeto& p, const std::string& t) { return simulador(p, LinhaValor::Luz, t, col_passe::luz); }},
@@ -118,60 +149,51 @@ const std::vector<Janela>& janelas() {
          PainelAjusteLuz painel;
          painel.txt_luz = t;
          confirma_txt_luz(p, painel, {});
-         return numero_guardado(p, p.dados_passe[3][col_passe::luz]);
+         return Digitado{numero_guardado(p, p.dados_passe[3][col_passe::luz]), std::nullopt};
        }},
       {G::luz, "Canal Usinado",
-       [](Projeto& p, const std::string& t) -> std::optional<double> {
-         const ConversaoUsinado c = calcula_oval({"1000", "1", t}, p);
-         if (!c.aceita()) return std::nullopt;
-         aplica_canal_usinado(p, c);
-         return numero_guardado(p, p.dados_passe[3][col_passe::luz]);
-       }},
+       [](Projeto& p, const std::string& t) { return usinado(p, calcula_oval({"1000", "1", t}, p), col_passe::luz); }},
       {G::rotacao_motor_passe, "grade",
        [](Projeto& p, const std::string& t) {
-         EditaCelulaRotacao(p, t);
-         return numero_guardado(p, p.dados_equip[3][col_equip::rotacao_passe]);
+         const ResultadoEdicao r = EditaCelulaRotacao(p, t);
+         return Digitado{numero_guardado(p, p.dados_equip[3][col_equip::rotacao_passe]), recusa_de(r)};
        }},
       {G::rotacao_motor_passe, "simulador",
        [](Projeto& p, const std::string& t) {
          return simulador(p, LinhaValor::Rotacao, t, col_equip::rotacao_passe);
        }},
       {G::rotacao_motor_passe, "Blocos",
-       [](Projeto& p, const std::string& t) -> std::optional<double> {
+       [](Projeto& p, const std::string& t) {
          // The window's Confirmar: the plan first, then the speed into every pass of the block.
          const PlanoBloco b = plano_bloco(p, 1, t);
-         if (b.recusa != RecusaBloco::Nenhuma || b.linhas.empty()) return std::nullopt;
+         if (b.recusa != RecusaBloco::Nenhuma || b.linhas.empty()) return Digitado{std::nullopt, b.motivo};
          for (int linha : b.linhas) rotacao_motor_no_passe(p, t, linha);
-         return numero_guardado(p, p.dados_equip[b.linhas.front()][col_equip::rotacao_passe]);
+         return Digitado{numero_guardado(p, p.dados_equip[b.linhas.front()][col_equip::rotacao_passe]), std::nullopt};
        }},
       {G::distancia_passe_seguinte, "grade (gaiola de vários passes)",
        [](Projeto& p, const std::string& t) {
-         EditaCelulaPasseSeguinte(p, t);
-         return numero_guardado(p, p.dados_equip[3][col_equip::distancia_ate_passe_seguinte]);
+         return grade(p, EditaCelulaPasseSeguinte, t, p.dados_equip[3][col_equip::distancia_ate_passe_seguinte]);
        }},
       {G::distancia_passe_seguinte, "grade (gaiola de um passe)",
        [](Projeto& p, const std::string& t) {
          p.passe_atual = 7;  // stand C1, one pass
-         EditaCelulaPasseSeguinte(p, t);
+         const ResultadoEdicao r = EditaCelulaPasseSeguinte(p, t);
          p.passe_atual = 3;
-         return numero_guardado(p, texto_do_valor(p.trens_laminador[2].gaiolas.distancia_gaiola_seguinte[1], 0));
+         return Digitado{numero_guardado(p, distancia_da_gaiola(p)), recusa_de(r)};
        }},
       {G::distancia_passe_seguinte, "Dados de Projeto > gaiola",
-       [](Projeto& p, const std::string& t) {
-         confirma_campo(p, campo(p, chave_gaiola(2, 1), 531), t);
-         return numero_guardado(p, texto_do_valor(p.trens_laminador[2].gaiolas.distancia_gaiola_seguinte[1], 0));
-       }},
+       [](Projeto& p, const std::string& t) { return editor(p, chave_gaiola(2, 1), 531, t, distancia_da_gaiola); }},
       {G::fator_endurecimento, "Dados de Projeto > Processo",
        [](Projeto& p, const std::string& t) {
-         confirma_campo(p, campo(p, "processo", 319), t);
-         return numero_guardado(p, p.dados_gerais[campo_geral::fator_endurecimento]);
+         return editor(p, "processo", 319, t,
+                       [](const Projeto& q) { return q.dados_gerais[campo_geral::fator_endurecimento]; });
        }},
       {G::fator_endurecimento, "simulador",
        [](Projeto& p, const std::string& t) {
          PainelSimulador painel;
          painel.fator = t;
-         confirma_fator_simulador(p, painel, {});
-         return numero_guardado(p, p.dados_gerais[campo_geral::fator_endurecimento]);
+         const auto motivo = confirma_fator_simulador(p, painel, {});
+         return Digitado{numero_guardado(p, p.dados_gerais[campo_geral::fator_endurecimento]), motivo};
        }},
       {G::angulo_lateral_dogbone, "grade",
        [](Projeto& p, const std::string& t) {
@@ -218,15 +240,24 @@ TEST(GrandezasFaixaUnica, CadaJanelaGuardaOQueAFaixaTomaENadaMais) {
         SCOPED_TRACE(std::string(j.janela) + ": " + texto(f.legenda, 0) + " " + t);
         auto prj = projeto();
         const bool toma = na_faixa(f, v);
-        // The table's own check says the same as the window.
+        // The table's own check takes what the range takes.
         EXPECT_EQ(!recusa_da_grandeza(*prj, j.grandeza, t), toma);
-        const std::optional<double> guardado = j.digita(*prj, t);
+        const auto motivo = recusa_da_grandeza(*prj, j.grandeza, t);
+        const Digitado d = j.digita(*prj, t);
+        const auto guardou = [&] { return d.guardado && std::fabs(*d.guardado - v) <= 1e-9 * std::max(1.0, std::fabs(v)); };
         if (toma) {
-          ASSERT_TRUE(guardado);
-          EXPECT_NEAR(*guardado, v, 1e-9 * std::max(1.0, std::fabs(v)));
+          EXPECT_TRUE(guardou()) << "stored " << d.guardado.value_or(-1);
+          EXPECT_EQ(d.motivo, std::nullopt);
         } else {
-          EXPECT_FALSE(guardado && std::fabs(*guardado - v) <= 1e-9 * std::max(1.0, std::fabs(v)))
-              << "stored " << *guardado;
+          EXPECT_FALSE(guardou()) << "stored " << *d.guardado;
+          // A window that says why says the quantity's words, after the caption of its box if it
+          // names one.
+          if (d.motivo) {
+            ASSERT_TRUE(motivo);
+            EXPECT_TRUE(d.motivo->size() >= motivo->size() &&
+                        d.motivo->compare(d.motivo->size() - motivo->size(), motivo->size(), *motivo) == 0)
+                << *d.motivo << " / " << *motivo;
+          }
         }
       }
     }
