@@ -162,8 +162,8 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
     case LinhaValor::Rotacao: {
       const auto n = le_numero(prj, painel.rotacao.caixa);
       const auto r = relacao_transmissao(prj, p);
-      if (pode(painel.rotacao.deslizante) && n && r && na_faixa(prj, Grandeza::rotacao_motor_passe, *n + (direita ? 10 : -10))) {
-        const double v = *n + (direita ? 10 : -10);
+      const double v = n.value_or(0) + (direita ? 10 : -10);
+      if (pode(painel.rotacao.deslizante) && n && r && na_faixa(prj, Grandeza::rotacao_motor_passe, v)) {
         prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, v / *r);
         painel.rotacao.caixa = direita ? platform::format_mask(v, "#") : texto_de(prj, v);
         posiciona(painel.rotacao.deslizante, inteiro(v));
