@@ -60,12 +60,6 @@ ResultadoEdicao aceita(const std::string& texto) {
   return r;
 }
 
-// The roll gap of a pass, in mm: above 0 up to 300. No pass rolls with its rolls closed (the groove
-// would be its whole section and the calculation reads a gap of 0 as none given); a negative gap is
-// refused in this rule's words.
-constexpr RegraValor kRegraLuz{TipoCampo::real, 0, false, 300, false};
-// The bar's temperature, °C: above 0, up to the process page's largest.
-constexpr RegraValor kRegraTemperatura{TipoCampo::real, 0, false, 2000, false};
 // No row of the grid takes a negative number.
 constexpr RegraValor kRegraNaoNegativo{TipoCampo::real, 0, true, FLT_MAX, true};
 
@@ -110,7 +104,7 @@ ResultadoEdicao EditaCelulaTemperatura(Projeto& prj, const std::string& digitado
     return r;
   }
   // A temperature no bar is rolled at is refused in words, with the range the process page gives.
-  if (const auto motivo = recusa_do_valor(prj, kRegraTemperatura, texto_convertido(texto, d)))
+  if (const auto motivo = recusa_da_grandeza(prj, Grandeza::temperatura, texto_convertido(texto, d)))
     return recusa_celula(*motivo);
   const auto n = num(texto, d);
   if (!n) return r;
@@ -124,8 +118,11 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   std::string v = completa(texto);
   if (rpm && num(*rpm, d)) v = *rpm;
   const auto n = num(v, d);
-  if (!(apara(v).empty() || (n && *n >= 0))) return recusa_celula(tx(405, d));
+  if (!apara(v).empty() && !n) return recusa_celula(tx(405, d));
   if (const auto motivo = recusa_rotacao_pela_producao(prj)) return recusa_celula(*motivo);
+  // An empty text leaves the pass with no speed of its own; a typed one is within the motor speeds.
+  if (!apara(v).empty())
+    if (const auto motivo = recusa_da_grandeza(prj, Grandeza::rotacao_motor_passe, v)) return recusa_celula(*motivo);
   const int p = passe_grade(prj);
   const auto relacao = num(prj.dados_equip[p][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return recusa_celula(apara(tx(339, d)) + ": " + tx(405, d));
@@ -195,8 +192,8 @@ ResultadoEdicao EditaCelulaLuz(Projeto& prj, const std::string& texto) {
   const std::string E = texto_convertido(completa(texto), d);
   if (separadores(E) > 1) return recusa_celula(tx(405, d));
   const auto n = num(E, d);
-  if (!n || *n > kRegraLuz.maximo) return recusa_celula(tx(406, d));
-  if (const auto motivo = recusa_do_valor(prj, kRegraLuz, E)) return recusa_celula(*motivo);
+  if (!n) return recusa_celula(tx(406, d));
+  if (const auto motivo = recusa_da_grandeza(prj, Grandeza::luz, E)) return recusa_celula(*motivo);
   prj.dados_passe[passe_grade(prj)][col_passe::luz] = E;
   return aceita(E);
 }
@@ -226,6 +223,13 @@ ResultadoEdicao EditaCelulaPasseSeguinte(Projeto& prj, const std::string& texto)
   // there is the stand's distance (as the stand's page stores it), never a field the row does not
   // show.
   const int d = prj.deslocamento_idioma;
+  // The distance of the pass and the stand's own are one quantity, with the stand page's range.
+  {
+    const std::string E = texto_convertido(completa(texto), d);
+    if (separadores(E) <= 1 && num(E, d))
+      if (const auto motivo = recusa_da_grandeza(prj, Grandeza::distancia_passe_seguinte, E))
+        return recusa_celula(*motivo);
+  }
   const int p = passe_grade(prj);
   const int t = DevolveTremAtual(prj, p);
   const int s = DevolveGaiolaAtual(prj, p, t);
@@ -250,7 +254,7 @@ std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGra
   const int d = prj.deslocamento_idioma;
   if (passe < 0 || passe > kMaxPasses) return std::nullopt;
   const auto n = num(completa(rpm), d);
-  if (!(apara(rpm).empty() || (n && *n >= 0))) return std::nullopt;
+  if (!(apara(rpm).empty() || valor_da_grandeza(prj, Grandeza::rotacao_motor_passe, completa(rpm)))) return std::nullopt;
   const auto relacao = num(prj.dados_equip[passe][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return std::nullopt;
   prj.dados_equip[passe][col_equip::rotacao_passe] = texto_numero(n.value_or(0.0) / *relacao, d);
@@ -377,7 +381,7 @@ class Limites {
     }
     if (r(LinhaTecnica::AnguloLateral)) {  // Ângulo Lateral
       if (e(TipoCanal::Redondo)) return x > 89 ? std::optional(Recusa{tx(433, d_), Tipo::Gravar}) : std::nullopt;
-      if (e(TipoCanal::Dogbone)) return x > 45 ? std::optional(Recusa{tx(434, d_), Tipo::Gravar}) : std::nullopt;
+      if (e(TipoCanal::Dogbone)) return na_faixa(Grandeza::angulo_lateral_dogbone, x);
       if (e(TipoCanal::Slit)) return x > 70 ? std::optional(Recusa{tx(435, d_), Tipo::Gravar}) : std::nullopt;
       if (x > 360) return Recusa{tx(436, d_) + f3(360) + "°", Tipo::Gravar};
       return std::nullopt;
@@ -397,8 +401,7 @@ class Limites {
     if (r(LinhaTecnica::AnguloCentro)) {  // Ângulo no Centro
       double minimo = 0, maximo = 0;
       if (e(TipoCanal::Dogbone)) {
-        minimo = 20;
-        maximo = 89;
+        return na_faixa(Grandeza::angulo_centro_dogbone, x);
       } else if (e(TipoCanal::Slit)) {
         minimo = 20;
         maximo = 90;
@@ -467,6 +470,12 @@ class Limites {
 
  private:
   bool e(TipoCanal t) const { return tipo_ == t; }
+  // A value of a quantity other windows take too, refused in the quantity's words.
+  std::optional<Recusa> na_faixa(Grandeza g, double x) const {
+    if (auto motivo = recusa_da_grandeza(prj_, g, platform::plain_number(x, ',')))
+      return Recusa{std::move(*motivo), Tipo::Gravar};
+    return std::nullopt;
+  }
   // The number in groove column n of the pass, as stored before this commit.
   double c(int n) const { return exige(num(prj_.dados_passe[p_][n], d_)); }
   double c_ou_zero(int n) const {
@@ -635,10 +644,34 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   return r;
 }
 
+std::optional<Grandeza> grandeza_da_celula(const Projeto& prj, const CelulaEditada& celula) {
+  using L = LinhaTecnica;
+  switch (celula.linha) {
+    case L::Luz: return Grandeza::luz;
+    case L::Temperatura: return Grandeza::temperatura;
+    case L::RotacaoMotor: return Grandeza::rotacao_motor_passe;
+    case L::DistanciaPasseSeguinte: return Grandeza::distancia_passe_seguinte;
+    case L::AnguloLateral:
+    case L::AnguloCentro: {
+      const auto tipo = identifica_tipo_canal(prj.dados_equip[passe_grade(prj)][col_equip::tipo_canal], prj.deslocamento_idioma);
+      if (tipo != TipoCanal::Dogbone) return std::nullopt;
+      return celula.linha == L::AnguloLateral ? Grandeza::angulo_lateral_dogbone : Grandeza::angulo_centro_dogbone;
+    }
+    default: return std::nullopt;
+  }
+}
+
 ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
-  // The gap has a rule of its own, which refuses a negative number in its own words.
-  if (texto.find('-') != std::string::npos && celula.linha != LinhaTecnica::Luz)
-    if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) return recusa_celula(*motivo);
+  // A row whose quantity other windows take too refuses a negative number in the words of its
+  // range; every other row in the words of a number of 0 or more.
+  if (texto.find('-') != std::string::npos) {
+    if (const auto g = grandeza_da_celula(prj, celula)) {
+      if (const auto motivo = recusa_da_grandeza(prj, *g, texto_convertido(completa(texto), prj.deslocamento_idioma)))
+        return recusa_celula(*motivo);
+    } else if (const auto motivo = recusa_do_valor(prj, kRegraNaoNegativo, texto)) {
+      return recusa_celula(*motivo);
+    }
+  }
   switch (celula.linha) {
     case LinhaTecnica::Temperatura: return EditaCelulaTemperatura(prj, texto);
     case LinhaTecnica::RotacaoMotor: return EditaCelulaRotacao(prj, texto);

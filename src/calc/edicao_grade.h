@@ -131,6 +131,10 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
 // bar's refusal. The gap must lie above 0 and at most at 300 mm.
 ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
 
+// The quantity a cell of the current pass edits, where other windows take it too (kGrandezas): its
+// range and words are that quantity's. nullopt for any other cell.
+std::optional<Grandeza> grandeza_da_celula(const Projeto& prj, const CelulaEditada& celula);
+
 // --- Groove type ---------------------------------------------------------------------------------
 // The groove types that may follow a pass of type `tipo_anterior`, in the order of the list;
 // empty for an empty or unknown type.

@@ -28,7 +28,7 @@ constexpr double kMaxRaioCanto = kMaxSecao / 2;  // mm: a corner rounds off at m
 constexpr double kMaxComprimentoTarugo = 100;    // m: billets and blooms are cut to 6 to 24
 constexpr double kMaxProducao = 1000;       // t/h: furnaces and mills make at most a few hundred
 constexpr double kMaxPeso = 100000;         // kg: a blooming mill's heaviest ingots are near 40 t
-constexpr double kMaxTemperatura = 2000;    // °C, above any hot rolling (as the pass grid takes it)
+constexpr double kMaxTemperatura = faixa_da_grandeza(Grandeza::temperatura).maximo;  // °C
 constexpr double kMaxIntervalo = 3600;      // s: the gap between two billets, a few seconds
 constexpr double kMaxPorCento = 100;        // a loss, tension, loop or factor in % of the whole
 constexpr double kMaxPotencia = 50000;      // kW: the largest mill drives are near 20 MW
@@ -38,13 +38,10 @@ constexpr double kMaxDiametroCilindro = 3000;  // mm: blooming-mill rolls are ne
 constexpr double kMaxLarguraMesa = 6000;    // mm: the widest plate mills' barrels are near 5500
 constexpr double kMaxTorque = 10000;        // kNm: the idle torque of a stand is a part of its rolling torque
 constexpr double kMaxRelacao = 1000;        // a gearbox's motor speed over roll speed: from about 0,2 to 100
-constexpr double kMaxDistancia = 1000;      // m: between stands, to a water box, a box's length
+// m: between stands, as to a water box and a box's length
+constexpr double kMaxDistancia = faixa_da_grandeza(Grandeza::distancia_passe_seguinte).maximo;
 constexpr double kMaxVeios = 10;            // strands of one stand
 constexpr double kMaxNumeroPasse = 999;
-// The steel's hardening factor multiplies the resistance to deformation of every pass: the listed
-// steels lie between 1 and 1,35, and a factor far above heats the bar by its own work beyond any
-// temperature the calculation can carry.
-constexpr double kMaxFatorEndurecimento = 5;
 // The time to the next pass is counted in radiation steps of 0,1 s, at most 32767 of them.
 constexpr double kMaxTempoPasseSeguinte = 3276.7;
 
@@ -75,8 +72,8 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::secaoinicial, 247, R, 0, false, kMaxSecao, false},
     {TipoNo::secaoinicial, 465, R, 0, true, kMaxRaioCanto, false},
     // Process.
-    {TipoNo::processo,     319, R, 0, false, kMaxFatorEndurecimento, true},
-    {TipoNo::processo,      80, R, 0, true, kMaxTemperatura, true},
+    campo_da_grandeza(TipoNo::processo, 319, Grandeza::fator_endurecimento, true),
+    campo_da_grandeza(TipoNo::processo, 80, Grandeza::temperatura, true),  // empty: none (typed per pass)
     {TipoNo::processo,      81, R, 0, false, kMaxPeso, true},    // weight, kg
     {TipoNo::processo,     818, R, 0, true, kMaxProducao, true},  // production, t/h (0: none)
     {TipoNo::processo,     816, R, 0, true, kMaxIntervalo, true},  // gap between billets, s
@@ -107,7 +104,7 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::gaiola,       529, R, 0, true, kMaxTorque, true},     // idle torque, kNm
     {TipoNo::gaiola,       339, R, 0, false, kMaxRelacao, true},   // gear ratio
     {TipoNo::gaiola,       312, R, 0, true, kMaxPorCento, true},   // torque factor, %
-    {TipoNo::gaiola,       531, R, 0, true, kMaxDistancia, true},  // distance to the next pass, m
+    campo_da_grandeza(TipoNo::gaiola, 531, Grandeza::distancia_passe_seguinte, true),
     {TipoNo::gaiola,        84, I, 1, true, kMaxPasses - 1, false},
     {TipoNo::gaiola,       992, R, 0, true, kMaxDistancia, true},  // distance to the water box, m
     {TipoNo::gaiola,       993, R, 0, false, kMaxDistancia, true},  // water box length, m
@@ -242,7 +239,23 @@ std::optional<std::string> recusa_do_valor(const Projeto& prj, const RegraValor&
   return tx(prj, 405) + ": informe um número " + faixa;
 }
 
-RegraValor regra_fator_endurecimento() { return {R, 0, false, kMaxFatorEndurecimento, false}; }
+RegraValor regra_fator_endurecimento() { return regra_da_grandeza(Grandeza::fator_endurecimento); }
+
+std::optional<std::string> recusa_da_grandeza(const Projeto& prj, Grandeza g, const std::string& texto, bool vazio) {
+  const FaixaGrandeza& f = faixa_da_grandeza(g);
+  const auto motivo = recusa_do_valor(prj, regra_da_grandeza(g, vazio), texto);
+  if (!motivo) return std::nullopt;
+  if (f.texto_faixa != 0)
+    return tx(prj, f.texto_faixa) + platform::format_mask(f.minimo, "##0.00") + tx(prj, 443) +
+           platform::format_mask(f.maximo, "##0.00");
+  if (f.texto_acima != 0)
+    if (const auto v = numero(prj, texto); v && *v > f.maximo) return tx(prj, f.texto_acima);
+  return motivo;
+}
+
+std::optional<double> valor_da_grandeza(const Projeto& prj, Grandeza g, const std::string& texto) {
+  return valor_aceito(prj, regra_da_grandeza(g), texto);
+}
 
 std::optional<std::string> recusa_rotacao_pela_producao(const Projeto& prj) {
   const auto producao = numero(prj, prj.dados_gerais[campo_geral::producao_continua]);

@@ -1203,6 +1203,14 @@ void espera_despontes(const Projeto& prj, const std::string& exemplo, const std:
     EXPECT_GE(passe, 2) << "[desponte] " << exemplo << ": shear " << k + 1 << " crops the billet before pass 1 ("
                         << prj.dados_gerais[campo_geral::passe_despontado_1 + k] << ")";
     entre_trens |= passe > desbaste && passe <= acabamento;
+    // A crop shear cuts the head and the tail of the bar it meets, some decimetres of each and never
+    // more than a metre: the loss, on the bar that leaves the pass before the shear, is at most 2 m.
+    const int linha = static_cast<int>(passe) - prj.primeiro_passe_laminador + 2;
+    if (linha >= 2 && linha <= kMaxPasses) {
+      const double corte = prj.resultados_passe[linha - 1][slot::comprimento_barra] * perda / 100;
+      EXPECT_TRUE(corte >= 0.1 && corte <= 2) << "[desponte] " << exemplo << ": the shear before pass " << passe
+                                              << " cuts " << corte << " m of the bar";
+    }
     const std::string dito = std::to_string(static_cast<int>(passe)) + " (" + texto_nota(perda) + " %)";
     EXPECT_TRUE(nota.find("tesoura") != std::string::npos && nota.find(dito) != std::string::npos)
         << "[desponte] " << exemplo << ": the note does not say the shear before pass " << dito;

@@ -203,14 +203,14 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
       {"Luz", LinhaTecnica::Luz, "300,5", "Valor máximo permitido: 300"},
       {"Luz", LinhaTecnica::Luz, "", "Valor máximo permitido: 300"},
       {"Luz", LinhaTecnica::Luz, "1,2,5", "Valor inválido"},
-      {"Temperatura", LinhaTecnica::Temperatura, "-1050", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Rotação do Motor", LinhaTecnica::RotacaoMotor, "-5", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Temperatura", LinhaTecnica::Temperatura, "-1050", "Valor inválido: informe um número maior que 0 e até 2000"},
+      {"Rotação do Motor", LinhaTecnica::RotacaoMotor, "-5", "Valor inválido: informe um número maior que 0 e até 10000"},
       {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "-600", "Valor inválido: informe um número maior ou igual a 0"},
       // Outside the stand's diameters (580 to 650): said with the range, not put back in silence.
       {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "700", "Diâmetro dos Cilindros deve ser um valor entre 580 e 650"},
       {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "0", "Diâmetro dos Cilindros deve ser um valor entre 580 e 650"},
       {"Tempo até o passe seguinte", LinhaTecnica::TempoPasseSeguinte, "-2", "Valor inválido: informe um número maior ou igual a 0"},
-      {"Distância até o Passe Seguinte", LinhaTecnica::DistanciaPasseSeguinte, "-4,5", "Valor inválido: informe um número maior ou igual a 0"},
+      {"Distância até o Passe Seguinte", LinhaTecnica::DistanciaPasseSeguinte, "-4,5", "Valor inválido: informe um número de 0 a 1000"},
   };
   CelulaEditada celula;
   celula.tipo_canal = prj->dados_equip[2][2];

@@ -137,8 +137,10 @@ constexpr double kRazaoCaixa = 1.45;
 
 // Crop losses, % of the billet's weight: the shear after the roughing train crops the head and
 // tail of a thick bar; one before the finishing train (a slit mill's, before its slitting guides)
-// crops a thinner bar, the same lengths weighing less.
-constexpr double kDesponteDesbaste = 1, kDesponteAcabamento = 0.5;
+// crops a thinner bar, the same lengths weighing less. A shear before the finishing train of a
+// long mill, where the bar is thin and fast, cuts 0,1 to 0,25 %: the mill of 49 passes crops 0,2 %
+// there, somewhat less than a metre of each end.
+constexpr double kDesponteDesbaste = 1, kDesponteAcabamento = 0.5, kDesponteAcabamento49 = 0.2;
 
 // Stands of smaller rolls than this are cantilever stands with carbide rings; larger ones housing
 // stands with cast steel rolls, which grip the bar better in the heavy bites of the roughing and
@@ -644,7 +646,7 @@ LaminadorEx laminador_49_passes() {
   } const trens[] = {{"Desbaste", 6, 0},
                      {"Intermediário", 18, kDesponteDesbaste},
                      {"Pré-acabamento", 12, 0},
-                     {"Acabamento", 13, kDesponteAcabamento}};
+                     {"Acabamento", 13, kDesponteAcabamento49}};
   // Five box passes, each taking about a fifth of the area, then 22 pairs of an oval and a round
   // pass; ajusta_ovais_redondos gives the pairs their grooves.
   int s = 0;          // stand number along the mill

@@ -21,8 +21,8 @@ const std::vector<CaixaJanela> kCaixas = {
     {"frm_modo_aco", "txt_passef", 982, {R, 1, true, 10000, false}},
     // Speed mode: a finishing speed above 0 up to the slider's end.
     {"frm_modo_velocidade", "txt_prod_gap", 894, {R, 0, false, 140, false}},
-    // Finishing-block motor speed, rpm: above 0, up to what a mill's motor turns.
-    {"frm_blocos", "txt_rpm", 944, {R, 0, false, kRotacaoMaximaMotor, false}},
+    // Finishing-block motor speed, rpm: the motor speed of each pass of the block, as the grid takes it.
+    {"frm_blocos", "txt_rpm", 944, regra_da_grandeza(Grandeza::rotacao_motor_passe)},
     // The drawing's free print scale "first : second".
     {"frm_escala", "txt_esc1", 881, {R, 0, false, 1000, false}},
     {"frm_escala", "txt_esc2", 881, {R, 0, false, 1000, false}},

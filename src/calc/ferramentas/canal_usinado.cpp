@@ -23,38 +23,40 @@ constexpr double kMaiorMedida = 10000;
 constexpr TipoCampo R = TipoCampo::real;
 // A length of the groove: above 0, up to the largest measure.
 constexpr RegraValor kComprimento{R, 0, false, kMaiorMedida, false};
-// The roll gap: above 0, at most what the grid takes.
-constexpr RegraValor kLuz{R, 0, false, 300, false};
+// A box of a quantity the grid takes too.
+CaixaUsinado da_grandeza(const char* nome, int legenda, Grandeza g, bool vazio = false) {
+  return {nome, legenda, regra_da_grandeza(g, vazio), g};
+}
 
 // clang-format off
 const std::vector<CaixaUsinado> kCaixas = {
     // Oval and round.
     {"txt_raiof", 424, kComprimento},
     {"txt_profu", 883, kComprimento},
-    {"txt_luz", 251, kLuz},
+    da_grandeza("txt_luz", 251, Grandeza::luz),
     // Box: the bottom width (0: no flat bottom) or the side angle gives the flanks.
     {"txt_largura_2", 884, kComprimento},
     {"txt_profundidade_2", 883, kComprimento},
-    {"txt_luz_2", 251, kLuz},
+    da_grandeza("txt_luz_2", 251, Grandeza::luz),
     {"txt_larg_fundo_2", 885, {R, 0, true, kMaiorMedida, true}},
     {"txt_ang_lat_2", 886, {R, 0, true, 89, true}},
     // Dogbone: side angle and centre angle within the grid's dogbone ranges; the centre by its width
     // and angle or by its height.
     {"txt_largura_dogbone", 884, kComprimento},                        // Text4
-    {"txt_luz_dogbone", 251, kLuz},                                    // Text3
-    {"txt_ang_lat_dogbone", 886, {R, 0, true, 45, false}},             // Text5
+    da_grandeza("txt_luz_dogbone", 251, Grandeza::luz),                                 // Text3
+    da_grandeza("txt_ang_lat_dogbone", 886, Grandeza::angulo_lateral_dogbone),          // Text5
     {"txt_larg_centro_dogbone", 410, {R, 0, false, kMaiorMedida, true}},  // Text1
-    {"txt_ang_centro_dogbone", 447, {R, 20, true, 89, true}},          // Text6
+    da_grandeza("txt_ang_centro_dogbone", 447, Grandeza::angulo_centro_dogbone, true),  // Text6
     {"txt_alt_centro_dogbone", 449, {R, 0, false, kMaiorMedida, true}},   // Text2
     // Diamond.
     {"txt_largura_diamante", 884, kComprimento},                 // Text9
     {"txt_profundidade_diamante", 883, kComprimento},            // Text10
     {"txt_ang_fundo_diamante", 912, {R, 0, false, 179, false}},  // Text8
     {"txt_raio_fundo_diamante", 424, kComprimento},              // Text12
-    {"txt_luz_diamante", 251, kLuz},                             // Text7
+    da_grandeza("txt_luz_diamante", 251, Grandeza::luz),         // Text7
     // Oval-box.
     {"txt_largura_oval_caixa", 884, kComprimento},       // Text14
-    {"txt_luz_oval_caixa", 251, kLuz},                   // Text15
+    da_grandeza("txt_luz_oval_caixa", 251, Grandeza::luz),  // Text15
     {"txt_larg_fundo_oval_caixa", 932, kComprimento},    // Text13
     {"txt_larg_centros_oval_caixa", 933, kComprimento},  // Text17
     {"txt_profundidade_oval_caixa", 883, kComprimento},  // Text11
@@ -99,7 +101,11 @@ ConversaoUsinado fora_do_dominio(const Projeto& prj, const char* caixa) { return
 std::optional<ConversaoUsinado> confere(const Projeto& prj, const char* caixa, const std::string& texto) {
   const CaixaUsinado* c = caixa_usinado(caixa);
   if (!c) return std::nullopt;
-  if (auto motivo = recusa_do_valor(prj, c->regra, texto)) return recusa(prj, caixa, *motivo);
+  if (c->grandeza) {
+    if (auto motivo = recusa_da_grandeza(prj, *c->grandeza, texto, c->regra.vazio)) return recusa(prj, caixa, *motivo);
+  } else if (auto motivo = recusa_do_valor(prj, c->regra, texto)) {
+    return recusa(prj, caixa, *motivo);
+  }
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 // A box the window greys is given as empty: it is never read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,9 @@ struct CaixaUsinado {
   const char* nome;
   int legenda;
   RegraValor regra;
+  // The quantity the box shares with the grid, whose range and words the box takes; none for a
+  // measure of the machined groove only.
+  std::optional<Grandeza> grandeza = std::nullopt;
 };
 // The rule of a box by its control name ("txt_raiof", "txt_ang_lat_dogbone", ...); nullptr for an unknown name.
 const CaixaUsinado* caixa_usinado(const std::string& nome);

@@ -5,6 +5,7 @@
 #include "model/campos.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "model/tipo_canal.h"
 #include "platform/vbnum.h"
 
@@ -52,7 +53,7 @@ void entra_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel) {
 void solta_slider_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteLuz& passos) {
   const int p = passe(prj);
   const int posicao = painel.slider_luz.posicao;
-  if (p == 0 || posicao <= 0) return;  // no gap at or below 0
+  if (p == 0 || !valor_da_grandeza(prj, Grandeza::luz, std::to_string(posicao))) return;  // a gap no pass has
   if (posicao > painel.slider_luz.maximo) painel.slider_luz.define_maximo(300);
   prj.dados_passe[p][col_passe::luz] = std::to_string(posicao);
   painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
@@ -72,7 +73,7 @@ void seta_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel, bool direita, const 
   const auto n = numero_de(painel.txt_luz, prj.deslocamento_idioma);
   if (!n) return;
   const double v = platform::round_half_even(*n + (direita ? 0.1 : -0.1), 6);
-  if (v <= 0) return;  // no gap at or below 0
+  if (!valor_da_grandeza(prj, Grandeza::luz, texto_numero(v, prj.deslocamento_idioma))) return;  // a gap no pass has
   const std::int16_t passe_antes_recarga = prj.passe_atual;
   prj.dados_passe[p][col_passe::luz] = texto_numero(v, prj.deslocamento_idioma);
   painel.txt_luz = prj.dados_passe[p][col_passe::luz];
@@ -91,7 +92,8 @@ void confirma_txt_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteL
   if (p == 0) return;
   const int d = prj.deslocamento_idioma;
   const auto n = numero_de(painel.txt_luz, d);
-  if (!n || *n <= 0) return;  // not a gap, or a gap at or below 0
+  // The gap's range is the grid's: a text outside it changes nothing.
+  if (!n || !valor_da_grandeza(prj, Grandeza::luz, painel.txt_luz)) return;
   Deslizante& s = painel.slider_luz;
   if (*n > s.maximo) {
     s.define_maximo(inteiro(*n));

@@ -3,7 +3,7 @@
 //
 // Every change of the gap is written into the current pass and followed by the edit cycle (the
 // arrows also reload the project from its file, keeping the current pass); the grid is filled
-// last. A gap at or below 0 is refused and changes nothing.
+// last. A gap outside the range every window gives it (above 0, up to 300 mm) changes nothing.
 #pragma once
 
 #include <functional>

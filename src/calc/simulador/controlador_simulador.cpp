@@ -53,29 +53,33 @@ void posiciona(Deslizante& s, int v) {
 
 int passe(const Projeto& prj) { return prj.passe_atual >= 1 && prj.passe_atual <= kMaxPasses ? prj.passe_atual : 0; }
 
+// Whether an arrow's step leaves the value within its quantity's range: one that would leave it
+// steps nothing.
+bool na_faixa(const Projeto& prj, Grandeza g, double v) {
+  return !recusa_da_grandeza(prj, g, platform::plain_number(v, ','));
+}
+
 }  // namespace
 
 RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha) {
   switch (linha) {
-    // The gap, as the technical grid takes it: above 0 up to 300 mm.
-    case LinhaValor::Luz: return {TipoCampo::real, 0, false, 300, false};
-    case LinhaValor::Temperatura: return {TipoCampo::real, 0, false, 2000, false};
-    case LinhaValor::Rotacao: return {TipoCampo::real, 0, true, kRotacaoMaximaMotor, false};
+    // The ranges every window gives these quantities.
+    case LinhaValor::Luz: return regra_da_grandeza(Grandeza::luz);
+    case LinhaValor::Temperatura: return regra_da_grandeza(Grandeza::temperatura);
+    case LinhaValor::Rotacao: return regra_da_grandeza(Grandeza::rotacao_motor_passe);
     // The diameters of the current pass's stand.
     case LinhaValor::Diametro: return regra_diametro_cilindros(prj);
   }
-  return {TipoCampo::real, 0, true, kRotacaoMaximaMotor, false};
+  return regra_da_grandeza(Grandeza::rotacao_motor_passe);
 }
 
 std::optional<std::string> recusa_caixa_simulador(const Projeto& prj, LinhaValor linha, const std::string& digitado) {
   // The roll diameter in the grid's words, with the stand's range.
   if (linha == LinhaValor::Diametro) return recusa_diametro_cilindros(prj, digitado);
-  const auto motivo = recusa_do_valor(prj, regra_caixa_simulador(prj, linha), digitado);
-  if (!motivo) return std::nullopt;
-  // Above 300 mm the gap is refused in the grid's own words.
-  const auto n = le_numero(prj, digitado);
-  if (linha == LinhaValor::Luz && n && *n > 300) return texto(406, prj.deslocamento_idioma);
-  return motivo;
+  const Grandeza g = linha == LinhaValor::Luz           ? Grandeza::luz
+                     : linha == LinhaValor::Temperatura ? Grandeza::temperatura
+                                                        : Grandeza::rotacao_motor_passe;
+  return recusa_da_grandeza(prj, g, digitado);
 }
 
 RegraValor regra_fator_simulador() { return regra_fator_endurecimento(); }
@@ -134,7 +138,7 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
       const auto n = le_numero(prj, painel.luz.caixa);
       if (!pode(painel.luz.deslizante) || !n) return;
       const double v = *n + (direita ? 0.1 : -0.1);
-      if (v <= 0) return;  // no gap at or below 0
+      if (!na_faixa(prj, Grandeza::luz, v)) return;
       prj.dados_passe[p][col_passe::luz] = texto_de(prj, v);
       painel.luz.caixa = platform::format_mask(v, "###.0");
       posiciona(painel.luz.deslizante, inteiro(v * 5));
@@ -146,6 +150,7 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
       Deslizante& s = painel.temperatura.deslizante;
       if (!pode(s) || !n) return;
       const double v = *n + (direita ? 10 : -10);
+      if (!na_faixa(prj, Grandeza::temperatura, v)) return;
       if (p == 2) prj.dados_gerais[campo_geral::temperatura_inicial_projeto] = texto_de(prj, v);
       else if (p > 2) prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, v);
       painel.temperatura.caixa = platform::format_mask(v, "####");
@@ -157,8 +162,8 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
     case LinhaValor::Rotacao: {
       const auto n = le_numero(prj, painel.rotacao.caixa);
       const auto r = relacao_transmissao(prj, p);
-      if (pode(painel.rotacao.deslizante) && n && r) {
-        const double v = *n + (direita ? 10 : -10);
+      const double v = n.value_or(0) + (direita ? 10 : -10);
+      if (pode(painel.rotacao.deslizante) && n && r && na_faixa(prj, Grandeza::rotacao_motor_passe, v)) {
         prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, v / *r);
         painel.rotacao.caixa = direita ? platform::format_mask(v, "#") : texto_de(prj, v);
         posiciona(painel.rotacao.deslizante, inteiro(v));

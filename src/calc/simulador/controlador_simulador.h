@@ -57,9 +57,9 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
 std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos);
 
 // What the text of a value box (and of the factor box) must be before its row's own limits apply:
-// a number, not empty; a gap above 0 and at most 300 mm, a temperature above 0 and at most
-// 2000 °C, a motor speed from 0 to 10000 rpm, a roll diameter within the current pass's stand's
-// diameters, the hardening factor's range.
+// a number, not empty, within the range every window gives its quantity (kGrandezas: the gap, the
+// temperature, the motor speed, the hardening factor); a roll diameter within the current pass's
+// stand's diameters.
 RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha);
 // Why Enter would refuse `texto` in the box of `linha` before the row's own limits apply, in the
 // words the status bar shows (the roll diameter with its stand's range); nullopt when taken.
