@@ -36,3 +36,10 @@ std::string completa_nome_arquivo(const std::string& nome, const std::string& ex
 // own file included).
 DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::string& extensao,
                                        const std::string& caminho_projeto, EscritaDialogo escrita);
+
+// Why a document (a PDF, a printout into a file) could not be written as `destino`, for the system's
+// error number `erro` of the write, in Portuguese as a save says it: "O arquivo "x.pdf" não pôde ser
+// gravado: " and the cause the program finds (the disk full, a folder that is missing, a file where
+// a folder is expected, a folder or file that cannot be written, a name too long for its folder),
+// the system's own text only where none of these is the cause.
+std::string falha_escrita_documento(const std::string& destino, int erro);
