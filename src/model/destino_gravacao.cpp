@@ -150,6 +150,14 @@ DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::strin
       return recusa("\"" + mostrado + "\" é um nome de arquivo de projeto (.tov). Escolha outro nome.");
     }
   }
+  if (escrita == EscritaDialogo::ProjetoNovo && existe(alvo) && mesmo_arquivo(alvo, caminho_projeto)) {
+    d.acao = DestinoGravacao::Acao::Pergunta;
+    d.exclui = true;
+    d.texto = "\"" + mostrado +
+              "\" é o arquivo do projeto aberto. O projeto novo, vazio, tomará o seu lugar, e tudo o que o "
+              "projeto aberto contém será apagado. Deseja substituí-lo?";
+    return d;
+  }
   if (existe(alvo)) {
     d.acao = DestinoGravacao::Acao::Pergunta;
     d.texto = mostrado + " já existe. Deseja substituí-la?";

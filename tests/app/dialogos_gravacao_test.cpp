@@ -204,6 +204,7 @@ TEST_F(DialogosGravacao, NenhumDialogoGravaSobreUmProjetoSemPerguntarOuRecusa) {
       const auto antes = arquivos_da_pasta(projetos.caminho());
       usuario->mensagens.clear();
       usuario->perguntas.clear();
+      usuario->perguntas_exclusao.clear();
       usuario->titulos_arquivo.clear();
       // The name, then a cancel when the dialog is shown again; every question answered No.
       usuario->arquivos = {QString::fromStdString(a.digitado), QString()};
@@ -225,9 +226,18 @@ TEST_F(DialogosGravacao, NenhumDialogoGravaSobreUmProjetoSemPerguntarOuRecusa) {
         depois.erase(escrito);
         fs::remove(projetos.arquivo(escrito));
       } else if (d.tipo == Tipo::Projeto) {
-        // Asked once, about the file that would be written; No shows the dialog again.
-        EXPECT_EQ(perguntas_de_substituicao(),
-                  std::vector<QString>{QString::fromUtf8(a.arquivo) + QStringLiteral(" já existe. Deseja substituí-la?")});
+        // Asked once, about the file that would be written; No shows the dialog again. Novo over the
+        // open project's own file says that it is the open project, and No is its default.
+        if (std::string(d.nome) == "Novo" && a.digitado == caminho) {
+          const std::vector<QString> esperada = {QStringLiteral(
+              "\"alvo.tov\" é o arquivo do projeto aberto. O projeto novo, vazio, tomará o seu lugar, e tudo o que o "
+              "projeto aberto contém será apagado. Deseja substituí-lo?")};
+          EXPECT_EQ(usuario->perguntas, esperada);
+          EXPECT_EQ(usuario->perguntas_exclusao, esperada);
+        } else {
+          EXPECT_EQ(perguntas_de_substituicao(),
+                    std::vector<QString>{QString::fromUtf8(a.arquivo) + QStringLiteral(" já existe. Deseja substituí-la?")});
+        }
         EXPECT_EQ(usuario->titulos_arquivo.size(), 2u);
       } else {
         // Refused, saying why, naming the file; the dialog shown again.

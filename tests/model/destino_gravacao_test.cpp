@@ -38,6 +38,7 @@ TEST(DestinoGravacao, CompletaEJulgaONomeDigitado) {
   using A = DestinoGravacao::Acao;
   const auto D = EscritaDialogo::Documento;
   const auto P = EscritaDialogo::Projeto;
+  const auto N = EscritaDialogo::ProjetoNovo;
   struct Caso {
     const char* digitado;
     const char* extensao;
@@ -78,6 +79,13 @@ TEST(DestinoGravacao, CompletaEJulgaONomeDigitado) {
       {".oculto", ".TOV", P, A::Grava, ".oculto.TOV", ""},
       {"pasta", ".TOV", P, A::Grava, "pasta.TOV", ""},
       {"pasta/", ".TOV", P, A::Recusa, "", "é uma pasta"},
+      // Novo over the open project's own file says so, as a question whose Yes deletes; over any
+      // other file it asks as Duplicar does.
+      {"aberto", ".TOV", N, A::Pergunta, "aberto.tov",
+       "\"aberto.tov\" é o arquivo do projeto aberto. O projeto novo, vazio, tomará o seu lugar"},
+      {"ligada/aberto.tov", ".TOV", N, A::Pergunta, "aberto.tov", "é o arquivo do projeto aberto. O projeto novo"},
+      {"outro.tov", ".TOV", N, A::Pergunta, "outro.tov", "outro.tov já existe"},
+      {"novo", ".TOV", N, A::Grava, "novo.TOV", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.digitado) + " " + c.extensao);
@@ -89,6 +97,7 @@ TEST(DestinoGravacao, CompletaEJulgaONomeDigitado) {
     } else {
       EXPECT_NE(d.texto.find(c.texto), std::string::npos) << d.texto;
     }
+    EXPECT_EQ(d.exclui, std::string(c.texto).find("O projeto novo") != std::string::npos);
   }
 }
 
