@@ -25,6 +25,7 @@
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -604,6 +605,9 @@ bool copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
   }
   std::error_code ec;
   bool feito = fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec);
+  // The data are on disk before the copy gets its name: a power cut never leaves a named example
+  // without them.
+  if (feito) feito = platform::sync_file(temporario.string()) == 0;
   if (feito) {
     fs::create_hard_link(temporario, alvo, ec);
     if (ec && ec != std::errc::file_exists && !fs::exists(fs::symlink_status(alvo))) {

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/whole_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -169,13 +171,27 @@ DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::strin
 
 namespace {
 
-// A file or folder name as a message shows it: between quotes, a name too long to read cut short.
-std::string entre_aspas(const std::string& nome) {
+// A file or folder name as a message shows it: between quotes, each name in it too long to read cut
+// short.
+std::string entre_aspas(const std::string& caminho) {
   constexpr std::size_t kMostrado = 60;
-  if (nome.size() <= kMostrado) return "\"" + nome + "\"";
-  std::size_t n = kMostrado;
-  while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;  // a whole UTF-8 letter
-  return "\"" + nome.substr(0, n) + "…\"";
+  std::string r;
+  std::size_t inicio = 0;
+  while (inicio <= caminho.size()) {
+    std::size_t fim = caminho.find('/', inicio);
+    if (fim == std::string::npos) fim = caminho.size();
+    std::string nome = caminho.substr(inicio, fim - inicio);
+    if (nome.size() > kMostrado) {
+      std::size_t n = kMostrado;
+      while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;  // a whole UTF-8 letter
+      nome = nome.substr(0, n) + "…";
+    }
+    r += nome;
+    if (fim == caminho.size()) break;
+    r += '/';
+    inicio = fim + 1;
+  }
+  return "\"" + r + "\"";
 }
 
 // The longest name the folder `pasta` takes, in bytes.
@@ -230,4 +246,16 @@ std::string falha_escrita_documento(const std::string& destino, int erro) {
   if (ec) alvo = destino;
   return "O arquivo " + entre_aspas(alvo.filename().string()) + " não pôde ser gravado: " +
          causa_escrita(alvo.lexically_normal(), erro) + ".";
+}
+
+std::string falha_pasta_programa(const std::string& pasta) {
+  const int erro = platform::probe_folder_write(pasta);
+  if (erro == 0) return {};
+  std::error_code ec;
+  fs::path alvo = fs::absolute(fs::path(pasta) / "TOV.ini", ec);
+  if (ec) alvo = fs::path(pasta) / "TOV.ini";
+  return "O programa não pode gravar na sua pasta de configurações " + entre_aspas(alvo.parent_path().string()) + ": " +
+         causa_escrita(alvo.lexically_normal(), erro) +
+         ". As preferências e o último projeto aberto não serão guardados, e os projetos de exemplo que faltam "
+         "nela não podem ser copiados.";
 }

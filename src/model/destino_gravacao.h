@@ -46,3 +46,7 @@ DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::strin
 // a folder is expected, a folder or file that cannot be written, a name too long for its folder),
 // the system's own text only where none of these is the cause.
 std::string falha_escrita_documento(const std::string& destino, int erro);
+
+// Why the program's settings folder `pasta` (TOV.ini, the examples) cannot be written, in Portuguese,
+// ready to be said at start; "" when files can be made in it.
+std::string falha_pasta_programa(const std::string& pasta);

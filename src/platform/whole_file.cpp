@@ -52,8 +52,9 @@ int write_whole_file(const std::string& path, std::string_view content) {
     if (n <= 0) error = n < 0 ? errno : ENOSPC;
     else written += static_cast<std::size_t>(n);
   }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
+  // The data are on disk before the file takes the name.
+  if (error == 0) error = sync_file(name.data());
   if (error == 0 && std::rename(name.data(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(name.data());
@@ -66,6 +67,41 @@ int write_whole_file(const std::string& path, std::string_view content) {
     return e.kind() == DbErrorKind::DiskFull ? ENOSPC : EIO;
   }
   return 0;
+}
+
+int probe_folder_write(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const std::string tmpl = (folder.empty() ? std::string(".") : folder) + "/.tov-XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(name.data());
+  return 0;
+}
+
+namespace {
+
+int fsync_file(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
+SyncFileFn sync_file_fn = fsync_file;
+
+}  // namespace
+
+int sync_file(const std::string& path) { return sync_file_fn(path); }
+
+SyncFileFn sync_file_hook(SyncFileFn fn) {
+  const SyncFileFn old = sync_file_fn;
+  sync_file_fn = fn ? fn : fsync_file;
+  return old;
 }
 
 }  // namespace platform

@@ -352,10 +352,13 @@ TEST_F(DialogosGravacao, ImpressaoEmArquivoJulgaONomeUmaVez) {
     EXPECT_FALSE(completa);
     EXPECT_TRUE(caixas_do_dialogo.empty()) << caixas_do_dialogo.front().toStdString();
     EXPECT_EQ(usuario->perguntas.size(), c.perguntas);
-    if (c.perguntas == 1) EXPECT_EQ(usuario->perguntas[0], QStringLiteral("existente.pdf já existe. Deseja substituí-la?"));
+    if (c.perguntas == 1) {
+      EXPECT_EQ(usuario->perguntas[0], QStringLiteral("existente.pdf já existe. Deseja substituí-la?"));
+    }
     ASSERT_EQ(usuario->mensagens.size(), c.mensagens);
-    if (c.mensagens == 1)
+    if (c.mensagens == 1) {
       EXPECT_TRUE(usuario->mensagens[0].texto.contains(QStringLiteral("\"alvo.tov\" é o arquivo do projeto aberto")));
+    }
     auto depois = arquivos_da_pasta(projetos.caminho());
     if (c.escrito) {
       EXPECT_EQ(depois["existente.pdf"].substr(0, 4), "%PDF");

@@ -133,6 +133,22 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
 }
 
+// A settings folder the program cannot write (here a file stands where a folder of its path is
+// expected, which stops the superuser too) is said at start, naming the folder and why.
+TEST_F(JanelaPrincipal, PastaDeConfiguracoesQueNaoPodeSerGravadaEDitaAoIniciar) {
+  const std::string arquivo = projetos.arquivo("arquivo");
+  escreve_arquivo(arquivo, "não é uma pasta");
+  ::setenv("TOV_HOME", (arquivo + "/tov").c_str(), 1);
+  janela->Form_Load();
+  ::setenv("TOV_HOME", pasta.caminho().c_str(), 1);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto.toStdString(),
+            "O programa não pode gravar na sua pasta de configurações \"" + arquivo + "/tov\": \"" + arquivo +
+                "\" é um arquivo, não uma pasta. As preferências e o último projeto aberto não serão guardados, e os "
+                "projetos de exemplo que faltam nela não podem ser copiados.");
+  EXPECT_EQ(usuario->mensagens[0].icone, InteracaoUsuario::Icone::Aviso);
+}
+
 TEST_F(JanelaPrincipal, ConfiguracaoIlegivelNaoImpedeOInicio) {
   escreve_arquivo(pasta.ini(), "[BoasVindas]\nabrir=nao\n[Preferencias]\naoiniciar=\x01\x02\namostra=99\n"
                                "[ModoTecnico]\nxs3=-7\n[[[\n");
