@@ -61,7 +61,8 @@ TEST(SincroniaEscritas, CadaArquivoPostoNoLugarSincronizaOsDadosAntesEAPastaDepo
     c.comando();
     platform::sync_file_hook(dados);
     platform::sync_folder_hook(pastas);
-    ASSERT_EQ(sincronias.size(), 2u);
+    EXPECT_EQ(sincronias.size(), 2u);
+    if (sincronias.size() != 2) continue;
     // The data of the file beside the target, while the target did not hold them yet.
     EXPECT_FALSE(sincronias[0].pasta);
     EXPECT_EQ(fs::path(sincronias[0].caminho).parent_path(), fs::path(c.alvo).parent_path());
