@@ -212,11 +212,16 @@ std::string causa_escrita(const fs::path& alvo, int erro) {
     case EROFS:
       return "a pasta " + nome_pasta + " está num disco somente de leitura";
     case EACCES:
-    case EPERM:
+    case EPERM: {
       if (existe(alvo))
         return "o arquivo " + entre_aspas(alvo.filename().string()) +
                " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão)";
-      return "a pasta " + nome_pasta + " não pode ser gravada (somente leitura ou sem permissão)";
+      // A folder still to be made is refused by the nearest folder there is.
+      fs::path p = pasta;
+      while (!p.empty() && p != p.parent_path() && !fs::is_directory(p, ec)) p = p.parent_path();
+      return "a pasta " + entre_aspas((p.empty() ? pasta : p).string()) +
+             " não pode ser gravada (somente leitura ou sem permissão)";
+    }
     case EISDIR:
       return entre_aspas(alvo.filename().string()) + " é uma pasta";
     case ENAMETOOLONG: {

@@ -72,6 +72,7 @@ int write_whole_file(const std::string& path, std::string_view content) {
 int probe_folder_write(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
+  if (ec) return ec.value();
   const std::string tmpl = (folder.empty() ? std::string(".") : folder) + "/.tov-XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');

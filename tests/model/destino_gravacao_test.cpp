@@ -142,6 +142,9 @@ TEST(DestinoGravacao, FalhaDeEscritaDeDocumentoDizACausa) {
       {p + "/novo.pdf", EACCES,
        "O arquivo \"novo.pdf\" não pôde ser gravado: a pasta \"" + p +
            "\" não pode ser gravada (somente leitura ou sem permissão)."},
+      {p + "/nova/pasta/novo.pdf", EACCES,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: a pasta \"" + p +
+           "\" não pode ser gravada (somente leitura ou sem permissão)."},
       {p + "/existe.pdf", EACCES,
        "O arquivo \"existe.pdf\" não pôde ser gravado: o arquivo \"existe.pdf\" ou a sua pasta não pode ser gravado "
        "(somente leitura ou sem permissão)."},
