@@ -113,7 +113,8 @@ void ReportPreview::imprimir() {
     QObject::disconnect(botoes, SIGNAL(accepted()), &dialogo, nullptr);
     connect(botoes, &QDialogButtonBox::accepted, &dialogo, [&, nome] {
       if (!nome->isEnabled()) {
-        QMetaObject::invokeMethod(&dialogo, "_q_checkFields");  // a printer: the dialog's own checks
+        // A printer: the dialog's own checks (or none, where the dialog has no such step).
+        if (!QMetaObject::invokeMethod(&dialogo, "_q_checkFields")) dialogo.accept();
         return;
       }
       const std::optional<std::string> arquivo = julga_arquivo_impressao(nome->text());
