@@ -37,12 +37,13 @@ bool imprime_graficos_motor(const Projeto& prj, EstadoPrograma& estado, const st
   estado.modo_escala_impressao = 0;
   std::unique_ptr<platform::PrintJob> job = abre_trabalho ? abre_trabalho(s.options) : nullptr;
   if (!job) return false;
-  platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
+  const platform::PrintResult feito = platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
     p.set_draw_width(4);
     p.set_draw_style(platform::DrawStyle::Solid);
     p.set_font_size(6);
     p.set_font_name("Arial");  // the face the data column is measured in
     imprime_pagina_motor(p, s.margin, prj, estado.cliente, grafico);
   });
+  if (!feito) throw platform::PrintFailed(feito.failure());
   return true;
 }

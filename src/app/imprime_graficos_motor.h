@@ -19,6 +19,7 @@ void imprime_pagina_motor(platform::DrawingSurface& p, int m, const Projeto& prj
 
 // Sets the printer up from `folhapadrao` (as the groove sheet does), sets the print scale mode to
 // automatic and prints the page on a job from `abre_trabalho` (no job: nothing printed). A failure
-// aborts the job and is raised to the caller. True when a page was printed.
+// aborts the job and is raised to the caller (a page the printer refused or a PDF file that could not
+// be written as platform::PrintFailed, saying why). True when a page was printed.
 bool imprime_graficos_motor(const Projeto& prj, EstadoPrograma& estado, const std::string& folhapadrao,
                             const AbreTrabalhoImpressao& abre_trabalho, const platform::ChartDescription* grafico);

@@ -717,6 +717,8 @@ void novo_calibra::imprime_pagina_motor_atual() {
   try {
     const std::string folha = le_valor_ini("Preferencias", "folhapadrao", "", caminho_ini());
     imprime_graficos_motor(projeto(), estado_, folha, abre_trabalho_impressao, grafico);
+  } catch (const platform::PrintFailed& e) {
+    interacao_->mensagem(this, QString::fromUtf8(e.what()), titulo_padrao(), InteracaoUsuario::Icone::Critico);
   } catch (const std::exception& e) {
     interacao_->mensagem(this, QStringLiteral("Erro toolbar: ") + QString::fromUtf8(e.what()), titulo_padrao(),
                          InteracaoUsuario::Icone::Critico);

@@ -164,7 +164,7 @@ void novo_calibra::mnu_novo_Click() {
   QString digitado;
   const QString escolhido =
       interacao_->arquivo_salvar(this, tx(862), pasta + QStringLiteral("/"), kFiltroTov,
-                                 {".TOV", projeto().caminho_projeto, EscritaDialogo::Projeto}, &digitado);
+                                 {".TOV", projeto().caminho_projeto, EscritaDialogo::ProjetoNovo}, &digitado);
   if (escolhido.isEmpty()) return;
   ultimo_nome_dialogo_ = QFileInfo(digitado).fileName();
   const std::string caminho = ss(escolhido);

@@ -13,6 +13,7 @@
 
 #include "app/boasvindas.h"
 #include "model/configuracao.h"
+#include "model/destino_gravacao.h"
 #include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "app/sobre.h"
@@ -92,6 +93,9 @@ void novo_calibra::Form_Load() {
 
   // 11. The window is shown.
   showMaximized();
+  // A settings folder the program cannot write is said at once: nothing of this run would be kept.
+  if (const std::string falha = falha_pasta_programa(pasta_programa()); !falha.empty())
+    interacao_->mensagem(this, qs(falha), titulo_padrao(), InteracaoUsuario::Icone::Aviso);
 
   // 12 and 13. The start action.
   estado_.modo_mover = false;

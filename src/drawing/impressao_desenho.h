@@ -21,7 +21,8 @@ using ConfirmaForaDaFolha = std::function<bool()>;
 // job from `abre_trabalho` (no job: nothing printed). At the free scale a drawing that would run
 // over the frame, the heading or the scale label is printed only when `confirma` says so (no
 // `confirma`: printed); else nothing is printed and the result is Cancelado. A failure while the
-// page is drawn aborts the job and is raised to the caller.
+// page is drawn aborts the job and is raised to the caller; a page the printer refused or a PDF file
+// that could not be written is raised as platform::PrintFailed, saying why.
 ResultadoImpressao imprime_folha_desenho(DesenhoDoCanal& d, const OpcoesImpressaoDesenho& o,
                                          const std::string& folhapadrao, const AbreTrabalhoImpressao& abre_trabalho,
                                          const ConfirmaForaDaFolha& confirma = {});

@@ -25,6 +25,7 @@
 #include "model/gravacao_interno.h"
 #include "model/projeto.h"
 #include "platform/database.h"
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -408,7 +409,10 @@ std::string temporario_da_copia(const std::string& destino) {
 // copy is not a sound project file, any other std::runtime_error for the target.
 void duplica_pelo_banco(const std::string& origem, const std::string& destino, platform::DbConnection* aberta) {
   std::error_code ec;
-  if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec)) return;
+  // Onto itself nothing is copied; but a name whose file is no longer the one read (moved, replaced
+  // or deleted while open) takes the copy.
+  const bool lido_de_outro = aberta && aberta->is_open() && aberta->path() == origem && !aberta->holds(origem);
+  if (fs::exists(destino, ec) && fs::equivalent(origem, destino, ec) && !lido_de_outro) return;
   // The open project's own file under the name it was moved to: the copy is not put over the file
   // the project is open on.
   if (aberta && aberta->is_open() && aberta->holds(destino))
@@ -491,6 +495,26 @@ void copia_tabelas_proprias(platform::DbConnection& de, platform::DbConnection& 
   }
 }
 
+// The same path, as written or after the links of its folders are resolved.
+bool mesmo_caminho(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+  return !a.empty() && (a == b || (!ec && pa == pb));
+}
+
+// The project's own name now holds what is on screen: the project goes on with that file.
+void continua_no_arquivo(Projeto& prj, const std::string& destino) {
+  try {
+    prj.conexao_projeto->open(destino, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("O projeto foi gravado em \"" + fs::path(destino).filename().string() +
+                             "\", mas não pôde ser aberto de novo nesse arquivo: " +
+                             motivo_falha_escrita_arquivo(destino, e) + ".");
+  }
+  prj.gravacao_falhou = false;
+}
+
 // The copy from memory: a new file made beside `destino` with every table, the project saved into
 // it, then put in its place. `proprio`: `destino` is the project's own file, which the copy
 // replaces; the project's connection is then opened on it.
@@ -523,16 +547,7 @@ void duplica_da_memoria(Projeto& prj, const std::string& destino, bool proprio) 
     if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(destino, e);
     throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
   }
-  if (!proprio) return;
-  // The project's own name now holds what is on screen: the project goes on with that file.
-  try {
-    prj.conexao_projeto->open(destino, platform::DbOpenMode::Existing, platform::DbSharing::SoleProgram);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("O projeto foi gravado em \"" + fs::path(destino).filename().string() +
-                             "\", mas não pôde ser aberto de novo nesse arquivo: " +
-                             motivo_falha_escrita_arquivo(destino, e) + ".");
-  }
-  prj.gravacao_falhou = false;
+  if (proprio) continua_no_arquivo(prj, destino);
 }
 
 }  // namespace
@@ -549,9 +564,16 @@ void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
   const bool existe = fs::exists(destino, ec);
   const bool proprio = existe && (aberta ? aberta->holds(destino) && aberta->holds(prj.caminho_projeto)
                                          : fs::equivalent(prj.caminho_projeto, destino, ec));
+  // The project's own name, whose file was moved, replaced or deleted since it was opened: the copy
+  // takes the name, and the project goes on with the file there.
+  const bool nome_proprio = aberta && !proprio && mesmo_caminho(prj.caminho_projeto, destino);
   if (!prj.gravacao_falhou) {
     try {
       duplica_pelo_banco(prj.caminho_projeto, destino, aberta);
+      if (nome_proprio) {
+        continua_no_arquivo(prj, destino);
+        return;
+      }
       // Onto its own file the copy is the file itself, when the engine can read it as a project.
       if (!proprio || !aberta) return;
       aberta->check_in_place();
@@ -561,7 +583,7 @@ void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
     } catch (const platform::DbError&) {
     }
   }
-  duplica_da_memoria(prj, destino, proprio);
+  duplica_da_memoria(prj, destino, proprio || nome_proprio);
 }
 
 namespace {
@@ -583,6 +605,9 @@ bool copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
   }
   std::error_code ec;
   bool feito = fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec);
+  // The data are on disk before the copy gets its name: a power cut never leaves a named example
+  // without them.
+  if (feito) feito = platform::sync_file(temporario.string()) == 0;
   if (feito) {
     fs::create_hard_link(temporario, alvo, ec);
     if (ec && ec != std::errc::file_exists && !fs::exists(fs::symlink_status(alvo))) {

@@ -67,7 +67,8 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho,
 // Copies the project file to `destino`, replacing a file of that name: the copy is written beside
 // the target under a unique name and then renamed over it, so the target is always whole, and the
 // side files an earlier file left beside it (log, journal, log index) are removed first, so that the
-// next open gives exactly the copy. Copying a file onto itself does nothing. The file is read
+// next open gives exactly the copy. Copying a file onto itself does nothing (a name whose file is no
+// longer the one `aberta` holds is not itself: it takes the copy). The file is read
 // through `aberta`, the connection holding `origem` open, if any (also when the file was moved or
 // deleted while open), else through a connection of its own. A file another program has open is
 // neither replaced nor touched, nor what lies beside it: another TOV is refused with "O projeto
@@ -84,7 +85,8 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
 // blocks of the file where it can still be read) after a failed save, or when the file on disk is
 // not the project any more (damaged or replaced by another program, unreadable). Onto the project's
 // own file after a failed save, the copy takes its place and the project's connection is opened on
-// it (the project is then saved). The program's own temporary files left beside `destino` by a
+// it (the project is then saved); so too onto the project's own name after its file was moved,
+// replaced or deleted while open: the copy is written there and the project goes on with it. The program's own temporary files left beside `destino` by a
 // Duplicar or Novo cut short are removed first. Raises std::runtime_error, with the reason in
 // Portuguese, when the copy cannot be made.
 void duplica_arquivo_projeto(Projeto& prj, const std::string& destino);

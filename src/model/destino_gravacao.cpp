@@ -1,13 +1,19 @@
 #include "model/destino_gravacao.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cctype>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +152,14 @@ DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::strin
       return recusa("\"" + mostrado + "\" é um nome de arquivo de projeto (.tov). Escolha outro nome.");
     }
   }
+  if (escrita == EscritaDialogo::ProjetoNovo && existe(alvo) && mesmo_arquivo(alvo, caminho_projeto)) {
+    d.acao = DestinoGravacao::Acao::Pergunta;
+    d.exclui = true;
+    d.texto = "\"" + mostrado +
+              "\" é o arquivo do projeto aberto. O projeto novo, vazio, tomará o seu lugar, e tudo o que o "
+              "projeto aberto contém será apagado. Deseja substituí-lo?";
+    return d;
+  }
   if (existe(alvo)) {
     d.acao = DestinoGravacao::Acao::Pergunta;
     d.texto = mostrado + " já existe. Deseja substituí-la?";
@@ -153,4 +167,100 @@ DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::strin
   }
   d.acao = DestinoGravacao::Acao::Grava;
   return d;
+}
+
+namespace {
+
+// A file or folder name as a message shows it: between quotes, each name in it too long to read cut
+// short.
+std::string entre_aspas(const std::string& caminho) {
+  constexpr std::size_t kMostrado = 60;
+  std::string r;
+  std::size_t inicio = 0;
+  while (inicio <= caminho.size()) {
+    std::size_t fim = caminho.find('/', inicio);
+    if (fim == std::string::npos) fim = caminho.size();
+    std::string nome = caminho.substr(inicio, fim - inicio);
+    if (nome.size() > kMostrado) {
+      std::size_t n = kMostrado;
+      while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;  // a whole UTF-8 letter
+      nome = nome.substr(0, n) + "…";
+    }
+    r += nome;
+    if (fim == caminho.size()) break;
+    r += '/';
+    inicio = fim + 1;
+  }
+  return "\"" + r + "\"";
+}
+
+// The longest name the folder `pasta` takes, in bytes.
+long nome_maximo(const fs::path& pasta) {
+  long maximo = ::pathconf(pasta.empty() ? "." : pasta.c_str(), _PC_NAME_MAX);
+  return maximo > 0 ? maximo : NAME_MAX;
+}
+
+// Why `alvo` could not be written, as a clause.
+std::string causa_escrita(const fs::path& alvo, int erro) {
+  std::error_code ec;
+  const fs::path pasta = alvo.parent_path();
+  const std::string nome_pasta = entre_aspas(pasta.string());
+  switch (erro) {
+    case ENOSPC:
+    case EDQUOT:
+      return "o disco está cheio";
+    case EROFS:
+      return "a pasta " + nome_pasta + " está num disco somente de leitura";
+    case EACCES:
+    case EPERM: {
+      if (existe(alvo))
+        return "o arquivo " + entre_aspas(alvo.filename().string()) +
+               " ou a sua pasta não pode ser gravado (somente leitura ou sem permissão)";
+      // A folder still to be made is refused by the nearest folder there is.
+      fs::path p = pasta;
+      while (!p.empty() && p != p.parent_path() && !fs::is_directory(p, ec)) p = p.parent_path();
+      return "a pasta " + entre_aspas((p.empty() ? pasta : p).string()) +
+             " não pode ser gravada (somente leitura ou sem permissão)";
+    }
+    case EISDIR:
+      return entre_aspas(alvo.filename().string()) + " é uma pasta";
+    case ENAMETOOLONG: {
+      const long maximo = nome_maximo(fs::is_directory(pasta, ec) ? pasta : fs::path("/"));
+      if (alvo.filename().string().size() > static_cast<std::size_t>(maximo))
+        return "o nome do arquivo é longo demais: tem " + std::to_string(alvo.filename().string().size()) +
+               " bytes, e a pasta aceita nomes de até " + std::to_string(maximo);
+      return "o caminho da pasta " + nome_pasta + " é longo demais";
+    }
+    case ENOENT:
+    case ENOTDIR:
+      // A file where a folder of the path is expected is named as that.
+      for (fs::path p = pasta; !p.empty() && p != p.parent_path(); p = p.parent_path())
+        if (existe(p) && !fs::is_directory(p, ec))
+          return entre_aspas(p.string()) + " é um arquivo, não uma pasta";
+      return "a pasta " + nome_pasta + " não existe";
+    default:
+      return "o sistema recusou a gravação (mensagem do sistema: " + std::string(std::strerror(erro)) + ")";
+  }
+}
+
+}  // namespace
+
+std::string falha_escrita_documento(const std::string& destino, int erro) {
+  std::error_code ec;
+  fs::path alvo = fs::absolute(destino, ec);
+  if (ec) alvo = destino;
+  return "O arquivo " + entre_aspas(alvo.filename().string()) + " não pôde ser gravado: " +
+         causa_escrita(alvo.lexically_normal(), erro) + ".";
+}
+
+std::string falha_pasta_programa(const std::string& pasta) {
+  const int erro = platform::probe_folder_write(pasta);
+  if (erro == 0) return {};
+  std::error_code ec;
+  fs::path alvo = fs::absolute(fs::path(pasta) / "TOV.ini", ec);
+  if (ec) alvo = fs::path(pasta) / "TOV.ini";
+  return "O programa não pode gravar na sua pasta de configurações " + entre_aspas(alvo.parent_path().string()) + ": " +
+         causa_escrita(alvo.lexically_normal(), erro) +
+         ". As preferências e o último projeto aberto não serão guardados, e os projetos de exemplo que faltam "
+         "nela não podem ser copiados.";
 }

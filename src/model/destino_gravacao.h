@@ -8,7 +8,9 @@
 // What a save dialog writes: a document (the PDF of a print or an export), which never takes the
 // place of a project file; or a project file (Novo, Duplicar), which replaces an existing file only
 // when the user says so.
-enum class EscritaDialogo { Documento, Projeto };
+// A new, empty project (Novo) is a project file that, put over the open project's own file, takes
+// the open project's place: that question says so, and its Yes deletes.
+enum class EscritaDialogo { Documento, Projeto, ProjetoNovo };
 
 struct DestinoGravacao {
   enum class Acao {
@@ -19,6 +21,7 @@ struct DestinoGravacao {
   Acao acao = Acao::Grava;
   std::string caminho;  // the completed name: the file that will be written
   std::string texto;    // the question or the reason, in Portuguese
+  bool exclui = false;  // a question whose Yes deletes the open project (No is its default)
 };
 
 // The name `nome` completed with `extensao` (".pdf", ".TOV"; "" adds nothing) when its file name has
@@ -33,6 +36,17 @@ std::string completa_nome_arquivo(const std::string& nome, const std::string& ex
 // engine's side files of a project file (log, journal, log index). Refused for a document: the open
 // project's file, any file named as a project file (".tov" in any case) and any database file.
 // Asked about: any other existing file (for Novo and Duplicar a project file too, the open project's
-// own file included).
+// own file included; for Novo that question says it is the open project, which the new one replaces).
 DestinoGravacao julga_destino_gravacao(const std::string& nome, const std::string& extensao,
                                        const std::string& caminho_projeto, EscritaDialogo escrita);
+
+// Why a document (a PDF, a printout into a file) could not be written as `destino`, for the system's
+// error number `erro` of the write, in Portuguese as a save says it: "O arquivo "x.pdf" não pôde ser
+// gravado: " and the cause the program finds (the disk full, a folder that is missing, a file where
+// a folder is expected, a folder or file that cannot be written, a name too long for its folder),
+// the system's own text only where none of these is the cause.
+std::string falha_escrita_documento(const std::string& destino, int erro);
+
+// Why the program's settings folder `pasta` (TOV.ini, the examples) cannot be written, in Portuguese,
+// ready to be said at start; "" when files can be made in it.
+std::string falha_pasta_programa(const std::string& pasta);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/whole_file.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -149,52 +151,15 @@ std::string read_value(std::string_view v) {
 bool has_any(std::string_view s, std::string_view chars) { return s.find_first_of(chars) != std::string_view::npos; }
 
 // Writes the whole file through a temporary file in the same folder, so that a failed write
-// leaves the old file as it was.
+// leaves the old file as it was; the folder is synced once the file has its name.
 bool save(const std::string& path, const IniFile& f, int& error) {
-  std::string target = path;
-  std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    auto resolved = fs::weakly_canonical(path, ec);
-    if (ec) return error = ec.value(), false;
-    target = resolved.string();
-  }
-  bool exists = fs::exists(target, ec);
-  if (exists && ::access(target.c_str(), W_OK) != 0) return error = errno, false;
-
   std::string content;
   for (std::size_t i = 0; i < f.lines.size(); ++i) {
     content += f.lines[i];
     if (i + 1 < f.lines.size() || f.ends_with_newline) content.push_back('\n');
   }
-
-  fs::path parent = fs::path(target).parent_path();
-  std::string tmpl = (parent.empty() ? fs::path(".") : parent).string() + "/.tov-ini-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return error = errno, false;
-  mode_t mode = 0644;
-  struct stat sb;
-  if (exists && ::stat(target.c_str(), &sb) == 0) mode = sb.st_mode & 07777;
-  else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  bool ok = true;
-  std::size_t written = 0;
-  while (ok && written < content.size()) {
-    ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false, error = n < 0 ? errno : ENOSPC;
-    else written += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false, error = errno;
-  if (::close(fd) != 0 && ok) ok = false, error = errno;
-  if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false, error = errno;
-  if (!ok) ::unlink(name.data());
-  return ok;
+  error = write_whole_file(path, content);
+  return error == 0;
 }
 
 // Sets one value in the loaded file, adding the section and the key as needed. false (and the

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -199,6 +204,7 @@ TEST_F(DialogosGravacao, NenhumDialogoGravaSobreUmProjetoSemPerguntarOuRecusa) {
       const auto antes = arquivos_da_pasta(projetos.caminho());
       usuario->mensagens.clear();
       usuario->perguntas.clear();
+      usuario->perguntas_exclusao.clear();
       usuario->titulos_arquivo.clear();
       // The name, then a cancel when the dialog is shown again; every question answered No.
       usuario->arquivos = {QString::fromStdString(a.digitado), QString()};
@@ -220,9 +226,18 @@ TEST_F(DialogosGravacao, NenhumDialogoGravaSobreUmProjetoSemPerguntarOuRecusa) {
         depois.erase(escrito);
         fs::remove(projetos.arquivo(escrito));
       } else if (d.tipo == Tipo::Projeto) {
-        // Asked once, about the file that would be written; No shows the dialog again.
-        EXPECT_EQ(perguntas_de_substituicao(),
-                  std::vector<QString>{QString::fromUtf8(a.arquivo) + QStringLiteral(" já existe. Deseja substituí-la?")});
+        // Asked once, about the file that would be written; No shows the dialog again. Novo over the
+        // open project's own file says that it is the open project, and No is its default.
+        if (std::string(d.nome) == "Novo" && a.digitado == caminho) {
+          const std::vector<QString> esperada = {QStringLiteral(
+              "\"alvo.tov\" é o arquivo do projeto aberto. O projeto novo, vazio, tomará o seu lugar, e tudo o que o "
+              "projeto aberto contém será apagado. Deseja substituí-lo?")};
+          EXPECT_EQ(usuario->perguntas, esperada);
+          EXPECT_EQ(usuario->perguntas_exclusao, esperada);
+        } else {
+          EXPECT_EQ(perguntas_de_substituicao(),
+                    std::vector<QString>{QString::fromUtf8(a.arquivo) + QStringLiteral(" já existe. Deseja substituí-la?")});
+        }
         EXPECT_EQ(usuario->titulos_arquivo.size(), 2u);
       } else {
         // Refused, saying why, naming the file; the dialog shown again.
@@ -236,6 +251,123 @@ TEST_F(DialogosGravacao, NenhumDialogoGravaSobreUmProjetoSemPerguntarOuRecusa) {
       // Every file of the folder as it was, byte for byte; none added.
       espera_mesmos_arquivos(depois, antes);
       EXPECT_EQ(janela->projeto().caminho_projeto, caminho);
+    }
+  }
+}
+
+// A PDF that cannot be written, by every command that writes one, is said: the file named, and the
+// cause (a file where its folder is expected, a name longer than the folder takes); nothing is left
+// in the folder.
+TEST_F(DialogosGravacao, UmPdfQueNaoPodeSerGravadoEDitoComACausa) {
+  if (platform::has_default_printer()) GTEST_SKIP() << "a default printer is installed";
+  const std::string arquivo = projetos.arquivo("arquivo.txt");
+  std::ofstream(arquivo) << "um arquivo, não uma pasta";
+  const std::string longo(252, 'n');
+  struct Alvo {
+    const char* caso;
+    std::string digitado;
+    std::string nome;    // the file as the message names it
+    std::string causa;
+  };
+  const std::vector<Alvo> alvos = {
+      {"um arquivo no lugar da pasta", arquivo + "/folha.pdf", "\"folha.pdf\"",
+       "\"" + arquivo + "\" é um arquivo, não uma pasta"},
+      {"um nome de 256 bytes", projetos.arquivo(longo + ".pdf"), "\"" + std::string(60, 'n') + "…\"",
+       "o nome do arquivo é longo demais: tem 256 bytes, e a pasta aceita nomes de até 255"},
+  };
+  for (const Dialogo& d : dialogos()) {
+    if (d.tipo == Tipo::Projeto) continue;
+    for (const Alvo& a : alvos) {
+      SCOPED_TRACE(std::string(d.nome) + ", " + a.caso);
+      const auto antes = arquivos_da_pasta(projetos.caminho());
+      usuario->mensagens.clear();
+      usuario->arquivos = {QString::fromStdString(a.digitado), QString()};
+      usuario->respostas.clear();
+      if (std::string(d.nome).find("motor") != std::string::npos) usuario->respostas.push_back(true);
+      d.abre(*janela);
+      QApplication::processEvents();
+      ASSERT_EQ(usuario->mensagens.size(), 1u);
+      const std::string texto = usuario->mensagens[0].texto.toStdString();
+      EXPECT_EQ(texto, "O arquivo " + a.nome + " não pôde ser gravado: " + a.causa + ".");
+      espera_mesmos_arquivos(arquivos_da_pasta(projetos.caminho()), antes);
+    }
+  }
+}
+
+// The report's print into a file through the print dialog itself, as the user fills it in: the name
+// typed is judged once, when OK is pressed, and never asked about by the dialog's own check; the name
+// box completes nothing. The open project's file is refused once (the dialog stays open) and left as
+// it was; an existing PDF is asked about once and, with Yes, written.
+TEST_F(DialogosGravacao, ImpressaoEmArquivoJulgaONomeUmaVez) {
+  const std::string pdf = projetos.arquivo("existente.pdf");
+  std::ofstream(pdf) << "não é um PDF";
+  std::vector<QString> caixas_do_dialogo;  // the print dialog's own boxes
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+        caixas_do_dialogo.push_back(m->text());
+        m->reject();
+      }
+  });
+  vigia.start(20);
+  struct Caso {
+    std::string digitado;
+    bool sim;
+    std::size_t perguntas, mensagens;
+    bool escrito;
+  };
+  for (const Caso& c : {Caso{caminho, true, 0, 1, false}, Caso{pdf, false, 1, 0, false}, Caso{pdf, true, 1, 0, true}}) {
+    SCOPED_TRACE(c.digitado + (c.sim ? ", Sim" : ", Não"));
+    const auto antes = arquivos_da_pasta(projetos.caminho());
+    caixas_do_dialogo.clear();
+    usuario->mensagens.clear();
+    usuario->perguntas.clear();
+    usuario->respostas = {c.sim};
+    int mostrado = 0;
+    bool completa = true;
+    usuario->ao_executar = [&](QDialog& d) {
+      auto* p = qobject_cast<QPrintDialog*>(&d);
+      if (!p || ++mostrado > 1) return static_cast<int>(QDialog::Rejected);
+      p->open();
+      QApplication::processEvents();
+      auto* impressoras = p->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* nome = p->findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* botoes = p->findChild<QDialogButtonBox*>();
+      if (!impressoras || !nome || !botoes) return static_cast<int>(QDialog::Rejected);
+      impressoras->setCurrentIndex(impressoras->count() - 1);  // the file
+      completa = nome->completer() != nullptr;
+      nome->setText(QString::fromStdString(c.digitado));
+      botoes->button(QDialogButtonBox::Ok)->click();
+      QApplication::processEvents();
+      // Still open after a refusal or a No: the user gives up.
+      if (p->isVisible()) p->reject();
+      return p->result();
+    };
+    ModoRelatorios* r = janela->modo<ModoRelatorios>();
+    r->relatorio_equipamento(0);
+    r->visualizacao()->imprimir();
+    QApplication::processEvents();
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_FALSE(completa);
+    EXPECT_TRUE(caixas_do_dialogo.empty()) << caixas_do_dialogo.front().toStdString();
+    EXPECT_EQ(usuario->perguntas.size(), c.perguntas);
+    if (c.perguntas == 1) {
+      EXPECT_EQ(usuario->perguntas[0], QStringLiteral("existente.pdf já existe. Deseja substituí-la?"));
+    }
+    ASSERT_EQ(usuario->mensagens.size(), c.mensagens);
+    if (c.mensagens == 1) {
+      EXPECT_TRUE(usuario->mensagens[0].texto.contains(QStringLiteral("\"alvo.tov\" é o arquivo do projeto aberto")));
+    }
+    auto depois = arquivos_da_pasta(projetos.caminho());
+    if (c.escrito) {
+      EXPECT_EQ(depois["existente.pdf"].substr(0, 4), "%PDF");
+      depois.erase("existente.pdf");
+      auto sem = antes;
+      sem.erase("existente.pdf");
+      espera_mesmos_arquivos(depois, sem);
+    } else {
+      espera_mesmos_arquivos(depois, antes);
     }
   }
 }

@@ -39,6 +39,7 @@
 #include "app/sobre.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"
+#include "model/notas.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "platform/ini.h"
@@ -133,6 +134,22 @@ TEST_F(JanelaPrincipal, InicioSemConfiguracaoMostraBoasVindasEAoFecharGravaOLayo
   EXPECT_GT(std::stoi(ini("Geral", "largura")), 0);
   EXPECT_GT(std::stoi(ini("Geral", "altura")), 0);
   EXPECT_EQ(ini("UltimoProjetoAberto", "arquivo"), "");
+}
+
+// A settings folder the program cannot write (here a file stands where a folder of its path is
+// expected, which stops the superuser too) is said at start, naming the folder and why.
+TEST_F(JanelaPrincipal, PastaDeConfiguracoesQueNaoPodeSerGravadaEDitaAoIniciar) {
+  const std::string arquivo = projetos.arquivo("arquivo");
+  escreve_arquivo(arquivo, "não é uma pasta");
+  ::setenv("TOV_HOME", (arquivo + "/tov").c_str(), 1);
+  janela->Form_Load();
+  ::setenv("TOV_HOME", pasta.caminho().c_str(), 1);
+  ASSERT_EQ(usuario->mensagens.size(), 1u);
+  EXPECT_EQ(usuario->mensagens[0].texto.toStdString(),
+            "O programa não pode gravar na sua pasta de configurações \"" + arquivo + "/tov\": \"" + arquivo +
+                "\" é um arquivo, não uma pasta. As preferências e o último projeto aberto não serão guardados, e os "
+                "projetos de exemplo que faltam nela não podem ser copiados.");
+  EXPECT_EQ(usuario->mensagens[0].icone, InteracaoUsuario::Icone::Aviso);
 }
 
 TEST_F(JanelaPrincipal, ConfiguracaoIlegivelNaoImpedeOInicio) {
@@ -429,6 +446,60 @@ TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
   Projeto lido;
   le_projeto_gravado(lido, projetos.arquivo("salvo.TOV"));
   EXPECT_EQ(lido.nome_laminador, "Editado depois de apagado");
+}
+
+// Duplicar onto the project's own name after another program put another file there (by a rename)
+// or deleted it: the copy of what is on screen takes the name, and the project goes on with that
+// file, so that the next edit is saved into it.
+TEST_F(JanelaPrincipal, DuplicarNoProprioNomeDepoisDeOArquivoSairEscreveACopiaEContinuaNela) {
+  struct Caso {
+    const char* nome;
+    bool pergunta;  // a file is there to be asked about
+    void (*muda)(const std::string& caminho, const std::string& outro);
+  };
+  const Caso casos[] = {
+      {"substituído por outro arquivo", true,
+       [](const std::string& c, const std::string& o) { std::filesystem::rename(o, c); }},
+      {"apagado", false, [](const std::string& c, const std::string&) { std::filesystem::remove(c); }},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    const std::string caminho = arquivo_exemplo();
+    const std::string outro = arquivo_exemplo("outro.tov");
+    {
+      platform::DbConnection c;
+      c.open(outro);
+      adiciona_nota(c, "2026-01-05", "0", "TOV", "só do outro arquivo");
+    }
+    abre(caminho);
+    ASSERT_EQ(janela->projeto().caminho_projeto, caminho);
+    const std::string na_tela = conteudo_do_banco(caminho);
+    k.muda(caminho, outro);
+    usuario->mensagens.clear();
+    usuario->perguntas.clear();
+    usuario->arquivos = {QString::fromStdString(caminho)};
+    usuario->respostas = {true};
+    EXPECT_TRUE(janela->duplica_projeto());
+    EXPECT_EQ(usuario->perguntas.size(), k.pergunta ? 1u : 0u);
+    EXPECT_TRUE(usuario->mensagens.empty()) << usuario->mensagens[0].texto.toStdString();
+    EXPECT_TRUE(conteudo_do_banco(caminho) == na_tela);
+    // The next edit goes into that file.
+    Projeto& prj = janela->projeto();
+    EXPECT_TRUE(prj.conexao_projeto->holds(caminho));
+    prj.nome_laminador = "Editado depois de duplicar";
+    janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj, *janela)});
+    QApplication::processEvents();
+    EXPECT_TRUE(usuario->mensagens.empty()) << usuario->mensagens[0].texto.toStdString();
+    EXPECT_FALSE(prj.gravacao_falhou);
+    Projeto lido;
+    le_projeto_gravado(lido, caminho);
+    EXPECT_EQ(lido.nome_laminador, "Editado depois de duplicar");
+    // Closed for the next case.
+    usuario->respostas.assign(5, true);
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [this] { encerrado = true; };
+    std::filesystem::remove(caminho);
+  }
 }
 
 TEST_F(JanelaPrincipal, SemProjetoABarraSoAtendeNovoEAbrir) {

@@ -90,11 +90,11 @@ TEST(TextosLongosFolha, FicamNasCelulasDoCarimbo) {
     d.aprovacao = longo("Aprovador", 60);
     const std::string pdf = pasta.arquivo("carimbo" + std::to_string(m) + ".pdf");
     auto job = platform::PrintJob::to_pdf(pdf, {});
-    platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
+    ASSERT_TRUE(platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
       p.set_font_name("Arial");  // as the sheet is printed
       desenha_moldura(p, m, "/projetos/folha.tov");
       preenche_textos(p, m, d, painel(), 0, 0);
-    });
+    }));
     const auto palavras = palavras_do_pdf(pdf);
     ASSERT_FALSE(palavras.empty());
     const double e = 222 - m, f = 279 - m;
@@ -118,11 +118,11 @@ TEST(TextosLongosFolha, FicamNaMolduraDaEscalaLivre) {
     pn.tipo_canal = longo("Tipo", 120);
     const std::string pdf = pasta.arquivo("escala" + std::to_string(m) + ".pdf");
     auto job = platform::PrintJob::to_pdf(pdf, {});
-    platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
+    ASSERT_TRUE(platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
       p.set_font_name("Arial");  // as the sheet is printed
       desenha_moldura_escum(p, m);
       preenche_textos_escum(p, m, d, pn, "/projetos/" + longo("Arquivo", 200) + ".tov", 0);
-    });
+    }));
     const auto palavras = palavras_do_pdf(pdf);
     ASSERT_FALSE(palavras.empty());
     for (const char* prefixo : {"Empresa", "Tipo", "Arquivo"}) espera_dentro(palavras, {prefixo, 12, 279.0 - m, 22, 192});
@@ -136,10 +136,10 @@ TEST(TextosLongosFolha, LinhaDaEmpresaNaPaginaDoMotor) {
     SCOPED_TRACE(m);
     const std::string pdf = pasta.arquivo("motor" + std::to_string(m) + ".pdf");
     auto job = platform::PrintJob::to_pdf(pdf, {});
-    platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
+    ASSERT_TRUE(platform::print_one_page(*job, [&](platform::DrawingSurface& p) {
       p.set_font_name("Arial");
       desenha_moldura_motor(p, m, "/projetos/Arquivo01.tov", longo("Empresa", 255), "Usina");
-    });
+    }));
     const auto palavras = palavras_do_pdf(pdf);
     double fim_do_nome = 0;
     for (const Palavra& w : palavras)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,6 +40,7 @@ TEST(DestinoGravacao, CompletaEJulgaONomeDigitado) {
   using A = DestinoGravacao::Acao;
   const auto D = EscritaDialogo::Documento;
   const auto P = EscritaDialogo::Projeto;
+  const auto N = EscritaDialogo::ProjetoNovo;
   struct Caso {
     const char* digitado;
     const char* extensao;
@@ -78,6 +81,13 @@ TEST(DestinoGravacao, CompletaEJulgaONomeDigitado) {
       {".oculto", ".TOV", P, A::Grava, ".oculto.TOV", ""},
       {"pasta", ".TOV", P, A::Grava, "pasta.TOV", ""},
       {"pasta/", ".TOV", P, A::Recusa, "", "é uma pasta"},
+      // Novo over the open project's own file says so, as a question whose Yes deletes; over any
+      // other file it asks as Duplicar does.
+      {"aberto", ".TOV", N, A::Pergunta, "aberto.tov",
+       "\"aberto.tov\" é o arquivo do projeto aberto. O projeto novo, vazio, tomará o seu lugar"},
+      {"ligada/aberto.tov", ".TOV", N, A::Pergunta, "aberto.tov", "é o arquivo do projeto aberto. O projeto novo"},
+      {"outro.tov", ".TOV", N, A::Pergunta, "outro.tov", "outro.tov já existe"},
+      {"novo", ".TOV", N, A::Grava, "novo.TOV", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.digitado) + " " + c.extensao);
@@ -89,6 +99,7 @@ TEST(DestinoGravacao, CompletaEJulgaONomeDigitado) {
     } else {
       EXPECT_NE(d.texto.find(c.texto), std::string::npos) << d.texto;
     }
+    EXPECT_EQ(d.exclui, std::string(c.texto).find("O projeto novo") != std::string::npos);
   }
 }
 
@@ -108,6 +119,49 @@ TEST(DestinoGravacao, UmCanoNaoEhLido) {
   const std::string cano = pasta.arquivo("cano.pdf");
   ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
   EXPECT_EQ(julga_destino_gravacao(cano, ".pdf", "", EscritaDialogo::Documento).acao, DestinoGravacao::Acao::Pergunta);
+}
+
+}  // namespace
+
+namespace {
+
+// Why a document could not be written, for each cause a write meets: the file named, the cause as
+// the program finds it, the system's text only for a cause it does not know.
+TEST(DestinoGravacao, FalhaDeEscritaDeDocumentoDizACausa) {
+  PastaTemporaria pasta;
+  escreve(pasta.arquivo("existe.pdf"), "%PDF");
+  escreve(pasta.arquivo("arquivo"), "não é uma pasta");
+  const std::string p = pasta.caminho();
+  const struct {
+    std::string destino;
+    int erro;
+    std::string texto;
+  } casos[] = {
+      {p + "/novo.pdf", ENOSPC, "O arquivo \"novo.pdf\" não pôde ser gravado: o disco está cheio."},
+      {p + "/novo.pdf", EDQUOT, "O arquivo \"novo.pdf\" não pôde ser gravado: o disco está cheio."},
+      {p + "/novo.pdf", EACCES,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: a pasta \"" + p +
+           "\" não pode ser gravada (somente leitura ou sem permissão)."},
+      {p + "/nova/pasta/novo.pdf", EACCES,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: a pasta \"" + p +
+           "\" não pode ser gravada (somente leitura ou sem permissão)."},
+      {p + "/existe.pdf", EACCES,
+       "O arquivo \"existe.pdf\" não pôde ser gravado: o arquivo \"existe.pdf\" ou a sua pasta não pode ser gravado "
+       "(somente leitura ou sem permissão)."},
+      {p + "/novo.pdf", EROFS,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: a pasta \"" + p + "\" está num disco somente de leitura."},
+      {p + "/nao/ha/novo.pdf", ENOENT,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: a pasta \"" + p + "/nao/ha\" não existe."},
+      {p + "/arquivo/dentro/novo.pdf", ENOTDIR,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: \"" + p + "/arquivo\" é um arquivo, não uma pasta."},
+      {p + "/" + std::string(300, 'x') + ".pdf", ENAMETOOLONG,
+       "O arquivo \"" + std::string(60, 'x') + "…\" não pôde ser gravado: o nome do arquivo é longo demais: tem 304 "
+       "bytes, e a pasta aceita nomes de até 255."},
+      {p + "/novo.pdf", EIO,
+       "O arquivo \"novo.pdf\" não pôde ser gravado: o sistema recusou a gravação (mensagem do sistema: " +
+           std::string(std::strerror(EIO)) + ")."},
+  };
+  for (const auto& c : casos) EXPECT_EQ(falha_escrita_documento(c.destino, c.erro), c.texto) << c.erro;
 }
 
 }  // namespace

@@ -566,7 +566,7 @@ TEST(FrmGraficos, Imagens) {
       w.grab().save(QString::fromUtf8(pasta) + QStringLiteral("/grafico_%1.png").arg(++n, 2, 10, QLatin1Char('0')));
     }
   }
-  platform::write_report_pdf(*w.relatorio_grafico(), pasta.toStdString() + "/grafico_impresso.pdf");
+  EXPECT_TRUE(platform::write_report_pdf(*w.relatorio_grafico(), pasta.toStdString() + "/grafico_impresso.pdf"));
   // The temperature and area reduction charts of two shipped examples, on the window and printed.
   for (std::size_t e : {0u, 2u}) {
     auto prj = std::make_unique<Projeto>();
@@ -582,7 +582,7 @@ TEST(FrmGraficos, Imagens) {
       x.lista_graficos_Click();
       const QString nome = QStringLiteral("/exemplo%1_grafico%2").arg(e).arg(i);
       x.grab().save(QString::fromUtf8(pasta) + nome + QStringLiteral(".png"));
-      platform::write_report_pdf(*x.relatorio_grafico(), pasta.toStdString() + nome.toStdString() + ".pdf");
+      EXPECT_TRUE(platform::write_report_pdf(*x.relatorio_grafico(), pasta.toStdString() + nome.toStdString() + ".pdf"));
     }
   }
 }

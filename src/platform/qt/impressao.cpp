@@ -1,7 +1,7 @@
 #include "platform/qt/impressao.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,8 +9,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
+#include <string_view>
+
+#include "model/destino_gravacao.h"
 #include "platform/qt/relatorio_impressora.h"
 #include "platform/vbnum.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
@@ -31,11 +36,24 @@ std::string pdf_start_path(const std::string& project_path, const std::string& f
   return pasta.filePath(QString::fromStdString(file_name)).toStdString();
 }
 
+PrintResult write_pdf_file(const std::string& path, const QByteArray& pdf) {
+  const int erro = write_whole_file(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  if (erro == 0) return {};
+  return PrintResult::failed(falha_escrita_documento(path, erro));
+}
+
+PrintResult printer_refused(const QPrinter& printer) {
+  return PrintResult::failed("A impressora \"" + printer.printerName().toStdString() +
+                             "\" não aceitou a impressão; nada foi impresso.");
+}
+
 bool has_default_printer() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
 std::unique_ptr<PrintJob> PrintJob::to_pdf(const std::string& path, const PrintJobOptions& o) {
   std::unique_ptr<PrintJob> job(new PrintJob);
-  auto pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+  job->pdf_ = std::make_unique<QBuffer>();
+  job->pdf_->open(QIODevice::WriteOnly);
+  auto pdf = std::make_unique<QPdfWriter>(job->pdf_.get());
   pdf->setResolution(o.resolution);
   pdf->setPageLayout(layout_of(o));
   pdf->setCreator(QStringLiteral("TOV"));
@@ -61,14 +79,23 @@ std::unique_ptr<PrintJob> PrintJob::to_default_printer(const PrintJobOptions& o,
   return job;
 }
 
+PrintJob::PrintJob() = default;
+
 PrintJob::~PrintJob() {
   if (!done_) abort();
 }
 
-void PrintJob::finish() {
-  if (done_) return;
+PrintResult PrintJob::finish() {
+  if (done_) return {};
   done_ = true;
-  surface_->end_doc();
+  const bool ended = surface_->end_doc();
+  if (pdf_) {
+    // The whole document, made in memory, becomes the file now.
+    if (!ended) return PrintResult::failed(falha_escrita_documento(pdf_path_, EIO));
+    return write_pdf_file(pdf_path_, pdf_->data());
+  }
+  if (!ended) return printer_refused(static_cast<const QPrinter&>(*device_));
+  return {};
 }
 
 void PrintJob::abort() {
@@ -76,8 +103,7 @@ void PrintJob::abort() {
   done_ = true;
   if (auto* printer = dynamic_cast<QPrinter*>(device_.get())) printer->abort();
   surface_.reset();  // ends the painter
-  device_.reset();
-  if (!pdf_path_.empty()) QFile::remove(QString::fromStdString(pdf_path_));
+  device_.reset();   // a PDF in memory is dropped: no file was written
 }
 
 DirectPrintSetup direct_print_setup(const std::string& folhapadrao) {
@@ -96,14 +122,14 @@ DirectPrintSetup direct_print_setup(const std::string& folhapadrao) {
   return s;
 }
 
-void print_one_page(PrintJob& job, const std::function<void(DrawingSurface&)>& compose) {
+PrintResult print_one_page(PrintJob& job, const std::function<void(DrawingSurface&)>& compose) {
   try {
     compose(job.surface());
   } catch (...) {
     job.abort();
     throw;
   }
-  job.finish();
+  return job.finish();
 }
 
 }  // namespace platform

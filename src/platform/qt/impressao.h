@@ -2,17 +2,20 @@
 // printer, or into a PDF file when the system has no printer. The job fixes its orientation and
 // paper when it is built (from the program's own printer settings, relatorio_impressora.h) and
 // prints at 300 dots per inch, so that line widths given in device pixels keep their physical
-// width. A job is either finished (the page goes out) or aborted (nothing goes out, a PDF file
-// begun is removed); one dropped unfinished is aborted.
+// width. A job is either finished (the page goes out, or the failure is given back to be said) or
+// aborted (nothing goes out); one dropped unfinished is aborted. A PDF is made in memory and
+// written as its file only when finished, whole or not at all.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/qt/impressao_resultado.h"
 #include "platform/qt/relatorio.h"
 #include "platform/qt/superficie_desenho.h"
 
+class QBuffer;
 class QPagedPaintDevice;
 
 namespace platform {
@@ -40,8 +43,9 @@ class PrintJob {
 
   // The page, in millimetres from the top-left corner of the printable page.
   PrinterSurface& surface() { return *surface_; }
-  // Ends the document: the page goes to the printer or the file.
-  void finish();
+  // Ends the document: the page goes to the printer or the file; a printer that refused it, or a
+  // file that could not be written, is the failure given back.
+  PrintResult finish();
   // Discards the document.
   void abort();
   bool open() const { return !done_; }
@@ -49,7 +53,8 @@ class PrintJob {
   const std::string& pdf_path() const { return pdf_path_; }
 
  private:
-  PrintJob() = default;
+  PrintJob();
+  std::unique_ptr<QBuffer> pdf_;  // the PDF document being made
   std::unique_ptr<QPagedPaintDevice> device_;
   std::unique_ptr<PrinterSurface> surface_;
   std::string pdf_path_;
@@ -70,8 +75,8 @@ DirectPrintSetup direct_print_setup(const std::string& folhapadrao);
 // working directory).
 std::string pdf_start_path(const std::string& project_path, const std::string& file_name);
 
-// Runs `compose` on a job and finishes it; a failure while composing aborts the job (nothing goes
-// out) and is raised again to the caller.
-void print_one_page(PrintJob& job, const std::function<void(DrawingSurface&)>& compose);
+// Runs `compose` on a job and finishes it, giving back how it ended; a failure while composing
+// aborts the job (nothing goes out) and is raised again to the caller.
+PrintResult print_one_page(PrintJob& job, const std::function<void(DrawingSurface&)>& compose);
 
 }  // namespace platform

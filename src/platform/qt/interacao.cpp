@@ -110,7 +110,8 @@ QString InteracaoUsuario::arquivo_salvar(QWidget* pai, const QString& titulo, co
     switch (d.acao) {
       case DestinoGravacao::Acao::Grava: return QString::fromStdString(d.caminho);
       case DestinoGravacao::Acao::Pergunta:
-        if (pergunta(pai, texto, titulo)) return QString::fromStdString(d.caminho);
+        if (d.exclui ? pergunta_exclusao(pai, texto, titulo) : pergunta(pai, texto, titulo))
+          return QString::fromStdString(d.caminho);
         break;
       case DestinoGravacao::Acao::Recusa: mensagem(pai, texto, titulo, Icone::Aviso); break;
     }

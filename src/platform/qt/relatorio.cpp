@@ -1,5 +1,6 @@
 #include "platform/qt/relatorio.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -9,8 +10,11 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <tuple>
+
+#include "model/destino_gravacao.h"
 
 namespace platform {
 
@@ -384,12 +388,18 @@ bool print_report(const ReportDesign& d, QPagedPaintDevice& device) {
   return p.end();
 }
 
-bool write_report_pdf(const ReportDesign& d, const std::string& caminho) {
-  QPdfWriter w(qs(caminho));
-  w.setResolution(600);
-  w.setTitle(qs(d.caption));
-  w.setCreator(QStringLiteral("TOV"));
-  return print_report(d, w);
+PrintResult write_report_pdf(const ReportDesign& d, const std::string& caminho) {
+  QBuffer documento;
+  documento.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter w(&documento);
+    w.setResolution(600);
+    w.setTitle(qs(d.caption));
+    w.setCreator(QStringLiteral("TOV"));
+    // A document in memory that cannot be painted is short of memory.
+    if (!print_report(d, w)) return PrintResult::failed(falha_escrita_documento(caminho, ENOMEM));
+  }
+  return write_pdf_file(caminho, documento.data());
 }
 
 }  // namespace platform

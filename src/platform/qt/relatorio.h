@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/impressao_resultado.h"
 #include "platform/qt/superficie_desenho.h"
 #include "platform/report_data.h"
 
@@ -169,7 +170,8 @@ void paint_page(QPainter& painter, const ReportPage& page, double dpi);
 // Prints every page on a printer or PDF writer, whose page layout is set from the design first.
 // False when the device cannot be painted on; the job is always ended.
 bool print_report(const ReportDesign& design, QPagedPaintDevice& device);
-// Writes the report to a PDF file; false when the file cannot be written.
-bool write_report_pdf(const ReportDesign& design, const std::string& path);
+// Writes the report to a PDF file (made in memory, then written whole): done, or why the file could
+// not be written.
+PrintResult write_report_pdf(const ReportDesign& design, const std::string& path);
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/qt/relatorio_visualizacao.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -67,13 +70,31 @@ void ReportPreview::showEvent(QShowEvent* e) {
 
 int ReportPreview::page_count() const { return static_cast<int>(paginas_->pages().size()); }
 
-bool ReportPreview::export_pdf(const QString& path) const { return write_report_pdf(*design_, path.toStdString()); }
+PrintResult ReportPreview::export_pdf(const QString& path) const { return write_report_pdf(*design_, path.toStdString()); }
 
-bool ReportPreview::print_on(QPrinter& printer) const { return print_report(*design_, printer); }
+PrintResult ReportPreview::print_on(QPrinter& printer) const {
+  if (!print_report(*design_, printer)) return printer_refused(printer);
+  return {};
+}
 
 void ReportPreview::pede_arquivos_a(InteracaoUsuario& interacao, std::function<std::string()> caminho_projeto) {
   interacao_ = &interacao;
   caminho_projeto_ = std::move(caminho_projeto);
+}
+
+std::optional<std::string> ReportPreview::julga_arquivo_impressao(const QString& nome) {
+  const DestinoGravacao d = julga_destino_gravacao(nome.toStdString(), "",
+                                                   caminho_projeto_ ? caminho_projeto_() : std::string(),
+                                                   EscritaDialogo::Documento);
+  const QString texto = QString::fromStdString(d.texto);
+  switch (d.acao) {
+    case DestinoGravacao::Acao::Grava: return d.caminho;
+    case DestinoGravacao::Acao::Pergunta:
+      if (interacao_->pergunta(this, texto, windowTitle())) return d.caminho;
+      return std::nullopt;
+    case DestinoGravacao::Acao::Recusa: interacao_->mensagem(this, texto, windowTitle(), InteracaoUsuario::Icone::Aviso);
+  }
+  return std::nullopt;
 }
 
 void ReportPreview::imprimir() {
@@ -81,19 +102,42 @@ void ReportPreview::imprimir() {
   printer.setPageOrientation(design_->page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                       : QPageLayout::Portrait);
   QPrintDialog dialogo(&printer, this);
-  while (interacao_->executa(dialogo) == QDialog::Accepted) {
-    // A print into a file writes exactly the name the dialog took (and asked about): no project file.
-    const QString arquivo = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (!arquivo.isEmpty()) {
-      const DestinoGravacao d = julga_destino_gravacao(arquivo.toStdString(), "",
-                                                       caminho_projeto_ ? caminho_projeto_() : std::string(),
-                                                       EscritaDialogo::Documento);
-      if (d.acao == DestinoGravacao::Acao::Recusa) {
-        interacao_->mensagem(this, QString::fromStdString(d.texto), windowTitle(), InteracaoUsuario::Icone::Aviso);
-        continue;
+  // A print into a file: the name is judged as every save dialog judges it, once, when the dialog's
+  // OK is pressed, in place of the dialog's own check (which asks about an existing file before the
+  // program has judged it); the name box completes nothing, so the name judged is the one typed.
+  std::string julgado;
+  auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* botoes = dialogo.findChild<QDialogButtonBox*>();
+  if (nome) nome->setCompleter(nullptr);
+  if (nome && botoes) {
+    QObject::disconnect(botoes, SIGNAL(accepted()), &dialogo, nullptr);
+    connect(botoes, &QDialogButtonBox::accepted, &dialogo, [&, nome] {
+      if (!nome->isEnabled()) {
+        // A printer: the dialog's own checks (or none, where the dialog has no such step).
+        if (!QMetaObject::invokeMethod(&dialogo, "_q_checkFields")) dialogo.accept();
+        return;
       }
+      const std::optional<std::string> arquivo = julga_arquivo_impressao(nome->text());
+      if (!arquivo) return;  // the dialog stays open
+      julgado = *arquivo;
+      nome->setText(QString::fromStdString(julgado));
+      dialogo.accept();
+    });
+  }
+  while (interacao_->executa(dialogo) == QDialog::Accepted) {
+    const QString arquivo = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    PrintResult feito;
+    if (arquivo.isEmpty()) {
+      feito = print_on(printer);
+    } else {
+      // A name the dialog did not judge (as when another hand filled it in) is judged now.
+      std::optional<std::string> destino = arquivo.toStdString();
+      if (*destino != julgado) destino = julga_arquivo_impressao(arquivo);
+      if (!destino) continue;
+      feito = write_report_pdf(*design_, *destino);
     }
-    print_on(printer);
+    if (!feito) interacao_->mensagem(this, QString::fromStdString(feito.failure()), windowTitle(),
+                                     InteracaoUsuario::Icone::Critico);
     return;
   }
 }
@@ -103,7 +147,9 @@ void ReportPreview::exportar_pdf() {
   const QString caminho =
       interacao_->arquivo_salvar(this, windowTitle(), QDir::homePath(), QStringLiteral("PDF (*.pdf)"),
                                  {".pdf", caminho_projeto_ ? caminho_projeto_() : std::string(), EscritaDialogo::Documento});
-  if (!caminho.isEmpty()) export_pdf(caminho);
+  if (caminho.isEmpty()) return;
+  if (const PrintResult feito = export_pdf(caminho); !feito)
+    interacao_->mensagem(this, QString::fromStdString(feito.failure()), windowTitle(), InteracaoUsuario::Icone::Critico);
 }
 
 void ReportPreview::desativada() {

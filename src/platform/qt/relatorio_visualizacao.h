@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,10 @@ class ReportPreview : public QWidget {
 
   const ReportDesign& design() const { return *design_; }
   int page_count() const;
-  // Writes the report to a PDF file; false when it cannot be written.
-  bool export_pdf(const QString& path) const;
-  // Prints on a printer set up by the caller.
-  bool print_on(QPrinter& printer) const;
+  // Writes the report to a PDF file: done, or why it could not be written.
+  PrintResult export_pdf(const QString& path) const;
+  // Prints on a printer set up by the caller: done, or the printer's refusal.
+  PrintResult print_on(QPrinter& printer) const;
 
   // The page area: the pages one under another, a whole page in view at first.
   ReportPages& pages_view() const { return *paginas_; }
@@ -53,8 +54,8 @@ class ReportPreview : public QWidget {
   void pede_arquivos_a(InteracaoUsuario& interacao, std::function<std::string()> caminho_projeto);
 
  public slots:
-  void imprimir();       // asks for a printer and prints
-  void exportar_pdf();   // asks for a file and writes the PDF
+  void imprimir();       // asks for a printer and prints (a failure is said)
+  void exportar_pdf();   // asks for a file and writes the PDF (a failure is said)
 
  protected:
   void changeEvent(QEvent* e) override;
@@ -71,6 +72,9 @@ class ReportPreview : public QWidget {
   InteracaoUsuario* interacao_ = &tela_;
   std::function<std::string()> caminho_projeto_;
   void desativada();
+  // The file of a print into a file, judged as a save dialog judges it: refused (said), asked about
+  // (an existing file) or taken; the file to write, none when it is not to be written.
+  std::optional<std::string> julga_arquivo_impressao(const QString& nome);
 };
 
 // The pages of a report one under another on a grey ground, in a scrolled area. Only the pages in

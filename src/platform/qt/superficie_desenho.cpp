@@ -643,9 +643,10 @@ void PrinterSurface::new_page() {
   device_->newPage();
 }
 
-void PrinterSurface::end_doc() {
+bool PrinterSurface::end_doc() {
   QPainter& p = painter();
-  p.end();
+  if (!p.isActive()) return false;
+  return p.end();
 }
 
 }  // namespace platform

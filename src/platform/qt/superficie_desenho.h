@@ -309,8 +309,9 @@ class PrinterSurface : public PainterSurface {
   double dpi_y() const override;
   // NewPage: the next page (the scale and pen state stay).
   void new_page();
-  // EndDoc: ends the painter and so the document.
-  void end_doc();
+  // EndDoc: ends the painter and so the document. False when the device could not be painted on
+  // (a printer that refused the job) or the document could not be ended.
+  bool end_doc();
 
  protected:
   QPaintDevice* paint_device() const override;
