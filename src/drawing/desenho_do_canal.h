@@ -41,7 +41,7 @@ enum class ResultadoImpressao {
   Escala1Recusada,  // the first ratio box was refused (emptied, to be focused)
   Escala2Recusada,  // the second one
   SemVista,         // the view list holds no view
-  Cancelado,        // the user gave the print up (the drawing does not fit the sheet)
+  Cancelado,        // the user gave the print up (the drawing does not fit the sheet, or the file dialog)
 };
 
 // The free ratio: the factor (twice first ÷ second) of two boxes read with the decimal comma, each

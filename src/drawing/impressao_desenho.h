@@ -20,7 +20,8 @@ using ConfirmaForaDaFolha = std::function<bool()>;
 // value the paper left as it is) and, when the options and the view allow a page, prints it on a
 // job from `abre_trabalho` (no job: nothing printed). At the free scale a drawing that would run
 // over the frame, the heading or the scale label is printed only when `confirma` says so (no
-// `confirma`: printed); else nothing is printed and the result is Cancelado. A failure while the
+// `confirma`: printed); else nothing is printed and the result is Cancelado, as it is when no job
+// comes (the file dialog given up). A failure while the
 // page is drawn aborts the job and is raised to the caller; a page the printer refused or a PDF file
 // that could not be written is raised as platform::PrintFailed, saying why.
 ResultadoImpressao imprime_folha_desenho(DesenhoDoCanal& d, const OpcoesImpressaoDesenho& o,

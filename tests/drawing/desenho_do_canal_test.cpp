@@ -450,6 +450,25 @@ TEST(ImpressaoDesenho, ToPdfAndAbortedWhenThePageFails) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(falho)));
 }
 
+// A file dialog given up (no job) is the user's cancel: nothing is printed and nothing is asked
+// of the scale the user had chosen.
+TEST(DesenhoDoCanal, AFileDialogGivenUpIsACancelNotAMissingScale) {
+  Bancada b(7);
+  calcula_laminador(*b.prj);
+  b.prj->passe_atual = 7;
+  b.d->selecao_vista();
+  int pedidos = 0;
+  auto sem_trabalho = [&](const platform::PrintJobOptions&) -> std::unique_ptr<platform::PrintJob> {
+    ++pedidos;
+    return nullptr;
+  };
+  for (int opcao : {0, 1})
+    EXPECT_EQ(imprime_folha_desenho(*b.d, OpcoesImpressaoDesenho{opcao, "", "", true}, "", sem_trabalho),
+              ResultadoImpressao::Cancelado)
+        << opcao;
+  EXPECT_EQ(pedidos, 2);
+}
+
 // The dark stretches (mm) of the band of rows around y_mm of a page rendered at `dpi`, between x1 and
 // x2 mm: a pixel column is dark when any row of the band is.
 std::vector<double> tracos_na_linha(const QImage& img, double dpi, double y_mm, double x1, double x2) {
