@@ -236,16 +236,18 @@ void DbConnection::Impl::accept(const std::string& path) {
   // Back to the ordinary locks, given up at the end of the next read.
   exec("PRAGMA locking_mode = NORMAL");
   exec("SELECT count(*) FROM sqlite_schema");
-  // The log index the other program left, its log read in and gone, is no one's now: removed
-  // unless a program still has it locked.
+  // The log the other program left, read in, and its index are no one's now: an empty log (which
+  // the engine takes for none and leaves) and the index are removed unless a program still has the
+  // index locked.
   const std::string index = path + "-shm";
   const int fd = ::open(index.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd >= 0) {
-    const bool held = locked_by_other_process(fd);
-    ::close(fd);
-    struct stat st {};
-    if (!held && ::stat(log_path.c_str(), &st) != 0) ::unlink(index.c_str());
-  }
+  const bool held = fd >= 0 && locked_by_other_process(fd);
+  if (fd >= 0) ::close(fd);
+  struct stat log {};
+  if (!held && ::lstat(log_path.c_str(), &log) == 0 && S_ISREG(log.st_mode) && log.st_size == 0)
+    ::unlink(log_path.c_str());
+  struct stat left {};
+  if (fd >= 0 && !held && ::stat(log_path.c_str(), &left) != 0) ::unlink(index.c_str());
   note_seen(path);
 }
 
