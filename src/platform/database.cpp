@@ -1232,6 +1232,7 @@ bool DbConnection::holds(const std::string& path) const {
 
 void DbConnection::execute(const std::string& sql, const DbParams& params) {
   impl_->handle();
+  impl_->before_read(path_);
   std::string_view body = trim(sql);
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
@@ -1280,6 +1281,7 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
 
 DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbParams& params) {
   impl_->handle();
+  impl_->before_read(path_);
   std::string_view body = trim(table_or_select);
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
@@ -1357,12 +1359,14 @@ void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<st
 
 bool DbConnection::table_exists(const std::string& table, NameMatch match) {
   impl_->handle();
+  impl_->before_read(path_);
   if (match == NameMatch::IgnoreCase && impl_->tables.count(table)) return true;
   return impl_->find_table(table, match == NameMatch::Exact).has_value();
 }
 
 bool DbConnection::column_exists(const std::string& table, const std::string& column, NameMatch match) {
   impl_->handle();
+  impl_->before_read(path_);
   auto found = impl_->find_table(table, false);
   if (!found) return false;
   const TableInfo& t = impl_->table(found->first);
@@ -1463,6 +1467,15 @@ void DbConnection::rollback() {
 
 bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_autocommit(impl_->db); }
 
+void DbConnection::Impl::before_read(const std::string& path) {
+  // Outside a transaction no journal beside the file is this connection's: a hot one would be
+  // rolled back into the file by the engine's next read, and is first made sure to be the file's.
+  if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial || in_memory) return;
+  struct stat st {};
+  if (::stat((resolved_path(path) + "-journal").c_str(), &st) != 0) return;
+  check_journal(db, path);
+}
+
 void DbConnection::check_unchanged() {
   impl_->handle();
   if (impl_->depth > 0 || !impl_->seen || impl_->log_pending || !impl_->another_hand(path_)) return;
@@ -1489,6 +1502,7 @@ void DbConnection::open_last_seen(DbConnection& into) const {
   }
   configure(db);
   into.impl_->db = db;
+  into.impl_->in_memory = true;
   into.path_ = path_;
   into.alive_ = std::make_shared<int>(0);
 }

@@ -238,7 +238,8 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
   if (!file || size <= 0) return;
   // A journal that another program's transaction is writing now is not hot: the engine waits for it.
   int reserved = 0;
-  if (file->pMethods->xCheckReservedLock(file, &reserved) != SQLITE_OK || reserved) return;
+  if (!file->pMethods->xCheckReservedLock || file->pMethods->xCheckReservedLock(file, &reserved) != SQLITE_OK || reserved)
+    return;
   std::string bytes;
   {
     const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

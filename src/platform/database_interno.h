@@ -277,6 +277,9 @@ struct DbConnection::Impl {
   // DbError (CannotOpen, DbFault::ForeignJournal) when it is not; the file and the journal are left
   // as they are (database_checks.cpp).
   static void check_journal(sqlite3* db, const std::string& path);
+  // Before a read outside a transaction: a hot journal beside the file is its own (check_journal).
+  void before_read(const std::string& path);
+  bool in_memory = false;  // a copy in memory (open_last_seen), not the file
 
   sqlite3* handle() const {
     if (!db) throw DbError("database is not open");

@@ -334,6 +334,11 @@ TEST(MaoDeOutroPrograma, DuplicarCopiaOQueATelaMostra) {
     Cena c;
     ato.faz(c);
     const auto deixados = arquivos(c.caminho);
+    // Also after the save of an edit that the file did not take.
+    if (!ato.grava) {
+      c.tela->nome_laminador = "Editado";
+      EXPECT_NE(grava(*c.tela), "");
+    }
     const std::string copia = c.pasta.arquivo("copia.tov");
     duplica_arquivo_projeto(*c.tela, copia);
     if (!ato.grava) EXPECT_TRUE(arquivos(c.caminho) == deixados) << "Duplicar changed the file another program changed";
@@ -395,6 +400,22 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
                                     0),
               0u)
         << a.recusa.motivo;
+    EXPECT_TRUE(arquivos(r2) == antes);
+    fs::remove(r2 + "-journal");
+  }
+  // Beside the project on screen, a read through its connection (the steels list, say) rolls no
+  // other file's journal into it either.
+  {
+    auto tela = abre(r2);
+    const AntesDepois g = gravacao_de(chatos, casos[1].sql);
+    escreve_arquivo(r2 + "-journal", diario_quente(g.antes, g.depois));
+    const auto antes = arquivos(r2);
+    try {
+      tela->conexao_projeto->open_rowset("acolaminados");
+      ADD_FAILURE() << "read through another file's journal";
+    } catch (const platform::DbError& e) {
+      EXPECT_EQ(e.fault().what, platform::DbFault::ForeignJournal) << e.what();
+    }
     EXPECT_TRUE(arquivos(r2) == antes);
     fs::remove(r2 + "-journal");
   }
