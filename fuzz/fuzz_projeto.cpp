@@ -26,6 +26,11 @@
 //     dados_impressao is still there;
 //   - when only the aimed damage was done and a per-pass table no longer lines up with its partner
 //     by the pass keys, the file is refused, unchanged and with nothing left beside it.
+// Half the cases also take the roads of another program's hand: the sound file open on screen, the
+// damaged bytes written over it by another program (in place, or another file put in its place), then
+// one edit and the save, or Duplicar: a save said "ok" leaves the file alone holding what the screen
+// shows (and a fresh open takes it), a refused one leaves the file and what lies beside it as that
+// program left them, and Duplicar's copy holds what the screen shows.
 // The damaged file becomes the project by one of three ways, each with the same verdicts: a fresh
 // open; the open of the file on screen (a sound project open, and the damaged bytes written into its
 // file by another program); the open of the name on screen after another file was put there (mv).
@@ -112,6 +117,10 @@ enum Desfecho {
   kTelaPerdeuArquivo,  // across a reopen the project on screen lost its connection, lock or save
   kDuplicarMisturou,   // Duplicar over side files: the copy is not exactly the project copied
   kDuplicarEmUso,      // Duplicar replaced a file another program writes, or touched what lies beside it
+  kOutraMaoMisturou,   // the file on screen rewritten by another program: a save said "ok" into a file that
+                       // then differs from the screen or that a fresh open refuses
+  kOutraMaoRecusaMudou,  // … a refused save changed the file or what lies beside it
+  kOutraMaoDuplicar,     // … Duplicar's copy is not what the screen shows
   kNumDesfechos
 };
 
@@ -140,6 +149,9 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA reabertura: o projeto na tela perdeu a conexão, o bloqueio ou a gravação",
     "FALHA Duplicar sobre arquivos ao lado: a cópia não é o projeto copiado",
     "FALHA Duplicar substituiu um arquivo em uso ou mexeu no que está ao lado",
+    "FALHA outro programa reescreveu o arquivo na tela: gravação \"ok\" num arquivo que difere da tela ou que a abertura recusa",
+    "FALHA outro programa reescreveu o arquivo na tela: gravação recusada mudou o arquivo ou o que está ao lado",
+    "FALHA outro programa reescreveu o arquivo na tela: a cópia do Duplicar não é o que a tela mostra",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -1360,6 +1372,106 @@ std::string confere_duplicar(Projeto& tela, const std::string& caminho, const st
   return "";
 }
 
+// The roads of another program's hand on the file on screen.
+enum EstradaOutraMao { kGravaNoLugar, kGravaRenomeado, kDuplicaNoLugar, kDuplicaRenomeado, kNumEstradas };
+const char* const kNomesEstrada[kNumEstradas] = {
+    "reescrito no lugar, uma edição e a gravação",
+    "outro arquivo posto no lugar (mv), uma edição e a gravação",
+    "reescrito no lugar, e Duplicar",
+    "outro arquivo posto no lugar (mv), e Duplicar",
+};
+
+// The sound file open on screen, rewritten on disk by another program as the case (the damaged bytes
+// and what lay beside them, in place or by a rename), then one edit and the save, or Duplicar. A save
+// said "ok" must leave the file alone holding what the screen shows, and a fresh open must take it; a
+// refused one must leave the file and what lies beside it as that program left them; Duplicar's copy
+// must hold the project as the program holds it (as it last wrote it, or as memory holds it), never
+// what the other program made of it. What the screen shows is the project written from memory into
+// a file of its own before the other program's hand.
+std::string confere_outra_mao(const std::string& sao, const std::string& antes,
+                              const std::map<std::string, std::string>& lado_antes, const EtapasAbrir& etapas,
+                              int estrada, int fd, int& desfecho) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("tela.tov");
+  escreve_bytes(caminho, sao);
+  auto tela = std::make_unique<Projeto>();
+  if (abre_arquivo_projeto(*tela, caminho, etapas).resultado != ResultadoAbertura::Aberto) return "";
+  const bool grava = estrada == kGravaNoLugar || estrada == kGravaRenomeado;
+  if (grava) tela->nome_laminador = "Editado na tela";
+  const std::string referencia_arquivo = pasta.arquivo("tela-da-memoria.tov");
+  tela->gravacao_falhou = true;
+  try {
+    duplica_arquivo_projeto(*tela, referencia_arquivo);
+  } catch (const std::exception& e) {
+    return desfecho = kOutraMaoDuplicar, std::string("a tela não pôde ser escrita da memória: ") + e.what();
+  }
+  tela->gravacao_falhou = false;
+  std::string erro;
+  const std::vector<std::string> referencia = conteudo_tabelas(referencia_arquivo, erro);
+  std::vector<std::string> gravada;  // the file as the program last wrote it, copied as Duplicar copies it
+  if (!grava) {
+    const std::string copia_gravada = pasta.arquivo("tela-gravada.tov");
+    try {
+      duplica_arquivo_projeto(*tela, copia_gravada);
+    } catch (const std::exception& e) {
+      return desfecho = kOutraMaoDuplicar, std::string("Duplicar antes da mão do outro: ") + e.what();
+    }
+    gravada = conteudo_tabelas(copia_gravada, erro);
+  }
+  if (estrada == kGravaRenomeado || estrada == kDuplicaRenomeado) {
+    const std::string novo = pasta.arquivo("posto.tov");
+    escreve_bytes(novo, antes);
+    poe_ao_lado(caminho, lado_antes);
+    fs::rename(novo, caminho);
+  } else {
+    escreve_no_lugar(caminho, antes);
+    poe_ao_lado(caminho, lado_antes);
+  }
+  const std::string arquivo = le_arquivo(caminho);
+  const std::map<std::string, std::string> lado = ao_lado(caminho);
+  std::string texto;
+  if (grava) {
+    try {
+      grava_projeto(*tela);
+    } catch (const std::exception& e) {
+      texto = mensagem_falha_gravacao(caminho, e);
+    }
+    envia(fd, 'O', std::to_string(estrada) + (texto.empty() ? " gravou" : " recusou"));
+    if (!texto.empty()) {
+      if (le_arquivo(caminho) != arquivo || ao_lado(caminho) != lado)
+        return desfecho = kOutraMaoRecusaMudou, "recusado (" + texto + "), mas o arquivo ou o que está ao lado mudou";
+      return "";
+    }
+    tela->conexao_projeto->close();
+    if (!nada_ao_lado(caminho)) return desfecho = kOutraMaoMisturou, "gravou e ficou um arquivo ao lado";
+    const std::vector<std::string> depois = conteudo_tabelas(caminho, erro);
+    if (depois != referencia)
+      return desfecho = kOutraMaoMisturou, "gravou, e o arquivo não é a tela: " + primeira_diferenca(referencia, depois);
+    auto lida = std::make_unique<Projeto>();
+    const Abertura a = abre_arquivo_projeto(*lida, caminho, etapas);
+    if (a.resultado != ResultadoAbertura::Aberto)
+      return desfecho = kOutraMaoMisturou, "gravou num arquivo que a abertura recusa: " + veredicto(a);
+    return "";
+  }
+  const std::string alvo = pasta.arquivo("copia.tov");
+  try {
+    duplica_arquivo_projeto(*tela, alvo);
+  } catch (const std::exception& e) {
+    texto = e.what();
+  }
+  envia(fd, 'O', std::to_string(estrada) + (texto.empty() ? " copiou" : " recusou"));
+  if (!texto.empty()) return desfecho = kOutraMaoDuplicar, "Duplicar recusado: " + texto;
+  const std::vector<std::string> copia = conteudo_tabelas(alvo, erro);
+  // The project as the program holds it: as it last wrote it (through the engine), or as memory
+  // holds it (written from memory), never what another program made of it.
+  if (copia != referencia && copia != gravada)
+    return desfecho = kOutraMaoDuplicar, "a cópia não é a tela: " + primeira_diferenca(referencia, copia);
+  auto lida = std::make_unique<Projeto>();
+  const Abertura a = abre_arquivo_projeto(*lida, alvo, etapas);
+  if (a.resultado != ResultadoAbertura::Aberto) return desfecho = kOutraMaoDuplicar, "a cópia não abre: " + veredicto(a);
+  return "";
+}
+
 int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   Rng rng(semente);
   PastaTemporaria pasta;
@@ -1467,6 +1579,18 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
   int modo = sorteia(sorteio_caminho, kNumModos);
   const bool duplica = chance(sorteio_caminho, 0.5);
   const int cenario = sorteia(sorteio_caminho, kNumCenarios);
+
+  // Half the cases: the sound file open on screen, and the damaged bytes written over it by another
+  // program, met by the save of an edit or by Duplicar (drawn apart too).
+  {
+    Rng sorteio_mao(semente ^ 0xd1b54a32d192ed03ULL);
+    if (chance(sorteio_mao, 0.5)) {
+      int desfecho = kAceito;
+      detalhe = confere_outra_mao(sao, antes, lado_antes, etapas, sorteia(sorteio_mao, kNumEstradas), fd, desfecho);
+      if (!detalhe.empty()) return desfecho;
+      calculo_lancou = false;
+    }
+  }
 
   // The reopen: the sound file is the project on screen, then the damaged file is put in its place;
   // what a fresh open of the same bytes says is the verdict the reopen must give.
@@ -1670,6 +1794,7 @@ int main(int argc, char** argv) {
   std::map<int, long> contagem_utf16;  // outcomes of the files written again in UTF-16
   std::map<int, std::map<int, long>> contagem_modo;  // outcomes by the way the file became the project
   std::map<int, std::map<std::string, long>> contagem_duplicar;  // what Duplicar did, by the target's side files
+  std::map<int, std::map<std::string, long>> contagem_outra_mao;  // what the save or Duplicar did, by road
   std::map<int, std::vector<std::uint64_t>> sementes_falhas;
   struct Achado {
     long vezes = 0;
@@ -1695,6 +1820,11 @@ int main(int argc, char** argv) {
         std::string feito = esp == std::string::npos ? "" : r.substr(esp + 1);
         if (feito.rfind("recusado", 0) == 0) feito = "recusado";
         contagem_duplicar[std::atoi(r.c_str())][feito]++;
+      }
+      if (l.rfind("O ", 0) == 0) {
+        const std::string r = l.substr(2);
+        const std::size_t esp = r.find(' ');
+        contagem_outra_mao[std::atoi(r.c_str())][esp == std::string::npos ? "" : r.substr(esp + 1)]++;
       }
       if (l.rfind("R ", 0) == 0) {
         const std::string r = l.substr(2);
@@ -1810,6 +1940,13 @@ int main(int argc, char** argv) {
     std::printf("  %s:\n", kNomesCenario[c]);
     for (const auto& [feito, n] : r) std::printf("    %6ld  %s\n", n, feito.empty() ? "(falha)" : feito.c_str());
   }
+  std::printf("\nO arquivo na tela reescrito por outro programa (o que a gravação ou o Duplicar fez):\n");
+  for (const auto& [e, r] : contagem_outra_mao) {
+    std::printf("  %s:\n", kNomesEstrada[e]);
+    for (const auto& [feito, n] : r) std::printf("    %6ld  %s\n", n, feito.c_str());
+  }
+  for (int d : {kOutraMaoMisturou, kOutraMaoRecusaMudou, kOutraMaoDuplicar})
+    std::printf("    %6ld  %s\n", contagem[d], kNomesDesfecho[d]);
   std::printf("\nArquivos convertidos para UTF-16:");
   for (const auto& [d, n] : contagem_utf16) std::printf(" %ld %s;", n, kNomesDesfecho[d]);
   std::printf("\n");

@@ -476,8 +476,8 @@ void grava_na_conexao(Projeto& prj, std::unique_ptr<platform::DbConnection>& db)
   prj.gravacao_falhou = falhou;
 }
 
-// The tables the saver does not write (steels, notes, title blocks), copied from the project's file
-// where it can still be read; a table that cannot be read keeps what a new file holds.
+// The tables the saver does not write (steels, notes, title blocks), copied from `de`; a table that
+// cannot be read keeps what a new file holds.
 void copia_tabelas_proprias(platform::DbConnection& de, platform::DbConnection& para) {
   for (const char* tabela : {"acolaminados", "notas", "dados_impressao"}) {
     try {
@@ -530,7 +530,12 @@ void duplica_da_memoria(Projeto& prj, const std::string& destino, bool proprio) 
     {
       platform::DbTransaction t(*nova);
       cria_tabelas_projeto(*nova);
-      if (aberta) copia_tabelas_proprias(*aberta, *nova);
+      // Those tables as the program last read or wrote them, whatever another program did to the file since.
+      if (aberta) {
+        platform::DbConnection vista;
+        aberta->open_last_seen(vista);
+        copia_tabelas_proprias(vista, *nova);
+      }
       grava_na_conexao(prj, nova);
       t.commit();
     }
@@ -577,6 +582,7 @@ void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
       // Onto its own file the copy is the file itself, when the engine can read it as a project.
       if (!proprio || !aberta) return;
       aberta->check_in_place();
+      aberta->check_unchanged();
       aberta->open_rowset("select count(*) from geral");
       return;
     } catch (const FalhaLeitura&) {

@@ -688,6 +688,15 @@ std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
     case DbFault::ChangedDamaged:
       suporte = true;
       return "o arquivo foi alterado por outro programa e está danificado";
+    case DbFault::UnknownVersion: {
+      suporte = true;
+      const bool gravacao = f.value.rfind("write ", 0) == 0;
+      const std::string numero = f.value.substr(f.value.find(' ') + 1);
+      return "o cabeçalho do arquivo pede uma versão " + std::string(gravacao ? "de gravação" : "de leitura") +
+             " do formato do SQLite (" + numero + ") que o programa não conhece";
+    }
+    case DbFault::ChangedByOther:
+    case DbFault::ForeignJournal:
     case DbFault::NotADatabase:
     case DbFault::None:
     case DbFault::Missing:
@@ -1017,12 +1026,49 @@ bool diario_longo_demais(const std::string& caminho) {
   return p.filename().string().size() + std::string_view("-journal").size() > static_cast<std::size_t>(maximo);
 }
 
+// A hot journal beside the file that is another file's, named, as a clause.
+std::string diario_alheio(const std::string& caminho, const platform::DbError& e) {
+  return "ao lado do arquivo " + nome_entre_aspas(caminho) + " há " + nome_entre_aspas(e.fault().value) +
+         ", o diário de uma gravação interrompida de outro arquivo: aplicado, ele poria outro projeto no lugar "
+         "deste, e o programa não o aplicou";
+}
+
+// What another program changed in the file since the program last read or wrote it, as a clause.
+std::string alteracao_de_outro(const std::string& caminho, const platform::DbError& e) {
+  const std::string nome = nome_entre_aspas(caminho);
+  const platform::DbFaultInfo& f = e.fault();
+  if (f.value == "emptied") return "outro programa esvaziou o arquivo " + nome + "; nada foi gravado nele";
+  const std::string alterado = "o arquivo " + nome + " foi alterado por outro programa depois da última gravação";
+  if (f.cause) {
+    const platform::DbError& causa = *f.cause;
+    if (causa.fault().what == platform::DbFault::ForeignJournal) return diario_alheio(caminho, causa) + "; nada foi gravado";
+    bool suporte = false;
+    std::string defeito = defeito_do_arquivo(causa, suporte);
+    if (defeito.empty())
+      defeito = causa.fault().what == platform::DbFault::NotADatabase ? "ele não é mais um banco de dados" : "ele não pode mais ser aberto";
+    return alterado + ": " + defeito + texto_do_banco(causa) + "; nada foi gravado nele";
+  }
+  std::string detalhe;
+  if (f.value == "missing") detalhe = "falta a tabela " + f.table;
+  else if (f.value == "added") detalhe = "há nele a tabela " + f.table + ", que o projeto não tinha";
+  else if (f.value == "definition") detalhe = f.table.empty() ? "as suas tabelas mudaram" : "a definição da tabela " + f.table + " mudou";
+  else if (f.value == "rows") detalhe = "os dados da tabela " + f.table + " mudaram";
+  else if (f.value == "unreadable") detalhe = "ele não pôde ser lido";
+  return alterado + (detalhe.empty() ? "" : " (" + detalhe + ")") + "; nada foi gravado nele";
+}
+
 }  // namespace
 
 std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha) {
   const std::string nome = nome_entre_aspas(caminho);
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
   const platform::DbFault defeito = e ? e->fault().what : platform::DbFault::None;
+  if (defeito == platform::DbFault::ChangedByOther) return alteracao_de_outro(caminho, *e) + ".";
+  if (defeito == platform::DbFault::ForeignJournal) return diario_alheio(caminho, *e) + "; nada foi gravado.";
+  if (defeito == platform::DbFault::UnknownVersion) {
+    bool suporte = false;
+    return "o arquivo " + nome + " não pode ser gravado: " + defeito_do_arquivo(*e, suporte) + texto_do_banco(falha) + ".";
+  }
   if (defeito == platform::DbFault::Missing)
     return "o arquivo " + nome + " não existe (foi movido ou apagado?).";
   if (defeito == platform::DbFault::SideFile) return lado_inutilizavel(caminho, *e) + ".";
@@ -1095,6 +1141,11 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
     std::string motivo = lado_inutilizavel(caminho, *e);
     motivo[0] = 'A';
     return motivo + ", e abra o projeto de novo.";
+  }
+  if (e->fault().what == platform::DbFault::ForeignJournal) {
+    std::string motivo = diario_alheio(caminho, *e);
+    motivo[0] = 'A';
+    return motivo + ". Remova-o ou mude o seu nome, e abra o projeto de novo.";
   }
   switch (e->kind()) {
     case platform::DbErrorKind::InUse:

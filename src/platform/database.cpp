@@ -236,16 +236,18 @@ void DbConnection::Impl::accept(const std::string& path) {
   // Back to the ordinary locks, given up at the end of the next read.
   exec("PRAGMA locking_mode = NORMAL");
   exec("SELECT count(*) FROM sqlite_schema");
-  // The log index the other program left, its log read in and gone, is no one's now: removed
-  // unless a program still has it locked.
+  // The log the other program left, read in, and its index are no one's now: an empty log (which
+  // the engine takes for none and leaves) and the index are removed unless a program still has the
+  // index locked.
   const std::string index = path + "-shm";
   const int fd = ::open(index.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd >= 0) {
-    const bool held = locked_by_other_process(fd);
-    ::close(fd);
-    struct stat st {};
-    if (!held && ::stat(log_path.c_str(), &st) != 0) ::unlink(index.c_str());
-  }
+  const bool held = fd >= 0 && locked_by_other_process(fd);
+  if (fd >= 0) ::close(fd);
+  struct stat log {};
+  if (!held && ::lstat(log_path.c_str(), &log) == 0 && S_ISREG(log.st_mode) && log.st_size == 0)
+    ::unlink(log_path.c_str());
+  struct stat left {};
+  if (fd >= 0 && !held && ::stat(log_path.c_str(), &left) != 0) ::unlink(index.c_str());
   note_seen(path);
 }
 
@@ -262,7 +264,121 @@ void DbConnection::Impl::note_seen(const std::string& path) {
   struct stat st {};
   seen = ::stat(path.c_str(), &st) == 0;
   seen_time = st.st_mtim;
+  seen_change = st.st_ctim;
   seen_size = st.st_size;
+  std::memset(seen_header, 0, sizeof seen_header);
+  sqlite3_int64 size = 0;
+  if (sqlite3_file* file = main_file(db, size); file && size >= static_cast<sqlite3_int64>(sizeof seen_header))
+    file->pMethods->xRead(file, seen_header, sizeof seen_header, 0);
+}
+
+DbConnection::Impl::Pages DbConnection::Impl::pages_now() const {
+  Pages p;
+  if (!db) return p;
+  p.data = sqlite3_serialize(db, "main", &p.size, 0);
+  if (!p.data) p.size = 0;
+  // Read in memory as a file in the rollback journal (a log cannot be kept there).
+  if (p.size > 19) p.data[18] = p.data[19] = 1;
+  return p;
+}
+
+bool DbConnection::Impl::another_hand(const std::string& path) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;  // moved or deleted: check_in_place says it
+  const auto same = [](const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  };
+  if (st.st_size != seen_size || !same(st.st_mtim, seen_time) || !same(st.st_ctim, seen_change)) return true;
+  unsigned char header[sizeof seen_header] = {};
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  if (!file || size < static_cast<sqlite3_int64>(sizeof header) ||
+      file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
+      std::memcmp(header, seen_header, sizeof header) != 0)
+    return true;
+  // Between transactions nothing of this connection's lies beside the file.
+  const std::string file_path = resolved_path(path);
+  for (const char* suffix : {"-journal", "-wal"}) {
+    struct stat side {};
+    if (::lstat((file_path + suffix).c_str(), &side) == 0) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace
+
+void DbConnection::Impl::judge(const std::string& path) {
+  const auto changed = [&](const std::string& what, DbFaultInfo fault) {
+    return DbError(DbErrorKind::NotADatabase, path + " was changed by another program since it was last read or written: " + what,
+                   std::move(fault));
+  };
+  // Read through the engine's own handle: no other descriptor of the file is opened and closed, so
+  // no lock of this process on it is dropped.
+  const std::optional<std::string> bytes = read_main_file(db);
+  if (!bytes) throw changed("it cannot be read", {DbFault::ChangedByOther, {}, {}, "unreadable"});
+  if (bytes->empty()) throw changed("it is empty", {DbFault::ChangedByOther, {}, {}, "emptied"});
+  // A copy of the file with its log or journal, opened as any file is opened: the file and what lies
+  // beside it stay as they are, whatever the open does (a log read in, a journal rolled back).
+  ScratchFolder scratch;
+  const std::string copy = scratch.file("judged.db");
+  write_whole_file(copy, *bytes);
+  const std::string real = resolved_path(path);
+  for (const char* suffix : {"-wal", "-journal"}) {
+    struct stat st {};
+    if (::stat((real + suffix).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::string side;
+    const int fd = ::open((real + suffix).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) continue;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) side.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    write_whole_file(copy + suffix, side);
+  }
+  DbConnection fresh;
+  try {
+    fresh.open(copy);
+  } catch (const DbError& e) {
+    // Told of the project's file, not of the copy.
+    DbFaultInfo under = e.fault();
+    under.value = replaced(under.value, copy, path);
+    const DbError shown(e.kind(), replaced(e.what(), copy, path), under);
+    // No database at all any more (another thing written in its place): said as such.
+    if (under.what == DbFault::NotADatabase) throw shown;
+    if (under.what == DbFault::Damaged) {
+      std::string found = shown.what();
+      const std::string lead = path + " is damaged: ";
+      if (found.compare(0, lead.size(), lead) == 0) found = found.substr(lead.size());
+      throw DbError(DbErrorKind::NotADatabase,
+                    path + " was written by another program and fails the database engine's check: " + found,
+                    {DbFault::ChangedDamaged, {}, {}, found});
+    }
+    DbFaultInfo fault(DbFault::ChangedByOther);
+    fault.cause = std::make_shared<const DbError>(shown);
+    throw changed(shown.what(), std::move(fault));
+  }
+  // What this connection last read or wrote, read as a database in memory.
+  sqlite3* before = nullptr;
+  const bool opened = last_seen.data && sqlite3_open_v2(":memory:", &before, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                                        nullptr) == SQLITE_OK &&
+                      sqlite3_deserialize(before, "main", last_seen.data, last_seen.size, last_seen.size,
+                                          SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+  std::optional<std::pair<std::string, std::string>> difference;
+  if (opened) difference = content_difference(before, fresh.impl_->db);
+  sqlite3_close_v2(before);
+  fresh.close();
+  if (!opened) throw changed("what it held before is not known", {DbFault::ChangedByOther, {}, {}, "unknown"});
+  if (difference)
+    throw changed("table " + difference->first + ": " + difference->second,
+                  {DbFault::ChangedByOther, difference->first, {}, difference->second});
 }
 
 bool DbConnection::Impl::time_or_size_changed(const std::string& path) const {
@@ -289,7 +405,9 @@ void DbConnection::Impl::restore_rollback_journal(const std::string& path) {
       file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
     return;
   if (std::memcmp(header, "SQLite format 3", 16) != 0) return;  // not a database: the transaction says so
-  if (header[18] != 2 && header[19] != 2) return;
+  // A log beside the file makes the engine read it in that mode, whatever its header says.
+  struct stat log {};
+  if (header[18] != 2 && header[19] != 2 && ::stat((path + "-wal").c_str(), &log) != 0) return;
   // Read as an open reads a file found in that mode: under the exclusive lock, its log index in
   // memory, so that nothing is made beside it and a program holding it in that mode is not joined.
   struct stat st {};
@@ -314,36 +432,39 @@ void DbConnection::Impl::restore_rollback_journal(const std::string& path) {
 
 void DbConnection::Impl::begin_outermost(const std::string& path) {
   if (const std::string side = unusable_side_file(path); !side.empty()) throw side_file_error(side);
+  // Judged before anything is done to it: a refused file keeps its log, journal and header.
+  bool judged = judged_now_and_reset();
+  if (!judged && seen && !log_pending && another_hand(path)) {
+    judge(path);
+    judged = true;
+  }
   restore_rollback_journal(path);
-  // A file written in place elsewhere without the engine (its change counter as it was) is read
-  // anew, not from the pages kept in memory.
-  const bool touched = seen && time_or_size_changed(path);
-  if (touched) sqlite3_db_release_memory(handle());
+  // Read anew, not from the pages kept in memory (a file written in place without the engine keeps
+  // its change counter).
+  if (judged || (seen && time_or_size_changed(path))) sqlite3_db_release_memory(handle());
+  const auto begin = [&] {
+    try {
+      exec("BEGIN IMMEDIATE");
+    } catch (const DbError& e) {
+      // The write lock is held off only by another program's write transaction (readers do not).
+      if (e.kind() == DbErrorKind::Busy)
+        throw DbError(DbErrorKind::Busy, path + " is being written by another program", {DbFault::OtherWriter});
+      throw;
+    }
+  };
+  begin();
+  if (!seen || judged || data_version() == seen_version) return;
+  // Written through the engine after the signs were read: judged now, under no lock of this
+  // connection (the judge's own open reads the file).
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   try {
-    exec("BEGIN IMMEDIATE");
-  } catch (const DbError& e) {
-    // The write lock is held off only by another program's write transaction (readers do not).
-    if (e.kind() == DbErrorKind::Busy)
-      throw DbError(DbErrorKind::Busy, path + " is being written by another program", {DbFault::OtherWriter});
+    judge(path);
+  } catch (...) {
+    forget_schema();
     throw;
   }
-  if (!seen || (!touched && data_version() == seen_version)) return;
-  std::string found;
-  try {
-    sqlite3_stmt* st = prepare("PRAGMA quick_check(1)", false);
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) found = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    else if (rc != SQLITE_ROW) found = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
-  } catch (const DbError& e) {
-    found = e.what();
-  }
-  if (found == "ok") return;
-  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  forget_schema();
-  throw DbError(DbErrorKind::NotADatabase,
-                path + " was written by another program and fails the database engine's check: " + found,
-                {DbFault::ChangedDamaged, {}, {}, found});
+  sqlite3_db_release_memory(handle());
+  begin();
 }
 
 void DbConnection::Impl::renew_engine(const std::string& path) {
@@ -848,19 +969,13 @@ void configure_library() {
 
 }  // namespace
 
-namespace {
-
-// The path with every link resolved (the file the engine opens, beside which it puts its side
-// files); the path itself when it cannot be resolved.
-std::string resolved_path(const std::string& path) {
+std::string db_interno::resolved_path(const std::string& path) {
   char* real = ::realpath(path.c_str(), nullptr);
   if (!real) return path;
   std::string r = real;
   std::free(real);
   return r;
 }
-
-}  // namespace
 
 std::string unusable_side_file(const std::string& path) {
   const std::string file = resolved_path(path);
@@ -1038,6 +1153,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     if (!created) {
       bool log_mode = false;
       check_header(db, path, &log_mode);
+      Impl::check_journal(db, path);
       if (log_mode || had_log) {
         // A file in write-ahead-log mode is read as it stands until it is accepted: under the
         // exclusive lock, so that its log index lives in memory and no -shm is made beside it, and
@@ -1067,6 +1183,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
   }
   path_ = path;
   alive_ = std::make_shared<int>(0);
+  impl_->last_seen = impl_->pages_now();
   impl_->note_seen(path);
 }
 
@@ -1115,6 +1232,7 @@ bool DbConnection::holds(const std::string& path) const {
 
 void DbConnection::execute(const std::string& sql, const DbParams& params) {
   impl_->handle();
+  impl_->before_read(path_);
   std::string_view body = trim(sql);
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
@@ -1163,6 +1281,7 @@ void DbConnection::execute(const std::string& sql, const DbParams& params) {
 
 DbRowSet DbConnection::open_rowset(const std::string& table_or_select, const DbParams& params) {
   impl_->handle();
+  impl_->before_read(path_);
   std::string_view body = trim(table_or_select);
   std::size_t end = 0;
   while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
@@ -1213,9 +1332,17 @@ void DbConnection::replace_rows(const std::string& table, const std::vector<DbRo
 }
 
 void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<std::string, DbValue>>& values) {
-  std::vector<DbValue> stored;
   impl_->handle();
   accept();
+  // In a transaction of its own when none is open, so that it meets the checks of every
+  // transaction's start and what it writes is known as written.
+  if (impl_->depth == 0) {
+    DbTransaction own(*this);
+    append_to_rowset(rs, values);
+    own.commit();
+    return;
+  }
+  std::vector<DbValue> stored;
   impl_->append(rs.table_, values, &stored);
   // The row joins the set in the set's column order.
   TableInfo& t = impl_->table(rs.table_);
@@ -1232,12 +1359,14 @@ void DbConnection::append_to_rowset(DbRowSet& rs, const std::vector<std::pair<st
 
 bool DbConnection::table_exists(const std::string& table, NameMatch match) {
   impl_->handle();
+  impl_->before_read(path_);
   if (match == NameMatch::IgnoreCase && impl_->tables.count(table)) return true;
   return impl_->find_table(table, match == NameMatch::Exact).has_value();
 }
 
 bool DbConnection::column_exists(const std::string& table, const std::string& column, NameMatch match) {
   impl_->handle();
+  impl_->before_read(path_);
   auto found = impl_->find_table(table, false);
   if (!found) return false;
   const TableInfo& t = impl_->table(found->first);
@@ -1280,6 +1409,12 @@ void DbConnection::begin() {
   }
   if (impl_->depth == 0) {
     check_in_place();
+    // A file another program changed is judged before its log is read in (accept).
+    if (impl_->seen && !impl_->log_pending && impl_->another_hand(path_)) {
+      if (const std::string side = unusable_side_file(path_); !side.empty()) throw side_file_error(side);
+      impl_->judge(path_);
+      impl_->judged = true;  // not again before this transaction
+    }
     accept();
     impl_->begin_outermost(path_);
   } else {
@@ -1300,7 +1435,10 @@ void DbConnection::commit() {
     // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
     // it back.
     check_in_place();
+    // What the file holds once the commit is done, kept to judge the file by at the next write.
+    Impl::Pages pages = impl_->pages_now();
     impl_->exec("COMMIT");
+    impl_->last_seen = std::move(pages);
     impl_->note_seen(path_);
   } else
     impl_->exec("RELEASE tov_level_" + std::to_string(impl_->depth));
@@ -1329,8 +1467,50 @@ void DbConnection::rollback() {
 
 bool DbConnection::in_transaction() const { return impl_->db && !sqlite3_get_autocommit(impl_->db); }
 
+void DbConnection::Impl::before_read(const std::string& path) {
+  // Outside a transaction no journal beside the file is this connection's: a hot one would be
+  // rolled back into the file by the engine's next read, and is first made sure to be the file's.
+  if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial || in_memory) return;
+  struct stat st {};
+  if (::stat((resolved_path(path) + "-journal").c_str(), &st) != 0) return;
+  check_journal(db, path);
+}
+
+void DbConnection::check_unchanged() {
+  impl_->handle();
+  if (impl_->depth > 0 || !impl_->seen || impl_->log_pending || !impl_->another_hand(path_)) return;
+  if (const std::string side = unusable_side_file(path_); !side.empty()) throw side_file_error(side);
+  impl_->judge(path_);
+  // Holding the same: read anew from now on, not from the pages kept in memory.
+  sqlite3_db_release_memory(impl_->handle());
+}
+
+void DbConnection::open_last_seen(DbConnection& into) const {
+  into.close();
+  const Impl::Pages& pages = impl_->last_seen;
+  if (!pages.data) throw DbError(DbErrorKind::CannotOpen, "nothing of " + path_ + " was read yet");
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(pages.size)));
+  if (!copy) throw DbError("out of memory");
+  std::memcpy(copy, pages.data, static_cast<std::size_t>(pages.size));
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+      sqlite3_deserialize(db, "main", copy, pages.size, pages.size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK) {
+    if (!db) sqlite3_free(copy);
+    sqlite3_close_v2(db);
+    throw DbError(DbErrorKind::CannotOpen, "cannot read " + path_ + " as last read or written");
+  }
+  configure(db);
+  into.impl_->db = db;
+  into.impl_->in_memory = true;
+  into.path_ = path_;
+  into.alive_ = std::make_shared<int>(0);
+}
+
 void DbConnection::copy_to(const std::string& target) {
   sqlite3* db = impl_->handle();
+  // Only what this connection last read or wrote is copied through the engine.
+  check_unchanged();
   // The file itself is never the target: it would be emptied, and its descriptor closed.
   struct stat own {}, other {};
   if (::stat(path_.c_str(), &own) == 0 && ::stat(target.c_str(), &other) == 0 && own.st_dev == other.st_dev &&

@@ -22,9 +22,16 @@
 //   beside it; it has its log read in and is turned back to the rollback journal only once it is
 //   accepted (`accept`, or the first write). A file refused before that, and its log, stay byte for
 //   byte as they were, with nothing new beside them.
-// - A file another program has written since this connection's last read or commit (the engine's
-//   data_version, or the file's time and size, tell) is checked by the engine (quick_check) before a
-//   transaction writes into it; one that fails is not written (DbFault::ChangedDamaged). A file whose
+// - A transaction writes only into the file this connection last read or wrote. Whenever anything
+//   says another program was there since (the header, the file's size, time or status change time,
+//   a journal or log beside it, the engine's data_version), the file is judged before anything is
+//   written, from disk and never through cached pages: a copy of it (with its log or journal) is
+//   opened as `open` opens a file, with every refusal of the open, and its tables are compared with
+//   what this connection last read or wrote. A file the open refuses, or one whose tables differ
+//   (any row of any table, a table's statement), is not written, nor is anything beside it
+//   (DbFault::ChangedByOther, or ChangedDamaged when the open finds it damaged); one that holds
+//   exactly the same (another program changed only the engine's settings: journal mode, page size,
+//   a vacuum) is written. A file whose
 //   journal mode another program turned to write-ahead log has its log read in and goes back to the
 //   rollback journal before the next transaction; while another program holds it in that mode,
 //   nothing is written (HeldInLogMode), into the file or into its log.
@@ -80,7 +87,18 @@ enum class DbFault {
   ChangedDamaged, // written by another program since this connection last read or wrote it, the file
                   // fails the engine's own check (`value`: what the check found)
   OtherWriter,    // another program's write transaction holds the file (Busy)
+  ChangedByOther, // another program changed what the file holds since this connection last read or wrote
+                  // it: `cause`, the open's refusal of the file as it is now; else `table`, the first
+                  // table whose rows or statement differ, and `value` what differs: "missing" (the table
+                  // is gone), "added" (a table it did not hold), "definition", "rows"; or `value`
+                  // "emptied" (the file holds nothing at all)
+  ForeignJournal, // `value`, the hot journal beside the file, is another file's: rolled back, it would
+                  // give another project than the file holds, or a file the open refuses (CannotOpen)
+  UnknownVersion, // the header asks for a file format version the engine does not write or read
+                  // (`value`: "write N" or "read N")
 };
+
+struct DbError;
 
 struct DbFaultInfo {
   DbFaultInfo() = default;
@@ -92,6 +110,8 @@ struct DbFaultInfo {
   std::string column;
   std::string value;
   int width = 0;
+  // The failure under this one (ChangedByOther: what the open says of the file as it is now).
+  std::shared_ptr<const DbError> cause;
 };
 
 struct DbError : std::runtime_error {
@@ -216,6 +236,11 @@ class DbConnection {
   // project" otherwise, as DbError); it is checked page by page, and every row against its table's
   // CHECK and NOT NULL rules, before anything is written (see tables_breaking_rules). A file in
   // write-ahead-log mode that another program holds open is refused (DbErrorKind::HeldInLogMode).
+  // A hot journal beside the file (left by a write that did not finish) is rolled back into it only
+  // when it is the file's own: it is first rolled back on a scratch copy, and a journal whose page
+  // size or image of the first page is not of this file, or whose roll-back gives a file the open
+  // refuses, or (when nothing of its write reached the file) another project than the file holds,
+  // is refused naming it (DbFault::ForeignJournal), the file and the journal left as they are.
   // CreateNew: creates an empty database file (replacing none: the file must not exist).
   // `on_screen`: the connection that holds, as the sole program, the file this open is to take
   // over (the same project opened again). When it holds the file at `path`, the new connection
@@ -290,7 +315,17 @@ class DbConnection {
   // it exists), through the engine's backup from this connection (so also a file renamed or deleted
   // while open), and syncs it. A DbError when it cannot (DiskFull for a full disk, ReadOnly for a
   // target that cannot be written, NotADatabase when the file open is no longer a database).
+  // The file is judged first, as a transaction's start judges it (DbFault::ChangedByOther when
+  // another program changed it since this connection last read or wrote it).
   void copy_to(const std::string& target);
+
+  // Raises what a transaction's start would raise for a file another program changed since this
+  // connection last read or wrote it (ChangedByOther, ChangedDamaged, the open's refusals); nothing
+  // when nothing says another program was there, or the file holds exactly the same. Writes nothing.
+  void check_unchanged();
+  // Opens `into` on a copy in memory of the file as this connection last read or wrote it (its
+  // last commit, or the open), for reading the tables a copy from memory takes from the file.
+  void open_last_seen(DbConnection& into) const;
 
  private:
   friend class DbRowSet;

@@ -4,12 +4,16 @@
 // values this layer writes; the tables holding rows that break their own rules are noted. Nothing
 // is written to a file while it is checked.
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,13 +61,289 @@ void check_header(sqlite3* db, const std::string& path, bool* log_mode) {
             (header[19] == 1 || header[19] == 2);
   // A file that starts as a database but is cut short, or whose header is spoiled, is a damaged one.
   const bool magic_read = read && std::memcmp(header, magic, 16) == 0;
+  // A sound header that asks for a format version the engine does not know (a later one, or set
+  // by another program) is no damage.
+  if (!ok && magic_read && page >= 512 && (page & (page - 1)) == 0 && size >= static_cast<sqlite3_int64>(page) &&
+      (header[18] > 2 || header[19] > 2)) {
+    const std::string version = header[18] > 2 ? "write " + std::to_string(header[18]) : "read " + std::to_string(header[19]);
+    throw DbError(DbErrorKind::NotADatabase, path + " asks for the file format version " + version + ", which the database engine does not know",
+                  {DbFault::UnknownVersion, {}, {}, version});
+  }
   if (!ok)
     throw DbError(DbErrorKind::NotADatabase, path + " is not a database",
                   {magic_read ? DbFault::Damaged : DbFault::NotADatabase});
   if (log_mode) *log_mode = header[18] == 2 || header[19] == 2;
 }
 
+std::optional<std::string> read_main_file(sqlite3* db) {
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  if (!file || size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(size), 0) != SQLITE_OK) return std::nullopt;
+  return bytes;
+}
+
+ScratchFolder::ScratchFolder() {
+  std::error_code ec;
+  std::string base = std::filesystem::temp_directory_path(ec).string();
+  if (ec || base.empty()) base = "/tmp";
+  std::string pattern = base + "/tov-judge-XXXXXX";
+  if (!::mkdtemp(pattern.data()))
+    throw DbError(DbErrorKind::CannotOpen, "cannot make a scratch folder in " + base + ": " + std::strerror(errno));
+  folder = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
+void write_whole_file(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool ok = fd >= 0;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  const int err = errno;
+  if (fd >= 0) ::close(fd);
+  if (!ok)
+    throw DbError(err == ENOSPC || err == EDQUOT ? DbErrorKind::DiskFull : DbErrorKind::CannotOpen,
+                  "cannot write " + path + ": " + std::strerror(err));
+}
+
+namespace {
+
+struct Statement {
+  sqlite3_stmt* st = nullptr;
+  Statement(sqlite3* db, const std::string& sql) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) st = nullptr;
+  }
+  ~Statement() { sqlite3_finalize(st); }
+};
+
+bool same_value(sqlite3_stmt* a, sqlite3_stmt* b, int i) {
+  const int type = sqlite3_column_type(a, i);
+  if (type != sqlite3_column_type(b, i)) return false;
+  switch (type) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_column_int64(a, i) == sqlite3_column_int64(b, i);
+    case SQLITE_FLOAT: {
+      const double x = sqlite3_column_double(a, i), y = sqlite3_column_double(b, i);
+      return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case SQLITE_TEXT: {
+      const unsigned char* x = sqlite3_column_text(a, i);
+      const int nx = sqlite3_column_bytes(a, i);
+      const unsigned char* y = sqlite3_column_text(b, i);
+      const int ny = sqlite3_column_bytes(b, i);
+      return nx == ny && (nx == 0 || std::memcmp(x, y, static_cast<std::size_t>(nx)) == 0);
+    }
+    default: {
+      const void* x = sqlite3_column_blob(a, i);
+      const int nx = sqlite3_column_bytes(a, i);
+      const void* y = sqlite3_column_blob(b, i);
+      const int ny = sqlite3_column_bytes(b, i);
+      return nx == ny && (nx == 0 || std::memcmp(x, y, static_cast<std::size_t>(nx)) == 0);
+    }
+  }
+}
+
+struct SchemaEntry {
+  std::string type, table, sql;
+};
+
+// The statements of the tables and indexes, by name; nullopt when they cannot be read.
+std::optional<std::vector<std::pair<std::string, SchemaEntry>>> schema_of(sqlite3* db) {
+  Statement st(db,
+               "SELECT name, type, tbl_name, sql FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' "
+               "ORDER BY name COLLATE BINARY, type");
+  if (!st.st) return std::nullopt;
+  std::vector<std::pair<std::string, SchemaEntry>> entries;
+  int rc;
+  while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
+    const auto text = [&](int i) {
+      const unsigned char* t = sqlite3_column_text(st.st, i);
+      return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st.st, i)))
+               : std::string();
+    };
+    entries.push_back({text(0), {text(1), text(2), text(3)}});
+  }
+  if (rc != SQLITE_DONE) return std::nullopt;
+  return entries;
+}
+
+// Whether a table holds the same rows in both databases, in rowid order.
+bool same_rows(sqlite3* before, sqlite3* now, const std::string& table) {
+  const std::string sql = "SELECT * FROM " + quote_id(table);
+  Statement a(before, sql + " ORDER BY rowid"), b(now, sql + " ORDER BY rowid");
+  Statement a2(a.st ? nullptr : before, sql), b2(b.st ? nullptr : now, sql);
+  sqlite3_stmt* x = a.st ? a.st : a2.st;
+  sqlite3_stmt* y = b.st ? b.st : b2.st;
+  if (!x || !y) return false;
+  const int columns = sqlite3_column_count(x);
+  if (columns != sqlite3_column_count(y)) return false;
+  for (;;) {
+    const int rx = sqlite3_step(x), ry = sqlite3_step(y);
+    if (rx != ry) return false;
+    if (rx == SQLITE_DONE) return true;
+    if (rx != SQLITE_ROW) return false;
+    for (int i = 0; i < columns; ++i)
+      if (!same_value(x, y, i)) return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now) {
+  const auto was = schema_of(before);
+  const auto is = schema_of(now);
+  if (!was || !is) return std::make_pair(std::string(), std::string("definition"));
+  // The statements first, name by name.
+  std::size_t i = 0, j = 0;
+  while (i < was->size() || j < is->size()) {
+    if (j == is->size() || (i < was->size() && (*was)[i].first < (*is)[j].first))
+      return std::make_pair((*was)[i].second.table, std::string("missing"));
+    if (i == was->size() || (*is)[j].first < (*was)[i].first)
+      return std::make_pair((*is)[j].second.table, std::string("added"));
+    const SchemaEntry& a = (*was)[i].second;
+    const SchemaEntry& b = (*is)[j].second;
+    if (a.type != b.type || a.table != b.table || a.sql != b.sql) return std::make_pair(a.table, std::string("definition"));
+    ++i;
+    ++j;
+  }
+  for (const auto& [name, entry] : *was)
+    if (entry.type == "table" && !same_rows(before, now, name)) return std::make_pair(name, std::string("rows"));
+  return std::nullopt;
+}
+
+namespace {
+
+std::uint32_t big_endian(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+}  // namespace
+
 }  // namespace db_interno
+
+void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
+  const std::string journal = resolved_path(path) + "-journal";
+  struct stat st {};
+  if (::stat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 28) return;
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  if (!file || size <= 0) return;
+  // A journal that another program's transaction is writing now is not hot: the engine waits for it.
+  int reserved = 0;
+  if (!file->pMethods->xCheckReservedLock || file->pMethods->xCheckReservedLock(file, &reserved) != SQLITE_OK || reserved)
+    return;
+  std::string bytes;
+  {
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+  }
+  static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  // Without its mark the engine plays nothing of it back.
+  if (bytes.size() < 28 || std::memcmp(bytes.data(), magic, sizeof magic) != 0) return;
+  const auto* j = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::uint32_t records = big_endian(j + 8);
+  const std::uint32_t sector = big_endian(j + 20);
+  const std::uint32_t page = big_endian(j + 24);
+  const std::optional<std::string> file_bytes = read_main_file(db);
+  if (!file_bytes || file_bytes->size() < 100) return;
+  const auto* f = reinterpret_cast<const unsigned char*>(file_bytes->data());
+  std::uint32_t file_page = (std::uint32_t{f[16]} << 8) | f[17];
+  if (file_page == 1) file_page = 65536;
+  const auto foreign = [&](const std::string& why) {
+    return DbError(DbErrorKind::CannotOpen, journal + " is the journal of another file: " + why,
+                   {DbFault::ForeignJournal, {}, {}, journal});
+  };
+  if (page != file_page)
+    throw foreign("its pages are of " + std::to_string(page) + " bytes, the file's of " + std::to_string(file_page));
+  // The image of page 1 it holds: the file's first page as it was before the write began.
+  std::optional<std::string> first;
+  std::unordered_set<std::uint32_t> journaled;
+  if (sector >= 32 && sector <= 65536 && bytes.size() > sector) {
+    const std::size_t record = 4 + static_cast<std::size_t>(page) + 4;
+    std::size_t count = (bytes.size() - sector) / record;
+    if (records != 0 && records != 0xffffffffu) count = std::min<std::size_t>(count, records);
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t at = sector + k * record;
+      const std::uint32_t number = big_endian(j + at);
+      if (number == 1 && !first) first = bytes.substr(at + 4, page);
+      journaled.insert(number);
+    }
+  }
+  // Whether every page the roll-back leaves comes from the journal (none is the file's own).
+  const std::uint32_t pages_before = big_endian(j + 16);
+  bool whole = pages_before > 0;
+  for (std::uint32_t p = 1; p <= pages_before && whole; ++p) whole = journaled.count(p) != 0;
+  // Rolled back on a copy first.
+  ScratchFolder scratch;
+  const std::string rolled_path = scratch.file("rolled.db");
+  write_whole_file(rolled_path, *file_bytes);
+  write_whole_file(rolled_path + "-journal", bytes);
+  {
+    sqlite3* plain = nullptr;
+    const bool done = sqlite3_open_v2(rolled_path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(plain, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(plain);
+    struct stat left {};
+    if (!done || ::stat((rolled_path + "-journal").c_str(), &left) == 0) throw foreign("it cannot be rolled back");
+  }
+  DbConnection rolled;
+  try {
+    rolled.open(rolled_path);
+  } catch (const DbError&) {
+    throw foreign("rolled back, it gives a file that cannot be opened");
+  }
+  const std::string own_first = file_bytes->substr(0, std::min<std::size_t>(page, file_bytes->size()));
+  if (first && *first != own_first) {
+    // Its write reached the file: page 1, written first, then holds the change counter one past the
+    // image's, and the same format.
+    const auto* a = reinterpret_cast<const unsigned char*>(first->data());
+    const auto* b = reinterpret_cast<const unsigned char*>(own_first.data());
+    if (first->size() < 100 || own_first.size() < 100 || big_endian(b + 24) != big_endian(a + 24) + 1 ||
+        std::memcmp(a, b, 24) != 0 || std::memcmp(a + 44, b + 44, 48) != 0)
+      throw foreign("its image of the first page is not of this file");
+    // Nothing of the file's own pages is left in what the roll-back gives: when the file, read with
+    // the journal set aside, is itself a sound file, the journal cannot be told to be its own.
+    if (whole) {
+      const std::string aside = scratch.file("aside.db");
+      write_whole_file(aside, *file_bytes);
+      bool sound = false;
+      try {
+        DbConnection as_is;
+        as_is.open(aside);
+        sound = true;
+      } catch (const DbError&) {
+      }
+      if (sound) throw foreign("it holds every page of another file as sound as the file itself");
+    }
+    return;
+  }
+  // Nothing of its write reached the file: rolled back, it must give what the file holds.
+  const std::string aside = scratch.file("aside.db");
+  write_whole_file(aside, *file_bytes);
+  sqlite3* plain = nullptr;
+  std::optional<std::pair<std::string, std::string>> difference;
+  if (sqlite3_open_v2(aside.c_str(), &plain, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    configure(plain);
+    difference = content_difference(plain, rolled.impl_->db);
+  } else {
+    difference = std::make_pair(std::string(), std::string("definition"));
+  }
+  sqlite3_close_v2(plain);
+  if (difference) throw foreign("rolled back, it gives another project than the file holds");
+}
+
+
 
 namespace {
 

@@ -145,6 +145,35 @@ sqlite3_file* main_file(sqlite3* db, sqlite3_int64& size);
 // the header marks the file as being in write-ahead-log mode.
 void check_header(sqlite3* db, const std::string& path, bool* log_mode = nullptr);
 
+// The path with every link resolved (the file the engine opens, beside which it puts its side
+// files); the path itself when it cannot be resolved.
+std::string resolved_path(const std::string& path);
+
+// The whole main file of `db`, read through the engine's own handle (see main_file); nullopt when it
+// cannot be read.
+std::optional<std::string> read_main_file(sqlite3* db);
+
+// A folder of its own under the system's temporary folder, removed with what it holds when it goes.
+struct ScratchFolder {
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string file(const std::string& name) const { return folder + "/" + name; }
+  std::string folder;
+};
+
+// Writes `bytes` as the file `path` (created or emptied); a DbError when it cannot.
+void write_whole_file(const std::string& path, const std::string& bytes);
+
+// The first difference between what two databases hold: the statements of their tables and
+// indexes, and every table's rows in rowid order, value by value (as their types store them; texts
+// as UTF-8 whatever the file's encoding). The engine's own tables (sqlite_*) and the file's
+// settings (journal mode, page size, free pages, page order, header counters) do not count.
+// nullopt when they hold the same; else the table and what differs ("missing", "added",
+// "definition", "rows").
+std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now);
+
 // The settings of every connection: extended error codes, defensive mode, no trusted schema, no
 // triggers, views or extensions, no double-quoted texts, a busy timeout.
 void configure(sqlite3* db);
@@ -195,9 +224,43 @@ struct DbConnection::Impl {
   std::int64_t seen_version = 0;
   struct timespec seen_time {};
   off_t seen_size = 0;
+  struct timespec seen_change {};  // status change time: moved by any write or change of the file
+  unsigned char seen_header[100] = {};
   std::int64_t data_version();
   void note_seen(const std::string& path);
   bool time_or_size_changed(const std::string& path) const;
+  // The file as this connection last read (the open) or wrote (a commit) it: a copy of its pages,
+  // read in memory as in the rollback journal.
+  struct Pages {
+    unsigned char* data = nullptr;
+    sqlite3_int64 size = 0;
+    Pages() = default;
+    Pages(const Pages&) = delete;
+    Pages& operator=(const Pages&) = delete;
+    Pages(Pages&& o) noexcept : data(o.data), size(o.size) { o.data = nullptr; o.size = 0; }
+    Pages& operator=(Pages&& o) noexcept {
+      std::swap(data, o.data);
+      std::swap(size, o.size);
+      return *this;
+    }
+    ~Pages() { sqlite3_free(data); }
+  };
+  Pages last_seen;
+  // The pages as this connection reads them now (inside a transaction: with what it wrote).
+  Pages pages_now() const;
+  // Whether anything says another program was at the file since this connection last read or wrote
+  // it: its header, size, time or status change time, a journal or log beside it.
+  bool another_hand(const std::string& path) const;
+  // The file judged from disk as an open judges it, and compared with last_seen (see database.h);
+  // raises when another program changed what it holds. Writes nothing into the file or beside it.
+  void judge(const std::string& path);
+  // Set when the file was judged just before the transaction that is beginning (see begin()).
+  bool judged = false;
+  bool judged_now_and_reset() {
+    const bool j = judged;
+    judged = false;
+    return j;
+  }
   // Before a transaction: a file whose header another program turned to write-ahead log has its
   // log read in and goes back to the rollback journal; refused (HeldInLogMode) while that program
   // holds it, with nothing written into the file or its log.
@@ -208,6 +271,15 @@ struct DbConnection::Impl {
   void begin_outermost(const std::string& path);
 
   void forget_schema();
+
+  // Before the engine first reads the file it has open as `db` (at `path`): a hot journal beside it,
+  // which the engine would roll back into it, is the file's own (see DbConnection::open). Raises
+  // DbError (CannotOpen, DbFault::ForeignJournal) when it is not; the file and the journal are left
+  // as they are (database_checks.cpp).
+  static void check_journal(sqlite3* db, const std::string& path);
+  // Before a read outside a transaction: a hot journal beside the file is its own (check_journal).
+  void before_read(const std::string& path);
+  bool in_memory = false;  // a copy in memory (open_last_seen), not the file
 
   sqlite3* handle() const {
     if (!db) throw DbError("database is not open");

@@ -190,6 +190,7 @@ TEST(UmaAbertura, RecusasDizemACausaRealEAReaberturaEIgualAAberturaNova) {
     std::string motivo;  // the reason's start
     bool grava_depois = true;  // the file on screen takes a save once the other program has ended
     bool so_nova = false;      // no reopen: the file on screen cannot be held by another TOV too
+    bool alterado = false;     // another program changed what the file holds: the save on screen is refused
   };
   const auto programa = [](Uso uso) {
     return [uso](const std::string& c) {
@@ -212,7 +213,8 @@ TEST(UmaAbertura, RecusasDizemACausaRealEAReaberturaEIgualAAberturaNova) {
       {"travado por um programa que não é TOV", programa(Uso::Trava), aberto,
        "O projeto \"exemplo.tov\" está sendo usado por outro programa"},
       {"em modo WAL em outro programa", programa(Uso::Wal), aberto,
-       "O projeto \"exemplo.tov\" está aberto em outro programa, que o mantém no modo WAL do SQLite."},
+       "O projeto \"exemplo.tov\" está aberto em outro programa, que o mantém no modo WAL do SQLite.", true, false,
+       true},
       {"aberto em outro TOV",
        [](const std::string& c) {
          auto p = std::make_unique<ProgramaEmOutroProcesso>(
@@ -236,13 +238,13 @@ TEST(UmaAbertura, RecusasDizemACausaRealEAReaberturaEIgualAAberturaNova) {
        },
        formato, "O arquivo está danificado (mensagem do banco de dados:", false},
       {"contagem fora dos limites", sql("update geral set numero_de_passes = 51"), formato,
-       "Não foi possível carregar o projeto: contagem fora de 0 a 50 em numero_de_passes: 51"},
+       "Não foi possível carregar o projeto: contagem fora de 0 a 50 em numero_de_passes: 51", true, false, true},
       {"formato antigo com contagem fora dos limites",
        sql("drop table idpasse; drop table blocos; update geral set numero_de_passes = 51"), formato,
        "Não foi possível carregar o projeto: contagem fora de 0 a 50 em numero_de_passes: 51", false},
       {"formato antigo (sem blocos, idpasse, notas e uma coluna)",
        sql("drop table blocos; drop table idpasse; drop table notas; alter table motores drop column fatorregulagem"),
-       "", ""},
+       "", "", true, false, true},
   };
   for (const Caso& c : casos) {
     std::string dito[2];
@@ -285,7 +287,19 @@ TEST(UmaAbertura, RecusasDizemACausaRealEAReaberturaEIgualAAberturaNova) {
       if (!tela) continue;
       EXPECT_TRUE(tela->conexao_projeto->is_open());
       EXPECT_TRUE(platform::held_by_sole_program(caminho));
-      if (c.grava_depois) {
+      if (c.grava_depois && c.alterado) {
+        // The file is not the one the project on screen last read or wrote: nothing goes into it.
+        const std::string antes = conteudo_arquivo(caminho);
+        tela->nome_laminador = "Gravado depois da recusa";
+        try {
+          grava_projeto(*tela);
+          ADD_FAILURE() << "saved into a file another program changed";
+        } catch (const std::exception& e) {
+          EXPECT_NE(mensagem_falha_gravacao(caminho, e).find("foi alterado por outro programa"), std::string::npos)
+              << mensagem_falha_gravacao(caminho, e);
+        }
+        EXPECT_TRUE(conteudo_arquivo(caminho) == antes);
+      } else if (c.grava_depois) {
         tela->nome_laminador = "Gravado depois da recusa";
         EXPECT_NO_THROW(grava_projeto(*tela));
         tela->conexao_projeto->close();

@@ -1108,6 +1108,14 @@ TEST_F(DatabaseTest, ASecondConnectionCannotWriteWhileTheFirstDoes) {
   }
   EXPECT_FALSE(second.in_transaction());
   first.commit();
+  // The second writes only into the file it last read: opened again, it reads what the first wrote.
+  try {
+    second.append_row("equip", {{"e1", "segunda"}});
+    ADD_FAILURE() << "written into a file changed since it was read";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.fault().what, platform::DbFault::ChangedByOther) << e.what();
+  }
+  second.open(p.string());
   second.append_row("equip", {{"e1", "segunda"}});
   EXPECT_EQ(column_texts(first, "equip", "e1"), (std::vector<std::string>{"primeira", "segunda"}));
   second.close();
