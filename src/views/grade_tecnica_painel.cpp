@@ -467,6 +467,12 @@ void PainelGradeTecnica::perde_foco_combo() {
   grade->setCol(0);
 }
 
+bool PainelGradeTecnica::foco_na_lista_aberta() const {
+  const QWidget* f = QApplication::focusWidget();
+  const QWidget* popup = cmb_canal->view()->window();
+  return cmb_canal->view()->isVisible() && f && f->window() == popup;
+}
+
 bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
   if (objeto == caixa_valor) {
     if (e->type() == QEvent::KeyPress) {
@@ -521,8 +527,10 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
         return true;
       }
     }
+    // The list's open drop-down is part of the edit: the keyboard moving into it (the window system
+    // hands the popup the focus) leaves nothing.
     if (e->type() == QEvent::FocusOut && !em_confirmacao_ && cmb_canal->isVisible() &&
-        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason && !foco_na_lista_aberta()) {
       perde_foco_combo();
     }
   }

@@ -81,6 +81,8 @@ class PainelGradeTecnica : public QWidget {
   void confirma_edicao(bool por_tab);
   void perde_foco_caixa();
   void perde_foco_combo();
+  // The keyboard is in the groove-type list's own open drop-down.
+  bool foco_na_lista_aberta() const;
   void marca_linha(int linha);
   void desmarca_linha(int linha);
   // The grid row an editor is laid over (the grid keeps it over its cell); the row it was opened

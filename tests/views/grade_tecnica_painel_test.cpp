@@ -302,6 +302,66 @@ TEST_F(PainelTeste, ListaDeTiposMudaSoPelaEscolha) {
   EXPECT_EQ(grade().TextMatrix(linha_de("Tipo de Canal "), 2), destacado);
 }
 
+// The drop-down of the groove-type list belongs to the cell's editor. Opening it moves the keyboard
+// into its popup (the window system gives the popup's list the focus): the edit goes on. Then a
+// click on an item chooses it and writes once; Esc, or a click outside the popup, closes it choosing
+// nothing and leaves the list over its cell.
+TEST_F(PainelTeste, AListaAbertaDoTipoFazParteDaEdicao) {
+  abre_secao(SecaoGrade::Canal);
+  const int tipo = linha_de("Tipo de Canal ");
+  QComboBox& cmb = *painel.cmb_canal;
+  QAbstractItemView& lista = *cmb.view();
+  const auto abre = [&](const char* caso) {
+    painel.activateWindow();
+    QApplication::processEvents();
+    clica(tipo, 2);
+    ASSERT_TRUE(cmb.isVisible()) << caso;
+    ASSERT_TRUE(cmb.hasFocus()) << caso;
+    cmb.showPopup();
+    ASSERT_TRUE(lista.isVisible()) << caso;
+    lista.window()->activateWindow();  // as the window system hands the popup the keyboard
+    lista.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(cmb.isVisible()) << caso;
+    EXPECT_TRUE(lista.isVisible()) << caso;
+    EXPECT_EQ(prj->dados_equip[2][1], "Caixa HV") << caso;
+    EXPECT_EQ(vistas, 0) << caso;
+  };
+  const auto nada_escolhido = [&](const char* caso) {
+    QApplication::processEvents();
+    EXPECT_FALSE(lista.isVisible()) << caso;
+    EXPECT_TRUE(cmb.isVisible()) << caso;
+    EXPECT_EQ(prj->dados_equip[2][1], "Caixa HV") << caso;
+    EXPECT_EQ(luz_no_arquivo(), "20") << caso;
+    EXPECT_EQ(vistas, 0) << caso;
+    tecla(&cmb, Qt::Key_Escape);  // the closed list's Esc ends the edit
+    EXPECT_FALSE(cmb.isVisible()) << caso;
+  };
+
+  abre("Esc");
+  tecla(&lista, Qt::Key_Escape);
+  nada_escolhido("Esc");
+
+  abre("clique fora");
+  QWidget* popup = lista.window();
+  QMouseEvent fora(QEvent::MouseButtonPress, QPointF(-10, -10), popup->mapToGlobal(QPointF(-10, -10)),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(popup, &fora);
+  nada_escolhido("clique fora");
+
+  abre("clique no item");
+  const int oval = cmb.findText("Oval");
+  ASSERT_GE(oval, 0);
+  const QModelIndex item = lista.model()->index(oval, 0, lista.rootIndex());
+  lista.scrollTo(item);
+  ::clica(lista.viewport(), lista.visualRect(item).center());
+  QApplication::processEvents();
+  EXPECT_FALSE(cmb.isVisible());
+  EXPECT_EQ(prj->dados_equip[2][1], "Oval");
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grade().TextMatrix(tipo, 2), "Oval");
+}
+
 // A value left as it was writes nothing, on every row alike: Enter on each editable row of every
 // section of every pass, and Tab from the first one through the walk, with nothing typed, leave the
 // project's data in memory and its file byte for byte as they were; the roll-diameter basis stays
