@@ -557,8 +557,12 @@ ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   if (!prj.situacao_calculo_passe[g.passe]) sem_resultados(prj, g);
 
   g.canal_usinado_habilitado = canal_usinado_habilitado(prj);
-  if (const std::string motivo = motivo_passe_nao_calculado(prj, g.passe); !motivo.empty())
-    g.texto_nao_calculado = " *** " + motivo + " *** ";
+  // The heading leads with the cause, so that it shows within the column's width; the tooltip says
+  // the whole.
+  if (const std::string aviso = motivo_passe_nao_calculado(prj, g.passe); !aviso.empty()) {
+    g.aviso_nao_calculado = aviso;
+    g.texto_nao_calculado = " *** " + prj.motivo_nao_calculado[static_cast<std::size_t>(g.passe)] + " *** ";
+  }
   if (prj.resultados_passe[g.passe][slot::largura_com_friso] != 0) {
     std::string friso = maiusculas(tx(350, d));
     g.texto_friso = " *** " + friso + " *** ";
