@@ -5,6 +5,7 @@
 #include "model/campos.h"
 #include "model/listas_canal.h"
 #include "model/motores.h"
+#include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_comum.h"
@@ -185,7 +186,9 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     } else {
       l.fundo_valor = kCorSomenteLeitura;
     }
-    const double fator = prj.resultados_passe[p][slot::fator_alargamento];
+    // The calculated factor is a result: a pass not calculated has none.
+    const ResultadoPasse* r = resultado_calculado(prj, p);
+    const double fator = r ? (*r)[slot::fator_alargamento] : 0;
     if (l.valor.empty() && fator > 0) l.valor = texto_numero(fator, d);
   }
 

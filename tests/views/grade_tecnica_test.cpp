@@ -177,6 +177,7 @@ TEST(GradeTecnicaCanal, LinhasDaCaixaComColunasECores) {
   prj->dados_passe[2][4] = "-5";   // Altura: any number from the second dimension on
   prj->dados_passe[2][8] = "0";    // spread factor: the calculated one is shown
   prj->resultados_passe[2][14] = 1.12;
+  prj->situacao_calculo_passe[2] = true;
   EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
   const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
   struct Linha {
@@ -203,6 +204,20 @@ TEST(GradeTecnicaCanal, LinhasDaCaixaComColunasECores) {
   EXPECT_TRUE(g.linhas[1].rotulo_branco);
   EXPECT_TRUE(g.linhas[1].editavel());
   EXPECT_TRUE(g.canal_usinado_habilitado);
+}
+
+// The calculated spread factor shown where none is typed is a result: a pass not calculated shows
+// none, whatever its result row still holds.
+TEST(GradeTecnicaCanal, FatorCalculadoSoDePasseCalculado) {
+  auto prj = exemplo(2);
+  prj->dados_passe[2][8] = "0";
+  prj->resultados_passe[2][14] = 1.12;
+  for (bool calculado : {true, false}) {
+    prj->situacao_calculo_passe[2] = calculado;
+    EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+    const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+    EXPECT_EQ(valor(g, SecaoGrade::Canal, "Fator de Alargamento"), calculado ? "1,12" : "") << calculado;
+  }
 }
 
 TEST(GradeTecnicaCanal, MesaLisaMostraOTextoDaLuzEOFatorNaColuna2) {
