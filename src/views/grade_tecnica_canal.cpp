@@ -215,7 +215,8 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(373, d);
     l.linha = LinhaTecnica::Temperatura;
-    l.valor = apara(equip[col_equip::temperatura_barra]);
+    // A row no bar reached keeps a temperature an earlier calculation wrote: no figure.
+    if (p < 2 || temperatura_entrada_atual(prj, p)) l.valor = apara(equip[col_equip::temperatura_barra]);
     if (l.valor == "0") l.valor.clear();
     l.fundo_valor = prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty() ? kCorEditavel : kCorSomenteLeitura;
     l.unidade = "°C";

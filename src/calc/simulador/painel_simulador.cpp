@@ -167,7 +167,7 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
   if (!inicial.empty() && p == 2) {
     posiciona(painel.temperatura.deslizante, inteiro(numero(prj, trim(inicial))));
     painel.temperatura.caixa = platform::format_mask(texto_convertido(inicial, d), "####");
-  } else if (p == 2 || temperatura_entrada_atual(prj, p)) {
+  } else if (temperatura_entrada_atual(prj, p)) {
     posiciona(painel.temperatura.deslizante, inteiro(numero(prj, temperatura_barra)));
     painel.temperatura.caixa = platform::format_mask(texto_convertido(temperatura_barra, d), "####");
   } else {
