@@ -8,6 +8,7 @@
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/vbnum.h"
 
 namespace {
@@ -47,7 +48,9 @@ bool valores_online_validos(const ValoresOnline& v, int d) {
 
 std::string pega_fdiametroefetivo(const Projeto& prj, int p) {
   if (p < 0 || p > kMaxPasses) return "0";
-  const ResultadoPasse& r = prj.resultados_passe[p];
+  const ResultadoPasse* calculado = resultado_calculado(prj, p);
+  if (!calculado) return {};
+  const ResultadoPasse& r = *calculado;
   const auto n = platform::parse_number_pt(platform::format_mask(r[29], "###,##0.00000"));
   const auto v = platform::parse_number_pt(platform::format_mask(r[31], "###,##0.000000"));
   double diametro = 0.01;
@@ -68,8 +71,10 @@ void Escreve_TOV_OUT(const Projeto& prj, const std::string& arquivo, const std::
   grava_valor_ini("General", "TimeStamp", carimbo, arquivo);
   grava_valor_ini(nome_gaiola, "FDiaEfect", pontos(pega_fdiametroefetivo(prj, p)), arquivo);
   grava_valor_ini(nome_gaiola, "GapCorr", "0.41", arquivo);
-  const double alongamento = (p >= 0 && p <= kMaxPasses) ? prj.resultados_passe[p][24] : 0.0;
-  grava_valor_ini(nome_gaiola, "RFactor", pontos(platform::format_mask(alongamento, "0.00")), arquivo);
+  // A pass not calculated has no correction and no elongation: both keys are written empty, so that
+  // the stand's section keeps no figure of an earlier pass.
+  const ResultadoPasse* r = resultado_calculado(prj, p);
+  grava_valor_ini(nome_gaiola, "RFactor", r ? pontos(platform::format_mask((*r)[24], "0.00")) : std::string(), arquivo);
 }
 
 std::string nome_gaiola_passe_atual(const Projeto& prj) {

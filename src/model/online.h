@@ -28,9 +28,11 @@ bool valores_online_validos(const ValoresOnline& v, int deslocamento_idioma);
 // The roll diameter correction of pass p: the roll diameter (column 6) minus the working diameter
 // that the pass's exit speed and roll speed give (D = 60000·v / (3,14·n)); D is 0,01 when the
 // speeds give none (a roll speed of 0 included). The text uses "," as the system's conversion does.
+// Empty for a pass not calculated: it has no speeds to give a working diameter.
 std::string pega_fdiametroefetivo(const Projeto& prj, int p);
 
-// Writes the five keys of tov-out.inf for the current pass, leaving every other key of the file.
+// Writes the five keys of tov-out.inf for the current pass, leaving every other key of the file; a
+// current pass not calculated gets FDiaEfect and RFactor empty.
 void Escreve_TOV_OUT(const Projeto& prj, const std::string& arquivo, const std::string& nome_gaiola,
                      const std::tm& agora);
 

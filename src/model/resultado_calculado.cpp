@@ -1,5 +1,8 @@
 #include "model/resultado_calculado.h"
 
+#include "model/campos.h"
+#include "platform/vbnum.h"
+
 const ResultadoPasse* resultado_calculado(const Projeto& prj, int p) {
   if (p < 1 || p > kMaxPasses) return nullptr;
   const auto i = static_cast<std::size_t>(p);
@@ -16,5 +19,7 @@ std::string aviso_sem_resultado(const Projeto& prj, int p) {
 
 bool temperatura_entrada_atual(const Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return false;
+  // Without a start temperature the temperatures are typed pass by pass: each is the row's own.
+  if (!(platform::leading_number(prj.dados_gerais[campo_geral::temperatura_inicial_projeto]) != 0)) return true;
   return p == 2 || passe_calculado(prj, p - 1);
 }

@@ -20,5 +20,6 @@ std::string aviso_sem_resultado(const Projeto& prj, int p);
 // Whether the entry temperature pass row p holds (dados_equip column temperatura_barra) is of the
 // last calculation: the first rolled pass's is the project's start temperature, every other one
 // is written by the calculation of the pass before it; a row that pass did not reach keeps a
-// temperature of an earlier calculation, which is no figure.
+// temperature of an earlier calculation, which is no figure. A project without a start temperature
+// has its temperatures typed pass by pass: every row's is its own.
 bool temperatura_entrada_atual(const Projeto& prj, int p);

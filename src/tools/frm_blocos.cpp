@@ -110,17 +110,12 @@ bool frm_blocos::botao_confirmar_Click() {
     return false;
   }
   prj_.dados_gerais[campo_geral::producao_continua] = "0";
-  double torque = 0, potencia = 0;
   const std::string rpm = texto_numero(plano.rpm, prj_.deslocamento_idioma);
   // As the window always did: the project saved and recalculated once per stand of the block.
   for (int linha : plano.linhas) {
     if (confirma_passe_) confirma_passe_(rpm, linha);
-    torque += prj_.resultados_passe[static_cast<std::size_t>(linha)][slot::torque_total];
-    potencia += prj_.resultados_passe[static_cast<std::size_t>(linha)][slot::potencia_total];
   }
-  const int referencia = plano.linhas.back();
-  graf_motorMT->show_chart(grafico_motor_bloco(prj_, referencia, potencia, torque,
-                                               prj_.resultados_passe[static_cast<std::size_t>(referencia)][slot::producao]));
+  graf_motorMT->show_chart(grafico_motor_bloco(prj_, plano.linhas));
   graf_motorMT->show();
   return true;
 }

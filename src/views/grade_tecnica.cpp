@@ -11,6 +11,7 @@
 #include "model/consultas.h"
 #include "model/listas_canal.h"
 #include "model/motores.h"
+#include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "views/grade_tecnica_comum.h"
 #include "views/tipo_passe.h"
@@ -508,9 +509,14 @@ void sem_resultados(const Projeto& prj, ConteudoGrade& g) {
   const int d = prj.deslocamento_idioma;
   const std::string dados[] = {tx(339, d), tx(300, d), tx(322, d), tx(312, d), tx(319, d), tx(267, d)};
   const bool entrada_calculada = g.passe <= 2 || prj.situacao_calculo_passe[g.passe - 1];
+  const bool temperatura_atual = temperatura_entrada_atual(prj, g.passe);
   for (LinhaGrade& l : g.linhas) {
     if (l.cabecalho || l.secao == SecaoGrade::Canal) continue;
     if (l.secao == SecaoGrade::BarraEntrada && entrada_calculada) continue;
+    if (l.rotulo == tx(300, d) && !temperatura_atual) {
+      l.valor.clear();
+      continue;
+    }
     if (std::find(std::begin(dados), std::end(dados), l.rotulo) != std::end(dados)) continue;
     l.valor.clear();
   }
@@ -557,8 +563,12 @@ ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   if (!prj.situacao_calculo_passe[g.passe]) sem_resultados(prj, g);
 
   g.canal_usinado_habilitado = canal_usinado_habilitado(prj);
-  if (const std::string motivo = motivo_passe_nao_calculado(prj, g.passe); !motivo.empty())
-    g.texto_nao_calculado = " *** " + motivo + " *** ";
+  // The heading leads with the cause, so that it shows within the column's width; the tooltip says
+  // the whole.
+  if (const std::string aviso = motivo_passe_nao_calculado(prj, g.passe); !aviso.empty()) {
+    g.aviso_nao_calculado = aviso;
+    g.texto_nao_calculado = " *** " + prj.motivo_nao_calculado[static_cast<std::size_t>(g.passe)] + " *** ";
+  }
   if (prj.resultados_passe[g.passe][slot::largura_com_friso] != 0) {
     std::string friso = maiusculas(tx(350, d));
     g.texto_friso = " *** " + friso + " *** ";

@@ -98,9 +98,11 @@ struct ConteudoGrade {
   bool canal_usinado_habilitado = false;
   // " *** FRISO *** " when the bar overfills the groove of the pass, else "".
   std::string texto_friso;
-  // " *** <why> *** " when the pass shown is not calculated for a reason the grid can name (a gap
-  // of 0), else "".
+  // " *** <why> *** " when the pass shown is not calculated for a reason the calculation named, else
+  // "": the cause first, for the value column's heading.
   std::string texto_nao_calculado;
+  // "Passe não calculado: <why>" in that case, for the heading's tooltip; else "".
+  std::string aviso_nao_calculado;
 
   int total_linhas_grade() const { return static_cast<int>(linhas.size()) + 1; }
   const LinhaGrade* linha(int linha_grade) const;

@@ -5,6 +5,7 @@
 #include "model/campos.h"
 #include "model/listas_canal.h"
 #include "model/motores.h"
+#include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "views/grade_tecnica.h"
 #include "views/grade_tecnica_comum.h"
@@ -185,7 +186,9 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     } else {
       l.fundo_valor = kCorSomenteLeitura;
     }
-    const double fator = prj.resultados_passe[p][slot::fator_alargamento];
+    // The calculated factor is a result: a pass not calculated has none.
+    const ResultadoPasse* r = resultado_calculado(prj, p);
+    const double fator = r ? (*r)[slot::fator_alargamento] : 0;
     if (l.valor.empty() && fator > 0) l.valor = texto_numero(fator, d);
   }
 
@@ -212,7 +215,8 @@ void processo(Projeto& prj, int p, ConteudoGrade& g) {
     LinhaGrade& l = nova_linha(g, kSecao);
     l.rotulo = tx(373, d);
     l.linha = LinhaTecnica::Temperatura;
-    l.valor = apara(equip[col_equip::temperatura_barra]);
+    // A row no bar reached keeps a temperature an earlier calculation wrote: no figure.
+    if (p < 2 || temperatura_entrada_atual(prj, p)) l.valor = apara(equip[col_equip::temperatura_barra]);
     if (l.valor == "0") l.valor.clear();
     l.fundo_valor = prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty() ? kCorEditavel : kCorSomenteLeitura;
     l.unidade = "°C";

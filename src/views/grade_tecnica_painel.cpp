@@ -160,9 +160,11 @@ void PainelGradeTecnica::mostra_conteudo() {
   grade->setRows(conteudo_.total_linhas_grade());
   const auto cabecalho = cabecalho_grade(d);
   for (int c = 1; c <= 3; ++c) grade->setTextMatrix(0, c, qs(cabecalho[c - 1]));
-  // The bar overfills the groove, or the pass is not calculated: the value column's heading says so,
-  // cut at the column's edge, and its tooltip says it whole.
-  const std::string situacao = apara(conteudo_.texto_friso + conteudo_.texto_nao_calculado);
+  // The bar overfills the groove, or the pass is not calculated: the value column's heading says so
+  // (the cause first), cut at the column's edge, and its tooltip says it whole.
+  const std::string situacao = apara(conteudo_.texto_friso + (conteudo_.aviso_nao_calculado.empty()
+                                                                    ? std::string()
+                                                                    : " *** " + conteudo_.aviso_nao_calculado + " *** "));
   grade->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso + conteudo_.texto_nao_calculado));
   if (QTableWidgetItem* h = grade->horizontalHeaderItem(2)) h->setToolTip(qs(situacao));
   static const QPixmap aberto = livro(true), fechado = livro(false);

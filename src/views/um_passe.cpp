@@ -9,6 +9,7 @@
 #include "calc/analise/motor.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/qt/picture_box.h"
 #include "views/plotagem_contorno.h"
 #include "views/tipo_passe.h"
@@ -68,7 +69,8 @@ void VistaUmPasse::redesenha_um_passe() {
   figura_->refresh();
   // The exit bar as the display switch says, never for a pass that does not reduce the height; the
   // user's switch itself stays as it is.
-  barra_saida_desenhada_ = e.mostra_barra_saida && prj.resultados_passe[p][slot::reducao_altura] > 0;
+  const ResultadoPasse* r = resultado_calculado(prj, p);
+  barra_saida_desenhada_ = e.mostra_barra_saida && r && (*r)[slot::reducao_altura] > 0;
   if (barra_saida_desenhada_) protege([&] { desenha_passe(prj, ctx_, tipo_do_passe(prj, p), p, 2); });
   figura_->refresh();
   protege([&] { desenha_eixos_vista(prj, ctx_); });

@@ -180,8 +180,9 @@ void espera_motores_e_producao(const Projeto& prj) {
     const int p = static_cast<int>(i) + 2;
     EXPECT_GT(prj.resultados_passe[p][slot::producao], 0) << "pass " << p;
     if (!continuo(prj, p)) continue;
-    EXPECT_LE(t.tensoes[i], tensao) << "pass " << p;
-    EXPECT_GE(t.tensoes[i], -laco) << "pass " << p;
+    ASSERT_TRUE(t.tensoes[i]) << "pass " << p;
+    EXPECT_LE(*t.tensoes[i], tensao) << "pass " << p;
+    EXPECT_GE(*t.tensoes[i], -laco) << "pass " << p;
   }
 }
 

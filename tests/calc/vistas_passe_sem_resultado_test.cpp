@@ -1,7 +1,8 @@
 // Every view of a pass the last calculation did not calculate shows only its own data: the motor
 // charts (the Motor tab under the trains and the motor mode's copies), every chart of the chart
 // window, the three project reports and the printed motor page give it no figure and no operating
-// point, and say why where a figure would be. What its result row still holds (zeros, or the
+// point, and say why where a figure would be; nor do the tools (tensions, a finishing block's
+// totals, the gap adjustment grid, the simulator's boxes, the online exchange). What its result row still holds (zeros, or the
 // figures of an earlier calculation) reaches no view, nor does an entry temperature an earlier
 // calculation left in a row no bar reached.
 #include <gtest/gtest.h>
@@ -15,12 +16,18 @@
 #include "calc/analise/motor.h"
 #include "calc/calculo.h"
 #include "calc/desenho/pagina_motor.h"
+#include "calc/ferramentas/blocos.h"
+#include "calc/ferramentas/tensoes.h"
+#include "calc/simulador/grade_luz.h"
+#include "calc/simulador/painel_simulador.h"
 #include "calc/graficos/eixo_gaiolas.h"
 #include "calc/graficos/lista_graficos.h"
 #include "calc/relatorios/linhas_passes.h"
 #include "calc/relatorios/relatorio_processo.h"
 #include "calc/relatorios/relatorio_projeto.h"
 #include "model/campos.h"
+#include "model/consultas.h"
+#include "model/online.h"
 #include "model/projeto.h"
 #include "model/resultado_calculado.h"
 #include "platform/strings.h"
@@ -212,6 +219,61 @@ TEST_F(PasseSemResultado, APaginaDoMotorDizPorQueNaoTemValores) {
   prj->passe_atual = kPasse6 - 1;
   for (const LinhaPaginaMotor& l : linhas_pagina_motor(*prj, ""))
     if (l.y == 160) EXPECT_NE(l.valor, "");
+}
+
+std::string descreve(const PainelSimulador& p) {
+  std::ostringstream o;
+  for (const LinhaSimulador* l : {&p.luz, &p.temperatura, &p.rotacao, &p.diametro})
+    o << l->caixa << "|" << l->deslizante.minimo << "," << l->deslizante.maximo << "," << l->deslizante.posicao << ";";
+  return o.str();
+}
+
+TEST_F(PasseSemResultado, AsFerramentasNaoMostramValoresDoPasse) {
+  auto sujo = barras_sem_passe_6();
+  suja_linhas_sem_resultado(*sujo);
+
+  // Tensions: the pass and the one after it have none (no bar), the pass before keeps its own.
+  const TensoesPasses t = calcula_tensoes(*prj);
+  EXPECT_EQ(descreve(grafico_tensoes(*prj)), descreve(grafico_tensoes(*sujo)));
+  ASSERT_GE(t.tensoes.size(), static_cast<std::size_t>(kUltimaLinha - 1));
+  EXPECT_TRUE(t.tensoes[kPasse6 - 3].has_value());
+  for (int p = kPasse6; p <= kUltimaLinha; ++p) EXPECT_FALSE(t.tensoes[static_cast<std::size_t>(p - 2)]) << p;
+
+  // A finishing block over the pass before it and the pass: no totals.
+  const std::vector<int> bloco = {kPasse6 - 1, kPasse6};
+  EXPECT_EQ(totais_bloco(*prj, bloco).sem_resultado, kPasse6);
+  EXPECT_EQ(descreve(grafico_motor_bloco(*prj, bloco)), descreve(grafico_motor_bloco(*sujo, bloco)));
+
+  // The gap adjustment grid of the pass before: the rows after it have no width and no fill.
+  for (Projeto* q : {prj.get(), sujo.get()}) q->passe_atual = kPasse6 - 1;
+  const GradeAjusteLuz luz = conf_grid_ajusteluz(*prj, 95);
+  const GradeAjusteLuz luz_suja = conf_grid_ajusteluz(*sujo, 95);
+  ASSERT_EQ(luz.linhas.size(), luz_suja.linhas.size());
+  ASSERT_GE(luz.linhas.size(), 2u);
+  for (std::size_t i = 0; i < luz.linhas.size(); ++i) {
+    EXPECT_EQ(luz.linhas[i].textos, luz_suja.linhas[i].textos) << i;
+    EXPECT_EQ(luz.linhas[i].textos[2], "") << i;
+    EXPECT_EQ(luz.linhas[i].textos[3], "") << i;
+  }
+
+  // The simulator's boxes: the pass keeps the temperature the pass before wrote; a row no bar
+  // reached shows none.
+  for (int p = kPasse6; p <= kPasse6 + 2; ++p) {
+    SCOPED_TRACE(p);
+    PainelSimulador limpo, sujo_painel;
+    for (auto [q, painel] : {std::pair{prj.get(), &limpo}, std::pair{sujo.get(), &sujo_painel}}) {
+      q->passe_atual = static_cast<std::int16_t>(p);
+      const int trem = DevolveTremAtual(*q, p);
+      conf_min_max_slider(*q, *painel, trem, DevolveGaiolaAtual(*q, p, trem));
+      escreve_valores_simulador(*q, *painel);
+    }
+    EXPECT_EQ(descreve(limpo), descreve(sujo_painel));
+    EXPECT_EQ(limpo.temperatura.caixa.empty(), p != kPasse6) << limpo.temperatura.caixa;
+
+    // The online exchange has no correction to give.
+    EXPECT_EQ(pega_fdiametroefetivo(*prj, p), "");
+  }
+  EXPECT_NE(pega_fdiametroefetivo(*prj, kPasse6 - 1), "");
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     grava_e_recalcula(prj, sem_falha());
   }
   // A new project's diameter, 0 until the stand page gives one, is said as missing.
-  EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Diâmetro dos Cilindros vazio (gaiola G1) *** ");
-  EXPECT_EQ(cabecalho(3), "Valor *** Passe não calculado: Diâmetro dos Cilindros vazio (gaiola G1) no passe 0 *** ");
+  EXPECT_EQ(cabecalho(2), "Valor *** Diâmetro dos Cilindros vazio (gaiola G1) *** ");
+  EXPECT_EQ(cabecalho(3), "Valor *** Diâmetro dos Cilindros vazio (gaiola G1) no passe 0 *** ");
 
   // Dados de Projeto: the stands' equipment and motor.
   no_editor([](entrada_de_dados& j) {
@@ -110,7 +110,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     }
   });
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
-  EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Material dos Cilindros vazio (gaiola G1) *** ");
+  EXPECT_EQ(cabecalho(2), "Valor *** Material dos Cilindros vazio (gaiola G1) *** ");
 
   // The roll material of each stand.
   no_editor([](entrada_de_dados& j) {
@@ -121,7 +121,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
   });
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
   EXPECT_EQ(cabecalho(2),
-            "Valor *** Passe não calculado: Produção Contínua vazia (Dados de Projeto > Processo) e Rotação do "
+            "Valor *** Produção Contínua vazia (Dados de Projeto > Processo) e Rotação do "
             "Motor 0 (gaiola G1) *** ");
 
   // The motor speed of each pass, in the grid.
@@ -130,7 +130,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
     ASSERT_TRUE(EditaCelulaRotacao(prj, "1200").ciclo);
     grava_e_recalcula(prj, sem_falha());
   }
-  EXPECT_EQ(cabecalho(2), "Valor *** Passe não calculado: Peso Inicial vazio (Dados de Projeto > Processo) *** ");
+  EXPECT_EQ(cabecalho(2), "Valor *** Peso Inicial vazio (Dados de Projeto > Processo) *** ");
 
   // Dados de Projeto > Processo: the initial weight.
   no_editor([](entrada_de_dados& j) {
@@ -141,7 +141,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
   EXPECT_TRUE(prj.situacao_calculo_passe[2]);
   // With the first pass number 0 the count does not reach the mill's last pass.
   EXPECT_EQ(cabecalho(3),
-            "Valor *** Passe não calculado: Número do Primeiro Passe 0 (Dados de Projeto > Processo) *** ");
+            "Valor *** Número do Primeiro Passe 0 (Dados de Projeto > Processo) *** ");
 
   // Dados de Projeto > Processo: the first pass number.
   no_editor([](entrada_de_dados& j) {

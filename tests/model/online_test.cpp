@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "model/projeto.h"
@@ -54,6 +56,7 @@ TEST(Online, SemValoresDaGaiolaNadaEAplicado) {
 
 TEST(Online, CorrecaoDoDiametro) {
   auto prj = std::make_unique<Projeto>();
+  prj->situacao_calculo_passe[3] = true;
   struct Caso {
     double rotacao, velocidade;
     const char* diametro;
@@ -80,6 +83,7 @@ TEST(Online, EscritaParaAUsina) {
   auto prj = std::make_unique<Projeto>();
   prj->dados_gerais[2] = "SAE 1045";
   prj->passe_atual = 3;
+  prj->situacao_calculo_passe[3] = true;
   prj->resultados_passe[3][29] = 300;
   prj->resultados_passe[3][31] = 5;
   prj->resultados_passe[3][24] = 1.2345;
@@ -91,6 +95,31 @@ TEST(Online, EscritaParaAUsina) {
   EXPECT_EQ(platform::ini_read("V2", "GapCorr", "", out), "0.41");
   EXPECT_EQ(platform::ini_read("V2", "RFactor", "", out), "1.23");
   EXPECT_EQ(platform::ini_read("V1", "FDiaEfect", "", out), "1.5");  // other stands kept
+}
+
+// A current pass not calculated exports no figure it does not have: the stand's correction and
+// elongation keys are written empty (a figure written earlier for the stand goes), the others as
+// always.
+TEST(Online, PasseSemResultadoNaoExportaValores) {
+  PastaTemporaria pasta;
+  const std::string out = pasta.arquivo("tov-out.inf");
+  escreve_arquivo(out, "[V2]\nFDiaEfect=11.53\nRFactor=1.23\n");
+  auto prj = std::make_unique<Projeto>();
+  prj->dados_gerais[2] = "SAE 1045";
+  prj->passe_atual = 3;
+  prj->resultados_passe[3].fill(777.25);  // left by an earlier calculation
+  prj->dados_equip[3][6] = "330";
+  EXPECT_EQ(pega_fdiametroefetivo(*prj, 3), "");
+  Escreve_TOV_OUT(*prj, out, "V2", instante());
+  EXPECT_EQ(platform::ini_read("General", "Product", "", out), "SAE 1045");
+  EXPECT_EQ(platform::ini_read("V2", "GapCorr", "", out), "0.41");
+  std::ifstream f(out);
+  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  for (const char* chave : {"FDiaEfect", "RFactor"}) {
+    EXPECT_NE(texto.find(std::string(chave) + "=\n"), std::string::npos) << texto;  // the key kept, no value
+    EXPECT_EQ(platform::ini_read("V2", chave, "", out), "") << chave;
+  }
+  EXPECT_EQ(texto.find("777"), std::string::npos) << texto;
 }
 
 TEST(Online, GaiolaDoPasseAtual) {

@@ -116,11 +116,13 @@ TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   QApplication::processEvents();
   EXPECT_FALSE(prj.situacao_calculo_passe[2]);
   EXPECT_FALSE(prj.situacao_calculo_passe[3]);
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 *** ");
+  // The heading leads with the cause; its tooltip says it whole.
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** luz 0 *** ");
+  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip().toStdString(), "*** Passe não calculado: luz 0 ***");
   grava_png(modo->painel(), "luz_zero_caixa.png");
   seletor.setValue(2);
   QApplication::processEvents();
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** Passe não calculado: luz 0 no passe 1 *** ");
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** luz 0 no passe 1 *** ");
 }
 
 // The grid at the window's steps, seen after the resize redraw refills it: a project loaded closes

@@ -728,7 +728,7 @@ TEST_F(PainelTeste, ARecusaTerminaComANavegacaoQueDeixaASuaCelula) {
 }
 
 // The value column keeps its width whatever the pass's status says: the heading carries the
-// status, cut at the column's edge, and its tooltip says it whole.
+// status, its cause first, cut at the column's edge, and its tooltip says it whole.
 TEST_F(PainelTeste, AColunaDosValoresNaoMudaComASituacaoDoPasse) {
   abre_secao(SecaoGrade::Canal);
   const int largura = grade().columnWidth(2);
@@ -738,7 +738,10 @@ TEST_F(PainelTeste, AColunaDosValoresNaoMudaComASituacaoDoPasse) {
   const QString cabecalho = grade().TextMatrix(0, 2);
   ASSERT_TRUE(cabecalho.startsWith("Valor *** ")) << cabecalho.toStdString();
   EXPECT_EQ(grade().columnWidth(2), largura);
-  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip(), cabecalho.mid(QStringLiteral("Valor").size()).trimmed());
+  // The heading leads with the cause; the tooltip says it whole, with what it is the cause of.
+  const QString causa = cabecalho.mid(QStringLiteral("Valor *** ").size()).trimmed();
+  EXPECT_FALSE(causa.startsWith("Passe não calculado")) << cabecalho.toStdString();
+  EXPECT_EQ(grade().horizontalHeaderItem(2)->toolTip(), "*** Passe não calculado: " + causa);
   prj->dados_passe[2][1] = "20";
   calcula_laminador(*prj);
   painel.preenche_grade_tecnica();

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "calc/calculo.h"
 #include "grade_tecnica_teste.h"
 #include "model/campos.h"
 #include "model/consultas.h"
@@ -16,6 +17,7 @@
 #include "support/plano_apos_canteador.h"
 #include "support/projeto_todos_canais.h"
 #include "support/exemplos_anteriores.h"
+#include "support/exemplos_laminadores.h"
 
 using namespace grade_teste;
 
@@ -177,6 +179,7 @@ TEST(GradeTecnicaCanal, LinhasDaCaixaComColunasECores) {
   prj->dados_passe[2][4] = "-5";   // Altura: any number from the second dimension on
   prj->dados_passe[2][8] = "0";    // spread factor: the calculated one is shown
   prj->resultados_passe[2][14] = 1.12;
+  prj->situacao_calculo_passe[2] = true;
   EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
   const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
   struct Linha {
@@ -203,6 +206,49 @@ TEST(GradeTecnicaCanal, LinhasDaCaixaComColunasECores) {
   EXPECT_TRUE(g.linhas[1].rotulo_branco);
   EXPECT_TRUE(g.linhas[1].editavel());
   EXPECT_TRUE(g.canal_usinado_habilitado);
+}
+
+// "Laminador de barras" calculated, then pass 6 opened to a gap of 200: no bar reaches the rows
+// after it, which keep the temperatures the first calculation wrote. The grid shows none of them
+// (the pass itself keeps the temperature pass 5 wrote); without a start temperature the
+// temperatures are typed pass by pass and each row shows its own.
+TEST(GradeTecnicaSemResultado, TemperaturaSoDaBarraQueChegou) {
+  auto prj = std::make_unique<Projeto>();
+  monta_exemplo_laminador_barras(*prj);
+  calcula_laminador(*prj);
+  prj->dados_passe[7][col_passe::luz] = "200";
+  calcula_laminador(*prj);
+  ASSERT_FALSE(prj->situacao_calculo_passe[7]);
+  ASSERT_FALSE(prj->situacao_calculo_passe[8]);
+  const std::string temperatura_8 = prj->dados_equip[8][col_equip::temperatura_barra];
+  ASSERT_NE(temperatura_8.find_first_not_of(" 0"), std::string::npos);
+  for (bool com_inicial : {true, false}) {
+    SCOPED_TRACE(com_inicial);
+    if (!com_inicial) prj->dados_gerais[campo_geral::temperatura_inicial_projeto] = "";
+    for (int p : {7, 8}) {
+      SCOPED_TRACE(p);
+      prj->passe_atual = static_cast<std::int16_t>(p);
+      EstadoGradeTecnica e = tudo_aberto();
+      const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+      const bool mostra = p == 7 || !com_inicial;
+      EXPECT_EQ(valor(g, SecaoGrade::Canal, "Temperatura").empty(), !mostra);
+      EXPECT_EQ(valor(g, SecaoGrade::Resultados, "Temperatura").empty(), !mostra);
+    }
+  }
+}
+
+// The calculated spread factor shown where none is typed is a result: a pass not calculated shows
+// none, whatever its result row still holds.
+TEST(GradeTecnicaCanal, FatorCalculadoSoDePasseCalculado) {
+  auto prj = exemplo(2);
+  prj->dados_passe[2][8] = "0";
+  prj->resultados_passe[2][14] = 1.12;
+  for (bool calculado : {true, false}) {
+    prj->situacao_calculo_passe[2] = calculado;
+    EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+    const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+    EXPECT_EQ(valor(g, SecaoGrade::Canal, "Fator de Alargamento"), calculado ? "1,12" : "") << calculado;
+  }
 }
 
 TEST(GradeTecnicaCanal, MesaLisaMostraOTextoDaLuzEOFatorNaColuna2) {

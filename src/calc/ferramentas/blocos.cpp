@@ -10,6 +10,7 @@
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
@@ -76,11 +77,15 @@ bool rotacao_motor_no_passe(Projeto& prj, const std::string& rpm, int passe) {
   return true;
 }
 
-platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referencia, double potencia, double torque,
-                                               double producao) {
+namespace {
+
+// The block's chart with its totals, or (a pass of the block not calculated) its motor alone and the
+// reason where the figures would be.
+platform::ChartDescription grafico_do_bloco(const Projeto& prj, int referencia, const TotaisBloco& t) {
   platform::ChartDescription d = base_grafico_motor(10);
   d.x_axis.title_font_size = 12;
-  const PontoMotor m = ponto_motor(prj, referencia, potencia);
+  const bool com_totais = t.sem_resultado == 0;
+  PontoMotor m = ponto_motor(prj, referencia, t.potencia);
   if (m.motor == 0) {
     d.insufficient_data = true;
     return d;
@@ -93,12 +98,49 @@ platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referenci
   }
   const int o = prj.deslocamento_idioma;
   d.title = texto(615, o) + " " + r.tipo_do_motor + " " + r.potencia_nominal + " " + "kW, 0 - " + r.rotacao_base_nominal +
-            " " + "/" + " " + r.rotacao_maxima + " " + "rpm" + "\r" + texto(265, o) + " " + " " +
-            platform::format_mask(potencia, "##.00") + " " + "kW a " + m.texto_rotacao + " " + "rpm" + "\r" +
-            texto(307, o) + " " + platform::format_mask(torque, "##.00") + " " + "kNm" + " " + texto(990, o) + " " +
-            platform::format_mask(producao, "##.00") + " " + "t/h";
+            " " + "/" + " " + r.rotacao_maxima + " " + "rpm" + "\r";
+  if (com_totais) {
+    d.title += texto(265, o) + " " + " " + platform::format_mask(t.potencia, "##.00") + " " + "kW a " + m.texto_rotacao +
+               " " + "rpm" + "\r" + texto(307, o) + " " + platform::format_mask(t.torque, "##.00") + " " + "kNm" +
+               " " + texto(990, o) + " " + platform::format_mask(t.producao, "##.00") + " " + "t/h";
+  } else {
+    const std::string& motivo = prj.motivo_nao_calculado[static_cast<std::size_t>(t.sem_resultado)];
+    d.title += texto(265, o) + " " + std::to_string(t.sem_resultado + prj.primeiro_passe_laminador - 2) +
+               " não calculado" + (motivo.empty() ? std::string() : ": " + motivo);
+    m.calculado = false;
+    m.ponto.clear();
+    m.cor.clear();
+  }
   PontoMotor bloco = m;
   bloco.x_maximo = 1.15 * m.rotacao_maxima;
   series_grafico_motor(d, bloco);
   return d;
+}
+
+}  // namespace
+
+platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referencia, double potencia, double torque,
+                                               double producao) {
+  return grafico_do_bloco(prj, referencia, TotaisBloco{potencia, torque, producao, 0});
+}
+
+TotaisBloco totais_bloco(const Projeto& prj, const std::vector<int>& linhas) {
+  TotaisBloco t;
+  for (int linha : linhas) {
+    const ResultadoPasse* r = resultado_calculado(prj, linha);
+    if (!r) return TotaisBloco{0, 0, 0, linha};
+    t.torque += (*r)[slot::torque_total];
+    t.potencia += (*r)[slot::potencia_total];
+  }
+  if (!linhas.empty()) t.producao = (*resultado_calculado(prj, linhas.back()))[slot::producao];
+  return t;
+}
+
+platform::ChartDescription grafico_motor_bloco(const Projeto& prj, const std::vector<int>& linhas) {
+  if (linhas.empty()) {
+    platform::ChartDescription d = base_grafico_motor(10);
+    d.insufficient_data = true;
+    return d;
+  }
+  return grafico_do_bloco(prj, linhas.back(), totais_bloco(prj, linhas));
 }

@@ -38,3 +38,19 @@ bool rotacao_motor_no_passe(Projeto& prj, const std::string& rpm, int passe);
 // speed, or with a base speed of 0.
 platform::ChartDescription grafico_motor_bloco(const Projeto& prj, int referencia, double potencia, double torque,
                                                double producao);
+
+// The block's totals over its pass rows: power and torque summed, the production of its last pass.
+// A pass of the block not calculated leaves the block without totals: `sem_resultado` is its row
+// and the figures are 0.
+struct TotaisBloco {
+  double potencia = 0;
+  double torque = 0;
+  double producao = 0;
+  int sem_resultado = 0;
+};
+TotaisBloco totais_bloco(const Projeto& prj, const std::vector<int>& linhas);
+
+// The block's chart from its pass rows, the last one the reference: with its totals when every pass
+// was calculated; else the motor alone, no operating point, and the pass without results with its
+// reason where the figures would be.
+platform::ChartDescription grafico_motor_bloco(const Projeto& prj, const std::vector<int>& linhas);

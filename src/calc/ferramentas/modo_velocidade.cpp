@@ -10,14 +10,16 @@
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
 
 namespace {
 
+// A result of a calculated pass; 0 for any other row.
 double resultado(const Projeto& prj, int passe, int s) {
-  if (passe < 1 || passe > kMaxPasses) return 0;
-  return prj.resultados_passe[static_cast<std::size_t>(passe)][static_cast<std::size_t>(s)];
+  const ResultadoPasse* r = resultado_calculado(prj, passe);
+  return r ? (*r)[static_cast<std::size_t>(s)] : 0;
 }
 
 const std::string& equip(const Projeto& prj, int passe, int coluna) {
@@ -139,6 +141,8 @@ ValoresAcabador valores_acabador(const Projeto& prj, const std::string& gap, std
   const int p = passe_acabador(prj), d = prj.deslocamento_idioma;
   ValoresAcabador v;
   v.gap = std::move(gap_mostrado);
+  // A finishing pass not calculated has no production and no speed to show.
+  if (!passe_calculado(prj, p)) return v;
   v.producao = platform::format_mask(resultado(prj, p, slot::producao), "##.00");
   v.velocidade = platform::format_mask(resultado(prj, p, slot::velocidade_saida), "##.00");
   v.producao_com_gap = platform::format_mask(producao_com_gap(resultado(prj, p, slot::producao),

@@ -1,6 +1,7 @@
 #include "calc/ferramentas/reducao_media.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/ferramentas/caixas_janelas.h"
 #include "model/campos.h"
@@ -68,13 +69,15 @@ void calcula_reducoes_medias(const Projeto& prj, std::vector<RegistroReducaoMedi
     r.numero_passes = texto_numero(n, d);
     fim = entrada + n;
     r.trem = prj.trens_laminador[static_cast<std::size_t>(t)].nome_do_trem;
+    // A pass without results gives its area to no train, and a mean that cannot be taken is no
+    // figure: the texts stay empty.
     const double a_in = area_da_linha(prj, entrada);
     const double a_out = area_da_linha(prj, fim);
-    const ReducaoMedia m = reducao_media(a_in, a_out, n).value_or(ReducaoMedia{});
-    r.alongamento_medio = texto_numero(m.alongamento, d);
-    r.area_final = texto_numero(a_out, d);
-    r.area_inicial = texto_numero(a_in, d);
-    r.reducao_media = texto_numero(m.reducao, d);
+    const std::optional<ReducaoMedia> m = reducao_media(a_in, a_out, n);
+    r.alongamento_medio = m ? texto_numero(m->alongamento, d) : std::string();
+    r.area_final = passe_calculado(prj, fim) ? texto_numero(a_out, d) : std::string();
+    r.area_inicial = passe_calculado(prj, entrada) ? texto_numero(a_in, d) : std::string();
+    r.reducao_media = m ? texto_numero(m->reducao, d) : std::string();
     r.passe_inicial = texto_numero(entrada, d);
   }
 }
@@ -84,9 +87,12 @@ ReducaoLaminador reducao_media_laminador(const Projeto& prj) {
   for (int t = 1; t <= prj.total_trens && t <= kMaxTrens; ++t) r.numero_passes += passes_laminados_do_trem(prj, t);
   r.area_inicial = area_da_linha(prj, 1);
   r.area_final = area_da_linha(prj, r.numero_passes + 1);
+  r.area_inicial_calculada = passe_calculado(prj, 1);
+  r.area_final_calculada = passe_calculado(prj, r.numero_passes + 1);
   if (const auto m = reducao_media(r.area_inicial, r.area_final, r.numero_passes)) {
     r.alongamento = m->alongamento;
     r.reducao = m->reducao;
+    r.media_calculada = true;
   }
   return r;
 }
@@ -147,11 +153,13 @@ std::vector<LinhaRelatorioReducao> dados_relatorio_reducoes(const Projeto& prj, 
   const ReducaoLaminador m = reducao_media_laminador(prj);
   LinhaRelatorioReducao l;
   l.trem = texto(24, d);
-  l.area_inicial = mascara(m.area_inicial, "###.0");
-  l.area_final = mascara(m.area_final, "###.0");
+  if (m.area_inicial_calculada) l.area_inicial = mascara(m.area_inicial, "###.0");
+  if (m.area_final_calculada) l.area_final = mascara(m.area_final, "###.0");
   l.numero_passes = texto_numero(m.numero_passes, d);
-  l.alongamento_medio = mascara(m.alongamento, "###.00");
-  l.reducao_media = mascara(m.reducao, "###.0");
+  if (m.media_calculada) {
+    l.alongamento_medio = mascara(m.alongamento, "###.00");
+    l.reducao_media = mascara(m.reducao, "###.0");
+  }
   l.passe_inicial = "1";
   linhas.push_back(l);
   reinicia_reducoes_medias(lista);

@@ -49,6 +49,11 @@ struct ReducaoLaminador {
   double area_final = 0;
   double alongamento = 0;
   double reducao = 0;
+  // Which figures the mill has: the first row's and the last rolled pass's areas when their passes
+  // were calculated, the mean when both areas are.
+  bool area_inicial_calculada = false;
+  bool area_final_calculada = false;
+  bool media_calculada = false;
 };
 ReducaoLaminador reducao_media_laminador(const Projeto& prj);
 

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/relatorios/linhas_passes.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "platform/vbnum.h"
 
 namespace {
 
-double producao(const Projeto& prj, int passe) {
-  if (passe < 0 || passe > kMaxPasses) return 0;
-  return prj.resultados_passe[static_cast<std::size_t>(passe)][slot::producao];
+// The continuous production of a calculated pass; none for any other row.
+std::optional<double> producao(const Projeto& prj, int passe) {
+  const ResultadoPasse* r = resultado_calculado(prj, passe);
+  if (!r) return std::nullopt;
+  return (*r)[slot::producao];
 }
 
 // Int(): the largest whole number not above the value.
@@ -22,15 +26,21 @@ long inteiro(double v) { return static_cast<long>(std::floor(v)); }
 
 }  // namespace
 
-double retorna_tensao(const Projeto& prj, int trem, int gaiola, int passe) {
+std::optional<double> retorna_tensao(const Projeto& prj, int trem, int gaiola, int passe) {
+  const std::optional<double> q2 = producao(prj, passe);
+  if (!q2) return std::nullopt;
   if (trem <= 1 && gaiola <= 1) return 0;
-  const double q1 = producao(prj, passe - 1), q2 = producao(prj, passe);
-  if (!(q1 > 0)) return 0;
-  const double t = 100.0 * (q2 - q1) / q1;
+  const std::optional<double> q1 = producao(prj, passe - 1);
+  if (!q1) return std::nullopt;
+  if (!(*q1 > 0)) return 0;
+  const double t = 100.0 * (*q2 - *q1) / *q1;
   return std::isfinite(t) ? platform::round_half_even(t, 2) : 0;
 }
 
-double limite_escala_tensoes(const std::vector<double>& tensoes) {
+double limite_escala_tensoes(const std::vector<std::optional<double>>& todas) {
+  std::vector<double> tensoes;
+  for (const auto& t : todas)
+    if (t) tensoes.push_back(*t);
   if (tensoes.empty()) return 3;
   const auto [mn, mx] = std::minmax_element(tensoes.begin(), tensoes.end());
   double maximo = std::max(0.0, *mx);  // the running maximum starts at 0
@@ -71,7 +81,11 @@ platform::ChartDescription grafico_tensoes(const Projeto& prj) {
     s.style = platform::SeriesStyle::Bars;
     s.color = cores[c];
     s.stack_group = 1;
-    for (double v : t.tensoes) s.values.emplace_back(c == 0 ? (v >= 0 ? v : 0) : c == 2 ? (v < 0 ? v : 0) : 0);
+    // A pass without a tension (it, or the pass before it, not calculated) has no bar.
+    for (const std::optional<double>& v : t.tensoes) {
+      if (!v) s.values.emplace_back(std::nullopt);
+      else s.values.emplace_back(c == 0 ? (*v >= 0 ? *v : 0) : c == 2 ? (*v < 0 ? *v : 0) : 0);
+    }
     s.values.emplace_back(t.linha_limite[static_cast<std::size_t>(c)]);
     d.series.push_back(std::move(s));
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/chart.h"
@@ -12,18 +13,19 @@ struct Projeto;
 
 // Tension of rolling row `passe` (2 = first rolled pass) of stand `gaiola` of train `trem`: 0 for
 // the first stand of the first train and when the pass before has no positive production; else
-// 100·(Q2 − Q1)/Q1 rounded to two decimals.
-double retorna_tensao(const Projeto& prj, int trem, int gaiola, int passe);
+// 100·(Q2 − Q1)/Q1 rounded to two decimals. None when the pass, or (past the first stand) the pass
+// before it, was not calculated: it has no production to compare.
+std::optional<double> retorna_tensao(const Projeto& prj, int trem, int gaiola, int passe);
 
 // The symmetric value scale −B..B of a set of tensions: the lower bound the largest multiple of 3 not
 // above Int(minimum), the upper bound the next multiple of 3 strictly above Int(maximum), then the
-// larger magnitude both ways. No tension at all gives −3..3.
-double limite_escala_tensoes(const std::vector<double>& tensoes);
+// larger magnitude both ways, over the passes that have a tension. No tension at all gives −3..3.
+double limite_escala_tensoes(const std::vector<std::optional<double>>& tensoes);
 // The major division of that scale: 10 from 100 up, else B.
 double divisao_escala_tensoes(double limite);
 
 struct TensoesPasses {
-  std::vector<double> tensoes;  // one per rolled pass, rows 2..N + 1
+  std::vector<std::optional<double>> tensoes;  // one per rolled pass, rows 2..N + 1; none if not calculated
   double limite = 3;            // B
   // The four stacked values of the row "Lim": tension limit, B − limit, −loop limit,
   // −(B − loop limit).

@@ -69,23 +69,25 @@ platform::ChartDescription grafico_reducao_media(const Projeto& prj, std::vector
   const ReducaoLaminador m = reducao_media_laminador(prj);
   RegistroReducaoMedia mill;
   mill.trem = texto(24, d);
-  mill.area_inicial = platform::format_mask(m.area_inicial, "###.00");
-  mill.area_final = platform::format_mask(m.area_final, "###.00");
+  if (m.area_inicial_calculada) mill.area_inicial = platform::format_mask(m.area_inicial, "###.00");
+  if (m.area_final_calculada) mill.area_final = platform::format_mask(m.area_final, "###.00");
   mill.numero_passes = texto_numero(m.numero_passes, d);
-  mill.alongamento_medio = platform::format_mask(m.alongamento, "###.00");
-  mill.reducao_media = platform::format_mask(m.reducao, "###.00");
+  if (m.media_calculada) {
+    mill.alongamento_medio = platform::format_mask(m.alongamento, "###.00");
+    mill.reducao_media = platform::format_mask(m.reducao, "###.00");
+  }
   mill.passe_inicial = "1";
   lista.push_back(mill);
 
-  // The mill's value is drawn beside every train; a value that does not read as a number is 0.
-  const double w = numero_de(mill.reducao_media, d).value_or(0);
+  // The mill's value is drawn beside every train; a train (or the mill) without a mean has no bar.
+  const std::optional<double> w = numero_de(mill.reducao_media, d);
   double maior = 0;
   for (std::size_t k = 0; k + 1 < lista.size(); ++k) {
     g.categories.push_back(lista[k].trem);
-    const double v = numero_de(lista[k].reducao_media, d).value_or(0);
+    const std::optional<double> v = numero_de(lista[k].reducao_media, d);
     trem.values.emplace_back(v);
     laminador.values.emplace_back(w);
-    maior = std::max({maior, v, w});
+    maior = std::max({maior, v.value_or(0), w.value_or(0)});
   }
   g.series = {trem, laminador};
   escala_a_partir_de_zero(g, maior);

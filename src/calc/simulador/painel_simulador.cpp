@@ -9,6 +9,7 @@
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -75,9 +76,18 @@ std::string luz_sem_cedagem(const Projeto& prj, int p) {
   return platform::format_mask(*luz - cedagem.value_or(0), "##.0");
 }
 
+namespace {
+
+// A result of pass row p, 0 for a pass not calculated.
+double resultado(const Projeto& prj, int p, int s) {
+  const ResultadoPasse* r = resultado_calculado(prj, p);
+  return r ? (*r)[static_cast<std::size_t>(s)] : 0;
+}
+
+}  // namespace
+
 double rotacao_motor(const Projeto& prj, int p) {
-  return numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]) *
-         prj.resultados_passe[p][slot::rotacao_cilindro];
+  return numero(prj, prj.dados_equip[p][col_equip::relacao_transmissao]) * resultado(prj, p, slot::rotacao_cilindro);
 }
 
 double rotacao_mostrada(const Projeto& prj, int p) {
@@ -157,9 +167,12 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
   if (!inicial.empty() && p == 2) {
     posiciona(painel.temperatura.deslizante, inteiro(numero(prj, trim(inicial))));
     painel.temperatura.caixa = platform::format_mask(texto_convertido(inicial, d), "####");
-  } else {
+  } else if (temperatura_entrada_atual(prj, p)) {
     posiciona(painel.temperatura.deslizante, inteiro(numero(prj, temperatura_barra)));
     painel.temperatura.caixa = platform::format_mask(texto_convertido(temperatura_barra, d), "####");
+  } else {
+    // No bar reached the row: the temperature it holds is of an earlier calculation, no figure.
+    painel.temperatura.caixa.clear();
   }
   painel.temperatura.caixa_cinza = !inicial.empty();
   if (!luz.empty()) posiciona(painel.luz.deslizante, inteiro(numero(prj, luz) * 5));
@@ -189,8 +202,8 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
 
   // 1. Gap: up to the design gap plus the room the previous groove leaves above the exit height.
   const double m = numero(prj, prj.dados_passe[p][col_passe::luz_de_projeto]) +
-                   prj.resultados_passe[p - 1 >= 0 ? p - 1 : 0][slot::largura_canal_teorico] -
-                   prj.resultados_passe[p][slot::altura_saida];
+                   resultado(prj, p - 1 >= 0 ? p - 1 : 0, slot::largura_canal_teorico) -
+                   resultado(prj, p, slot::altura_saida);
   if (m > 0) painel.luz.deslizante.define_maximo(inteiro(5 * m));
 
   // 2. Temperature.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "model/campos.h"
 #include "model/projeto.h"
 #include "support/fixture_projeto.h"
 
@@ -59,6 +60,35 @@ TEST(Blocos, GraficoDoMotorDoBloco) {
   EXPECT_EQ(*g.series[2].points[0].y, 1234.5);
   for (int k = 1; k <= p->quantidade_motores; ++k) p->motores_laminador[k].rotacao_base_nominal = "0";
   EXPECT_TRUE(grafico_motor_bloco(*p, 10, 1234.5, 56.7, 89.1).insufficient_data);
+}
+
+// The block's totals are of calculated passes only: with a pass of the block not calculated (its row
+// still holding figures) the chart has the motor, no operating point and no totals, and names the
+// pass and its reason; with every pass calculated it sums them as the chart of given totals does.
+TEST(Blocos, PasseSemResultadoNoBloco) {
+  auto p = exemplo_calculado(2);
+  const std::vector<int> linhas = {9, 10, 11};
+  for (int l : linhas) ASSERT_TRUE(p->situacao_calculo_passe[l]) << l;
+  const TotaisBloco t = totais_bloco(*p, linhas);
+  EXPECT_EQ(t.sem_resultado, 0);
+  EXPECT_DOUBLE_EQ(t.potencia, p->resultados_passe[9][slot::potencia_total] + p->resultados_passe[10][slot::potencia_total] +
+                                   p->resultados_passe[11][slot::potencia_total]);
+  const platform::ChartDescription todos = grafico_motor_bloco(*p, linhas);
+  EXPECT_EQ(todos.title, grafico_motor_bloco(*p, 11, t.potencia, t.torque, t.producao).title);
+  ASSERT_FALSE(todos.series[2].points.empty());
+
+  p->situacao_calculo_passe[10] = false;
+  p->motivo_nao_calculado[10] = "a barra não é reduzida";
+  p->resultados_passe[10].fill(777.25);
+  EXPECT_EQ(totais_bloco(*p, linhas).sem_resultado, 10);
+  const platform::ChartDescription g = grafico_motor_bloco(*p, linhas);
+  ASSERT_FALSE(g.insufficient_data);
+  ASSERT_EQ(g.series.size(), 3u);
+  EXPECT_FALSE(g.series[0].points.empty());  // the motor's envelope
+  for (const auto& ponto : g.series[2].points) EXPECT_FALSE(ponto.x.has_value());
+  EXPECT_EQ(g.title.find("kW a"), std::string::npos) << g.title;
+  EXPECT_EQ(g.title.find("kNm"), std::string::npos) << g.title;
+  EXPECT_NE(g.title.find("não calculado: a barra não é reduzida"), std::string::npos) << g.title;
 }
 
 }  // namespace

@@ -70,6 +70,25 @@ TEST(ModoVelocidade, ProducaoComGap) {
   EXPECT_EQ(p->dados_gerais[campo_geral::gap_entre_tarugos], "0");
 }
 
+// A finishing pass not calculated (its row holding figures of an earlier calculation) shows no
+// production, speed or production with gap, and gives no speed factor.
+TEST(ModoVelocidade, AcabadorSemResultado) {
+  auto p = exemplo_calculado(2);
+  const int f = passe_acabador(*p);
+  p->dados_gerais[campo_geral::gap_entre_tarugos] = "2";
+  p->situacao_calculo_passe[f] = false;
+  p->resultados_passe[f].fill(777.25);
+  for (const ValoresAcabador& v : {valores_abertura(*p), valores_nova_velocidade(*p)}) {
+    EXPECT_EQ(v.producao, "");
+    EXPECT_EQ(v.velocidade, "");
+    EXPECT_EQ(v.producao_com_gap, "");
+    EXPECT_EQ(v.gap, "2");
+  }
+  const std::string fator = p->dados_gerais[campo_geral::fator_velocidade];
+  EXPECT_EQ(passo_velocidade(*p, 5.0), PassoVelocidade::Nenhum);
+  EXPECT_EQ(p->dados_gerais[campo_geral::fator_velocidade], fator);
+}
+
 TEST(ModoVelocidade, EscalasDosGraficos) {
   auto p = exemplo_calculado(2);
   for (int i = 2; i <= 11; ++i) p->resultados_passe[i][slot::potencia_total] = 500;

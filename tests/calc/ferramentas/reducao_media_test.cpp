@@ -111,21 +111,44 @@ TEST(ReducaoMedia, LinhaDoUsuario) {
   EXPECT_EQ(nao[0].trem, "T1");
 }
 
-// Values that cannot be computed are 0 and the other trains stand: a train with no rolled pass,
-// a pass not calculated (area 0), a train that runs past the result table.
+// Values that cannot be computed are no figures (empty) and the other trains stand: a train with no
+// rolled pass, a pass of area 0, a train that runs past the result table, a train whose last pass
+// was not calculated.
 TEST(ReducaoMedia, TremSemValoresNaoAfetaOsOutros) {
   auto p = moinho({{{1}, {"Não"}}, {{2}, {}}, {{60}, {}}}, {400, 200, 0});
   std::vector<RegistroReducaoMedia> lista(1);
   calcula_reducoes_medias(*p, lista);
   ASSERT_EQ(lista.size(), 3u);
   EXPECT_EQ(lista[0].numero_passes, "0");
-  EXPECT_EQ(lista[0].alongamento_medio, "0");
-  EXPECT_EQ(lista[1].alongamento_medio, "0");  // exit row 3 has area 0
-  EXPECT_EQ(lista[2].area_final, "0");         // row 63 lies beyond the table
-  EXPECT_EQ(lista[2].reducao_media, "0");
+  EXPECT_EQ(lista[0].alongamento_medio, "");
+  EXPECT_EQ(lista[1].alongamento_medio, "");  // exit row 3 has area 0
+  EXPECT_EQ(lista[1].area_final, "0");        // the figure of a calculated pass
+  EXPECT_EQ(lista[2].area_final, "");         // row 63 lies beyond the table
+  EXPECT_EQ(lista[2].reducao_media, "");
   const ReducaoLaminador l = reducao_media_laminador(*p);
   EXPECT_EQ(l.alongamento, 0);
   EXPECT_EQ(l.reducao, 0);
+  EXPECT_FALSE(l.media_calculada);
+}
+
+// A train whose last pass has no result (its row still holding a figure of an earlier calculation)
+// has no final area and no mean, in the list, the report's train row and the mill's row; the other
+// train keeps its figures.
+TEST(ReducaoMedia, UltimoPasseSemResultado) {
+  auto p = moinho({{{2}, {}}, {{2}, {}}}, {400, 300, 200, 150, 100});
+  p->situacao_calculo_passe[5] = false;  // the last pass of T2, its area 100 a leftover
+  std::vector<RegistroReducaoMedia> lista(1);
+  const std::vector<LinhaRelatorioReducao> l = dados_relatorio_reducoes(*p, lista);
+  ASSERT_EQ(l.size(), 1u + 1 + 2 + 1 + 1 + 1 + 2 + 1 + 1 + 1);
+  EXPECT_EQ(l[0].trem, "T1");
+  EXPECT_EQ(l[0].area_final, "200,0");
+  EXPECT_FALSE(l[0].reducao_media.empty());
+  EXPECT_EQ(l[5].trem, "T2");
+  EXPECT_EQ(l[5].area_inicial, "200,0");
+  for (const std::string* t : {&l[5].area_final, &l[5].alongamento_medio, &l[5].reducao_media}) EXPECT_EQ(*t, "");
+  const LinhaRelatorioReducao& mill = l.back();
+  EXPECT_EQ(mill.area_inicial, "400,0");
+  for (const std::string* t : {&mill.area_final, &mill.alongamento_medio, &mill.reducao_media}) EXPECT_EQ(*t, "");
 }
 
 TEST(ReducaoMedia, SemTrensDeixaALista) {
