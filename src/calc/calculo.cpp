@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "calc/alargamento.h"
@@ -366,13 +367,14 @@ std::string motivo_secao_inicial(const Projeto& prj) {
   return texto(496, d) + " incompleta (" + onde + ")";
 }
 
-// Whether a reason is one handed on from the pass that stopped the calculation: it ends in
-// " no passe <n>" (a groove named inside a reason, such as "passe canteador", is no such ending).
-bool nomeia_o_passe(const std::string& motivo) {
-  const std::size_t fim = motivo.find_last_not_of("-0123456789");
-  if (fim == std::string::npos || fim + 1 == motivo.size()) return false;
-  const std::string marca = " no passe ";
-  return fim + 1 >= marca.size() && motivo.compare(fim + 1 - marca.size(), marca.size(), marca) == 0;
+// A reason handed on from the pass that stopped the calculation to the passes after it. The pass
+// that stopped comes first, so that a caption or a heading cut at its edge still shows where the
+// cause is; a reason already handed on keeps the pass it names.
+constexpr std::string_view kParouNoPasse = "o cálculo parou no passe ";
+
+std::string parou_no_passe(const std::string& motivo, int numero_passe) {
+  if (motivo.starts_with(kParouNoPasse)) return motivo;
+  return std::string(kParouNoPasse) + std::to_string(numero_passe) + ": " + motivo;
 }
 
 // A value pass p needs that the user has not given, in the order a new project is given them: the
@@ -411,9 +413,7 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   if (auto falta = valor_em_falta(prj, p)) return *falta;
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
   if (p > 2 && !prj.situacao_calculo_passe[p - 1] && !prj.motivo_nao_calculado[p - 1].empty()) {
-    const std::string& anterior = prj.motivo_nao_calculado[p - 1];
-    if (nomeia_o_passe(anterior)) return anterior;
-    return anterior + " no passe " + std::to_string(p - 1 + prj.primeiro_passe_laminador - 2);
+    return parou_no_passe(prj.motivo_nao_calculado[p - 1], p - 1 + prj.primeiro_passe_laminador - 2);
   }
   if (tipo_passado_adiante(prj, p)) return motivo_tipo_passado_adiante(prj, p);
   if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
@@ -508,8 +508,8 @@ void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
     }
     if (parada != 0)
       for (int p = parada + 1; p <= fim; ++p)
-        prj.motivo_nao_calculado[p] = prj.motivo_nao_calculado[parada] + " no passe " +
-                                      std::to_string(parada + prj.primeiro_passe_laminador - 2);
+        prj.motivo_nao_calculado[p] =
+            parou_no_passe(prj.motivo_nao_calculado[parada], parada + prj.primeiro_passe_laminador - 2);
     // A type the count passes over leaves the count short of the passes it counted: those beyond
     // it are not reached. They say which pass it is.
     int adiante = 0;
@@ -522,8 +522,8 @@ void calcula_laminador(Projeto& prj, const OpcoesCalculo& opcoes) noexcept {
       if (tipo_passado_adiante(prj, p))
         prj.motivo_nao_calculado[p] = motivo_tipo_passado_adiante(prj, p);
       else if (adiante != 0)
-        prj.motivo_nao_calculado[p] = motivo_tipo_passado_adiante(prj, adiante) + " no passe " +
-                                      std::to_string(adiante + prj.primeiro_passe_laminador - 2);
+        prj.motivo_nao_calculado[p] =
+            parou_no_passe(motivo_tipo_passado_adiante(prj, adiante), adiante + prj.primeiro_passe_laminador - 2);
     }
     // The count reads the rows up to the last pass number, which the first pass number shifts: with
     // a first pass number of 0 the mill's last row lies beyond it.

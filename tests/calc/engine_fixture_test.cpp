@@ -73,10 +73,11 @@ TEST(EngineFixture, PasseComErroNaoImpedeOsSeguintes) {
   calcula_laminador(*prj);
   EXPECT_EQ(prj->passes_analisados, 1 + kPassesRoladosExemplo);
   for (int p = 2; p <= 1 + kPassesRoladosExemplo; ++p) EXPECT_EQ(prj->situacao_calculo_passe[p], p < 4) << p;
-  const std::string motivo = motivo_passe_nao_calculado(*prj, 4);
+  const std::string motivo = prj->motivo_nao_calculado[4];
   EXPECT_NE(motivo, "");
+  // The pass that stopped the calculation comes first, then its cause.
   for (int p = 5; p <= 1 + kPassesRoladosExemplo; ++p)
-    EXPECT_EQ(motivo_passe_nao_calculado(*prj, p), motivo + " no passe 3") << p;
+    EXPECT_EQ(motivo_passe_nao_calculado(*prj, p), "Passe não calculado: o cálculo parou no passe 3: " + motivo) << p;
 }
 
 TEST(EngineFixture, ValorObrigatorioVazioEncurtaOsPassesAnalisados) {

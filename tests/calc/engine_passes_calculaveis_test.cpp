@@ -144,7 +144,7 @@ TEST(EnginePassesCalculaveis, LuzZeroNaoECalculadaEDizPorQue) {
     // A gap of 0 is said as it stands, not as a value not given.
     EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe), "Passe não calculado: luz 0");
     EXPECT_EQ(motivo_passe_nao_calculado(prj, c.passe + 1),
-              "Passe não calculado: luz 0 no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2));
+              "Passe não calculado: o cálculo parou no passe " + std::to_string(c.passe + prj.primeiro_passe_laminador - 2) + ": luz 0");
   }
 }
 
@@ -194,7 +194,7 @@ TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
     if (c.seguintes)
       for (int p = c.passe + 1; p <= 11; ++p)
         EXPECT_EQ(motivo_passe_nao_calculado(prj, p),
-                  "Passe não calculado: " + c.motivo + " no passe " + std::to_string(c.passe - 1))
+                  "Passe não calculado: o cálculo parou no passe " + std::to_string(c.passe - 1) + ": " + c.motivo)
             << p;
   }
 }

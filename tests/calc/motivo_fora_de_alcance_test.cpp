@@ -81,7 +81,7 @@ void confere(const Edicao& e) {
     EXPECT_EQ(prj->motivo_nao_calculado[e.passe], motivo);
   }
   // Every pass after it that is not calculated names the same, at that pass.
-  const std::string no_passe = motivo + " no passe " + std::to_string(e.passe + prj->primeiro_passe_laminador - 2);
+  const std::string no_passe = "o cálculo parou no passe " + std::to_string(e.passe + prj->primeiro_passe_laminador - 2) + ": " + motivo;
   for (int p = e.passe + 1; p <= prj->passes_analisados; ++p)
     if (!prj->situacao_calculo_passe[p]) EXPECT_EQ(prj->motivo_nao_calculado[p], no_passe) << p;
 }

@@ -85,7 +85,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
   }
   // A new project's diameter, 0 until the stand page gives one, is said as missing.
   EXPECT_EQ(cabecalho(2), "Valor *** Diâmetro dos Cilindros vazio (gaiola G1) *** ");
-  EXPECT_EQ(cabecalho(3), "Valor *** Diâmetro dos Cilindros vazio (gaiola G1) no passe 0 *** ");
+  EXPECT_EQ(cabecalho(3), "Valor *** o cálculo parou no passe 0: Diâmetro dos Cilindros vazio (gaiola G1) *** ");
 
   // Dados de Projeto: the stands' equipment and motor.
   no_editor([](entrada_de_dados& j) {

@@ -122,7 +122,7 @@ TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   grava_png(modo->painel(), "luz_zero_caixa.png");
   seletor.setValue(2);
   QApplication::processEvents();
-  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** luz 0 no passe 1 *** ");
+  EXPECT_EQ(grade().TextMatrix(0, 2), "Valor *** o cálculo parou no passe 1: luz 0 *** ");
 }
 
 // The grid at the window's steps, seen after the resize redraw refills it: a project loaded closes
