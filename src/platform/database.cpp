@@ -143,6 +143,31 @@ void configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 2000);
 }
 
+std::uint32_t file_mark(const unsigned char* h) {
+  const unsigned char* p = h + kFileMarkOffset;
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+bool set_new_file_mark(sqlite3* db) {
+  std::uint32_t mark = 0;
+  while (mark == 0) {
+    sqlite3_randomness(sizeof mark, &mark);
+    mark &= 0x7fffffffu;  // the pragma takes a signed 32-bit number
+  }
+  return sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(mark)).c_str(), nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+bool mark_file_if_unmarked(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  std::int64_t mark = -1;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    mark = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  if (mark < 0) return false;
+  return mark != 0 || set_new_file_mark(db);
+}
+
 }  // namespace db_interno
 
 // ---- DbValue -----------------------------------------------------------------------------------
@@ -1167,6 +1192,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     // Every commit waits for the disk, the folder included once the journal is removed: an edit
     // once saved survives a power cut.
     impl_->exec("PRAGMA synchronous = EXTRA");
+    // No page is written into the file before the commit: a write cut short leaves the file's own
+    // pages untouched until its first page, the change counter's, goes first.
+    impl_->exec("PRAGMA cache_spill = OFF");
     if (created) {
       // Writes the database header, so the new file is a database even before its first table.
       impl_->exec("PRAGMA user_version = 0");
@@ -1435,6 +1463,7 @@ void DbConnection::commit() {
     // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
     // it back.
     check_in_place();
+    if (!impl_->in_memory && !mark_file_if_unmarked(db)) impl_->fail("marking " + path_);
     // What the file holds once the commit is done, kept to judge the file by at the next write.
     Impl::Pages pages = impl_->pages_now();
     impl_->exec("COMMIT");
@@ -1557,6 +1586,8 @@ void DbConnection::copy_to(const std::string& target) {
       throw DbError(DbErrorKind::NotADatabase, "cannot read " + path_ + ": " + sqlite3_errstr(rc), {DbFault::Damaged});
     throw failure(out, "copying " + path_ + " to " + target);
   }
+  // The copy is a file of its own: a journal of the project's file is never taken for its.
+  if (!set_new_file_mark(out)) throw failure(out, "marking " + target);
   sqlite3_stmt* st = nullptr;
   std::string mode;
   if (sqlite3_prepare_v2(out, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK &&

@@ -370,18 +370,28 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
     const char* nome;
     std::string sql;  // the other project's write that did not finish
     bool recusado;    // false: the journal changes nothing of what the file holds (rolled back, it gives it)
+    bool em_passo = false;  // the file's change counter one past the one of the journal's first page
   };
   const Caso casos[] = {
       {"a few pages", "update geral set nome = 'meio';", true},
       {"every table rewritten", "delete from passe; delete from equip; delete from gaiolas; update geral set nome = 'meio';",
        true},
       {"vacuum", "vacuum;", false},
+      {"every page, the change counters in step", "pragma page_size = 1024; vacuum; update geral set nome = 'meio';", true,
+       true},
   };
   const std::string proprio = conteudo_do_banco(r2);
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     const AntesDepois g = gravacao_de(chatos, caso.sql);
     escreve_arquivo(r2 + "-journal", diario_quente(g.antes, g.depois));
+    const std::string r2_antes = conteudo_arquivo(r2);
+    if (caso.em_passo) {
+      std::string contador;
+      poe_be32(contador, be32(g.antes, 24) + 1);
+      escreve_em(r2, 24, contador);
+      escreve_em(r2, 92, contador);
+    }
     const auto antes = arquivos(r2);
     auto prj = std::make_unique<Projeto>();
     const Abertura a = abre_arquivo_projeto(*prj, r2, EtapasAbrir{});
@@ -391,6 +401,7 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
       EXPECT_EQ(prj->nome_laminador, "Redondos");
       prj.reset();
       EXPECT_EQ(conteudo_do_banco(r2), proprio);
+      escreve_arquivo(r2, r2_antes);
       continue;
     }
     EXPECT_EQ(a.resultado, ResultadoAbertura::Recusado);
@@ -402,6 +413,7 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
         << a.recusa.motivo;
     EXPECT_TRUE(arquivos(r2) == antes);
     fs::remove(r2 + "-journal");
+    escreve_arquivo(r2, r2_antes);
   }
   // Beside the project on screen, a read through its connection (the steels list, say) rolls no
   // other file's journal into it either.
