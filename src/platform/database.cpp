@@ -1501,8 +1501,11 @@ void DbConnection::Impl::before_read(const std::string& path) {
   // rolled back into the file by the engine's next read, and is first made sure to be the file's.
   if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial || in_memory) return;
   struct stat st {};
-  if (::stat((resolved_path(path) + "-journal").c_str(), &st) != 0) return;
-  check_journal(db, path);
+  if (::stat((resolved_path(path) + "-journal").c_str(), &st) == 0) check_journal(db, path);
+  // A file another program changed since this connection last read or wrote it is refused to reads
+  // as to writes, before the engine reads it (and uses its log and index): what lies beside it stays
+  // as that program left it.
+  if (seen && !log_pending && another_hand(path)) judge(path);
 }
 
 void DbConnection::check_unchanged() {

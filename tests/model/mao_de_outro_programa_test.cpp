@@ -453,3 +453,28 @@ TEST(MaoDeOutroPrograma, LogVazioEIndiceDeixadosSaoRemovidosDepoisDaGravacao) {
   EXPECT_EQ(grava(*c.tela), "");
   EXPECT_EQ(arquivos(c.caminho).size(), 1u);
 }
+
+// After a refused save of a file another program holds in write-ahead-log mode with its log left,
+// the reads the windows make next through the project's connection (the steels list, the tables)
+// leave the file, its log and its index byte for byte as that program left them.
+TEST(MaoDeOutroPrograma, LeiturasDepoisDeGravacaoRecusadaNaoTocamOsArquivosAoLado) {
+  Cena c;
+  em_outro_processo([&] {
+    return roda_sql(c.caminho, "pragma journal_mode=wal; update gerai set g3 = '99,9';", true);
+  });
+  ASSERT_TRUE(fs::exists(c.caminho + "-wal"));
+  const auto deixados = arquivos(c.caminho);
+  c.tela->nome_laminador = "Depois do outro";
+  EXPECT_NE(grava(*c.tela), "");
+  EXPECT_TRUE(arquivos(c.caminho) == deixados) << "the refused save";
+  for (const char* tabela : {"acolaminados", "geral", "notas"}) {
+    SCOPED_TRACE(tabela);
+    try {
+      c.tela->conexao_projeto->open_rowset(tabela);
+      c.tela->conexao_projeto->table_exists(tabela);
+    } catch (const platform::DbError& e) {
+      EXPECT_EQ(e.fault().what, platform::DbFault::ChangedByOther) << e.what();
+    }
+    EXPECT_TRUE(arquivos(c.caminho) == deixados) << "a read changed the file or what lies beside it";
+  }
+}
