@@ -478,3 +478,41 @@ TEST(MaoDeOutroPrograma, LeiturasDepoisDeGravacaoRecusadaNaoTocamOsArquivosAoLad
     EXPECT_TRUE(arquivos(c.caminho) == deixados) << "a read changed the file or what lies beside it";
   }
 }
+
+// The table of the acts × the two roads, printed for a closing note (run with
+// --gtest_also_run_disabled_tests): what the save said, whether the file and what lies beside it
+// stayed byte for byte, and whether Duplicar's copy opened as the screen shows.
+TEST(MaoDeOutroPrograma, DISABLED_ImprimeATabelaDosAtos) {
+  const auto impressao = [](const std::map<std::string, std::string>& m) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const auto& [k, v] : m)
+      for (char ch : k + '\0' + v) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    char b[20];
+    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(b);
+  };
+  for (const Ato& ato : atos()) {
+    Cena c;
+    ato.faz(c);
+    const auto deixados = arquivos(c.caminho);
+    c.tela->nome_laminador = "Depois do outro";
+    const std::string dito = grava(*c.tela);
+    const auto depois = arquivos(c.caminho);
+    std::string lados;
+    for (const auto& [k, v] : depois) lados += (k.empty() ? std::string(".tov") : k) + " ";
+    const std::string copia = c.pasta.arquivo("copia.tov");
+    std::string duplicar = "copy opens as the screen";
+    try {
+      duplica_arquivo_projeto(*c.tela, copia);
+      auto lida = std::make_unique<Projeto>();
+      const Abertura a = abre_arquivo_projeto(*lida, copia, EtapasAbrir{});
+      if (a.resultado != ResultadoAbertura::Aberto || lida->nome_laminador != c.tela->nome_laminador)
+        duplicar = "COPY DIFFERS";
+    } catch (const std::exception& e) {
+      duplicar = std::string("refused: ") + e.what();
+    }
+    std::printf("| %s | %s | files %s -> %s (%s, %s) | Duplicar: %s |\n", ato.nome,
+                dito.empty() ? "saved" : dito.c_str(), impressao(deixados).c_str(), impressao(depois).c_str(),
+                depois == deixados ? "kept" : "written", lados.c_str(), duplicar.c_str());
+  }
+}
