@@ -285,6 +285,7 @@ std::int64_t DbConnection::Impl::data_version() {
 }
 
 void DbConnection::Impl::note_seen(const std::string& path) {
+  refused_as_changed = false;
   seen_version = data_version();
   struct stat st {};
   seen = ::stat(path.c_str(), &st) == 0;
@@ -342,6 +343,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }  // namespace
 
 void DbConnection::Impl::judge(const std::string& path) {
+  try {
+    judge_file(path);
+  } catch (const DbError&) {
+    refused_as_changed = true;
+    throw;
+  }
+}
+
+void DbConnection::Impl::judge_file(const std::string& path) {
   const auto changed = [&](const std::string& what, DbFaultInfo fault) {
     return DbError(DbErrorKind::NotADatabase, path + " was changed by another program since it was last read or written: " + what,
                    std::move(fault));
@@ -1502,10 +1512,10 @@ void DbConnection::Impl::before_read(const std::string& path) {
   if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial || in_memory) return;
   struct stat st {};
   if (::stat((resolved_path(path) + "-journal").c_str(), &st) == 0) check_journal(db, path);
-  // A file another program changed since this connection last read or wrote it is refused to reads
-  // as to writes, before the engine reads it (and uses its log and index): what lies beside it stays
-  // as that program left it.
-  if (seen && !log_pending && another_hand(path)) judge(path);
+  // Once a write was refused because another program changed the file, reads are refused the same
+  // way while the file stays as that program left it, before the engine reads it (and uses the log
+  // and index that program left): what lies beside it stays as it is.
+  if (refused_as_changed && seen && !log_pending && another_hand(path)) judge(path);
 }
 
 void DbConnection::check_unchanged() {

@@ -265,6 +265,10 @@ struct DbConnection::Impl {
   // The file judged from disk as an open judges it, and compared with last_seen (see database.h);
   // raises when another program changed what it holds. Writes nothing into the file or beside it.
   void judge(const std::string& path);
+  void judge_file(const std::string& path);
+  // Set when the file was judged changed by another program, until this connection reads or writes
+  // it anew (note_seen).
+  bool refused_as_changed = false;
   // Set when the file was judged just before the transaction that is beginning (see begin()).
   bool judged = false;
   bool judged_now_and_reset() {
