@@ -477,6 +477,11 @@ TEST(MaoDeOutroPrograma, LeiturasDepoisDeGravacaoRecusadaNaoTocamOsArquivosAoLad
     }
     EXPECT_TRUE(arquivos(c.caminho) == deixados) << "a read changed the file or what lies beside it";
   }
+  // Duplicar, then the save asked again (as before another project is opened).
+  duplica_arquivo_projeto(*c.tela, c.pasta.arquivo("copia.tov"));
+  EXPECT_TRUE(arquivos(c.caminho) == deixados) << "Duplicar";
+  EXPECT_NE(grava(*c.tela), "");
+  EXPECT_TRUE(arquivos(c.caminho) == deixados) << "the save after Duplicar";
 }
 
 // The table of the acts × the two roads, printed for a closing note (run with
