@@ -143,6 +143,31 @@ void configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 2000);
 }
 
+std::uint32_t file_mark(const unsigned char* h) {
+  const unsigned char* p = h + kFileMarkOffset;
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+bool set_new_file_mark(sqlite3* db) {
+  std::uint32_t mark = 0;
+  while (mark == 0) {
+    sqlite3_randomness(sizeof mark, &mark);
+    mark &= 0x7fffffffu;  // the pragma takes a signed 32-bit number
+  }
+  return sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(mark)).c_str(), nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+bool mark_file_if_unmarked(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  std::int64_t mark = -1;
+  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    mark = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  if (mark < 0) return false;
+  return mark != 0 || set_new_file_mark(db);
+}
+
 }  // namespace db_interno
 
 // ---- DbValue -----------------------------------------------------------------------------------
@@ -260,6 +285,7 @@ std::int64_t DbConnection::Impl::data_version() {
 }
 
 void DbConnection::Impl::note_seen(const std::string& path) {
+  refused_as_changed = false;
   seen_version = data_version();
   struct stat st {};
   seen = ::stat(path.c_str(), &st) == 0;
@@ -317,6 +343,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }  // namespace
 
 void DbConnection::Impl::judge(const std::string& path) {
+  try {
+    judge_file(path);
+  } catch (const DbError&) {
+    refused_as_changed = true;
+    throw;
+  }
+}
+
+void DbConnection::Impl::judge_file(const std::string& path) {
   const auto changed = [&](const std::string& what, DbFaultInfo fault) {
     return DbError(DbErrorKind::NotADatabase, path + " was changed by another program since it was last read or written: " + what,
                    std::move(fault));
@@ -1167,6 +1202,9 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     // Every commit waits for the disk, the folder included once the journal is removed: an edit
     // once saved survives a power cut.
     impl_->exec("PRAGMA synchronous = EXTRA");
+    // No page is written into the file before the commit: a write cut short leaves the file's own
+    // pages untouched until its first page, the change counter's, goes first.
+    impl_->exec("PRAGMA cache_spill = OFF");
     if (created) {
       // Writes the database header, so the new file is a database even before its first table.
       impl_->exec("PRAGMA user_version = 0");
@@ -1435,6 +1473,7 @@ void DbConnection::commit() {
     // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
     // it back.
     check_in_place();
+    if (!impl_->in_memory && !mark_file_if_unmarked(db)) impl_->fail("marking " + path_);
     // What the file holds once the commit is done, kept to judge the file by at the next write.
     Impl::Pages pages = impl_->pages_now();
     impl_->exec("COMMIT");
@@ -1472,8 +1511,11 @@ void DbConnection::Impl::before_read(const std::string& path) {
   // rolled back into the file by the engine's next read, and is first made sure to be the file's.
   if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial || in_memory) return;
   struct stat st {};
-  if (::stat((resolved_path(path) + "-journal").c_str(), &st) != 0) return;
-  check_journal(db, path);
+  if (::stat((resolved_path(path) + "-journal").c_str(), &st) == 0) check_journal(db, path);
+  // Once a write was refused because another program changed the file, reads are refused the same
+  // way while the file stays as that program left it, before the engine reads it (and uses the log
+  // and index that program left): what lies beside it stays as it is.
+  if (refused_as_changed && seen && !log_pending && another_hand(path)) judge(path);
 }
 
 void DbConnection::check_unchanged() {
@@ -1557,6 +1599,8 @@ void DbConnection::copy_to(const std::string& target) {
       throw DbError(DbErrorKind::NotADatabase, "cannot read " + path_ + ": " + sqlite3_errstr(rc), {DbFault::Damaged});
     throw failure(out, "copying " + path_ + " to " + target);
   }
+  // The copy is a file of its own: a journal of the project's file is never taken for its.
+  if (!set_new_file_mark(out)) throw failure(out, "marking " + target);
   sqlite3_stmt* st = nullptr;
   std::string mode;
   if (sqlite3_prepare_v2(out, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK &&

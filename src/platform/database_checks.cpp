@@ -268,7 +268,6 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
     throw foreign("its pages are of " + std::to_string(page) + " bytes, the file's of " + std::to_string(file_page));
   // The image of page 1 it holds: the file's first page as it was before the write began.
   std::optional<std::string> first;
-  std::unordered_set<std::uint32_t> journaled;
   if (sector >= 32 && sector <= 65536 && bytes.size() > sector) {
     const std::size_t record = 4 + static_cast<std::size_t>(page) + 4;
     std::size_t count = (bytes.size() - sector) / record;
@@ -277,13 +276,8 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
       const std::size_t at = sector + k * record;
       const std::uint32_t number = big_endian(j + at);
       if (number == 1 && !first) first = bytes.substr(at + 4, page);
-      journaled.insert(number);
     }
   }
-  // Whether every page the roll-back leaves comes from the journal (none is the file's own).
-  const std::uint32_t pages_before = big_endian(j + 16);
-  bool whole = pages_before > 0;
-  for (std::uint32_t p = 1; p <= pages_before && whole; ++p) whole = journaled.count(p) != 0;
   // Rolled back on a copy first.
   ScratchFolder scratch;
   const std::string rolled_path = scratch.file("rolled.db");
@@ -306,29 +300,19 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
   const std::string own_first = file_bytes->substr(0, std::min<std::size_t>(page, file_bytes->size()));
   if (first && *first != own_first) {
     // Its write reached the file: page 1, written first, then holds the change counter one past the
-    // image's, and the same format.
+    // image's, the same format, and the same mark of the file (or the mark that write gave a file that
+    // had none).
     const auto* a = reinterpret_cast<const unsigned char*>(first->data());
     const auto* b = reinterpret_cast<const unsigned char*>(own_first.data());
-    if (first->size() < 100 || own_first.size() < 100 || big_endian(b + 24) != big_endian(a + 24) + 1 ||
-        std::memcmp(a, b, 24) != 0 || std::memcmp(a + 44, b + 44, 48) != 0)
-      throw foreign("its image of the first page is not of this file");
-    // Nothing of the file's own pages is left in what the roll-back gives: when the file, read with
-    // the journal set aside, is itself a sound file, the journal cannot be told to be its own.
-    if (whole) {
-      const std::string aside = scratch.file("aside.db");
-      write_whole_file(aside, *file_bytes);
-      bool sound = false;
-      try {
-        DbConnection as_is;
-        as_is.open(aside);
-        sound = true;
-      } catch (const DbError&) {
-      }
-      if (sound) throw foreign("it holds every page of another file as sound as the file itself");
-    }
-    return;
+    const bool own_write =
+        first->size() >= 100 && own_first.size() >= 100 && big_endian(b + 24) == big_endian(a + 24) + 1 &&
+        std::memcmp(a, b, 24) == 0 && std::memcmp(a + 44, b + 44, kFileMarkOffset - 44) == 0 &&
+        std::memcmp(a + kFileMarkOffset + 4, b + kFileMarkOffset + 4, 92 - kFileMarkOffset - 4) == 0 &&
+        (file_mark(a) == 0 || file_mark(a) == file_mark(b));
+    if (own_write) return;
   }
-  // Nothing of its write reached the file: rolled back, it must give what the file holds.
+  // Nothing of its write reached the file, or the journal is not of this file's own write: rolled
+  // back, it must give what the file holds.
   const std::string aside = scratch.file("aside.db");
   write_whole_file(aside, *file_bytes);
   sqlite3* plain = nullptr;

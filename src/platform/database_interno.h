@@ -174,6 +174,17 @@ void write_whole_file(const std::string& path, const std::string& bytes);
 // "definition", "rows").
 std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now);
 
+// Every file this layer writes carries a mark of its own in the header's user version (offset 60):
+// made at random when the file is first written (or copied), kept by every later write and by
+// compaction. A journal's image of the first page then tells whether the journal comes from a write
+// of this very file, whatever the change counters of two files made alike say.
+constexpr std::size_t kFileMarkOffset = 60;
+std::uint32_t file_mark(const unsigned char* header);
+// Gives the file of `db` a new mark (inside the caller's transaction); false when it cannot.
+bool set_new_file_mark(sqlite3* db);
+// Gives the file of `db` a mark when it has none yet.
+bool mark_file_if_unmarked(sqlite3* db);
+
 // The settings of every connection: extended error codes, defensive mode, no trusted schema, no
 // triggers, views or extensions, no double-quoted texts, a busy timeout.
 void configure(sqlite3* db);
@@ -254,6 +265,10 @@ struct DbConnection::Impl {
   // The file judged from disk as an open judges it, and compared with last_seen (see database.h);
   // raises when another program changed what it holds. Writes nothing into the file or beside it.
   void judge(const std::string& path);
+  void judge_file(const std::string& path);
+  // Set when the file was judged changed by another program, until this connection reads or writes
+  // it anew (note_seen).
+  bool refused_as_changed = false;
   // Set when the file was judged just before the transaction that is beginning (see begin()).
   bool judged = false;
   bool judged_now_and_reset() {
@@ -287,6 +302,7 @@ struct DbConnection::Impl {
       // A handle given anew (renew_engine) is set up when it is first used, not before.
       setup_pending = false;
       sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+      sqlite3_exec(db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
     }
     return db;
   }

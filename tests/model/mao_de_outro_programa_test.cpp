@@ -370,18 +370,28 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
     const char* nome;
     std::string sql;  // the other project's write that did not finish
     bool recusado;    // false: the journal changes nothing of what the file holds (rolled back, it gives it)
+    bool em_passo = false;  // the file's change counter one past the one of the journal's first page
   };
   const Caso casos[] = {
       {"a few pages", "update geral set nome = 'meio';", true},
       {"every table rewritten", "delete from passe; delete from equip; delete from gaiolas; update geral set nome = 'meio';",
        true},
       {"vacuum", "vacuum;", false},
+      {"every page, the change counters in step", "pragma page_size = 1024; vacuum; update geral set nome = 'meio';", true,
+       true},
   };
   const std::string proprio = conteudo_do_banco(r2);
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     const AntesDepois g = gravacao_de(chatos, caso.sql);
     escreve_arquivo(r2 + "-journal", diario_quente(g.antes, g.depois));
+    const std::string r2_antes = conteudo_arquivo(r2);
+    if (caso.em_passo) {
+      std::string contador;
+      poe_be32(contador, be32(g.antes, 24) + 1);
+      escreve_em(r2, 24, contador);
+      escreve_em(r2, 92, contador);
+    }
     const auto antes = arquivos(r2);
     auto prj = std::make_unique<Projeto>();
     const Abertura a = abre_arquivo_projeto(*prj, r2, EtapasAbrir{});
@@ -391,6 +401,7 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
       EXPECT_EQ(prj->nome_laminador, "Redondos");
       prj.reset();
       EXPECT_EQ(conteudo_do_banco(r2), proprio);
+      escreve_arquivo(r2, r2_antes);
       continue;
     }
     EXPECT_EQ(a.resultado, ResultadoAbertura::Recusado);
@@ -402,6 +413,7 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
         << a.recusa.motivo;
     EXPECT_TRUE(arquivos(r2) == antes);
     fs::remove(r2 + "-journal");
+    escreve_arquivo(r2, r2_antes);
   }
   // Beside the project on screen, a read through its connection (the steels list, say) rolls no
   // other file's journal into it either.
@@ -440,4 +452,72 @@ TEST(MaoDeOutroPrograma, LogVazioEIndiceDeixadosSaoRemovidosDepoisDaGravacao) {
   c.tela->nome_laminador = "Depois";
   EXPECT_EQ(grava(*c.tela), "");
   EXPECT_EQ(arquivos(c.caminho).size(), 1u);
+}
+
+// After a refused save of a file another program holds in write-ahead-log mode with its log left,
+// the reads the windows make next through the project's connection (the steels list, the tables)
+// leave the file, its log and its index byte for byte as that program left them.
+TEST(MaoDeOutroPrograma, LeiturasDepoisDeGravacaoRecusadaNaoTocamOsArquivosAoLado) {
+  Cena c;
+  em_outro_processo([&] {
+    return roda_sql(c.caminho, "pragma journal_mode=wal; update gerai set g3 = '99,9';", true);
+  });
+  ASSERT_TRUE(fs::exists(c.caminho + "-wal"));
+  const auto deixados = arquivos(c.caminho);
+  c.tela->nome_laminador = "Depois do outro";
+  EXPECT_NE(grava(*c.tela), "");
+  EXPECT_TRUE(arquivos(c.caminho) == deixados) << "the refused save";
+  for (const char* tabela : {"acolaminados", "geral", "notas"}) {
+    SCOPED_TRACE(tabela);
+    try {
+      c.tela->conexao_projeto->open_rowset(tabela);
+      c.tela->conexao_projeto->table_exists(tabela);
+    } catch (const platform::DbError& e) {
+      EXPECT_EQ(e.fault().what, platform::DbFault::ChangedByOther) << e.what();
+    }
+    EXPECT_TRUE(arquivos(c.caminho) == deixados) << "a read changed the file or what lies beside it";
+  }
+  // Duplicar, then the save asked again (as before another project is opened).
+  duplica_arquivo_projeto(*c.tela, c.pasta.arquivo("copia.tov"));
+  EXPECT_TRUE(arquivos(c.caminho) == deixados) << "Duplicar";
+  EXPECT_NE(grava(*c.tela), "");
+  EXPECT_TRUE(arquivos(c.caminho) == deixados) << "the save after Duplicar";
+}
+
+// The table of the acts × the two roads, printed for a closing note (run with
+// --gtest_also_run_disabled_tests): what the save said, whether the file and what lies beside it
+// stayed byte for byte, and whether Duplicar's copy opened as the screen shows.
+TEST(MaoDeOutroPrograma, DISABLED_ImprimeATabelaDosAtos) {
+  const auto impressao = [](const std::map<std::string, std::string>& m) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const auto& [k, v] : m)
+      for (char ch : k + '\0' + v) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    char b[20];
+    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(b);
+  };
+  for (const Ato& ato : atos()) {
+    Cena c;
+    ato.faz(c);
+    const auto deixados = arquivos(c.caminho);
+    c.tela->nome_laminador = "Depois do outro";
+    const std::string dito = grava(*c.tela);
+    const auto depois = arquivos(c.caminho);
+    std::string lados;
+    for (const auto& [k, v] : depois) lados += (k.empty() ? std::string(".tov") : k) + " ";
+    const std::string copia = c.pasta.arquivo("copia.tov");
+    std::string duplicar = "copy opens as the screen";
+    try {
+      duplica_arquivo_projeto(*c.tela, copia);
+      auto lida = std::make_unique<Projeto>();
+      const Abertura a = abre_arquivo_projeto(*lida, copia, EtapasAbrir{});
+      if (a.resultado != ResultadoAbertura::Aberto || lida->nome_laminador != c.tela->nome_laminador)
+        duplicar = "COPY DIFFERS";
+    } catch (const std::exception& e) {
+      duplicar = std::string("refused: ") + e.what();
+    }
+    std::printf("| %s | %s | files %s -> %s (%s, %s) | Duplicar: %s |\n", ato.nome,
+                dito.empty() ? "saved" : dito.c_str(), impressao(deixados).c_str(), impressao(depois).c_str(),
+                depois == deixados ? "kept" : "written", lados.c_str(), duplicar.c_str());
+  }
 }
