@@ -150,10 +150,22 @@ void DesenhoDoCanal::painel_do_passe() {
   // A pass's panel starts empty: a value its routine does not give stays blank, never another
   // pass's.
   painel_ = PainelCanal{};
-  ContextoDesenho salvo = ctx_;
-  const bool tracado = tracado_;
-  std::vector<ChamadaSegmento> segmentos;
-  segmentos.swap(segmentos_);
+  // The drawing's context, outline record and routine table are put back however the trial ends:
+  // none keeps the scratch picture, which goes with this call.
+  struct Repoe {
+    DesenhoDoCanal& d;
+    ContextoDesenho ctx;
+    bool tracado;
+    const TabelaCotas* tabela;
+    std::vector<ChamadaSegmento> segmentos;
+    ~Repoe() {
+      d.ctx_ = std::move(ctx);
+      d.tracado_ = tracado;
+      d.tabela = tabela;
+      d.segmentos_.swap(segmentos);
+    }
+  } repoe{*this, ctx_, tracado_, tabela, {}};
+  repoe.segmentos.swap(segmentos_);
   platform::RasterSurface rascunho(std::max(1, static_cast<int>(picture_.device_width())),
                                    std::max(1, static_cast<int>(picture_.device_height())));
   ctx_.superficies.desenho_canal = &rascunho;
@@ -173,13 +185,8 @@ void DesenhoDoCanal::painel_do_passe() {
   tracado_ = !segmentos_.empty();
   rascunho.scale(0, 0, 1000, 1000);
   // The program's own routines give the values, whatever table the views dispatch to.
-  const TabelaCotas* tabela_vistas = tabela;
   tabela = &tabela_cotas();
   despacha(prj_.dados_equip[p][col_equip::tipo_canal], rascunho, SaidaCotas::Tela, VistaCotas::Canal, true);
-  tabela = tabela_vistas;
-  ctx_ = std::move(salvo);
-  tracado_ = tracado;
-  segmentos_.swap(segmentos);
 }
 
 void DesenhoDoCanal::desenha_vista(VistaCotas v) {

@@ -305,14 +305,14 @@ void ModoSimulador::mostra_painel() {
     const Deslizante& s = l.modelo->deslizante;
     l.slider->setRange(s.minimo, s.maximo);
     l.slider->setValue(s.posicao);
-    l.slider->setEnabled(s.habilitado);
+    l.slider->setEnabled(s.habilitado && !l.modelo->sem_valor);
     if (!editando(l.caixa)) l.caixa->setText(qs(l.modelo->caixa));
     l.caixa->setEnabled(l.modelo->caixa_habilitada);
     // A grey box shows a value given elsewhere (the project's initial temperature): no key gets in.
     l.caixa->setReadOnly(l.modelo->caixa_cinza);
     marca_caixa(l.valor);
-    l.esquerda->setEnabled(l.modelo->setas_habilitadas);
-    l.direita->setEnabled(l.modelo->setas_habilitadas);
+    l.esquerda->setEnabled(l.modelo->setas_habilitadas && !l.modelo->sem_valor);
+    l.direita->setEnabled(l.modelo->setas_habilitadas && !l.modelo->sem_valor);
   }
   linha(LinhaValor::Luz).slider->setToolTip(qs(painel_.dica_luz));
   if (!editando(txt_fator_simulador)) {

@@ -234,6 +234,48 @@ TEST_F(SimuladorNaJanela, PasseNaoCalculadoDizPorQueNaLinhaDeEstado) {
   EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
 }
 
+// A row no bar reached has no temperature: its box is empty and its slider shows none, standing
+// at its lowest end and, with its arrows, taking no input; once the bar reaches the row again the
+// slider shows the row's temperature and takes input.
+TEST_F(SimuladorNaJanela, TemperaturaDeLinhaQueABarraNaoAlcancouNaoApareceNoSlider) {
+  Projeto& prj = janela->projeto();
+  ASSERT_FALSE(prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty());
+  prj.passe_atual = 3;
+  entra();
+  QSlider* sl2 = filho<QSlider>(*janela, "sl2");
+  QLineEdit* caixa = filho<QLineEdit>(*janela, "txt_temperatura_simulador");
+  QWidget* setas[] = {filho<QWidget>(*janela, "seta_temp_esquerda"), filho<QWidget>(*janela, "seta_temp_direita")};
+  const int temperatura = sl2->value();
+  ASSERT_GT(temperatura, sl2->minimum());
+  ASSERT_TRUE(sl2->isEnabled());
+
+  filho<QAction>(*janela, "mnu_passe_anterior")->trigger();
+  ASSERT_EQ(prj.passe_atual, 2);
+  QLineEdit* luz = filho<QLineEdit>(*janela, "txt_luz_simulador");
+  const QString luz_antes = luz->text();
+  luz->setText("200");
+  luz->setModified(true);
+  emit luz->returnPressed();
+  ASSERT_FALSE(prj.situacao_calculo_passe[2]);
+  filho<QAction>(*janela, "mnu_proximo_passe")->trigger();
+  ASSERT_EQ(prj.passe_atual, 3);
+  EXPECT_TRUE(caixa->text().isEmpty());
+  EXPECT_EQ(sl2->value(), sl2->minimum());
+  EXPECT_FALSE(sl2->isEnabled());
+  for (QWidget* s : setas) EXPECT_FALSE(s->isEnabled());
+
+  filho<QAction>(*janela, "mnu_passe_anterior")->trigger();
+  luz->setText(luz_antes);
+  luz->setModified(true);
+  emit luz->returnPressed();
+  ASSERT_TRUE(prj.situacao_calculo_passe[2]);
+  filho<QAction>(*janela, "mnu_proximo_passe")->trigger();
+  EXPECT_EQ(sl2->value(), temperatura);
+  EXPECT_TRUE(sl2->isEnabled());
+  EXPECT_FALSE(caixa->text().isEmpty());
+  for (QWidget* s : setas) EXPECT_TRUE(s->isEnabled());
+}
+
 }  // namespace
 
 namespace {

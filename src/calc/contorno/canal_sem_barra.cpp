@@ -40,53 +40,60 @@ constexpr int kSlotsDoCanal[] = {slot::lado,
 
 }  // namespace
 
-ResultadoPasse linha_do_canal(Projeto& prj, int p) {
-  if (p < 2 || p > kMaxPasses || passe_calculado(prj, p)) {
-    if (p < 0 || p > kMaxPasses) return ResultadoPasse{};
-    return prj.resultados_passe[static_cast<std::size_t>(p)];
-  }
-  // What the filling reads and writes, put back afterwards whatever it did.
-  // (On the heap: the tables are large.)
-  struct Guardado {
-    PasseEmCalculo working;
-    decltype(Projeto::resultados_passe) resultados;
-    TabelaPasse colunas;
-    TabelaEquip equip;
-    TabelasConstantes constantes;
-  };
-  const auto guardado = std::make_unique<Guardado>(
-      Guardado{prj.passe_em_calculo, prj.resultados_passe, prj.dados_passe, prj.dados_equip, prj.constantes});
-  const auto& equip = guardado->equip;
+namespace {
 
+// A project of the filling's own with what a groove filling reads of `prj`: the project shown is
+// only read, whatever the filling writes or wherever it stops. (On the heap: the tables are large.)
+std::unique_ptr<Projeto> rascunho_do_canal(const Projeto& prj, int p) {
+  auto r = std::make_unique<Projeto>();
+  r->deslocamento_idioma = prj.deslocamento_idioma;
+  r->total_passes = prj.total_passes;
+  r->passes_analisados = prj.passes_analisados;
+  r->total_trens = prj.total_trens;
+  r->primeiro_passe_laminador = prj.primeiro_passe_laminador;
+  r->passe_atual = prj.passe_atual;
+  r->dados_gerais = prj.dados_gerais;
+  r->dados_equip = prj.dados_equip;
+  r->dados_passe = prj.dados_passe;
+  r->resultados_passe = prj.resultados_passe;
+  r->situacao_calculo_passe = prj.situacao_calculo_passe;
+  r->constantes = prj.constantes;
+  // No bar enters, and nothing of another pass's working values reaches the groove.
+  r->resultados_passe[p - 1].fill(0);
+  r->resultados_passe[p].fill(0);
+  const double pi = 4 * std::atan(1.0);
+  r->constantes.pi = pi;
+  r->constantes.radianos_por_grau = pi / 180;
+  r->constantes.graus_por_radiano = 180 / pi;
+  return r;
+}
+
+}  // namespace
+
+ResultadoPasse linha_do_canal(const Projeto& prj, int p) {
+  if (p < 0 || p > kMaxPasses) return ResultadoPasse{};
+  if (p < 2 || passe_calculado(prj, p)) return prj.resultados_passe[static_cast<std::size_t>(p)];
   ResultadoPasse r{};
+  // What the filling notes of the bar it would meet belongs to no calculation: it goes with it.
+  struct LimpaNota {
+    LimpaNota() { limpa_etapa_sem_resultado(); }
+    ~LimpaNota() { limpa_etapa_sem_resultado(); }
+  } nota;
   try {
-    // No bar enters, and nothing of another pass's working values reaches the groove.
-    prj.resultados_passe[p - 1].fill(0);
-    prj.resultados_passe[p].fill(0);
-    prj.passe_em_calculo = PasseEmCalculo{};
-    const double pi = 4 * std::atan(1.0);
-    prj.constantes.pi = pi;
-    prj.constantes.radianos_por_grau = pi / 180;
-    prj.constantes.graus_por_radiano = 180 / pi;
-    limpa_etapa_sem_resultado();
+    const std::unique_ptr<Projeto> rascunho = rascunho_do_canal(prj, p);
+    Projeto& q = *rascunho;
     try {
-      calcula_canal(prj, p);
+      calcula_canal(q, p);
     } catch (const std::exception&) {
       // The filling stops where the groove meets the bar: what it laid out of the groove stays.
     }
-    prj.passe_em_calculo.diametro_nominal = numero_inicial(equip[p][col_equip::diametro_cilindros]);
-    grava_resultado_passe(prj, p);
-    const ResultadoPasse& tudo = prj.resultados_passe[p];
+    q.passe_em_calculo.diametro_nominal = numero_inicial(prj.dados_equip[p][col_equip::diametro_cilindros]);
+    grava_resultado_passe(q, p);
+    const ResultadoPasse& tudo = q.resultados_passe[static_cast<std::size_t>(p)];
     for (int s : kSlotsDoCanal)
       if (std::isfinite(tudo[s])) r[s] = tudo[s];
   } catch (const std::exception&) {
   }
-  limpa_etapa_sem_resultado();
-  prj.passe_em_calculo = guardado->working;
-  prj.resultados_passe = guardado->resultados;
-  prj.dados_passe = guardado->colunas;
-  prj.dados_equip = guardado->equip;
-  prj.constantes = guardado->constantes;
   return r;
 }
 
@@ -99,5 +106,6 @@ CanalSemBarra::CanalSemBarra(Projeto& prj, int p) : prj_(prj) {
 }
 
 CanalSemBarra::~CanalSemBarra() {
-  if (passe_) prj_.resultados_passe[passe_] = linha_;
+  // A calculation that gave the pass results while the groove stood in keeps them.
+  if (passe_ && !passe_calculado(prj_, passe_)) prj_.resultados_passe[passe_] = linha_;
 }

@@ -11,8 +11,9 @@
 
 // The result row the drawing of pass row p reads: the row of a calculated pass (or of a row that
 // is no rolled pass) as it is; for a rolled pass without results, the groove's geometry laid out
-// from its own values (and its roll diameter), every other slot 0. Leaves the project as it was.
-ResultadoPasse linha_do_canal(Projeto& prj, int p);
+// from its own values (and its roll diameter), every other slot 0. The filling runs on a project
+// of its own: `prj` is only read.
+ResultadoPasse linha_do_canal(const Projeto& prj, int p);
 
 // Puts linha_do_canal(prj, p) into the result row of pass p while it lives, and the row back
 // when it ends, so that a groove drawing of a pass without results reads its groove. Does

@@ -104,6 +104,26 @@ int temperatura_mostrada(const Projeto& prj, int p) {
   return inteiro(numero(prj, prj.dados_equip[p][col_equip::temperatura_barra]));
 }
 
+bool tem_temperatura(const Projeto& prj, int p) {
+  const std::string& inicial = prj.dados_gerais[campo_geral::temperatura_inicial_projeto];
+  return (!inicial.empty() && p == 2) || temperatura_entrada_atual(prj, p);
+}
+
+namespace {
+
+// The temperature row of a row no bar reached shows no temperature: its slider stands at its lowest
+// end and, with its arrows, takes no input, for any value it gave would be one the row does not have.
+// A row with a temperature takes input again.
+void mostra_se_tem_temperatura(const Projeto& prj, LinhaSimulador& linha, int p) {
+  const bool tem = tem_temperatura(prj, p);
+  linha.sem_valor = !tem;
+  if (tem) return;
+  linha.deslizante.mostra(linha.deslizante.minimo_proprio);
+  linha.deslizante.define_posicao(linha.deslizante.minimo_proprio);
+}
+
+}  // namespace
+
 std::optional<double> rotacao_maxima_motor(const Projeto& prj, int p) {
   if (p < 1 || p > kMaxPasses) return std::nullopt;
   const int d = prj.deslocamento_idioma;
@@ -174,6 +194,7 @@ void escreve_valores_simulador(const Projeto& prj, PainelSimulador& painel) {
     // No bar reached the row: the temperature it holds is of an earlier calculation, no figure.
     painel.temperatura.caixa.clear();
   }
+  mostra_se_tem_temperatura(prj, painel.temperatura, p);
   painel.temperatura.caixa_cinza = !inicial.empty();
   if (!luz.empty()) posiciona(painel.luz.deslizante, inteiro(numero(prj, luz) * 5));
   if (!diametro.empty()) posiciona(painel.diametro.deslizante, inteiro(numero(prj, diametro)));
@@ -243,6 +264,7 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
     const Celula& diam = prj.dados_equip[p][col_equip::diametro_cilindros];
     if (!diam.empty()) posiciona(diametro, inteiro(numero(prj, diam)));
     posiciona(painel.temperatura.deslizante, temperatura_mostrada(prj, p));
+    mostra_se_tem_temperatura(prj, painel.temperatura, p);
     if (rpm.habilitado) posiciona(rpm, inteiro(rotacao_mostrada(prj, p)));
   };
 

@@ -41,6 +41,9 @@ struct LinhaSimulador {
   bool caixa_cinza = false;   // read-only grey (&H00C8D0D8&) instead of white
   bool setas_habilitadas = true;
   bool recusada = false;      // the box holds a text Enter refused: shown as typed, marked
+  // The row has no value for this pass (the temperature of a row no bar reached): the slider stands
+  // at its lowest end and neither it nor its arrows take input, whatever `habilitado` says.
+  bool sem_valor = false;
 };
 
 struct PainelSimulador {
@@ -82,6 +85,9 @@ double rotacao_mostrada(const Projeto& prj, int p);
 // The temperature the panel shows for pass p: the project's initial temperature on the first
 // rolling pass when it has one, else the pass's bar temperature.
 int temperatura_mostrada(const Projeto& prj, int p);
+// Whether pass p has a temperature to show: the project's initial temperature on the first rolling
+// pass, or an entry temperature of the last calculation (temperatura_entrada_atual).
+bool tem_temperatura(const Projeto& prj, int p);
 
 // The maximum speed of the motor that drives the stand of pass p; nullopt when the stand has no
 // motor the project knows or the motor's maximum is not a number above 0.

@@ -89,4 +89,30 @@ TEST(CanalSemBarra, OCanalDeUmPasseSemResultadosEOQueEleTemCalculado) {
   EXPECT_GT(inteiros, passes / 2);
 }
 
+// The groove stands in the result row of a pass without results only while nothing has given the
+// pass results: a calculation run while it stands (a window recalculating during a drawing) keeps
+// what it wrote, and the pass shows its results after the drawing.
+TEST(CanalSemBarra, UmCalculoDuranteODesenhoGuardaOsSeusResultados) {
+  auto prj = std::make_unique<Projeto>();
+  monta_exemplo_laminador_barras(*prj);
+  calcula_laminador(*prj);
+  const int p = 7;
+  ASSERT_TRUE(prj->situacao_calculo_passe[p]);
+  const Celula luz = prj->dados_passe[p - 1][col_passe::luz];
+  prj->dados_passe[p - 1][col_passe::luz] = "200";
+  calcula_laminador(*prj);
+  ASSERT_FALSE(prj->situacao_calculo_passe[p]);
+  ResultadoPasse calculado{};
+  {
+    const CanalSemBarra canal(*prj, p);
+    ASSERT_NE(prj->resultados_passe[p][slot::largura_canal_teorico], 0);
+    prj->dados_passe[p - 1][col_passe::luz] = luz;
+    calcula_laminador(*prj);
+    ASSERT_TRUE(prj->situacao_calculo_passe[p]);
+    calculado = prj->resultados_passe[p];
+  }
+  EXPECT_EQ(prj->resultados_passe[p], calculado);
+  EXPECT_NE(prj->resultados_passe[p][slot::area_saida], 0);
+}
+
 }  // namespace
