@@ -32,32 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using arquivo_teste::abre;
+using arquivo_teste::ao_lado;
+using arquivo_teste::grava;
+using arquivo_teste::outro_programa_sql;
+
 // The project at `caminho` opened as the program opens it, on screen.
-std::unique_ptr<Projeto> abre(const std::string& caminho) {
-  auto prj = std::make_unique<Projeto>();
-  const Abertura a = abre_arquivo_projeto(*prj, caminho, EtapasAbrir{});
-  EXPECT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
-  return prj;
-}
-
-// Another program runs `sql` on the file with SQLite and ends, closing it (`deixa_log`: without
-// folding its log into the file, as one that crashes).
-void outro_programa_sql(const std::string& caminho, const std::string& sql, bool deixa_log = false) {
-  ProgramaEmOutroProcesso outro(
-      [&] {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) return false;
-        const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (deixa_log) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(db);
-        return ok;
-      },
-      [] { return true; });
-  ASSERT_TRUE(outro.pronto()) << sql;
-  EXPECT_TRUE(outro.continua());
-  EXPECT_EQ(outro.termina(), 0);
-}
-
 // What another program does first and then keeps doing until it is let go: `sql` run on the file
 // with SQLite, the connection left open (a log held, a write transaction kept).
 std::function<bool()> mantem_com_sql(const std::string& caminho, const char* sql) {
@@ -97,22 +77,6 @@ Sozinho le_sozinho(const std::string& caminho) {
   return s;
 }
 
-std::map<std::string, std::string> ao_lado(const std::string& caminho) {
-  std::map<std::string, std::string> r;
-  for (const char* sufixo : platform::kSideFileSuffixes)
-    if (fs::exists(fs::symlink_status(caminho + sufixo))) r[sufixo] = conteudo_arquivo(caminho + sufixo);
-  return r;
-}
-
-// The save of the project on screen: the failure's message, "" when it went in.
-std::string grava(Projeto& prj) {
-  try {
-    grava_projeto(prj);
-  } catch (const std::exception& e) {
-    return mensagem_falha_gravacao(prj.caminho_projeto, e);
-  }
-  return {};
-}
 
 }  // namespace
 

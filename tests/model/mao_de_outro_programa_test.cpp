@@ -31,28 +31,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<Projeto> abre(const std::string& caminho) {
-  auto prj = std::make_unique<Projeto>();
-  const Abertura a = abre_arquivo_projeto(*prj, caminho, EtapasAbrir{});
-  EXPECT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
-  return prj;
-}
-
-std::string grava(Projeto& prj) {
-  try {
-    grava_projeto(prj);
-  } catch (const std::exception& e) {
-    return mensagem_falha_gravacao(prj.caminho_projeto, e);
-  }
-  return {};
-}
+using arquivo_teste::abre;
+using arquivo_teste::ao_lado;
+using arquivo_teste::grava;
+using arquivo_teste::roda_sql;
 
 // The file and what lies beside it, byte for byte.
 std::map<std::string, std::string> arquivos(const std::string& caminho) {
-  std::map<std::string, std::string> r;
+  std::map<std::string, std::string> r = ao_lado(caminho);
   r[""] = conteudo_arquivo(caminho);
-  for (const char* sufixo : platform::kSideFileSuffixes)
-    if (fs::exists(fs::symlink_status(caminho + sufixo))) r[sufixo] = conteudo_arquivo(caminho + sufixo);
   return r;
 }
 
@@ -62,15 +49,6 @@ void em_outro_processo(const std::function<bool()>& faz) {
   ASSERT_TRUE(outro.pronto());
   EXPECT_TRUE(outro.continua());
   EXPECT_EQ(outro.termina(), 0);
-}
-
-bool roda_sql(const std::string& caminho, const std::string& sql, bool deixa_log = false) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) return false;
-  const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (deixa_log) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_close(db);
-  return ok;
 }
 
 bool escreve_em(const std::string& caminho, long onde, const std::string& bytes) {
@@ -341,7 +319,9 @@ TEST(MaoDeOutroPrograma, DuplicarCopiaOQueATelaMostra) {
     }
     const std::string copia = c.pasta.arquivo("copia.tov");
     duplica_arquivo_projeto(*c.tela, copia);
-    if (!ato.grava) EXPECT_TRUE(arquivos(c.caminho) == deixados) << "Duplicar changed the file another program changed";
+    if (!ato.grava) {
+      EXPECT_TRUE(arquivos(c.caminho) == deixados) << "Duplicar changed the file another program changed";
+    }
     auto lida = abre(copia);
     espera_projetos_iguais(*c.tela, *lida);
     EXPECT_EQ(conteudo_do_banco(copia).find("do outro"), std::string::npos);

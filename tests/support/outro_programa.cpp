@@ -1,8 +1,19 @@
 #include "support/outro_programa.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "model/arquivos_projeto.h"
+#include "model/banco_projeto.h"
+#include "model/gravacao_interno.h"
+#include "model/projeto.h"
+#include "platform/database.h"
+#include "support/arquivo_projeto.h"
 
 namespace {
 
@@ -84,3 +95,50 @@ int ProgramaEmOutroProcesso::termina() {
   pid_ = -1;
   return status;
 }
+
+namespace arquivo_teste {
+
+std::unique_ptr<Projeto> abre(const std::string& caminho) {
+  auto prj = std::make_unique<Projeto>();
+  const Abertura a = abre_arquivo_projeto(*prj, caminho, EtapasAbrir{});
+  EXPECT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
+  return prj;
+}
+
+std::string grava(Projeto& prj) {
+  try {
+    grava_projeto(prj);
+  } catch (const std::exception& e) {
+    return mensagem_falha_gravacao(prj.caminho_projeto, e);
+  }
+  return {};
+}
+
+std::map<std::string, std::string> ao_lado(const std::string& caminho) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> r;
+  for (const char* sufixo : platform::kSideFileSuffixes)
+    if (fs::exists(fs::symlink_status(caminho + sufixo))) r[sufixo] = conteudo_arquivo(caminho + sufixo);
+  return r;
+}
+
+bool roda_sql(const std::string& caminho, const std::string& sql, bool deixa_log) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (deixa_log) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
+  return ok;
+}
+
+void outro_programa_sql(const std::string& caminho, const std::string& sql, bool deixa_log) {
+  ProgramaEmOutroProcesso outro([&] { return roda_sql(caminho, sql, deixa_log); }, [] { return true; });
+  ASSERT_TRUE(outro.pronto()) << sql;
+  EXPECT_TRUE(outro.continua());
+  EXPECT_EQ(outro.termina(), 0);
+}
+
+}  // namespace arquivo_teste

@@ -5,6 +5,8 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 // Another program (a backup tool, the sqlite3 shell, a second TOV): a process that opens the file
@@ -38,3 +40,26 @@ class ProgramaEmOutroProcesso {
   int para_filho_ = -1;
   int do_filho_ = -1;
 };
+
+struct Projeto;
+
+// What the tests of another program's hand on a project file share.
+namespace arquivo_teste {
+
+// The project in `caminho`, opened as the program opens a file (the test fails when it is refused).
+std::unique_ptr<Projeto> abre(const std::string& caminho);
+
+// The save of the project on screen: the failure's message, "" when it went in.
+std::string grava(Projeto& prj);
+
+// What lies beside `caminho` (the engine's side files there, by suffix), byte for byte.
+std::map<std::string, std::string> ao_lado(const std::string& caminho);
+
+// Runs `sql` on the file with SQLite in this process and closes it (`deixa_log`: without folding its
+// log into the file, as a program that crashes); whether it ran.
+bool roda_sql(const std::string& caminho, const std::string& sql, bool deixa_log = false);
+
+// Another program, in a process of its own, runs `sql` on the file as roda_sql does and ends.
+void outro_programa_sql(const std::string& caminho, const std::string& sql, bool deixa_log = false);
+
+}  // namespace arquivo_teste
