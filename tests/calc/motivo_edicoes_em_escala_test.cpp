@@ -62,6 +62,29 @@ const std::pair<const char*, void (*)(Projeto&)> kExemplos[] = {
     {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
     {"Laminador contínuo de 49 passes", monta_exemplo_49_passes}};
 
+// What a calculation writes into the project, kept before the edits and put back before each.
+struct AntesDasEdicoes {
+  explicit AntesDasEdicoes(const Projeto& prj)
+      : equip(prj.dados_equip), colunas(prj.dados_passe), gerais(prj.dados_gerais) {}
+  void repoe(Projeto& prj) const {
+    prj.dados_equip = equip;
+    prj.dados_passe = colunas;
+    prj.dados_gerais = gerais;
+  }
+  decltype(Projeto::dados_equip) equip;
+  decltype(Projeto::dados_passe) colunas;
+  decltype(Projeto::dados_gerais) gerais;
+};
+
+// Every groove value and the gap of pass e scaled by `fator` (a value at 0 or empty stays).
+void escala_passe(Projeto& prj, int e, double fator) {
+  for (int c = 1; c <= kColunasPasse; ++c) {
+    if (c == col_passe::medida_auxiliar_barra) continue;
+    if (const auto v = numero_opcional(prj.dados_passe[e][c]); v && *v != 0)
+      prj.dados_passe[e][c] = texto_do_numero(*v * fator);
+  }
+}
+
 TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
   std::map<std::string, int> por_nome, por_medida;
   int edicoes = 0, nao_calculadas = 0;
@@ -70,20 +93,11 @@ TEST(MotivoEdicoesEmEscala, CadaMotivoNomeiaOQueAEdicaoMudou) {
     monta(*prj);
     calcula_laminador(*prj);
     const int passes = prj->passes_analisados;
-    // What a calculation writes into the project, put back before each edit.
-    const auto equip = prj->dados_equip;
-    const auto colunas = prj->dados_passe;
-    const auto gerais = prj->dados_gerais;
+    const AntesDasEdicoes antes(*prj);
     for (int e = 2; e <= passes; ++e) {
       for (double f : {0.3, 0.5, 0.8, 1.25, 2.0, 3.0}) {
-        prj->dados_equip = equip;
-        prj->dados_passe = colunas;
-        prj->dados_gerais = gerais;
-        for (int c = 1; c <= kColunasPasse; ++c) {
-          if (c == col_passe::medida_auxiliar_barra) continue;
-          if (const auto v = numero_opcional(prj->dados_passe[e][c]); v && *v != 0)
-            prj->dados_passe[e][c] = texto_do_numero(*v * f);
-        }
+        antes.repoe(*prj);
+        escala_passe(*prj, e, f);
         const auto editado = prj->dados_passe[e];
         calcula_laminador(*prj);
         ++edicoes;
@@ -147,20 +161,12 @@ TEST(MotivoEdicoesEmEscala, DISABLED_ContagemPorPrimeirasPalavras) {
     monta(*prj);
     calcula_laminador(*prj);
     const int passes = prj->passes_analisados;
-    const auto equip = prj->dados_equip;
-    const auto colunas = prj->dados_passe;
-    const auto gerais = prj->dados_gerais;
+    const AntesDasEdicoes antes(*prj);
     for (int e = 2; e <= passes; ++e) {
       for (int dez = 3; dez <= 30; ++dez) {
         if (dez == 10) continue;
-        prj->dados_equip = equip;
-        prj->dados_passe = colunas;
-        prj->dados_gerais = gerais;
-        for (int c = 1; c <= kColunasPasse; ++c) {
-          if (c == col_passe::medida_auxiliar_barra) continue;
-          if (const auto v = numero_opcional(prj->dados_passe[e][c]); v && *v != 0)
-            prj->dados_passe[e][c] = texto_do_numero(*v * dez / 10);
-        }
+        antes.repoe(*prj);
+        escala_passe(*prj, e, dez / 10.0);
         calcula_laminador(*prj);
         ++edicoes;
         int q = 2;
