@@ -645,6 +645,18 @@ bool fit_title(QChart* chart) {
     quebrado += "\n";
     inicio = fim + 1;
   }
+  // A title may take a third of the chart's height at most (two lines at the least): the lines past
+  // that go, and the last one kept ends in an ellipsis, so that the plot is never drawn over it. The
+  // view's tooltip holds the whole title.
+  const double altura_linha = fm.lineSpacing();
+  const int max_linhas = altura_linha > 0 ? std::max(2, static_cast<int>(chart->rect().height() / 3 / altura_linha)) : 2;
+  QStringList linhas = QString::fromStdString(quebrado).split(QLatin1Char('\n'));
+  if (linhas.size() > max_linhas) {
+    const QString resto = linhas.mid(max_linhas - 1).join(QLatin1Char(' '));
+    linhas = linhas.mid(0, max_linhas - 1);
+    linhas << fm.elidedText(resto, Qt::ElideRight, largura);
+    quebrado = linhas.join(QLatin1Char('\n')).toStdString();
+  }
   const QString html = title_html(quebrado);
   if (chart->title() == html) return false;
   chart->setTitle(html);
@@ -952,6 +964,8 @@ void ChartView::show_chart(const ChartDescription& d) {
   shown_ = novo;
   has_chart_ = true;
   install(build_chart(shown_));
+  // The whole title, also where the chart has cut it to its lines.
+  setToolTip(QString::fromStdString(shown_title(shown_)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void ChartView::clear() {

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
@@ -223,6 +224,35 @@ TEST(ChartView, SmallChartWrapsItsTitleAndWritesWholeValueLabels) {
   v.resize(700, 500);
   QApplication::processEvents();
   EXPECT_EQ(qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal).front())->tickCount(), 5);
+}
+
+// A title longer than a small chart can hold (the reason of a pass not calculated, under its stand)
+// takes a third of the chart's height at most, its last line ending in an ellipsis, so the plot is
+// not drawn over it; the view's tooltip holds it whole.
+TEST(ChartView, ATitleTooLongForASmallChartIsCutToItsLinesAndWholeInTheTooltip) {
+  ChartDescription d = grafico_xy();
+  d.title = "Gaiola C3/ Passe   7\rPasse não calculado: o cálculo parou no passe 6: a barra não é reduzida: "
+            "altura do canal 278,19 não menor que a altura 112,25 da barra; barra de entrada 112,25 x 77,59 "
+            "(do passe 5) no redondo de diâmetro 40 com luz 200";
+  d.title_font_size = 7;
+  ChartView v;
+  v.resize(220, 170);
+  v.show_chart(d);
+  v.show();
+  QApplication::processEvents();
+  QChart* c = v.findChild<QChartView*>()->chart();
+  bool titulo = false;
+  for (const QString& t : textos_mostrados(c)) {
+    if (!t.startsWith(QStringLiteral("Gaiola C3"))) continue;
+    titulo = true;
+    const int linhas = 1 + static_cast<int>(t.count(QChar(0x2028)) + t.count(QLatin1Char('\n')));
+    const QFontMetricsF fm(c->titleFont());
+    EXPECT_LE(linhas * fm.lineSpacing(), c->rect().height() / 3 + fm.lineSpacing()) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QChar(0x2026))) << t.toStdString();
+  }
+  EXPECT_TRUE(titulo);
+  EXPECT_TRUE(v.toolTip().endsWith(QStringLiteral("com luz 200"))) << v.toolTip().toStdString();
+  EXPECT_TRUE(v.toolTip().startsWith(QStringLiteral("Gaiola C3/ Passe   7\nPasse não calculado"))) << v.toolTip().toStdString();
 }
 
 // A value axis shows the range and the divisions its description sets, bars or lines, on either
