@@ -4,6 +4,7 @@
 
 #include "editor/editor_comum.h"
 #include "editor/paginas_comum.h"
+#include "model/conversao.h"
 #include "model/disposicao_passes.h"
 #include "model/edicao_laminador.h"
 #include "model/gravacao.h"
@@ -101,20 +102,24 @@ bool ControladorEditor::confirma_exclusao(const std::function<Resultado()>& comm
   return false;
 }
 
-bool ControladorEditor::mostra_o_mesmo(const std::string& texto) const {
-  return pagina_.tem_linha(editor_.linha) && pagina_.linha(editor_.linha).valor == texto;
+bool ControladorEditor::mostra_o_mesmo(const std::string& texto, bool numero) {
+  if (!pagina_.tem_linha(editor_.linha)) return false;
+  const std::string& mostrado = pagina_.linha(editor_.linha).valor;
+  if (!(numero ? valor_inalterado(texto, mostrado, prj_.deslocamento_idioma) : mostrado == texto)) return false;
+  // Left as it was: nothing is written, a refusal the row had ends.
+  if (linha_recusada_ == editor_.linha) {
+    linha_recusada_ = 0;
+    mensagem_ = pagina_.mensagem;
+  }
+  return true;
 }
 
 bool ControladorEditor::confirma_texto() {
   const int linha = editor_.linha;
   Resultado r;
   const std::string texto = editor_.texto;
-  if (mostra_o_mesmo(texto)) {
-    // The text the cell shows is left as it was: nothing is written, a refusal it had ends.
-    if (linha_recusada_ == linha) {
-      linha_recusada_ = 0;
-      mensagem_ = pagina_.mensagem;
-    }
+  // The text the cell shows, or the same number, left as it was.
+  if (mostra_o_mesmo(texto, true)) {
     marca_digitada_.reset();
     return true;
   }
@@ -133,13 +138,7 @@ bool ControladorEditor::confirma_texto() {
 void ControladorEditor::executa_escolha(const std::string& item) {
   const int linha = editor_.linha;
   // The item the cell shows already: nothing is stored (a page value may stand for several fields).
-  if (mostra_o_mesmo(item)) {
-    if (linha_recusada_ == linha) {
-      linha_recusada_ = 0;
-      mensagem_ = pagina_.mensagem;
-    }
-    return;
-  }
+  if (mostra_o_mesmo(item, false)) return;
   Resultado r;
   if (!confirma_exclusao([&] { return escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_); }, r)) return;
   if (r.abre_lista_acos) {

@@ -112,8 +112,9 @@ class ControladorEditor {
   // Whether the open editor's row shows this text now. Every commit of the editor (a typed text,
   // a list's item) goes through this test first: a value left as the cell shows it writes nothing,
   // so that a page value that stands for several fields (a stand's mill spring over its passes) is
-  // never rewritten from what the page shows.
-  bool mostra_o_mesmo(const std::string& texto) const;
+  // never rewritten from what the page shows. A typed text (`numero`) is left as it was also when it
+  // reads as the same number; a row left as it was ends the refusal it had.
+  bool mostra_o_mesmo(const std::string& texto, bool numero);
   // The status bar's word on a key that reached no value ends with the next navigation.
   void termina_aviso_de_tecla();
   bool confirma_texto();  // commits the text box; false when refused

@@ -16,6 +16,7 @@
 
 #include "modos/modo.h"
 #include "model/campos.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"

@@ -16,6 +16,7 @@
 #include "calc/simulador/acos_simulador.h"
 #include "model/banco_projeto.h"  // carrega_projeto
 #include "model/consultas.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
 #include "model/regras_campos.h"
 #include "platform/qt/caixa_valor.h"

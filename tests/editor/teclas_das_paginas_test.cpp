@@ -177,6 +177,14 @@ TEST(TeclasDasPaginas, ACedagemDaGaiolaSoMudaPorUmValorDigitado) {
     tecla(k);
     EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << k;
   }
+  // The number shown typed again in another form ("0,50", "0.5") is the value left as it was too, as
+  // in the technical grid.
+  for (const char* mesmo : {"0,50", "0.5"}) {
+    t.clica_valor(linha);
+    digita(QString::fromUtf8(mesmo));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << mesmo;
+  }
   t.clica_valor(linha);
   digita(QStringLiteral("0,6"));
   tecla(Qt::Key_Return);

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "model/conversao.h"
-
 void marca_recusa(QWidget* caixa, bool recusada) {
   if (!caixa) return;
   caixa->setStyleSheet(recusada ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
@@ -79,21 +77,4 @@ void filtra_teclas_de_valor(QLineEdit* caixa) {
   auto* filtro = new FiltroTeclasValor(caixa);
   filtro->setObjectName(nome);
   caixa->installEventFilter(filtro);
-}
-
-namespace {
-
-std::string sem_brancos_nas_pontas(const std::string& s) {
-  const auto a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-}  // namespace
-
-bool valor_inalterado(const std::string& digitado, const std::string& mostrado, int d) {
-  const std::string a = sem_brancos_nas_pontas(digitado), b = sem_brancos_nas_pontas(mostrado);
-  if (a == b) return true;
-  const auto x = numero_de(a, d), y = numero_de(b, d);
-  return x && y && *x == *y;
 }

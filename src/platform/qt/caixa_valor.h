@@ -25,12 +25,6 @@ std::optional<std::string> recusa_ao_digitar(const Projeto& prj, const RegraValo
 // Paints a box the user is typing in by recusa_ao_digitar.
 void marca_ao_digitar(QLineEdit* caixa, const Projeto& prj, const RegraValor& regra);
 
-// Whether the text left in a value box is the value the box showed for what is in force: the same
-// text, or both read as the same number. Such a text is no choice of the user's: Enter or Tab on it
-// commits nothing and switches nothing (the roll-diameter basis stays as it was, a value rounded
-// by the box's mask is not written back over the one stored).
-bool valor_inalterado(const std::string& digitado, const std::string& mostrado, int deslocamento_idioma);
-
 // The characters a value box keeps as typed, in every window: the digits, both decimal separators
 // (a dot typed for the decimal comma is read as the comma), the minus sign (so that a negative
 // number is refused in words rather than losing its sign) and the exponent's "e" or "E" (so that
