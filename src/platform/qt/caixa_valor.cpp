@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+bool texto_digitado(const QLineEdit* caixa) { return caixa && caixa->isModified(); }
+
 void marca_recusa(QWidget* caixa, bool recusada) {
   if (!caixa) return;
   caixa->setStyleSheet(recusada ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());

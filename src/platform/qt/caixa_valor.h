@@ -9,6 +9,12 @@
 class QLineEdit;
 class QWidget;
 
+// Whether the user edited the box's text since the program last set it (typed, pasted, deleted):
+// the one test of every commit. A box the user did not edit writes nothing, whatever the display's
+// rounding; a box the user edited writes its whole text, even when it reads as the value shown.
+// A box the program opens with a typed character already in it counts as edited (setModified).
+bool texto_digitado(const QLineEdit* caixa);
+
 // Paints an entry box red while its text is refused and plain once it is accepted again.
 void marca_recusa(QWidget* caixa, bool recusada);
 
