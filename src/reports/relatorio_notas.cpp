@@ -1,5 +1,7 @@
 #include "reports/relatorio_notas.h"
 
+#include <algorithm>
+
 #include "calc/relatorios/notas_projeto.h"
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/conversao.h"
@@ -32,6 +34,30 @@ ReportControl& texto_fixo(platform::ReportSection& s, const char* nome, double l
   c.alignment = alinhamento;
   c.font = std::move(fonte);
   return c;
+}
+
+// The design's width: its rules run from 0 to 12510 twips, what a landscape A4 page holds.
+constexpr double kLarguraDesenho = 12510;
+
+// Lays the design's width on the page it prints on (portrait when the project has no notes and the
+// printer keeps its orientation, landscape with notes, A4 or Letter): the rules run across the page
+// between its margins, the file name stands at the right margin, and the mill line and the note
+// text wrap within the page, so nothing passes the right edge and no rule stops short of it.
+void encaixa_na_largura_da_folha(ReportDesign& r) {
+  const double largura = r.page.page_width() - r.page.margin_left - r.page.margin_right;
+  if (largura <= 0) return;
+  const double folga = largura - kLarguraDesenho;
+  for (platform::ReportSection* s : {&r.page_header, &r.detail})
+    for (ReportControl& c : s->controls)
+      if (c.kind == ReportControlKind::Line) c.width = largura;
+  ReportControl& arquivo = r.control("cabecalho", "lbl_nome_arquivo");
+  arquivo.left += folga;
+  ReportControl& laminador = r.control("cabecalho", "lbl_laminador");
+  laminador.width = std::max(0.0, laminador.width + folga);
+  ReportControl& texto = r.control("Section1", "txt_numero_passes");
+  texto.width = std::max(0.0, texto.width + folga);
+  // Nothing nearer an edge than the A4 layouts print.
+  r.page.min_margin = mm(12);
 }
 
 }  // namespace
@@ -130,5 +156,6 @@ std::shared_ptr<ReportDesign> cria_relatorio_notas(const Projeto& prj, int d) {
   preenche_titulo_relat_notas(*r, prj, d);
   monta_dados_relat_notas(*r, prj, d);
   r->caption = "TOV - " + texto(920, prj.deslocamento_idioma);
+  encaixa_na_largura_da_folha(*r);
   return r;
 }
