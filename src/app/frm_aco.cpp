@@ -13,6 +13,7 @@
 #include "model/acos.h"
 #include "model/configuracao.h"
 #include "modos/icones.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
@@ -181,11 +182,9 @@ void frm_aco::botao_novo_aco_Click() {
 }
 
 void frm_aco::botao_ajuda_Click() {
-  // The steel help of the original is a compiled HTML help file, which this system cannot show.
-  const QString nome = qs(arquivo_ajuda_acos(prj_.deslocamento_idioma));
-  if (mostra_status_)
-    mostra_status_(QStringLiteral("A ajuda %1 é um arquivo de ajuda do Windows e não pode ser exibida neste sistema.")
-                       .arg(nome));
+  abre_pagina_ajuda(interacao_, QString::fromLatin1(pagina_ajuda::acos), this, [this](const QString& texto) {
+    if (mostra_status_) mostra_status_(texto);
+  });
 }
 
 void frm_aco::botao_fechar_Click() {

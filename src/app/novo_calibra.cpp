@@ -28,6 +28,7 @@
 #include "model/gaiola_laminacao.h"
 #include "modos/icones.h"
 #include "app/imprime_graficos_motor.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "model/online.h"
 #include "tools/frm_blocos.h"
@@ -495,9 +496,8 @@ void novo_calibra::mnu_sobre_programa_Click() {
 }
 
 void novo_calibra::abre_ajuda() {
-  const QString pagina = qs(pasta_programa()) + QStringLiteral("/help/nav.html");
-  if (QFileInfo(pagina).isFile() && interacao_->abre_arquivo_externo(pagina)) return;
-  mostra_status(QStringLiteral("A página de ajuda help/nav.html não foi encontrada na pasta do programa."));
+  abre_pagina_ajuda(*interacao_, QString::fromLatin1(pagina_ajuda::inicio), this,
+                    [this](const QString& texto) { mostra_status(texto); });
 }
 
 void novo_calibra::mnu_ajuda_contexto_Click() { abre_ajuda(); }

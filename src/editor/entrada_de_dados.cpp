@@ -27,6 +27,7 @@
 #include "calc/dados_projeto.h"
 #include "editor/editor_comum.h"
 #include "model/projeto.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/grade.h"
 
 namespace {
@@ -523,12 +524,13 @@ void entrada_de_dados::botao_cancelar_Click() {
 }
 
 void entrada_de_dados::botao_ajuda_Click() {
-  const char* arquivo = "helpdados_BR.chm";
-  if (prj_.deslocamento_idioma == 2000) arquivo = "helpdata_EN.chm";
-  else if (prj_.deslocamento_idioma == 1000 || prj_.deslocamento_idioma == 3000) arquivo = "helpdatos.chm";
-  // The editor's help is a compiled HTML help file of Windows, which this system cannot show.
-  texto_estado->setText(QStringLiteral("A ajuda %1 é um arquivo de ajuda do Windows e não pode ser exibida neste sistema.")
-                            .arg(QString::fromLatin1(arquivo)));
+  const QString pagina = QString::fromLatin1(pagina_ajuda::dados);
+  const auto diz = [this](const QString& texto) { texto_estado->setText(texto); };
+  if (!ganchos_.interacao) {
+    diz(QStringLiteral("A página de ajuda %1 não pode ser aberta desta janela.").arg(caminho_pagina_ajuda(pagina)));
+    return;
+  }
+  abre_pagina_ajuda(*ganchos_.interacao, pagina, this, diz);
 }
 
 void entrada_de_dados::botao_notas_Click() {

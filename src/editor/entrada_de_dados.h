@@ -23,6 +23,7 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct Projeto;
+class InteracaoUsuario;
 namespace platform {
 class GridControl;
 }
@@ -40,6 +41,7 @@ class entrada_de_dados : public QDialog {
     // Where OK's failed save is said (the main window); OK needs it.
     RelatoGravacao* relato = nullptr;
     std::function<void()> abre_notas;                                   // "Notas"
+    InteracaoUsuario* interacao = nullptr;  // the desktop, for "Ajuda"'s page in the browser
     std::function<void(std::function<void()> ao_fechar)> abre_lista_acos;  // "Modificar lista"
     // A question with Yes and No over `pai` (a change that deletes passes); true for Yes. None: every
     // such change is made without a question.

@@ -12,6 +12,7 @@ entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
   };
   g.relato = &janela_;
   g.abre_notas = [this] { janela_.abre_notas(); };
+  g.interacao = &janela_.interacao();
   g.abre_lista_acos = [this](std::function<void()> ao_fechar) { janela_.abre_lista_acos(std::move(ao_fechar)); };
   g.pergunta = [this](QWidget* pai, const std::string& texto) {
     return janela_.interacao().pergunta_exclusao(pai, QString::fromStdString(texto), titulo_padrao());

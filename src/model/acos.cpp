@@ -120,9 +120,3 @@ std::string mensagem_falha_lista_acos(const Projeto& prj, const std::exception& 
   if (e && e->kind() == platform::DbErrorKind::Busy) texto += " Tente de novo quando esse programa terminar a leitura.";
   return texto;
 }
-
-std::string arquivo_ajuda_acos(int d) {
-  if (d == 2000) return "Help_Steel.chm";
-  if (d == 1000 || d == 3000) return "helpaceros.chm";
-  return "helpacos.chm";
-}

@@ -54,5 +54,3 @@ NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& de
 // why, and that the change was not made.
 std::string mensagem_falha_lista_acos(const Projeto& prj, const std::exception& falha);
 
-// The steel help file of the interface language.
-std::string arquivo_ajuda_acos(int deslocamento_idioma);

@@ -250,10 +250,11 @@ TEST_F(JanelaLaminador50, TextoDaVistaSaiComAVista) {
     QApplication::processEvents();
     EXPECT_EQ(status(), "");
   }
-  // A text of the window's own (the help page not found) stays when another mode is ticked.
+  // A text of the window's own (no browser took the help page) stays when another mode is ticked.
+  usuario->abre_externo = false;
   filho<QAction>(*janela, "mnu_ajuda_contexto")->trigger();
   const std::string ajuda = status();
-  ASSERT_EQ(ajuda.rfind("A página de ajuda", 0), 0u) << ajuda;
+  ASSERT_EQ(ajuda.rfind("Nenhum navegador abriu a página de ajuda", 0), 0u) << ajuda;
   botao("modocontato");
   EXPECT_EQ(status(), ajuda);
 }
@@ -292,6 +293,7 @@ TEST_F(JanelaExemplo, RecusaSaiComOValorAceitoOuComOModo) {
   digita(filho<QLineEdit>(*janela, "txt_angulo"), QStringLiteral("abc"));
   enter(filho<QLineEdit>(*janela, "txt_angulo"));
   botao("modotecnico");
+  usuario->abre_externo = false;
   filho<QAction>(*janela, "mnu_ajuda_contexto")->trigger();
   const std::string ajuda = status();
   ASSERT_FALSE(ajuda.empty());

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,6 +35,7 @@
 #include "app/frm_aco.h"
 #include "app/frm_notas.h"
 #include "app/irpara.h"
+#include "platform/qt/ajuda.h"
 #include "model/arquivos_projeto.h"
 #include "app/preferencias.h"
 #include "app/sobre.h"
@@ -861,7 +863,8 @@ TEST_F(JanelaPrincipal, ListaDeAcosNovoMovidoEExcluido) {
   };
   janela->abre_lista_acos([&] { fechou = true; });
   EXPECT_TRUE(fechou);
-  EXPECT_NE(janela->statusBar()->currentMessage().indexOf("helpacos.chm"), -1);
+  ASSERT_FALSE(usuario->externos.empty());
+  EXPECT_EQ(usuario->externos.back(), caminho_pagina_ajuda(QStringLiteral("acos.html")));
 }
 
 TEST_F(JanelaPrincipal, PreferenciasSemConfiguracaoGravamOsPadroes) {
@@ -1010,15 +1013,28 @@ TEST_F(JanelaPrincipal, BoasVindasNovoProjetoCriaPeloComandoNovo) {
   EXPECT_TRUE(std::filesystem::exists(projetos.arquivo("inicio.tov")));
 }
 
-TEST_F(JanelaPrincipal, AjudaDeContexto) {
-  janela->mnu_ajuda_contexto_Click();
-  EXPECT_TRUE(usuario->externos.empty());
-  EXPECT_NE(janela->statusBar()->currentMessage().indexOf("help/nav.html"), -1);
-  std::filesystem::create_directory(pasta.arquivo("help"));
-  escreve_arquivo(pasta.arquivo("help/nav.html"), "<html></html>");
+// F1 and the welcome window's "Abrir a Ajuda" open the program's own first page, beside the
+// executable; where no browser takes it, the status line names the file to open by hand.
+TEST_F(JanelaPrincipal, AjudaDeContextoEBoasVindasAbremAPaginaDoPrograma) {
+  const QString pagina = caminho_pagina_ajuda(QStringLiteral("nav.html"));
+  ASSERT_TRUE(QFileInfo(pagina).isFile()) << pagina.toStdString();
   janela->mnu_ajuda_contexto_Click();
   ASSERT_EQ(usuario->externos.size(), 1u);
-  EXPECT_TRUE(usuario->externos[0].endsWith("help/nav.html"));
+  EXPECT_EQ(usuario->externos[0], pagina);
+  EXPECT_EQ(janela->statusBar()->currentMessage(), QString());
+
+  usuario->ao_executar = [](QDialog& d) {
+    dynamic_cast<boasvindas&>(d).botao_ajuda_Click();
+    return d.result();
+  };
+  janela->Form_Load();
+  ASSERT_EQ(usuario->externos.size(), 2u);
+  EXPECT_EQ(usuario->externos[1], pagina);
+
+  usuario->abre_externo = false;
+  janela->mnu_ajuda_contexto_Click();
+  EXPECT_EQ(janela->statusBar()->currentMessage(),
+            QStringLiteral("Nenhum navegador abriu a página de ajuda: abra o arquivo %1 num navegador.").arg(pagina));
 }
 
 // A picture of the main window with the example project open, written to the file named by

@@ -14,16 +14,17 @@
 #include "editor/entrada_de_dados.h"
 #include "editor/modo_editor_dados.h"
 #include "model/projeto.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/grade.h"
 #include "support/fixture_projeto.h"
 
-TEST(EditorAjuda, DizNaBarraDeEstadoQueNaoPodeSerExibida) {
+TEST(EditorAjuda, SemODesktopDizNaBarraDeEstadoQueAPaginaNaoPodeSerAberta) {
   auto prj = std::make_unique<Projeto>();
   monta_projeto_exemplo(*prj);
   entrada_de_dados j(*prj, {});
   j.botao_ajuda_Click();
-  EXPECT_EQ(j.texto_estado->text().toStdString(),
-            "A ajuda helpdados_BR.chm é um arquivo de ajuda do Windows e não pode ser exibida neste sistema.");
+  EXPECT_EQ(j.texto_estado->text(), QStringLiteral("A página de ajuda %1 não pode ser aberta desta janela.")
+                                        .arg(caminho_pagina_ajuda(QStringLiteral("dados.html"))));
 }
 
 // No to the question leaves the number of trains and the page as they were.

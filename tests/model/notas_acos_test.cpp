@@ -119,9 +119,3 @@ TEST(Acos, MudancaDepoisDeOutroArquivoNoLugarDoProjetoERecusada) {
   EXPECT_EQ(carrega_lista_acos(prj, 1).size(), 16u);
 }
 
-TEST(Acos, AjudaPorIdioma) {
-  EXPECT_EQ(arquivo_ajuda_acos(0), "helpacos.chm");
-  EXPECT_EQ(arquivo_ajuda_acos(1000), "helpaceros.chm");
-  EXPECT_EQ(arquivo_ajuda_acos(2000), "Help_Steel.chm");
-  EXPECT_EQ(arquivo_ajuda_acos(3000), "helpaceros.chm");
-}

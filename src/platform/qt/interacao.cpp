@@ -1,12 +1,15 @@
 #include "platform/qt/interacao.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -152,4 +155,34 @@ bool descarta_texto_nao_gravado(InteracaoUsuario& interacao, QWidget* janela) {
 
 bool InteracaoTela::abre_arquivo_externo(const QString& caminho) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+void InteracaoTela::abre_no_navegador(const QString& caminho, const std::function<void()>& sem_navegador) {
+  // The desktop's opener says whether a browser took the page: it fails at once when there is none.
+  // It may also wait for the browser to close, so a late end is the browser's, not a failure; and
+  // the process is left unowned, so that the browser outlives the program.
+  const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (abridor.isEmpty()) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) sem_navegador();
+    return;
+  }
+  constexpr qint64 kFalhaImediataMs = 10000;
+  auto* processo = new QProcess;
+  auto* relogio = new QElapsedTimer;
+  relogio->start();
+  processo->setProcessChannelMode(QProcess::ForwardedChannels);
+  QObject::connect(processo, &QProcess::finished, processo,
+                   [processo, relogio, sem_navegador](int codigo, QProcess::ExitStatus estado) {
+                     if ((estado != QProcess::NormalExit || codigo != 0) && relogio->elapsed() < kFalhaImediataMs)
+                       sem_navegador();
+                     delete relogio;
+                     processo->deleteLater();
+                   });
+  QObject::connect(processo, &QProcess::errorOccurred, processo, [processo, relogio, sem_navegador](QProcess::ProcessError e) {
+    if (e != QProcess::FailedToStart) return;
+    sem_navegador();
+    delete relogio;
+    processo->deleteLater();
+  });
+  processo->start(abridor, {QUrl::fromLocalFile(caminho).toString()});
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "model/destino_gravacao.h"
@@ -55,6 +56,11 @@ class InteracaoUsuario {
   virtual int executa(QDialog& janela) = 0;
   // Opens a local file in the desktop's program for it (the browser for a page); false on failure.
   virtual bool abre_arquivo_externo(const QString& caminho) = 0;
+  // Opens a local page in the desktop's browser; `sem_navegador` runs when no browser takes it (at
+  // once, or as soon as the desktop's opener says so).
+  virtual void abre_no_navegador(const QString& caminho, const std::function<void()>& sem_navegador) {
+    if (!abre_arquivo_externo(caminho)) sem_navegador();
+  }
 
  protected:
   // The desktop's save dialog itself, which asks nothing about an existing file: the name as typed,
@@ -72,6 +78,7 @@ class InteracaoTela : public InteracaoUsuario {
   QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override;
   int executa(QDialog& janela) override;
   bool abre_arquivo_externo(const QString& caminho) override;
+  void abre_no_navegador(const QString& caminho, const std::function<void()>& sem_navegador) override;
 
  protected:
   QString dialogo_salvar(QWidget* pai, const QString& titulo, const QString& caminho_inicial,
