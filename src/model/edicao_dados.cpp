@@ -75,6 +75,11 @@ std::string mensagem_comprimento(const Projeto& prj, std::size_t maximo) {
   return tx(prj, 405) + ": no máximo " + std::to_string(maximo) + " caracteres";
 }
 
+std::string mensagem_cortado(const Projeto&, std::size_t digitados, std::size_t maximo) {
+  return "O texto digitado tem " + std::to_string(digitados) + " caracteres: foram guardados os primeiros " +
+         std::to_string(maximo) + ", o que o arquivo aceita.";
+}
+
 // -------------------------------------------------------------------------------------------------
 // Tree keys.
 

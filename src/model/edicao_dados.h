@@ -42,6 +42,8 @@ std::optional<int> le_contagem(const Projeto& prj, const std::string& texto, int
 std::string mensagem_contagem(const Projeto& prj, int minimo, int maximo);
 std::string mensagem_numero(const Projeto& prj);
 std::string mensagem_comprimento(const Projeto& prj, std::size_t maximo);
+// The status-bar word on a text taken cut to its column's width: `digitados` characters typed.
+std::string mensagem_cortado(const Projeto& prj, std::size_t digitados, std::size_t maximo);
 // The reason of a layout that would not fit the 50 rows of the pass tables.
 std::string mensagem_passes(const Projeto& prj);
 

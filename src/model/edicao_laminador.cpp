@@ -26,11 +26,15 @@ Resultado EditaCelulaLaminador(Projeto& prj, const CampoEditado& campo, const st
                                RetratoPasses* fora) {
   switch (campo.linha) {
     case 1:
-      prj.nome_laminador = primeiros_caracteres(texto, kLarguraNome);
-      return aceita();
-    case 2:
-      prj.descricao_projeto = Valor(primeiros_caracteres(texto, kLarguraNome));
-      return aceita();
+    case 2: {
+      // The file keeps the first 150 characters; a longer text is cut, and the cut said here.
+      const std::string guardado = primeiros_caracteres(texto, kLarguraNome);
+      if (campo.linha == 1) prj.nome_laminador = guardado;
+      else prj.descricao_projeto = Valor(guardado);
+      Resultado r = aceita();
+      if (guardado.size() != texto.size()) r.mensagem = mensagem_cortado(prj, conta_caracteres(texto), kLarguraNome);
+      return r;
+    }
     case 3:
     case 4:
       return aceita();

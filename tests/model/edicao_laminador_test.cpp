@@ -61,8 +61,17 @@ TEST(EdicaoLaminador, NumberOfTrainsIsAWholeNumberFrom0To50) {
 TEST(EdicaoLaminador, NamesAreStoredAsTypedAndTheMillNameCut) {
   Projeto prj;
   monta_projeto_exemplo(prj);
-  EXPECT_TRUE(EditaCelulaLaminador(prj, linha_laminador(1), std::string(200, 'x')).aceito);
+  // The mill name and the description are cut to the file's 150 characters, and the cut is said.
+  for (int linha : {1, 2}) {
+    const Resultado cortado = EditaCelulaLaminador(prj, linha_laminador(linha), std::string(200, 'x'));
+    EXPECT_TRUE(cortado.aceito);
+    EXPECT_EQ(cortado.mensagem, "O texto digitado tem 200 caracteres: foram guardados os primeiros 150, o que o arquivo aceita.");
+    const Resultado inteiro = EditaCelulaLaminador(prj, linha_laminador(linha), std::string(150, 'x'));
+    EXPECT_TRUE(inteiro.aceito);
+    EXPECT_EQ(inteiro.mensagem, "");
+  }
   EXPECT_EQ(prj.nome_laminador, std::string(150, 'x'));
+  EXPECT_EQ(texto_de(prj, prj.descricao_projeto), std::string(150, 'x'));
   EXPECT_TRUE(EditaCelulaLaminador(prj, linha_laminador(7), "1.5").aceito);
   EXPECT_EQ(prj.trens_laminador[2].nome_do_trem, "1.5");
   EXPECT_EQ(prj.trens_laminador[1].nome_do_trem, "Desbaste");  // only the edited name
