@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
       qt6-translations-l10n
       libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-      fontconfig fonts-liberation fonts-dejavu-core poppler-utils)
+      fontconfig fonts-liberation fonts-dejavu-core poppler-utils xdg-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
