@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <iostream>
@@ -74,15 +73,6 @@ std::optional<QPointF> ponto_visivel(QWidget* w) {
     if (sob && (sob == w || w->isAncestorOf(sob))) return p;
   }
   return std::nullopt;
-}
-
-void tecla(QWidget* w, int key, Qt::KeyboardModifiers mod, const QString& texto) {
-  for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent e(t, key, mod, texto);
-    QSpontaneKeyEvent::setSpontaneous(&e);
-    QApplication::instance()->notify(w, &e);
-  }
-  QApplication::processEvents();
 }
 
 void PercursoJanelas::SetUp() {

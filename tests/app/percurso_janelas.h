@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/tecla_teste.h"
 #include "views/janela_teste.h"
 
 class QDialog;
@@ -30,8 +31,6 @@ std::string valor(const QWidget* w);
 // A point of `w` where the pointer is over it (nothing else on top): its middle, or another point
 // along its width; none when the widget is covered or out of view.
 std::optional<QPointF> ponto_visivel(QWidget* w);
-// A key pressed and released on `w`, as the keyboard gives it to the focused widget.
-void tecla(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});
 
 class PercursoJanelas : public JanelaTeste {
  protected:
