@@ -1,10 +1,10 @@
 // A list changes only by a choice, in every mode of the main window and in every window the program
 // opens, each list found among the window's widgets (so that one added later is tried too), the
 // grids' and the data editor's lists tried open over their cells. On a closed list the keys that
-// would step its item open it with the current item highlighted and choose nothing; in the open
-// list the arrows move the highlight only, and Esc or a click outside closes it as it was. An empty
-// list stays empty through Tab, its keys, a click and Esc. The project in memory and its file stay
-// byte for byte as they were.
+// would step its item open it with the current item highlighted (a letter: the next item it begins)
+// and choose nothing; in the open list the arrows move the highlight only, and Esc or a click
+// outside closes it as it was. An empty list stays empty through Tab, its keys, a click and Esc.
+// The project in memory and its file stay byte for byte as they were.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -50,6 +50,15 @@ QString letra_de_outro_item(const QComboBox& l) {
   return {};
 }
 
+// The item after the current one (the first when none) that begins with `t`, going round.
+int seguinte_que_comeca(const QComboBox& l, const QString& t) {
+  for (int k = 0; k < l.count(); ++k) {
+    const int i = (l.currentIndex() + 1 + k) % l.count();
+    if (l.itemText(i).startsWith(t, Qt::CaseInsensitive)) return i;
+  }
+  return -1;
+}
+
 // A press of the left button outside the open list's items, as a click elsewhere in the window
 // gives it to the open drop-down (which closes).
 void clica_fora(QComboBox& l) {
@@ -69,15 +78,16 @@ class ListasNasJanelas : public PercursoJanelas {
   // What the open list highlights: the row of its view's current item, -1 for none.
   static int realce(const QComboBox& l) { return l.view()->currentIndex().isValid() ? l.view()->currentIndex().row() : -1; }
 
-  // One key on the closed list: it opens with the current item highlighted and nothing chosen; Esc
-  // then closes it as it was.
+  // One key on the closed list: it opens with the current item highlighted (a typed letter: the
+  // first item it begins) and nothing chosen; Esc then closes it as it was.
   void tecla_na_fechada(QComboBox& l, int key, Qt::KeyboardModifiers mod, const QString& texto,
                         const std::string& antes, const std::string& onde) {
     ASSERT_FALSE(lista_aberta(l)) << onde;
+    const int esperado = texto.isEmpty() ? l.currentIndex() : seguinte_que_comeca(l, texto);
     tecla(&l, key, mod, texto);
     EXPECT_TRUE(lista_aberta(l)) << onde << ": the key did not open the list";
     if (lista_aberta(l)) {
-      EXPECT_EQ(realce(l), l.currentIndex()) << onde << ": the open list highlights another item";
+      EXPECT_EQ(realce(l), esperado) << onde << ": the open list highlights another item";
     }
     confere(&l, antes, onde);
     if (lista_aberta(l)) tecla(l.view(), Qt::Key_Escape);

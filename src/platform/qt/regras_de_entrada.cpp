@@ -55,6 +55,21 @@ QComboBox* lista_do_menu(QObject* objeto) {
   return c && c->view() && c->view()->parentWidget() == w ? c : nullptr;
 }
 
+// A character typed on a closed list highlights, in the list it opened, the next item after the
+// current one (the first when none) that begins with it, going round, as the open list's own
+// search does: it chooses nothing.
+void realca_o_que_comeca(QComboBox& c, const QString& t) {
+  const QAbstractItemModel* m = c.model();
+  for (int k = 0; k < c.count(); ++k) {
+    const int i = (c.currentIndex() + 1 + k) % c.count();
+    const QModelIndex item = m->index(i, c.modelColumn(), c.rootModelIndex());
+    if ((m->flags(item) & Qt::ItemIsEnabled) && c.itemText(i).startsWith(t, Qt::CaseInsensitive)) {
+      c.view()->setCurrentIndex(item);
+      return;
+    }
+  }
+}
+
 class RegraDasListas : public QObject {
  public:
   using QObject::QObject;
@@ -66,8 +81,11 @@ class RegraDasListas : public QObject {
     if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn) {
       QComboBox* c = lista_do_menu(objeto);
       if (!c || c->currentIndex() >= 0) return false;
-      c->view()->selectionModel()->clear();
-      if (e->type() != QEvent::FocusIn || objeto != c->view()) return false;
+      if (e->type() == QEvent::Show) {
+        c->view()->selectionModel()->clear();
+        return false;
+      }
+      if (objeto != c->view()) return false;
       c->view()->viewport()->update();
       return true;
     }
@@ -80,7 +98,11 @@ class RegraDasListas : public QObject {
     auto* tecla = static_cast<QKeyEvent*>(e);
     if (!tecla_que_muda(*c, *tecla)) return false;
     tecla->accept();
-    if (c->count() > 0 && c->isVisible()) c->showPopup();
+    if (c->count() > 0 && c->isVisible()) {
+      c->showPopup();
+      if (const QString t = tecla->text(); !c->isEditable() && !t.isEmpty() && t.at(0).isPrint() && lista_aberta(*c))
+        realca_o_que_comeca(*c, t);
+    }
     return true;  // taken here: the list never steps its item on it
   }
 };

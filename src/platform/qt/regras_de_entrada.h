@@ -7,9 +7,10 @@ class QComboBox;
 
 // A list changes only by a choice. On a closed list the keys that would step its item (Up, Down,
 // PageUp, PageDown, and on a list that takes no typed text Home, End and typed characters) open it
-// instead, with its current item highlighted (none on an empty list): nothing is chosen. In the open
-// list the arrows move the highlight, Return or a click on an item chooses it, Esc or a click outside
-// closes it as it was. An editable list's text takes typing as before.
+// instead, with its current item highlighted (none on an empty list; a typed character highlights
+// the item it begins, as in the open list): nothing is chosen. In the open list the arrows move the
+// highlight, Return or a click on an item chooses it, Esc or a click outside closes it as it was. An
+// editable list's text takes typing as before.
 void instala_regra_das_listas();
 
 // Return (or the keypad's Enter) on a focused button presses it, as Space does, in every window.

@@ -68,6 +68,18 @@ TEST_F(RegrasDeEntrada, UmaTeclaAbreAListaEReturnEscolheOItemRealcado) {
     EXPECT_TRUE(escolhas.empty());
     EXPECT_EQ(l->currentIndex(), 2);
     EXPECT_EQ(l->view()->currentIndex().row(), 2);
+    if (!l->isEditable()) {
+      // A letter: the open list highlights the item it begins; nothing is chosen.
+      tecla(l->view(), Qt::Key_Escape);
+      tecla(l, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+      ASSERT_TRUE(lista_aberta(*l));
+      EXPECT_EQ(l->view()->currentIndex().row(), 4);
+      EXPECT_EQ(l->currentIndex(), 2);
+      tecla(l->view(), Qt::Key_Up);
+      EXPECT_EQ(l->view()->currentIndex().row(), 3);
+      tecla(l->view(), Qt::Key_Up);
+      EXPECT_TRUE(escolhas.empty());
+    }
     tecla(l->view(), Qt::Key_Down);
     EXPECT_EQ(l->currentIndex(), 2);
     tecla(l->view(), Qt::Key_Return);
@@ -99,9 +111,20 @@ TEST_F(RegrasDeEntrada, ListaVaziaAbertaNadaEscolheAteUmItemRealcado) {
   tecla(vazia_->view(), Qt::Key_Return);
   EXPECT_EQ(vazia_->currentIndex(), -1);
   EXPECT_TRUE(escolhas.empty());
-  if (!lista_aberta(*vazia_)) tecla(vazia_, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+  if (lista_aberta(*vazia_)) tecla(vazia_->view(), Qt::Key_Escape);
+  // A letter on the closed list: opened on the item it begins, nothing chosen.
+  tecla(vazia_, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
   ASSERT_TRUE(lista_aberta(*vazia_));
+  EXPECT_EQ(vazia_->view()->currentIndex().row(), 1);
   EXPECT_EQ(vazia_->currentIndex(), -1);
+  tecla(vazia_->view(), Qt::Key_Escape);
+  EXPECT_FALSE(lista_aberta(*vazia_));
+  EXPECT_EQ(vazia_->currentIndex(), -1);
+  EXPECT_TRUE(escolhas.empty());
+  // Opened again with nothing highlighted; Down moves to the first item, Return chooses it.
+  tecla(vazia_, Qt::Key_Up);
+  ASSERT_TRUE(lista_aberta(*vazia_));
+  EXPECT_FALSE(vazia_->view()->currentIndex().isValid());
   tecla(vazia_->view(), Qt::Key_Down);
   tecla(vazia_->view(), Qt::Key_Return);
   EXPECT_EQ(vazia_->currentIndex(), 0);
