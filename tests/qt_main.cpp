@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
-#include "platform/qt/roda_do_mouse.h"
+#include "platform/qt/regras_de_entrada.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   // The program's own rules of input, as its start-up installs them.
-  instala_regra_da_roda();
+  instala_regras_de_entrada();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

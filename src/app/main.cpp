@@ -7,13 +7,13 @@
 #include "modos/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
-#include "platform/qt/roda_do_mouse.h"
+#include "platform/qt/regras_de_entrada.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TOV"));
   carrega_traducoes_qt();
-  instala_regra_da_roda();
+  instala_regras_de_entrada();
   ajusta_dialogos_arquivo();
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
