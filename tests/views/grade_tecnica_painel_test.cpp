@@ -166,7 +166,8 @@ TEST_F(PainelTeste, LuzRecusadaVoltaAoTextoAnteriorEAvisaNaBarraDeStatus) {
   EXPECT_EQ(luz_no_arquivo(), "20");
 }
 
-TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
+// Esc drops what was typed; a click elsewhere takes it as Tab would (it is never dropped unsaid).
+TEST_F(PainelTeste, EscDescartaOdigitadoEUmCliqueForaOGrava) {
   abre_secao(SecaoGrade::Canal);
   const int luz = linha_de("Luz");
   clica(luz, 2);
@@ -181,9 +182,10 @@ TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
   digita("9");
   clica(luz, 1);  // the label cell
   EXPECT_FALSE(painel.caixa_valor->isVisible());
-  EXPECT_EQ(prj->dados_passe[2][1], "20");
-  EXPECT_EQ(vistas, 0);
-  EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "20,00");
+  EXPECT_EQ(prj->dados_passe[2][1], "9");
+  EXPECT_EQ(luz_no_arquivo(), "9");
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "9,00");
 }
 
 // Delete and the arrow keys edit as in any text box: the filter only holds back typed characters.
