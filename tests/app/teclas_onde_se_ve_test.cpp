@@ -131,8 +131,12 @@ class TeclasOndeSeVe : public JanelaTeste {
     }
     return r;
   }
-  // The grid's edit box opened on the gap of the current pass, `texto` typed in it, no Enter.
-  void abre_caixa_da_grade(const QString& texto) {
+  // The grid's edit box opened on the gap of the current pass, the gap in force typed again in it,
+  // no Enter. A way out takes what was typed into the pass it was typed for, as Tab would: the
+  // project stays as it was, unless the text went into another pass.
+  void abre_caixa_da_grade() {
+    const Projeto& prj = janela->projeto();
+    const QString texto = QString::fromStdString(prj.dados_passe[prj.passe_atual][1].texto());
     PainelGradeTecnica& g = grade();
     if (!g.isVisible()) return;
     int luz = g.conteudo().linha_do_rotulo("Luz");
@@ -382,11 +386,11 @@ TEST_P(TeclasPorModo, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
         // the mode, and the focus put into the box with typed text.
         tecla(Qt::Key_F3);
         janela->vai_para_passe(passe);
-        abre_caixa_da_grade("7");
+        abre_caixa_da_grade();
         m.entra(*this);
         EXPECT_FALSE(grade().editando()) << onde << ": the grid's edit box outlived the mode switch";
         if (caixa.isEmpty()) {
-          abre_caixa_da_grade("8");
+          abre_caixa_da_grade();
         } else if (caixa == kListaDaGrade) {
           abre_lista_da_grade();
         } else {
