@@ -625,8 +625,10 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
         case Qt::Key_Delete: return false;  // editing keys, not typed characters (DEL on X11)
         default: break;
       }
+      // Only typed characters are held back; the box's own shortcuts (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+Z),
+      // which carry a control character, edit the box as its context menu does.
       const QString t = k->text();
-      if (!t.isEmpty()) {
+      if (!t.isEmpty() && t.at(0).isPrint()) {
         const char32_t c = t.toUcs4().value(0);
         if (!tecla_aceita_edicao(c)) return true;
       }

@@ -204,6 +204,27 @@ TEST_F(PainelTeste, DeleteESetasEditamOTextoDaCaixa) {
   EXPECT_EQ(painel.caixa_valor->text(), "5");
 }
 
+// The box's own shortcuts edit its text (they carry control characters, which are no typed
+// characters to hold back): Ctrl+A selects, Ctrl+C copies, Ctrl+V pastes, and Enter writes the
+// pasted text.
+TEST_F(PainelTeste, AtalhosDaCaixaEditamOTexto) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Luz"), 2);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  digita("18");
+  const auto atalho = [&](int codigo, char controle) {
+    QKeyEvent e(QEvent::KeyPress, codigo, Qt::ControlModifier, QString(QChar(controle)));
+    QApplication::sendEvent(painel.caixa_valor, &e);
+  };
+  atalho(Qt::Key_A, 0x01);
+  atalho(Qt::Key_C, 0x03);
+  digita("1");
+  atalho(Qt::Key_V, 0x16);
+  EXPECT_EQ(painel.caixa_valor->text(), "118");
+  tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+  EXPECT_EQ(luz_no_arquivo(), "118");
+}
+
 TEST_F(PainelTeste, TabGravaEAbreAProximaCelulaEditavel) {
   abre_secao(SecaoGrade::Canal);
   clica(linha_de("Luz"), 2);
