@@ -443,8 +443,11 @@ bool PainelGradeTecnica::grava_caixa_texto(bool na_saida) {
   }
   prj.passe_atual = static_cast<std::int16_t>(passe_mostrado);
   const bool recusado = r.restaura_anterior && r.mensagem && !r.mensagem->empty();
-  // A box ended by a way out that is no commit key says what of it was refused, and of which row.
-  if (recusado && na_saida) r.mensagem = apara(rotulo_editado_) + ": valor digitado não gravado. " + *r.mensagem;
+  // A box ended by a way out that is no commit key says what of it was refused, of which row and
+  // pass (the user may be looking at another pass by now; the grid numbers rolling passes from 1).
+  if (recusado && na_saida)
+    r.mensagem = apara(rotulo_editado_) + " do passe " + std::to_string(passe_editado_ - 1) +
+                 ": valor digitado não gravado. " + *r.mensagem;
   if (outro_passe) {
     // The grid is about to show the other pass: the commit is saved and calculated for it.
     if (r.ciclo) {

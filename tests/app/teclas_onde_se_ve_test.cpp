@@ -361,6 +361,12 @@ TEST_P(TeclasPorModo, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
   }
   ASSERT_NE(paginas[0], paginas[1]) << "both states of the simulator's page stepper";
 
+  // The file as the program saves the project it shows: the gap in force typed again and Enter (as
+  // the ways out below take it) saves it once before the file is compared.
+  tecla(Qt::Key_F3);
+  abre_caixa_da_grade();
+  tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_FALSE(grade().editando());
   const std::string dados_antes = dados();
   const std::string arquivo_antes = arquivo();
   int casos = 0;

@@ -750,6 +750,29 @@ TEST_F(PainelTeste, ARecusaTerminaComANavegacaoQueDeixaASuaCelula) {
   EXPECT_EQ(prj->dados_passe[2][1], "20");
 }
 
+// A box a way out takes (a mode, a pass, a window) whose text its row refuses: the refusal is said
+// with the row and the pass it was typed for, nothing is written, and the words stay said on the
+// pass shown next, until the user acts in the grid.
+TEST_F(PainelTeste, ARecusaNumaSaidaDizALinhaEOPasse) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Luz"), 2);
+  painel.caixa_valor->selectAll();
+  digita("400");
+  // As the main window ends the editors before it moves elsewhere.
+  if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+  painel.encerra_editores();
+  const QString recusa = QStringLiteral("Luz do passe 1: valor digitado não gravado. Valor máximo permitido: 300");
+  EXPECT_FALSE(painel.editando());
+  EXPECT_EQ(status, recusa);
+  EXPECT_EQ(prj->dados_passe[2][1], "20");
+  EXPECT_EQ(luz_no_arquivo(), "20");
+  prj->passe_atual = 3;
+  painel.atualiza_modo_tecnico(false);
+  EXPECT_EQ(status, recusa);
+  clica(linha_de("Luz"), 1);
+  EXPECT_NE(status, recusa);
+}
+
 // The value column keeps its width whatever the pass's status says: the heading carries the
 // status, its cause first, cut at the column's edge, and its tooltip says it whole.
 TEST_F(PainelTeste, AColunaDosValoresNaoMudaComASituacaoDoPasse) {
