@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,12 +110,19 @@ PainelGradeTecnica::PainelGradeTecnica(JanelaModos& janela, QWidget* pai) : QWid
   });
   connect(grade, &platform::GridControl::MouseUp, this,
           [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { grade_MouseUp(b, s, x, y); });
-  // The cell under an open editor left the view or the grid: the edit ends as its focus loss does.
+  // The cell under an open editor left the view or the grid: a box holding typed text is kept until
+  // its row is back; any other editor ends as its focus loss does.
   connect(grade, &platform::GridControl::editorCellLost, this, [this](QWidget* editor) {
     if (em_confirmacao_) return;
-    if (editor == caixa_valor) perde_foco_caixa();
+    if (editor == caixa_valor) guarda_caixa();
     else if (editor == cmb_canal) perde_foco_combo();
   });
+  // A scroll that brings the kept box's row back into view brings the box back over it.
+  for (QScrollBar* barra : {grade->verticalScrollBar(), grade->horizontalScrollBar()})
+    connect(barra, &QScrollBar::valueChanged, this, [this] {
+      if (caixa_guardada_ && !em_confirmacao_) traz_caixa_de_volta(false);
+    });
+  grade->installEventFilter(this);
 }
 
 void PainelGradeTecnica::define_larguras_colunas(const std::array<int, 4>& twips) {
@@ -136,14 +144,20 @@ void PainelGradeTecnica::ajusta_larguras_ao_texto() {
 
 std::array<int, 4> PainelGradeTecnica::larguras_colunas() const { return larguras_minimas_; }
 
-bool PainelGradeTecnica::editando() const { return caixa_valor->isVisible() || cmb_canal->isVisible(); }
+bool PainelGradeTecnica::editando() const {
+  return caixa_valor->isVisible() || cmb_canal->isVisible() || caixa_guardada_;
+}
 
 // =================================================================================================
 // Fill and refresh
 
 void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensagem) {
-  // A refusal belongs to the cell of its pass: the grid filled for another pass lets it go.
-  if (recusa_dita_ && conteudo_.passe != passe_recusa_) esquece_recusa();
+  // A refusal belongs to the cell of its pass: the grid filled for another pass lets it go, unless
+  // the refusal is of the box committed on the way to that pass.
+  if (recusa_dita_ && conteudo_.passe != passe_recusa_) {
+    if (recusa_da_saida_) passe_recusa_ = conteudo_.passe;
+    else esquece_recusa();
+  }
   // A refusal stays said until the user acts in the grid: the refresh's hints do not cover it.
   if (mensagem && !recusa_dita_) janela_.escreve_status(qs(*mensagem));
 }
@@ -151,6 +165,7 @@ void PainelGradeTecnica::aplica_mensagem(const std::optional<std::string>& mensa
 void PainelGradeTecnica::esquece_recusa() {
   if (!recusa_dita_) return;
   recusa_dita_ = false;
+  recusa_da_saida_ = false;
   janela_.escreve_status(QString());
 }
 
@@ -196,6 +211,9 @@ void PainelGradeTecnica::mostra_conteudo() {
       marca_linha(r);
     }
   }
+  // A kept box whose row the refill shows in view is over it again.
+  if (caixa_guardada_ && !traz_caixa_de_volta(false))
+    if (const int r = linha_da_chave(); r > 0) marca_linha(r);
 }
 
 Projeto& PainelGradeTecnica::projeto() { return janela_.projeto(); }
@@ -242,13 +260,19 @@ void PainelGradeTecnica::clique_grade(Qt::MouseButton botao, Qt::KeyboardModifie
   // keeps the refusal of the one the Tab left, said by that very Tab.
   if (!abrindo_por_tab_) esquece_recusa();
   const int d = projeto().deslocamento_idioma;
-  const int r = grade->Row();
-  // One row at a time: a click on another cell first ends the open editor as its focus loss
-  // does (an editor covers its own cell, so the click is never on it).
+  int r = grade->Row();
+  // One row at a time: a click on another cell first ends the open editor (an editor covers its
+  // own cell, so the click is never on it): a box the user typed into is committed as Tab commits
+  // it, the list closes without a choice. The commit refills the grid: the click stays on the row
+  // it was on.
   if (editando()) {
     const int c = grade->Col();
-    if (!caixa_valor->isHidden()) perde_foco_caixa();
+    const QString chave = grade->rowKey(r);
+    if (!caixa_valor->isHidden() || caixa_guardada_) deixa_caixa();
     if (!cmb_canal->isHidden()) perde_foco_combo();
+    if (grade->rowKey(r) != chave)
+      for (int i = 1; i < grade->Rows(); ++i)
+        if (grade->rowKey(i) == chave) r = i;
     grade->setRow(r);
     grade->setCol(c);
   }
@@ -287,6 +311,10 @@ void PainelGradeTecnica::desmarca_linha(int linha) {
 void PainelGradeTecnica::habilita_caixa_texto() {
   linha_editada_ = grade->Row();
   passe_editado_ = projeto().passe_atual;
+  celula_editada_ = celula_da_grade(conteudo_, linha_editada_);
+  chave_editada_ = grade->rowKey(linha_editada_);
+  rotulo_editado_ = grade->TextMatrix(linha_editada_, 1).toStdString();
+  caixa_guardada_ = false;
   grade->setCol(2);
   grade->attachEditor(caixa_valor, linha_editada_, 2);
   texto_anterior_celula = grade->Text().toStdString();
@@ -344,6 +372,7 @@ void PainelGradeTecnica::cmb_canal_Click(int indice) {
 void PainelGradeTecnica::fecha_edicao_celula() {
   grade->setCol(2);
   const bool tinha_foco = caixa_valor->hasFocus() || cmb_canal->hasFocus();
+  caixa_guardada_ = false;
   esconde(caixa_valor);
   esconde(cmb_canal);
   if (tinha_foco) grade->setFocus();
@@ -354,8 +383,10 @@ void PainelGradeTecnica::fecha_edicao_celula() {
 
 void PainelGradeTecnica::encerra_editores() {
   if (em_confirmacao_) return;
-  esquece_recusa();  // the user moved elsewhere: the refusal said before ends with it
-  if (caixa_valor->isVisible()) perde_foco_caixa();
+  // The user moved elsewhere: the refusal said before ends with it, unless it is the refusal of the
+  // box this very move committed.
+  if (!recusa_da_saida_) esquece_recusa();
+  if (caixa_valor->isVisible() || caixa_guardada_) deixa_caixa();
   if (cmb_canal->isVisible()) perde_foco_combo();
 }
 
@@ -376,31 +407,74 @@ void PainelGradeTecnica::grava_e_recalcula(bool com_um_passe) {
 
 void PainelGradeTecnica::relata_erro(const std::exception& e) { janela_.escreve_status(QString::fromUtf8(e.what())); }
 
-bool PainelGradeTecnica::confirma_caixa_texto() {
+bool PainelGradeTecnica::confirma_caixa_texto(bool na_saida) {
   try {
-    return grava_caixa_texto();
+    return grava_caixa_texto(na_saida);
   } catch (const std::exception& e) {
     relata_erro(e);
   }
   return true;
 }
 
-bool PainelGradeTecnica::grava_caixa_texto() {
+int PainelGradeTecnica::linha_da_chave() const {
+  if (chave_editada_.isEmpty()) return 0;
+  for (int r = 1; r < grade->Rows(); ++r)
+    if (grade->rowKey(r) == chave_editada_) return r;
+  return 0;
+}
+
+bool PainelGradeTecnica::grava_caixa_texto(bool na_saida) {
   Projeto& prj = projeto();
-  const int linha = linha_editada_;
+  // Every row alike: a box the user typed nothing into writes nothing, whatever the cell shows;
+  // a box typed into writes the whole text typed, even when it reads as the value shown.
+  if (!texto_digitado(caixa_valor)) return false;
   const std::string digitado = caixa_valor->text().toStdString();
-  // Every row alike: a value left as its cell showed it writes nothing.
-  if (valor_inalterado(digitado, texto_anterior_celula, prj.deslocamento_idioma)) return false;
-  const ResultadoEdicao r = ::EditaLinhaDaGrade(prj, conteudo_, linha, digitado);
-  if (r.restaura_anterior)
-    grade->setTextMatrix(linha, 2, qs(texto_anterior_celula));
-  else if (r.texto_celula)
-    grade->setTextMatrix(linha, 2, qs(*r.texto_celula));
+  // The text goes into the cell the box was opened on, in the pass it was opened on (a pass
+  // shown from elsewhere before the box ended is not that pass).
+  const int passe_mostrado = prj.passe_atual;
+  const bool outro_passe = passe_mostrado != passe_editado_;
+  if (outro_passe) prj.passe_atual = static_cast<std::int16_t>(passe_editado_);
+  ResultadoEdicao r;
+  try {
+    r = ::EditaCelulaDaLinha(prj, celula_editada_, digitado);
+  } catch (...) {
+    prj.passe_atual = static_cast<std::int16_t>(passe_mostrado);
+    throw;
+  }
+  prj.passe_atual = static_cast<std::int16_t>(passe_mostrado);
+  const bool recusado = r.restaura_anterior && r.mensagem && !r.mensagem->empty();
+  // A box ended by a way out that is no commit key says what of it was refused, of which row and
+  // pass (the user may be looking at another pass by now; the grid numbers rolling passes from 1).
+  if (recusado && na_saida)
+    r.mensagem = apara(rotulo_editado_) + " do passe " + std::to_string(passe_editado_ - 1) +
+                 ": valor digitado não gravado. " + *r.mensagem;
+  if (outro_passe) {
+    // The grid is about to show the other pass: the commit is saved and calculated for it.
+    if (r.ciclo) {
+      ::grava_e_recalcula(prj, janela_);
+      calculo_em_dia_ = true;
+    }
+    if (recusado) {
+      janela_.escreve_status(qs(*r.mensagem));
+      recusa_dita_ = true;
+      recusa_da_saida_ = true;
+      passe_recusa_ = passe_editado_;
+    }
+    return true;
+  }
+  if (const int linha = linha_da_chave(); linha > 0) {
+    if (r.restaura_anterior)
+      grade->setTextMatrix(linha, 2, qs(texto_anterior_celula));
+    else if (r.texto_celula)
+      grade->setTextMatrix(linha, 2, qs(*r.texto_celula));
+  }
   recusa_dita_ = false;
+  recusa_da_saida_ = false;
   aplica_mensagem(r.mensagem);
   // A value put back is said, and what the refresh after it writes does not cover that.
-  if (r.restaura_anterior && r.mensagem && !r.mensagem->empty()) {
+  if (recusado) {
     recusa_dita_ = true;
+    recusa_da_saida_ = na_saida;
     passe_recusa_ = conteudo_.passe;
   }
   if (r.ciclo) grava_e_recalcula(true);
@@ -424,34 +498,98 @@ void PainelGradeTecnica::confirma_edicao(bool por_tab) {
   }
   if (confirma_caixa_texto()) janela_.notifica(DadosPasseAlterados{});
   em_confirmacao_ = false;
+  // The committed row, where the commit's refill put it: a Tab walks on from it, and after Enter
+  // the grid's current row is that row, so that the next Tab in the grid opens the row below.
+  if (const int r = linha_da_chave(); r > 0) {
+    linha_editada_ = r;
+    linha_navegacao_tab = r;
+  }
   // The editor's focus loss comes after the commit, as it did for the original controls.
   perde_foco_caixa();
+  if (!por_tab && !editando()) grade->setRow(linha_editada_);
+}
+
+void PainelGradeTecnica::deixa_caixa() {
+  if (!texto_digitado(caixa_valor)) {
+    caixa_guardada_ = false;
+    navegacao_tab_grade = false;
+    perde_foco_caixa();
+    return;
+  }
+  navegacao_tab_grade = false;
+  const bool tinha_foco = caixa_valor->hasFocus();
+  em_confirmacao_ = true;
+  caixa_valor->hide();
+  caixa_guardada_ = false;
+  if (tinha_foco) grade->setFocus();
+  if (confirma_caixa_texto(true)) janela_.notifica(DadosPasseAlterados{});
+  em_confirmacao_ = false;
+  perde_foco_caixa();
+}
+
+void PainelGradeTecnica::guarda_caixa() {
+  if (!texto_digitado(caixa_valor)) return perde_foco_caixa();
+  // The keyboard stays in the grid, where a key brings the box back over its row.
+  const bool antes = em_confirmacao_;
+  em_confirmacao_ = true;
+  if (caixa_valor->hasFocus()) grade->setFocus();
+  caixa_valor->hide();
+  em_confirmacao_ = antes;
+  caixa_guardada_ = true;
+}
+
+bool PainelGradeTecnica::traz_caixa_de_volta(bool rolando) {
+  if (!caixa_guardada_ || projeto().passe_atual != passe_editado_) return false;
+  const int r = linha_da_chave();
+  if (r <= 0) return false;
+  if (!rolando) {
+    const QRect celula = grade->cellRect(r, 2);
+    if (celula.isNull() || !celula.intersects(grade->viewport()->geometry())) return false;
+  }
+  const bool antes = em_confirmacao_;
+  em_confirmacao_ = true;
+  caixa_guardada_ = false;
+  linha_editada_ = r;
+  grade->setRow(r);
+  grade->setCol(2);
+  grade->attachEditor(caixa_valor, r, 2);
+  const bool de_volta = grade->editorRow(caixa_valor) == r;
+  if (de_volta) {
+    const bool foco = grade->hasFocus();
+    caixa_valor->show();
+    caixa_valor->raise();
+    if (foco) caixa_valor->setFocus(Qt::OtherFocusReason);
+    marca_linha(r);
+  } else {
+    caixa_guardada_ = true;
+  }
+  em_confirmacao_ = antes;
+  return de_volta;
+}
+
+int PainelGradeTecnica::proxima_linha_editavel(int de) const {
+  // The next white value cell below; grey rows are passed over and any other row (a section
+  // header) ends the walk.
+  const int total = grade->Rows();
+  int r = de + 1;
+  if (r < total && grade->backColor(r, 2) == kCorEditavel) return r;
+  for (++r; r < total; ++r) {
+    const CorGrade c = grade->backColor(r, 2);
+    if (c == kCorEditavel) return r;
+    if (c != kCorSomenteLeitura) break;
+  }
+  return 0;
 }
 
 void PainelGradeTecnica::perde_foco_caixa() {
   const bool tinha_foco = caixa_valor->hasFocus();
+  caixa_guardada_ = false;
   esconde(caixa_valor);
   if (tinha_foco) grade->setFocus();
   desmarca_linha(linha_editada_);
   grade->setCol(0);
   if (navegacao_tab_grade) {
-    // Open the next white value cell below the committed one; grey rows are passed over and any
-    // other row (a section header) ends the walk.
-    const int total = grade->Rows();
-    int r = linha_navegacao_tab + 1;
-    int destino = 0;
-    if (r < total && grade->backColor(r, 2) == kCorEditavel) {
-      destino = r;
-    } else {
-      for (++r; r < total; ++r) {
-        const CorGrade c = grade->backColor(r, 2);
-        if (c == kCorEditavel) {
-          destino = r;
-          break;
-        }
-        if (c != kCorSomenteLeitura) break;
-      }
-    }
+    const int destino = proxima_linha_editavel(linha_navegacao_tab);
     navegacao_tab_grade = false;
     if (destino > 0) {
       grade->setRow(destino);
@@ -490,16 +628,50 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
         case Qt::Key_Delete: return false;  // editing keys, not typed characters (DEL on X11)
         default: break;
       }
+      // Only typed characters are held back; the box's own shortcuts (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+Z),
+      // which carry a control character, edit the box as its context menu does.
       const QString t = k->text();
-      if (!t.isEmpty()) {
+      if (!t.isEmpty() && t.at(0).isPrint()) {
         const char32_t c = t.toUcs4().value(0);
         if (!tecla_aceita_edicao(c)) return true;
       }
       return false;
     }
     if (e->type() == QEvent::FocusOut && !em_confirmacao_ && caixa_valor->isVisible()) {
-      // A click elsewhere drops what was typed.
-      perde_foco_caixa();
+      // The box's own context menu, or another window taking the keyboard, leaves the edit as it
+      // is; a click elsewhere in the window takes what was typed as Tab would.
+      const Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+      if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason) deixa_caixa();
+    }
+  } else if (objeto == grade) {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const int tecla = k->key();
+      const bool modificador = tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt ||
+                               tecla == Qt::Key_Meta || tecla == Qt::Key_AltGr;
+      // A key in the grid while the box is kept out of view brings the box back, and the key goes
+      // to it: what was typed is seen again before anything acts on it.
+      if (caixa_guardada_ && !modificador && traz_caixa_de_volta(true)) {
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+        QApplication::sendEvent(caixa_valor, &copia);
+        return true;
+      }
+      // Tab in the grid opens the next row below its current row, as Tab in the box does (after
+      // Enter the current row is the row committed); at the end of the rows it leaves the grid.
+      if (tecla == Qt::Key_Tab && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+          !editando() && grade->isEnabled()) {
+        if (const int destino = proxima_linha_editavel(grade->Row()); destino > 0) {
+          esquece_recusa();
+          grade->setRow(destino);
+          grade->setCol(2);
+          grade_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+          return true;
+        }
+      }
+    } else if (e->type() == QEvent::FocusOut && caixa_guardada_ && !em_confirmacao_) {
+      // The keyboard leaves the grid while the box is kept: what was typed is taken as Tab would.
+      const Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+      if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason) deixa_caixa();
     }
   } else if (objeto == cmb_canal) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

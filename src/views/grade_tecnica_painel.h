@@ -48,13 +48,17 @@ class PainelGradeTecnica : public QWidget {
   void habilita_combo_canal();
   void fecha_edicao_celula();
   // The user moved elsewhere (a mode, a pass or stand, a window): an open editor ends as its focus
-  // loss does, the typed text dropped. A commit under way (Enter, Tab, a list choice) ends its
-  // editor itself.
+  // loss does, a box the user typed into committed as Tab commits it. A commit under way (Enter,
+  // Tab, a list choice) ends its editor itself.
   void encerra_editores();
-  // Commits the edit box into the row under edit (Enter); false when its text is the value the cell
-  // showed, which commits nothing.
-  bool confirma_caixa_texto();
+  // Commits the edit box into the row under edit (Enter); false when the user typed nothing into
+  // it, which commits nothing.
+  bool confirma_caixa_texto(bool na_saida = false);
+  // An editor is open: shown over its cell, or the edit box kept with its typed text while its
+  // row is out of view.
   bool editando() const;
+  // The edit box holds typed text while its row is out of view; it comes back with its row.
+  bool caixa_guardada() const { return caixa_guardada_; }
 
   // Column widths in twips (marker, label, value, unit). These are the columns' least widths, as
   // given or as the user dragged them: each fill widens a column to its widest text, and the
@@ -67,7 +71,8 @@ class PainelGradeTecnica : public QWidget {
 
  private:
   void clique_grade(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int x, int y);
-  bool grava_caixa_texto();
+  // `na_saida`: the box ends by a way out that is no commit key (its refusal names the row).
+  bool grava_caixa_texto(bool na_saida);
   void relata_erro(const std::exception& e);
   void mostra_conteudo();
   void ajusta_larguras_ao_texto();
@@ -80,6 +85,21 @@ class PainelGradeTecnica : public QWidget {
   void grava_e_recalcula(bool com_um_passe);
   void confirma_edicao(bool por_tab);
   void perde_foco_caixa();
+  // The way out of the box that is no commit key (a click elsewhere, a mode, a pass, a window): a
+  // box the user typed into is committed as Tab commits it, without opening the next row; any other
+  // box just closes.
+  void deixa_caixa();
+  // The box's row left the view: a box the user typed into is kept, hidden with its text, until
+  // its row is back in view (or a key in the grid brings it back); any other box closes.
+  void guarda_caixa();
+  // Lays the kept box over its row again when the row is in view (`rolando`: scrolls it into view
+  // first); false when it stays kept.
+  bool traz_caixa_de_volta(bool rolando);
+  // The grid row that carries the key of the cell under edit; 0 when none.
+  int linha_da_chave() const;
+  // The white value cell a Tab from row `de` opens: the next one below, grey rows passed over; 0
+  // when another row (a section header) or the end comes first.
+  int proxima_linha_editavel(int de) const;
   void perde_foco_combo();
   // The keyboard is in the groove-type list's own open drop-down.
   bool foco_na_lista_aberta() const;
@@ -99,6 +119,11 @@ class PainelGradeTecnica : public QWidget {
   ConteudoGrade conteudo_;
 
   std::string texto_anterior_celula;
+  CelulaEditada celula_editada_;  // the cell the open box commits into
+  QString chave_editada_;         // the grid's key of its row
+  std::string rotulo_editado_;    // the label of its row
+  bool caixa_guardada_ = false;   // the box is kept, hidden with its typed text, while its row is out of view
+  bool recusa_da_saida_ = false;  // the refusal said was of a box committed on the way out: it outlives the navigation
   bool navegacao_tab_grade = false;
   int linha_navegacao_tab = 0;
   bool lista_canais_pronta = false;

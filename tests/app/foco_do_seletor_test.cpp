@@ -123,7 +123,8 @@ TEST_F(FocoDoSeletor, ASetaDeCadaSeletorDeixaOFocoNeleEONumeroDigitadoVale) {
 }
 
 // The pass reached by the stepper's arrow is a navigation like any other: the grid's edit box open
-// on the pass left (the one-pass view shows the grid beside it) is dropped, its text stored nowhere.
+// on the pass left (the one-pass view shows the grid beside it) ends, its typed text taken into the
+// pass it was typed for, as Tab would take it, and into no other.
 TEST_F(FocoDoSeletor, ASetaDoSeletorDePasseEncerraACaixaDaGrade) {
   filho<QAction>(*janela, "mnu_modo_tecnico")->trigger();
   janela->vai_para_passe(3);
@@ -136,7 +137,8 @@ TEST_F(FocoDoSeletor, ASetaDoSeletorDePasseEncerraACaixaDaGrade) {
     luz = g.conteudo().linha_do_rotulo("Luz");
   }
   ASSERT_GT(luz, 0);
-  const std::string antes = janela->projeto().dados_passe[3][1].texto();
+  const std::string seguinte = janela->projeto().dados_passe[4][1].texto();
+  ASSERT_NE(seguinte, "7");
   clica_celula(*g.grade, luz, 2);
   ASSERT_TRUE(g.caixa_valor->isVisible());
   digita(QStringLiteral("7"));
@@ -145,7 +147,8 @@ TEST_F(FocoDoSeletor, ASetaDoSeletorDePasseEncerraACaixaDaGrade) {
   clica_seta(s, QStyle::SC_SpinBoxUp);
   EXPECT_FALSE(g.editando());
   EXPECT_EQ(janela->projeto().passe_atual, 4);
-  EXPECT_EQ(janela->projeto().dados_passe[3][1].texto(), antes);
+  EXPECT_EQ(janela->projeto().dados_passe[3][1].texto(), "7");
+  EXPECT_EQ(janela->projeto().dados_passe[4][1].texto(), seguinte);
   EXPECT_EQ(QApplication::focusWidget(), s);
 }
 

@@ -131,8 +131,12 @@ class TeclasOndeSeVe : public JanelaTeste {
     }
     return r;
   }
-  // The grid's edit box opened on the gap of the current pass, `texto` typed in it, no Enter.
-  void abre_caixa_da_grade(const QString& texto) {
+  // The grid's edit box opened on the gap of the current pass, the gap in force typed again in it,
+  // no Enter. A way out takes what was typed into the pass it was typed for, as Tab would: the
+  // project stays as it was, unless the text went into another pass.
+  void abre_caixa_da_grade() {
+    const Projeto& prj = janela->projeto();
+    const QString texto = QString::fromStdString(prj.dados_passe[prj.passe_atual][1].texto());
     PainelGradeTecnica& g = grade();
     if (!g.isVisible()) return;
     int luz = g.conteudo().linha_do_rotulo("Luz");
@@ -357,6 +361,12 @@ TEST_P(TeclasPorModo, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
   }
   ASSERT_NE(paginas[0], paginas[1]) << "both states of the simulator's page stepper";
 
+  // The file as the program saves the project it shows: the gap in force typed again and Enter (as
+  // the ways out below take it) saves it once before the file is compared.
+  tecla(Qt::Key_F3);
+  abre_caixa_da_grade();
+  tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_FALSE(grade().editando());
   const std::string dados_antes = dados();
   const std::string arquivo_antes = arquivo();
   int casos = 0;
@@ -382,11 +392,11 @@ TEST_P(TeclasPorModo, CadaNavegacaoEncerraOsEditoresEDeixaOFocoSoNoQueSeVe) {
         // the mode, and the focus put into the box with typed text.
         tecla(Qt::Key_F3);
         janela->vai_para_passe(passe);
-        abre_caixa_da_grade("7");
+        abre_caixa_da_grade();
         m.entra(*this);
         EXPECT_FALSE(grade().editando()) << onde << ": the grid's edit box outlived the mode switch";
         if (caixa.isEmpty()) {
-          abre_caixa_da_grade("8");
+          abre_caixa_da_grade();
         } else if (caixa == kListaDaGrade) {
           abre_lista_da_grade();
         } else {

@@ -75,13 +75,15 @@ TEST_F(ModoTecnicoJanela, EdicaoGravaRecalculaPelaAtualizacaoDaJanela) {
   ASSERT_GT(luz, 0);
   clica(luz, 2);
   ASSERT_TRUE(modo->painel().caixa_valor->isVisible());
-  modo->painel().caixa_valor->setText("300,5");
+  modo->painel().caixa_valor->selectAll();
+  modo->painel().caixa_valor->insert("300,5");  // typed over the selection
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
   QApplication::sendEvent(modo->painel().caixa_valor, &enter);
   EXPECT_EQ(janela->statusBar()->currentMessage(), "Valor máximo permitido: 300");
 
   clica(luz, 2);
-  modo->painel().caixa_valor->setText("16");
+  modo->painel().caixa_valor->selectAll();
+  modo->painel().caixa_valor->insert("16");  // typed over the selection
   QApplication::sendEvent(modo->painel().caixa_valor, &enter);
   EXPECT_EQ(janela->projeto().dados_passe[2][1], "16");
   EXPECT_EQ(grade().TextMatrix(modo->painel().conteudo().linha_do_rotulo("Luz"), 2), "16,00");
@@ -103,7 +105,8 @@ TEST_F(ModoTecnicoJanela, LuzZeroNaoCalculadaEExplicada) {
   ASSERT_GT(luz, 0);
   clica(luz, 2);
   ASSERT_TRUE(modo->painel().caixa_valor->isVisible());
-  modo->painel().caixa_valor->setText("0");
+  modo->painel().caixa_valor->selectAll();
+  modo->painel().caixa_valor->insert("0");  // typed over the selection
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
   const std::string gap = prj.dados_passe[2][1];
   QApplication::sendEvent(modo->painel().caixa_valor, &enter);

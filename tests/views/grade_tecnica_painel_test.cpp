@@ -166,7 +166,8 @@ TEST_F(PainelTeste, LuzRecusadaVoltaAoTextoAnteriorEAvisaNaBarraDeStatus) {
   EXPECT_EQ(luz_no_arquivo(), "20");
 }
 
-TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
+// Esc drops what was typed; a click elsewhere takes it as Tab would (it is never dropped unsaid).
+TEST_F(PainelTeste, EscDescartaOdigitadoEUmCliqueForaOGrava) {
   abre_secao(SecaoGrade::Canal);
   const int luz = linha_de("Luz");
   clica(luz, 2);
@@ -181,9 +182,10 @@ TEST_F(PainelTeste, EscEUmCliqueForaDescartamODigitado) {
   digita("9");
   clica(luz, 1);  // the label cell
   EXPECT_FALSE(painel.caixa_valor->isVisible());
-  EXPECT_EQ(prj->dados_passe[2][1], "20");
-  EXPECT_EQ(vistas, 0);
-  EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "20,00");
+  EXPECT_EQ(prj->dados_passe[2][1], "9");
+  EXPECT_EQ(luz_no_arquivo(), "9");
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Luz"), 2), "9,00");
 }
 
 // Delete and the arrow keys edit as in any text box: the filter only holds back typed characters.
@@ -200,6 +202,27 @@ TEST_F(PainelTeste, DeleteESetasEditamOTextoDaCaixa) {
   tecla(painel.caixa_valor, Qt::Key_Home);
   tecla(painel.caixa_valor, Qt::Key_Delete);
   EXPECT_EQ(painel.caixa_valor->text(), "5");
+}
+
+// The box's own shortcuts edit its text (they carry control characters, which are no typed
+// characters to hold back): Ctrl+A selects, Ctrl+C copies, Ctrl+V pastes, and Enter writes the
+// pasted text.
+TEST_F(PainelTeste, AtalhosDaCaixaEditamOTexto) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Luz"), 2);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  digita("18");
+  const auto atalho = [&](int codigo, char controle) {
+    QKeyEvent e(QEvent::KeyPress, codigo, Qt::ControlModifier, QString(QChar(controle)));
+    QApplication::sendEvent(painel.caixa_valor, &e);
+  };
+  atalho(Qt::Key_A, 0x01);
+  atalho(Qt::Key_C, 0x03);
+  digita("1");
+  atalho(Qt::Key_V, 0x16);
+  EXPECT_EQ(painel.caixa_valor->text(), "118");
+  tecla(painel.caixa_valor, Qt::Key_Return, "\r");
+  EXPECT_EQ(luz_no_arquivo(), "118");
 }
 
 TEST_F(PainelTeste, TabGravaEAbreAProximaCelulaEditavel) {
@@ -725,6 +748,29 @@ TEST_F(PainelTeste, ARecusaTerminaComANavegacaoQueDeixaASuaCelula) {
   tecla(painel.caixa_valor, Qt::Key_Tab, "\t");
   EXPECT_NE(status.toStdString(), recusa.toStdString());
   EXPECT_EQ(prj->dados_passe[2][1], "20");
+}
+
+// A box a way out takes (a mode, a pass, a window) whose text its row refuses: the refusal is said
+// with the row and the pass it was typed for, nothing is written, and the words stay said on the
+// pass shown next, until the user acts in the grid.
+TEST_F(PainelTeste, ARecusaNumaSaidaDizALinhaEOPasse) {
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Luz"), 2);
+  painel.caixa_valor->selectAll();
+  digita("400");
+  // As the main window ends the editors before it moves elsewhere.
+  if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+  painel.encerra_editores();
+  const QString recusa = QStringLiteral("Luz do passe 1: valor digitado não gravado. Valor máximo permitido: 300");
+  EXPECT_FALSE(painel.editando());
+  EXPECT_EQ(status, recusa);
+  EXPECT_EQ(prj->dados_passe[2][1], "20");
+  EXPECT_EQ(luz_no_arquivo(), "20");
+  prj->passe_atual = 3;
+  painel.atualiza_modo_tecnico(false);
+  EXPECT_EQ(status, recusa);
+  clica(linha_de("Luz"), 1);
+  EXPECT_NE(status, recusa);
 }
 
 // The value column keeps its width whatever the pass's status says: the heading carries the

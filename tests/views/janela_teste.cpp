@@ -47,7 +47,9 @@ void JanelaTeste::edita_luz(const char* valor) {
   ASSERT_GT(luz, 0);
   clica_celula(*painel.grade, luz, 2);
   ASSERT_TRUE(painel.caixa_valor->isVisible());
-  painel.caixa_valor->setText(QString::fromLatin1(valor));
+  // Typed over the selected text, as the user types it (a text the program sets is no edit).
+  painel.caixa_valor->selectAll();
+  painel.caixa_valor->insert(QString::fromLatin1(valor));
   QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(painel.caixa_valor, &k);
   QApplication::processEvents();

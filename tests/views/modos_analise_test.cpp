@@ -282,7 +282,8 @@ TEST_F(ModosAnalise, EditingACellInTheOnePassViewRedrawsThePassWithTheNewValue) 
   ASSERT_GT(luz, 0);
   clica_celula(*painel.grade, luz, 2);
   ASSERT_TRUE(painel.caixa_valor->isVisible());
-  painel.caixa_valor->setText("40");
+  painel.caixa_valor->selectAll();
+  painel.caixa_valor->insert("40");  // typed over the selection
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
   QApplication::sendEvent(painel.caixa_valor, &enter);
   ASSERT_EQ(janela->projeto().dados_passe[2][1], "40");
