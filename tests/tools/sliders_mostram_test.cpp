@@ -44,6 +44,12 @@ void mouse(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botoes) {
   QApplication::sendEvent(w, &e);
 }
 
+// The focus given by the keyboard (a Tab), the one a slider's keys need: its focus is then drawn.
+void foco_pelo_teclado(QWidget* w) {
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus(Qt::TabFocusReason);
+}
+
 QRect alca(QSlider* s) {
   QStyleOptionSlider o;
   o.initFrom(s);
@@ -115,7 +121,7 @@ TEST_F(SlidersNaJanela, VelocidadeConfirmaOQueOSliderMostra) {
       w->show();
       QApplication::processEvents();
       QSlider* s = w->sl1;
-      s->setFocus();
+      foco_pelo_teclado(s);
       const int antes = s->value();
       m.move(s);
       EXPECT_NE(s->value(), antes) << "the slider did not move";
@@ -144,7 +150,7 @@ TEST_F(SlidersNaJanela, AjusteDeLuzGravaOQueOSliderMostra) {
   const int p = janela->projeto().passe_atual;
   for (const Movimento& m : kMovimentos) {
     SCOPED_TRACE(m.nome);
-    s->setFocus();
+    foco_pelo_teclado(s);
     const int antes = s->value();
     m.move(s);
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -103,7 +104,14 @@ TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
   const QImage antes = simulador->figura().surface().image().copy();
   const double altura_antes = prj.resultados_passe[5][17];
   QSlider* sl1 = filho<QSlider>(*janela, "sl1");
-  sl1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  // A click on the groove beside the thumb, on its right: a page step.
+  const QPointF ao_lado(sl1->width() - 3, sl1->height() / 2.0);
+  QMouseEvent aperta(QEvent::MouseButtonPress, ao_lado, sl1->mapToGlobal(ao_lado), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(sl1, &aperta);
+  QMouseEvent solta(QEvent::MouseButtonRelease, ao_lado, sl1->mapToGlobal(ao_lado), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(sl1, &solta);
   const int posicao = sl1->value();
   ASSERT_GT(posicao, 50);
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[5][1]);
