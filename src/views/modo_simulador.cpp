@@ -207,8 +207,8 @@ void ModoSimulador::cria_painel(QWidget* area) {
   txt_fator_simulador->installEventFilter(this);
   // A steel chosen in the open list, also the one shown; a key on the closed list, a name typed and
   // left, or the program's own setting of the list is no choice and writes nothing.
-  QWidget* lista = cmb_aco_laminado->view()->window();
-  lista->installEventFilter(this);
+  lista_acos_ = cmb_aco_laminado->view()->window();
+  lista_acos_->installEventFilter(this);
   connect(cmb_aco_laminado, &QComboBox::activated, this, [this](int i) {
     if (!std::exchange(lista_aberta_, false) || i < 0) return mostra_aco();
     aplica_aco(i);
@@ -243,13 +243,14 @@ void ModoSimulador::aplica_aco(int i) {
 bool ModoSimulador::eventFilter(QObject* objeto, QEvent* e) {
   // The steel list opened: the next activation is a choice in it. It closes before the choice is
   // announced, so the mark goes only once the events of its closing are done.
-  if (cmb_aco_laminado && objeto == cmb_aco_laminado->view()->window()) {
+  if (objeto == lista_acos_) {
     if (e->type() == QEvent::Show) lista_aberta_ = true;
     else if (e->type() == QEvent::Hide) QTimer::singleShot(0, this, [this] { lista_aberta_ = false; });
     return false;
   }
   const bool esc = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
   if (objeto == cmb_aco_laminado) {
+    if (!cmb_aco_laminado->isVisible()) return false;
     // Typed text left without Enter (Esc, the focus elsewhere) gives way to the steel in force.
     const bool saiu = e->type() == QEvent::FocusOut && deixou_a_caixa(static_cast<QFocusEvent*>(e)->reason());
     if ((esc || saiu) && std::exchange(aco_digitado_, false)) {
@@ -259,7 +260,7 @@ bool ModoSimulador::eventFilter(QObject* objeto, QEvent* e) {
     return false;
   }
   auto* caixa = qobject_cast<QLineEdit*>(objeto);
-  if (!caixa || !texto_digitado(caixa)) return false;
+  if (!caixa || !caixa->isVisible() || !texto_digitado(caixa)) return false;
   const bool saiu = e->type() == QEvent::FocusOut && deixou_a_caixa(static_cast<QFocusEvent*>(e)->reason());
   if (!esc && !saiu) return false;
   mostra_em_vigor(caixa);

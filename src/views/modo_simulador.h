@@ -108,6 +108,7 @@ class ModoSimulador : public QObject, public Modo {
   std::vector<Linha> linhas_;
   platform::PictureBox* figura_ = nullptr;  // Picture5
   QComboBox* cmb_aco_laminado = nullptr;
+  QObject* lista_acos_ = nullptr;  // the steel list's popup
   QLineEdit* txt_fator_simulador = nullptr;
   QLabel* luz_sem_cedagem = nullptr;  // Label14
   int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
