@@ -28,6 +28,23 @@ bool tecla_do_deslizante(int tecla) {
   }
 }
 
+// Keeps the slider's keys out while its focus is not drawn.
+class TeclasDoDeslizante : public QObject {
+ public:
+  explicit TeclasDoDeslizante(QSlider* s) : QObject(s), s_(s) {
+    setObjectName(QStringLiteral("teclas_do_deslizante"));
+    s->setFocusPolicy(Qt::TabFocus);
+    s->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (objeto != s_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
+    return tecla_do_deslizante(static_cast<QKeyEvent*>(e)->key()) && !foco_desenhado(s_);
+  }
+
+ private:
+  QSlider* s_;
+};
+
 // Watches the slider's gestures: the slider handles each event itself, and once a gesture has ended
 // (a key, the mouse released, a wheel notch that got through) the thumb's position is compared with
 // the value in force.
@@ -37,7 +54,6 @@ class EscritaDoDeslizante : public QObject {
       : QObject(s), s_(s), escreve_(std::move(escreve)), em_vigor_(s->value()) {
     setObjectName(QStringLiteral("escrita_do_deslizante"));
     s->setTracking(false);
-    s->setFocusPolicy(Qt::TabFocus);
     // Whatever the program sets outside a gesture is the value in force.
     connect(s, &QAbstractSlider::valueChanged, this, [this](int v) {
       if (!no_gesto_ && !pressionado_) em_vigor_ = v;
@@ -51,10 +67,9 @@ class EscritaDoDeslizante : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (!tecla_do_deslizante(k->key())) return false;
-        if (!foco_desenhado(s_)) return true;  // no key reaches a slider whose focus is not seen
-        if (e->type() == QEvent::KeyPress) return gesto(e);
-        return false;
+        // A key that reaches the slider (its focus drawn: see TeclasDoDeslizante) is a gesture.
+        if (!tecla_do_deslizante(k->key()) || e->type() != QEvent::KeyPress) return false;
+        return gesto(e);
       }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -118,7 +133,16 @@ class EscritaDoDeslizante : public QObject {
 
 }  // namespace
 
+void teclas_com_foco_desenhado(QSlider* deslizante) {
+  if (!deslizante ||
+      deslizante->findChild<QObject*>(QStringLiteral("teclas_do_deslizante"), Qt::FindDirectChildrenOnly))
+    return;
+  new TeclasDoDeslizante(deslizante);
+}
+
 void liga_deslizante(QSlider* deslizante, std::function<void(int posicao)> escreve) {
   if (!deslizante) return;
+  // The key filter is installed last so that it sees each key first (filters run newest first).
   new EscritaDoDeslizante(deslizante, std::move(escreve));
+  teclas_com_foco_desenhado(deslizante);
 }

@@ -21,3 +21,7 @@ void liga_deslizante(QSlider* deslizante, std::function<void(int posicao)> escre
 
 // Whether the slider's focus is drawn: it holds the focus and its window shows keyboard focus.
 bool foco_desenhado(const QSlider* deslizante);
+
+// The key half of the rule alone, for a slider that writes nothing (a view's angle): it takes the
+// focus by the keyboard only, and its keys only while its focus is drawn. liga_deslizante includes it.
+void teclas_com_foco_desenhado(QSlider* deslizante);
