@@ -94,6 +94,7 @@ void irpara::botao_ok_Click() {
     const auto [minimo, maximo] = faixa_ir_para(prj_);
     lbl_motivo->setText(qs(mensagem_contagem(prj_, minimo, maximo)));
     lbl_motivo->show();
+    adjustSize();  // the words whole, on as many lines as they take
     txt_passe->setStyleSheet(QStringLiteral("background-color: red;"));
     txt_passe->setFocus();
     txt_passe->selectAll();

@@ -259,6 +259,7 @@ void frm_modo_velocidade::keyPressEvent(QKeyEvent* e) {
 
 PassoVelocidade frm_modo_velocidade::calcula_vel(std::optional<double> nova, bool mostra) {
   const PassoVelocidade passo = passo_velocidade(prj_, nova);
+  aplicado_ = true;
   if (passo == PassoVelocidade::Recalculado && mostra) {
     const ValoresAcabador v = valores_nova_velocidade(prj_);
     lbl_gap_tarugos_nova->setText(qs(v.gap));
@@ -327,7 +328,8 @@ void frm_modo_velocidade::botao_confirmar_Click() {
   // What the user confirms goes into the file now, not at some later save; a failed save is said by
   // the main window and the new speeds stay on screen.
   if (ativa_modo_) ativa_modo_(false);
-  if (grava_) grava_();
+  // A window in which no speed was applied confirms nothing: the file is not written.
+  if (grava_ && aplicado_) grava_();
   accept();
 }
 

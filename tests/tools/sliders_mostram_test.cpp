@@ -205,7 +205,7 @@ std::string velocidades_no_arquivo(const std::string& caminho) {
 // the finishing speed's decimals): a click on the thumb without a move leaves the value and the
 // file as they were; the keys reach no slider whose focus is not drawn (the click gives it none).
 // Modo Velocidade's Confirmar after such a click keeps every roll speed and the continuous
-// production.
+// production, and writes nothing: no speed was applied.
 TEST_F(SlidersNaJanela, CliqueSemMovimentoETeclasSemFocoNaoMudamNada) {
   janela->vai_para_passe(5);
   edita_luz("8,5");
@@ -231,6 +231,7 @@ TEST_F(SlidersNaJanela, CliqueSemMovimentoETeclasSemFocoNaoMudamNada) {
   EXPECT_GE(vistos, 6);  // four in the simulator, the gap slider, the contact angle
 
   const std::string velocidades = velocidades_no_arquivo(caminho);
+  const std::string arquivo = conteudo_arquivo(caminho);
   const double velocidade = velocidade_acabador();
   ASSERT_NE(velocidade, std::floor(velocidade));
   usuario->ao_executar = [&](QDialog& d) {
@@ -255,4 +256,5 @@ TEST_F(SlidersNaJanela, CliqueSemMovimentoETeclasSemFocoNaoMudamNada) {
   EXPECT_GE(vistos, 7);
   EXPECT_DOUBLE_EQ(velocidade_acabador(), velocidade);
   EXPECT_EQ(velocidades_no_arquivo(caminho), velocidades) << "Confirmar after a click without a move rescaled";
+  EXPECT_TRUE(conteudo_arquivo(caminho) == arquivo) << "Confirmar with no speed applied wrote the file";
 }
