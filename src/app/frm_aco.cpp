@@ -281,13 +281,13 @@ void frm_addaco::done(int resultado) {
           this, QStringLiteral("O aço digitado não foi acrescentado (OK o acrescenta).\n\nDescartar o aço digitado?"),
           windowTitle()))
     return;
-  QDialog::done(resultado);
-}
-
-void frm_addaco::botao_fechar_Click() {
+  // The lists of the steel window show what the file now holds (kept as they are while the
+  // question keeps this window open).
   if (lista_) {
     lista_->carrega_lista_1();
     lista_->carrega_lista_2();
   }
-  reject();
+  QDialog::done(resultado);
 }
+
+void frm_addaco::botao_fechar_Click() { reject(); }
