@@ -21,6 +21,9 @@
 #include "app/irpara.h"
 #include "app/janela_principal_teste.h"
 #include "drawing/dados_desenho.h"
+#include "editor/entrada_de_dados.h"
+#include "modos/modo.h"
+#include "views/janela_teste.h"
 #include "model/acos.h"
 #include "model/dados_impressao.h"
 #include "model/notas.h"
@@ -189,6 +192,55 @@ TEST_F(DialogosDigitados, DadosDoDesenhoIntocadosNaoGravam) {
   d.ok_btn_Click();
   ASSERT_TRUE(d.gravados());
   EXPECT_EQ(le_dados_desenho(*prj, 4).empresa, "Aços do Vale");
+}
+
+// The steel window writes into the file at once; the project data editor it was opened from undoes
+// it with its Cancelar (a deletion and a move both come back, in their places), and keeps it with OK.
+class ListaDeAcosDoEditor : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    JanelaTeste::SetUp();
+    janela->cria_modos();
+    abre_exemplo();
+  }
+  // The editor opened, the steel window opened from it: a steel deleted, another moved to the
+  // available ones; then the editor closed by `botao`.
+  void muda_a_lista_e_sai(bool ok) {
+    usuario->ao_executar = [this, ok](QDialog& d) {
+      if (auto* a = qobject_cast<frm_aco*>(&d)) {
+        a->lista_meus_acos->item(1)->setCheckState(Qt::Checked);
+        a->botao_excluir->click();  // answered Sim
+        a->lista_meus_acos->item(0)->setCheckState(Qt::Checked);
+        a->botao_para_disponiveis->click();
+        a->botao_fechar->click();
+        return a->result();
+      }
+      if (auto* e = qobject_cast<entrada_de_dados*>(&d)) {
+        const TabelaAcos antes = guarda_tabela_acos(janela->projeto());
+        janela->abre_lista_acos({});
+        EXPECT_NE(guarda_tabela_acos(janela->projeto()), antes) << "the steel window changed nothing";
+        (ok ? e->botao_ok : e->botao_cancelar)->click();
+        return e->result();
+      }
+      return static_cast<int>(QDialog::Rejected);
+    };
+    static_cast<JanelaModos&>(*janela).executa_comando(Comando::DadosProjeto);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ListaDeAcosDoEditor, CancelarDesfazOQueAJanelaDeAcosMudou) {
+  const TabelaAcos antes = guarda_tabela_acos(janela->projeto());
+  muda_a_lista_e_sai(false);
+  EXPECT_EQ(guarda_tabela_acos(janela->projeto()), antes);
+  EXPECT_EQ(carrega_lista_acos(caminho, 1, 0).size(), antes.size()) << "the file lacks a steel";
+}
+
+TEST_F(ListaDeAcosDoEditor, OkGuardaOQueAJanelaDeAcosMudou) {
+  const TabelaAcos antes = guarda_tabela_acos(janela->projeto());
+  muda_a_lista_e_sai(true);
+  EXPECT_EQ(guarda_tabela_acos(janela->projeto()).size(), antes.size() - 1);
+  EXPECT_EQ(carrega_lista_acos(caminho, 2, 0).size(), 1u);
 }
 
 }  // namespace
