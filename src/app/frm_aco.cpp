@@ -170,6 +170,17 @@ void frm_aco::botao_para_meus_Click() {
 }
 
 void frm_aco::botao_excluir_Click() {
+  // A deletion leaves the file at once: it is asked first, naming the steels (Não by default).
+  QStringList nomes;
+  for (QListWidget* lista : {lista_meus_acos, lista_acos_disponiveis})
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->item(i)->checkState() == Qt::Checked) nomes << lista->item(i)->text();
+  if (nomes.isEmpty()) return;
+  const QString pergunta =
+      (nomes.size() == 1 ? QStringLiteral("Excluir do arquivo do projeto o aço marcado?\n\n")
+                         : QStringLiteral("Excluir do arquivo do projeto os %1 aços marcados?\n\n").arg(nomes.size())) +
+      nomes.join(QStringLiteral("\n"));
+  if (!interacao_.pergunta_exclusao(this, pergunta, windowTitle())) return;
   if (para_cada_marcado(lista_meus_acos, [this](int id) { return apaga_item_lista(id); }))
     para_cada_marcado(lista_acos_disponiveis, [this](int id) { return apaga_item_lista(id); });
   carrega_lista_1();
@@ -258,10 +269,24 @@ void frm_addaco::botao_ok_Click() {
   caixa_descricao->setFocus();
 }
 
-void frm_addaco::botao_fechar_Click() {
+bool frm_addaco::aco_digitado() const {
+  return !caixa_descricao->text().isEmpty() || !caixa_fator->text().isEmpty();
+}
+
+void frm_addaco::done(int resultado) {
+  // Esc, Fechar and the close box drop nothing typed without asking (Não keeps it).
+  if (resultado != QDialog::Accepted && aco_digitado() &&
+      !interacao_.pergunta_exclusao(
+          this, QStringLiteral("O aço digitado não foi acrescentado (OK o acrescenta).\n\nDescartar o aço digitado?"),
+          windowTitle()))
+    return;
+  // The lists of the steel window show what the file now holds (kept as they are while the
+  // question keeps this window open).
   if (lista_) {
     lista_->carrega_lista_1();
     lista_->carrega_lista_2();
   }
-  reject();
+  QDialog::done(resultado);
 }
+
+void frm_addaco::botao_fechar_Click() { reject(); }

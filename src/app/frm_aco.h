@@ -70,6 +70,8 @@ class frm_addaco : public QDialog {
 
   void botao_ok_Click();
   void botao_fechar_Click();
+  // Closing without OK asks first while a steel is typed in the boxes.
+  void done(int resultado) override;
 
   QLineEdit* caixa_descricao = nullptr;  // Text1
   QLineEdit* caixa_fator = nullptr;      // Text2: the hardening factor
@@ -78,6 +80,7 @@ class frm_addaco : public QDialog {
   QPushButton* botao_fechar = nullptr;   // Command2
 
  private:
+  bool aco_digitado() const;
   Projeto& prj_;
   InteracaoUsuario& interacao_;
   RelatoGravacao& relato_;

@@ -370,10 +370,20 @@ void frm_add_notas::botao_fechar_Click() { reject(); }
 
 bool frm_add_notas::guarda_texto_nao_gravado() const { return nao_gravada_; }
 
+bool frm_add_notas::nota_digitada() const {
+  return !txt_autor->text().isEmpty() || !txt_revisao->text().isEmpty() || !txt_texto->toPlainText().isEmpty();
+}
+
 void frm_add_notas::done(int resultado) {
+  // Esc, Fechar and the close box drop nothing typed without asking (Não keeps it).
   if (resultado != QDialog::Accepted && nao_gravada_) {
     if (!descarta_texto_nao_gravado(interacao_, this)) return;
     nao_gravada_ = false;
+  } else if (resultado != QDialog::Accepted && nota_digitada()) {
+    if (!interacao_.pergunta_exclusao(
+            this, QStringLiteral("A nota digitada não foi acrescentada (OK a acrescenta).\n\nDescartar a nota digitada?"),
+            windowTitle()))
+      return;
   }
   QDialog::done(resultado);
 }

@@ -97,7 +97,8 @@ class frm_add_notas : public QDialog {
 
   // Whether OK's write of the typed note failed and the note is still typed in the window.
   bool guarda_texto_nao_gravado() const;
-  // Closing without OK asks first while the typed note is not in the file.
+  // Closing without OK asks first while a typed note is not in the file (typed and not added, or
+  // its write failed).
   void done(int resultado) override;
 
   QDateEdit* txt_data = nullptr;
@@ -108,6 +109,8 @@ class frm_add_notas : public QDialog {
   QPushButton* botao_fechar = nullptr;  // Command2
 
  private:
+  // Whether the window holds a note typed by the user (an author, a revision or a text).
+  bool nota_digitada() const;
   Projeto& prj_;
   InteracaoUsuario& interacao_;
   RelatoGravacao& relato_;

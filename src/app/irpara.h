@@ -2,12 +2,22 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <string>
+#include <utility>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 struct Projeto;
+
+// The whole number typed in a number box: a dot or a comma is the decimal separator ("3.0" and
+// "3,0" are 3); nullopt for a text that is no whole number ("2,5", "abc", "").
+std::optional<int> inteiro_digitado(const std::string& texto, int deslocamento_idioma);
+
+// The pass numbers the go-to window takes: the first and the last rolled pass as the user sees them.
+std::pair<int, int> faixa_ir_para(const Projeto& prj);
 
 // The pass index (2 onward) of the pass shown to the user under the number in `texto`; 0 when the
 // text is not a whole number or names no rolled pass of the project.
@@ -29,6 +39,7 @@ class irpara : public QDialog {
   QLabel* lbl_passe = nullptr;
   QPushButton* botao_ok = nullptr;        // Command1
   QPushButton* botao_cancelar = nullptr;  // Command2
+  QLabel* lbl_motivo = nullptr;  // why the number typed was refused, with the range taken
 
  protected:
   void showEvent(QShowEvent* e) override;

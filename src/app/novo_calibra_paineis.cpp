@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/novo_calibra.h"
+#include "app/irpara.h"
 #include "app/tabela_modos.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
@@ -55,12 +56,22 @@ class SeletorPasse : public QSpinBox {
   std::function<void()> recusa;
 
  protected:
+  // A dot or a comma is the decimal separator, never a thousands mark: "4.0" is pass 4, "4.5" is
+  // refused (said by the fixup below), never read as 45 or 40.
   QValidator::State validate(QString& texto, int& posicao) const override {
+    if (texto.contains(QLatin1Char('.')) || texto.contains(QLatin1Char(','))) {
+      const auto n = inteiro_digitado(texto.toStdString(), 0);
+      return n && *n >= minimum() && *n <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
     const QValidator::State estado = QSpinBox::validate(texto, posicao);
     if (estado != QValidator::Invalid) return estado;
     bool numero = false;
     texto.trimmed().toInt(&numero);
     return numero ? QValidator::Intermediate : estado;
+  }
+  int valueFromText(const QString& texto) const override {
+    if (const auto n = inteiro_digitado(texto.toStdString(), 0)) return *n;
+    return QSpinBox::valueFromText(texto);
   }
   // Called for a text that is no pass of the range, as the stepper goes back to its value.
   void fixup(QString& texto) const override {

@@ -124,6 +124,17 @@ dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, InteracaoUsua
     if (t.isEmpty()) txt_revisao->clear();
   });
   carrega_dados_impressao();
+  // A date the user picks counts as an edit; the dates the window shows at opening do not.
+  for (QDateEdit* e : {txt_data_desenho, txt_data_visto, txt_data_aprovacao})
+    connect(e, &QDateEdit::dateChanged, this, [this] { data_alterada_ = true; });
+}
+
+bool dados_desenho::editado() const {
+  if (data_alterada_) return true;
+  for (const QLineEdit* e :
+       {txt_empresa, txt_desenho, txt_visto, txt_aprovacao, txt_numero_desenho, txt_vinculado, txt_revisao})
+    if (e->isModified()) return true;
+  return false;
 }
 
 void dados_desenho::carrega_dados_impressao() {
@@ -147,6 +158,11 @@ void dados_desenho::carrega_dados_impressao() {
 }
 
 void dados_desenho::ok_btn_Click() {
+  // An untouched dialog writes nothing: not even the dates it showed for a pass that has none.
+  if (!editado()) {
+    nao_gravado_ = false;
+    return accept();
+  }
   DadosDesenho d;
   d.empresa = ss(txt_empresa->text());
   d.desenho = ss(txt_desenho->text());

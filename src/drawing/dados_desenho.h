@@ -1,6 +1,6 @@
 // The title-block editor "Dados para o desenho do canal": company, who drew, reviewed and approved
 // the drawing and when, drawing number, linked-to and revision of the current pass. OK stores them
-// (one transaction); a store that fails is said through the main window and the dialog stays open
+// (one transaction) when the user changed any of them, and stores nothing for an untouched window; a store that fails is said through the main window and the dialog stays open
 // with what was typed. "Cancelar" and the close box store nothing; after a failed store they ask
 // first whether to drop what the window kept.
 #pragma once
@@ -36,6 +36,9 @@ class dados_desenho : public QDialog {
 
  private:
   void carrega_dados_impressao();
+  // Whether the user changed a box or a date since the window opened.
+  bool editado() const;
+  bool data_alterada_ = false;
   Projeto& prj_;
   RelatoGravacao& relato_;
   InteracaoUsuario& interacao_;

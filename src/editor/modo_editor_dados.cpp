@@ -1,5 +1,9 @@
 #include "editor/modo_editor_dados.h"
 
+#include <exception>
+#include <optional>
+
+#include "model/acos.h"
 #include "platform/qt/interacao.h"
 
 entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
@@ -22,6 +26,20 @@ entrada_de_dados::Ganchos ModoEditorDados::ganchos() {
 
 void ModoEditorDados::executa(Comando c) {
   if (c != Comando::DadosProjeto) return;
+  // The steel window writes its changes into the file at once; the editor's Cancelar undoes them
+  // with the rest of what the editor changed.
+  std::optional<TabelaAcos> acos;
+  try {
+    acos = guarda_tabela_acos(janela_.projeto());
+  } catch (const std::exception&) {
+    acos.reset();  // a project without its file: the steel window does not open either
+  }
   entrada_de_dados editor(janela_.projeto(), ganchos(), janela_.janela_principal());
-  janela_.interacao().executa(editor);
+  const int resultado = janela_.interacao().executa(editor);
+  if (resultado == QDialog::Accepted || !acos) return;
+  try {
+    if (guarda_tabela_acos(janela_.projeto()) != *acos) restaura_tabela_acos(janela_.projeto(), janela_, *acos);
+  } catch (const std::exception&) {
+    // The file cannot be read any more: nothing can be put back (its failures are said where they happen).
+  }
 }

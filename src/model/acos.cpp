@@ -76,6 +76,24 @@ bool apaga_item_lista(Projeto& prj, RelatoGravacao& relato, int id) {
   });
 }
 
+TabelaAcos guarda_tabela_acos(const Projeto& prj) {
+  DbRowSet rs = conexao(prj).open_rowset("select * from acolaminados order by rowid");
+  TabelaAcos t;
+  for (rs.move_first(); !rs.eof(); rs.move_next()) {
+    auto& linha = t.emplace_back();
+    for (int c = 0; c < static_cast<int>(rs.columns().size()); ++c) linha.emplace_back(rs.columns()[c], rs.field_at(c));
+  }
+  return t;
+}
+
+bool restaura_tabela_acos(Projeto& prj, RelatoGravacao& relato, const TabelaAcos& tabela) {
+  return escreve_lista(prj, relato, [&](DbConnection& db) {
+    platform::DbTransaction t(db);
+    db.replace_rows("acolaminados", tabela);
+    t.commit();
+  });
+}
+
 NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& descricao, const std::string& fator) {
   const int d = prj.deslocamento_idioma;
   NovoAco r;

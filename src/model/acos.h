@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/database.h"
+
 struct Projeto;
 
 struct AcoLista {
@@ -49,6 +51,14 @@ struct NovoAco {
   std::string motivo;  // why the field was refused, with the range the factor takes
 };
 NovoAco adiciona_aco(Projeto& prj, RelatoGravacao& relato, const std::string& descricao, const std::string& fator);
+
+// The steel table as the file holds it, every row and column in stored order: what the project data
+// editor keeps when it opens, so that its Cancelar undoes what the steel window changed meanwhile.
+using TabelaAcos = std::vector<std::vector<std::pair<std::string, platform::DbValue>>>;
+TabelaAcos guarda_tabela_acos(const Projeto& prj);
+// Puts the table back as kept; a table that holds those rows already is not written. False after a
+// failure, said to `relato` as the other changes of the lists are.
+bool restaura_tabela_acos(Projeto& prj, RelatoGravacao& relato, const TabelaAcos& tabela);
 
 // The message of a change of the steel lists that failed (`falha`, its exception), in Portuguese:
 // why, and that the change was not made.

@@ -22,6 +22,7 @@
 #include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
+#include "platform/qt/deslizante.h"
 #include "platform/chart.h"
 #include "platform/qt/chart_view.h"
 #include "platform/vbnum.h"
@@ -226,12 +227,9 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
   graf1->show_chart(grafico_potencia_velocidade(prj_));
   graf2->show_chart(grafico_rotacao_velocidade(prj_));
 
-  // The slider acts where the user leaves it: at the release of a drag, and at once for a step by
-  // the keys or a click beside the thumb, so that the box and the new speeds show where it stands.
-  connect(sl1, &QSlider::sliderReleased, this, [this] { sl1_MouseUp(); });
-  connect(sl1, &QAbstractSlider::actionTriggered, this, [this](int acao) {
-    if (acao != QAbstractSlider::SliderMove || !sl1->isSliderDown()) sl1_MouseUp();
-  });
+  // The slider acts where the user leaves it, at the release of a drag or a click beside the thumb,
+  // at once for a key: only when its thumb ends elsewhere than the speed in force.
+  liga_deslizante(sl1, [this](int) { sl1_MouseUp(); });
   connect(seta_luz_direita, &QToolButton::clicked, this, [this] { seta_luz_direita_Click(); });
   connect(seta_luz_esquerda, &QToolButton::clicked, this, [this] { seta_luz_esquerda_Click(); });
   connect(txt_prod_gap, &QLineEdit::returnPressed, this, [this] { txt_prod_gap_Enter(); });
@@ -261,6 +259,7 @@ void frm_modo_velocidade::keyPressEvent(QKeyEvent* e) {
 
 PassoVelocidade frm_modo_velocidade::calcula_vel(std::optional<double> nova, bool mostra) {
   const PassoVelocidade passo = passo_velocidade(prj_, nova);
+  aplicado_ = true;
   if (passo == PassoVelocidade::Recalculado && mostra) {
     const ValoresAcabador v = valores_nova_velocidade(prj_);
     lbl_gap_tarugos_nova->setText(qs(v.gap));
@@ -303,6 +302,8 @@ void frm_modo_velocidade::seta_luz_esquerda_Click() {
 }
 
 void frm_modo_velocidade::txt_prod_gap_Enter() {
+  // A box the user typed nothing into changes nothing, whatever its rounding of the speed in force.
+  if (!texto_digitado(txt_prod_gap)) return;
   const std::string texto = ss(txt_prod_gap->text());
   const auto motivo = recusa_caixa(prj_, "frm_modo_velocidade", "txt_prod_gap", texto);
   marca_recusa(txt_prod_gap, motivo.has_value());
@@ -315,6 +316,7 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
       l->setText(QStringLiteral("-"));
     return;
   }
+  txt_prod_gap->setModified(false);
   sl1->setValue(posicao_slider(*v));
   // A step that only switched a continuous production to rpm-driven speeds is followed by the one
   // that applies the typed speed: Enter changes the project only by what the window then shows.
@@ -326,7 +328,8 @@ void frm_modo_velocidade::botao_confirmar_Click() {
   // What the user confirms goes into the file now, not at some later save; a failed save is said by
   // the main window and the new speeds stay on screen.
   if (ativa_modo_) ativa_modo_(false);
-  if (grava_) grava_();
+  // A window in which no speed was applied confirms nothing: the file is not written.
+  if (grava_ && aplicado_) grava_();
   accept();
 }
 

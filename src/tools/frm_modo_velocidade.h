@@ -97,6 +97,7 @@ class frm_modo_velocidade : public QDialog {
   std::function<void(bool)> ativa_modo_;
   std::function<bool()> grava_;
   EstadoVelocidade inicial_;
+  bool aplicado_ = false;  // a speed step was applied since the window opened
 };
 
 class ModoVelocidade : public Modo {

@@ -22,6 +22,7 @@
 #include "model/conversao.h"
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
+#include "platform/qt/deslizante.h"
 #include "platform/qt/grade.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
@@ -103,6 +104,9 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   udluz->setObjectName(QStringLiteral("udluz"));
   udluz->setRange(1, 100);
   udluz->setValue(kLimiteLuzPadrao);
+  // The limit typed is written once, whole, at Enter or when the box is left: never the first digits
+  // of it on the way.
+  udluz->setKeyboardTracking(false);
   udluz->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   lbludluz = rotulo(frm, "lbludluz", QString::number(kLimiteLuzPadrao));
   lbludluz->setFrameShape(QFrame::Box);
@@ -144,6 +148,8 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   connect(seta_direita, &SetaClicavel::clicked, this,
           [this] { controle([&] { seta_ajuste_luz(janela_.projeto(), painel_, true, passos_); }); });
   connect(txt_luz, &QLineEdit::returnPressed, this, [this] {
+    // A box the user typed nothing into writes nothing, whatever its rounding of the gap in force.
+    if (!texto_digitado(txt_luz)) return;
     // A gap the technical grid would refuse is refused here in its words, with its range: the box
     // keeps the text, marked, and nothing is written.
     if (const auto motivo = recusa_caixa_simulador(janela_.projeto(), LinhaValor::Luz, txt_luz->text().toStdString())) {
@@ -164,13 +170,8 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   });
   // The divider between the picture and the grid redraws the picture.
   connect(sp_ajusteluz, &QSplitter::splitterMoved, this, [this] { janela_.atualiza_vista_atual(); });
-  // A step by the keys or a click beside the thumb acts at once, as a release does: the slider never
-  // stands where the gap is not.
-  connect(slider_luz, &QAbstractSlider::actionTriggered, this, [this](int acao) {
-    if (acao == QAbstractSlider::SliderMove && slider_luz->isSliderDown()) return;
-    solta_slider(slider_luz->sliderPosition());
-  });
-  slider_luz->installEventFilter(this);
+  // The gap of the thumb's place is written when the user leaves it elsewhere than the gap in force.
+  liga_deslizante(slider_luz, [this](int posicao) { solta_slider(posicao); });
   txt_luz->installEventFilter(this);
   filtra_teclas_de_valor(txt_luz);
   mostra_painel();
@@ -183,17 +184,6 @@ bool ModoAjusteLuz::eventFilter(QObject* objeto, QEvent* e) {
     auto* principal = qobject_cast<QMainWindow*>(janela_.janela_principal());
     if (!principal || principal->statusBar()->currentMessage() == legenda_) janela_.escreve_status(QString());
     legenda_.clear();
-  }
-  // A thumb dragged acts when the mouse is released over the slider; released elsewhere, the thumb
-  // goes back to the gap in force.
-  if (objeto == slider_luz && e->type() == QEvent::MouseButtonRelease && slider_luz->isSliderDown()) {
-    const auto* m = static_cast<QMouseEvent*>(e);
-    if (slider_luz->rect().contains(m->position().toPoint())) {
-      solta_slider(slider_luz->sliderPosition());
-    } else {
-      QMetaObject::invokeMethod(
-          this, [this] { slider_luz->setValue(painel_.slider_luz.posicao); }, Qt::QueuedConnection);
-    }
   }
   return QObject::eventFilter(objeto, e);
 }

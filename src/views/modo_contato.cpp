@@ -21,6 +21,7 @@
 #include "model/projeto.h"
 #include "model/regras_campos.h"
 #include "platform/qt/caixa_valor.h"
+#include "platform/qt/deslizante.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -96,6 +97,8 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
   figura_->installEventFilter(this);
   ctx_.superficies.contato = &figura_->surface();
 
+  // The angle follows the slider as it moves; its keys only while its focus is drawn.
+  teclas_com_foco_desenhado(slider_angulo_);
   connect(slider_angulo_, &QSlider::valueChanged, this, [this] { protege([this] { slider_angulo_Change(); }); });
   connect(seta_direita, &QToolButton::clicked, this, [this] { protege([this] { seta_direita_Click(); }); });
   connect(seta_esquerda, &QToolButton::clicked, this, [this] { protege([this] { seta_esquerda_Click(); }); });

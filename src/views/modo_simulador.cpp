@@ -1,11 +1,15 @@
 #include "views/modo_simulador.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -20,6 +24,7 @@
 #include "model/projeto.h"
 #include "model/regras_campos.h"
 #include "platform/qt/caixa_valor.h"
+#include "platform/qt/deslizante.h"
 #include "platform/qt/picture_box.h"
 #include "platform/strings.h"
 #include "views/simulador_desenho.h"
@@ -166,8 +171,9 @@ void ModoSimulador::cria_painel(QWidget* area) {
         diz_recusa();
       });
     });
-    // Every move by the user (drag, track, keys); the program's own settings are not events.
-    connect(l.slider, &QSlider::valueChanged, this, [this, v, caixa, diz_recusa](int posicao) {
+    // The thumb left elsewhere than the value in force (a drag released, a click beside the thumb, a
+    // key while its focus is drawn); the program's own settings are not moves.
+    liga_deslizante(l.slider, [this, v, caixa, diz_recusa](int posicao) {
       if (atualizando_) return;
       controle(caixa, [&] {
         desliza_simulador(janela_.projeto(), painel_, v, posicao, passos_);
@@ -175,36 +181,21 @@ void ModoSimulador::cria_painel(QWidget* area) {
       });
     });
     connect(l.caixa, &QLineEdit::returnPressed, this, [this, v, caixa] {
-      // The value in force, left as it is, writes nothing: a refusal it replaces gives way.
-      if (valor_inalterado(caixa->text().toStdString(), caixa_em_vigor(janela_.projeto(), v),
-                           janela_.projeto().deslocamento_idioma))
-        return controle(caixa, [&] { linha(v).modelo->recusada = false; });
+      // A box the user typed nothing into writes nothing, whatever its rounding of the value in
+      // force: a refusal said before gives way.
+      if (!texto_digitado(caixa)) return controle(caixa, [&] { linha(v).modelo->recusada = false; });
       controle(caixa, [&] {
         // A refusal in words; an accepted value takes the place of a refusal shown before.
         const auto motivo = confirma_caixa_simulador(janela_.projeto(), painel_, v, passos_);
         status_da_caixa(motivo);
       });
     });
-    // Red while the typed text is refused; a refused text left without Enter gives way to the
-    // value in force, and the status bar says why.
+    // Red while the typed text is refused; a box left without Enter shows the value in force again.
     connect(l.caixa, &QLineEdit::textEdited, this, [this, v] { marca_caixa(v); });
-    connect(l.caixa, &QLineEdit::editingFinished, this, [this, v, caixa] {
-      if (!caixa->isModified() || caixa_cinza(v)) return;
-      // A refused text left without Enter stays, marked, and the status bar says why.
-      if (const auto motivo = recusa_caixa_simulador(janela_.projeto(), v, caixa->text().toStdString())) {
-        janela_.escreve_status(qs(*motivo));
-        recusado_ = true;
-        linha(v).modelo->caixa = caixa->text().toStdString();
-        linha(v).modelo->recusada = true;
-        caixa->setModified(false);
-        marca_caixa(v);
-      }
-    });
+    l.caixa->installEventFilter(this);
   }
   connect(txt_fator_simulador, &QLineEdit::returnPressed, this, [this] {
-    if (valor_inalterado(txt_fator_simulador->text().toStdString(), fator_em_vigor(janela_.projeto()),
-                         janela_.projeto().deslocamento_idioma))
-      return controle(txt_fator_simulador, [&] { painel_.fator_recusado = false; });
+    if (!texto_digitado(txt_fator_simulador)) return controle(txt_fator_simulador, [&] { painel_.fator_recusado = false; });
     controle(txt_fator_simulador, [&] {
       const auto motivo = confirma_fator_simulador(janela_.projeto(), painel_, passos_);
       status_da_caixa(motivo);
@@ -213,25 +204,93 @@ void ModoSimulador::cria_painel(QWidget* area) {
   connect(txt_fator_simulador, &QLineEdit::textEdited, this, [this] {
     marca_ao_digitar(txt_fator_simulador, janela_.projeto(), regra_fator_simulador());
   });
-  connect(txt_fator_simulador, &QLineEdit::editingFinished, this, [this] {
-    if (!txt_fator_simulador->isModified()) return;
-    if (const auto motivo = confere_caixa(txt_fator_simulador, janela_.projeto(), regra_fator_simulador())) {
-      janela_.escreve_status(qs(*motivo));
-      recusado_ = true;
-      painel_.fator = txt_fator_simulador->text().toStdString();
-      painel_.fator_recusado = true;
-      txt_fator_simulador->setModified(false);
-    }
-  });
-  // A steel chosen from the list; a name typed into the combo changes nothing until then.
+  txt_fator_simulador->installEventFilter(this);
+  // A steel chosen in the open list, also the one shown; a key on the closed list, a name typed and
+  // left, or the program's own setting of the list is no choice and writes nothing.
+  lista_acos_ = cmb_aco_laminado->view()->window();
+  lista_acos_->installEventFilter(this);
   connect(cmb_aco_laminado, &QComboBox::activated, this, [this](int i) {
-    if (i < 0) return;
-    const std::string nome = cmb_aco_laminado->itemText(i).toStdString();
-    const int id = cmb_aco_laminado->itemData(i).toInt();
-    controle(nullptr, [&] {
-      escolhe_aco_simulador(janela_.projeto(), painel_, nome, fator_do_aco(janela_.projeto(), id), passos_);
-    });
+    if (!std::exchange(lista_aberta_, false) || i < 0) return mostra_aco();
+    aplica_aco(i);
   });
+  // A name typed and confirmed with Enter is the choice of the steel of that name; a name the list
+  // does not hold is refused aloud and the steel in force is shown again.
+  QLineEdit* nome = cmb_aco_laminado->lineEdit();
+  connect(nome, &QLineEdit::textEdited, this, [this] { aco_digitado_ = true; });
+  connect(nome, &QLineEdit::returnPressed, this, [this] {
+    if (!std::exchange(aco_digitado_, false)) return;
+    const QString digitado = cmb_aco_laminado->lineEdit()->text().trimmed();
+    const int i = cmb_aco_laminado->findText(digitado, Qt::MatchFixedString);
+    if (i >= 0) return aplica_aco(i);
+    mostra_aco();
+    recusado_ = true;
+    janela_.escreve_status(
+        QStringLiteral("O aço \"%1\" não está na lista de aços: escolha um aço da lista.").arg(digitado));
+  });
+  cmb_aco_laminado->installEventFilter(this);
+}
+
+void ModoSimulador::aplica_aco(int i) {
+  aco_digitado_ = false;
+  const std::string nome = cmb_aco_laminado->itemText(i).toStdString();
+  const int id = cmb_aco_laminado->itemData(i).toInt();
+  controle(nullptr, [&] {
+    escolhe_aco_simulador(janela_.projeto(), painel_, nome, fator_do_aco(janela_.projeto(), id), passos_);
+  });
+  mostra_aco();
+}
+
+bool ModoSimulador::eventFilter(QObject* objeto, QEvent* e) {
+  // The steel list opened: the next activation is a choice in it. It closes before the choice is
+  // announced, so the mark goes only once the events of its closing are done.
+  if (objeto == lista_acos_) {
+    if (e->type() == QEvent::Show) lista_aberta_ = true;
+    else if (e->type() == QEvent::Hide) QTimer::singleShot(0, this, [this] { lista_aberta_ = false; });
+    return false;
+  }
+  const bool esc = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+  if (objeto == cmb_aco_laminado) {
+    if (!cmb_aco_laminado->isVisible()) return false;
+    // Typed text left without Enter (Esc, the focus elsewhere) gives way to the steel in force.
+    const bool saiu = e->type() == QEvent::FocusOut && deixou_a_caixa(static_cast<QFocusEvent*>(e)->reason());
+    if ((esc || saiu) && std::exchange(aco_digitado_, false)) {
+      mostra_aco();
+      return esc;
+    }
+    return false;
+  }
+  auto* caixa = qobject_cast<QLineEdit*>(objeto);
+  if (!caixa || !caixa->isVisible() || !texto_digitado(caixa)) return false;
+  const bool saiu = e->type() == QEvent::FocusOut && deixou_a_caixa(static_cast<QFocusEvent*>(e)->reason());
+  if (!esc && !saiu) return false;
+  mostra_em_vigor(caixa);
+  return esc;
+}
+
+bool ModoSimulador::deixou_a_caixa(Qt::FocusReason motivo) {
+  // A menu or another window over this one does not take the user out of the box.
+  return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::MenuBarFocusReason;
+}
+
+void ModoSimulador::mostra_em_vigor(QLineEdit* caixa) {
+  // The box shows the value in force again; a refusal it had said gives way.
+  if (caixa == txt_fator_simulador) {
+    painel_.fator = fator_em_vigor(janela_.projeto());
+    painel_.fator_recusado = false;
+    txt_fator_simulador->setText(qs(painel_.fator));
+    txt_fator_simulador->setModified(false);
+    marca_recusa(txt_fator_simulador, false);
+  } else {
+    for (Linha& l : linhas_) {
+      if (l.caixa != caixa) continue;
+      l.modelo->caixa = caixa_em_vigor(janela_.projeto(), l.valor);
+      l.modelo->recusada = false;
+      caixa->setText(qs(l.modelo->caixa));
+      caixa->setModified(false);
+      marca_caixa(l.valor);
+    }
+  }
+  esquece_recusa();
 }
 
 ModoSimulador::Linha& ModoSimulador::linha(LinhaValor v) {
@@ -411,6 +470,7 @@ void ModoSimulador::carrega_combo_acos_simulador() {
 void ModoSimulador::mostra_aco() {
   // The list highlights the project's steel; a name the list does not hold is only shown.
   const QString aco = qs(painel_.aco);
+  aco_digitado_ = false;
   cmb_aco_laminado->setCurrentIndex(cmb_aco_laminado->findText(aco, Qt::MatchExactly));
   cmb_aco_laminado->setEditText(aco);
 }

@@ -59,8 +59,16 @@ class ModoSimulador : public QObject, public Modo {
   // the slider ranges set, the rows enabled or disabled.
   void notifica(const Evento& evento) override;
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
  private:
   void reinicia_para_projeto_novo();
+  // Steel `i` of the list applied with its factor (saved, recalculated, redrawn).
+  void aplica_aco(int i);
+  // A box left uncommitted (Esc, the focus elsewhere) shows the value in force again.
+  void mostra_em_vigor(QLineEdit* caixa);
+  static bool deixou_a_caixa(Qt::FocusReason motivo);
   void aplica_valores_online(const ValoresOnline& v);
   void gaiola_escolhida_simulador(int trem, int gaiola, bool lamina);
   struct Linha {
@@ -100,11 +108,14 @@ class ModoSimulador : public QObject, public Modo {
   std::vector<Linha> linhas_;
   platform::PictureBox* figura_ = nullptr;  // Picture5
   QComboBox* cmb_aco_laminado = nullptr;
+  QObject* lista_acos_ = nullptr;  // the steel list's popup
   QLineEdit* txt_fator_simulador = nullptr;
   QLabel* luz_sem_cedagem = nullptr;  // Label14
   int passe_faixas_ = -1;             // the pass whose stand gave the sliders' ranges
   bool atualizando_ = false;  // the panel is being shown: the sliders' changes are the program's
   bool recusado_ = false;     // the status bar shows why a typed value was refused
   bool nao_calculado_ = false;  // the status bar shows why the current pass is not calculated
+  bool lista_aberta_ = false;  // the steel list is open (or closing): its activation is a choice
+  bool aco_digitado_ = false;  // the user typed into the steel list's box since it last showed a steel
   bool gravado_ = true;       // the saves of the control being run went into the file; true between controls
 };

@@ -350,7 +350,8 @@ TEST_F(EscritasComFalha, DadosDoDesenhoOkGuardaODigitado) {
   janelas = {{"dados_desenho", [&](QDialog& d) {
                 auto& dados = static_cast<dados_desenho&>(d);
                 afasta_arquivo();
-                dados.txt_empresa->setText(QStringLiteral("Aços do Vale"));
+                dados.txt_empresa->selectAll();  // typed, as the user does
+                dados.txt_empresa->insert(QStringLiteral("Aços do Vale"));
                 dados.ok_btn_Click();
                 espera_falha_dita(0,
                                   "Os dados do desenho não foram gravados: " + motivo() +
@@ -383,7 +384,8 @@ TEST_F(EscritasComFalha, DadosDoDesenhoCancelarDepoisDeOkQueFalhouPergunta) {
                 QObject::connect(&dados, &QDialog::finished, [&] { ++fechadas; });
                 dados.show();
                 afasta_arquivo();
-                dados.txt_empresa->setText(QStringLiteral("Aços do Vale"));
+                dados.txt_empresa->selectAll();  // typed, as the user does
+                dados.txt_empresa->insert(QStringLiteral("Aços do Vale"));
                 dados.ok_btn_Click();
                 EXPECT_EQ(usuario->mensagens.size(), 1u);
                 respostas = {"manter_aberta"};
@@ -465,7 +467,8 @@ TEST_F(EscritasComFalha, ConfirmarDaVelocidade) {
   afasta_arquivo();
   janelas = {{"frm_modo_velocidade", [](QDialog& d) {
                 auto& w = static_cast<frm_modo_velocidade&>(d);
-                w.txt_prod_gap->setText("7");
+                w.txt_prod_gap->selectAll();  // typed, as the user does
+                w.txt_prod_gap->insert("7");
                 w.txt_prod_gap_Enter();
                 w.botao_confirmar->click();
                 return w.result();

@@ -50,7 +50,12 @@ struct Janela {
   QLineEdit* caixa(const std::string& nome) {
     return janela()->findChild<QLineEdit*>(QString::fromStdString(nome));
   }
-  void escreve(const std::string& nome, const char* texto) { caixa(nome)->setText(QString::fromUtf8(texto)); }
+  // The text typed over what the box held, as the user types it (the box knows it was edited).
+  void escreve(const std::string& nome, const char* texto) {
+    QLineEdit* e = caixa(nome);
+    e->selectAll();
+    e->insert(QString::fromUtf8(texto));
+  }
 };
 
 struct Reducao : Janela {

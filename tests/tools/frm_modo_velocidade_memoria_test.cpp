@@ -165,7 +165,8 @@ TEST(ModoVelocidadeMemoria, PrimeiroEnterAplicaAVelocidadeComProducao) {
   calcula_laminador(prj);
   const Memoria antes(prj);
   frm_modo_velocidade janela(prj, {});
-  janela.txt_prod_gap->setText(QStringLiteral("2,5"));
+  janela.txt_prod_gap->selectAll();  // typed, as the user does
+  janela.txt_prod_gap->insert(QStringLiteral("2,5"));
   janela.txt_prod_gap_Enter();
   EXPECT_EQ(prj.dados_gerais[campo_geral::producao_continua], "0");
   EXPECT_EQ(janela.lbl_vel_lamin_nova->text(), QStringLiteral("2,50"));

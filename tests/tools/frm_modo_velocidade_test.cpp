@@ -36,6 +36,12 @@
 
 namespace {
 
+// Text typed over what the box held, as the user types it.
+void digita(QLineEdit* caixa, const QString& texto) {
+  caixa->selectAll();
+  caixa->insert(texto);
+}
+
 struct Janela {
   std::unique_ptr<Projeto> prj = exemplo_calculado(2);
   bool modo = false;
@@ -77,7 +83,7 @@ TEST(FrmModoVelocidade, SoltarOSliderAplicaAVelocidade) {
 TEST(FrmModoVelocidade, CancelarRestauraTudo) {
   Janela j;
   const auto antes = j.prj->resultados_passe;
-  j.w->txt_prod_gap->setText("7,5");
+  digita(j.w->txt_prod_gap, "7,5");
   j.w->txt_prod_gap_Enter();  // switches to rpm-driven speeds and applies the typed one
   EXPECT_NE(j.w->lbl_vel_lamin_nova->text(), "-");
   EXPECT_EQ(j.w->sl1->value(), 8);
@@ -91,7 +97,7 @@ TEST(FrmModoVelocidade, TextoQueNaoENumeroNaoFazNada) {
   Janela j;
   const auto antes = j.prj->resultados_passe;
   for (const char* t : {"abc", "0", "-3", ""}) {
-    j.w->txt_prod_gap->setText(t);
+    digita(j.w->txt_prod_gap, t);
     j.w->txt_prod_gap_Enter();
   }
   EXPECT_EQ(j.prj->dados_gerais[campo_geral::producao_continua], "100");
@@ -101,13 +107,13 @@ TEST(FrmModoVelocidade, TextoQueNaoENumeroNaoFazNada) {
 // A refused speed shows no result for it: the new values read "-", as before any step.
 TEST(FrmModoVelocidade, VelocidadeRecusadaMostraTraco) {
   Janela j;
-  j.w->txt_prod_gap->setText("7,5");
+  digita(j.w->txt_prod_gap, "7,5");
   j.w->txt_prod_gap_Enter();
   j.w->txt_prod_gap_Enter();
   ASSERT_NE(j.w->lbl_vel_lamin_nova->text(), "-");
   for (const char* t : {"abc", "0"}) {
     SCOPED_TRACE(t);
-    j.w->txt_prod_gap->setText(t);
+    digita(j.w->txt_prod_gap, t);
     j.w->txt_prod_gap_Enter();
     EXPECT_FALSE(j.w->lbl_status->text().isEmpty());
     for (QLabel* l : {j.w->lbl_prod_continua_nova, j.w->lbl_vel_lamin_nova, j.w->lbl_gap_tarugos_nova,
@@ -186,7 +192,7 @@ class VelocidadeNaJanela : public JanelaTeste {
       auto* w = qobject_cast<frm_modo_velocidade*>(&d);
       if (!w) return static_cast<int>(QDialog::Rejected);
       EXPECT_TRUE(janela->estado().modo_velocidade_ativo);
-      w->txt_prod_gap->setText(QString::fromLatin1(velocidade));
+      digita(w->txt_prod_gap, QString::fromLatin1(velocidade));
       w->txt_prod_gap_Enter();
       filho<QPushButton>(*w, botao)->click();
       return w->result();

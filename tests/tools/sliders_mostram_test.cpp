@@ -44,6 +44,12 @@ void mouse(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botoes) {
   QApplication::sendEvent(w, &e);
 }
 
+// The focus given by the keyboard (a Tab), the one a slider's keys need: its focus is then drawn.
+void foco_pelo_teclado(QWidget* w) {
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus(Qt::TabFocusReason);
+}
+
 QRect alca(QSlider* s) {
   QStyleOptionSlider o;
   o.initFrom(s);
@@ -115,7 +121,7 @@ TEST_F(SlidersNaJanela, VelocidadeConfirmaOQueOSliderMostra) {
       w->show();
       QApplication::processEvents();
       QSlider* s = w->sl1;
-      s->setFocus();
+      foco_pelo_teclado(s);
       const int antes = s->value();
       m.move(s);
       EXPECT_NE(s->value(), antes) << "the slider did not move";
@@ -144,7 +150,7 @@ TEST_F(SlidersNaJanela, AjusteDeLuzGravaOQueOSliderMostra) {
   const int p = janela->projeto().passe_atual;
   for (const Movimento& m : kMovimentos) {
     SCOPED_TRACE(m.nome);
-    s->setFocus();
+    foco_pelo_teclado(s);
     const int antes = s->value();
     m.move(s);
     QApplication::processEvents();
@@ -166,3 +172,89 @@ TEST_F(SlidersNaJanela, AjusteDeLuzGravaOQueOSliderMostra) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press on the thumb and its release where it was, without a move.
+void clica_no_botao(QSlider* s) {
+  const QPointF p = alca(s).center();
+  mouse(s, QEvent::MouseButtonPress, p, Qt::LeftButton);
+  mouse(s, QEvent::MouseButtonRelease, p, Qt::NoButton);
+  QApplication::processEvents();
+}
+
+// Every key a slider takes, sent to a slider whose focus is not drawn.
+void teclas_sem_foco(QSlider* s) {
+  for (Qt::Key k : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Left,
+                    Qt::Key_Up, Qt::Key_Down})
+    tecla(s, k);
+}
+
+// What Modo Velocidade changes in the file: every pass's roll speed and the continuous production.
+std::string velocidades_no_arquivo(const std::string& caminho) {
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  std::string t;
+  for (int p = 1; p <= kMaxPasses; ++p) t += lido.dados_equip[p][col_equip::rotacao_passe] + "|";
+  return t + lido.dados_gerais[campo_geral::producao_continua];
+}
+
+}  // namespace
+
+// Every slider of every window, on a gap and a speed that no slider position shows exactly (8,5 mm,
+// the finishing speed's decimals): a click on the thumb without a move leaves the value and the
+// file as they were; the keys reach no slider whose focus is not drawn (the click gives it none).
+// Modo Velocidade's Confirmar after such a click keeps every roll speed and the continuous
+// production, and writes nothing: no speed was applied.
+TEST_F(SlidersNaJanela, CliqueSemMovimentoETeclasSemFocoNaoMudamNada) {
+  janela->vai_para_passe(5);
+  edita_luz("8,5");
+  ASSERT_EQ(janela->projeto().dados_passe[5][col_passe::luz].texto(), "8,5");
+  int vistos = 0;
+  for (Comando modo : {Comando::ModoSimulador, Comando::ModoAjusteLuz, Comando::ModoContato}) {
+    static_cast<JanelaModos&>(*janela).executa_comando(modo);
+    QApplication::processEvents();
+    for (QSlider* s : janela->findChildren<QSlider*>()) {
+      if (!s->isVisible() || !s->isEnabled()) continue;
+      SCOPED_TRACE(s->objectName().toStdString());
+      ++vistos;
+      const std::string arquivo = conteudo_arquivo(caminho);
+      const int antes = s->value();
+      clica_no_botao(s);
+      EXPECT_EQ(s->value(), antes) << "a click without a move moved the slider";
+      EXPECT_TRUE(conteudo_arquivo(caminho) == arquivo) << "a click without a move wrote the file";
+      teclas_sem_foco(s);
+      EXPECT_EQ(s->value(), antes) << "a key moved a slider whose focus is not drawn";
+      EXPECT_TRUE(conteudo_arquivo(caminho) == arquivo) << "a key on a slider whose focus is not drawn wrote";
+    }
+  }
+  EXPECT_GE(vistos, 6);  // four in the simulator, the gap slider, the contact angle
+
+  const std::string velocidades = velocidades_no_arquivo(caminho);
+  const std::string arquivo = conteudo_arquivo(caminho);
+  const double velocidade = velocidade_acabador();
+  ASSERT_NE(velocidade, std::floor(velocidade));
+  usuario->ao_executar = [&](QDialog& d) {
+    auto* w = qobject_cast<frm_modo_velocidade*>(&d);
+    if (!w) return static_cast<int>(QDialog::Rejected);
+    w->show();
+    QApplication::processEvents();
+    for (QSlider* s : w->findChildren<QSlider*>()) {
+      SCOPED_TRACE(s->objectName().toStdString());
+      ++vistos;
+      const int antes = s->value();
+      clica_no_botao(s);
+      teclas_sem_foco(s);
+      EXPECT_EQ(s->value(), antes);
+      EXPECT_EQ(w->lbl_vel_lamin_nova->text(), QStringLiteral("-")) << "a new speed was applied";
+    }
+    w->botao_confirmar->click();
+    return w->result();
+  };
+  filho<QAction>(*janela, "mnu_modovelocidade")->trigger();
+  QApplication::processEvents();
+  EXPECT_GE(vistos, 7);
+  EXPECT_DOUBLE_EQ(velocidade_acabador(), velocidade);
+  EXPECT_EQ(velocidades_no_arquivo(caminho), velocidades) << "Confirmar after a click without a move rescaled";
+  EXPECT_TRUE(conteudo_arquivo(caminho) == arquivo) << "Confirmar with no speed applied wrote the file";
+}

@@ -217,6 +217,30 @@ TEST_F(NavegacaoJanela, OContadorDaVistaDeUmPasseAndaPelosPasses) {
   EXPECT_TRUE(filho<QAction>(*janela, "mnu_umpasse")->isChecked());
 }
 
+// The one-pass view's stepper reads a dot as the comma: "4.0" and "4,0" are pass 4 (never 40), and a
+// number that is no whole pass number ("4.5") is refused in words, with the range, the pass kept.
+TEST_F(NavegacaoJanela, OContadorLeOPontoComoAVirgulaEDizARecusa) {
+  menu("mnu_umpasse");
+  ASSERT_TRUE(ud1().isVisible());
+  struct Digitado {
+    const char* texto;
+    int passe;
+    bool recusado;
+  };
+  for (const Digitado& d : {Digitado{"4.0", 5, false}, Digitado{"7,0", 8, false}, Digitado{"4.5", 8, true},
+                            Digitado{"2.", 8, true}, Digitado{"1.0.0", 8, true}, Digitado{"2.0", 3, false}}) {
+    SCOPED_TRACE(d.texto);
+    QLineEdit* texto_ud1 = ud1().findChild<QLineEdit*>();
+    texto_ud1->selectAll();
+    for (QChar c : QString::fromLatin1(d.texto)) tecla_em(texto_ud1, static_cast<Qt::Key>(c.unicode()), QString(c));
+    EXPECT_EQ(texto_ud1->text(), QString::fromLatin1(d.texto)) << "a key typed was dropped";
+    tecla_em(&ud1(), Qt::Key_Return, "\r");
+    EXPECT_EQ(passe(), d.passe);
+    confere_legenda(d.texto);
+    EXPECT_EQ(status().contains(QStringLiteral("de 1 a 10")), d.recusado) << status().toStdString();
+  }
+}
+
 // The contact view's caption line: black text along the top of the picture.
 int pontos_da_legenda(platform::PictureBox& figura) {
   const QImage img = figura.grab().toImage();

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -16,7 +18,9 @@
 #include <memory>
 
 #include "app/novo_calibra.h"
+#include "calc/simulador/acos_simulador.h"
 #include "model/banco_projeto.h"
+#include "model/conversao.h"
 #include "model/campos.h"
 #include "platform/database.h"
 #include "model/projeto.h"
@@ -103,7 +107,14 @@ TEST_F(SimuladorNaJanela, MoverOSliderDaLuzGravaRecalculaERedesenha) {
   const QImage antes = simulador->figura().surface().image().copy();
   const double altura_antes = prj.resultados_passe[5][17];
   QSlider* sl1 = filho<QSlider>(*janela, "sl1");
-  sl1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  // A click on the groove beside the thumb, on its right: a page step.
+  const QPointF ao_lado(sl1->width() - 3, sl1->height() / 2.0);
+  QMouseEvent aperta(QEvent::MouseButtonPress, ao_lado, sl1->mapToGlobal(ao_lado), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(sl1, &aperta);
+  QMouseEvent solta(QEvent::MouseButtonRelease, ao_lado, sl1->mapToGlobal(ao_lado), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(sl1, &solta);
   const int posicao = sl1->value();
   ASSERT_GT(posicao, 50);
   EXPECT_EQ(filho<QLineEdit>(*janela, "txt_luz_simulador")->text().toStdString(), prj.dados_passe[5][1]);
@@ -427,6 +438,136 @@ TEST_F(SimuladorNaJanela, JanelaPequenaMostraONumeroInteiroEOAcoDoProjeto) {
   ASSERT_GT(acos->count(), 1);
   EXPECT_EQ(acos->currentIndex(), acos->findText("1045 a 1070"));
   EXPECT_NE(acos->currentIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A motor speed the box shows rounded (623,73 shown as 624), retyped as shown: the speed typed is
+// written, in full, not compared with the display; Enter with nothing typed writes nothing.
+TEST_F(SimuladorNaJanela, RotacaoDigitadaIgualAoArredondadoEGravada) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  QLineEdit* rotacao = filho<QLineEdit>(*janela, "txt_rotacao_simulador");
+  tecla(rotacao, Qt::Key_A, Qt::ControlModifier);
+  digita(rotacao, QStringLiteral("623,73"));
+  tecla(rotacao, Qt::Key_Return);
+  ASSERT_EQ(rotacao->text(), "624");
+  const std::string guardada = prj.dados_equip[5][col_equip::rotacao_passe];
+  const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
+  tecla(rotacao, Qt::Key_Return);
+  EXPECT_EQ(prj.dados_equip[5][col_equip::rotacao_passe], guardada);
+  EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo) << "Enter with nothing typed wrote";
+  tecla(rotacao, Qt::Key_A, Qt::ControlModifier);
+  digita(rotacao, QStringLiteral("624"));
+  tecla(rotacao, Qt::Key_Return);
+  EXPECT_NE(prj.dados_equip[5][col_equip::rotacao_passe], guardada) << "the speed typed was not written";
+  EXPECT_EQ(caixa_em_vigor(prj, LinhaValor::Rotacao), "624");
+  Projeto lido;
+  le_projeto_gravado(lido, prj.caminho_projeto);
+  EXPECT_EQ(lido.dados_equip[5][col_equip::rotacao_passe], prj.dados_equip[5][col_equip::rotacao_passe]);
+}
+
+// Text typed into a box and left without Enter (Esc, or the focus taken to another box) gives way
+// to the value in force, in every box of the panel; the pass keeps its value and nothing is written.
+TEST_F(SimuladorNaJanela, CaixaDeixadaSemEnterMostraOValorEmVigor) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  janela->activateWindow();
+  QApplication::setActiveWindow(janela.get());
+  QApplication::processEvents();
+  const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
+  QLineEdit* outra = filho<QLineEdit>(*janela, "txt_diametro_simulador");
+  for (const char* nome : {"txt_luz_simulador", "txt_temperatura_simulador", "txt_rotacao_simulador",
+                           "txt_diametro_simulador", "txt_fator_simulador"}) {
+    QLineEdit* caixa = filho<QLineEdit>(*janela, nome);
+    if (caixa->isReadOnly() || !caixa->isEnabled()) continue;
+    const QString mostrado = caixa->text();
+    for (const bool esc : {true, false}) {
+      SCOPED_TRACE(std::string(nome) + (esc ? " Esc" : " focus elsewhere"));
+      caixa->setFocus();
+      QApplication::processEvents();
+      if (!caixa->hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+      tecla(caixa, Qt::Key_A, Qt::ControlModifier);
+      digita(caixa, QStringLiteral("3"));
+      ASSERT_EQ(caixa->text(), "3");
+      if (esc) {
+        tecla(caixa, Qt::Key_Escape);
+      } else {
+        (caixa == outra ? filho<QLineEdit>(*janela, "txt_luz_simulador") : outra)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+      }
+      EXPECT_EQ(caixa->text(), mostrado);
+      EXPECT_FALSE(vermelha(caixa));
+      EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+    }
+  }
+}
+
+// The steel list changes only by a choice. Down on the closed list writes nothing and the list shows
+// the steel in force; a choice in the open list applies the steel with its factor, also the steel
+// shown; the name of a steel typed and confirmed with Enter is the choice of that steel, also the
+// name shown; a name the list does not hold is refused in words and the steel in force is shown.
+TEST_F(SimuladorNaJanela, AcoSoMudaPorUmaEscolha) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  auto* aco = filho<QComboBox>(*janela, "cmb_aco_laminado");
+  QLineEdit* fator = filho<QLineEdit>(*janela, "txt_fator_simulador");
+  const QString em_vigor = aco->currentText();
+  const int i = aco->findText(em_vigor);
+  ASSERT_GE(i, 0);
+  const auto fator_da_lista = fator_do_aco(prj, aco->itemData(i).toInt());
+  ASSERT_TRUE(fator_da_lista);
+  const std::string fator_do_aco_em_vigor = texto_convertido(*fator_da_lista, prj.deslocamento_idioma);
+  const auto fator_outro = [&] {
+    tecla(fator, Qt::Key_A, Qt::ControlModifier);
+    digita(fator, QStringLiteral("1,7"));
+    tecla(fator, Qt::Key_Return);
+    ASSERT_EQ(prj.dados_gerais[campo_geral::fator_endurecimento], "1,7");
+  };
+
+  const std::string arquivo = bytes_do_projeto(prj.caminho_projeto);
+  const std::string fator_antes = prj.dados_gerais[campo_geral::fator_endurecimento];
+  for (int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown}) tecla(aco, k);
+  QApplication::processEvents();
+  EXPECT_EQ(prj.aco_laminado_projeto, em_vigor.toStdString());
+  EXPECT_EQ(prj.dados_gerais[campo_geral::fator_endurecimento], fator_antes);
+  EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == arquivo) << "a key on the closed list wrote";
+  EXPECT_EQ(aco->currentText(), em_vigor);
+
+  // The steel shown chosen in the open list: its factor is applied.
+  fator_outro();
+  aco->showPopup();
+  QApplication::processEvents();
+  aco->view()->setCurrentIndex(aco->model()->index(i, 0));
+  tecla(aco->view(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(prj.dados_gerais[campo_geral::fator_endurecimento], fator_do_aco_em_vigor);
+
+  // The name shown typed again, Enter: the choice of that steel, with its factor.
+  fator_outro();
+  tecla(aco->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  digita(aco->lineEdit(), em_vigor);
+  tecla(aco->lineEdit(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(prj.aco_laminado_projeto, em_vigor.toStdString());
+  EXPECT_EQ(prj.dados_gerais[campo_geral::fator_endurecimento], fator_do_aco_em_vigor);
+
+  // A name the list does not hold.
+  const std::string antes = bytes_do_projeto(prj.caminho_projeto);
+  tecla(aco->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  digita(aco->lineEdit(), QStringLiteral("Aco Z"));
+  tecla(aco->lineEdit(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(janela->statusBar()->currentMessage().contains(QStringLiteral("Aco Z")))
+      << janela->statusBar()->currentMessage().toStdString();
+  EXPECT_EQ(aco->currentText(), em_vigor);
+  EXPECT_EQ(prj.aco_laminado_projeto, em_vigor.toStdString());
+  EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == antes);
 }
 
 }  // namespace

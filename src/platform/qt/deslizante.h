@@ -1,0 +1,27 @@
+// The one way a slider that writes a value is connected, in every window.
+//
+// A slider writes only when the user's gesture ends with its thumb at another position than the one
+// showing the value in force: a press on the thumb without a move, a drag back to where it started,
+// or a step that cannot go further writes nothing. A drag (or a hold beside the thumb) writes once,
+// at the release over the slider; a thumb released off the slider goes back to the value in force.
+// The position the program sets (setValue, setRange) is the value in force; it is never written.
+//
+// A slider takes its keys (the arrows, Home, End, Page Up, Page Down) only while its focus is drawn,
+// that is while it holds the focus the keyboard gave it: a click does not give it the focus, and a
+// key on a slider whose focus is not shown does nothing.
+#pragma once
+
+#include <functional>
+
+class QSlider;
+
+// Connects `escreve` to the slider under the rule above; `escreve` receives the position the thumb
+// ended at. The slider's tracking is switched off (the value follows the thumb at the release).
+void liga_deslizante(QSlider* deslizante, std::function<void(int posicao)> escreve);
+
+// Whether the slider's focus is drawn: it holds the focus and its window shows keyboard focus.
+bool foco_desenhado(const QSlider* deslizante);
+
+// The key half of the rule alone, for a slider that writes nothing (a view's angle): it takes the
+// focus by the keyboard only, and its keys only while its focus is drawn. liga_deslizante includes it.
+void teclas_com_foco_desenhado(QSlider* deslizante);
