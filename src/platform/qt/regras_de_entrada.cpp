@@ -91,7 +91,17 @@ class RegraDasListas : public QObject {
     }
     if (e->type() != QEvent::KeyPress) return false;
     QComboBox* c = lista_de(objeto);
-    if (!c || !c->isEnabled() || lista_aberta(*c)) return false;
+    if (!c || !c->isEnabled()) return false;
+    if (lista_aberta(*c)) {
+      // The open list's keys are its items' view's: one that reaches the list itself (its drop-down
+      // not holding the keyboard) moves the highlight there, and never steps the list's item.
+      auto* tecla = static_cast<QKeyEvent*>(e);
+      if (!tecla_que_muda(*c, *tecla)) return false;
+      QKeyEvent copia(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text(), tecla->isAutoRepeat());
+      QApplication::sendEvent(c->view(), &copia);
+      tecla->accept();
+      return true;
+    }
     // The completion list of an editable list's text takes its own keys.
     if (const QCompleter* completa = c->completer(); completa && completa->popup() && completa->popup()->isVisible())
       return false;
