@@ -377,13 +377,7 @@ void DbConnection::Impl::judge_file(const std::string& path) {
   for (const char* suffix : {"-wal", "-journal"}) {
     struct stat st {};
     if (::stat((real + suffix).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    std::string side;
-    const int fd = ::open((real + suffix).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) continue;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) side.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    write_whole_file(copy + suffix, side);
+    copy_side_file(db, real + suffix, copy + suffix);
   }
   DbConnection fresh;
   try {

@@ -443,6 +443,80 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
   }
 }
 
+namespace db_interno {
+
+namespace {
+
+// What the engine would fold in of a write-ahead log, read as the engine reads it: its header (with
+// its sums), then frame after frame while each carries the header's salts and its sums hold.
+struct LogRead {
+  bool valid = false;     // a header the engine takes (else the log is empty to it)
+  bool big = false;
+  std::uint32_t page = 0;
+  std::optional<std::string> first;  // the start of the first page-1 frame a commit seals
+  off_t end = 0;          // all the engine reads of it lies before this offset
+};
+
+LogRead read_log(const SideFile& w, bool whole) {
+  LogRead r;
+  unsigned char h[32];
+  if (w.size < 32 || !w.read(0, h, sizeof h)) return r;
+  const std::uint32_t magic = big_endian(h);
+  if ((magic & 0xfffffffeu) != 0x377f0682u) return r;
+  r.big = (magic & 1) != 0;
+  r.page = big_endian(h + 8);
+  if (r.page < 512 || r.page > 65536 || (r.page & (r.page - 1)) != 0) return r;
+  std::uint32_t s1 = 0, s2 = 0;
+  log_sums(h, 24, r.big, s1, s2);
+  if (s1 != big_endian(h + 24) || s2 != big_endian(h + 28)) return r;
+  r.valid = true;
+  r.end = 32;
+  const off_t frame = 24 + static_cast<off_t>(r.page);
+  std::vector<unsigned char> data(static_cast<std::size_t>(frame));
+  std::optional<std::string> pending;  // a page-1 frame not sealed by a commit yet
+  for (off_t at = 32; at + frame <= w.size; at += frame) {
+    if (!w.read(at, data.data(), data.size())) break;
+    if (std::memcmp(data.data() + 8, h + 16, 8) != 0) break;  // salts of an earlier log: the end
+    log_sums(data.data(), 8, r.big, s1, s2);
+    log_sums(data.data() + 24, r.page, r.big, s1, s2);
+    if (s1 != big_endian(data.data() + 16) || s2 != big_endian(data.data() + 20)) break;
+    r.end = at + frame;
+    if (big_endian(data.data()) == 1 && !r.first && !pending)
+      pending = std::string(reinterpret_cast<const char*>(data.data() + 24), 100);
+    if (big_endian(data.data() + 4) != 0 && pending && !r.first) {
+      r.first = pending;
+      if (!whole) break;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+void copy_side_file(sqlite3* db, const std::string& from, const std::string& to) {
+  const SideFile side(from);
+  if (side.fd < 0) return;
+  off_t extent = 0;
+  if (from.size() >= 4 && from.compare(from.size() - 4, 4, "-wal") == 0) {
+    extent = read_log(side, true).end;
+  } else {
+    sqlite3_int64 size = 0;
+    unsigned char head[18] = {};
+    sqlite3_file* file = main_file(db, size);
+    std::uint32_t page = 4096;
+    if (file && size >= 100 && file->pMethods->xRead(file, head, sizeof head, 0) == SQLITE_OK) {
+      page = (std::uint32_t{head[16]} << 8) | head[17];
+      if (page == 1) page = 65536;
+    }
+    const JournalRead r = read_journal(side, page >= 512 ? static_cast<std::uint64_t>(size) / page : 0);
+    extent = r.hot ? r.end : 0;
+  }
+  // Nothing the engine would read: as if there were none.
+  if (extent > 0) side.copy_start(extent, to);
+}
+
+}  // namespace db_interno
+
 void DbConnection::Impl::check_log(sqlite3* db, const std::string& path) {
   const std::string log = resolved_path(path) + "-wal";
   const SideFile w(log);
@@ -453,40 +527,17 @@ void DbConnection::Impl::check_log(sqlite3* db, const std::string& path) {
   if (!file || size < 100 || file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return;
   std::uint32_t file_page = (std::uint32_t{head[16]} << 8) | head[17];
   if (file_page == 1) file_page = 65536;
-  // The log's header, as the engine checks it: a header it does not take makes the log empty to it.
-  unsigned char h[32];
-  if (!w.read(0, h, sizeof h)) return;
-  const std::uint32_t magic = big_endian(h);
-  if ((magic & 0xfffffffeu) != 0x377f0682u) return;
-  const bool big = (magic & 1) != 0;
-  const std::uint32_t page = big_endian(h + 8);
-  if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return;
-  std::uint32_t s1 = 0, s2 = 0;
-  log_sums(h, 24, big, s1, s2);
-  if (s1 != big_endian(h + 24) || s2 != big_endian(h + 28)) return;
+  const LogRead r = read_log(w, false);
+  if (!r.valid) return;
   const auto foreign = [&](const std::string& why) {
     return DbError(DbErrorKind::CannotOpen, log + " is the write-ahead log of another file: " + why,
                    {DbFault::ForeignLog, {}, {}, log});
   };
-  if (page != file_page)
-    throw foreign("its pages are of " + std::to_string(page) + " bytes, the file's of " + std::to_string(file_page));
-  // Its frames, as far as the first one of page 1 that a commit seals: that page is the file's first
-  // page after the log's first write that changed it, which keeps the file's mark (this layer writes
-  // no log; other programs' writes keep the mark).
-  const off_t frame = 24 + static_cast<off_t>(page);
-  std::vector<unsigned char> data(static_cast<std::size_t>(frame));
-  std::optional<std::string> first;
-  for (off_t at = 32; at + frame <= w.size; at += frame) {
-    if (!w.read(at, data.data(), data.size())) return;
-    if (std::memcmp(data.data() + 8, h + 16, 8) != 0) return;  // salts of an earlier log: the end
-    log_sums(data.data(), 8, big, s1, s2);
-    log_sums(data.data() + 24, page, big, s1, s2);
-    if (s1 != big_endian(data.data() + 16) || s2 != big_endian(data.data() + 20)) return;
-    if (big_endian(data.data()) == 1 && !first) first = std::string(reinterpret_cast<const char*>(data.data() + 24), 100);
-    if (big_endian(data.data() + 4) != 0 && first) break;  // committed
-  }
-  if (!first || big_endian(data.data() + 4) == 0) return;
-  if (file_mark(reinterpret_cast<const unsigned char*>(first->data())) != file_mark(head))
+  if (r.page != file_page)
+    throw foreign("its pages are of " + std::to_string(r.page) + " bytes, the file's of " + std::to_string(file_page));
+  // Its first page after the log's first write that changed it keeps the file's mark (this layer
+  // writes no log; other programs' writes keep the mark).
+  if (r.first && file_mark(reinterpret_cast<const unsigned char*>(r.first->data())) != file_mark(head))
     throw foreign("its first page holds another mark than the file's");
 }
 

@@ -166,6 +166,12 @@ struct ScratchFolder {
 // Writes `bytes` as the file `path` (created or emptied); a DbError when it cannot.
 void write_whole_file(const std::string& path, const std::string& bytes);
 
+// Copies the side file `from` (a -journal or -wal of the file open as `db`) into `to`, only as far as
+// the engine would read it as a journal or log of that file; nothing when the engine would read none
+// of it (a journal without its mark, a log whose header it does not take). A DbError when `to`
+// cannot be written.
+void copy_side_file(sqlite3* db, const std::string& from, const std::string& to);
+
 // The first difference between what two databases hold: the statements of their tables and
 // indexes, and every table's rows in rowid order, value by value (as their types store them; texts
 // as UTF-8 whatever the file's encoding). The engine's own tables (sqlite_*) and the file's
