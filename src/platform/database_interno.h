@@ -304,9 +304,11 @@ struct DbConnection::Impl {
   void forget_schema();
 
   // Before the engine first reads the file it has open as `db` (at `path`): a hot journal beside it,
-  // which the engine would roll back into it, is the file's own (see DbConnection::open). Raises
-  // DbError (CannotOpen, DbFault::ForeignJournal) when it is not; the file and the journal are left
-  // as they are (database_checks.cpp).
+  // which the engine would roll back into it, is not proven another file's (see DbConnection::open
+  // and kFileMarkOffset), and rolled back on a scratch copy gives a file the open takes. Raises
+  // DbError (CannotOpen, DbFault::ForeignJournal or UnplayableJournal) otherwise; the file and the
+  // journal are left as they are. The journal is read only as far as the engine would read it
+  // (database_checks.cpp).
   static void check_journal(sqlite3* db, const std::string& path);
   // The same for a write-ahead log beside the file, which the engine would fold into it: the log of
   // another file (its pages of another size, or its first page with another mark) is refused

@@ -265,6 +265,20 @@ const std::vector<Ato>& atos() {
          escreve_arquivo(c.caminho + "-journal", diario_quente(g.antes, g.depois));
        },
        true, ""},
+      {"its own hot journal, of a write of another program whose pages went into the file before its first page",
+       [](Cena& c) {
+         const AntesDepois g = gravacao_de(c.caminho, "update geral set nome = 'pela metade'; update motores set potencia_nominal = '5';");
+         const std::size_t pagina = (static_cast<unsigned char>(g.antes[16]) << 8) | static_cast<unsigned char>(g.antes[17]);
+         em_outro_processo([&] {
+           bool ok = true;
+           for (std::size_t p = 1; p * pagina < g.depois.size(); ++p)
+             if (g.depois.compare(p * pagina, pagina, g.antes, p * pagina, pagina) != 0)
+               ok = ok && escreve_em(c.caminho, static_cast<long>(p * pagina), g.depois.substr(p * pagina, pagina));
+           return ok;
+         });
+         escreve_arquivo(c.caminho + "-journal", diario_quente(g.antes, g.depois));
+       },
+       true, ""},
   };
   return lista;
 }
