@@ -697,6 +697,8 @@ std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
     }
     case DbFault::ChangedByOther:
     case DbFault::ForeignJournal:
+    case DbFault::UnplayableJournal:
+    case DbFault::ForeignLog:
     case DbFault::NotADatabase:
     case DbFault::None:
     case DbFault::Missing:
@@ -1026,11 +1028,45 @@ bool diario_longo_demais(const std::string& caminho) {
   return p.filename().string().size() + std::string_view("-journal").size() > static_cast<std::size_t>(maximo);
 }
 
-// A hot journal beside the file that is another file's, named, as a clause.
+// Whether the failure is a journal or log beside the file that the program did not apply.
+bool lado_recusado(const platform::DbError& e) {
+  const platform::DbFault f = e.fault().what;
+  return f == platform::DbFault::ForeignJournal || f == platform::DbFault::UnplayableJournal ||
+         f == platform::DbFault::ForeignLog;
+}
+
+// A hot journal or a log beside the file that the program did not apply, named, as a clause.
 std::string diario_alheio(const std::string& caminho, const platform::DbError& e) {
-  return "ao lado do arquivo " + nome_entre_aspas(caminho) + " há " + nome_entre_aspas(e.fault().value) +
-         ", o diário de uma gravação interrompida de outro arquivo: aplicado, ele poria outro projeto no lugar "
-         "deste, e o programa não o aplicou";
+  const std::string inicio = "ao lado do arquivo " + nome_entre_aspas(caminho) + " há " + nome_entre_aspas(e.fault().value);
+  switch (e.fault().what) {
+    case platform::DbFault::UnplayableJournal:
+      return inicio + ", o diário de uma gravação interrompida que não pode ser desfeita: aplicado, ele deixaria o "
+                      "arquivo danificado, e o programa não o aplicou";
+    case platform::DbFault::ForeignLog:
+      return inicio + ", o registro de gravações (modo WAL do SQLite) de outro arquivo: incorporado, ele misturaria a "
+                      "este projeto páginas daquele arquivo, e o programa não o incorporou";
+    default:
+      return inicio + ", o diário de uma gravação interrompida de outro arquivo (de outro projeto, de uma cópia deste "
+                      "ou de um estado anterior dele): aplicado, ele misturaria a este projeto páginas daquele arquivo, "
+                      "e o programa não o aplicou";
+  }
+}
+
+// What the user can do about a journal or log the open did not apply, as sentences. Never to remove a
+// journal that may be the file's own: without it, a write cut short would stay half done.
+std::string conselho_diario(const platform::DbError& e) {
+  switch (e.fault().what) {
+    case platform::DbFault::UnplayableJournal:
+      return " Não o remova nem mude o seu nome: sem ele, o arquivo pode ficar com a gravação pela metade. Guarde os "
+             "dois juntos, como estão, e abra uma cópia de segurança do projeto.";
+    case platform::DbFault::ForeignLog:
+      return " Ele só serve ao arquivo que o gravou: ponha-o ao lado desse arquivo, com o nome dele seguido de "
+             "\"-wal\", e abra esse arquivo no programa SQLite que o usava; depois abra este projeto de novo.";
+    default:
+      return " Ele só serve ao arquivo em que a gravação foi interrompida: ponha-o ao lado desse arquivo, com o nome "
+             "dele seguido de \"-journal\", e abra esse arquivo no programa, que desfaz a gravação; depois abra este "
+             "projeto de novo, que não precisa dele.";
+  }
 }
 
 // What another program changed in the file since the program last read or wrote it, as a clause.
@@ -1041,7 +1077,7 @@ std::string alteracao_de_outro(const std::string& caminho, const platform::DbErr
   const std::string alterado = "o arquivo " + nome + " foi alterado por outro programa depois da última gravação";
   if (f.cause) {
     const platform::DbError& causa = *f.cause;
-    if (causa.fault().what == platform::DbFault::ForeignJournal) return diario_alheio(caminho, causa) + "; nada foi gravado";
+    if (lado_recusado(causa)) return diario_alheio(caminho, causa) + "; nada foi gravado";
     bool suporte = false;
     std::string defeito = defeito_do_arquivo(causa, suporte);
     if (defeito.empty())
@@ -1064,7 +1100,7 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
   const auto* e = dynamic_cast<const platform::DbError*>(&falha);
   const platform::DbFault defeito = e ? e->fault().what : platform::DbFault::None;
   if (defeito == platform::DbFault::ChangedByOther) return alteracao_de_outro(caminho, *e) + ".";
-  if (defeito == platform::DbFault::ForeignJournal) return diario_alheio(caminho, *e) + "; nada foi gravado.";
+  if (e && lado_recusado(*e)) return diario_alheio(caminho, *e) + "; nada foi gravado.";
   if (defeito == platform::DbFault::UnknownVersion) {
     bool suporte = false;
     return "o arquivo " + nome + " não pode ser gravado: " + defeito_do_arquivo(*e, suporte) + texto_do_banco(falha) + ".";
@@ -1142,10 +1178,10 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
     motivo[0] = 'A';
     return motivo + ", e abra o projeto de novo.";
   }
-  if (e->fault().what == platform::DbFault::ForeignJournal) {
+  if (lado_recusado(*e)) {
     std::string motivo = diario_alheio(caminho, *e);
     motivo[0] = 'A';
-    return motivo + ". Remova-o ou mude o seu nome, e abra o projeto de novo.";
+    return motivo + "." + conselho_diario(*e);
   }
   switch (e->kind()) {
     case platform::DbErrorKind::InUse:

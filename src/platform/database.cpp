@@ -148,24 +148,31 @@ std::uint32_t file_mark(const unsigned char* h) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 
-bool set_new_file_mark(sqlite3* db) {
-  std::uint32_t mark = 0;
-  while (mark == 0) {
-    sqlite3_randomness(sizeof mark, &mark);
-    mark &= 0x7fffffffu;  // the pragma takes a signed 32-bit number
-  }
-  return sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(mark)).c_str(), nullptr, nullptr, nullptr) ==
+bool set_file_mark(sqlite3* db, std::uint32_t mark) {
+  // The pragma takes the field as a signed 32-bit number.
+  const std::int32_t field = static_cast<std::int32_t>(mark);
+  return sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(field)).c_str(), nullptr, nullptr, nullptr) ==
          SQLITE_OK;
 }
 
-bool mark_file_if_unmarked(sqlite3* db) {
-  sqlite3_stmt* st = nullptr;
-  std::int64_t mark = -1;
-  if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    mark = sqlite3_column_int64(st, 0);
-  sqlite3_finalize(st);
-  if (mark < 0) return false;
-  return mark != 0 || set_new_file_mark(db);
+bool set_new_file_mark(sqlite3* db) {
+  std::uint32_t mark = 0;
+  while (mark == 0) sqlite3_randomness(sizeof mark, &mark);
+  return set_file_mark(db, mark);
+}
+
+bool mark_file_for_save(sqlite3* db) {
+  // The journal is opened by the engine at the transaction's first page written, and its header
+  // (with the nonce) written at once; no journal, nothing written.
+  sqlite3_file* journal = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK || !journal ||
+      !journal->pMethods)
+    return true;
+  unsigned char nonce[4] = {};
+  // Unread, the mark is kept: the journal is then told to be the file's by the kept mark.
+  if (journal->pMethods->xRead(journal, nonce, sizeof nonce, kJournalNonceOffset) != SQLITE_OK) return true;
+  return set_file_mark(db, (std::uint32_t{nonce[0]} << 24) | (std::uint32_t{nonce[1]} << 16) |
+                              (std::uint32_t{nonce[2]} << 8) | std::uint32_t{nonce[3]});
 }
 
 }  // namespace db_interno
@@ -370,13 +377,7 @@ void DbConnection::Impl::judge_file(const std::string& path) {
   for (const char* suffix : {"-wal", "-journal"}) {
     struct stat st {};
     if (::stat((real + suffix).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    std::string side;
-    const int fd = ::open((real + suffix).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) continue;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) side.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    write_whole_file(copy + suffix, side);
+    copy_side_file(db, real + suffix, copy + suffix);
   }
   DbConnection fresh;
   try {
@@ -1189,6 +1190,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
       bool log_mode = false;
       check_header(db, path, &log_mode);
       Impl::check_journal(db, path);
+      Impl::check_log(db, path);
       if (log_mode || had_log) {
         // A file in write-ahead-log mode is read as it stands until it is accepted: under the
         // exclusive lock, so that its log index lives in memory and no -shm is made beside it, and
@@ -1473,7 +1475,7 @@ void DbConnection::commit() {
     // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
     // it back.
     check_in_place();
-    if (!impl_->in_memory && !mark_file_if_unmarked(db)) impl_->fail("marking " + path_);
+    if (!impl_->in_memory && !mark_file_for_save(db)) impl_->fail("marking " + path_);
     // What the file holds once the commit is done, kept to judge the file by at the next write.
     Impl::Pages pages = impl_->pages_now();
     impl_->exec("COMMIT");

@@ -92,8 +92,14 @@ enum class DbFault {
                   // table whose rows or statement differ, and `value` what differs: "missing" (the table
                   // is gone), "added" (a table it did not hold), "definition", "rows"; or `value`
                   // "emptied" (the file holds nothing at all)
-  ForeignJournal, // `value`, the hot journal beside the file, is another file's: rolled back, it would
-                  // give another project than the file holds, or a file the open refuses (CannotOpen)
+  ForeignJournal, // `value`, the hot journal beside the file, is another file's (its pages of another
+                  // size, its image of the first page neither the file's first page nor one write
+                  // before it): rolled back, it would mix another file's pages into this one (CannotOpen)
+  UnplayableJournal, // `value`, the hot journal beside the file, may be of its own write, but rolled back
+                  // it gives a file the open refuses, or the engine cannot roll it back (CannotOpen)
+  ForeignLog,     // `value`, the write-ahead log beside the file, is another file's (its pages of
+                  // another size, or its first page with another mark): folded in, it would mix
+                  // another file's pages into this one (CannotOpen)
   UnknownVersion, // the header asks for a file format version the engine does not write or read
                   // (`value`: "write N" or "read N")
 };
@@ -236,11 +242,14 @@ class DbConnection {
   // project" otherwise, as DbError); it is checked page by page, and every row against its table's
   // CHECK and NOT NULL rules, before anything is written (see tables_breaking_rules). A file in
   // write-ahead-log mode that another program holds open is refused (DbErrorKind::HeldInLogMode).
-  // A hot journal beside the file (left by a write that did not finish) is rolled back into it only
-  // when it is the file's own: it is first rolled back on a scratch copy, and a journal whose page
-  // size or image of the first page is not of this file, or whose roll-back gives a file the open
-  // refuses, or (when nothing of its write reached the file) another project than the file holds,
-  // is refused naming it (DbFault::ForeignJournal), the file and the journal left as they are.
+  // A hot journal beside the file (left by a write that did not finish, of this or any program) is
+  // rolled back into it, as the engine does, unless it is proven another file's: its pages of
+  // another size, or its image of the first page neither the file's first page nor one write before
+  // it (DbFault::ForeignJournal); and it is first rolled back on a scratch copy, so that a journal
+  // whose roll-back gives a file the open refuses is refused too (DbFault::UnplayableJournal). A
+  // write-ahead log of another file is refused the same way (DbFault::ForeignLog). The file and what
+  // lies beside it are then left as they are. A side file is read only as far as it can be a journal
+  // or log of this file.
   // CreateNew: creates an empty database file (replacing none: the file must not exist).
   // `on_screen`: the connection that holds, as the sole program, the file this open is to take
   // over (the same project opened again). When it holds the file at `path`, the new connection

@@ -225,109 +225,321 @@ std::uint32_t big_endian(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 
+// A side file (journal, log) open for reading; the descriptor goes with it. Side files are not locked
+// by the engine, so opening and closing one drops no lock of this process.
+struct SideFile {
+  int fd = -1;
+  off_t size = 0;
+  explicit SideFile(const std::string& path) {
+    struct stat st {};
+    // Looked up first: a pipe or a folder is no journal (and opening a pipe would wait).
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+      size = st.st_size;
+    } else if (fd >= 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  ~SideFile() {
+    if (fd >= 0) ::close(fd);
+  }
+  SideFile(const SideFile&) = delete;
+  SideFile& operator=(const SideFile&) = delete;
+  // Exactly `n` bytes at `at` into `out`; false when they are not all there.
+  bool read(off_t at, void* out, std::size_t n) const {
+    if (fd < 0 || at < 0 || at > size || static_cast<std::uint64_t>(size - at) < n) return false;
+    auto* p = static_cast<char*>(out);
+    for (std::size_t done = 0; done < n;) {
+      const ssize_t got = ::pread(fd, p + done, n - done, at + static_cast<off_t>(done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      done += static_cast<std::size_t>(got);
+    }
+    return true;
+  }
+  // The first `n` bytes copied into a new file `to`, through a buffer of bounded size.
+  void copy_start(off_t n, const std::string& to) const {
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    std::vector<char> buffer(1 << 16);
+    for (off_t at = 0; ok && at < n;) {
+      const std::size_t step = static_cast<std::size_t>(std::min<off_t>(n - at, static_cast<off_t>(buffer.size())));
+      ok = read(at, buffer.data(), step);
+      for (std::size_t done = 0; ok && done < step;) {
+        const ssize_t put = ::write(out, buffer.data() + done, step - done);
+        ok = put > 0;
+        if (ok) done += static_cast<std::size_t>(put);
+      }
+      at += static_cast<off_t>(step);
+    }
+    const int err = errno;
+    if (out >= 0) ::close(out);
+    if (!ok)
+      throw DbError(err == ENOSPC || err == EDQUOT ? DbErrorKind::DiskFull : DbErrorKind::CannotOpen,
+                    "cannot write " + to + ": " + std::strerror(err));
+  }
+};
+
+// What the engine would play back of a hot journal, read as the engine reads it: the header, then
+// record after record (page number, the page's image, its check sum) in one part after another,
+// until a header without the journal's mark, a record whose sum is wrong or page number zero, or the
+// end. Only the records' page numbers, and the pages the engine would write, are read, and at most
+// as many records as the file has, or had, pages.
+struct JournalRead {
+  bool hot = false;             // the engine's mark at the start: the engine plays it back
+  std::uint32_t page = 0;       // its page size
+  std::uint32_t nonce = 0;      // its first header's random number
+  std::uint32_t pages_before = 0;  // the file's size in pages before the write (the engine cuts it back to it)
+  std::optional<std::string> first;  // the image of page 1 it holds
+  off_t end = 0;                // all the engine reads of it lies before this offset
+};
+
+constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+JournalRead read_journal(const SideFile& j, std::uint64_t file_pages) {
+  JournalRead r;
+  unsigned char h[28];
+  if (!j.read(0, h, sizeof h) || std::memcmp(h, kJournalMagic, sizeof kJournalMagic) != 0) return r;
+  r.hot = true;
+  r.nonce = big_endian(h + kJournalNonceOffset);
+  r.pages_before = big_endian(h + 16);
+  const std::uint32_t sector = big_endian(h + 20);
+  r.page = big_endian(h + 24);
+  r.end = sizeof h;
+  // A header the engine takes for one not yet synced: it plays nothing back.
+  if (r.page < 512 || r.page > 65536 || (r.page & (r.page - 1)) != 0 || sector < 32 || sector > 65536 ||
+      (sector & (sector - 1)) != 0) {
+    r.hot = false;
+    return r;
+  }
+  const off_t record = 4 + static_cast<off_t>(r.page) + 4;
+  const std::uint64_t limit = std::max<std::uint64_t>(file_pages, r.pages_before) + 1;
+  std::uint64_t records = 0;
+  std::vector<unsigned char> image(r.page);
+  off_t header = 0;
+  std::uint32_t count = big_endian(h + 8);
+  std::uint32_t nonce = r.nonce;
+  for (;;) {
+    off_t at = header + sector;
+    if (at > j.size) break;
+    r.end = at;
+    // 0xffffffff: as many records as the part holds.
+    if (count == 0xffffffffu && header == 0) count = static_cast<std::uint32_t>(std::min<off_t>((j.size - at) / record, 0xfffffffe));
+    for (std::uint32_t k = 0; k < count; ++k, at += record) {
+      if (++records > limit) return r;
+      unsigned char number[4];
+      if (!j.read(at, number, 4)) return r;
+      const std::uint32_t pgno = big_endian(number);
+      if (pgno == 0) return r;
+      if (at + record > j.size) return r;
+      r.end = at + record;
+      if (pgno > r.pages_before) continue;  // not written back, its sum not read
+      unsigned char sum[4];
+      if (!j.read(at + 4, image.data(), r.page) || !j.read(at + 4 + r.page, sum, 4)) return r;
+      std::uint32_t expected = nonce;
+      for (std::uint32_t i = r.page - 200; i > 0 && i < r.page; i -= 200) expected += image[i];
+      if (expected != big_endian(sum)) {
+        r.end = at;
+        return r;
+      }
+      if (pgno == 1 && !r.first) r.first = std::string(reinterpret_cast<const char*>(image.data()), r.page);
+    }
+    // The next part starts at the next sector boundary, with a header of its own.
+    header = ((at + sector - 1) / sector) * sector;
+    unsigned char next[16];
+    if (header + static_cast<off_t>(sector) > j.size || !j.read(header, next, sizeof next) ||
+        std::memcmp(next, kJournalMagic, sizeof kJournalMagic) != 0)
+      break;
+    count = big_endian(next + 8);
+    nonce = big_endian(next + 12);
+  }
+  return r;
+}
+
+// The sums of a write-ahead log, as the engine makes them: 32-bit words in the byte order the log's
+// magic number gives, summed in pairs.
+void log_sums(const unsigned char* data, std::size_t n, bool big, std::uint32_t& s1, std::uint32_t& s2) {
+  const auto word = [&](const unsigned char* p) {
+    return big ? big_endian(p)
+               : (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[0]};
+  };
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    s1 += word(data + i) + s2;
+    s2 += word(data + i + 4) + s1;
+  }
+}
+
 }  // namespace
 
 }  // namespace db_interno
 
 void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
   const std::string journal = resolved_path(path) + "-journal";
-  struct stat st {};
-  if (::stat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 28) return;
+  const SideFile j(journal);
+  if (j.fd < 0 || j.size < 28) return;
   sqlite3_int64 size = 0;
   sqlite3_file* file = main_file(db, size);
-  if (!file || size <= 0) return;
+  if (!file || size < 100) return;
   // A journal that another program's transaction is writing now is not hot: the engine waits for it.
   int reserved = 0;
   if (!file->pMethods->xCheckReservedLock || file->pMethods->xCheckReservedLock(file, &reserved) != SQLITE_OK || reserved)
     return;
-  std::string bytes;
-  {
-    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-  }
-  static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  unsigned char head[100];
+  if (file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return;
+  std::uint32_t file_page = (std::uint32_t{head[16]} << 8) | head[17];
+  if (file_page == 1) file_page = 65536;
+  const JournalRead r = read_journal(j, static_cast<std::uint64_t>(size) / file_page);
   // Without its mark the engine plays nothing of it back.
-  if (bytes.size() < 28 || std::memcmp(bytes.data(), magic, sizeof magic) != 0) return;
-  const auto* j = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::uint32_t records = big_endian(j + 8);
-  const std::uint32_t sector = big_endian(j + 20);
-  const std::uint32_t page = big_endian(j + 24);
+  if (!r.hot) return;
+  const auto refused = [&](DbFault fault, const std::string& why) {
+    return DbError(DbErrorKind::CannotOpen, journal + (fault == DbFault::ForeignJournal ? " is the journal of another file: " : " cannot be rolled back: ") + why,
+                   {fault, {}, {}, journal});
+  };
+  if (r.page != file_page)
+    throw refused(DbFault::ForeignJournal,
+                  "its pages are of " + std::to_string(r.page) + " bytes, the file's of " + std::to_string(file_page));
   const std::optional<std::string> file_bytes = read_main_file(db);
   if (!file_bytes || file_bytes->size() < 100) return;
-  const auto* f = reinterpret_cast<const unsigned char*>(file_bytes->data());
-  std::uint32_t file_page = (std::uint32_t{f[16]} << 8) | f[17];
-  if (file_page == 1) file_page = 65536;
-  const auto foreign = [&](const std::string& why) {
-    return DbError(DbErrorKind::CannotOpen, journal + " is the journal of another file: " + why,
-                   {DbFault::ForeignJournal, {}, {}, journal});
-  };
-  if (page != file_page)
-    throw foreign("its pages are of " + std::to_string(page) + " bytes, the file's of " + std::to_string(file_page));
-  // The image of page 1 it holds: the file's first page as it was before the write began.
-  std::optional<std::string> first;
-  if (sector >= 32 && sector <= 65536 && bytes.size() > sector) {
-    const std::size_t record = 4 + static_cast<std::size_t>(page) + 4;
-    std::size_t count = (bytes.size() - sector) / record;
-    if (records != 0 && records != 0xffffffffu) count = std::min<std::size_t>(count, records);
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t at = sector + k * record;
-      const std::uint32_t number = big_endian(j + at);
-      if (number == 1 && !first) first = bytes.substr(at + 4, page);
-    }
+  const std::string own_first = file_bytes->substr(0, std::min<std::size_t>(file_page, file_bytes->size()));
+  if (r.first && *r.first != own_first) {
+    // Its write reached the file's first page: the page is then one write past the image (the change
+    // counter one past, the same format) and holds the mark that write gave it (drawn from this very
+    // journal, by a save of this layer) or the image's own (a write that keeps the mark: a compaction,
+    // another program's). A byte copy's journal, or one of an earlier state of the file, is neither.
+    const auto* a = reinterpret_cast<const unsigned char*>(r.first->data());
+    const auto* b = reinterpret_cast<const unsigned char*>(own_first.data());
+    const bool one_write_past =
+        r.first->size() >= 100 && own_first.size() >= 100 && big_endian(b + 24) == big_endian(a + 24) + 1 &&
+        std::memcmp(a, b, 24) == 0 && std::memcmp(a + 44, b + 44, kFileMarkOffset - 44) == 0 &&
+        std::memcmp(a + kFileMarkOffset + 4, b + kFileMarkOffset + 4, 92 - kFileMarkOffset - 4) == 0 &&
+        (file_mark(b) == r.nonce || file_mark(b) == file_mark(a));
+    if (!one_write_past)
+      throw refused(DbFault::ForeignJournal, "its image of the first page is neither the file's first page nor one write before it");
+  } else if (!r.first && static_cast<std::uint64_t>(size) / file_page < r.pages_before) {
+    // Without page 1, nothing of its write was committed, so nothing cut the file short.
+    throw refused(DbFault::ForeignJournal, "the file is shorter than it was before that write began");
   }
-  // Rolled back on a copy first.
+  // Rolled back on a copy first (only as far as the engine reads the journal).
   ScratchFolder scratch;
   const std::string rolled_path = scratch.file("rolled.db");
   write_whole_file(rolled_path, *file_bytes);
-  write_whole_file(rolled_path + "-journal", bytes);
+  j.copy_start(r.end, rolled_path + "-journal");
   {
     sqlite3* plain = nullptr;
     const bool done = sqlite3_open_v2(rolled_path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
                       sqlite3_exec(plain, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(plain);
     struct stat left {};
-    if (!done || ::stat((rolled_path + "-journal").c_str(), &left) == 0) throw foreign("it cannot be rolled back");
+    if (!done || ::stat((rolled_path + "-journal").c_str(), &left) == 0)
+      throw refused(DbFault::UnplayableJournal, "the database engine cannot roll it back");
   }
   DbConnection rolled;
   try {
     rolled.open(rolled_path);
-  } catch (const DbError&) {
-    throw foreign("rolled back, it gives a file that cannot be opened");
+  } catch (const DbError& e) {
+    throw refused(DbFault::UnplayableJournal, std::string("rolled back, it gives a file that cannot be opened (") + e.what() + ")");
   }
-  const std::string own_first = file_bytes->substr(0, std::min<std::size_t>(page, file_bytes->size()));
-  if (first && *first != own_first) {
-    // Its write reached the file: page 1, written first, then holds the change counter one past the
-    // image's, the same format, and the same mark of the file (or the mark that write gave a file that
-    // had none).
-    const auto* a = reinterpret_cast<const unsigned char*>(first->data());
-    const auto* b = reinterpret_cast<const unsigned char*>(own_first.data());
-    const bool own_write =
-        first->size() >= 100 && own_first.size() >= 100 && big_endian(b + 24) == big_endian(a + 24) + 1 &&
-        std::memcmp(a, b, 24) == 0 && std::memcmp(a + 44, b + 44, kFileMarkOffset - 44) == 0 &&
-        std::memcmp(a + kFileMarkOffset + 4, b + kFileMarkOffset + 4, 92 - kFileMarkOffset - 4) == 0 &&
-        (file_mark(a) == 0 || file_mark(a) == file_mark(b));
-    if (own_write) return;
-  }
-  // Nothing of its write reached the file, or the journal is not of this file's own write: rolled
-  // back, it must give what the file holds.
-  const std::string aside = scratch.file("aside.db");
-  write_whole_file(aside, *file_bytes);
-  sqlite3* plain = nullptr;
-  std::optional<std::pair<std::string, std::string>> difference;
-  if (sqlite3_open_v2(aside.c_str(), &plain, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    configure(plain);
-    difference = content_difference(plain, rolled.impl_->db);
-  } else {
-    difference = std::make_pair(std::string(), std::string("definition"));
-  }
-  sqlite3_close_v2(plain);
-  if (difference) throw foreign("rolled back, it gives another project than the file holds");
 }
 
+namespace db_interno {
 
+namespace {
+
+// What the engine would fold in of a write-ahead log, read as the engine reads it: its header (with
+// its sums), then frame after frame while each carries the header's salts and its sums hold.
+struct LogRead {
+  bool valid = false;     // a header the engine takes (else the log is empty to it)
+  bool big = false;
+  std::uint32_t page = 0;
+  std::optional<std::string> first;  // the start of the first page-1 frame a commit seals
+  off_t end = 0;          // all the engine reads of it lies before this offset
+};
+
+LogRead read_log(const SideFile& w, bool whole) {
+  LogRead r;
+  unsigned char h[32];
+  if (w.size < 32 || !w.read(0, h, sizeof h)) return r;
+  const std::uint32_t magic = big_endian(h);
+  if ((magic & 0xfffffffeu) != 0x377f0682u) return r;
+  r.big = (magic & 1) != 0;
+  r.page = big_endian(h + 8);
+  if (r.page < 512 || r.page > 65536 || (r.page & (r.page - 1)) != 0) return r;
+  std::uint32_t s1 = 0, s2 = 0;
+  log_sums(h, 24, r.big, s1, s2);
+  if (s1 != big_endian(h + 24) || s2 != big_endian(h + 28)) return r;
+  r.valid = true;
+  r.end = 32;
+  const off_t frame = 24 + static_cast<off_t>(r.page);
+  std::vector<unsigned char> data(static_cast<std::size_t>(frame));
+  std::optional<std::string> pending;  // a page-1 frame not sealed by a commit yet
+  for (off_t at = 32; at + frame <= w.size; at += frame) {
+    if (!w.read(at, data.data(), data.size())) break;
+    if (std::memcmp(data.data() + 8, h + 16, 8) != 0) break;  // salts of an earlier log: the end
+    log_sums(data.data(), 8, r.big, s1, s2);
+    log_sums(data.data() + 24, r.page, r.big, s1, s2);
+    if (s1 != big_endian(data.data() + 16) || s2 != big_endian(data.data() + 20)) break;
+    r.end = at + frame;
+    if (big_endian(data.data()) == 1 && !r.first && !pending)
+      pending = std::string(reinterpret_cast<const char*>(data.data() + 24), 100);
+    if (big_endian(data.data() + 4) != 0 && pending && !r.first) {
+      r.first = pending;
+      if (!whole) break;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+void copy_side_file(sqlite3* db, const std::string& from, const std::string& to) {
+  const SideFile side(from);
+  if (side.fd < 0) return;
+  off_t extent = 0;
+  if (from.size() >= 4 && from.compare(from.size() - 4, 4, "-wal") == 0) {
+    extent = read_log(side, true).end;
+  } else {
+    sqlite3_int64 size = 0;
+    unsigned char head[18] = {};
+    sqlite3_file* file = main_file(db, size);
+    std::uint32_t page = 4096;
+    if (file && size >= 100 && file->pMethods->xRead(file, head, sizeof head, 0) == SQLITE_OK) {
+      page = (std::uint32_t{head[16]} << 8) | head[17];
+      if (page == 1) page = 65536;
+    }
+    const JournalRead r = read_journal(side, page >= 512 ? static_cast<std::uint64_t>(size) / page : 0);
+    extent = r.hot ? r.end : 0;
+  }
+  // Nothing the engine would read: as if there were none.
+  if (extent > 0) side.copy_start(extent, to);
+}
+
+}  // namespace db_interno
+
+void DbConnection::Impl::check_log(sqlite3* db, const std::string& path) {
+  const std::string log = resolved_path(path) + "-wal";
+  const SideFile w(log);
+  if (w.fd < 0 || w.size < 32) return;
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  unsigned char head[100];
+  if (!file || size < 100 || file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return;
+  std::uint32_t file_page = (std::uint32_t{head[16]} << 8) | head[17];
+  if (file_page == 1) file_page = 65536;
+  const LogRead r = read_log(w, false);
+  if (!r.valid) return;
+  const auto foreign = [&](const std::string& why) {
+    return DbError(DbErrorKind::CannotOpen, log + " is the write-ahead log of another file: " + why,
+                   {DbFault::ForeignLog, {}, {}, log});
+  };
+  if (r.page != file_page)
+    throw foreign("its pages are of " + std::to_string(r.page) + " bytes, the file's of " + std::to_string(file_page));
+  // Its first page after the log's first write that changed it keeps the file's mark (this layer
+  // writes no log; other programs' writes keep the mark).
+  if (r.first && file_mark(reinterpret_cast<const unsigned char*>(r.first->data())) != file_mark(head))
+    throw foreign("its first page holds another mark than the file's");
+}
 
 namespace {
 

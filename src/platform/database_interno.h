@@ -166,6 +166,12 @@ struct ScratchFolder {
 // Writes `bytes` as the file `path` (created or emptied); a DbError when it cannot.
 void write_whole_file(const std::string& path, const std::string& bytes);
 
+// Copies the side file `from` (a -journal or -wal of the file open as `db`) into `to`, only as far as
+// the engine would read it as a journal or log of that file; nothing when the engine would read none
+// of it (a journal without its mark, a log whose header it does not take). A DbError when `to`
+// cannot be written.
+void copy_side_file(sqlite3* db, const std::string& from, const std::string& to);
+
 // The first difference between what two databases hold: the statements of their tables and
 // indexes, and every table's rows in rowid order, value by value (as their types store them; texts
 // as UTF-8 whatever the file's encoding). The engine's own tables (sqlite_*) and the file's
@@ -174,16 +180,26 @@ void write_whole_file(const std::string& path, const std::string& bytes);
 // "definition", "rows").
 std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now);
 
-// Every file this layer writes carries a mark of its own in the header's user version (offset 60):
-// made at random when the file is first written (or copied), kept by every later write and by
-// compaction. A journal's image of the first page then tells whether the journal comes from a write
-// of this very file, whatever the change counters of two files made alike say.
+// Every save of this layer gives the file a mark of its own in the header's user version (offset 60,
+// an unsigned 32-bit field): the random number the engine drew for that save's journal (its header's
+// nonce, offset 12), written into the first page by the same save. Compaction and other programs'
+// writes keep the mark. A hot journal is then told to be of this very file (see check_journal):
+// nothing of its write reached the first page (the page is the journal's image of it), or the page
+// holds the change counter one past the image's and either the mark drawn from this journal (the
+// save that wrote it) or the image's own mark (a write that keeps it). Two byte copies of a file are
+// two files from the first save of either, whatever their counters say; a file moved or renamed
+// stays what it is.
 constexpr std::size_t kFileMarkOffset = 60;
+constexpr std::size_t kJournalNonceOffset = 12;
 std::uint32_t file_mark(const unsigned char* header);
-// Gives the file of `db` a new mark (inside the caller's transaction); false when it cannot.
+// Gives the file of `db` the mark `mark` (inside the caller's transaction); false when it cannot.
+bool set_file_mark(sqlite3* db, std::uint32_t mark);
+// Gives the file of `db` a new mark at random (inside the caller's transaction); false when it cannot.
 bool set_new_file_mark(sqlite3* db);
-// Gives the file of `db` a mark when it has none yet.
-bool mark_file_if_unmarked(sqlite3* db);
+// Inside the transaction that is about to commit: when it wrote anything (its journal is open), gives
+// the file the mark of this save (its journal's nonce); a transaction that wrote nothing writes
+// nothing. False when the mark cannot be written.
+bool mark_file_for_save(sqlite3* db);
 
 // The settings of every connection: extended error codes, defensive mode, no trusted schema, no
 // triggers, views or extensions, no double-quoted texts, a busy timeout.
@@ -288,10 +304,16 @@ struct DbConnection::Impl {
   void forget_schema();
 
   // Before the engine first reads the file it has open as `db` (at `path`): a hot journal beside it,
-  // which the engine would roll back into it, is the file's own (see DbConnection::open). Raises
-  // DbError (CannotOpen, DbFault::ForeignJournal) when it is not; the file and the journal are left
-  // as they are (database_checks.cpp).
+  // which the engine would roll back into it, is not proven another file's (see DbConnection::open
+  // and kFileMarkOffset), and rolled back on a scratch copy gives a file the open takes. Raises
+  // DbError (CannotOpen, DbFault::ForeignJournal or UnplayableJournal) otherwise; the file and the
+  // journal are left as they are. The journal is read only as far as the engine would read it
+  // (database_checks.cpp).
   static void check_journal(sqlite3* db, const std::string& path);
+  // The same for a write-ahead log beside the file, which the engine would fold into it: the log of
+  // another file (its pages of another size, or its first page with another mark) is refused
+  // (DbFault::ForeignLog), the file and the log left as they are (database_checks.cpp).
+  static void check_log(sqlite3* db, const std::string& path);
   // Before a read outside a transaction: a hot journal beside the file is its own (check_journal).
   void before_read(const std::string& path);
   bool in_memory = false;  // a copy in memory (open_last_seen), not the file

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "support/arquivo_projeto.h"
+#include "support/outro_programa.h"
 
 namespace fs = std::filesystem;
 
@@ -197,10 +199,75 @@ void escreve(const std::string& caminho, const std::string& bytes) {
   ASSERT_EQ(std::fclose(f), 0);
 }
 
+// Whether a journal carries the engine's mark at its start (a hot journal, which the engine plays
+// back; without it, the engine leaves the file as it is).
+bool quente(const Foto& f) {
+  return f.tem_diario && f.diario.size() >= 8 && f.diario.compare(0, 8, "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7") == 0;
+}
+
+// What the program finds in `arquivo` with `diario` (when given) beside it: the project as a fresh open
+// leaves the file ("" when refused; `recusa` then says why).
+std::string abre_no_programa(const std::string& arquivo, const std::string* diario, std::string* recusa = nullptr) {
+  PastaTemporaria aqui;
+  const std::string copia = aqui.arquivo("R.tov");
+  escreve(copia, arquivo);
+  if (diario) escreve(copia + "-journal", *diario);
+  auto lido = std::make_unique<Projeto>();
+  const Abertura a = abre_arquivo_projeto(*lido, copia, EtapasAbrir{});
+  lido.reset();
+  if (a.resultado != ResultadoAbertura::Aberto) {
+    if (recusa) *recusa = a.recusa.texto();
+    return {};
+  }
+  return conteudo_do_banco(copia);
+}
+
+// A write on `caminho`, pictured after every write the engine makes: the pictures, and the project as
+// the program opens it before and after the write.
+struct Interrompida {
+  std::string antes, depois;
+  std::vector<Foto> fotos;
+};
+// (`prepara` runs under the layer first, unpictured: the files a connection opens then go through it.)
+Interrompida pinta(const std::string& pasta, const std::string& caminho, const std::function<void()>& prepara,
+                   const std::function<void()>& escrita) {
+  Interrompida r;
+  r.antes = abre_no_programa(conteudo_arquivo(caminho), nullptr);
+  {
+    CamadaInstalada camada_instalada(pasta);
+    prepara();
+    camada().armada = true;
+    escrita();
+    camada().armada = false;
+    r.fotos = camada().fotos;
+  }
+  r.depois = abre_no_programa(conteudo_arquivo(caminho), nullptr);
+  return r;
+}
+
+// Every picture, with its journal, opens as the program opens a file, holding the project as before
+// the write or as after it: never refused, never a mix of the two.
+void cada_foto_abre_como_antes_ou_depois(const Interrompida& w) {
+  EXPECT_NE(w.antes, "");
+  ASSERT_GT(w.fotos.size(), 3u);
+  for (std::size_t i = 0; i < w.fotos.size(); ++i) {
+    SCOPED_TRACE("stopped after write " + std::to_string(i + 1) + " of " + std::to_string(w.fotos.size()));
+    const Foto& f = w.fotos[i];
+    std::string recusa;
+    const std::string tem = abre_no_programa(f.arquivo, f.tem_diario ? &f.diario : nullptr, &recusa);
+    ASSERT_NE(tem, "") << recusa;
+    EXPECT_TRUE(tem == w.antes || tem == w.depois) << "a mix of the two";
+  }
+}
+
 }  // namespace
 
-// Each edit saved, stopped after every write the engine makes: each picture opens as the program
-// opens a file, and holds the project as before the save or as after it.
+// Each edit saved, stopped after every write the engine makes, over a file the program made and over a
+// byte copy of a project (whose first save this is): each picture opens as the program opens a file,
+// and holds the project as before the save or as after it. And the copy's journal put beside the
+// original: the original, saved since the copy, refuses it (its journal is the copy's, whatever the
+// change counters say) and stays byte for byte as it was; not saved since, it takes it and holds
+// what it held (the journal's images are its own pages).
 TEST(GravacaoInterrompida, CadaPontoDaGravacaoAbreComoAntesOuDepois) {
   struct Edicao {
     const char* nome;
@@ -217,47 +284,123 @@ TEST(GravacaoInterrompida, CadaPontoDaGravacaoAbreComoAntesOuDepois) {
       {"a long name",
        [](Projeto& p) { p.nome_laminador = std::string(140, 'x'); }},
   };
-  for (const Edicao& e : edicoes) {
-    SCOPED_TRACE(e.nome);
-    PastaTemporaria pasta;
-    const std::string caminho = pasta.arquivo("R.tov");
-    grava_exemplo(caminho);
-    std::string antes, depois;
-    std::vector<Foto> fotos;
-    {
-      CamadaInstalada camada_instalada(pasta.caminho());
-      auto prj = std::make_unique<Projeto>();
-      const Abertura a = abre_arquivo_projeto(*prj, caminho, EtapasAbrir{});
-      ASSERT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
-      antes = conteudo_do_banco(caminho);
-      if (e.faz) {
-        e.faz(*prj);
-        camada().armada = true;
-        grava_projeto(*prj);
+  for (const bool copia : {false, true}) {
+    for (const Edicao& e : edicoes) {
+      SCOPED_TRACE(std::string(e.nome) + (copia ? ", over a byte copy" : ""));
+      PastaTemporaria pasta, origem;
+      const std::string caminho = pasta.arquivo("R.tov");
+      const std::string original = origem.arquivo("R.tov");
+      std::string original_salvo;  // the original, saved by the program after the copy was made
+      if (copia) {
+        grava_exemplo(original);
+        {
+          auto prj = arquivo_teste::abre(original);
+          prj->nome_laminador = "Antes da cópia";
+          ASSERT_EQ(arquivo_teste::grava(*prj), "");
+        }
+        fs::copy_file(original, caminho);
+        {
+          auto prj = arquivo_teste::abre(original);
+          prj->nome_laminador = "O original, depois da cópia";
+          ASSERT_EQ(arquivo_teste::grava(*prj), "");
+        }
+        original_salvo = conteudo_arquivo(original);
       } else {
-        prj.reset();
-        camada().armada = true;
-        platform::compact_database(caminho);
+        grava_exemplo(caminho);
       }
-      camada().armada = false;
-      fotos = camada().fotos;
+      const std::string copia_antes = conteudo_arquivo(caminho);
+      auto prj = std::make_unique<Projeto>();
+      const auto abre = [&] {
+        const Abertura a = abre_arquivo_projeto(*prj, caminho, EtapasAbrir{});
+        ASSERT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
+      };
+      const Interrompida w = pinta(pasta.caminho(), caminho, abre, [&] {
+        if (e.faz) {
+          e.faz(*prj);
+          grava_projeto(*prj);
+        } else {
+          prj.reset();
+          platform::compact_database(caminho);
+        }
+      });
+      prj.reset();
+      if (e.faz) ASSERT_NE(w.antes, w.depois);
+      cada_foto_abre_como_antes_ou_depois(w);
+      if (!copia) continue;
+      const std::string salvo = abre_no_programa(original_salvo, nullptr);
+      std::size_t recusados = 0;
+      for (std::size_t i = 0; i < w.fotos.size(); ++i) {
+        SCOPED_TRACE("the copy's journal after write " + std::to_string(i + 1) + " beside the original");
+        const Foto& f = w.fotos[i];
+        if (!f.tem_diario) continue;
+        // Not saved since the copy: the journal's images are its own pages.
+        EXPECT_EQ(abre_no_programa(copia_antes, &f.diario), w.antes);
+        PastaTemporaria aqui;
+        const std::string alvo = aqui.arquivo("R.tov");
+        escreve(alvo, original_salvo);
+        escreve(alvo + "-journal", f.diario);
+        auto lido = std::make_unique<Projeto>();
+        const Abertura b = abre_arquivo_projeto(*lido, alvo, EtapasAbrir{});
+        lido.reset();
+        if (!quente(f)) {
+          // A journal the engine does not play back changes nothing.
+          ASSERT_EQ(b.resultado, ResultadoAbertura::Aberto) << b.recusa.texto();
+          EXPECT_EQ(conteudo_do_banco(alvo), salvo);
+          continue;
+        }
+        ++recusados;
+        EXPECT_EQ(b.resultado, ResultadoAbertura::Recusado) << "another file's journal played into the original";
+        EXPECT_NE(b.recusa.motivo.find("o diário de uma gravação interrompida de outro arquivo"), std::string::npos)
+            << b.recusa.motivo;
+        EXPECT_EQ(conteudo_arquivo(alvo), original_salvo);
+        EXPECT_EQ(conteudo_arquivo(alvo + "-journal"), f.diario);
+      }
+      EXPECT_GT(recusados, 0u);
     }
-    depois = conteudo_do_banco(caminho);
-    if (e.faz) ASSERT_NE(antes, depois);
-    ASSERT_GT(fotos.size(), 3u);
-    for (std::size_t i = 0; i < fotos.size(); ++i) {
-      SCOPED_TRACE("stopped after write " + std::to_string(i + 1) + " of " + std::to_string(fotos.size()));
-      const Foto& f = fotos[i];
-      PastaTemporaria aqui;
-      const std::string copia = aqui.arquivo("R.tov");
-      escreve(copia, f.arquivo);
-      if (f.tem_diario) escreve(copia + "-journal", f.diario);
-      auto lido = std::make_unique<Projeto>();
-      const Abertura a = abre_arquivo_projeto(*lido, copia, EtapasAbrir{});
-      ASSERT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
-      lido.reset();
-      const std::string tem = conteudo_do_banco(copia);
-      EXPECT_TRUE(tem == antes || tem == depois) << "a mix of the two";
+  }
+}
+
+// Another program's write (one transaction over several tables, a page cache so small that pages are
+// written into the file before the commit), stopped after every write the engine makes: each picture
+// opens as the program opens a file, holding the project as before that write or as after it, never
+// refused. Over a project the program saved, and over a byte copy of it.
+TEST(GravacaoInterrompida, EscritaDeOutroProgramaParadaEmCadaPontoAbreComoAntesOuDepois) {
+  const char* const escritas[] = {
+      // In place: the first page is written last, at the commit.
+      "begin; update geral set nome = 'Outro programa'; update motores set potencia_nominal = '77'; "
+      "update passe set p1 = p1; update gaiolas set rowid = rowid; commit;",
+      // The file grows: the first page (its size) changes early.
+      "begin; update geral set nome = 'Outro programa'; insert into notas (textorev) values (printf('%.40000c', 'n')); "
+      "update motores set potencia_nominal = '78'; commit;",
+  };
+  for (const bool copia : {false, true}) {
+    for (const char* sql : escritas) {
+      SCOPED_TRACE(std::string(sql) + (copia ? ", over a byte copy" : ""));
+      PastaTemporaria pasta, origem;
+      const std::string caminho = pasta.arquivo("R.tov");
+      const std::string feito = (copia ? origem : pasta).arquivo(copia ? "O.tov" : "R.tov");
+      grava_exemplo(feito);
+      {
+        auto prj = arquivo_teste::abre(feito);
+        prj->nome_laminador = "Gravado pelo programa";
+        ASSERT_EQ(arquivo_teste::grava(*prj), "");
+      }
+      if (copia) fs::copy_file(feito, caminho);
+      const Interrompida w = pinta(pasta.caminho(), caminho, [] {}, [&] {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "pragma cache_size = 1; pragma journal_mode = delete;", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+      });
+      ASSERT_NE(w.antes, w.depois);
+      // Pages of the write went into the file while its journal was hot.
+      bool derramou = false;
+      for (const Foto& f : w.fotos)
+        derramou = derramou || (quente(f) && f.arquivo.compare(0, 100, w.fotos.front().arquivo, 0, 100) == 0 &&
+                                f.arquivo != conteudo_arquivo(feito));
+      EXPECT_TRUE(derramou);
+      cada_foto_abre_como_antes_ou_depois(w);
     }
   }
 }

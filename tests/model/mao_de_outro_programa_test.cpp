@@ -265,6 +265,20 @@ const std::vector<Ato>& atos() {
          escreve_arquivo(c.caminho + "-journal", diario_quente(g.antes, g.depois));
        },
        true, ""},
+      {"its own hot journal, of a write of another program whose pages went into the file before its first page",
+       [](Cena& c) {
+         const AntesDepois g = gravacao_de(c.caminho, "update geral set nome = 'pela metade'; update motores set potencia_nominal = '5';");
+         const std::size_t pagina = (static_cast<unsigned char>(g.antes[16]) << 8) | static_cast<unsigned char>(g.antes[17]);
+         em_outro_processo([&] {
+           bool ok = true;
+           for (std::size_t p = 1; p * pagina < g.depois.size(); ++p)
+             if (g.depois.compare(p * pagina, pagina, g.antes, p * pagina, pagina) != 0)
+               ok = ok && escreve_em(c.caminho, static_cast<long>(p * pagina), g.depois.substr(p * pagina, pagina));
+           return ok;
+         });
+         escreve_arquivo(c.caminho + "-journal", diario_quente(g.antes, g.depois));
+       },
+       true, ""},
   };
   return lista;
 }
@@ -349,18 +363,16 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
   struct Caso {
     const char* nome;
     std::string sql;  // the other project's write that did not finish
-    bool recusado;    // false: the journal changes nothing of what the file holds (rolled back, it gives it)
     bool em_passo = false;  // the file's change counter one past the one of the journal's first page
   };
+  // Each is refused, also the one whose roll-back would happen to give the project the file holds: its
+  // first page carries the other file's mark.
   const Caso casos[] = {
-      {"a few pages", "update geral set nome = 'meio';", true},
-      {"every table rewritten", "delete from passe; delete from equip; delete from gaiolas; update geral set nome = 'meio';",
-       true},
-      {"vacuum", "vacuum;", false},
-      {"every page, the change counters in step", "pragma page_size = 1024; vacuum; update geral set nome = 'meio';", true,
-       true},
+      {"a few pages", "update geral set nome = 'meio';"},
+      {"every table rewritten", "delete from passe; delete from equip; delete from gaiolas; update geral set nome = 'meio';"},
+      {"vacuum", "vacuum;"},
+      {"every page, the change counters in step", "pragma page_size = 1024; vacuum; update geral set nome = 'meio';", true},
   };
-  const std::string proprio = conteudo_do_banco(r2);
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     const AntesDepois g = gravacao_de(chatos, caso.sql);
@@ -375,15 +387,6 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
     const auto antes = arquivos(r2);
     auto prj = std::make_unique<Projeto>();
     const Abertura a = abre_arquivo_projeto(*prj, r2, EtapasAbrir{});
-    if (!caso.recusado) {
-      // Never another project under this name.
-      ASSERT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
-      EXPECT_EQ(prj->nome_laminador, "Redondos");
-      prj.reset();
-      EXPECT_EQ(conteudo_do_banco(r2), proprio);
-      escreve_arquivo(r2, r2_antes);
-      continue;
-    }
     EXPECT_EQ(a.resultado, ResultadoAbertura::Recusado);
     EXPECT_EQ(a.recusa.titulo, "O projeto não pôde ser aberto");
     EXPECT_EQ(a.recusa.motivo.rfind("Ao lado do arquivo \"R2.tov\" há \"R2.tov-journal\", o diário de uma gravação "
