@@ -1,6 +1,6 @@
 // A fingerprint of every calculated pass row (all result slots, bit for bit) over the shipped
 // examples, the all-types mills and every pass of them scaled by 0,3 ... 3,0, one line per pass,
-// written to the file named by TOV_HASH_SAIDA. Run by hand with the code before and after a change
+// written to the file named by TOV_HASH_SAIDA (a pass not calculated with its reason). Run by hand with the code before and after a change
 // of the calculation and compare the two files: a row that moves is named by its line.
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(LinhasCalculadasHash, DISABLED_GravaAsLinhas) {
           if (prj->situacao_calculo_passe[q])
             f << std::hex << fnv(prj->resultados_passe[q]) << std::dec;
           else
-            f << '-';
+            f << "-|" << prj->motivo_nao_calculado[q];
           f << '\n';
           ++linhas;
         }
