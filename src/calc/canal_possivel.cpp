@@ -146,8 +146,10 @@ Juizo oval(const Canal& c) {
                          {{k::altura, std::nullopt, *b}, {k::largura, *h, std::nullopt}}};
 }
 
-// Box oval: a depth in each roll above 0, and a spread factor above 0 where the filling takes
-// the factor as typed (after a diamond or an oval a 0 takes the default).
+// Box oval: a depth in each roll above 0, and a spread factor other than 0 where the filling takes
+// the factor as typed (after a diamond or an oval a 0 takes the default): a bar that does not
+// spread leaves no free side in it. (A factor below 0 is the spread's own: "o alargamento é
+// negativo".)
 Juizo oval_caixa(const Canal& c) {
   namespace k = col_passe::oval_caixa;
   if (const auto d = c.n(k::profundidade_canal); d && !(*d > 0))
@@ -156,7 +158,7 @@ Juizo oval_caixa(const Canal& c) {
                       {{k::profundidade_canal, 0.0, std::nullopt}});
   const bool padrao = c.anterior_e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal, TipoCanal::Oval,
                                     TipoCanal::OvalHorizontal});
-  if (const auto f = c.n(k::fator_alargamento); f && !(*f > 0) && !(padrao && *f == 0))
+  if (const auto f = c.n(k::fator_alargamento); f && *f == 0 && !padrao)
     return impossivel(c.nome(k::fator_alargamento, "Fator de Alargamento") + " no oval caixa HV: a barra que não "
                       "alarga não forma seção de saída neste canal (o fator fica acima de 0)",
                       {{k::fator_alargamento, 0.0, std::nullopt}});
