@@ -244,11 +244,6 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
   } else {
     saida_calculada = false;
   }
-  // A section that holds the whole bar is no reduction: the collars do not reduce it.
-  if (saida_calculada && A1 >= A0) {
-    anota_etapa_sem_resultado(ModoSemResultado::nao_reduzida, {"área de saída", A1}, {"área", A0});
-    throw ErroCalculo("seção do dogbone acima da barra");
-  }
   if (saida_calculada) {
     pc.area_saida = A1 > A0 ? A0 : A1;
     pc.perimetro = P;
