@@ -123,11 +123,27 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
 // measures the failing step compared (the ones the groove filling noted where it stopped, else
 // `da_etapa`, else the groove at its gap held against the bar), then the entering bar, the pass
 // that made it, and the groove and the gap it met.
-// A `primeiro` note is the cause whatever the filling noted.
+// The way is judged by what is wrong, whatever the step saw: a bar wider than the groove does not
+// fit it, whatever the heights; else a groove at its gap higher than the bar does not reduce it.
+// A `primeiro` note is the cause after those, whatever the filling noted.
+std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
+  const double W = largura_da_barra(prj, p), H = altura_da_barra(prj, p);
+  if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
+    return NotaSemResultado{ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
+  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > H)
+    return NotaSemResultado{ModoSemResultado::nao_reduzida, medida_que_reduz(prj, p), {"altura", H}};
+  return std::nullopt;
+}
+
 [[noreturn]] void sem_resultado(Projeto& prj, int p, const std::optional<NotaSemResultado>& da_etapa,
                                 bool primeiro = false) {
   const auto& nota = etapa_sem_resultado();
-  const NotaSemResultado viu = primeiro && da_etapa ? *da_etapa : nota ? *nota : da_etapa ? *da_etapa : canal_contra_barra(prj, p);
+  const auto errado = o_que_esta_errado(prj, p);
+  const NotaSemResultado viu = errado                  ? *errado
+                               : primeiro && da_etapa ? *da_etapa
+                               : nota                 ? *nota
+                               : da_etapa             ? *da_etapa
+                                                      : canal_contra_barra(prj, p);
   throw SemResultado(texto_sem_resultado(viu) + "; barra de entrada " + medida(largura_da_barra(prj, p)) + " x " +
                      medida(altura_da_barra(prj, p)) + " (" + origem_da_barra(prj, p) + ") " + canal_do_passe(prj, p));
 }
@@ -142,6 +158,8 @@ NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
   const double W = largura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
+  // A common width at or below 0 is no bar's: the bar is named by its own width.
+  if (!(pc.largura_comum > 0)) return {ModoSemResultado::sem_secao, std::move(canal), {"largura", W}};
   return {ModoSemResultado::sem_secao, std::move(canal), {"largura comum", pc.largura_comum}};
 }
 
