@@ -30,8 +30,10 @@ std::string texto_sem_resultado(const NotaSemResultado& n) {
              " (um oval mais largo abre o arco)";
     case ModoSemResultado::alargamento_negativo:
       return "o alargamento é negativo: " + n.canal.nome + " " + valor(n.canal.valor) + " menor que a " + barra;
+    // A groove far lower than the bar: a reduction the spread cannot follow.
     case ModoSemResultado::alargamento_sem_solucao:
-      return "o alargamento não tem solução: " + canal + " e " + barra;
+      return "o alargamento não tem solução: " + canal + " e " + barra +
+             (n.canal.valor < n.barra.valor ? " (o canal reduz a barra demais)" : "");
     case ModoSemResultado::sem_saida:
       return "o canal não forma seção de saída: " + canal + " e " + barra;
   }
