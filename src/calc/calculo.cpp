@@ -158,8 +158,6 @@ NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
   const double W = largura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
-  // A common width at or below 0 is no bar's: the bar is named by its own width.
-  if (!(pc.largura_comum > 0)) return {ModoSemResultado::sem_secao, std::move(canal), {"largura", W}};
   return {ModoSemResultado::sem_secao, std::move(canal), {"largura comum", pc.largura_comum}};
 }
 

@@ -95,11 +95,13 @@ std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::str
   // The groove's height: its gap and the dimension that sets its depth, changed together.
   if (modo == "a barra não é reduzida")
     return Medida{"altura do canal", alturas(prj, q), {0.9, 0.75, 0.5, 0.3, 0.1}, {1.1, 1.5, 2, 3}};
-  // A reduction the spread cannot follow: less of it, an opener gap.
-  if (modo == "o alargamento não tem solução")
+  // A reduction the spread cannot follow: less of it, an opener gap, as the reason says.
+  if (modo == "o alargamento não tem solução" && motivo.find("(o canal reduz a barra demais)") != std::string::npos)
     return Medida{"altura do canal", alturas(prj, q), {1.1, 1.25, 1.5, 2, 3}, {0.9, 0.75, 0.5}};
   if (modo == "o alargamento é negativo")
     return Medida{"fator de alargamento", {{coluna_fator(tipo(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
+  // An arc that misses the bar says which way it meets it.
+  if (modo.rfind("o arco do canal", 0) == 0) EXPECT_NE(motivo.find("(um oval mais largo abre o arco)"), std::string::npos);
   // A groove that does not take the bar, give it a section or a spread, or meet it with its arc:
   // the groove's width (its first dimension in every type; the box oval's three widths).
   std::vector<int> largura = {3};
