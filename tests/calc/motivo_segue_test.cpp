@@ -258,3 +258,50 @@ TEST(MotivoSegue, ExemplosEmEscala) {
 }
 
 }  // namespace
+
+namespace {
+
+// A designer's edits whose reasons sent the wrong way, or that calculated a bar higher than it
+// entered: each says what is wrong.
+TEST(MotivoSegue, OQueEstaErrado) {
+  struct Caso {
+    const char* nome;
+    void (*monta)(Projeto&);
+    int passe;
+    std::vector<std::pair<int, const char*>> valores;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      // The first oval of "Redondos" at 0,7 of its size, narrower than the 160 round it takes.
+      {"oval mais estreito que o redondo", monta_exemplo_redondos, 2,
+       {{col_passe::luz, "8,904"}, {col_passe::luz_de_projeto, "8,904"}, {col_passe::oval::largura, "138,187"},
+        {col_passe::oval::altura, "81,648"}},
+       "a barra não cabe: largura 160,00 da barra maior que a largura teórica do canal 138,19; barra de entrada 160,00 "
+       "x 160,00 (da Seção Inicial) no oval de largura 138,187 e altura 81,648 com luz 8,904"},
+      // The slitting pass opened to 40: its collars stand 38,5 apart over a bar 19,8 high.
+      {"slit aberto", monta_exemplo_vergalhao_com_corte, 16, {{col_passe::luz, "40"}},
+       "a barra não é reduzida: altura da alma do canal 38,50 não menor que a altura 19,80 da barra; *"},
+      // The self-centring square opened to 160 over a bar 141,37 high.
+      {"quadrado auto-centrante aberto", monta_chatos_e_quadrados, 6, {{col_passe::luz, "160"}},
+       "a barra não é reduzida: altura do canal 285,14 não menor que a altura 141,37 da barra; *"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto prj = std::make_unique<Projeto>();
+    c.monta(*prj);
+    calcula_laminador(*prj);
+    for (const auto& [coluna, valor] : c.valores) prj->dados_passe[c.passe][coluna] = valor;
+    calcula_laminador(*prj);
+    for (int p = 2; p < c.passe; ++p) EXPECT_TRUE(prj->situacao_calculo_passe[p]) << p;
+    EXPECT_FALSE(prj->situacao_calculo_passe[c.passe]);
+    std::string motivo = c.motivo;
+    if (motivo.back() == '*') {
+      motivo.pop_back();
+      EXPECT_EQ(prj->motivo_nao_calculado[c.passe].substr(0, motivo.size()), motivo);
+    } else {
+      EXPECT_EQ(prj->motivo_nao_calculado[c.passe], motivo);
+    }
+  }
+}
+
+}  // namespace
