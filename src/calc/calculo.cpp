@@ -119,13 +119,8 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
   return {ModoSemResultado::sem_saida, {"altura", pc.altura_saida}, {"altura", H}};
 }
 
-// Ends pass p, whose groove took no bar or gave no result a bar can have: which way and the two
-// measures the failing step compared (the ones the groove filling noted where it stopped, else
-// `da_etapa`, else the groove at its gap held against the bar), then the entering bar, the pass
-// that made it, and the groove and the gap it met.
-// The way is judged by what is wrong, whatever the step saw: a bar wider than the groove does not
-// fit it, whatever the heights; else a groove at its gap higher than the bar does not reduce it.
-// A `primeiro` note is the cause after those, whatever the filling noted.
+// What is wrong with pass p, whatever its step saw: a bar wider than the groove does not fit it,
+// whatever the heights; else a groove at its gap higher than the bar does not reduce it.
 std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
   const double W = largura_da_barra(prj, p), H = altura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
@@ -135,15 +130,14 @@ std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
   return std::nullopt;
 }
 
-[[noreturn]] void sem_resultado(Projeto& prj, int p, const std::optional<NotaSemResultado>& da_etapa,
-                                bool primeiro = false) {
+// Ends pass p, whose groove took no bar or gave no result a bar can have: which way and the two
+// measures compared (the way judged by what is wrong, else the ones the groove filling noted where
+// it stopped, else `da_etapa`, else the groove at its gap held against the bar), then the entering
+// bar, the pass that made it, and the groove and the gap it met.
+[[noreturn]] void sem_resultado(Projeto& prj, int p, const std::optional<NotaSemResultado>& da_etapa) {
   const auto& nota = etapa_sem_resultado();
   const auto errado = o_que_esta_errado(prj, p);
-  const NotaSemResultado viu = errado                  ? *errado
-                               : primeiro && da_etapa ? *da_etapa
-                               : nota                 ? *nota
-                               : da_etapa             ? *da_etapa
-                                                      : canal_contra_barra(prj, p);
+  const NotaSemResultado viu = errado ? *errado : nota ? *nota : da_etapa ? *da_etapa : canal_contra_barra(prj, p);
   throw SemResultado(texto_sem_resultado(viu) + "; barra de entrada " + medida(largura_da_barra(prj, p)) + " x " +
                      medida(altura_da_barra(prj, p)) + " (" + origem_da_barra(prj, p) + ") " + canal_do_passe(prj, p));
 }
@@ -215,10 +209,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // Rolls that leave the bar higher than it entered do not reduce it, in every groove type. (The
   // slitting groove's lobes stand higher than the bar they part: the web its collars leave is its
   // height that meets the bar.)
-  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > altura_da_barra(prj, p))
-    sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::nao_reduzida, medida_que_reduz(prj, p),
-                                           {"altura", altura_da_barra(prj, p)}},
-                  true);
+  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > altura_da_barra(prj, p)) sem_resultado(prj, p, std::nullopt);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
