@@ -33,13 +33,13 @@ class Canal {
   }
   double ou_zero(int c) const { return n(c).value_or(0.0); }
   // Column c as typed ("181,48").
-  std::string typed(int c) const { return apara(prj_.dados_passe[p_][c]); }
+  std::string digitado(int c) const { return apara(prj_.dados_passe[p_][c]); }
   // Column c named by its label and its value as typed ("Altura 115,95").
   std::string nome(int c, const char* padrao) const {
     std::string rotulo = padrao;
     for (const auto& [coluna, r] : rotulos_)
       if (coluna == c) rotulo = r;
-    return rotulo + " " + typed(c);
+    return rotulo + " " + digitado(c);
   }
   bool e(TipoCanal t) const { return e_tipo(prj_.dados_equip[p_][col_equip::tipo_canal], t, prj_.deslocamento_idioma); }
   bool e(std::initializer_list<TipoCanal> t) const {
@@ -72,7 +72,7 @@ Juizo flancos(const Canal& c, int col_largura, int col_altura, int col_angulo, d
   const double ta = std::tan(alfa);
   if (*largura - *altura * ta > 0) return std::nullopt;
   const double maximo = std::atan(*largura / *altura) / kGrau;
-  const std::string graus = angulo_digitado ? c.typed(col_angulo) : f2(alfa / kGrau);
+  const std::string graus = angulo_digitado ? c.digitado(col_angulo) : f2(alfa / kGrau);
   return impossivel("flancos de " + graus + "° com " + c.nome(col_largura, "Largura") + " e " +
                         c.nome(col_altura, "Altura") + " se cruzam antes do fundo (com estas medidas o ângulo lateral "
                         "fica abaixo de " + f2(maximo) + "°)",
@@ -118,9 +118,9 @@ Juizo redondo(const Canal& c) {
   }
   const std::string angulo = apara(c.celula(k::angulo_lateral)).empty() || c.ou_zero(k::angulo_lateral) == 0
                                  ? f2(graus)
-                                 : c.typed(k::angulo_lateral);
+                                 : c.digitado(k::angulo_lateral);
   return impossivel("o redondo de " + c.nome(k::diametro, "Diâmetro") + " não fecha na " + c.nome(k::altura, "Altura") +
-                        (s0 > 0 ? " com luz de projeto " + c.typed(col_passe::luz_de_projeto) : std::string()) +
+                        (s0 > 0 ? " com luz de projeto " + c.digitado(col_passe::luz_de_projeto) : std::string()) +
                         ": seus arcos chegam à superfície do cilindro antes dos flancos de " + angulo +
                         "° (a altura fica acima de " + f2(s0 + subida) + ")",
                     std::move(faixas));
