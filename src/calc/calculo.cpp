@@ -13,6 +13,7 @@
 
 #include "calc/alargamento.h"
 #include "calc/canal.h"
+#include "calc/canal_possivel.h"
 #include "calc/etapa_sem_resultado.h"
 #include "calc/geometria.h"
 #include "calc/numeros.h"
@@ -84,6 +85,24 @@ std::optional<double> largura_do_canal(const Projeto& prj, int p) {
 double largura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::largura_entrada_seguinte]; }
 double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::altura_entrada_seguinte]; }
 
+// The groove's height at its gap where it meets the entering bar: the groove's own height, and for
+// the slitting groove the web between its collars (its lobes stand higher than the bar).
+Medida medida_que_reduz(const Projeto& prj, int p) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) {
+    const auto& col = prj.dados_passe[p];
+    const auto hc = numero_opcional(col[col_passe::slit::altura_centro]),
+               gd = numero_opcional(col[col_passe::luz_de_projeto]);
+    return {"altura da alma", hc && gd ? *hc + pc.luz - *gd : 0.0};
+  }
+  return {"altura", pc.altura_saida};
+}
+// The dog-bone's collars meet the bar before its bulbs: its filling holds their web against the bar.
+bool reduz_pela_altura(const Projeto& prj, int p) {
+  return !e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::Dogbone, prj.deslocamento_idioma);
+}
+double altura_que_reduz(const Projeto& prj, int p) { return medida_que_reduz(prj, p).valor; }
+
 // The groove of pass p at its gap held against the bar entering it, where the step that stopped
 // noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
 // (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
@@ -100,13 +119,25 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
   return {ModoSemResultado::sem_saida, {"altura", pc.altura_saida}, {"altura", H}};
 }
 
+// What is wrong with pass p, whatever its step saw: a bar wider than the groove does not fit it,
+// whatever the heights; else a groove at its gap higher than the bar does not reduce it.
+std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
+  const double W = largura_da_barra(prj, p), H = altura_da_barra(prj, p);
+  if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
+    return NotaSemResultado{ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
+  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > H)
+    return NotaSemResultado{ModoSemResultado::nao_reduzida, medida_que_reduz(prj, p), {"altura", H}};
+  return std::nullopt;
+}
+
 // Ends pass p, whose groove took no bar or gave no result a bar can have: which way and the two
-// measures the failing step compared (the ones the groove filling noted where it stopped, else
-// `da_etapa`, else the groove at its gap held against the bar), then the entering bar, the pass
-// that made it, and the groove and the gap it met.
+// measures compared (the way judged by what is wrong, else the ones the groove filling noted where
+// it stopped, else `da_etapa`, else the groove at its gap held against the bar), then the entering
+// bar, the pass that made it, and the groove and the gap it met.
 [[noreturn]] void sem_resultado(Projeto& prj, int p, const std::optional<NotaSemResultado>& da_etapa) {
   const auto& nota = etapa_sem_resultado();
-  const NotaSemResultado viu = nota ? *nota : da_etapa ? *da_etapa : canal_contra_barra(prj, p);
+  const auto errado = o_que_esta_errado(prj, p);
+  const NotaSemResultado viu = errado ? *errado : nota ? *nota : da_etapa ? *da_etapa : canal_contra_barra(prj, p);
   throw SemResultado(texto_sem_resultado(viu) + "; barra de entrada " + medida(largura_da_barra(prj, p)) + " x " +
                      medida(altura_da_barra(prj, p)) + " (" + origem_da_barra(prj, p) + ") " + canal_do_passe(prj, p));
 }
@@ -122,33 +153,6 @@ NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
   return {ModoSemResultado::sem_secao, std::move(canal), {"largura comum", pc.largura_comum}};
-}
-
-// A groove value of pass p that its own definition forbids, whatever bar enters: an oval at or
-// above its width (its arcs would meet past a half circle; both values are named, either may be
-// the one at fault), a flank angle below 0 or at or beyond a right angle.
-std::optional<std::string> forma_impossivel(Projeto& prj, int p) {
-  const auto& col = prj.dados_passe[p];
-  const auto valores = valores_do_canal(prj, p);
-  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], {TipoCanal::Oval, TipoCanal::OvalHorizontal},
-             prj.deslocamento_idioma)) {
-    const auto h = numero_opcional(col[col_passe::oval::altura]), b = numero_opcional(col[col_passe::oval::largura]);
-    if (h && b && *h >= *b) {
-      std::string altura = "Altura", largura = "Largura";
-      for (const auto& [c, rotulo] : valores) {
-        if (c == col_passe::oval::altura) altura = rotulo;
-        if (c == col_passe::oval::largura) largura = rotulo;
-      }
-      return altura + " " + apara(col[col_passe::oval::altura]) + " do oval não menor que a " + largura + " " +
-             apara(col[col_passe::oval::largura]);
-    }
-  }
-  for (const auto& [c, rotulo] : valores) {
-    if (rotulo.rfind("Ângulo Lateral", 0) != 0) continue;
-    const double v = *numero_opcional(col[c]);
-    if (v < 0 || v >= 90) return rotulo + " " + apara(col[c]) + ": um flanco fica entre 0 e 90°";
-  }
-  return std::nullopt;
 }
 
 // The pass calculation proper; raises on any failure.
@@ -184,6 +188,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // 4. The bar in the groove; 5. the spread when the groove routine did not run it. A spread
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
+  // A groove is judged as a groove first, from its own values, before the bar meets it.
+  if (auto impossivel = canal_impossivel(prj, p)) throw CanalImpossivelErro(impossivel->motivo);
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
     const Medida canal{"altura média", pc.altura_media_saida}, barra{"altura média", pc.altura_media_entrada};
@@ -200,6 +206,10 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   } catch (const std::exception&) {
     sem_resultado(prj, p, std::nullopt);
   }
+  // Rolls that leave the bar higher than it entered do not reduce it, in every groove type. (The
+  // slitting groove's lobes stand higher than the bar they part: the web its collars leave is its
+  // height that meets the bar.)
+  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > altura_da_barra(prj, p)) sem_resultado(prj, p, std::nullopt);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
@@ -407,8 +417,8 @@ std::optional<std::string> valor_em_falta(const Projeto& prj, int p) {
 // Why pass p failed: a value of its own the user has not given yet, before any geometry; else the
 // value the failure names; else the pass before it, which left no bar; else a type the count of
 // calculable passes passes over; else a groove value of the pass that is no number; else, where the
-// groove took no bar or gave a result no bar can have, a groove whose own shape is impossible, or
-// what the step compared; else the step that failed.
+// groove took no bar or gave a result no bar can have, what the step compared (a groove whose own
+// values describe no groove said before any bar, as a value out of range); else the step that failed.
 std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   if (auto falta = valor_em_falta(prj, p)) return *falta;
   if (dynamic_cast<const ValorEmFalta*>(&e)) return e.what();
@@ -417,10 +427,7 @@ std::string motivo_da_falha(Projeto& prj, int p, const std::exception& e) {
   }
   if (tipo_passado_adiante(prj, p)) return motivo_tipo_passado_adiante(prj, p);
   if (auto coluna = coluna_nao_numerica(prj, p)) return *coluna;
-  if (dynamic_cast<const SemResultado*>(&e)) {
-    if (auto forma = forma_impossivel(prj, p)) return *forma;
-    return e.what();
-  }
+  if (dynamic_cast<const SemResultado*>(&e)) return e.what();
   return "falha no cálculo (" + std::string(e.what()) + ")";
 }
 

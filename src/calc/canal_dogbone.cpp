@@ -101,6 +101,13 @@ void calcula_canal_dogbone(Projeto& prj, int p) {
                        apara(col[col_passe::dogbone::altura]) + ", " + colar + " e raio do fundo " +
                        apara(col[col_passe::dogbone::raio_fundo]) + ")");
   }
+  // The collars are what meets the bar first: a web at the axis not lower than the bar does not
+  // reduce it (the bulbs may stand higher than the bar they shape).
+  const double H0 = prj.resultados_passe[p - 1][slot::altura_entrada_seguinte];
+  if (2 * y0 > H0) {
+    anota_etapa_sem_resultado(ModoSemResultado::nao_reduzida, {"altura da alma", 2 * y0}, {"altura", H0});
+    throw ErroCalculo("alma do dogbone acima da barra");
+  }
   const double W1 = pc.medida_contorno_58 = 2 * R * std::cos(th);
   const double W2 = pc.medida_contorno_59 = 2 * (Bc - Ri * tg * (1 - sen));
   const double W3 = pc.medida_contorno_60 = 2 * (Bc + Ri * std::cos(th) - Ri * tg * (1 - sen));

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "calc/calculo.h"
+#include "calc/canal_possivel.h"
 #include "calc/tipos_do_texto.h"
 #include "model/campos.h"
 #include "model/consultas.h"
@@ -595,6 +596,36 @@ class Limites {
   std::optional<TipoCanal> tipo_;
 };
 
+// The value `valor` typed into groove column `coluna` of pass p, judged with the groove's other
+// values: where it would make a groove that cannot exist and the judge bounds that value, the
+// words of the range the other values leave it ("Altura deve ser um valor maior que 12,00 e menor
+// que 145,00"). A value the judge does not bound is taken: the pass then names the conflict.
+std::optional<std::string> recusa_canal_impossivel(Projeto& prj, int p, int coluna, const std::string& valor) {
+  Celula& celula = prj.dados_passe[p][coluna];
+  const Celula antes = celula;
+  celula = valor;
+  std::optional<CanalImpossivel> juizo;
+  std::string rotulo;
+  try {
+    juizo = canal_impossivel(prj, p);
+    for (const auto& [c, r] : valores_do_canal(prj, p))
+      if (c == coluna) rotulo = r;
+  } catch (const std::exception&) {
+    juizo.reset();
+  }
+  celula = antes;
+  if (!juizo || rotulo.empty()) return std::nullopt;
+  const int d = prj.deslocamento_idioma;
+  const auto n = [](double v) { return platform::format_mask(v, "0.00"); };
+  for (const FaixaDoCanal& f : juizo->faixas) {
+    if (f.coluna != coluna) continue;
+    if (f.acima_de && f.abaixo_de) return rotulo + " deve ser um valor maior que " + n(*f.acima_de) + tx(419, d) + n(*f.abaixo_de);
+    if (f.abaixo_de) return rotulo + " deve ser um valor menor que " + n(*f.abaixo_de);
+    if (f.acima_de) return rotulo + " deve ser um valor maior que " + n(*f.acima_de);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
@@ -638,6 +669,8 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
     rr.ciclo = recusada->tipo == Tipo::Gravar;
     return rr;
   }
+  if (!vazio)
+    if (auto impossivel = recusa_canal_impossivel(prj, p, celula.coluna_passe, E)) return recusa_celula(*impossivel);
   prj.dados_passe[p][celula.coluna_passe] = vazio ? std::string() : E;
   r.texto_celula = vazio ? std::string() : E;
   r.ciclo = true;

@@ -14,3 +14,9 @@ struct ErroCalculo : std::runtime_error {
 struct ValorEmFalta : ErroCalculo {
   using ErroCalculo::ErroCalculo;
 };
+
+// A groove whose typed values describe no groove (flanks that cross, a round that cannot close):
+// the text names the values in conflict. Said as a value out of its range is, before any bar.
+struct CanalImpossivelErro : ValorEmFalta {
+  using ValorEmFalta::ValorEmFalta;
+};

@@ -22,14 +22,18 @@ std::string texto_sem_resultado(const NotaSemResultado& n) {
       return "a barra não cabe: " + barra + " maior que a " + canal;
     case ModoSemResultado::sem_secao:
       return "a barra não cabe: " + canal + " para a " + barra;
+    // The arc meets the bar once it is opened: a wider oval, whose arc has the larger radius.
     case ModoSemResultado::sem_encontro:
-      return "o arco do canal não encontra a barra: " + canal + " e " + barra;
+      return "o arco do canal não encontra a barra: " + canal + " e " + barra + " (um oval mais largo abre o arco)";
     case ModoSemResultado::sem_encontro_flanco:
-      return "o arco do canal não encontra o flanco da barra: " + canal + " e " + barra;
+      return "o arco do canal não encontra o flanco da barra: " + canal + " e " + barra +
+             " (um oval mais largo abre o arco)";
     case ModoSemResultado::alargamento_negativo:
       return "o alargamento é negativo: " + n.canal.nome + " " + valor(n.canal.valor) + " menor que a " + barra;
+    // A groove far lower than the bar: a reduction the spread cannot follow.
     case ModoSemResultado::alargamento_sem_solucao:
-      return "o alargamento não tem solução: " + canal + " e " + barra;
+      return "o alargamento não tem solução: " + canal + " e " + barra +
+             (n.canal.valor < n.barra.valor ? " (o canal reduz a barra demais)" : "");
     case ModoSemResultado::sem_saida:
       return "o canal não forma seção de saída: " + canal + " e " + barra;
   }

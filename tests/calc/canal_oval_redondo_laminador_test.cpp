@@ -127,7 +127,8 @@ TEST(CanalOvalRedondoNoLaminador, EntradasDegeneradas) {
       {"redondo: ângulo que não é número", kRedondo, 5, "x", false},
       {"redondo: diâmetro menor que a barra", kRedondo, 3, "50", false},
       {"diamante: flancos a 45 graus", kDiamante1, 3, "70", false},
-      {"diamante: canal mais alto que a barra redonda", kDiamante1, 4, "95", true},
+      // Rolls that would leave the round higher than it entered do not reduce it.
+      {"diamante: canal mais alto que a barra redonda", kDiamante1, 4, "95", false},
       {"diamante: fator de alargamento que não é número", kDiamante1, 7, "um", true},
       {"oval caixa: raio lateral igual ao do fundo", kOvalCaixa, 10, "60", false},
       {"oval caixa: raio do fundo que não é número", kOvalCaixa, 9, "?", false},

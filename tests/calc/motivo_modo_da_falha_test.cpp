@@ -91,9 +91,10 @@ const std::vector<Caso>& casos() {
       {"arco fora do flanco da barra",
        [](const Projeto& prj, int p) { return p > 2 && tipo(prj, p) == "Oval" && tipo(prj, p - 1) == "Redondo"; },
        [](Projeto& prj, int p) { escala(prj, p - 1, 1.25); }, {"o arco do canal não encontra o flanco da barra"}},
-      // A groove at a third of its size leaves no exit section: the way is the one its step saw.
+      // A groove at a third of its size leaves no exit section: the way is the one its step saw
+      // (its flank angle a third too: a groove whose own values may describe none).
       {"sem seção de saída", com_largura, [](Projeto& prj, int p) { escala(prj, p, 0.3); },
-       {"a barra não cabe", "a barra não é reduzida", "o arco do canal não encontra a barra",
+       {"o canal é impossível", "a barra não cabe", "a barra não é reduzida", "o arco do canal não encontra a barra",
         "o arco do canal não encontra o flanco da barra", "o alargamento é negativo", "o alargamento não tem solução",
         "o canal não forma seção de saída"}},
   };
@@ -106,6 +107,7 @@ void confere_motivo(Projeto& prj, int p, const Caso& caso) {
   const std::string& motivo = prj.motivo_nao_calculado[p];
   const std::string modo = motivo.substr(0, motivo.find(':'));
   ASSERT_TRUE(caso.modos.count(modo)) << motivo;
+  if (modo == "o canal é impossível") return;  // the groove's own values, before any bar
   const std::string clausula = motivo.substr(modo.size(), motivo.find(';') - modo.size());
   const std::vector<double> n = numeros(clausula);
   ASSERT_EQ(n.size(), 2u) << "names both measures: " << motivo;
@@ -167,9 +169,9 @@ TEST(MotivoModoDaFalha, OPrimeiroDizComoFalhaEAsMedidasSaoDaBarraEDoCanal) {
         caso.edita(*prj, p);
         calcula_laminador(*prj);
         for (int q = 2; q < p; ++q) ASSERT_TRUE(prj->situacao_calculo_passe[q]) << q;
+        // No groove type calculates a pass its rolls leave higher than the bar entered.
         if (prj->situacao_calculo_passe[p]) {
-          // A diamond higher than the round before it, on a bottom radius no larger, takes it.
-          EXPECT_EQ(caso.nome, std::string("canal mais alto que a barra")) << "calculates";
+          ADD_FAILURE() << "calculates";
           continue;
         }
         tipos_vistos.insert(tipo(*base, p));

@@ -1,0 +1,32 @@
+// A groove judged as a groove, from its typed values alone, before any bar meets it: flanks that
+// cross before the bottom, a round that cannot close in its height, a diamond or oval whose major
+// measure is not the larger, a depth or factor the shape cannot have. One judge per groove type
+// behind one dispatcher, as the fillings are; the pass calculation asks it before the filling,
+// and the technical grid asks it of a value typed, to refuse it at its cell with the range the
+// other values leave.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Projeto;
+
+// A groove column that the other typed values bound: the open range they leave it (either bound
+// may be missing).
+struct FaixaDoCanal {
+  int coluna = 0;
+  std::optional<double> acima_de;
+  std::optional<double> abaixo_de;
+};
+
+struct CanalImpossivel {
+  std::string motivo;                // names the typed values in conflict
+  std::vector<FaixaDoCanal> faixas;  // where a single value can mend it: each, and its range
+};
+
+// The typed groove of pass p (2..50) judged from its own columns and type (and the type of the
+// pass before, where that sets a default of the filling): nothing when such a groove can exist.
+// Values that are missing or no number are left to the count of calculable passes and the
+// reasons that name them. (Takes the project to read the grid's labels of the values it names.)
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p);
