@@ -67,6 +67,7 @@ enum class DbErrorKind {
   DiskFull,       // the disk (or the user's quota) is full
   Busy,           // another program is reading or writing the file (the wait for it ran out)
   HeldInLogMode,  // another program holds the file open in write-ahead-log mode
+  IoError,        // the disk (or the system under it) failed a read, a write or a sync of the file
 };
 
 // What a failure found wrong with the file's contents, for callers that explain it in their own
@@ -96,6 +97,8 @@ enum class DbFault {
                   // give another project than the file holds, or a file the open refuses (CannotOpen)
   UnknownVersion, // the header asks for a file format version the engine does not write or read
                   // (`value`: "write N" or "read N")
+  NotJudged,      // the file could not be compared with what this connection last read or wrote: `value`
+                  // says what failed ("memory": the copy in memory could not be made)
 };
 
 struct DbError;
@@ -319,6 +322,14 @@ class DbConnection {
   // another program changed it since this connection last read or wrote it).
   void copy_to(const std::string& target);
 
+  // Compacts the file in place (the engine's VACUUM, through the rollback journal), between
+  // transactions, only when it is the file this connection last read or wrote and nothing says
+  // another program was there since (see check_unchanged): then true. A file moved, replaced or
+  // changed by another program, held by it in write-ahead-log mode, or with its log or journal
+  // beside it, is left as it is (false). A DbError when the engine cannot compact it (another
+  // connection reading it, a full disk, a file made read-only).
+  bool compact();
+
   // Raises what a transaction's start would raise for a file another program changed since this
   // connection last read or wrote it (ChangedByOther, ChangedDamaged, the open's refusals); nothing
   // when nothing says another program was there, or the file holds exactly the same. Writes nothing.
@@ -351,8 +362,8 @@ class DbTransaction {
   bool done_ = false;
 };
 
-// Compacts a closed database file in place (SQLite's VACUUM, through the rollback journal), so the
-// file is never replaced by another and a crash leaves it whole. The file is opened as the sole
+// Compacts a closed database file in place (DbConnection::compact on a connection of its own), so
+// the file is never replaced by another and a crash leaves it whole. The file is opened as the sole
 // program (as open checks it); when another program holds it open as such, or another connection
 // is reading it, nothing is done and a DbError says why. Row order is kept; nothing is left beside
 // the file.

@@ -155,11 +155,10 @@ struct SchemaEntry {
   std::string type, table, sql;
 };
 
-// The statements of the tables and indexes, by name; nullopt when they cannot be read.
-std::optional<std::vector<std::pair<std::string, SchemaEntry>>> schema_of(sqlite3* db) {
-  Statement st(db,
-               "SELECT name, type, tbl_name, sql FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' "
-               "ORDER BY name COLLATE BINARY, type");
+// The statements of the tables (and indexes, with `indexes`), by name; nullopt when they cannot be read.
+std::optional<std::vector<std::pair<std::string, SchemaEntry>>> schema_of(sqlite3* db, bool indexes = true) {
+  Statement st(db, std::string("SELECT name, type, tbl_name, sql FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' ") +
+                       (indexes ? "" : "AND type = 'table' ") + "ORDER BY name COLLATE BINARY, type");
   if (!st.st) return std::nullopt;
   std::vector<std::pair<std::string, SchemaEntry>> entries;
   int rc;
@@ -197,9 +196,9 @@ bool same_rows(sqlite3* before, sqlite3* now, const std::string& table) {
 
 }  // namespace
 
-std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now) {
-  const auto was = schema_of(before);
-  const auto is = schema_of(now);
+std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now, bool indexes) {
+  const auto was = schema_of(before, indexes);
+  const auto is = schema_of(now, indexes);
   if (!was || !is) return std::make_pair(std::string(), std::string("definition"));
   // The statements first, name by name.
   std::size_t i = 0, j = 0;

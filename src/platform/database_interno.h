@@ -171,8 +171,9 @@ void write_whole_file(const std::string& path, const std::string& bytes);
 // as UTF-8 whatever the file's encoding). The engine's own tables (sqlite_*) and the file's
 // settings (journal mode, page size, free pages, page order, header counters) do not count.
 // nullopt when they hold the same; else the table and what differs ("missing", "added",
-// "definition", "rows").
-std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now);
+// "definition", "rows"). Without `indexes`, the indexes' statements do not count either.
+std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now,
+                                                                      bool indexes = true);
 
 // Every file this layer writes carries a mark of its own in the header's user version (offset 60):
 // made at random when the file is first written (or copied), kept by every later write and by
@@ -266,6 +267,18 @@ struct DbConnection::Impl {
   // raises when another program changed what it holds. Writes nothing into the file or beside it.
   void judge(const std::string& path);
   void judge_file(const std::string& path);
+  // The judge of `bytes`, the file at `path` as it is now (with its journal or log beside it): opened
+  // in memory (see database_memory.h), so that it needs no folder but the file's own.
+  void judge_bytes(const std::string& path, std::string bytes);
+  // Opens `copy`, a file in memory, as `open` opens a file (every refusal of the open, told of `path`).
+  void open_in_memory(const std::string& copy, const std::string& path, bool has_log);
+  // Before a transaction: another file put at `path` (by a rename, a sync tool, an editor's save) that
+  // holds exactly what this connection last read or wrote is taken, the lock and the engine's handle
+  // moving to it; true when it was. Any other file there is left to check_in_place.
+  bool take_file_put_in_place(const std::string& path);
+  // Before a transaction: a file or folder made read-only since the open is refused as the open
+  // refuses it (DbErrorKind::ReadOnly), not written through the descriptor opened before.
+  void check_writable(const std::string& path) const;
   // Set when the file was judged changed by another program, until this connection reads or writes
   // it anew (note_seen).
   bool refused_as_changed = false;
