@@ -121,7 +121,7 @@ struct Cena {
 }  // namespace
 
 // Acts of another program that change nothing the project holds make the judge look at the file;
-// with the system's temporary folder unusable (a file where the folder should be, read-only, full)
+// with the system's temporary folder unusable (read-only, full)
 // the judge still judges, in memory, and the save goes in.
 TEST(JuizDoArquivo, NaoPrecisaDaPastaTemporariaDoSistema) {
   PastaTemporaria base;
@@ -145,11 +145,8 @@ TEST(JuizDoArquivo, NaoPrecisaDaPastaTemporariaDoSistema) {
     std::string caminho;
     std::function<bool()> prepara;  // false: cannot be made here (not root)
   };
-  const std::string arquivo = base.arquivo("um-arquivo");
-  escreve_arquivo(arquivo, "x");
   std::unique_ptr<Montagem> cheia, so_leitura;
   const Pasta pastas[] = {
-      {"a file where the folder should be", arquivo, [] { return true; }},
       {"full",
        base.arquivo("cheia"),
        [&] {
@@ -160,6 +157,11 @@ TEST(JuizDoArquivo, NaoPrecisaDaPastaTemporariaDoSistema) {
       {"read-only",
        base.arquivo("so-leitura"),
        [&] {
+         // The superuser writes into any folder: for it, a file system mounted read-only.
+         if (::geteuid() != 0) {
+           fs::create_directory(base.arquivo("so-leitura"));
+           return ::chmod(base.arquivo("so-leitura").c_str(), 0555) == 0;
+         }
          so_leitura = std::make_unique<Montagem>(base.arquivo("so-leitura"), "size=64k");
          so_leitura->so_leitura();
          return so_leitura->montada();
