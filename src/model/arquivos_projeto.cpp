@@ -239,7 +239,7 @@ std::map<std::string, Nota>& notas() {
   return n;
 }
 
-std::string pasta_das_notas() { return arquivo_da_pasta_programa("temporarios"); }
+std::string pasta_das_notas() { return arquivo_da_pasta_programa(".temporarios"); }
 
 void anota_temporario(const std::string& temporario) {
   try {

@@ -26,12 +26,16 @@
 //   says another program was there since (the header, the file's size, time or status change time,
 //   a journal or log beside it, the engine's data_version), the file is judged before anything is
 //   written, from disk and never through cached pages: a copy of it (with its log or journal) is
-//   opened as `open` opens a file, with every refusal of the open, and its tables are compared with
-//   what this connection last read or wrote. A file the open refuses, or one whose tables differ
-//   (any row of any table, a table's statement), is not written, nor is anything beside it
-//   (DbFault::ChangedByOther, or ChangedDamaged when the open finds it damaged); one that holds
-//   exactly the same (another program changed only the engine's settings: journal mode, page size,
-//   a vacuum) is written. A file whose
+//   opened in memory (no folder but the file's own is needed) as `open` opens a file, with every
+//   refusal of the open, and its tables are compared with what this connection last read or wrote.
+//   A file the open refuses, or one whose tables differ (any row of any table, a table's
+//   statement), is not written, nor is anything beside it (DbFault::ChangedByOther, or
+//   ChangedDamaged when the open finds it damaged); one that holds exactly the same (another
+//   program changed only the engine's settings: journal mode, page size, text encoding, a vacuum,
+//   the header's user version, an index) is written. So is another file put at the path (by a
+//   rename: an editor's save, a sync tool) that holds exactly the same: the connection's lock and
+//   handle move to it. A file or folder made read-only since the open is refused at the next
+//   transaction as the open refuses it (DbErrorKind::ReadOnly). A file whose
 //   journal mode another program turned to write-ahead log has its log read in and goes back to the
 //   rollback journal before the next transaction; while another program holds it in that mode,
 //   nothing is written (HeldInLogMode), into the file or into its log.
@@ -299,7 +303,9 @@ class DbConnection {
 
   // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
   // rollback undoes only what was done since its begin. The outermost begin first checks that the
-  // path still names the file that was opened (DbErrorKind::Moved otherwise), so that a save never
+  // path still names the file that was opened, or another that holds exactly what this connection
+  // last read or wrote (taken in its place), and that it can be written (DbErrorKind::Moved,
+  // ReadOnly otherwise), so that a save never
   // goes unseen into a file that was renamed or deleted; the outermost commit checks it again (a
   // transaction that ran while the file was moved is left to the caller's rollback).
   void begin();
