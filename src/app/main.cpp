@@ -20,10 +20,11 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icone_programa());
   // The example projects built beside the executable reach the program folder, where the Open
   // dialog starts; a file the user already has there is left as it is.
+  int erro_exemplos = 0;
   copia_exemplos(QCoreApplication::applicationDirPath().toStdString() + "/exemplos",
-                 arquivo_da_pasta_programa("exemplos"));
+                 arquivo_da_pasta_programa("exemplos"), &erro_exemplos);
   novo_calibra janela;
   janela.cria_modos();
-  janela.Form_Load();
+  janela.Form_Load(erro_exemplos);
   return app.exec();
 }

@@ -46,6 +46,9 @@ class QTimer;
 class QToolBar;
 class InteracaoUsuario;
 struct Projeto;
+namespace platform {
+class DbConnection;
+}
 
 class novo_calibra : public QMainWindow, public JanelaModos {
   Q_OBJECT
@@ -57,10 +60,14 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   ~novo_calibra() override;
 
   // --- Start-up and shut-down ---------------------------------------------------------------------
-  void Form_Load();
+  // `erro_exemplos`: the system's error of the example projects that could not be copied into the
+  // program folder before the window was made (0: none failed); said at start.
+  void Form_Load(int erro_exemplos = 0);
   void mnu_sair_Click();
   void Escreve_INI_File();
-  void CompactarRepararDatabase(const std::string& caminho);
+  // Compacts the project's file through the project's own connection (skipped, unsaid, when another
+  // program was at the file since the program last read or wrote it).
+  void CompactarRepararDatabase(platform::DbConnection& conexao);
   // The desktop session is ending (log-out, shut-down): the close question under a title that says
   // so, when the session manager lets the program ask. Yes, or no chance to ask: the window closes
   // as after the close question (project file closed and compacted, layout written) without a

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/boasvindas.h"
+#include "model/arquivos_projeto.h"
 #include "model/configuracao.h"
 #include "model/destino_gravacao.h"
 #include "platform/qt/interacao.h"
@@ -42,7 +43,7 @@ int novo_calibra::twips_por_pixel() const {
   return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
 }
 
-void novo_calibra::Form_Load() {
+void novo_calibra::Form_Load(int erro_exemplos) {
   const std::string ini = caminho_ini();
   const LayoutJanela layout = le_layout(ini);
   Projeto& prj = projeto();
@@ -94,8 +95,14 @@ void novo_calibra::Form_Load() {
   // 11. The window is shown.
   showMaximized();
   // A settings folder the program cannot write is said at once: nothing of this run would be kept.
+  // So is one that could not take the example projects (a full disk, say).
   if (const std::string falha = falha_pasta_programa(pasta_programa()); !falha.empty())
     interacao_->mensagem(this, qs(falha), titulo_padrao(), InteracaoUsuario::Icone::Aviso);
+  else if (erro_exemplos != 0)
+    interacao_->mensagem(this, qs(falha_copia_exemplos(arquivo_da_pasta_programa("exemplos"), erro_exemplos)),
+                         titulo_padrao(), InteracaoUsuario::Icone::Aviso);
+  // The program's own files a run that ended before it could remove them left beside the user's files.
+  remove_temporarios_deixados();
 
   // 12 and 13. The start action.
   estado_.modo_mover = false;
@@ -166,21 +173,23 @@ void novo_calibra::Escreve_INI_File() {
   grava_layout(l, projeto().caminho_projeto, caminho_ini());
 }
 
-void novo_calibra::CompactarRepararDatabase(const std::string& caminho) { platform::compact_database(caminho); }
+void novo_calibra::CompactarRepararDatabase(platform::DbConnection& conexao) { conexao.compact(); }
 
 void novo_calibra::fecha_e_compacta() {
   Projeto& prj = projeto();
   if (!conexao_aberta(prj)) return;
-  // A file moved or deleted while open is not compacted by its old path, which names another file
-  // or none.
-  bool no_lugar = true;
-  try {
-    prj.conexao_projeto->check_in_place();
-  } catch (const std::exception&) {
-    no_lugar = false;
-  }
-  prj.conexao_projeto->close();
-  if (no_lugar && !prj.caminho_projeto.empty()) CompactarRepararDatabase(prj.caminho_projeto);
+  // Through the project's own connection, which compacts only the file it last read or wrote: one
+  // moved, replaced or changed by another program since is left as it is.
+  struct Fecha {
+    platform::DbConnection& c;
+    ~Fecha() {
+      try {
+        c.close();
+      } catch (...) {
+      }
+    }
+  } fecha{*prj.conexao_projeto};
+  CompactarRepararDatabase(*prj.conexao_projeto);
 }
 
 QString novo_calibra::titulo_pergunta_saida(bool fim_da_sessao) {

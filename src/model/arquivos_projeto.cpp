@@ -1,6 +1,7 @@
 #include "model/arquivos_projeto.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,13 +14,16 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
 #include "model/abertura.h"
 #include "model/atualiza_banco.h"
 #include "model/banco_projeto.h"
+#include "model/configuracao.h"
 #include "model/conversao.h"
 #include "model/gravacao.h"
 #include "model/gravacao_interno.h"
@@ -169,7 +173,8 @@ std::string motivo_falha_escrita_arquivo(const std::string& destino, const std::
 // project that could not be read.
 std::string motivo_falha_copia(const std::string& destino, const std::exception& e) {
   const auto* d = dynamic_cast<const platform::DbError*>(&e);
-  if (d && d->kind() != platform::DbErrorKind::DiskFull && d->kind() != platform::DbErrorKind::ReadOnly)
+  if (d && d->kind() != platform::DbErrorKind::DiskFull && d->kind() != platform::DbErrorKind::ReadOnly &&
+      d->kind() != platform::DbErrorKind::IoError)
     return "o projeto não pôde ser lido (mensagem do banco de dados: " + std::string(e.what()) + ")";
   if (!d && !dynamic_cast<const fs::filesystem_error*>(&e)) return e.what();
   return motivo_falha_escrita_arquivo(destino, e);
@@ -216,6 +221,70 @@ std::string prefixo_que_cabe(const std::string& nome, const char* uso) {
   return p;
 }
 
+// The program's own files made beside the user's (a Duplicar's copy or a Novo's file being written,
+// an example being copied) are each noted in the program folder while they exist, the note locked by
+// the process that made the file, so that one a program left (killed, crashed, a power cut) is found
+// and removed at the next start (remove_temporarios_deixados). A note that cannot be made makes no
+// file fail.
+struct Nota {
+  int fd = -1;
+  std::string arquivo;  // the note's own file
+};
+std::mutex& mutex_notas() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, Nota>& notas() {
+  static std::map<std::string, Nota> n;
+  return n;
+}
+
+std::string pasta_das_notas() { return arquivo_da_pasta_programa(".temporarios"); }
+
+void anota_temporario(const std::string& temporario) {
+  try {
+    const std::string pasta = pasta_das_notas();
+    std::error_code ec;
+    fs::create_directories(pasta, ec);
+    std::string modelo = pasta + "/XXXXXX";
+    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (fd < 0) return;
+    const std::string linha = temporario + "\n";
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::write(fd, linha.data(), linha.size()) != static_cast<ssize_t>(linha.size()) || ::fsync(fd) != 0) {
+      ::unlink(modelo.c_str());
+      ::close(fd);
+      return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_notas());
+    notas()[temporario] = Nota{fd, modelo};
+  } catch (const std::exception&) {
+  }
+}
+
+// The file is gone (removed, or put in its place under the user's name): its note goes too.
+void esquece_temporario(const std::string& temporario) {
+  std::lock_guard<std::mutex> lock(mutex_notas());
+  const auto it = notas().find(temporario);
+  if (it == notas().end()) return;
+  ::unlink(it->second.arquivo.c_str());
+  ::close(it->second.fd);
+  notas().erase(it);
+}
+
+// Whether `nome` is named as one of the program's own files made beside a user's file ("." NAME or
+// HASH, ".copia-" or ".novo-", six letters or digits).
+bool nome_de_temporario(const std::string& nome) {
+  if (nome.size() < 8 || nome[0] != '.') return false;
+  for (const char* uso : {".copia-", ".novo-"}) {
+    const std::size_t at = nome.rfind(uso);
+    if (at == std::string::npos || at == 0 || nome.size() != at + std::strlen(uso) + 6) continue;
+    const std::string marca = nome.substr(at + std::strlen(uso));
+    if (std::all_of(marca.begin(), marca.end(), [](unsigned char c) { return std::isalnum(c); })) return true;
+  }
+  return false;
+}
+
 // A unique name beside `destino` for a file being made (`uso`: what for), not yet in use: the new
 // file is written there whole before it takes its name.
 std::string nome_temporario(const std::string& destino, const char* uso) {
@@ -230,6 +299,7 @@ std::string nome_temporario(const std::string& destino, const char* uso) {
     throw fs::filesystem_error("mkstemp", alvo, std::error_code(erro, std::generic_category()));
   }
   ::close(fd);
+  anota_temporario(nome.data());
   return std::string(nome.data());
 }
 
@@ -283,6 +353,7 @@ void remove_temporarios_antigos(const std::string& destino) {
 void remove_temporario(const std::string& temporario) {
   std::error_code ec;
   for (const char* sufixo : {"", "-journal", "-wal", "-shm"}) fs::remove(temporario + sufixo, ec);
+  esquece_temporario(temporario);
 }
 
 }  // namespace
@@ -317,6 +388,7 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho, const p
       t.commit();
     }
     platform::replace_database_file(temporario, caminho, na_tela);
+    esquece_temporario(temporario);
   } catch (const std::exception& e) {
     if (!temporario.empty()) remove_temporario(temporario);
     const std::string em_uso = motivo_arquivo_em_uso(e);
@@ -453,6 +525,7 @@ void duplica_pelo_banco(const std::string& origem, const std::string& destino, p
   }
   try {
     platform::replace_database_file(temporario, destino);
+    esquece_temporario(temporario);
   } catch (const std::exception& e) {
     remove_temporario(temporario);
     if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(destino, e);
@@ -547,6 +620,7 @@ void duplica_da_memoria(Projeto& prj, const std::string& destino, bool proprio) 
   }
   try {
     platform::replace_database_file(temporario, destino, proprio ? aberta : nullptr);
+    esquece_temporario(temporario);
   } catch (const std::exception& e) {
     remove_temporario(temporario);
     if (!motivo_arquivo_em_uso(e).empty()) throw recusa_em_uso(destino, e);
@@ -602,42 +676,48 @@ bool arquivo_de_projeto(const fs::path& p) {
 
 // Copies `origem` to `alvo` when no file of that name exists: the copy is written beside it under a
 // unique name and linked to its name, which fails rather than replace a file that appeared meanwhile.
-bool copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
+// 0 when copied, -1 when a file appeared at that name meanwhile, else the system's error.
+int copia_sem_substituir(const fs::path& origem, const fs::path& alvo) {
   fs::path temporario;
   try {
     temporario = nome_temporario(alvo.string(), ".copia-");
+  } catch (const fs::filesystem_error& e) {
+    return e.code().value() ? e.code().value() : EIO;
   } catch (const std::exception&) {
-    return false;
+    return EIO;
   }
   std::error_code ec;
-  bool feito = fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec);
+  int erro = 0;
+  if (!fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, ec)) erro = ec ? ec.value() : EIO;
   // The data are on disk before the copy gets its name: a power cut never leaves a named example
   // without them.
-  if (feito) feito = platform::sync_file(temporario.string()) == 0;
-  if (feito) {
+  if (!erro) erro = platform::sync_file(temporario.string());
+  if (!erro) {
     fs::create_hard_link(temporario, alvo, ec);
     if (ec && ec != std::errc::file_exists && !fs::exists(fs::symlink_status(alvo))) {
       // A file system without hard links: the name is taken by a rename, checked just before.
       ec.clear();
       fs::rename(temporario, alvo, ec);
     }
-    feito = !ec;
+    if (ec) erro = ec == std::errc::file_exists ? -1 : ec.value();
   }
   fs::remove(temporario, ec);
+  esquece_temporario(temporario.string());
   // The new name survives a power cut once the command returns.
-  if (feito) {
+  if (!erro) {
     try {
       platform::sync_folder_of(alvo.string());
     } catch (const std::exception&) {
     }
   }
-  return feito;
+  return erro;
 }
 
 }  // namespace
 
-std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino) {
+std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino, int* erro) {
   std::vector<std::string> copiados;
+  if (erro) *erro = 0;
   std::error_code ec;
   if (!fs::is_directory(origem, ec)) return copiados;
   std::vector<fs::path> arquivos;
@@ -645,12 +725,55 @@ std::vector<std::string> copia_exemplos(const std::string& origem, const std::st
     if (it->is_regular_file(ec) && arquivo_de_projeto(it->path())) arquivos.push_back(it->path());
   if (arquivos.empty()) return copiados;
   fs::create_directories(destino, ec);
-  if (!fs::is_directory(destino, ec)) return copiados;
+  if (!fs::is_directory(destino, ec)) {
+    if (erro) *erro = ec ? ec.value() : ENOTDIR;
+    return copiados;
+  }
   std::sort(arquivos.begin(), arquivos.end());
   for (const fs::path& a : arquivos) {
     const fs::path alvo = fs::path(destino) / a.filename();
     if (fs::exists(fs::symlink_status(alvo, ec))) continue;
-    if (copia_sem_substituir(a, alvo)) copiados.push_back(a.filename().string());
+    const int falha = copia_sem_substituir(a, alvo);
+    if (falha == 0) copiados.push_back(a.filename().string());
+    else if (falha > 0 && erro && *erro == 0) *erro = falha;
   }
   return copiados;
+}
+
+void remove_temporarios_deixados() {
+  std::string pasta;
+  try {
+    pasta = pasta_das_notas();
+  } catch (const std::exception&) {
+    return;
+  }
+  std::error_code ec;
+  std::vector<fs::path> lidas;
+  for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) lidas.push_back(it->path());
+  for (const fs::path& nota : lidas) {
+    std::error_code e2;
+    if (!fs::is_regular_file(fs::symlink_status(nota, e2))) continue;
+    const int fd = ::open(nota.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    // A note still locked is of a program at work now.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      continue;
+    }
+    char texto[4097];
+    const ssize_t n = ::read(fd, texto, sizeof texto - 1);
+    std::string caminho(texto, n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (!caminho.empty() && caminho.back() == '\n') caminho.pop_back();
+    const fs::path arquivo(caminho);
+    // Only a file named as the program's own, and none a program holds open now.
+    if (arquivo.is_absolute() && nome_de_temporario(arquivo.filename().string()) &&
+        platform::file_holder(caminho) == platform::FileHolder::None) {
+      for (const char* sufixo : {"", "-journal", "-wal", "-shm"}) {
+        const fs::path f = caminho + sufixo;
+        if (fs::is_regular_file(fs::symlink_status(f, e2))) fs::remove(f, e2);
+      }
+    }
+    ::unlink(nota.c_str());
+    ::close(fd);
+  }
 }

@@ -96,6 +96,16 @@ void duplica_arquivo_projeto(Projeto& prj, const std::string& destino);
 // Copies into `destino` (created when missing) every project file (*.tov) of `origem` that
 // `destino` does not hold yet; a file of that name already there is never touched, whatever it
 // holds. Each copy appears whole or not at all. Returns the names copied, sorted. A missing
-// `origem` copies nothing; a file that cannot be copied is skipped. Never raises. The files are
+// `origem` copies nothing; a file that cannot be copied is skipped, and `erro`, when given, gets
+// the system's error of the first that could not (0 when none failed). Never raises. The files are
 // copied as bytes, so this runs at start-up only, before any project file is open.
-std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino);
+std::vector<std::string> copia_exemplos(const std::string& origem, const std::string& destino, int* erro = nullptr);
+
+// --- The program's own files beside the user's -----------------------------------------------------
+
+// Removes the files the program made beside a user's file (a Duplicar's copy, a Novo's file, an
+// example being copied) and left there when it ended before it could remove them (killed, a crash,
+// a power cut), with their engine side files: each was noted in the program folder when it was
+// made, and only a file so noted, named as the program's own and held open by no program is
+// removed. For the start. Never raises.
+void remove_temporarios_deixados();

@@ -704,6 +704,7 @@ std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
     case DbFault::Missing:
     case DbFault::SideFile:
     case DbFault::OtherWriter:
+    case DbFault::NotJudged:
       break;
   }
   return {};
@@ -1069,6 +1070,17 @@ std::string conselho_diario(const platform::DbError& e) {
   }
 }
 
+// The disk's own failure at a read, write or sync of the file, as a clause.
+std::string erro_do_disco(const std::string& caminho) {
+  return "o sistema acusou um erro de leitura ou gravação no disco do arquivo " + nome_entre_aspas(caminho);
+}
+
+// A file the program could not compare with what it last read or wrote, as a clause.
+std::string nao_conferido(const std::string& caminho) {
+  return "o programa não pôde conferir o arquivo " + nome_entre_aspas(caminho) +
+         " com o que leu ou gravou nele por último: falta memória para uma cópia dele";
+}
+
 // What another program changed in the file since the program last read or wrote it, as a clause.
 std::string alteracao_de_outro(const std::string& caminho, const platform::DbError& e) {
   const std::string nome = nome_entre_aspas(caminho);
@@ -1110,6 +1122,8 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
   if (defeito == platform::DbFault::SideFile) return lado_inutilizavel(caminho, *e) + ".";
   if (defeito == platform::DbFault::OtherWriter)
     return "outro programa está gravando no arquivo " + nome + " agora.";
+  if (defeito == platform::DbFault::NotJudged)
+    return nao_conferido(caminho) + "; nada foi gravado nele" + texto_do_banco(falha) + ".";
   if (defeito == platform::DbFault::ChangedDamaged)
     return "o arquivo " + nome +
            " foi alterado por outro programa depois da última gravação e está danificado; nada foi gravado nele "
@@ -1134,6 +1148,8 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
       return "outro programa está lendo o arquivo " + nome + " (um visualizador de banco de dados, por exemplo).";
     case platform::DbErrorKind::HeldInLogMode:
       return "o arquivo " + nome + " está aberto em outro programa, no modo WAL do SQLite.";
+    case platform::DbErrorKind::IoError:
+      return erro_do_disco(caminho) + texto_do_banco(falha) + ".";
     default: {
       std::string motivo = falha.what();
       if (!motivo.empty() && motivo.back() != '.') motivo += '.';
@@ -1202,7 +1218,17 @@ std::string motivo_recusa_abertura(const std::string& caminho, const std::except
              " e não há espaço para isso. Libere espaço no disco e abra o projeto de novo.";
     case platform::DbErrorKind::Moved:
       return "O arquivo " + nome + " foi movido, renomeado ou apagado durante a abertura. Abra-o de novo pelo seu nome atual.";
+    case platform::DbErrorKind::IoError: {
+      std::string motivo = erro_do_disco(caminho);
+      motivo[0] = 'O';
+      return motivo + texto_do_banco(falha) + ". Verifique o disco e abra o projeto de novo.";
+    }
     default:
+      if (e->fault().what == platform::DbFault::NotJudged) {
+        std::string motivo = nao_conferido(caminho);
+        motivo[0] = 'O';
+        return motivo + texto_do_banco(falha) + ". Feche outros programas e abra o projeto de novo.";
+      }
       return {};
   }
 }

@@ -253,6 +253,14 @@ std::string falha_escrita_documento(const std::string& destino, int erro) {
          causa_escrita(alvo.lexically_normal(), erro) + ".";
 }
 
+std::string falha_copia_exemplos(const std::string& pasta, int erro) {
+  std::error_code ec;
+  fs::path alvo = fs::absolute(fs::path(pasta) / "exemplo.tov", ec);
+  if (ec) alvo = fs::path(pasta) / "exemplo.tov";
+  return "Os projetos de exemplo não puderam ser copiados para a pasta " + entre_aspas(alvo.parent_path().string()) +
+         ": " + causa_escrita(alvo.lexically_normal(), erro) + ".";
+}
+
 std::string falha_pasta_programa(const std::string& pasta) {
   const int erro = platform::probe_folder_write(pasta);
   if (erro == 0) return {};

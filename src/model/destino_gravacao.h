@@ -50,3 +50,6 @@ std::string falha_escrita_documento(const std::string& destino, int erro);
 // Why the program's settings folder `pasta` (TOV.ini, the examples) cannot be written, in Portuguese,
 // ready to be said at start; "" when files can be made in it.
 std::string falha_pasta_programa(const std::string& pasta);
+// Why the example projects could not be copied into `pasta` (the system's error `erro`), as the
+// sentence said at start.
+std::string falha_copia_exemplos(const std::string& pasta, int erro);

@@ -29,6 +29,7 @@
 #include <limits>
 
 #include "platform/database_interno.h"
+#include "platform/database_memory.h"
 
 namespace platform {
 
@@ -211,6 +212,7 @@ std::int64_t DbValue::to_int() const {
 
 namespace {
 bool locked_by_other_process(int fd);
+void set_mark(int fd);
 }  // namespace
 
 void DbConnection::Impl::close() {
@@ -352,45 +354,79 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 void DbConnection::Impl::judge(const std::string& path) {
   try {
     judge_file(path);
-  } catch (const DbError&) {
-    refused_as_changed = true;
+  } catch (const DbError& e) {
+    if (e.fault().what != DbFault::NotJudged) refused_as_changed = true;
     throw;
   }
+  // The same project, in another text encoding (a copy made elsewhere put over it): the engine's
+  // handle, which keeps the encoding it read first, is given anew.
+  unsigned char header[sizeof seen_header] = {};
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  if (file && size >= static_cast<sqlite3_int64>(sizeof header) &&
+      file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK &&
+      std::memcmp(header + 56, seen_header + 56, 4) != 0)
+    fresh_engine(path);
 }
 
 void DbConnection::Impl::judge_file(const std::string& path) {
+  // Read through the engine's own handle: no other descriptor of the file is opened and closed, so
+  // no lock of this process on it is dropped.
+  std::optional<std::string> bytes;
+  try {
+    bytes = read_main_file(db);
+  } catch (const std::bad_alloc&) {
+    throw DbError(DbErrorKind::Other, path + " cannot be judged: out of memory for a copy of it",
+                  {DbFault::NotJudged, {}, {}, "memory"});
+  }
+  if (!bytes)
+    throw DbError(DbErrorKind::NotADatabase,
+                  path + " was changed by another program since it was last read or written: it cannot be read",
+                  {DbFault::ChangedByOther, {}, {}, "unreadable"});
+  judge_bytes(path, std::move(*bytes));
+}
+
+void DbConnection::Impl::judge_bytes(const std::string& path, std::string bytes) {
   const auto changed = [&](const std::string& what, DbFaultInfo fault) {
     return DbError(DbErrorKind::NotADatabase, path + " was changed by another program since it was last read or written: " + what,
                    std::move(fault));
   };
-  // Read through the engine's own handle: no other descriptor of the file is opened and closed, so
-  // no lock of this process on it is dropped.
-  const std::optional<std::string> bytes = read_main_file(db);
-  if (!bytes) throw changed("it cannot be read", {DbFault::ChangedByOther, {}, {}, "unreadable"});
-  if (bytes->empty()) throw changed("it is empty", {DbFault::ChangedByOther, {}, {}, "emptied"});
-  // A copy of the file with its log or journal, opened as any file is opened: the file and what lies
-  // beside it stay as they are, whatever the open does (a log read in, a journal rolled back).
-  ScratchFolder scratch;
-  const std::string copy = scratch.file("judged.db");
-  write_whole_file(copy, *bytes);
-  const std::string real = resolved_path(path);
-  for (const char* suffix : {"-wal", "-journal"}) {
-    struct stat st {};
-    if (::stat((real + suffix).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    copy_side_file(db, real + suffix, copy + suffix);
-  }
+  const auto no_memory = [&] {
+    return DbError(DbErrorKind::Other, path + " cannot be judged: out of memory for a copy of it",
+                   {DbFault::NotJudged, {}, {}, "memory"});
+  };
+  if (bytes.empty()) throw changed("it is empty", {DbFault::ChangedByOther, {}, {}, "emptied"});
+  // A copy of the file with its log or journal, in memory, opened as any file is opened: the file and
+  // what lies beside it stay as they are, whatever the open does (a log read in, a journal rolled
+  // back), and no folder but the file's own is needed.
+  MemoryFolder memory;
+  const std::string copy = memory.file("judged.db");
+  bool has_log = false;
   DbConnection fresh;
   try {
-    fresh.open(copy);
+    memory.put(copy, std::move(bytes));
+    const std::string real = resolved_path(path);
+    for (const char* suffix : {"-wal", "-journal"}) {
+      // Only as far as the engine would read it: a large file beside costs nothing.
+      std::optional<std::string> side = read_side_file(db, real + suffix);
+      if (!side) continue;
+      if (std::string(suffix) == "-wal") has_log = true;
+      memory.put(copy + suffix, std::move(*side));
+    }
+  } catch (const std::bad_alloc&) {
+    throw no_memory();
+  }
+  try {
+    fresh.impl_->open_in_memory(copy, path, has_log);
+  } catch (const std::bad_alloc&) {
+    throw no_memory();
   } catch (const DbError& e) {
-    // Told of the project's file, not of the copy.
-    DbFaultInfo under = e.fault();
-    under.value = replaced(under.value, copy, path);
-    const DbError shown(e.kind(), replaced(e.what(), copy, path), under);
+    const DbFaultInfo& under = e.fault();
+    if (under.what == DbFault::NotJudged) throw;
     // No database at all any more (another thing written in its place): said as such.
-    if (under.what == DbFault::NotADatabase) throw shown;
+    if (under.what == DbFault::NotADatabase) throw;
     if (under.what == DbFault::Damaged) {
-      std::string found = shown.what();
+      std::string found = e.what();
       const std::string lead = path + " is damaged: ";
       if (found.compare(0, lead.size(), lead) == 0) found = found.substr(lead.size());
       throw DbError(DbErrorKind::NotADatabase,
@@ -398,8 +434,8 @@ void DbConnection::Impl::judge_file(const std::string& path) {
                     {DbFault::ChangedDamaged, {}, {}, found});
     }
     DbFaultInfo fault(DbFault::ChangedByOther);
-    fault.cause = std::make_shared<const DbError>(shown);
-    throw changed(shown.what(), std::move(fault));
+    fault.cause = std::make_shared<const DbError>(e);
+    throw changed(e.what(), std::move(fault));
   }
   // What this connection last read or wrote, read as a database in memory.
   sqlite3* before = nullptr;
@@ -408,13 +444,100 @@ void DbConnection::Impl::judge_file(const std::string& path) {
                       sqlite3_deserialize(before, "main", last_seen.data, last_seen.size, last_seen.size,
                                           SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
   std::optional<std::pair<std::string, std::string>> difference;
-  if (opened) difference = content_difference(before, fresh.impl_->db);
+  // Only what the project holds counts: the tables, their statements and rows. An index another
+  // program added or dropped (like the engine's settings) changes none of it.
+  if (opened) difference = content_difference(before, fresh.impl_->db, false);
   sqlite3_close_v2(before);
   fresh.close();
   if (!opened) throw changed("what it held before is not known", {DbFault::ChangedByOther, {}, {}, "unknown"});
   if (difference)
     throw changed("table " + difference->first + ": " + difference->second,
                   {DbFault::ChangedByOther, difference->first, {}, difference->second});
+}
+
+void DbConnection::Impl::open_in_memory(const std::string& copy, const std::string& path, bool has_log) {
+  sqlite3* m = nullptr;
+  const int rc = sqlite3_open_v2(copy.c_str(), &m, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, MemoryFolder::vfs_name());
+  if (rc != SQLITE_OK || !m) {
+    sqlite3_close_v2(m);
+    throw DbError(DbErrorKind::Other, path + " cannot be judged: out of memory for a copy of it",
+                  {DbFault::NotJudged, {}, {}, "memory"});
+  }
+  configure(m);
+  db = m;
+  sqlite3_collation_needed(m, this, [](void* impl, sqlite3*, int, const char* collation) {
+    static_cast<Impl*>(impl)->missing_collation = collation ? collation : "";
+  });
+  try {
+    bool log_mode = false;
+    check_header(m, path, &log_mode);
+    check_journal(m, path);
+    if (log_mode || has_log) {
+      // Its log index in memory: the engine then needs no -shm.
+      log_pending = true;
+      had_log = has_log;
+      log_path.clear();
+      exec("PRAGMA locking_mode = EXCLUSIVE");
+    }
+    check_file(path);
+  } catch (const DbError& e) {
+    close();
+    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what(), e.fault());
+  }
+}
+
+bool DbConnection::Impl::take_file_put_in_place(const std::string& path) {
+  if (!db || !seen || log_pending || trial || in_memory || depth > 0 || !sqlite3_get_autocommit(db)) return false;
+  struct stat now {};
+  if (::stat(path.c_str(), &now) != 0 || !S_ISREG(now.st_mode) || (now.st_dev == device && now.st_ino == inode))
+    return false;
+  if (!unusable_side_file(path).empty()) return false;
+  // No lock of this process is on that file yet: a descriptor of it may be opened and closed. For a
+  // sole-program connection it becomes the lock's, opened before the engine's.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat opened {};
+  bool ok = ::fstat(fd, &opened) == 0 && opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+  if (ok && lock_fd >= 0) {
+    ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (ok) set_mark(fd);
+  }
+  std::string bytes;
+  if (ok) {
+    try {
+      char buffer[65536];
+      for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+      judge_bytes(path, std::move(bytes));
+    } catch (const std::exception&) {
+      ok = false;  // another file: check_in_place says it was moved
+    }
+  }
+  if (!ok || lock_fd < 0) ::close(fd);
+  if (!ok) return false;
+  // The engine's handle on the file at the name; the old one, on the file put away, is closed.
+  sqlite3* const old = db;
+  fresh_engine(path);
+  if (db == old) {
+    if (lock_fd >= 0) ::close(fd);
+    return false;
+  }
+  if (lock_fd >= 0) {
+    release_lock();
+    lock_fd = fd;
+  }
+  device = now.st_dev;
+  inode = now.st_ino;
+  note_seen(path);
+  return true;
+}
+
+void DbConnection::Impl::check_writable(const std::string& path) const {
+  if (in_memory || trial) return;
+  const std::filesystem::path folder = std::filesystem::path(resolved_path(path)).parent_path();
+  if (::access(path.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+    const int err = errno;
+    throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err));
+  }
 }
 
 bool DbConnection::Impl::time_or_size_changed(const std::string& path) const {
@@ -591,8 +714,15 @@ DbError DbConnection::Impl::error(const std::string& context) const {
   } else if (code == SQLITE_READONLY_DBMOVED) {
     kind = DbErrorKind::Moved;
     msg = "the file was moved, renamed or deleted while open";
-  } else if (primary == SQLITE_READONLY || primary == SQLITE_PERM || code == SQLITE_IOERR_DELETE ||
-             code == SQLITE_CANTOPEN_ISDIR) {
+  } else if (primary == SQLITE_IOERR && code != SQLITE_IOERR_NOMEM) {
+    // Told by what the system said of the failing call: a full disk, a file or folder that cannot be
+    // written, or the disk's own failure.
+    const int err = db ? sqlite3_system_errno(db) : 0;
+    if (err == ENOSPC || err == EDQUOT) kind = DbErrorKind::DiskFull;
+    else if (err == EACCES || err == EPERM || err == EROFS || (err == 0 && code == SQLITE_IOERR_DELETE))
+      kind = DbErrorKind::ReadOnly;
+    else kind = DbErrorKind::IoError;
+  } else if (primary == SQLITE_READONLY || primary == SQLITE_PERM || code == SQLITE_CANTOPEN_ISDIR) {
     kind = DbErrorKind::ReadOnly;
   } else if (primary == SQLITE_FULL) {
     kind = DbErrorKind::DiskFull;
@@ -1448,7 +1578,9 @@ void DbConnection::begin() {
     impl_->forget_schema();
   }
   if (impl_->depth == 0) {
+    impl_->take_file_put_in_place(path_);
     check_in_place();
+    impl_->check_writable(path_);
     // A file another program changed is judged before its log is read in (accept).
     if (impl_->seen && !impl_->log_pending && impl_->another_hand(path_)) {
       if (const std::string side = unusable_side_file(path_); !side.empty()) throw side_file_error(side);
@@ -1698,12 +1830,29 @@ void DbRowSet::close() {
 // ---- Compaction --------------------------------------------------------------------------------
 
 void compact_database(const std::string& path) {
+  DbConnection c;
+  c.open(path, DbOpenMode::Existing, DbSharing::SoleProgram);
+  c.compact();
+}
+
+bool DbConnection::compact() {
+  Impl& i = *impl_;
+  if (!i.db || i.depth > 0 || i.in_memory || i.trial || !sqlite3_get_autocommit(i.db)) return false;
+  // Only the file this connection last read or wrote, as it left it: a file moved, replaced, changed
+  // or held in write-ahead-log mode by another program, or with anything of another beside it, is
+  // left as it is.
+  struct stat now {};
+  if (::stat(path_.c_str(), &now) != 0 || now.st_dev != i.device || now.st_ino != i.inode) return false;
+  if (!i.seen || i.log_pending || i.refused_as_changed || i.another_hand(path_) || !unusable_side_file(path_).empty())
+    return false;
+  i.check_writable(path_);
   // In place, under the engine's exclusive lock (VACUUM takes it, or fails when another connection
   // reads the file): the file is never replaced, so a connection another program holds on it stays
   // on the file, and a compaction cut short is rolled back from its journal.
-  DbConnection c;
-  c.open(path, DbOpenMode::Existing, DbSharing::SoleProgram);
-  c.execute("VACUUM");
+  i.exec("VACUUM");
+  i.last_seen = i.pages_now();
+  i.note_seen(path_);
+  return true;
 }
 
 bool held_by_sole_program(const std::string& path) {

@@ -26,12 +26,16 @@
 //   says another program was there since (the header, the file's size, time or status change time,
 //   a journal or log beside it, the engine's data_version), the file is judged before anything is
 //   written, from disk and never through cached pages: a copy of it (with its log or journal) is
-//   opened as `open` opens a file, with every refusal of the open, and its tables are compared with
-//   what this connection last read or wrote. A file the open refuses, or one whose tables differ
-//   (any row of any table, a table's statement), is not written, nor is anything beside it
-//   (DbFault::ChangedByOther, or ChangedDamaged when the open finds it damaged); one that holds
-//   exactly the same (another program changed only the engine's settings: journal mode, page size,
-//   a vacuum) is written. A file whose
+//   opened in memory (no folder but the file's own is needed) as `open` opens a file, with every
+//   refusal of the open, and its tables are compared with what this connection last read or wrote.
+//   A file the open refuses, or one whose tables differ (any row of any table, a table's
+//   statement), is not written, nor is anything beside it (DbFault::ChangedByOther, or
+//   ChangedDamaged when the open finds it damaged); one that holds exactly the same (another
+//   program changed only the engine's settings: journal mode, page size, text encoding, a vacuum,
+//   the header's user version, an index) is written. So is another file put at the path (by a
+//   rename: an editor's save, a sync tool) that holds exactly the same: the connection's lock and
+//   handle move to it. A file or folder made read-only since the open is refused at the next
+//   transaction as the open refuses it (DbErrorKind::ReadOnly). A file whose
 //   journal mode another program turned to write-ahead log has its log read in and goes back to the
 //   rollback journal before the next transaction; while another program holds it in that mode,
 //   nothing is written (HeldInLogMode), into the file or into its log.
@@ -67,6 +71,7 @@ enum class DbErrorKind {
   DiskFull,       // the disk (or the user's quota) is full
   Busy,           // another program is reading or writing the file (the wait for it ran out)
   HeldInLogMode,  // another program holds the file open in write-ahead-log mode
+  IoError,        // the disk (or the system under it) failed a read, a write or a sync of the file
 };
 
 // What a failure found wrong with the file's contents, for callers that explain it in their own
@@ -102,6 +107,8 @@ enum class DbFault {
                   // another file's pages into this one (CannotOpen)
   UnknownVersion, // the header asks for a file format version the engine does not write or read
                   // (`value`: "write N" or "read N")
+  NotJudged,      // the file could not be compared with what this connection last read or wrote: `value`
+                  // says what failed ("memory": the copy in memory could not be made)
 };
 
 struct DbError;
@@ -305,7 +312,9 @@ class DbConnection {
 
   // Transactions nest: an inner begin/commit is a savepoint of the outer transaction, and an inner
   // rollback undoes only what was done since its begin. The outermost begin first checks that the
-  // path still names the file that was opened (DbErrorKind::Moved otherwise), so that a save never
+  // path still names the file that was opened, or another that holds exactly what this connection
+  // last read or wrote (taken in its place), and that it can be written (DbErrorKind::Moved,
+  // ReadOnly otherwise), so that a save never
   // goes unseen into a file that was renamed or deleted; the outermost commit checks it again (a
   // transaction that ran while the file was moved is left to the caller's rollback).
   void begin();
@@ -327,6 +336,14 @@ class DbConnection {
   // The file is judged first, as a transaction's start judges it (DbFault::ChangedByOther when
   // another program changed it since this connection last read or wrote it).
   void copy_to(const std::string& target);
+
+  // Compacts the file in place (the engine's VACUUM, through the rollback journal), between
+  // transactions, only when it is the file this connection last read or wrote and nothing says
+  // another program was there since (see check_unchanged): then true. A file moved, replaced or
+  // changed by another program, held by it in write-ahead-log mode, or with its log or journal
+  // beside it, is left as it is (false). A DbError when the engine cannot compact it (another
+  // connection reading it, a full disk, a file made read-only).
+  bool compact();
 
   // Raises what a transaction's start would raise for a file another program changed since this
   // connection last read or wrote it (ChangedByOther, ChangedDamaged, the open's refusals); nothing
@@ -360,8 +377,8 @@ class DbTransaction {
   bool done_ = false;
 };
 
-// Compacts a closed database file in place (SQLite's VACUUM, through the rollback journal), so the
-// file is never replaced by another and a crash leaves it whole. The file is opened as the sole
+// Compacts a closed database file in place (DbConnection::compact on a connection of its own), so
+// the file is never replaced by another and a crash leaves it whole. The file is opened as the sole
 // program (as open checks it); when another program holds it open as such, or another connection
 // is reading it, nothing is done and a DbError says why. Row order is kept; nothing is left beside
 // the file.

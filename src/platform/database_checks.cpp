@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/database_interno.h"
+#include "platform/database_memory.h"
 
 namespace platform {
 
@@ -84,36 +85,6 @@ std::optional<std::string> read_main_file(sqlite3* db) {
   return bytes;
 }
 
-ScratchFolder::ScratchFolder() {
-  std::error_code ec;
-  std::string base = std::filesystem::temp_directory_path(ec).string();
-  if (ec || base.empty()) base = "/tmp";
-  std::string pattern = base + "/tov-judge-XXXXXX";
-  if (!::mkdtemp(pattern.data()))
-    throw DbError(DbErrorKind::CannotOpen, "cannot make a scratch folder in " + base + ": " + std::strerror(errno));
-  folder = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-}
-
-void write_whole_file(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = fd >= 0;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  const int err = errno;
-  if (fd >= 0) ::close(fd);
-  if (!ok)
-    throw DbError(err == ENOSPC || err == EDQUOT ? DbErrorKind::DiskFull : DbErrorKind::CannotOpen,
-                  "cannot write " + path + ": " + std::strerror(err));
-}
-
 namespace {
 
 struct Statement {
@@ -155,11 +126,10 @@ struct SchemaEntry {
   std::string type, table, sql;
 };
 
-// The statements of the tables and indexes, by name; nullopt when they cannot be read.
-std::optional<std::vector<std::pair<std::string, SchemaEntry>>> schema_of(sqlite3* db) {
-  Statement st(db,
-               "SELECT name, type, tbl_name, sql FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' "
-               "ORDER BY name COLLATE BINARY, type");
+// The statements of the tables (and indexes, with `indexes`), by name; nullopt when they cannot be read.
+std::optional<std::vector<std::pair<std::string, SchemaEntry>>> schema_of(sqlite3* db, bool indexes = true) {
+  Statement st(db, std::string("SELECT name, type, tbl_name, sql FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' ") +
+                       (indexes ? "" : "AND type = 'table' ") + "ORDER BY name COLLATE BINARY, type");
   if (!st.st) return std::nullopt;
   std::vector<std::pair<std::string, SchemaEntry>> entries;
   int rc;
@@ -197,9 +167,9 @@ bool same_rows(sqlite3* before, sqlite3* now, const std::string& table) {
 
 }  // namespace
 
-std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now) {
-  const auto was = schema_of(before);
-  const auto is = schema_of(now);
+std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now, bool indexes) {
+  const auto was = schema_of(before, indexes);
+  const auto is = schema_of(now, indexes);
   if (!was || !is) return std::make_pair(std::string(), std::string("definition"));
   // The statements first, name by name.
   std::size_t i = 0, j = 0;
@@ -258,27 +228,6 @@ struct SideFile {
       done += static_cast<std::size_t>(got);
     }
     return true;
-  }
-  // The first `n` bytes copied into a new file `to`, through a buffer of bounded size.
-  void copy_start(off_t n, const std::string& to) const {
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = out >= 0;
-    std::vector<char> buffer(1 << 16);
-    for (off_t at = 0; ok && at < n;) {
-      const std::size_t step = static_cast<std::size_t>(std::min<off_t>(n - at, static_cast<off_t>(buffer.size())));
-      ok = read(at, buffer.data(), step);
-      for (std::size_t done = 0; ok && done < step;) {
-        const ssize_t put = ::write(out, buffer.data() + done, step - done);
-        ok = put > 0;
-        if (ok) done += static_cast<std::size_t>(put);
-      }
-      at += static_cast<off_t>(step);
-    }
-    const int err = errno;
-    if (out >= 0) ::close(out);
-    if (!ok)
-      throw DbError(err == ENOSPC || err == EDQUOT ? DbErrorKind::DiskFull : DbErrorKind::CannotOpen,
-                    "cannot write " + to + ": " + std::strerror(err));
   }
 };
 
@@ -421,23 +370,27 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
     // Without page 1, nothing of its write was committed, so nothing cut the file short.
     throw refused(DbFault::ForeignJournal, "the file is shorter than it was before that write began");
   }
-  // Rolled back on a copy first (only as far as the engine reads the journal).
-  ScratchFolder scratch;
-  const std::string rolled_path = scratch.file("rolled.db");
-  write_whole_file(rolled_path, *file_bytes);
-  j.copy_start(r.end, rolled_path + "-journal");
+  // Rolled back on a copy in memory first (only as far as the engine reads the journal): no folder
+  // but the file's own is needed.
+  MemoryFolder memory;
+  const std::string rolled_path = memory.file("rolled.db");
+  std::string journal_bytes(static_cast<std::size_t>(r.end), '\0');
+  if (!j.read(0, journal_bytes.data(), journal_bytes.size()))
+    throw refused(DbFault::UnplayableJournal, "it cannot be read");
+  memory.put(rolled_path, *file_bytes);
+  memory.put(rolled_path + "-journal", std::move(journal_bytes));
   {
     sqlite3* plain = nullptr;
-    const bool done = sqlite3_open_v2(rolled_path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                      sqlite3_exec(plain, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool done =
+        sqlite3_open_v2(rolled_path.c_str(), &plain, SQLITE_OPEN_READWRITE, MemoryFolder::vfs_name()) == SQLITE_OK &&
+        sqlite3_exec(plain, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close_v2(plain);
-    struct stat left {};
-    if (!done || ::stat((rolled_path + "-journal").c_str(), &left) == 0)
+    if (!done || memory.has(rolled_path + "-journal"))
       throw refused(DbFault::UnplayableJournal, "the database engine cannot roll it back");
   }
   DbConnection rolled;
   try {
-    rolled.open(rolled_path);
+    rolled.impl_->open_in_memory(rolled_path, rolled_path, false);
   } catch (const DbError& e) {
     throw refused(DbFault::UnplayableJournal, std::string("rolled back, it gives a file that cannot be opened (") + e.what() + ")");
   }
@@ -493,9 +446,9 @@ LogRead read_log(const SideFile& w, bool whole) {
 
 }  // namespace
 
-void copy_side_file(sqlite3* db, const std::string& from, const std::string& to) {
+std::optional<std::string> read_side_file(sqlite3* db, const std::string& from) {
   const SideFile side(from);
-  if (side.fd < 0) return;
+  if (side.fd < 0) return std::nullopt;
   off_t extent = 0;
   if (from.size() >= 4 && from.compare(from.size() - 4, 4, "-wal") == 0) {
     extent = read_log(side, true).end;
@@ -512,7 +465,10 @@ void copy_side_file(sqlite3* db, const std::string& from, const std::string& to)
     extent = r.hot ? r.end : 0;
   }
   // Nothing the engine would read: as if there were none.
-  if (extent > 0) side.copy_start(extent, to);
+  if (extent <= 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(extent), '\0');
+  if (!side.read(0, bytes.data(), bytes.size())) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace db_interno

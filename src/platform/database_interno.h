@@ -153,32 +153,19 @@ std::string resolved_path(const std::string& path);
 // cannot be read.
 std::optional<std::string> read_main_file(sqlite3* db);
 
-// A folder of its own under the system's temporary folder, removed with what it holds when it goes.
-struct ScratchFolder {
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string file(const std::string& name) const { return folder + "/" + name; }
-  std::string folder;
-};
-
-// Writes `bytes` as the file `path` (created or emptied); a DbError when it cannot.
-void write_whole_file(const std::string& path, const std::string& bytes);
-
-// Copies the side file `from` (a -journal or -wal of the file open as `db`) into `to`, only as far as
-// the engine would read it as a journal or log of that file; nothing when the engine would read none
-// of it (a journal without its mark, a log whose header it does not take). A DbError when `to`
-// cannot be written.
-void copy_side_file(sqlite3* db, const std::string& from, const std::string& to);
+// The side file `from` (a -journal or -wal of the file open as `db`), read only as far as the engine
+// would read it as a journal or log of that file; nullopt when there is none or the engine would read
+// none of it (a journal without its mark, a log whose header it does not take).
+std::optional<std::string> read_side_file(sqlite3* db, const std::string& from);
 
 // The first difference between what two databases hold: the statements of their tables and
 // indexes, and every table's rows in rowid order, value by value (as their types store them; texts
 // as UTF-8 whatever the file's encoding). The engine's own tables (sqlite_*) and the file's
 // settings (journal mode, page size, free pages, page order, header counters) do not count.
 // nullopt when they hold the same; else the table and what differs ("missing", "added",
-// "definition", "rows").
-std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now);
+// "definition", "rows"). Without `indexes`, the indexes' statements do not count either.
+std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* before, sqlite3* now,
+                                                                      bool indexes = true);
 
 // Every save of this layer gives the file a mark of its own in the header's user version (offset 60,
 // an unsigned 32-bit field): the random number the engine drew for that save's journal (its header's
@@ -282,6 +269,18 @@ struct DbConnection::Impl {
   // raises when another program changed what it holds. Writes nothing into the file or beside it.
   void judge(const std::string& path);
   void judge_file(const std::string& path);
+  // The judge of `bytes`, the file at `path` as it is now (with its journal or log beside it): opened
+  // in memory (see database_memory.h), so that it needs no folder but the file's own.
+  void judge_bytes(const std::string& path, std::string bytes);
+  // Opens `copy`, a file in memory, as `open` opens a file (every refusal of the open, told of `path`).
+  void open_in_memory(const std::string& copy, const std::string& path, bool has_log);
+  // Before a transaction: another file put at `path` (by a rename, a sync tool, an editor's save) that
+  // holds exactly what this connection last read or wrote is taken, the lock and the engine's handle
+  // moving to it; true when it was. Any other file there is left to check_in_place.
+  bool take_file_put_in_place(const std::string& path);
+  // Before a transaction: a file or folder made read-only since the open is refused as the open
+  // refuses it (DbErrorKind::ReadOnly), not written through the descriptor opened before.
+  void check_writable(const std::string& path) const;
   // Set when the file was judged changed by another program, until this connection reads or writes
   // it anew (note_seen).
   bool refused_as_changed = false;

@@ -25,6 +25,8 @@ TEST(JanelaAcos, MudancaDepoisDeOutroProjetoNoLugarEDitaENaoTocaOOutro) {
   {
     auto o = std::make_unique<Projeto>();
     grava_exemplo_em_arquivo(*o, outro);
+    // Another project: the same project's bytes put back by a rename would be taken as the file.
+    o->conexao_projeto->execute("update geral set nome = 'Outro'");
     o->conexao_projeto->close();
   }
   std::filesystem::rename(outro, caminho);

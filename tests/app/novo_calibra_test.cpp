@@ -383,7 +383,9 @@ TEST_F(JanelaPrincipal, DuplicarSobreProjetoAbertoEmOutroProgramaERecusado) {
 
 // The open project's own file opened again is taken; made read-only, then opened again (as an
 // ordinary user: the superuser writes anything), the open is refused saying why, and the project on screen stays as it was:
-// open, holding its file against other programs, and saving the next edit into it.
+// open, holding its file against other programs; its next save is refused as the open was (not
+// written through the descriptor opened before), and once the file can be written again the edit
+// goes into it.
 TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) {
   const std::string caminho = arquivo_exemplo();
   std::filesystem::permissions(projetos.caminho(), std::filesystem::perms::all);
@@ -411,7 +413,11 @@ TEST_F(JanelaPrincipal, ReaberturaRecusadaDoProprioArquivoMantemOProjetoAberto) 
         Projeto& prj = janela->projeto();
         prj.nome_laminador = "Gravado depois da recusa";
         janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj, *janela)});
-        return usuario->mensagens.size() == 1 && !prj.gravacao_falhou;
+        const bool recusada = prj.gravacao_falhou && usuario->mensagens.size() == 2 &&
+                              usuario->mensagens[1].texto.contains(QStringLiteral("somente leitura"));
+        std::filesystem::permissions(caminho, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj, *janela)});
+        return recusada && !prj.gravacao_falhou;
       });
   ASSERT_TRUE(usuario_comum.pronto());
   EXPECT_TRUE(platform::held_by_sole_program(caminho));

@@ -118,6 +118,51 @@ AntesDepois gravacao_de(const std::string& arquivo, const std::string& sql) {
   return r;
 }
 
+// The same project as a database in UTF-16 (as another tool may make it): every table made by its
+// own statement and its rows copied in rowid order, the header's mark kept.
+std::string copia_utf16(const std::string& caminho) {
+  PastaTemporaria p;
+  const std::string destino = p.arquivo("u.tov");
+  sqlite3* de = nullptr;
+  sqlite3* para = nullptr;
+  EXPECT_EQ(sqlite3_open(caminho.c_str(), &de), SQLITE_OK);
+  EXPECT_EQ(sqlite3_open(destino.c_str(), &para), SQLITE_OK);
+  sqlite3_exec(para, "PRAGMA encoding = 'UTF-16le'; BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* tabelas = nullptr;
+  sqlite3_prepare_v2(de, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
+                     -1, &tabelas, nullptr);
+  while (sqlite3_step(tabelas) == SQLITE_ROW) {
+    const std::string nome = reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 0));
+    EXPECT_EQ(sqlite3_exec(para, reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 1)), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* linhas = nullptr;
+    sqlite3_prepare_v2(de, ("SELECT * FROM \"" + nome + "\" ORDER BY rowid").c_str(), -1, &linhas, nullptr);
+    const int colunas = sqlite3_column_count(linhas);
+    std::string marcas;
+    for (int i = 0; i < colunas; ++i) marcas += i ? ", ?" : "?";
+    sqlite3_stmt* insere = nullptr;
+    sqlite3_prepare_v2(para, ("INSERT INTO \"" + nome + "\" VALUES (" + marcas + ")").c_str(), -1, &insere, nullptr);
+    while (sqlite3_step(linhas) == SQLITE_ROW) {
+      for (int i = 0; i < colunas; ++i) sqlite3_bind_value(insere, i + 1, sqlite3_column_value(linhas, i));
+      EXPECT_EQ(sqlite3_step(insere), SQLITE_DONE);
+      sqlite3_reset(insere);
+    }
+    sqlite3_finalize(insere);
+    sqlite3_finalize(linhas);
+  }
+  sqlite3_finalize(tabelas);
+  sqlite3_stmt* marca = nullptr;
+  sqlite3_prepare_v2(de, "PRAGMA user_version", -1, &marca, nullptr);
+  sqlite3_step(marca);
+  const std::string versao = "PRAGMA user_version = " + std::to_string(sqlite3_column_int64(marca, 0));
+  sqlite3_finalize(marca);
+  sqlite3_exec(para, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_exec(para, versao.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(de);
+  sqlite3_close(para);
+  return conteudo_arquivo(destino);
+}
+
 // Whether the message says only Portuguese outside its parentheses (where the engine's text goes).
 bool portugues_fora_dos_parenteses(const std::string& m) {
   std::string fora;
@@ -170,6 +215,33 @@ const std::vector<Ato>& atos() {
        true, ""},
       {"page size and vacuum",
        [](Cena& c) { em_outro_processo([&] { return roda_sql(c.caminho, "pragma page_size=8192; vacuum;"); }); }, true, ""},
+      {"the same bytes put back by a rename",
+       [](Cena& c) {
+         const std::string novo = c.pasta.arquivo("novo.tov");
+         fs::copy_file(c.caminho, novo);
+         em_outro_processo([&] { return ::rename(novo.c_str(), c.caminho.c_str()) == 0; });
+       },
+       true, ""},
+      {"an index added",
+       [](Cena& c) { em_outro_processo([&] { return roda_sql(c.caminho, "create index ix_passe on passe (p1);"); }); }, true,
+       ""},
+      {"the mark changed",
+       [](Cena& c) { em_outro_processo([&] { return roda_sql(c.caminho, "pragma user_version = 123456789;"); }); }, true,
+       ""},
+      {"chmod",
+       [](Cena& c) {
+         em_outro_processo([&] {
+           fs::permissions(c.caminho, fs::perms::owner_read | fs::perms::owner_write);
+           return true;
+         });
+       },
+       true, ""},
+      {"a UTF-16 copy of the same project copied over it in place",
+       [](Cena& c) {
+         const std::string utf16 = copia_utf16(c.caminho);
+         em_outro_processo([&] { return copia_no_lugar(c.caminho, utf16); });
+       },
+       true, ""},
       {"a row changed, rollback header",
        [](Cena& c) { em_outro_processo([&] { return roda_sql(c.caminho, "update motores set potencia_nominal = '99';"); }); },
        false, "os dados da tabela motores mudaram"},

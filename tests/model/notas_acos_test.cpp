@@ -95,6 +95,8 @@ TEST(Acos, MudancaDepoisDeOutroArquivoNoLugarDoProjetoERecusada) {
   {
     Projeto o;
     grava_exemplo_em_arquivo(o, outro);
+    // Another project: the same project's bytes put back by a rename would be taken as the file.
+    o.conexao_projeto->execute("update geral set nome = 'Outro'");
     o.conexao_projeto->close();
   }
   std::filesystem::rename(outro, caminho);

@@ -1012,19 +1012,32 @@ TEST_F(DatabaseTest, OneSoleProgramAtATime) {
   EXPECT_TRUE(platform::held_by_sole_program(file("novo.tov").string()));
 }
 
-// A save never goes unseen into a file that was renamed, moved away or deleted while open.
+// A save never goes unseen into a file that was renamed, moved away or deleted while open, nor into
+// another file put in its place; a file put at its name that holds exactly what the connection last
+// read or wrote (the same bytes put back by a rename: an editor's save, a sync tool) is taken, the
+// lock moving to it.
 TEST_F(DatabaseTest, WritesToAFileMovedWhileOpenAreRefused) {
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> change;
+    bool taken;
   };
   const Case cases[] = {
-      {"renamed", [&](const fs::path& p) { fs::rename(p, file("renomeado.tov")); }},
-      {"deleted", [&](const fs::path& p) { fs::remove(p); }},
-      {"replaced", [&](const fs::path& p) {
+      {"renamed", [&](const fs::path& p) { fs::rename(p, file("renomeado.tov")); }, false},
+      {"deleted", [&](const fs::path& p) { fs::remove(p); }, false},
+      {"replaced by another file", [&](const fs::path& p) {
+         fs::copy_file(p, file("outro.tov"));
+         {
+           DbConnection o;
+           o.open(file("outro.tov").string());
+           o.append_row("equip", {{"e1", "do outro"}});
+         }
+         fs::rename(file("outro.tov"), p);
+       }, false},
+      {"replaced by a copy of its own bytes", [&](const fs::path& p) {
          fs::copy_file(p, file("outro.tov"));
          fs::rename(file("outro.tov"), p);
-       }},
+       }, true},
   };
   for (const Case& k : cases) {
     fs::remove_all(dir_);
@@ -1034,19 +1047,32 @@ TEST_F(DatabaseTest, WritesToAFileMovedWhileOpenAreRefused) {
     c.open(p.string(), DbOpenMode::Existing, platform::DbSharing::SoleProgram);
     c.append_row("equip", {{"e1", "antes"}});
     k.change(p);
+    const std::string left = k.taken ? std::string() : (fs::exists(p) ? read_bytes(p) : std::string());
     for (const std::function<void()>& save : std::initializer_list<std::function<void()>>{
              [&] { DbTransaction tr(c); c.append_row("equip", {{"e1", "depois"}}); tr.commit(); },
              [&] { c.append_row("equip", {{"e1", "depois"}}); }}) {
       try {
         save();
-        ADD_FAILURE() << k.name << ": saved";
+        EXPECT_TRUE(k.taken) << k.name << ": saved";
       } catch (const DbError& e) {
+        EXPECT_FALSE(k.taken) << k.name << ": " << e.what();
         EXPECT_EQ(e.kind(), DbErrorKind::Moved) << k.name << ": " << e.what();
       }
     }
     EXPECT_FALSE(c.in_transaction()) << k.name;
+    if (k.taken) {
+      // The file at the name holds the saves, and is held by the connection as its own.
+      EXPECT_TRUE(c.holds(p.string())) << k.name;
+      EXPECT_TRUE(platform::held_by_sole_program(p.string())) << k.name;
+      c.close();
+      DbConnection again;
+      again.open(p.string());
+      EXPECT_EQ(column_texts(again, "equip", "e1"), (std::vector<std::string>{"antes", "depois", "depois"})) << k.name;
+      continue;
+    }
     c.close();
     EXPECT_FALSE(fs::exists(p.string() + "-journal")) << k.name;
+    if (!left.empty()) EXPECT_EQ(read_bytes(p), left) << k.name;
   }
 }
 
