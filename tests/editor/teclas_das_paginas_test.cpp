@@ -158,7 +158,8 @@ TEST(TeclasDasPaginas, TabEEnterSemNadaDigitadoNaoGravamNada) {
 }
 
 // The bar mill's stand D1 holds a mill spring of 0,5 / 0,4 / 0,4 for its three passes, shown as
-// 0,5: left as shown it stays so; a value typed writes all three.
+// 0,5: left as shown (nothing typed) it stays so; a value typed writes all three, also the value
+// shown typed again, in whatever form.
 TEST(TeclasDasPaginas, ACedagemDaGaiolaSoMudaPorUmValorDigitado) {
   EditorDoExemplo t(exemplo("Laminador de barras.tov"));
   const auto cedagens = [&] {
@@ -177,14 +178,11 @@ TEST(TeclasDasPaginas, ACedagemDaGaiolaSoMudaPorUmValorDigitado) {
     tecla(k);
     EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << k;
   }
-  // The number shown typed again in another form ("0,50", "0.5") is the value left as it was too, as
-  // in the technical grid.
-  for (const char* mesmo : {"0,50", "0.5"}) {
-    t.clica_valor(linha);
-    digita(QString::fromUtf8(mesmo));
-    tecla(Qt::Key_Return);
-    EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << mesmo;
-  }
+  // The number shown typed again is a value typed: it goes into every pass of the stand.
+  t.clica_valor(linha);
+  digita(QStringLiteral("0.5"));
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,5", "0,5"}));
   t.clica_valor(linha);
   digita(QStringLiteral("0,6"));
   tecla(Qt::Key_Return);
