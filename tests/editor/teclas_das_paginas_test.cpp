@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
+#include <set>
 #include <sstream>
 
 #include "editor/editor_na_janela_teste.h"
@@ -19,6 +21,7 @@
 #include "model/campos.h"
 #include "model/disposicao_passes.h"
 #include "model/projeto.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"
 #include "support/arquivo_projeto.h"
 #include "support/exemplos_programa.h"
@@ -285,3 +288,144 @@ TEST(TeclasDasPaginas, AEscolhaNaListaAbertaApareceNaCelula) {
   EXPECT_EQ(t.j->grade->TextMatrix(diametro, 2), QStringLiteral("outro diâmetro"));
 }
 
+
+namespace {
+
+// The row the grid highlights.
+int destacada(const entrada_de_dados& j) {
+  const QModelIndex i = j.grade->currentIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+bool editavel(const LinhaPagina& l) { return l.editor != Editor::nenhum && !l.somente_leitura; }
+
+// Return, then a typed character, on the row highlighted now: each acts on that row, or on none with
+// a word; Esc ends what they opened. Counts the rows tried.
+void confere_teclas_na_destacada(EditorDoExemplo& t, const std::string& como, int& casos) {
+  const int r = destacada(*t.j);
+  ASSERT_GE(r, 1) << como;
+  SCOPED_TRACE(como + ", row " + std::to_string(r));
+  ASSERT_EQ(QApplication::focusWidget(), t.j->grade);
+  ASSERT_EQ(t.c().editor().tipo, Aberto::nenhum);
+  const LinhaPagina l = t.c().pagina().linha(r);
+  ASSERT_TRUE(tecla(Qt::Key_Return));
+  if (editavel(l)) {
+    EXPECT_NE(t.c().editor().tipo, Aberto::nenhum);
+    EXPECT_EQ(t.c().editor().linha, r);
+  } else {
+    EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+  }
+  if (t.c().editor().tipo != Aberto::nenhum) ASSERT_TRUE(tecla(Qt::Key_Escape));
+  ASSERT_EQ(t.c().editor().tipo, Aberto::nenhum);
+  ASSERT_EQ(destacada(*t.j), r);
+  tecla(Qt::Key_7, QStringLiteral("7"));
+  if (!editavel(l)) {
+    EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+    EXPECT_NE(t.j->texto_estado->text().indexOf(QStringLiteral("não foi aceito")), -1);
+  } else if (l.editor == Editor::texto) {
+    EXPECT_EQ(t.c().editor().linha, r);
+    EXPECT_EQ(t.j->caixa_texto->text(), QStringLiteral("7"));
+    EXPECT_TRUE(texto_digitado(t.j->caixa_texto));
+  } else {
+    // A list opens on its row, its items shown, nothing chosen (what a list that takes text shows
+    // is the key typed).
+    EXPECT_EQ(t.c().editor().linha, r);
+    EXPECT_TRUE(l.editor == Editor::lista_texto || t.j->lista->view()->isVisible());
+    EXPECT_EQ(t.c().pagina().linha(r).valor, l.valor);
+    t.j->lista->hidePopup();
+    QApplication::processEvents();
+  }
+  if (t.c().editor().tipo != Aberto::nenhum) ASSERT_TRUE(tecla(Qt::Key_Escape));
+  ASSERT_EQ(t.c().editor().tipo, Aberto::nenhum);
+  ++casos;
+}
+
+}  // namespace
+
+// The layout of a page as its keys meet it: each row's caption, editor, and whether it holds a value.
+std::string forma_da_pagina(const Pagina& p) {
+  std::string f = p.chave.substr(0, p.chave.find(' '));
+  for (int r = 1; r < p.total_linhas(); ++r)
+    f += "|" + p.linha(r).legenda + "/" + std::to_string(static_cast<int>(p.linha(r).editor)) +
+         (p.linha(r).somente_leitura ? "r" : "") + (p.linha(r).valor.empty() ? "e" : "");
+  return f;
+}
+
+// On every page of every shipped mill (once for each layout of a page), the highlight moved to every
+// row by the grid's arrows (down from the first row and up from the last), by a click on its
+// caption, by Tab and Shift+Tab and by Home, End, PageUp and PageDown: Return and a typed character
+// act on the row highlighted, or on none with a word, and none of it writes anything.
+TEST(TeclasDasPaginas, ReturnEODigitadoAgemNaLinhaDestacada) {
+  std::set<std::string> vistas;
+  for (const ExemploPrograma& ex : exemplos_programa()) {
+    SCOPED_TRACE(ex.arquivo);
+    EditorDoExemplo t(ex);
+    const std::string antes = t.ok();
+    t.reabre();
+    int casos = 0;
+    for (const std::string& chave : paginas(*t.j)) {
+      SCOPED_TRACE(chave);
+      abre(*t.j, chave);
+      const int n = t.c().pagina().total_linhas() - 1;
+      if (n < 1 || !vistas.insert(forma_da_pagina(t.c().pagina())).second) continue;
+      clica_celula(*t.j->grade, 1, 1);
+      QApplication::processEvents();
+      ASSERT_EQ(destacada(*t.j), 1);
+      for (int r = 1; r <= n; ++r) {
+        if (r > 1) ASSERT_TRUE(tecla(Qt::Key_Down));
+        ASSERT_EQ(destacada(*t.j), r);
+        confere_teclas_na_destacada(t, "Down", casos);
+      }
+      for (int r = n - 1; r >= 1; --r) {
+        ASSERT_TRUE(tecla(Qt::Key_Up));
+        confere_teclas_na_destacada(t, "Up", casos);
+      }
+      for (int k : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_PageUp}) {
+        if (n > 2) {
+          clica_celula(*t.j->grade, n / 2 + 1, 1);
+          QApplication::processEvents();
+        }
+        ASSERT_TRUE(tecla(k, {}, k == Qt::Key_End || k == Qt::Key_Home ? Qt::ControlModifier : Qt::NoModifier));
+        confere_teclas_na_destacada(t, "key " + std::to_string(k), casos);
+      }
+      for (int r = n; r >= 1; --r) {
+        t.j->grade->scrollToItem(t.j->grade->item(r - 1, 1));
+        clica_celula(*t.j->grade, r, 1);
+        QApplication::processEvents();
+        ASSERT_EQ(destacada(*t.j), r);
+        confere_teclas_na_destacada(t, "click", casos);
+      }
+      // Tab down the page from its first box, then Shift+Tab up it from its last row: each opens
+      // the next row (the one above), highlighted, and after Esc the keys act on that row; before
+      // the first one Shift+Tab goes to the tree.
+      t.j->controlador().entra_na_pagina();
+      t.j->mostra();
+      for (int passo = 0; passo <= n && t.c().editor().tipo != Aberto::nenhum; ++passo) {
+        const int r = t.c().editor().linha;
+        EXPECT_EQ(destacada(*t.j), r);
+        ASSERT_TRUE(tecla(Qt::Key_Escape));
+        confere_teclas_na_destacada(t, "Tab", casos);
+        ASSERT_TRUE(tecla(Qt::Key_Tab));
+        if (t.c().editor().tipo != Aberto::nenhum) EXPECT_GT(t.c().editor().linha, r);
+      }
+      t.j->grade->scrollToItem(t.j->grade->item(n - 1, 1));
+      clica_celula(*t.j->grade, n, 1);
+      QApplication::processEvents();
+      for (int passo = 0; passo <= n; ++passo) {
+        const int antes_do_tab = destacada(*t.j);
+        ASSERT_TRUE(tecla(Qt::Key_Backtab, {}, Qt::ShiftModifier));
+        if (t.c().editor().tipo == Aberto::nenhum) break;
+        const int r = t.c().editor().linha;
+        EXPECT_LT(r, antes_do_tab);
+        EXPECT_EQ(destacada(*t.j), r);
+        ASSERT_TRUE(tecla(Qt::Key_Escape));
+        confere_teclas_na_destacada(t, "Shift+Tab", casos);
+      }
+      EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.j->arvore));
+      EXPECT_EQ(t.c().no_atual(), chave);
+    }
+    const std::string depois = t.ok();
+    EXPECT_TRUE(depois == antes) << diferencas(antes, depois);
+  }
+  EXPECT_GT(vistas.size(), 20u);
+}
