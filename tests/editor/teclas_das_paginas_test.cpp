@@ -429,3 +429,108 @@ TEST(TeclasDasPaginas, ReturnEODigitadoAgemNaLinhaDestacada) {
   }
   EXPECT_GT(vistas.size(), 20u);
 }
+
+namespace {
+
+// Every list row of the page shown, opened by a click and left by Esc, Return, Tab and a click on
+// another row, and its closed list given the keys that would move it: each key opens the list's
+// items and none chooses; the row keeps its value, an empty one stays empty, and the open list shows
+// the value in force (no item for an empty one).
+void confere_listas_da_pagina(EditorDoExemplo& t, int& listas) {
+  const Pagina p = t.c().pagina();
+  for (int r = 1; r < p.total_linhas(); ++r) {
+    const LinhaPagina& l = p.linha(r);
+    if (l.somente_leitura || (l.editor != Editor::lista && l.editor != Editor::lista_texto)) continue;
+    SCOPED_TRACE("row " + std::to_string(r) + " " + l.legenda + " = '" + l.valor + "'");
+    const int outra = r == 1 ? 2 : 1;
+    for (int saida : {int(Qt::Key_Escape), int(Qt::Key_Return), int(Qt::Key_Tab), 0}) {
+      t.clica_valor(r);
+      ASSERT_EQ(t.c().editor().tipo, Aberto::lista);
+      ASSERT_EQ(QApplication::focusWidget() == t.j->lista ||
+                    (t.j->lista->lineEdit() && QApplication::focusWidget() == t.j->lista->lineEdit()),
+                true);
+      if (l.editor == Editor::lista) {
+        EXPECT_EQ(t.j->lista->currentText().toStdString(), l.valor.empty() ? std::string() : t.c().editor().texto);
+        if (l.valor.empty()) EXPECT_EQ(t.j->lista->currentIndex(), -1);
+      }
+      for (int k : {int(Qt::Key_Down), int(Qt::Key_Down), int(Qt::Key_Up), int(Qt::Key_PageDown), int(Qt::Key_End), int(Qt::Key_Home), int(Qt::Key_A)}) {
+        // A letter, Home and End are the text line's own where a list takes typed text.
+        if ((k == Qt::Key_A || k == Qt::Key_Home || k == Qt::Key_End) && l.editor == Editor::lista_texto) continue;
+        ASSERT_TRUE(tecla(k, k == Qt::Key_A ? QStringLiteral("a") : QString()));
+        EXPECT_TRUE(t.j->lista->view()->isVisible()) << k;
+        t.j->lista->hidePopup();
+        QApplication::processEvents();
+        EXPECT_EQ(t.c().pagina().linha(r).valor, l.valor) << k;
+      }
+      if (saida != 0) {
+        ASSERT_TRUE(tecla(saida));
+      } else {
+        t.j->grade->scrollToItem(t.j->grade->item(outra - 1, 1));
+        clica_celula(*t.j->grade, outra, 1);
+        QApplication::processEvents();
+      }
+      EXPECT_EQ(t.c().pagina().linha(r).valor, l.valor) << saida;
+      if (t.c().editor().tipo != Aberto::nenhum) tecla(Qt::Key_Escape);
+      ++listas;
+    }
+  }
+}
+
+}  // namespace
+
+// Every list of every page layout of every shipped mill, and of the bar mill with its raw material,
+// its first train's type and a new stand left empty: no way of opening or leaving a list, nor a key
+// on it closed, chooses an item; an empty list stays empty, and OK writes nothing of it.
+TEST(TeclasDasPaginas, UmaListaSoMudaPorUmaEscolha) {
+  std::set<std::string> vistas;
+  int listas = 0;
+  for (const ExemploPrograma& ex : exemplos_programa()) {
+    SCOPED_TRACE(ex.arquivo);
+    EditorDoExemplo t(ex);
+    const std::string antes = t.ok();
+    t.reabre();
+    for (const std::string& chave : paginas(*t.j)) {
+      SCOPED_TRACE(chave);
+      abre(*t.j, chave);
+      if (!vistas.insert(forma_da_pagina(t.c().pagina())).second) continue;
+      confere_listas_da_pagina(t, listas);
+    }
+    const std::string depois = t.ok();
+    EXPECT_TRUE(depois == antes) << diferencas(antes, depois);
+  }
+  EXPECT_GT(listas, 40);
+
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  t.prj.dados_gerais[27].clear();
+  t.prj.trens_laminador[1].tipo_do_trem.clear();
+  t.reabre();
+  abre(*t.j, "trem 2");
+  const int contagem = linha_da_legenda(t.c().pagina(), "Número de Gaiolas do Trem");
+  ASSERT_GT(contagem, 0);
+  const int gaiolas = t.prj.trens_laminador[2].numero_de_gaiolas;
+  t.clica_valor(contagem);
+  digita(QString::number(gaiolas + 1));
+  tecla(Qt::Key_Return);
+  ASSERT_EQ(t.prj.trens_laminador[2].numero_de_gaiolas, gaiolas + 1) << t.j->texto_estado->text().toStdString();
+  const std::string nova = chave_gaiola(2, gaiolas + 1);
+  for (const std::string& chave : {std::string("materiaprima"), std::string("trem 1"), nova}) {
+    SCOPED_TRACE(chave);
+    abre(*t.j, chave);
+    confere_listas_da_pagina(t, listas);
+    // Walked with Tab from its first box to its last, nothing typed.
+    t.j->controlador().entra_na_pagina();
+    t.j->mostra();
+    for (int passo = 0; passo < 100 && t.c().editor().tipo != Aberto::nenhum; ++passo) ASSERT_TRUE(tecla(Qt::Key_Tab));
+  }
+  t.ok();
+  t.reabre();
+  for (const std::string& chave : {std::string("materiaprima"), std::string("trem 1"), nova}) {
+    abre(*t.j, chave);
+    const Pagina& p = t.c().pagina();
+    for (int r = 1; r < p.total_linhas(); ++r)
+      if (p.linha(r).editor == Editor::lista && p.linha(r).legenda != "Gaiola lamina?")
+        EXPECT_EQ(p.linha(r).valor, "") << chave << " " << p.linha(r).legenda;
+  }
+  EXPECT_EQ(t.prj.dados_gerais[27], "");
+  EXPECT_EQ(t.prj.trens_laminador[1].tipo_do_trem, "");
+}
