@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <set>
 #include <sstream>
@@ -533,4 +534,177 @@ TEST(TeclasDasPaginas, UmaListaSoMudaPorUmaEscolha) {
   }
   EXPECT_EQ(t.prj.dados_gerais[27], "");
   EXPECT_EQ(t.prj.trens_laminador[1].tipo_do_trem, "");
+}
+
+namespace {
+
+// Chooses the list's item of this text in its open drop-down, by the keys a user presses there.
+void escolhe_na_lista_aberta(EditorDoExemplo& t, const QString& item) {
+  t.j->lista->showPopup();
+  ASSERT_TRUE(t.j->lista->view()->isVisible());
+  const int i = t.j->lista->findText(item);
+  ASSERT_GE(i, 0) << item.toStdString();
+  t.j->lista->view()->setCurrentIndex(t.j->lista->model()->index(i, 0));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(t.j->lista->view(), &enter);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+// Processo's steel: a name typed is the choice of the list's item of that name, with its hardening
+// factor (blanks and case aside); the item shown chosen again is applied again; a name the list does
+// not hold is refused in words, and the free steel is taken by its name.
+TEST(TeclasDasPaginas, UmAcoDigitadoEAEscolhaDoItemDesseNome) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  auto& g = t.prj.dados_gerais;
+  abre(*t.j, "processo");
+  ASSERT_EQ(t.c().pagina().linha(1).valor, "1030 a 1045");
+  const auto digita_aco = [&](const char* nome) {
+    t.clica_valor(1);
+    ASSERT_EQ(t.c().editor().tipo, Aberto::lista);
+    t.j->lista->lineEdit()->selectAll();
+    digita(QString::fromUtf8(nome));
+    tecla(Qt::Key_Return);
+  };
+  digita_aco(" 1045 A 1070");
+  EXPECT_EQ(t.prj.aco_laminado_projeto.to_text(), "1045 a 1070");
+  EXPECT_EQ(g[campo_geral::fator_endurecimento], "1,3");
+  EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+
+  g[campo_geral::fator_endurecimento] = "1";
+  t.clica_valor(1);
+  escolhe_na_lista_aberta(t, QStringLiteral("1045 a 1070"));
+  EXPECT_EQ(g[campo_geral::fator_endurecimento], "1,3");
+  // The drop-down gone, the editor's window holds the keyboard again.
+  t.j->activateWindow();
+  QApplication::setActiveWindow(t.j.get());
+  QApplication::processEvents();
+  if (t.c().editor().tipo != Aberto::nenhum) tecla(Qt::Key_Escape);
+
+  digita_aco("Aço de ninguém");
+  EXPECT_EQ(t.prj.aco_laminado_projeto.to_text(), "1045 a 1070");
+  EXPECT_EQ(g[campo_geral::fator_endurecimento], "1,3");
+  EXPECT_EQ(t.c().editor().linha, 1);
+  EXPECT_EQ(t.c().linha_recusada(), 1);
+  EXPECT_NE(t.j->texto_estado->text().indexOf(QStringLiteral("não está na lista")), -1)
+      << t.j->texto_estado->text().toStdString();
+  tecla(Qt::Key_Escape);
+  EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+
+  digita_aco("Outro Aço...");
+  EXPECT_EQ(t.prj.aco_laminado_projeto.to_text(), "Outro Aço...");
+  EXPECT_EQ(g[campo_geral::fator_endurecimento], "1");
+}
+
+// The walks on the bar mill's stand D1: Return on the mill spring with nothing typed, two
+// Downs and a 2 go into "Número de Veios" and nowhere else; from the tree, Tab into the page and four
+// Downs, Return opens the row highlighted, the largest roll diameter.
+TEST(TeclasDasPaginas, OsPassosDaGaiolaD1) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  const auto cedagens = [&] {
+    std::vector<std::string> v;
+    for (const LinhaPasse& l : linhas_da_gaiola(t.prj, 1, 1)) v.push_back(sem_brancos(linha_equip(t.prj, l)[col_equip::cedagem]));
+    return v;
+  };
+  abre(*t.j, "gaiola 1 1");
+  const int cedagem = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
+  ASSERT_EQ(t.c().pagina().linha(cedagem + 2).legenda, "Número de Veios");
+  t.clica_valor(cedagem);
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Down);
+  digita(QStringLiteral("2"));
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
+  EXPECT_EQ(t.c().pagina().linha(cedagem + 2).valor, "2");
+
+  t.reabre();
+  t.j->arvore->setFocus();
+  t.j->arvore->setCurrentItem(t.j->arvore->findItems(QStringLiteral("D1"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+  ASSERT_EQ(t.c().no_atual(), "gaiola 1 1");
+  ASSERT_TRUE(tecla(Qt::Key_Tab));
+  ASSERT_EQ(QApplication::focusWidget(), t.j->grade);
+  for (int i = 0; i < 4; ++i) tecla(Qt::Key_Down);
+  tecla(Qt::Key_Return);
+  ASSERT_EQ(t.c().editor().tipo, Aberto::texto);
+  EXPECT_EQ(t.c().pagina().linha(t.c().editor().linha).legenda, "Diâmetro máximo dos cilindros");
+}
+
+// Text typed into a box and left by a click on Notas or on another node of the tree is taken as Tab
+// would take it; a value refused keeps the box open on its row, said, Notas closed and the tree on
+// the page shown.
+TEST(TeclasDasPaginas, OTextoDigitadoETomadoAoClicarEmNotasOuNaArvore) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  int notas = 0;
+  t.j.reset();
+  t.j = std::make_unique<entrada_de_dados>(
+      t.prj, entrada_de_dados::Ganchos{[] { return true; }, {}, &sem_falha(), [&] { ++notas; }, {}, {}});
+  t.j->resize(1000, 900);
+  t.j->show();
+  t.j->activateWindow();
+  QApplication::setActiveWindow(t.j.get());
+  QApplication::processEvents();
+  auto& temperatura = t.prj.dados_gerais[campo_geral::temperatura_inicial_projeto];
+  const auto clica_no_no = [&](const char* texto) {
+    QTreeWidgetItem* item = t.j->arvore->findItems(QString::fromUtf8(texto), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(item, nullptr) << texto;
+    clica(t.j->arvore->viewport(), t.j->arvore->visualItemRect(item).center());
+    QApplication::processEvents();
+  };
+  struct Saida {
+    const char* nome;
+    std::function<void()> sai;
+  };
+  const std::vector<Saida> saidas = {{"Notas", [&] { clica_no_meio(t.j->botao_notas); QApplication::processEvents(); }},
+                                     {"the tree", [&] { clica_no_no("Perdas"); }}};
+  int valor = 1150;
+  for (const Saida& s : saidas) {
+    SCOPED_TRACE(s.nome);
+    abre(*t.j, "processo");
+    const int linha = linha_da_legenda(t.c().pagina(), "Temperatura Inicial");
+    const int notas_antes = notas;
+    // Refused: the user stays on the row, told why.
+    const std::string antes = temperatura;
+    t.clica_valor(linha);
+    t.j->caixa_texto->selectAll();
+    digita(QStringLiteral("1e308"));
+    s.sai();
+    EXPECT_EQ(temperatura, antes);
+    EXPECT_EQ(t.c().no_atual(), "processo");
+    EXPECT_EQ(t.c().editor().linha, linha);
+    EXPECT_TRUE(t.j->caixa_texto->isVisible());
+    EXPECT_EQ(t.j->caixa_texto->text(), QStringLiteral("1e308"));
+    EXPECT_FALSE(t.j->texto_estado->text().isEmpty());
+    EXPECT_EQ(notas, notas_antes);
+    t.j->caixa_texto->setFocus();
+    tecla(Qt::Key_Escape);
+    // Taken.
+    t.clica_valor(linha);
+    t.j->caixa_texto->selectAll();
+    digita(QString::number(++valor));
+    s.sai();
+    EXPECT_EQ(temperatura, std::to_string(valor));
+    EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+    EXPECT_EQ(notas, notas_antes + (std::string(s.nome) == "Notas" ? 1 : 0));
+  }
+  EXPECT_EQ(t.c().no_atual(), "perdas");
+}
+
+// The tree shows when it holds the keyboard, and Shift+Tab from the page reaches it.
+TEST(TeclasDasPaginas, AArvoreMostraOFocoEEAlcancadaPorShiftTab) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  abre(*t.j, "processo");
+  clica_celula(*t.j->grade, 1, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), t.j->grade);
+  const QImage sem_foco = t.j->arvore->grab().toImage();
+  ASSERT_TRUE(tecla(Qt::Key_Backtab, {}, Qt::ShiftModifier));
+  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.j->arvore));
+  EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+  // The frame around the tree changes, not only the row of its current node.
+  const QImage com_foco = t.j->arvore->grab().toImage();
+  const int meio = com_foco.height() - 3;
+  EXPECT_NE(com_foco.pixel(0, meio), sem_foco.pixel(0, meio));
+  EXPECT_NE(com_foco.pixel(com_foco.width() - 1, meio), sem_foco.pixel(sem_foco.width() - 1, meio));
 }
