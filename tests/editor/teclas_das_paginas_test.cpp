@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <set>
 #include <sstream>
@@ -707,4 +708,40 @@ TEST(TeclasDasPaginas, AArvoreMostraOFocoEEAlcancadaPorShiftTab) {
   const int meio = com_foco.height() - 3;
   EXPECT_NE(com_foco.pixel(0, meio), sem_foco.pixel(0, meio));
   EXPECT_NE(com_foco.pixel(com_foco.width() - 1, meio), sem_foco.pixel(sem_foco.width() - 1, meio));
+}
+
+// Text typed into a box whose row the grid scrolls out of view is taken as Tab would take it; a
+// value refused brings its row back into view with its box, said.
+TEST(TeclasDasPaginas, OTextoDigitadoETomadoQuandoSuaLinhaSaiDeVista) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  t.j->resize(1000, 330);
+  QApplication::processEvents();
+  const auto cedagens = [&] {
+    std::vector<std::string> v;
+    for (const LinhaPasse& l : linhas_da_gaiola(t.prj, 1, 1)) v.push_back(sem_brancos(linha_equip(t.prj, l)[col_equip::cedagem]));
+    return v;
+  };
+  abre(*t.j, "gaiola 1 1");
+  const int cedagem = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
+  QScrollBar* barra = t.j->grade->verticalScrollBar();
+  const auto rola_para_o_fim = [&] {
+    barra->setValue(barra->maximum());
+    QApplication::processEvents();
+  };
+  t.clica_valor(cedagem);
+  t.j->caixa_texto->selectAll();
+  digita(QStringLiteral("1e308"));
+  ASSERT_GT(barra->maximum(), 0);
+  rola_para_o_fim();
+  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
+  ASSERT_EQ(t.c().editor().tipo, Aberto::texto);
+  EXPECT_EQ(t.c().editor().linha, cedagem);
+  EXPECT_TRUE(t.j->caixa_texto->isVisible());
+  EXPECT_EQ(t.j->grade->rowAtPoint(t.j->caixa_texto->geometry().center()), cedagem);
+  EXPECT_FALSE(t.j->texto_estado->text().isEmpty());
+  t.j->caixa_texto->selectAll();
+  digita(QStringLiteral("0,7"));
+  rola_para_o_fim();
+  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,7", "0,7", "0,7"}));
+  EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
 }
