@@ -129,7 +129,10 @@ TEST(TeclasDasPaginas, TabEEnterSemNadaDigitadoNaoGravamNada) {
   for (const ExemploPrograma& ex : exemplos_programa()) {
     SCOPED_TRACE(ex.arquivo);
     EditorDoExemplo t(ex);
+    // Looking writes nothing: an untouched editor's OK leaves the file as it was.
+    const std::string aberto = conteudo_do_banco(t.caminho);
     const std::string antes = t.ok();
+    EXPECT_TRUE(antes == aberto) << diferencas(aberto, antes);
     t.reabre();
     int caixas = 0;
     for (const std::string& chave : paginas(*t.j)) {
