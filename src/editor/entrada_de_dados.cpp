@@ -201,7 +201,8 @@ void entrada_de_dados::monta_janela() {
     if (atualizando_) return;
     // What was typed is taken as Tab would; a value refused brings its row back into view, the
     // editor over it.
-    if (!controlador_->foco_fora()) grade->scrollToItem(grade->item(controlador_->editor().linha - 1, 2));
+    if (!controlador_->foco_fora() && controlador_->editor().tipo != ControladorEditor::Aberto::nenhum)
+      grade->scrollToItem(grade->item(controlador_->editor().linha - 1, 2));
     mostra();
   });
 
@@ -506,9 +507,10 @@ bool entrada_de_dados::tecla_da_grade(QKeyEvent* e) {
 
 void entrada_de_dados::foco_saiu() {
   QWidget* novo = QApplication::focusWidget();
-  // The grid's click, the other editor and OK handle the open value themselves.
+  // The grid's click, the other editor and OK handle the open value themselves; Cancelar puts the
+  // whole project back, so that nothing typed is taken for it.
   if (novo == grade || novo == caixa_texto || novo == lista || (lista->lineEdit() && novo == lista->lineEdit()) ||
-      novo == botao_ok || (novo && (novo->parent() == lista || novo->window() != this)))
+      novo == botao_ok || novo == botao_cancelar || (novo && (novo->parent() == lista || novo->window() != this)))
     return;
   // What was typed is taken as Tab would; a value refused keeps its editor, which mostra gives the
   // keyboard back.
