@@ -1,5 +1,5 @@
-// The order of the editor's events: leaving a cell, Enter, Esc, Tab, lists that store their
-// preselection, the focus going elsewhere, refused values.
+// The order of the editor's events: leaving a cell, Enter, Esc, Tab, lists that change only by a
+// choice, the focus going elsewhere, refused values.
 #include <gtest/gtest.h>
 
 #include "editor/controlador_editor.h"

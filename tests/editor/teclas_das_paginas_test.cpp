@@ -1,7 +1,8 @@
 // The data editor's keys over every page of the shipped mills, as a user walks a page from the
 // keyboard: Tab and Enter over values nobody changed write nothing (a page value that stands for
-// several passes keeps them as they were), and after a key that commits the keyboard stays in the
-// grid, so that the next Tab opens the next row and what is typed then lands in it.
+// several passes keeps them as they were), a value typed is written whatever it reads as, Return and
+// typed keys act on the row highlighted however the highlight moved, a list changes only by a
+// choice, and typed text is taken at every way out of its box.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
