@@ -19,8 +19,8 @@ ControladorEditor::ControladorEditor(Projeto& prj, ContextoEditor ctx)
 
 std::vector<NoArvore> ControladorEditor::arvore() const { return arvore_do_projeto(prj_); }
 
-void ControladorEditor::clica_no(const std::string& chave) {
-  foco_fora();
+bool ControladorEditor::clica_no(const std::string& chave) {
+  if (!foco_fora()) return false;
   aviso_de_tecla_ = false;
   // The page shown is always the page of the node the tree marks: a node without a page (the root,
   // a folder) shows none, so that nothing typed goes into an item the tree no longer names.
@@ -29,11 +29,12 @@ void ControladorEditor::clica_no(const std::string& chave) {
   coluna_atual_ = 2;
   if (tem_pagina(chave)) {
     abre_pagina(chave);
-    return;
+    return true;
   }
   pagina_ = pagina_vazia(prj_, chave, 1);
   linha_recusada_ = 0;
   mensagem_.clear();
+  return true;
 }
 
 void ControladorEditor::entra_na_pagina() {
@@ -68,14 +69,15 @@ void ControladorEditor::abre_editor(int linha) {
     editor_.texto = l.valor;
     return;
   }
+  // The list shows the value in force and stores nothing: only a choice changes it, and an empty
+  // value shows no item.
   editor_.tipo = Aberto::lista;
   editor_.itens = l.itens;
   editor_.aceita_texto = l.editor == Editor::lista_texto;
-  const bool indice_valido = l.preselecao >= 0 && l.preselecao < static_cast<int>(l.itens.size());
+  const bool indice_valido =
+      !l.valor.empty() && l.preselecao >= 0 && l.preselecao < static_cast<int>(l.itens.size());
   editor_.indice = indice_valido ? l.preselecao : -1;
   editor_.texto = editor_.aceita_texto ? l.valor : (indice_valido ? l.itens[static_cast<std::size_t>(l.preselecao)] : "");
-  grava_ao_abrir_ = l.grava_ao_abrir && indice_valido && !editor_.aceita_texto;
-  if (grava_ao_abrir_) executa_escolha(editor_.texto);
 }
 
 void ControladorEditor::fecha_editor() {
@@ -102,27 +104,20 @@ bool ControladorEditor::confirma_exclusao(const std::function<Resultado()>& comm
   return false;
 }
 
-bool ControladorEditor::mostra_o_mesmo(const std::string& texto, bool numero) {
-  if (!pagina_.tem_linha(editor_.linha)) return false;
-  const std::string& mostrado = pagina_.linha(editor_.linha).valor;
-  if (!(numero ? valor_inalterado(texto, mostrado, prj_.deslocamento_idioma) : mostrado == texto)) return false;
-  // Left as it was: nothing is written, a refusal the row had ends.
-  if (linha_recusada_ == editor_.linha) {
-    linha_recusada_ = 0;
-    mensagem_ = pagina_.mensagem;
-  }
-  return true;
-}
-
 bool ControladorEditor::confirma_texto() {
   const int linha = editor_.linha;
-  Resultado r;
-  const std::string texto = editor_.texto;
-  // The text the cell shows, or the same number, left as it was.
-  if (mostra_o_mesmo(texto, true)) {
+  // A box the user typed nothing into writes nothing, whatever its display's rounding; a refusal
+  // its row had ends.
+  if (!editor_.alterado) {
+    if (linha_recusada_ == linha) {
+      linha_recusada_ = 0;
+      mensagem_ = pagina_.mensagem;
+    }
     marca_digitada_.reset();
     return true;
   }
+  Resultado r;
+  const std::string texto = editor_.texto;
   if (!confirma_exclusao([&] { return confirma_celula(prj_, ctx_, pagina_, linha, texto, &passes_fora_); }, r))
     return false;
   if (!r.aceito) {
@@ -135,10 +130,45 @@ bool ControladorEditor::confirma_texto() {
   return true;
 }
 
+std::optional<std::string> ControladorEditor::item_digitado(const std::string& nome) const {
+  const auto limpo = [](const std::string& t) {
+    const std::size_t a = t.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    std::string r = t.substr(a, t.find_last_not_of(" \t") - a + 1);
+    for (char& c : r)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+  };
+  const std::string procurado = limpo(nome);
+  for (const std::string& i : editor_.itens)
+    if (limpo(i) == procurado) return i;
+  if (pagina_.tem_linha(editor_.linha))
+    for (const std::string& livre : pagina_.linha(editor_.linha).nomes_livres)
+      if (limpo(livre) == procurado) return livre;
+  return std::nullopt;
+}
+
+bool ControladorEditor::confirma_editor() {
+  if (editor_.tipo == Aberto::texto) return confirma_texto();
+  if (editor_.tipo != Aberto::lista || !editor_.aceita_texto || !editor_.alterado) return true;
+  // A name typed into a list is the choice of the item of that name; one it does not hold is
+  // refused in words.
+  const std::optional<std::string> item = item_digitado(editor_.texto);
+  if (!item) {
+    const std::string legenda = pagina_.tem_linha(editor_.linha) ? pagina_.linha(editor_.linha).legenda : std::string();
+    linha_recusada_ = editor_.linha;
+    mensagem_ = "\"" + editor_.texto + "\" não está na lista de \"" + legenda + "\": escolha um dos seus itens.";
+    return false;
+  }
+  editor_.texto = *item;
+  executa_escolha(*item);
+  if (pede_lista_acos_) return false;
+  return linha_recusada_ == 0;
+}
+
 void ControladorEditor::executa_escolha(const std::string& item) {
   const int linha = editor_.linha;
-  // The item the cell shows already: nothing is stored (a page value may stand for several fields).
-  if (mostra_o_mesmo(item, false)) return;
+  // Every choice is applied with all its effects, also a choice of the item the cell shows.
   Resultado r;
   if (!confirma_exclusao([&] { return escolhe_item(prj_, ctx_, pagina_, linha, item, &passes_fora_); }, r)) return;
   if (r.abre_lista_acos) {
@@ -163,14 +193,16 @@ void ControladorEditor::aplica(const Resultado& r, int linha) {
   linha_atual_ = std::min(linha, std::max(1, pagina_.total_linhas() - 1));
 }
 
-void ControladorEditor::navega_tab(int linha_tab) {
-  for (int r = linha_tab + 1; r < pagina_.total_linhas(); ++r) {
+bool ControladorEditor::navega_tab(int linha_tab, bool para_tras) {
+  const int passo = para_tras ? -1 : 1;
+  for (int r = linha_tab + passo; r >= 1 && r < pagina_.total_linhas(); r += passo) {
     const LinhaPagina& l = pagina_.linha(r);
     if (!l.somente_leitura && l.editor != Editor::nenhum) {
       abre_editor(r);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -180,16 +212,9 @@ void ControladorEditor::clica_celula(int linha, int coluna) {
   termina_aviso_de_tecla();
   if (editor_.tipo != Aberto::nenhum) {
     if (linha == editor_.linha && coluna == 2) return;  // the click lands on the open editor
-    if (editor_.tipo == Aberto::texto) {
-      if (linha_recusada_ == editor_.linha) {
-        // A box already refused ends as its focus loss does: its text dropped, its reason cleared.
-        foco_fora();
-      } else if (!confirma_texto()) {
-        // Leaving the cell commits; a value refused now keeps its box open, said, and the click
-        // goes no further: the box and the current row stay on one row.
-        return;
-      }
-    }
+    // Leaving the cell takes what was typed, as Tab would; a value refused keeps its editor open,
+    // said, and the click goes no further: the editor and the current row stay on one row.
+    if (!confirma_editor()) return;
     fecha_editor();
   }
   if (!pagina_.tem_linha(linha)) return;
@@ -198,10 +223,10 @@ void ControladorEditor::clica_celula(int linha, int coluna) {
   if (coluna == 2) abre_editor(linha);
 }
 
-void ControladorEditor::altera_texto(const std::string& texto) {
+void ControladorEditor::altera_texto(const std::string& texto, bool digitado) {
   if (editor_.tipo == Aberto::nenhum) return;
   editor_.texto = texto;
-  editor_.alterado = true;
+  editor_.alterado = digitado;
   if (editor_.tipo == Aberto::texto && pagina_.tem_linha(editor_.linha))
     if (const RegraCampo* r = regra_do_campo(prj_, le_chave(pagina_.chave).tipo, pagina_.linha(editor_.linha).legenda))
       marca_digitada_ = recusa_ao_digitar(prj_, regra_valor(*r), texto).has_value();
@@ -218,12 +243,7 @@ bool ControladorEditor::caixa_vermelha() const {
 }
 
 void ControladorEditor::tecla_enter() {
-  if (editor_.tipo == Aberto::texto) {
-    if (!confirma_texto()) return;
-  } else if (editor_.tipo == Aberto::lista && editor_.aceita_texto && editor_.alterado) {
-    executa_escolha(editor_.texto);
-    if (linha_recusada_ != 0 || pede_lista_acos_) return;
-  }
+  if (editor_.tipo == Aberto::nenhum || !confirma_editor()) return;
   fecha_editor();
 }
 
@@ -234,34 +254,37 @@ void ControladorEditor::tecla_esc() {
   fecha_editor();
 }
 
-void ControladorEditor::tecla_tab() {
-  if (editor_.tipo == Aberto::nenhum) return;
+bool ControladorEditor::tecla_tab(bool para_tras) {
+  if (editor_.tipo == Aberto::nenhum) return true;
   const int linha_tab = editor_.linha;
-  if (editor_.tipo == Aberto::texto) {
-    if (!confirma_texto()) return;
-  } else if (editor_.alterado || grava_ao_abrir_) {
-    // The list stores the item it shows before it is left.
-    if (editor_.aceita_texto || editor_.indice >= 0) executa_escolha(editor_.texto);
-    if (linha_recusada_ != 0 || pede_lista_acos_) return;
-  }
+  // A list left by Tab stores nothing: its items are stored only when chosen.
+  if (!confirma_editor()) return true;
   fecha_editor();
-  navega_tab(linha_tab);
+  return navega_tab(linha_tab, para_tras) || !para_tras;
 }
 
 void ControladorEditor::escolhe(int indice) {
   if (editor_.tipo != Aberto::lista || indice < 0 || indice >= static_cast<int>(editor_.itens.size())) return;
   editor_.indice = indice;
   editor_.texto = editor_.itens[static_cast<std::size_t>(indice)];
-  editor_.alterado = true;
+  editor_.alterado = false;  // the choice is applied now: nothing typed is left to take
   executa_escolha(editor_.texto);
 }
 
-void ControladorEditor::foco_fora() {
+bool ControladorEditor::foco_fora() {
+  if (editor_.tipo == Aberto::nenhum) return true;
+  if (!confirma_editor()) return false;
+  fecha_editor();
+  return true;
+}
+
+void ControladorEditor::descarta() {
   if (editor_.tipo == Aberto::nenhum) return;
   if (linha_recusada_ == editor_.linha) {
     linha_recusada_ = 0;
     mensagem_ = pagina_.mensagem;
   }
+  pede_lista_acos_ = false;
   fecha_editor();
 }
 
@@ -278,11 +301,11 @@ void ControladorEditor::marca_celula(int linha, int coluna) {
   coluna_atual_ = coluna;
 }
 
-bool ControladorEditor::tab_na_grade() {
+bool ControladorEditor::tab_na_grade(bool para_tras) {
   if (editor_.tipo != Aberto::nenhum) return true;
   termina_aviso_de_tecla();
-  navega_tab(pagina_.tem_linha(linha_atual_) ? linha_atual_ : 0);
-  return editor_.tipo != Aberto::nenhum;
+  if (!pagina_.tem_linha(linha_atual_)) return !para_tras && navega_tab(0);
+  return navega_tab(linha_atual_, para_tras);
 }
 
 void ControladorEditor::enter_na_grade() {
@@ -306,12 +329,11 @@ bool ControladorEditor::digita_na_grade(const std::string& texto) {
 }
 
 bool ControladorEditor::confirma_pendente() {
-  if (editor_.tipo == Aberto::texto) {
-    if (!confirma_texto()) return false;
-  } else if (editor_.tipo == Aberto::lista && editor_.aceita_texto && editor_.alterado) {
-    executa_escolha(editor_.texto);
-    if (linha_recusada_ != 0) return false;
+  if (editor_.tipo != Aberto::nenhum) {
+    // A typed "Modificar lista" asks for no window when OK closes the editor.
+    const bool aceito = confirma_editor() || pede_lista_acos_;
     pede_lista_acos_ = false;
+    if (!aceito) return false;
   }
   fecha_editor();
   // A pair of values that no mill can have keeps the editor open on its page, refused as if typed.

@@ -1,16 +1,19 @@
 // The project data editor without its widgets: which page the grid shows, which in-cell editor is
-// open over which row, and what each user action does, in the order the editor's controls raise
-// their events:
-//  - a click on another cell while the text box is open commits the text first (leaving the cell),
-//    then closes the box and clears the row's marks, then opens the editor of the clicked cell; a
-//    value refused by that commit keeps its box open (the click goes no further), and a click
-//    while the box shows a refusal drops the box, its text and its reason, then opens the cell;
-//  - a click while a list is open closes the list first (nothing more is stored), then opens;
-//  - Enter commits and closes; Esc puts the old text back; Tab commits (a list stores the item it
-//    shows) and opens the editor of the next editable row below;
-//  - opening a list stores its preselected item when the page says so (the stored value is that
-//    item, or empty); a value that matches no item is changed only by a choice;
-//  - the focus going elsewhere (the tree, a button) drops an uncommitted text.
+// open over which row, and what each user action does:
+//  - the current row is one state: the row the grid highlights, however the highlight moved (its
+//    arrows, Home/End, PageUp/PageDown, a click, Tab, Shift+Tab); Return and typed characters act
+//    on it and on no other;
+//  - a commit writes exactly what the user did: a box the user typed nothing into writes nothing,
+//    a box typed into writes its whole text, with every effect its field has, even when it reads as
+//    the value shown; a list item chosen is applied with all its effects, also when it is the item
+//    shown; a name typed into a list that takes text is the choice of the item of that name, and a
+//    name the list does not hold is refused in words;
+//  - a list changes only by a choice: opening it, Tab, Esc, Return on it closed and its focus going
+//    elsewhere store nothing, and an empty list stays empty;
+//  - a click on another cell, on the tree or elsewhere in the window while text is typed takes the
+//    text as Tab would; a value refused by that keeps its editor open, said, and the user on its row;
+//  - Enter commits and closes; Esc puts the old text back; Tab commits and opens the next editable
+//    row below, Shift+Tab the one above (none above: the keyboard goes to the tree).
 // A refused value keeps its editor open, with the typed text, the value cell red and the reason in
 // the status bar. A value or item that would delete passes (a count lowered) is stored only when the
 // question naming what goes says yes; no puts the project back as it was and closes the editor.
@@ -37,10 +40,11 @@ class ControladorEditor {
   // Counts the changes of the tree's nodes (trains, stands, motors, blocks and their names).
   int revisao_arvore() const { return revisao_arvore_; }
   const std::string& no_atual() const { return no_atual_; }
-  // A node chosen in the tree, by a click or by its keys: an open editor is dropped and the node
-  // becomes the current node; a node with a page opens it, the root and the folders show no page.
-  // The page shown and the node the tree marks are always the same item.
-  void clica_no(const std::string& chave);
+  // A node chosen in the tree, by a click or by its keys: text typed into the open editor is taken
+  // first, as Tab would; a value refused keeps the editor open and the node as it was (false).
+  // Otherwise the node becomes the current node; a node with a page opens it, the root and the
+  // folders show no page. The page shown and the node the tree marks are always the same item.
+  bool clica_no(const std::string& chave);
   // Return on the tree's node: the editor of the page's first editable row opens, so that the page
   // is typed into from the keyboard (Tab then goes from row to row).
   void entra_na_pagina();
@@ -65,26 +69,34 @@ class ControladorEditor {
     std::vector<std::string> itens;   // list items
     int indice = -1;                  // the list's selected item
     bool aceita_texto = false;        // a list that also takes typed text
-    bool alterado = false;            // the user picked an item or typed
+    bool alterado = false;            // the user typed into the box (or the list's text)
   };
   const EstadoEditor& editor() const { return editor_; }
 
   // --- User actions --------------------------------------------------------------------------------
   void clica_celula(int linha, int coluna);
-  void altera_texto(const std::string& texto);
+  // The text of the open editor as the user left it; `digitado` whether the user typed it (the
+  // box's own test, texto_digitado): a text not typed is never written.
+  void altera_texto(const std::string& texto, bool digitado = true);
   void tecla_enter();
   void tecla_esc();
-  void tecla_tab();
+  // Tab, or Shift+Tab with `para_tras`. False when Shift+Tab left the page's first editable row: the
+  // keyboard goes on to the tree.
+  bool tecla_tab(bool para_tras = false);
   void escolhe(int indice);
-  void foco_fora();
-  // The keys the grid takes while no editor is open, so that what is typed after a key that
-  // committed lands in the row the grid marks: the grid's current cell first follows the grid
-  // (its arrows move it), then Tab opens the next editable row below it (false when there is none),
-  // Return opens its own editor, and a typed text opens its text box with that text (a list row
-  // opens its list, for the key to choose; a row that takes no value says so, nothing is dropped
-  // unsaid).
+  // The keyboard went elsewhere in the window (a button, the tree, Notas) or the editor's cell left
+  // the view: typed text is taken as Tab would take it. False when it is refused: the editor stays
+  // open on its row, said.
+  bool foco_fora();
+  // Cancel: the open editor ends with nothing taken (the window puts the whole project back).
+  void descarta();
+  // The keys the grid takes while no editor is open act on the current row, the row the grid
+  // highlights (marca_celula follows every move of the highlight): Tab opens the next editable row
+  // below it, Shift+Tab the one above (false when there is none), Return opens its own editor, and
+  // a typed text opens its text box with that text (a list row opens its list, choosing nothing; a
+  // row that takes no value says so, nothing is dropped unsaid).
   void marca_celula(int linha, int coluna);
-  bool tab_na_grade();
+  bool tab_na_grade(bool para_tras = false);
   void enter_na_grade();
   // True when an editor opened for the text; false when the row takes none (the status bar says so).
   bool digita_na_grade(const std::string& texto);
@@ -109,12 +121,13 @@ class ControladorEditor {
   void reabre_pagina();
   void abre_editor(int linha);
   void fecha_editor();
-  // Whether the open editor's row shows this text now. Every commit of the editor (a typed text,
-  // a list's item) goes through this test first: a value left as the cell shows it writes nothing,
-  // so that a page value that stands for several fields (a stand's mill spring over its passes) is
-  // never rewritten from what the page shows. A typed text (`numero`) is left as it was also when it
-  // reads as the same number; a row left as it was ends the refusal it had.
-  bool mostra_o_mesmo(const std::string& texto, bool numero);
+  // Commits what the open editor holds, as Tab and every way out of it do: a typed text, a typed
+  // name of a list that takes text; nothing for an editor the user typed nothing into. False when
+  // refused (the editor stays open).
+  bool confirma_editor();
+  // The list item a name typed into a list that takes text names (blanks and case aside), or the
+  // name itself where the row takes it as it stands; nullopt when it names nothing there.
+  std::optional<std::string> item_digitado(const std::string& nome) const;
   // The status bar's word on a key that reached no value ends with the next navigation.
   void termina_aviso_de_tecla();
   bool confirma_texto();  // commits the text box; false when refused
@@ -122,7 +135,8 @@ class ControladorEditor {
   void aplica(const Resultado& r, int linha);
   // Runs a commit; one that deletes passes is undone unless the question says yes (then false).
   bool confirma_exclusao(const std::function<Resultado()>& commit, Resultado& r);
-  void navega_tab(int linha_tab);
+  // Opens the next editable row after `linha_tab` (before it with `para_tras`); false when none.
+  bool navega_tab(int linha_tab, bool para_tras = false);
 
   Projeto& prj_;
   ContextoEditor ctx_;
@@ -134,7 +148,6 @@ class ControladorEditor {
   std::optional<bool> marca_digitada_;  // the mark of the text typed since the box opened or was refused
   std::string mensagem_;
   EstadoEditor editor_;
-  bool grava_ao_abrir_ = false;
   int revisao_arvore_ = 0;
   bool pede_lista_acos_ = false;
   bool aviso_de_tecla_ = false;  // the message says a typed key that reached no value

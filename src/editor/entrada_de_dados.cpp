@@ -28,6 +28,7 @@
 #include "editor/editor_comum.h"
 #include "model/projeto.h"
 #include "platform/qt/ajuda.h"
+#include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"
 
 namespace {
@@ -97,6 +98,8 @@ void entrada_de_dados::monta_janela() {
   arvore->setObjectName(QStringLiteral("arvore"));
   arvore->setHeaderHidden(true);
   arvore->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The tree shows when it holds the keyboard: a frame in the highlight colour.
+  arvore->setStyleSheet(QStringLiteral("QTreeWidget#arvore:focus { border: 2px solid palette(highlight); }"));
 
   grade = new platform::GridControl(divisor);
   grade->setObjectName(QStringLiteral("grade"));
@@ -126,6 +129,12 @@ void entrada_de_dados::monta_janela() {
   lista->installEventFilter(this);
   // Keys that reach the grid while no editor is open go to the page's rows (tecla_da_grade).
   grade->installEventFilter(this);
+  // The current row is the row the grid highlights, however the highlight moved (its arrows,
+  // Home/End, PageUp/PageDown, a click): every key reads it from the controller.
+  connect(grade->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    if (atualizando_ || !i.isValid()) return;
+    controlador_->marca_celula(i.row() + 1, i.column());
+  });
 
   botao_ok = new QPushButton(QStringLiteral("OK"), this);
   botao_ok->setObjectName(QStringLiteral("botao_ok"));
@@ -191,12 +200,15 @@ void entrada_de_dados::monta_janela() {
   // as the editor's focus loss does (a refill by the window itself lays the editor again).
   connect(grade, &platform::GridControl::editorCellLost, this, [this](QWidget*) {
     if (atualizando_) return;
-    controlador_->foco_fora();
+    // What was typed is taken as Tab would; a value refused brings its row back into view, the
+    // editor over it.
+    if (!controlador_->foco_fora() && controlador_->editor().tipo != ControladorEditor::Aberto::nenhum)
+      grade->scrollToItem(grade->item(controlador_->editor().linha - 1, 2));
     mostra();
   });
 
   connect(caixa_texto, &QLineEdit::textEdited, this, [this](const QString& t) {
-    controlador_->altera_texto(ss(t));
+    controlador_->altera_texto(ss(t), texto_digitado(caixa_texto));
     marca_caixa_texto();
   });
   connect(lista, qOverload<int>(&QComboBox::activated), this, [this](int i) {
@@ -209,7 +221,12 @@ void entrada_de_dados::monta_janela() {
 
 void entrada_de_dados::escolhe_no(QTreeWidgetItem* item, bool entra) {
   if (!item) return;
-  controlador_->clica_no(ss(item->data(0, kPapelChave).toString()));
+  if (!controlador_->clica_no(ss(item->data(0, kPapelChave).toString()))) {
+    // The value typed was refused: the tree marks the node shown again, the keyboard goes back to
+    // the editor, the reason in the status bar.
+    QMetaObject::invokeMethod(this, [this] { mostra(); }, Qt::QueuedConnection);
+    return;
+  }
   if (entra) controlador_->entra_na_pagina();
   mostra();
 }
@@ -317,8 +334,9 @@ void entrada_de_dados::mostra_editor() {
     lista->hide();
     if (caixa_texto->text() != qs(e.texto) || !caixa_texto->isVisible()) {
       caixa_texto->setText(qs(e.texto));
-      // A box opened by a key typed on the grid goes on after that key; any other shows its value
-      // selected, to be typed over.
+      // A box opened by a key typed on the grid goes on after that key, and holds typed text;
+      // any other shows its value selected, to be typed over.
+      caixa_texto->setModified(e.alterado);
       if (e.alterado) caixa_texto->end(false);
       else caixa_texto->selectAll();
     }
@@ -348,13 +366,20 @@ void entrada_de_dados::mostra_editor() {
         lista->setEditable(e.aceita_texto);
         delete linha_antiga;
         if (e.aceita_texto) {
+          // What the user types is what the list takes: no completion puts another text there.
+          lista->setCompleter(nullptr);
+          lista->setInsertPolicy(QComboBox::NoInsert);
           lista->lineEdit()->installEventFilter(this);
-          connect(lista->lineEdit(), &QLineEdit::textEdited, this,
-                  [this](const QString& t) { controlador_->altera_texto(ss(t)); });
+          connect(lista->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+            controlador_->altera_texto(ss(t), texto_digitado(lista->lineEdit()));
+          });
         }
       }
       lista->setCurrentIndex(e.indice);
-      if (e.aceita_texto && lista->currentText() != qs(e.texto)) lista->setEditText(qs(e.texto));
+      if (e.aceita_texto && lista->currentText() != qs(e.texto)) {
+        lista->setEditText(qs(e.texto));
+        lista->lineEdit()->setModified(e.alterado);
+      }
     }
     posiciona_editor();
     lista->show();
@@ -408,7 +433,11 @@ bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool entrada_de_dados::tecla_do_editor(QKeyEvent* e) {
-  switch (e->key()) {
+  const int k = e->key();
+  const bool lista_fechada = lista->isVisible() && !lista->view()->isVisible();
+  if (lista_fechada && abre_lista_na_tecla(e)) return true;
+  bool para_o_tree = false;
+  switch (k) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (lista->isVisible() && lista->view()->isVisible()) return false;  // the open drop-down picks
@@ -419,14 +448,33 @@ bool entrada_de_dados::tecla_do_editor(QKeyEvent* e) {
       break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      controlador_->tecla_tab();
+      para_o_tree = !controlador_->tecla_tab(para_tras(e));
       break;
     default:
       return false;
   }
   mostra();
   trata_lista_acos();
-  if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) grade->setFocus();
+  if (para_o_tree) arvore->setFocus(Qt::BacktabFocusReason);
+  else if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) grade->setFocus();
+  return true;
+}
+
+bool entrada_de_dados::para_tras(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
+}
+
+bool entrada_de_dados::abre_lista_na_tecla(const QKeyEvent* e) {
+  // A key on the closed list opens it, the item in force highlighted, and chooses nothing: the
+  // list changes only by Return or a click on an item of the open list.
+  const int k = e->key();
+  const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const bool navega = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
+                      (!lista->isEditable() && (k == Qt::Key_Home || k == Qt::Key_End));
+  const bool digitado =
+      !lista->isEditable() && mod == Qt::NoModifier && !e->text().isEmpty() && e->text().at(0).isPrint();
+  if (!navega && !digitado && !(k == Qt::Key_F4 && mod == Qt::NoModifier)) return false;
+  lista->showPopup();
   return true;
 }
 
@@ -437,32 +485,36 @@ bool entrada_de_dados::tecla_da_grade(QKeyEvent* e) {
   const int k = e->key();
   const bool tab = k == Qt::Key_Tab || k == Qt::Key_Backtab;
   const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter || (k == Qt::Key_Down && mod == Qt::AltModifier);
-  if (!tab && !enter && !digitado) return false;  // the grid's own keys (arrows, pages) move its cell
-  if (grade->Row() >= 1) controlador_->marca_celula(grade->Row(), grade->Col());
+  if (!tab && !enter && !digitado) return false;  // the grid's own keys (arrows, pages) move its highlight
+  // Every key acts on the controller's current row, the row the grid highlights.
   if (tab) {
-    // The next editable row below opens; after the page's last one the Tab goes on to the buttons.
-    if (!controlador_->tab_na_grade()) return false;
+    // The next editable row below opens (above it for Shift+Tab); after the page's last one the
+    // Tab goes on to the buttons, before its first one the Shift+Tab to the tree.
+    if (!controlador_->tab_na_grade(para_tras(e))) {
+      if (!para_tras(e)) return false;
+      arvore->setFocus(Qt::BacktabFocusReason);
+      return true;
+    }
   } else if (enter) {
     controlador_->enter_na_grade();
   } else if (!controlador_->digita_na_grade(ss(texto))) {
     QApplication::beep();
   }
   mostra();
-  if (k == Qt::Key_Down && lista->isVisible()) lista->showPopup();  // Alt+Down opens the list's items
-  // A list opened by a typed key takes that key as its choice.
-  if (digitado && lista->isVisible() && !lista->isEditable()) {
-    QKeyEvent copia(QEvent::KeyPress, k, e->modifiers(), texto);
-    QApplication::sendEvent(lista, &copia);
-  }
+  // Alt+Down, or a key typed on a list row, opens the list's items, choosing nothing.
+  if ((k == Qt::Key_Down || (digitado && !lista->isEditable())) && lista->isVisible()) lista->showPopup();
   return true;
 }
 
 void entrada_de_dados::foco_saiu() {
   QWidget* novo = QApplication::focusWidget();
-  // The grid's click, the other editor and OK handle the open value themselves.
+  // The grid's click, the other editor and OK handle the open value themselves; Cancelar puts the
+  // whole project back, so that nothing typed is taken for it.
   if (novo == grade || novo == caixa_texto || novo == lista || (lista->lineEdit() && novo == lista->lineEdit()) ||
-      novo == botao_ok || (novo && (novo->parent() == lista || novo->window() != this)))
+      novo == botao_ok || novo == botao_cancelar || (novo && (novo->parent() == lista || novo->window() != this)))
     return;
+  // What was typed is taken as Tab would; a value refused keeps its editor, which mostra gives the
+  // keyboard back.
   controlador_->foco_fora();
   QMetaObject::invokeMethod(this, [this] { mostra(); }, Qt::QueuedConnection);
 }
@@ -512,7 +564,7 @@ void entrada_de_dados::botao_ok_Click() {
 }
 
 void entrada_de_dados::botao_cancelar_Click() {
-  controlador_->foco_fora();
+  controlador_->descarta();
   const bool vista = ganchos_.vista_projeto_visivel && ganchos_.vista_projeto_visivel();
   try {
     cancela_dados_projeto(prj_, vista, aberto_);
@@ -534,6 +586,10 @@ void entrada_de_dados::botao_ajuda_Click() {
 }
 
 void entrada_de_dados::botao_notas_Click() {
+  // What was typed is taken first, as Tab would; a value refused keeps the user on its row.
+  const bool aceito = controlador_->foco_fora();
+  mostra();
+  if (!aceito) return;
   if (ganchos_.abre_notas) ganchos_.abre_notas();
 }
 

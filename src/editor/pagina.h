@@ -29,10 +29,11 @@ struct LinhaPagina {
   bool alinha_esquerda = false;  // value aligned left (the disc position of a finishing block)
   Editor editor = Editor::nenhum;
   std::vector<std::string> itens;  // the list's items, in list order
-  int preselecao = 0;              // item selected when the list opens over the cell
-  // Whether opening the list stores its preselected item at once (the stored value is empty or is
-  // the preselected item); a value that matches no item is never changed by just opening the list.
-  bool grava_ao_abrir = false;
+  // The item the list shows when it opens over the cell: the item of the value in force; -1 when
+  // none is (an empty value stays empty until a choice). Opening a list stores nothing.
+  int preselecao = -1;
+  // Names a list that takes typed text takes as they stand besides its items (the free steel).
+  std::vector<std::string> nomes_livres;
 };
 
 struct Pagina {

@@ -110,10 +110,6 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
     p.linha(7).valor = convertido_positivo(prj, e[8]);
     p.linha(9) = linha_lista(tx(prj, 471), texto_do_codigo(prj, kMateriais, sem_brancos(e[7])), itens_de(prj, kMateriais));
     p.linha(10) = linha_lista(tx(prj, 472), texto_do_codigo(prj, kMancais, e[9]), itens_de(prj, kMancais));
-    for (int l : {9, 10}) {
-      const std::string codigo = sem_brancos(e[l == 9 ? 7 : 9]);
-      p.linha(l).grava_ao_abrir = !p.linha(l).valor.empty() || codigo.empty() || codigo == "0";
-    }
     p.linha(11).valor = convertido_positivo(prj, e[10]);
     p.linha(12).valor = convertido_positivo(prj, e[15]);
     p.linha(14).valor = convertido_positivo(prj, e[14]);
@@ -127,7 +123,6 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
     if (primeiro_cod >= "1" && primeiro_cod <= "4" && primeiro_cod.size() == 1)
       mostrada = posicoes[static_cast<std::size_t>(primeiro_cod[0] - '1')];
     p.linha(18) = linha_lista(tx(prj, 911), mostrada, posicoes);
-    p.linha(18).grava_ao_abrir = !mostrada.empty() || primeiro_cod.empty() || sem_brancos(codigo) == "0";
     if (primeiro_cod == "3" || primeiro_cod == "4") {
       p.linhas.resize(24);
       const std::string segundo = segundo_digito(codigo);
@@ -142,7 +137,6 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
         p.linha(19) = linha_lista(tx(prj, 915), v, itens);
         p.linha(19).alinha_esquerda = true;
       }
-      if (!segundo.empty() && p.linha(19).valor.empty()) p.linha(19).grava_ao_abrir = false;
       r = 20;
     }
 
@@ -158,7 +152,8 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
   // Water box.
   const std::string caixa = sem_brancos(valor(g.caixadagua[s]));
   p.linha(r) = linha_lista(tx(prj, 991), caixa, {tx(prj, 808), tx(prj, 809)});
-  p.linha(r).preselecao = caixa == tx(prj, 808) ? 0 : 1;
+  // Any answer but "Sim" stands for "Não"; an empty one shows no item.
+  if (!caixa.empty()) p.linha(r).preselecao = caixa == tx(prj, 808) ? 0 : 1;
   p.linha(r + 1) = linha_texto(tx(prj, 992), sem_brancos(valor(g.distanciaateagua[s])), tx(prj, 534));
   p.linha(r + 2) = linha_texto(tx(prj, 993), sem_brancos(valor(g.comprimentocaixa[s])), tx(prj, 534));
   p.linha(r + 3) = linha_texto(tx(prj, 994), sem_brancos(valor(g.perdacaixa[s])), tx(prj, 510));

@@ -30,8 +30,8 @@ inline LinhaPagina linha_leitura(std::string legenda, std::string valor, std::st
   return l;
 }
 
-// A list row whose value is one of the items or empty: the item equal to the value is preselected
-// (the first when none is); opening stores the preselection when the value is that item or empty.
+// A list row whose value is one of the items or empty: the item equal to the value is the one shown
+// (none when no item is).
 inline LinhaPagina linha_lista(std::string legenda, std::string valor, std::vector<std::string> itens,
                                std::string unidade = {}) {
   LinhaPagina l;
@@ -40,15 +40,11 @@ inline LinhaPagina linha_lista(std::string legenda, std::string valor, std::vect
   l.unidade = std::move(unidade);
   l.editor = Editor::lista;
   l.itens = std::move(itens);
-  l.preselecao = 0;
-  bool casou = false;
   for (std::size_t i = 0; i < l.itens.size(); ++i)
     if (l.itens[i] == l.valor) {
       l.preselecao = static_cast<int>(i);
-      casou = true;
       break;
     }
-  l.grava_ao_abrir = casou || l.valor.empty();
   return l;
 }
 

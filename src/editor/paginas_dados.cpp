@@ -22,8 +22,11 @@ Pagina abre_materiaprima(const Projeto& prj) {
   const std::string mm = tx(prj, 507);
 
   LinhaPagina especie = linha_lista(tx(prj, 551), g[27], {tx(prj, 488), tx(prj, 489), tx(prj, 490)});
-  especie.preselecao = tipo == TipoMateriaPrima::redondo ? 1 : tipo == TipoMateriaPrima::slab ? 2 : 0;
-  especie.grava_ao_abrir = tipo != TipoMateriaPrima::outro;
+  // A kind stored under another name of its item (an abbreviation) shows that item.
+  especie.preselecao = tipo == TipoMateriaPrima::quadrado ? 0
+                       : tipo == TipoMateriaPrima::redondo ? 1
+                       : tipo == TipoMateriaPrima::slab    ? 2
+                                                           : -1;
 
   if (tipo == TipoMateriaPrima::outro) {
     Pagina p = pagina_vazia(prj, "materiaprima", 2, false);
@@ -174,9 +177,7 @@ LinhaPagina linha_base_diametro(const Projeto& prj) {
   std::string valor;
   for (int i = 0; i < 4; ++i)
     if (base == i) valor = itens[static_cast<std::size_t>(i)];
-  LinhaPagina l = linha_lista(tx(prj, 473), valor, itens);
-  l.grava_ao_abrir = !valor.empty();  // a basis of no known number is changed only by a choice
-  return l;
+  return linha_lista(tx(prj, 473), valor, itens);
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ Pagina abre_processo(const Projeto& prj, const ContextoEditor& ctx) {
   aco.valor = texto_de(prj, prj.aco_laminado_projeto);
   aco.editor = Editor::lista_texto;
   for (const ItemAco& a : ctx.acos) aco.itens.push_back(a.nome);
-  aco.preselecao = -1;
+  aco.nomes_livres = {tx(prj, 390)};  // the free steel, typed by its name
   for (std::size_t i = 0; i < aco.itens.size(); ++i)
     if (aco.itens[i] == aco.valor) aco.preselecao = static_cast<int>(i);
 

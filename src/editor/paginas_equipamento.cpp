@@ -70,7 +70,8 @@ Pagina abre_bloco(const Projeto& prj, const ContextoEditor& ctx, int numerobloco
   primeira.valor = b.primeiragaiola;
   primeira.editor = Editor::lista_texto;
   primeira.itens = ctx.gaiolas_ibloc;
-  primeira.preselecao = -1;
+  for (std::size_t i = 0; i < primeira.itens.size(); ++i)
+    if (primeira.itens[i] == primeira.valor) primeira.preselecao = static_cast<int>(i);
   p.linha(2) = primeira;
   return p;
 }

@@ -104,7 +104,8 @@ TEST_F(ArvoreTeclas, UmValorDigitadoDepoisDaTeclaVaiParaOItemMarcado) {
 }
 
 // Space opens the marked page as a click does; Return opens it with its first box, whose Tab walks
-// the page; an open box is ended by a key in the tree as by a click on another node.
+// the page; an open box is ended by a key in the tree as by a click on another node, its typed text
+// taken as Tab would take it.
 TEST_F(ArvoreTeclas, EspacoEReturnAbremAPaginaEReturnSuaPrimeiraCaixa) {
   j->arvore->setFocus();
   {
@@ -120,14 +121,14 @@ TEST_F(ArvoreTeclas, EspacoEReturnAbremAPaginaEReturnSuaPrimeiraCaixa) {
   ASSERT_EQ(j->controlador().editor().tipo, ControladorEditor::Aberto::texto);
   EXPECT_EQ(j->controlador().editor().linha, 1);
   EXPECT_EQ(QApplication::focusWidget(), j->caixa_texto);
-  // Typed and left open, then a key in the tree: the text goes nowhere.
-  j->caixa_texto->setText(QStringLiteral("Perdido"));
-  j->controlador().altera_texto("Perdido");
+  // Typed and left open, then a key in the tree: the text is taken, never dropped.
+  j->caixa_texto->setText(QStringLiteral("Tomado"));
+  j->controlador().altera_texto("Tomado");
   j->arvore->setFocus();
   QApplication::processEvents();
   tecla(j->arvore, Qt::Key_Down);
   confere_mesmo_item("Down with a box open");
-  EXPECT_EQ(prj->nome_laminador, "Laminador de Barras Exemplo");
+  EXPECT_EQ(prj->nome_laminador, "Tomado");
   EXPECT_FALSE(j->caixa_texto->isVisible());
 }
 

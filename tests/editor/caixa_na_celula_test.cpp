@@ -127,9 +127,10 @@ TEST_P(EditorGeometria, ACaixaFicaSobreASuaCelulaOuFechaEGravaSoNela) {
 INSTANTIATE_TEST_SUITE_P(CadaMudanca, EditorGeometria, ::testing::ValuesIn(kMudancas),
                          [](const ::testing::TestParamInfo<Mudanca>& i) { return std::string(i.param.nome); });
 
-// After a refused value a click on another row drops the refused box (its text and its reason)
-// and opens the row clicked: what is typed next goes into that row, the one highlighted. A value
-// refused by the click itself keeps its box, said, and the highlight stays on its row.
+// After a refused value a click on another row takes the text as Tab would: refused again, the box
+// stays on its row, said, and so does the highlight; after Esc the click opens the row clicked and
+// what is typed next goes into that row, the one highlighted. A value refused by the click itself
+// keeps its box, said, and the highlight stays on its row.
 TEST(EditorUmaLinhaDeCadaVez, CliqueEmOutraLinhaDepoisDeUmaRecusa) {
   CaixaNaCelula t;
   t.j->controlador().clica_no("processo");
@@ -146,6 +147,13 @@ TEST(EditorUmaLinhaDeCadaVez, CliqueEmOutraLinhaDepoisDeUmaRecusa) {
   ASSERT_EQ(t.j->controlador().linha_recusada(), peso);
   ASSERT_TRUE(t.j->caixa_texto->isVisible());
   EXPECT_FALSE(t.j->texto_estado->text().isEmpty());
+
+  clica_celula(t.grade(), temperatura, 2);
+  EXPECT_EQ(t.j->controlador().editor().linha, peso);
+  EXPECT_EQ(t.j->controlador().linha_recusada(), peso);
+  EXPECT_EQ(t.grade().Row(), peso);
+  EXPECT_EQ(t.j->caixa_texto->text(), QStringLiteral("1e308"));
+  tecla(t.j->caixa_texto, Qt::Key_Escape);
 
   clica_celula(t.grade(), temperatura, 2);
   EXPECT_EQ(t.j->controlador().editor().linha, temperatura);

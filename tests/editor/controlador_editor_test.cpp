@@ -1,5 +1,5 @@
-// The order of the editor's events: leaving a cell, Enter, Esc, Tab, lists that store their
-// preselection, the focus going elsewhere, refused values.
+// The order of the editor's events: leaving a cell, Enter, Esc, Tab, lists that change only by a
+// choice, the focus going elsewhere, refused values.
 #include <gtest/gtest.h>
 
 #include "editor/controlador_editor.h"
@@ -28,17 +28,19 @@ TEST_F(Controlador, NoPageUntilAPageNodeIsClicked) {
   EXPECT_EQ(c.no_atual(), "projeto");
   c.clica_no("laminador");
   EXPECT_EQ(c.pagina().total_linhas(), 8);
-  // A folder shows no page: nothing typed afterwards reaches the mill page the tree no longer marks.
+  // A folder shows no page: what was typed is taken first, and nothing typed afterwards reaches the
+  // mill page the tree no longer marks.
   c.clica_celula(1, 2);
   c.altera_texto("Novo nome");
   c.clica_no("foldergaiola 2");
+  EXPECT_EQ(prj.nome_laminador, "Novo nome");
   EXPECT_EQ(c.no_atual(), "foldergaiola 2");
   EXPECT_EQ(c.pagina().total_linhas(), 1);
   EXPECT_EQ(c.editor().tipo, Aberto::nenhum);
   c.clica_celula(1, 2);
   c.altera_texto("Outro nome");
   c.tecla_enter();
-  EXPECT_EQ(prj.nome_laminador, "Laminador de Barras Exemplo");
+  EXPECT_EQ(prj.nome_laminador, "Novo nome");
 }
 
 // Whichever node is chosen, the page shown is that node's: its key, and for a stand its heading.
@@ -84,7 +86,7 @@ TEST_F(Controlador, ClickingTheCaptionOfTheSameRowCommitsAndOpensNothing) {
   EXPECT_EQ(c.editor().tipo, Aberto::nenhum);
 }
 
-TEST_F(Controlador, EscPutsTheOldValueBackAndFocusElsewhereDropsTheText) {
+TEST_F(Controlador, EscPutsTheOldValueBackAndFocusElsewhereTakesTheText) {
   c.clica_no("laminador");
   c.clica_celula(1, 2);
   c.altera_texto("xyz");
@@ -93,9 +95,20 @@ TEST_F(Controlador, EscPutsTheOldValueBackAndFocusElsewhereDropsTheText) {
   EXPECT_EQ(c.editor().tipo, Aberto::nenhum);
   c.clica_celula(1, 2);
   c.altera_texto("xyz");
-  c.foco_fora();
-  EXPECT_EQ(prj.nome_laminador, "Laminador de Barras Exemplo");
-  EXPECT_EQ(c.pagina().linha(1).valor, "Laminador de Barras Exemplo");
+  EXPECT_TRUE(c.foco_fora());
+  EXPECT_EQ(prj.nome_laminador, "xyz");
+  EXPECT_EQ(c.pagina().linha(1).valor, "xyz");
+  EXPECT_EQ(c.editor().tipo, Aberto::nenhum);
+  // A value refused keeps its box open on its row, said.
+  c.clica_celula(5, 2);
+  c.altera_texto("60");
+  EXPECT_FALSE(c.foco_fora());
+  EXPECT_EQ(c.editor().linha, 5);
+  EXPECT_EQ(c.linha_recusada(), 5);
+  EXPECT_FALSE(c.mensagem().empty());
+  EXPECT_FALSE(c.clica_no("processo"));
+  EXPECT_EQ(c.no_atual(), "laminador");
+  EXPECT_EQ(prj.total_trens, 2);
 }
 
 TEST_F(Controlador, TabCommitsAndOpensTheNextEditableRow) {
@@ -200,23 +213,34 @@ TEST(ControladorContagens, APassThatComesBackTakesItsStandsCurrentEquipment) {
   EXPECT_EQ(prj.dados_equip[4][1], canal3);
 }
 
-TEST(ControladorListas, OpeningAListStoresItsPreselectionWhenTheValueIsThatItemOrEmpty) {
+TEST(ControladorListas, OpeningOrLeavingAListStoresNothingAndAnEmptyListStaysEmpty) {
   Projeto prj;
   prj.total_trens = 1;
   ControladorEditor c(prj, {});
   c.clica_no("trem 1");
-  c.clica_celula(1, 2);  // a train without a type: opening the list makes it continuous
+  c.clica_celula(1, 2);  // a train without a type: the list shows no item and stores none
   ASSERT_EQ(c.editor().tipo, Aberto::lista);
-  EXPECT_EQ(prj.trens_laminador[1].tipo_do_trem, "Contínuo");
-  EXPECT_EQ(c.pagina().total_linhas(), 3);
-  EXPECT_EQ(c.editor().linha, 1);  // the list stays open over the rebuilt page
+  EXPECT_EQ(c.editor().indice, -1);
+  EXPECT_EQ(prj.trens_laminador[1].tipo_do_trem, "");
+  for (auto sai : {&ControladorEditor::tecla_esc, &ControladorEditor::tecla_enter}) {
+    (c.*sai)();
+    EXPECT_EQ(prj.trens_laminador[1].tipo_do_trem, "");
+    c.clica_celula(1, 2);
+  }
+  c.tecla_tab();
+  EXPECT_EQ(prj.trens_laminador[1].tipo_do_trem, "");
+  c.clica_celula(1, 2);
   c.escolhe(2);
   EXPECT_EQ(prj.trens_laminador[1].tipo_do_trem, "Aberto Duo");
   EXPECT_EQ(c.pagina().total_linhas(), 4);
-  c.tecla_tab();  // the position list opens: an unset position becomes the first item
+  EXPECT_EQ(c.editor().linha, 1);  // the list stays open over the rebuilt page
+  const std::string posicao = prj.trens_laminador[1].primeiro_passe;
+  c.tecla_tab();  // the position list opens: a position that names no item stays as it is
   ASSERT_EQ(c.editor().tipo, Aberto::lista);
   EXPECT_EQ(c.editor().linha, 2);
-  EXPECT_EQ(prj.trens_laminador[1].primeiro_passe, "Em Baixo");
+  EXPECT_EQ(c.editor().indice, -1);
+  EXPECT_TRUE(c.foco_fora());
+  EXPECT_EQ(prj.trens_laminador[1].primeiro_passe, posicao);
 }
 
 TEST(ControladorListas, AValueMatchingNoItemIsChangedOnlyByAChoice) {

@@ -18,23 +18,21 @@ TEST(PaginaMateriaPrima, LayoutByKind) {
     const char* especie;
     int linhas;
     std::string legenda2, legenda3;
-    int preselecao;
-    bool grava_ao_abrir;
+    int preselecao;  // the item the list shows: none for an empty kind or one no item names
   };
-  for (const Caso& c : std::vector<Caso>{{"", 6, "", "Raio", 0, true},
-                                         {"Tarugo Quadrado", 6, "Lado", "Raio", 0, true},
-                                         {"Tarugo Q", 6, "Lado", "Raio", 0, true},
-                                         {"Tarugo Redondo", 6, "Diâmetro", "Raio", 1, true},
-                                         {"Tarugo R", 6, "Diâmetro", "Raio", 1, true},
-                                         {"Slab", 7, "Largura", "Altura", 2, true},
-                                         {"Palanquilla", 2, "", "", 0, false}}) {
+  for (const Caso& c : std::vector<Caso>{{"", 6, "", "Raio", -1},
+                                         {"Tarugo Quadrado", 6, "Lado", "Raio", 0},
+                                         {"Tarugo Q", 6, "Lado", "Raio", 0},
+                                         {"Tarugo Redondo", 6, "Diâmetro", "Raio", 1},
+                                         {"Tarugo R", 6, "Diâmetro", "Raio", 1},
+                                         {"Slab", 7, "Largura", "Altura", 2},
+                                         {"Palanquilla", 2, "", "", -1}}) {
     Projeto prj;
     prj.dados_gerais[27] = c.especie;
     const Pagina p = abre_materiaprima(prj);
     EXPECT_EQ(p.total_linhas(), c.linhas) << c.especie;
     EXPECT_EQ(p.linha(1).legenda, "Tarugo");
     EXPECT_EQ(p.linha(1).preselecao, c.preselecao) << c.especie;
-    EXPECT_EQ(p.linha(1).grava_ao_abrir, c.grava_ao_abrir) << c.especie;
     if (c.linhas > 2) {
       EXPECT_EQ(p.linha(2).legenda, c.legenda2) << c.especie;
       EXPECT_EQ(p.linha(3).legenda, c.legenda3) << c.especie;
@@ -296,15 +294,15 @@ TEST(PaginaProcesso, RollDiameterBasis) {
   struct Caso {
     const char* base;
     const char* mostrado;
-    bool grava_ao_abrir;
+    int preselecao;
   };
-  for (const Caso& c : std::vector<Caso>{{"", "máximo", true}, {"3", "outro diâmetro", true}, {"5", "", false}}) {
+  for (const Caso& c : std::vector<Caso>{{"", "máximo", 0}, {"3", "outro diâmetro", 3}, {"5", "", -1}}) {
     Projeto prj;
     monta_projeto_exemplo(prj);
     prj.dados_gerais[26] = c.base;
     const Pagina p = abre_processo(prj, ctx);
     EXPECT_EQ(p.linha(10).valor, c.mostrado) << c.base;
-    EXPECT_EQ(p.linha(10).grava_ao_abrir, c.grava_ao_abrir) << c.base;
+    EXPECT_EQ(p.linha(10).preselecao, c.preselecao) << c.base;
   }
   Projeto prj;
   monta_projeto_exemplo(prj);

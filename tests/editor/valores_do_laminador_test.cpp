@@ -102,7 +102,7 @@ TEST(ValoresDoLaminador, DiametrosIguaisSaoAceitos) {
     c.altera_texto(valor);
     c.tecla_enter();
     EXPECT_EQ(c.linha_recusada() == 0, aceito) << linha << " " << valor << ": " << c.mensagem();
-    c.foco_fora();
+    c.tecla_esc();
   }
 }
 
