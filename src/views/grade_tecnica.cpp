@@ -599,7 +599,8 @@ ConteudoGrade atualiza_modo_tecnico(Projeto& prj, EstadoGradeTecnica& estado, bo
     }
   };
   const int p = std::clamp<int>(prj.passe_atual, 1, kMaxPasses);
-  const bool analisado = p <= prj.passes_analisados;
+  // Every pass's groove is drawn, from its own values where it has no results.
+  const bool analisado = linha_de_passe(prj, p);
   if (analisado && desenho.redesenha_vista) passo([&] { desenho.redesenha_vista(p); });
   if (desenho.pinta_fundo) passo([&] { desenho.pinta_fundo(); });
   auto figuras = [&] {
