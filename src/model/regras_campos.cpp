@@ -29,7 +29,7 @@ constexpr double kMaxRaioCanto = kMaxSecao / 2;  // mm: a corner rounds off at m
 constexpr double kMaxComprimentoTarugo = 100;    // m: billets and blooms are cut to 6 to 24
 constexpr double kMaxProducao = 1000;       // t/h: furnaces and mills make at most a few hundred
 constexpr double kMaxPeso = 100000;         // kg: a blooming mill's heaviest ingots are near 40 t
-constexpr double kMaxTemperatura = faixa_da_grandeza(Grandeza::temperatura).maximo;  // °C: a loss of it too
+constexpr double kMaxPerdaTemperatura = 2000;  // °C: what a water box takes from the bar
 constexpr double kMaxIntervalo = 3600;      // s: the gap between two billets, a few seconds
 constexpr double kMaxPorCento = 100;        // a loss, tension, loop or factor in % of the whole
 constexpr double kMaxPotencia = 50000;      // kW: the largest mill drives are near 20 MW
@@ -109,7 +109,7 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::gaiola,        84, I, 1, true, kMaxPasses - 1, false},
     {TipoNo::gaiola,       992, R, 0, true, kMaxDistancia, true},  // distance to the water box, m
     {TipoNo::gaiola,       993, R, 0, false, kMaxDistancia, true},  // water box length, m
-    {TipoNo::gaiola,       994, R, 0, true, kMaxTemperatura, true},  // temperature loss in the box, °C
+    {TipoNo::gaiola,       994, R, 0, true, kMaxPerdaTemperatura, true},  // temperature loss in the box, °C
 };
 // clang-format on
 

@@ -67,7 +67,9 @@ PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm) {
   for (int linha : p.linhas)
     if (auto motivo = recusa_rotacao_motor_passe(prj, linha, rpm)) {
       p.recusa = RecusaBloco::Velocidade;
-      p.motivo = *motivo;
+      std::string rotulo = texto(944, prj.deslocamento_idioma);
+      while (!rotulo.empty() && (rotulo.back() == ':' || rotulo.back() == ' ')) rotulo.pop_back();
+      p.motivo = rotulo + ": " + *motivo;
       p.linhas.clear();
       return p;
     }
