@@ -162,9 +162,15 @@ TEST_F(PasseSemResultado, OsGraficosNaoTemBarraDoPasse) {
 TEST_F(PasseSemResultado, OsRelatoriosDaoAoPasseSoOsSeusDados) {
   // What a row of a pass without results may show: the stand, the pass, the groove, the gap and
   // the stand's data; its entry temperature only when the calculation of the pass before it wrote it.
+  // Its groove (width, height, fillet), spread factor, roll diameter and motor speed are typed:
+  // they are printed as the grid shows them.
   const std::set<std::string> proprios = {"passes_gaiola", "passes_passe", "passes_forma", "numcanal",
                                           "dimensoes_luz", "esforcos_ft",  "prod_veios",   "dados_cilindro",
-                                          "dados_mancal",  "temp_passe",   "temperatura"};
+                                          "dados_mancal",  "temp_passe",   "temperatura",
+                                          "dimensoes_canal_teorico_1", "dimensoes_canal_teorico_2",
+                                          "dimensoes_rluz", "dimensoes_fa", "diametro_nominal", "rpm_motor"};
+  const std::vector<const char*> digitados = {"dimensoes_canal_teorico_1", "dimensoes_canal_teorico_2",
+                                              "dimensoes_fa", "diametro_nominal"};
   auto sujo = barras_sem_passe_6();
   suja_linhas_sem_resultado(*sujo);
   ParametrosRelatorioAco aco{4, 3, 1};
@@ -191,6 +197,9 @@ TEST_F(PasseSemResultado, OsRelatoriosDaoAoPasseSoOsSeusDados) {
       ++linhas_sem_resultado;
       for (const auto& f : d.fields())
         if (d.value(i, f)) EXPECT_TRUE(proprios.count(f)) << "linha " << p << ": " << f << " = " << *d.value(i, f);
+      for (const char* t : digitados)
+        if (d.field_index(t) >= 0)
+          EXPECT_TRUE(d.value(i, t).has_value()) << "linha " << p << " " << t << "\n" << descreve(d);
       for (const char* t : {"temp_passe", "temperatura"}) {
         if (d.field_index(t) < 0) continue;
         EXPECT_EQ(d.value(i, t).has_value(), p == kPasse6) << "linha " << p << " " << t;
