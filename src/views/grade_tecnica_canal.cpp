@@ -185,7 +185,9 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     // The calculated factor is a result: a pass not calculated has none.
     const ResultadoPasse* r = resultado_calculado(prj, p);
     const double fator = r ? (*r)[slot::fator_alargamento] : 0;
-    if (l.valor.empty() && fator > 0) l.valor = texto_numero(fator, d);
+    // A typed factor is shown as typed; a 0 stands for the groove's own factor, which a calculated
+    // pass shows as it used it.
+    if ((l.valor.empty() || num(l.valor, d) == 0.0) && fator > 0) l.valor = texto_numero(fator, d);
   }
 
   processo(prj, p, g);

@@ -17,6 +17,7 @@
 #include "calc/calculo.h"
 #include "calc/desenho/pagina_motor.h"
 #include "calc/ferramentas/blocos.h"
+#include "calc/ferramentas/reducao_media.h"
 #include "calc/ferramentas/tensoes.h"
 #include "calc/simulador/grade_luz.h"
 #include "calc/simulador/painel_simulador.h"
@@ -283,6 +284,31 @@ TEST_F(PasseSemResultado, AsFerramentasNaoMostramValoresDoPasse) {
     EXPECT_EQ(pega_fdiametroefetivo(*prj, p), "");
   }
   EXPECT_NE(pega_fdiametroefetivo(*prj, kPasse6 - 1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Modo Tensões says why a pass has no bar; Redução Média over a range that reaches a pass without
+// results takes the passes before it and names the ones it leaves out.
+TEST_F(PasseSemResultado, TensoesEReducaoMediaDizemQuaisPassesNaoTemResultado) {
+  const platform::ChartDescription t = grafico_tensoes(*prj);
+  EXPECT_EQ(t.title, "Sem tensão nos passes de 6 a 14: " + aviso_sem_resultado(*prj, kPasse6)) << t.title;
+
+  const ReducaoEntrePasses r = calcula_reducao_entre_passes(*prj, "2", "10");
+  const ReducaoEntrePasses so_calculados = calcula_reducao_entre_passes(*prj, "2", "5");
+  ASSERT_EQ(so_calculados.recusa, ReducaoEntrePasses::Recusa::Nenhuma);
+  EXPECT_EQ(r.recusa, ReducaoEntrePasses::Recusa::Nenhuma);
+  EXPECT_EQ(r.motivo, "Sem resultados de cálculo para os passes de 6 a 10: média dos passes de 2 a 5");
+  EXPECT_EQ(r.numero_passes, 4);
+  EXPECT_EQ(r.reducao, so_calculados.reducao);
+  EXPECT_EQ(r.alongamento, so_calculados.alongamento);
+  EXPECT_EQ(r.area_final, so_calculados.area_final);
+  // A range with no pass that has results is refused, naming it whole.
+  const ReducaoEntrePasses nenhum = calcula_reducao_entre_passes(*prj, "6", "10");
+  EXPECT_EQ(nenhum.recusa, ReducaoEntrePasses::Recusa::SemCalculo);
+  EXPECT_EQ(nenhum.motivo, "Sem resultados de cálculo para os passes de 6 a 10");
 }
 
 }  // namespace
