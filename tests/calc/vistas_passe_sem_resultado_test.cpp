@@ -214,9 +214,15 @@ TEST_F(PasseSemResultado, APaginaDoMotorDizPorQueNaoTemValores) {
   for (int p : {kPasse6, kPasse6 + 1}) {
     SCOPED_TRACE(p);
     prj->passe_atual = static_cast<std::int16_t>(p);
+    // The reason takes the bar's rows (110 to 125), in lines that stay left of the chart.
+    std::string aviso;
     for (const LinhaPaginaMotor& l : linhas_pagina_motor(*prj, "")) {
-      if (l.y == 110) {
-        EXPECT_EQ(l.valor, aviso_sem_resultado(*prj, p));
+      if (l.y >= 110 && l.y <= 125) {
+        aviso += (aviso.empty() ? "" : " ") + l.rotulo;
+        std::size_t caracteres = 0;
+        for (unsigned char c : l.rotulo) caracteres += (c & 0xC0) != 0x80;
+        EXPECT_LE(caracteres, kCaracteresLinhaAvisoMotor) << l.rotulo;
+        EXPECT_EQ(l.valor, "");
         EXPECT_EQ(l.unidade, "");
       } else if (l.y == 140) {
         EXPECT_EQ(l.valor.empty(), p != kPasse6) << l.valor;  // the entry temperature pass 5 wrote
@@ -225,6 +231,11 @@ TEST_F(PasseSemResultado, APaginaDoMotorDizPorQueNaoTemValores) {
         EXPECT_EQ(l.unidade, "") << l.rotulo;
       }
     }
+    const std::string inteiro = aviso_sem_resultado(*prj, p);
+    if (aviso.size() >= 3 && aviso.compare(aviso.size() - 3, 3, "…") == 0)
+      EXPECT_EQ(inteiro.rfind(aviso.substr(0, aviso.size() - 3), 0), 0u) << aviso;
+    else
+      EXPECT_EQ(aviso, inteiro);
   }
   prj->passe_atual = kPasse6 - 1;
   for (const LinhaPaginaMotor& l : linhas_pagina_motor(*prj, ""))
