@@ -18,6 +18,8 @@ std::string aviso_sem_resultado(const Projeto& prj, int p) {
   return "Passe não calculado" + (motivo.empty() ? std::string() : ": " + motivo);
 }
 
+std::string aviso_sem_resultado_curto() { return "Passe não calculado"; }
+
 bool temperatura_entrada_atual(const Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return false;
   // Without a start temperature the temperatures are typed pass by pass: each is the row's own.

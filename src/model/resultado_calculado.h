@@ -17,6 +17,9 @@ bool passe_calculado(const Projeto& prj, int p);
 // and the calculation's reason, when it gave one.
 std::string aviso_sem_resultado(const Projeto& prj, int p);
 
+// The same in words that fit a chart's title line: "Passe não calculado", without the reason.
+std::string aviso_sem_resultado_curto();
+
 // Whether the entry temperature pass row p holds (dados_equip column temperatura_barra) is of the
 // last calculation: the first rolled pass's is the project's start temperature, every other one
 // is written by the calculation of the pass before it; a row that pass did not reach keeps a

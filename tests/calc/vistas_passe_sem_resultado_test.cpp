@@ -110,14 +110,16 @@ TEST_F(PasseSemResultado, OsGraficosDoMotorNaoTemPontoDeOperacao) {
     const auto tecnico = grafico_motor_tecnico(*prj, p);
     EXPECT_FALSE(tecnico.insufficient_data);
     EXPECT_EQ(tecnico.title.find("kW a"), std::string::npos) << tecnico.title;
-    EXPECT_NE(tecnico.title.find(aviso_sem_resultado(*prj, p)), std::string::npos) << tecnico.title;
+    // The chart says the pass has no results in words its title holds on one line; the reason is
+    // the caption's and the grid's.
+    EXPECT_EQ(tecnico.title.substr(tecnico.title.find('\r') + 1), "Passe não calculado") << tecnico.title;
     ASSERT_EQ(tecnico.series.size(), 3u);
     for (const auto& ponto : tecnico.series[2].points) EXPECT_FALSE(ponto.x.has_value());
 
     const std::string titulo = titulo_copia_motor(*prj, p, "");
     EXPECT_EQ(titulo.find(texto(554, 0)), std::string::npos) << titulo;  // "Dimensões"
     EXPECT_EQ(titulo.find(texto(283, 0)), std::string::npos) << titulo;  // "Redução"
-    EXPECT_NE(titulo.find("Passe não calculado: "), std::string::npos) << titulo;
+    EXPECT_EQ(titulo.substr(titulo.find('\r') + 1), "Passe não calculado") << titulo;
     const auto copia = grafico_motor_copia(*prj, p, titulo);
     ASSERT_EQ(copia.series.size(), 3u);
     for (const auto& ponto : copia.series[2].points) EXPECT_FALSE(ponto.x.has_value());
