@@ -32,6 +32,7 @@
 #include "model/projeto.h"
 #include "model/resultado_calculado.h"
 #include "platform/strings.h"
+#include "platform/vbnum.h"
 #include "support/exemplos_laminadores.h"
 
 namespace {
@@ -228,6 +229,10 @@ TEST_F(PasseSemResultado, APaginaDoMotorDizPorQueNaoTemValores) {
         EXPECT_EQ(l.unidade, "");
       } else if (l.y == 140) {
         EXPECT_EQ(l.valor.empty(), p != kPasse6) << l.valor;  // the entry temperature pass 5 wrote
+      } else if (l.y == 145) {
+        // The roll diameter the pass has typed.
+        EXPECT_EQ(l.valor, platform::format_mask(*platform::parse_number_pt(prj->dados_equip[p][col_equip::diametro_cilindros]), "0.0"));
+        EXPECT_EQ(l.unidade, "mm");
       } else if (l.y >= 115 && l.y != 135) {
         EXPECT_EQ(l.valor, "") << l.rotulo;
         EXPECT_EQ(l.unidade, "") << l.rotulo;

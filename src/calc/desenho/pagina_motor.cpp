@@ -84,6 +84,16 @@ std::vector<std::string> linhas_do_aviso(const std::string& aviso, std::size_t l
   return r;
 }
 
+namespace {
+
+// A typed roll diameter as the page prints it ("0.0"); empty when none is typed.
+std::string diametro_digitado(const std::string& texto) {
+  const auto n = platform::parse_number_pt(valor_digitado(texto));
+  return n ? platform::format_mask(*n, "0.0") : std::string();
+}
+
+}  // namespace
+
 std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std::string& numero_desenho) {
   const int p = std::clamp<int>(prj.passe_atual, 0, kMaxPasses);
   const int idioma = prj.deslocamento_idioma;
@@ -133,7 +143,9 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
       L{135, tx(508), prj.aco_laminado_projeto.to_text(), "", 8, false},
       temperatura_entrada_atual(prj, p) ? L{140, tx(373), e[col_equip::temperatura_barra], tx(510), 8, false}
                                         : L{140, tx(373), "", "", 8, false},
-      L{145, tx(954), figura(slot::diametro_nominal, "0.0"), unidade("mm"), 8, false},
+      // The roll diameter is the stand's own: a pass without results prints the one it has typed.
+      calculado ? L{145, tx(954), figura(slot::diametro_nominal, "0.0"), "mm", 8, false}
+                : L{145, tx(954), diametro_digitado(e[col_equip::diametro_cilindros]), diametro_digitado(e[col_equip::diametro_cilindros]).empty() ? "" : "mm", 8, false},
       L{155, tx(303), "", "", 8, true},
       L{160, tx(955), figura(slot::potencia_total, "00.00"), unidade("kW"), 8, false},
       L{165, tx(59), calculado ? numero_impresso(rotacao_motor) : std::string(), unidade("rpm"), 8, false},
