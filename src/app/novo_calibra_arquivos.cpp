@@ -15,6 +15,7 @@
 #include "app/novo_calibra.h"
 #include "platform/qt/textos.h"
 #include "calc/calculo.h"
+#include "calc/ferramentas/reducao_media.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
 #include "model/projeto.h"
@@ -69,6 +70,8 @@ void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
   }
   prj = std::move(*novo);
   estado_.projeto_aberto = 0;  // the project put in place is not shown yet
+  // A range of passes the designer chose belongs to the project it was chosen on.
+  reinicia_reducoes_medias(estado_.reducoes_medias);
   // A failed save belongs to the project that was open: the new one starts clean.
   atualiza_marca_titulo();
 }

@@ -123,7 +123,7 @@ ResultadoEdicao EditaCelulaRotacao(Projeto& prj, const std::string& texto, const
   if (const auto motivo = recusa_rotacao_pela_producao(prj)) return recusa_celula(*motivo);
   // An empty text leaves the pass with no speed of its own; a typed one is within the motor speeds.
   if (!apara(v).empty())
-    if (const auto motivo = recusa_da_grandeza(prj, Grandeza::rotacao_motor_passe, v)) return recusa_celula(*motivo);
+    if (const auto motivo = recusa_rotacao_motor_passe(prj, passe_grade(prj), v)) return recusa_celula(*motivo);
   const int p = passe_grade(prj);
   const auto relacao = num(prj.dados_equip[p][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return recusa_celula(apara(tx(339, d)) + ": " + tx(405, d));
@@ -255,7 +255,7 @@ std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGra
   const int d = prj.deslocamento_idioma;
   if (passe < 0 || passe > kMaxPasses) return std::nullopt;
   const auto n = num(completa(rpm), d);
-  if (!(apara(rpm).empty() || valor_da_grandeza(prj, Grandeza::rotacao_motor_passe, completa(rpm)))) return std::nullopt;
+  if (!(apara(rpm).empty() || !recusa_rotacao_motor_passe(prj, passe, completa(rpm)))) return std::nullopt;
   const auto relacao = num(prj.dados_equip[passe][col_equip::relacao_transmissao], d);
   if (!relacao || !(*relacao > 0)) return std::nullopt;
   prj.dados_equip[passe][col_equip::rotacao_passe] = texto_numero(n.value_or(0.0) / *relacao, d);
@@ -275,6 +275,7 @@ LinhaTecnica linha_do_texto(int n) {
   using L = LinhaTecnica;
   switch (n) {
     case 251: return L::Luz;
+    case 252: return L::LuzDeProjeto;
     case 269: return L::TipoCanal;
     case 300: case 373: return L::Temperatura;  // both read "Temperatura"
     case 403: return L::RotacaoMotor;
@@ -684,9 +685,12 @@ std::optional<Grandeza> grandeza_da_celula(const Projeto& prj, const CelulaEdita
     case L::Temperatura: return Grandeza::temperatura;
     case L::RotacaoMotor: return Grandeza::rotacao_motor_passe;
     case L::DistanciaPasseSeguinte: return Grandeza::distancia_passe_seguinte;
+    case L::LuzDeProjeto: return Grandeza::luz;
     case L::AnguloLateral:
     case L::AnguloCentro: {
       const auto tipo = identifica_tipo_canal(prj.dados_equip[passe_grade(prj)][col_equip::tipo_canal], prj.deslocamento_idioma);
+      if (tipo && celula.linha == L::AnguloLateral && leiaute_tipo_canal(*tipo) == LeiauteColunas::Caixa)
+        return Grandeza::angulo_lateral_caixa;
       if (tipo != TipoCanal::Dogbone) return std::nullopt;
       return celula.linha == L::AnguloLateral ? Grandeza::angulo_lateral_dogbone : Grandeza::angulo_centro_dogbone;
     }
@@ -705,6 +709,18 @@ ResultadoEdicao EditaCelulaDaLinha(Projeto& prj, const CelulaEditada& celula, co
       return recusa_celula(*motivo);
     }
   }
+  // The design gap is a gap, and a box's flank a box's: each within its quantity's range, as the
+  // tool windows take it. The refusal saves with the former value, as the groove rows' rules do.
+  if (celula.linha == LinhaTecnica::LuzDeProjeto || celula.linha == LinhaTecnica::AnguloLateral)
+    if (const auto g = grandeza_da_celula(prj, celula); g && *g != Grandeza::angulo_lateral_dogbone) {
+      const std::string t = texto_convertido(completa(texto), prj.deslocamento_idioma);
+      if (!apara(t).empty())
+        if (const auto motivo = recusa_da_grandeza(prj, *g, t)) {
+          ResultadoEdicao r = recusa_celula(*motivo);
+          r.ciclo = true;
+          return r;
+        }
+    }
   switch (celula.linha) {
     case LinhaTecnica::Temperatura: return EditaCelulaTemperatura(prj, texto);
     case LinhaTecnica::RotacaoMotor: return EditaCelulaRotacao(prj, texto);

@@ -57,6 +57,7 @@ enum class LinhaTecnica {
   RaioLateral,
   RaioLado,
   RaioConcordancia,
+  LuzDeProjeto,  // the design gap of a grooved pass
 };
 
 // The kind of a groove-section row whose label is string-table text `numero_texto`.

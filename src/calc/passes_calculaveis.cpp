@@ -12,6 +12,7 @@
 #include "model/tipo_canal.h"
 #include "model/consultas.h"
 #include "model/listas_canal.h"
+#include "model/resultado_calculado.h"
 #include "platform/strings.h"
 
 namespace {
@@ -78,13 +79,12 @@ std::string rotulo_coluna(Projeto& prj, int i, int c) {
 // The first value pass i lacks for its type, as a reason; nothing when it has them all.
 std::optional<std::string> falta(Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
-  // A 0 where a dimension must be above 0 is the placeholder of a value not given yet (a new
-  // project's passes hold them): it is said as missing, not as a value typed. A gap of 0 is a
-  // value: said as it stands ("luz 0").
+  // A roll diameter of 0 is the placeholder of a stand's diameter not given yet: it is said as
+  // missing. A groove value is said as typed, a 0 as 0 (the columns are cleared when a type is
+  // chosen): only an empty one is "vazio".
   const auto dado = [](const Celula& v) { return numero_opcional(v) == 0.0 ? std::string() : std::string(v); };
   for (int c : e.colunas)
-    if (!positivo(passe[c]))
-      return motivo_valor(rotulo_coluna(prj, i, c), c == col_passe::luz ? std::string(passe[c]) : dado(passe[c]), "");
+    if (!positivo(passe[c])) return motivo_valor(rotulo_coluna(prj, i, c), valor_digitado(passe[c]), "");
   if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) &&
       !positivo(passe[col_passe::quadrado_auto_centrante::concavidade]))
     return motivo_valor(rotulo_coluna(prj, i, col_passe::quadrado_auto_centrante::raio_lateral),

@@ -131,6 +131,12 @@ bool em_branco(const std::string& s) { return s.find_first_not_of(' ') == std::s
 
 }  // namespace
 
+std::vector<int> rotulos_dados_canal(TipoCanal t) {
+  std::vector<int> r;
+  for (const LinhaCanal& l : linhas_do_tipo(t)) r.push_back(l.rotulo);
+  return r;
+}
+
 void lista_dados_canal(Projeto& prj, const std::string& tipo, int passe) {
   ListaDimensoes& l = prj.dados_canal;
   const int d = prj.deslocamento_idioma;

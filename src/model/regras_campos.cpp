@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "model/conversao.h"
 #include "model/edicao_dados_projeto.h"
 #include "model/edicao_equipamento.h"
@@ -28,7 +29,7 @@ constexpr double kMaxRaioCanto = kMaxSecao / 2;  // mm: a corner rounds off at m
 constexpr double kMaxComprimentoTarugo = 100;    // m: billets and blooms are cut to 6 to 24
 constexpr double kMaxProducao = 1000;       // t/h: furnaces and mills make at most a few hundred
 constexpr double kMaxPeso = 100000;         // kg: a blooming mill's heaviest ingots are near 40 t
-constexpr double kMaxTemperatura = faixa_da_grandeza(Grandeza::temperatura).maximo;  // °C
+constexpr double kMaxPerdaTemperatura = 2000;  // °C: what a water box takes from the bar
 constexpr double kMaxIntervalo = 3600;      // s: the gap between two billets, a few seconds
 constexpr double kMaxPorCento = 100;        // a loss, tension, loop or factor in % of the whole
 constexpr double kMaxPotencia = 50000;      // kW: the largest mill drives are near 20 MW
@@ -108,7 +109,7 @@ constexpr RegraCampo kRegras[] = {
     {TipoNo::gaiola,        84, I, 1, true, kMaxPasses - 1, false},
     {TipoNo::gaiola,       992, R, 0, true, kMaxDistancia, true},  // distance to the water box, m
     {TipoNo::gaiola,       993, R, 0, false, kMaxDistancia, true},  // water box length, m
-    {TipoNo::gaiola,       994, R, 0, true, kMaxTemperatura, true},  // temperature loss in the box, °C
+    {TipoNo::gaiola,       994, R, 0, true, kMaxPerdaTemperatura, true},  // temperature loss in the box, °C
 };
 // clang-format on
 
@@ -251,6 +252,24 @@ std::optional<std::string> recusa_da_grandeza(const Projeto& prj, Grandeza g, co
   if (f.texto_acima != 0)
     if (const auto v = numero(prj, texto); v && *v > f.maximo) return tx(prj, f.texto_acima);
   return motivo;
+}
+
+RegraValor regra_rotacao_motor_passe(const Projeto& prj, int p, bool vazio) {
+  RegraValor r = regra_da_grandeza(Grandeza::rotacao_motor_passe, vazio);
+  if (p < 1 || p > kMaxPasses) return r;
+  const int t = DevolveTremAtual(prj, p);
+  const int k = motor_da_gaiola(prj, t, DevolveGaiolaAtual(prj, p, t));
+  if (k < 1 || k > kMaxMotores) return r;
+  if (const auto maximo = numero(prj, prj.motores_laminador[k].rotacao_maxima); maximo && *maximo > 0)
+    limita_acima(r, *maximo, true);
+  return r;
+}
+
+std::optional<std::string> recusa_rotacao_motor_passe(const Projeto& prj, int p, const std::string& texto, bool vazio) {
+  const RegraValor r = regra_rotacao_motor_passe(prj, p, vazio);
+  if (r.maximo == faixa_da_grandeza(Grandeza::rotacao_motor_passe).maximo)
+    return recusa_da_grandeza(prj, Grandeza::rotacao_motor_passe, texto, vazio);
+  return recusa_do_valor(prj, r, texto);
 }
 
 std::optional<double> valor_da_grandeza(const Projeto& prj, Grandeza g, const std::string& texto) {

@@ -8,92 +8,21 @@
 #include <vector>
 
 #include "model/edicao_dados.h"
+#include "model/grandezas.h"
 
 struct Projeto;
-
-// How a numeric field reads: a whole number (it counts things) or any real number.
-enum class TipoCampo { inteiro, real };
-
-// What a number typed into any entry box of any window must be. Both decimal separators are read as
-// the project's texts are (comma or point); a refused text leaves the value in force as it was.
-struct RegraValor {
-  TipoCampo tipo;
-  double minimo;
-  bool minimo_incluso;  // whether `minimo` itself is accepted (false: the value must exceed it)
-  double maximo;        // accepted itself unless `maximo_incluso` is false
-  bool vazio;           // whether an empty text (blanks only) is accepted
-  bool maximo_incluso = true;  // whether `maximo` itself is accepted (false: the value must stay below it)
-};
-
-// No motor of a rolling mill, nor of its finishing blocks, turns faster (rpm): the upper bound of
-// every motor speed typed in any window.
-constexpr double kRotacaoMaximaMotor = 10000;
-
-// A quantity that more than one window takes. Each has one range wherever it is typed (the grid,
-// the data editor's pages, the simulator, the gap mode, the tool windows): every window checks it
-// through this table, and may only narrow it by the values around it (a stand's diameters, the bar
-// that enters), never widen it. Whether an empty text is taken, and what it means, is the window's.
-enum class Grandeza {
-  temperatura,               // °C: the bar's at a pass, and the initial one of the process
-  luz,                       // mm: the roll gap of a pass
-  rotacao_motor_passe,       // rpm: the motor speed that rolls a pass
-  distancia_passe_seguinte,  // m: from a pass, or a stand, to the next
-  fator_endurecimento,       // the steel's hardening factor
-  angulo_lateral_dogbone,    // °: the flank of a dog-bone groove
-  angulo_centro_dogbone,     // °: the centre of a dog-bone groove
-};
-
-struct FaixaGrandeza {
-  Grandeza grandeza;
-  int legenda;        // the text number of the caption that names it
-  TipoCampo tipo;
-  double minimo;
-  bool minimo_incluso;
-  double maximo;
-  bool maximo_incluso;
-  // The words said for a number above `maximo`, where the windows always said their own (a text
-  // number, 0: none); every other refusal names the range.
-  int texto_acima = 0;
-  // Where the windows always named the range in words of their own: the text number that begins
-  // them, followed by the two bounds (0: the range in the common words).
-  int texto_faixa = 0;
-};
-
-// clang-format off
-inline constexpr FaixaGrandeza kGrandezas[] = {
-    // Above 0 (no bar is rolled at 0 °C; an empty initial temperature is the process page's "none")
-    // up to above any hot rolling.
-    {Grandeza::temperatura,             300, TipoCampo::real, 0, false, 2000, true},
-    // No pass rolls with its rolls closed (the calculation reads a gap of 0 as none given).
-    {Grandeza::luz,                     251, TipoCampo::real, 0, false, 300, true, 406},
-    // A speed of 0 rolls nothing: a pass with no speed of its own is left empty.
-    {Grandeza::rotacao_motor_passe,     403, TipoCampo::real, 0, false, kRotacaoMaximaMotor, true},
-    // Between stands, to a water box: the bar's time over it is counted in radiation steps.
-    {Grandeza::distancia_passe_seguinte, 531, TipoCampo::real, 0, true, 1000, true},
-    // The listed steels lie between 1 and 1,35; a factor far above heats the bar by its own work
-    // beyond any temperature the calculation can carry.
-    {Grandeza::fator_endurecimento,     319, TipoCampo::real, 0, false, 5, true},
-    {Grandeza::angulo_lateral_dogbone,  432, TipoCampo::real, 0, true, 45, true, 434},
-    {Grandeza::angulo_centro_dogbone,   447, TipoCampo::real, 20, true, 89, true, 0, 448},
-};
-// clang-format on
-
-constexpr const FaixaGrandeza& faixa_da_grandeza(Grandeza g) {
-  for (const FaixaGrandeza& f : kGrandezas)
-    if (f.grandeza == g) return f;
-  return kGrandezas[0];
-}
-
-// The rule of a quantity; `vazio`: whether the window takes an empty text.
-constexpr RegraValor regra_da_grandeza(Grandeza g, bool vazio = false) {
-  const FaixaGrandeza& f = faixa_da_grandeza(g);
-  return {f.tipo, f.minimo, f.minimo_incluso, f.maximo, vazio, f.maximo_incluso};
-}
 
 // The words a window says when it refuses `texto` for the quantity; nullopt when the quantity takes
 // it. `vazio`: whether the window takes an empty text.
 std::optional<std::string> recusa_da_grandeza(const Projeto& prj, Grandeza g, const std::string& texto,
                                               bool vazio = false);
+
+// The motor speed of pass row p, rpm: the quantity's range, up to the maximum speed of the motor
+// that drives the pass's stand when it names one of the project's motors with a maximum above 0.
+RegraValor regra_rotacao_motor_passe(const Projeto& prj, int p, bool vazio = false);
+// The words for refusing `texto` as the motor speed of pass row p; nullopt when it is taken.
+std::optional<std::string> recusa_rotacao_motor_passe(const Projeto& prj, int p, const std::string& texto,
+                                                      bool vazio = false);
 
 // The number of a text the quantity takes; nullopt otherwise.
 std::optional<double> valor_da_grandeza(const Projeto& prj, Grandeza g, const std::string& texto);

@@ -1,6 +1,7 @@
 #include "model/resultado_calculado.h"
 
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "platform/vbnum.h"
 
 const ResultadoPasse* resultado_calculado(const Projeto& prj, int p) {
@@ -17,9 +18,21 @@ std::string aviso_sem_resultado(const Projeto& prj, int p) {
   return "Passe não calculado" + (motivo.empty() ? std::string() : ": " + motivo);
 }
 
+std::string aviso_sem_resultado_curto() { return "Passe não calculado"; }
+
 bool temperatura_entrada_atual(const Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return false;
   // Without a start temperature the temperatures are typed pass by pass: each is the row's own.
   if (!(platform::leading_number(prj.dados_gerais[campo_geral::temperatura_inicial_projeto]) != 0)) return true;
   return p == 2 || passe_calculado(prj, p - 1);
+}
+
+std::string valor_digitado(const std::string& celula) {
+  const auto i = celula.find_first_not_of(' ');
+  if (i == std::string::npos) return {};
+  return celula.substr(i, celula.find_last_not_of(' ') - i + 1);
+}
+
+bool linha_de_passe(const Projeto& prj, int p) {
+  return p >= 1 && p <= kMaxPasses && (p <= prj.passes_analisados || p <= ultimo_passe_laminador(prj) + 1);
 }

@@ -352,11 +352,20 @@ void preenche_secao_resultados_operacionais_grade(const Projeto& prj, const Esta
   const int gaiola = DevolveGaiolaAtual(prj, p, t);
   const RegistroTrem* trem = t >= 1 && t < static_cast<int>(prj.trens_laminador.size()) ? &prj.trens_laminador[t] : nullptr;
   if (trem && trem->tipo_do_trem == tx(398, d)) {
-    auto producao = [&](int i) { return i >= 0 && i <= kMaxPasses ? prj.resultados_passe[i][slot::producao] : 0.0; };
+    // A pass without results has no production: no tension with it.
+    auto producao = [&](int i) -> std::optional<double> {
+      const ResultadoPasse* c = resultado_calculado(prj, i);
+      return c ? std::optional<double>((*c)[slot::producao]) : std::nullopt;
+    };
     // A tension limit that is not a number counts as 0 (nothing is stored for it).
     const double superior = num_ou_zero(prj.dados_gerais[campo_geral::tensao_maxima_passes], d);
     const double inferior = -num_ou_zero(prj.dados_gerais[campo_geral::laco_maximo_passes], d);
-    auto linha_tensao = [&](int rotulo, double antes, double depois) {
+    auto linha_tensao = [&](int rotulo, std::optional<double> a, std::optional<double> b) {
+      if (!a || !b) {
+        linha_cinza(g, s, tx(rotulo, d), std::string(), kPorCento);
+        return;
+      }
+      const double antes = *a, depois = *b;
       const double tensao = antes > 0 ? 100 * (depois - antes) / antes : 0.0;
       LinhaGrade& l = linha_cinza(g, s, tx(rotulo, d), mascara(tensao, "#0.00"), kPorCento);
       l.texto_valor = (tensao > superior || tensao < inferior) ? kCorVermelho : kCorPreto;
@@ -599,7 +608,8 @@ ConteudoGrade atualiza_modo_tecnico(Projeto& prj, EstadoGradeTecnica& estado, bo
     }
   };
   const int p = std::clamp<int>(prj.passe_atual, 1, kMaxPasses);
-  const bool analisado = p <= prj.passes_analisados;
+  // Every pass's groove is drawn, from its own values where it has no results.
+  const bool analisado = linha_de_passe(prj, p);
   if (analisado && desenho.redesenha_vista) passo([&] { desenho.redesenha_vista(p); });
   if (desenho.pinta_fundo) passo([&] { desenho.pinta_fundo(); });
   auto figuras = [&] {

@@ -18,15 +18,11 @@ constexpr SecaoGrade kSecao = SecaoGrade::Canal;
 
 bool familia_plana(const std::string& tipo, int d) { return e_familia_canal(tipo, FamiliaCanal::MesaLisa, d); }
 
-// A groove dimension as the section shows it: the stored text when it reads as a number (the
-// first dimension only when above 0), a stored "0" as an empty cell.
-std::string valor_dimensao(const std::string& texto_coluna, int coluna, int d) {
-  const std::string s = apara(texto_coluna);
-  if (s == "0") return {};
-  const auto n = num(s, d);
-  if (!n) return {};
-  if (coluna == 3 && !(*n > 0)) return {};
-  return s;
+// A groove dimension as the section shows it: the value typed when it reads as a number, a 0
+// included; empty otherwise.
+std::string valor_dimensao(const std::string& texto_coluna, int d) {
+  const std::string s = valor_digitado(texto_coluna);
+  return num(s, d) ? s : std::string();
 }
 
 // A gap with the mask "##.00" when it is a number above 0; empty otherwise.
@@ -120,7 +116,7 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
       l.fundo_valor = kCorSomenteLeitura;
     } else {
       l.coluna_passe = k - 1;
-      l.valor = valor_dimensao(col[k - 1], k - 1, d);
+      l.valor = valor_dimensao(col[k - 1], d);
     }
   }
   auto linha_da_coluna = [&](int c) -> LinhaGrade* {
@@ -167,7 +163,7 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
     l.unidade = "mm";
     if (tem_colunas) {
       l.coluna_passe = n;
-      l.valor = valor_dimensao(col[n], n, d);
+      l.valor = valor_dimensao(col[n], d);
       l.fundo_valor = kCorEditavel;
     } else {
       l.fundo_valor = kCorSomenteLeitura;
@@ -182,14 +178,16 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
       l.valor = apara(col[col_passe::mesa_lisa::fator_alargamento]);
     } else if (tem_colunas) {
       l.coluna_passe = n + 1;
-      l.valor = valor_dimensao(col[n + 1], n + 1, d);
+      l.valor = valor_dimensao(col[n + 1], d);
     } else {
       l.fundo_valor = kCorSomenteLeitura;
     }
     // The calculated factor is a result: a pass not calculated has none.
     const ResultadoPasse* r = resultado_calculado(prj, p);
     const double fator = r ? (*r)[slot::fator_alargamento] : 0;
-    if (l.valor.empty() && fator > 0) l.valor = texto_numero(fator, d);
+    // A typed factor is shown as typed; a 0 stands for the groove's own factor, which a calculated
+    // pass shows as it used it.
+    if ((l.valor.empty() || num(l.valor, d) == 0.0) && fator > 0) l.valor = texto_numero(fator, d);
   }
 
   processo(prj, p, g);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/contorno/canal_sem_barra.h"
+#include "model/resultado_calculado.h"
 #include "views/barra_entrada.h"
 #include "views/cores.h"
 #include "views/tipo_passe.h"
@@ -92,7 +93,7 @@ void desenha_passe(Projeto& prj, ContextoDesenho& ctx, const std::string& tipo_c
 
 void desenha_vista_tecnica(Projeto& prj, ContextoDesenho& ctx) {
   DrawingSurface* p = ctx.superficies.tecnica;
-  if (!p || prj.passe_atual > prj.passes_analisados) return;
+  if (!p || !linha_de_passe(prj, prj.passe_atual)) return;
   const int destino = ctx.entrada.destino_desenho;
   const EntradaDesenho entrada = ctx.entrada;
   ctx.entrada.destino_desenho = kDestinoModo;

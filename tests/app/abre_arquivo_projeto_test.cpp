@@ -26,6 +26,7 @@
 #include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "calc/edicao_grade.h"
+#include "calc/ferramentas/reducao_media.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"
 #include "model/chaves_passe.h"
@@ -630,4 +631,35 @@ TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeEr
     usuario->respostas.assign(5, true);
     janela.reset();
   }
+}
+
+// The range of passes a designer chose for the mean reduction belongs to the project it was chosen
+// on: the next project opened starts without it, and a refused open keeps it.
+TEST(AbreArquivoProjeto, OutroProjetoNaoHerdaAFaixaDeReducaoMedia) {
+  PastaPrograma programa;
+  PastaTemporaria pasta;
+  const std::string a = arquivo_exemplo(pasta, "a.tov");
+  const std::string b = arquivo_exemplo(pasta, "b.tov");
+  const std::string ruim = pasta.arquivo("ruim.tov");
+  escreve_arquivo(ruim, "isto não é um projeto\n");
+  auto usuario = std::make_shared<InteracaoTeste>();
+  auto janela = std::make_unique<novo_calibra>(usuario);
+  usuario->arquivos.push_back(QString::fromStdString(a));
+  janela->mnu_abrir_Click();
+  ASSERT_EQ(janela->projeto().caminho_projeto, a);
+  const ReducaoEntrePasses r = calcula_reducao_entre_passes(janela->projeto(), "2", "4");
+  ASSERT_EQ(r.recusa, ReducaoEntrePasses::Recusa::Nenhuma) << r.motivo;
+  grava_linha_usuario(janela->projeto(), janela->estado().reducoes_medias, &r);
+  ASSERT_TRUE(tem_linha_usuario(janela->estado().reducoes_medias));
+  usuario->respostas.assign(5, true);
+  usuario->arquivos.push_back(QString::fromStdString(ruim));
+  janela->mnu_abrir_Click();
+  ASSERT_EQ(janela->projeto().caminho_projeto, a);
+  EXPECT_TRUE(tem_linha_usuario(janela->estado().reducoes_medias));
+  usuario->arquivos.push_back(QString::fromStdString(b));
+  janela->mnu_abrir_Click();
+  ASSERT_EQ(janela->projeto().caminho_projeto, b);
+  EXPECT_FALSE(tem_linha_usuario(janela->estado().reducoes_medias));
+  usuario->respostas.assign(5, true);
+  janela.reset();
 }

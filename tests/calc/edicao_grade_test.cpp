@@ -47,8 +47,9 @@ TEST(GradeTecnicaEdicao, ComandosDasJanelasDeFerramentas) {
   // The finishing-block window: roll speed from the motor speed, recalculated, no view refresh.
   prj->dados_equip[4][15] = "2";
   prj->resultados_passe[4][29] = -1;
-  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), "1480", 4)));
-  EXPECT_EQ(prj->dados_equip[4][11], "740");
+  // Within the 1200 rpm of the stand's motor.
+  EXPECT_TRUE(ciclo(EditaCelulaRotacaoPorPasse(*prj, sem_falha(), "1180", 4)));
+  EXPECT_EQ(prj->dados_equip[4][11], "590");
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(um_passe, 2);
   EXPECT_NE(prj->resultados_passe[4][29], -1);
@@ -203,7 +204,7 @@ TEST(GradeTecnicaEdicao, ValorRecusadoDeixaOArquivoIntactoEDizPorque) {
       {"Luz", LinhaTecnica::Luz, "300,5", "Valor máximo permitido: 300"},
       {"Luz", LinhaTecnica::Luz, "", "Valor máximo permitido: 300"},
       {"Luz", LinhaTecnica::Luz, "1,2,5", "Valor inválido"},
-      {"Temperatura", LinhaTecnica::Temperatura, "-1050", "Valor inválido: informe um número maior que 0 e até 2000"},
+      {"Temperatura", LinhaTecnica::Temperatura, "-1050", "Valor inválido: informe um número de 700 a 1300"},
       {"Rotação do Motor", LinhaTecnica::RotacaoMotor, "-5", "Valor inválido: informe um número maior que 0 e até 10000"},
       {"Diâmetro dos Cilindros", LinhaTecnica::DiametroCilindros, "-600", "Valor inválido: informe um número maior ou igual a 0"},
       // Outside the stand's diameters (580 to 650): said with the range, not put back in silence.

@@ -174,8 +174,10 @@ TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
       {"número de veios 0", [](Projeto& p) { p.dados_equip[5][2] = "0"; }, 5, "Número de Veios 0 (gaiola D2)", false},
       {"diâmetro dos cilindros vazio", [](Projeto& p) { p.dados_equip[3][6] = ""; }, 3,
        "Diâmetro dos Cilindros vazio (gaiola D1)", true},
-      // A 0 where a dimension must be above 0 is a new pass's placeholder: said as missing.
-      {"altura do canal 0", [](Projeto& p) { p.dados_passe[2][4] = "0"; }, 2, "Altura vazia", true},
+      // A typed 0 where a dimension must be above 0 is named as 0: the columns are cleared when
+      // a type is chosen, so only an empty one is missing.
+      {"altura do canal 0", [](Projeto& p) { p.dados_passe[2][4] = "0"; }, 2, "Altura 0", true},
+      {"altura do canal vazia", [](Projeto& p) { p.dados_passe[2][4] = ""; }, 2, "Altura vazia", true},
       {"largura do oval vazia", [](Projeto& p) { p.dados_passe[8][3] = ""; }, 8, "Largura vazia", true},
       {"tipo de canal vazio", [](Projeto& p) { p.dados_equip[7][1] = ""; }, 7, "tipo de canal vazio", true},
       {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz 0", true},

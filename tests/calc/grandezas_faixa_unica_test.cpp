@@ -97,8 +97,9 @@ Digitado simulador(Projeto& prj, LinhaValor linha, const std::string& t, int col
           motivo};
 }
 
-Digitado celula_canal(Projeto& prj, LinhaTecnica linha, int coluna, const std::string& t) {
-  prj.dados_equip[3][col_equip::tipo_canal] = nome_tipo_canal(TipoCanal::Dogbone, prj.deslocamento_idioma);
+Digitado celula_canal(Projeto& prj, LinhaTecnica linha, int coluna, const std::string& t,
+                      TipoCanal tipo = TipoCanal::Dogbone) {
+  prj.dados_equip[3][col_equip::tipo_canal] = nome_tipo_canal(tipo, prj.deslocamento_idioma);
   CelulaEditada c;
   c.linha = linha;
   c.coluna_passe = coluna;
@@ -153,6 +154,15 @@ const std::vector<Janela>& janelas() {
        }},
       {G::luz, "Canal Usinado",
        [](Projeto& p, const std::string& t) { return usinado(p, calcula_oval({"1000", "1", t}, p), col_passe::luz); }},
+      // The design gap: the grid's row, and the box frame of Canal Usinado, which writes its gap there.
+      {G::luz, "grade (Luz de Projeto)",
+       [](Projeto& p, const std::string& t) {
+         return celula_canal(p, LinhaTecnica::LuzDeProjeto, col_passe::luz_de_projeto, t, TipoCanal::CaixaH);
+       }},
+      {G::luz, "Canal Usinado (Luz de Projeto)",
+       [](Projeto& p, const std::string& t) {
+         return usinado(p, calcula_caixa({"200", "40", t, "", "10"}, p), col_passe::luz_de_projeto);
+       }},
       {G::rotacao_motor_passe, "grade",
        [](Projeto& p, const std::string& t) {
          const ResultadoEdicao r = EditaCelulaRotacao(p, t);
@@ -201,6 +211,18 @@ const std::vector<Janela>& janelas() {
        }},
       {G::angulo_lateral_dogbone, "Canal Usinado",
        [](Projeto& p, const std::string& t) { return usinado_dogbone(p, t, "30", col_passe::dogbone::angulo_lateral); }},
+      {G::angulo_lateral_caixa, "grade (Caixa H)",
+       [](Projeto& p, const std::string& t) {
+         return celula_canal(p, LinhaTecnica::AnguloLateral, col_passe::caixa::angulo_lateral, t, TipoCanal::CaixaH);
+       }},
+      {G::angulo_lateral_caixa, "grade (Oval Sueco)",
+       [](Projeto& p, const std::string& t) {
+         return celula_canal(p, LinhaTecnica::AnguloLateral, col_passe::caixa::angulo_lateral, t, TipoCanal::OvalSueco);
+       }},
+      {G::angulo_lateral_caixa, "Canal Usinado",
+       [](Projeto& p, const std::string& t) {
+         return usinado(p, calcula_caixa({"200", "40", "20", "", t}, p), col_passe::caixa::angulo_lateral);
+       }},
       {G::angulo_centro_dogbone, "grade",
        [](Projeto& p, const std::string& t) {
          return celula_canal(p, LinhaTecnica::AnguloCentro, col_passe::dogbone::angulo_centro, t);
@@ -262,6 +284,49 @@ TEST(GrandezasFaixaUnica, CadaJanelaGuardaOQueAFaixaTomaENadaMais) {
       }
     }
   }
+}
+
+// A pass's motor speed within the maximum of the motor that drives its stand, in every window that
+// types it: the grid, the simulator and the Blocos window (every pass of the block).
+TEST(GrandezasFaixaUnica, RotacaoDoPasseAteAMaximaDoSeuMotor) {
+  struct Caso {
+    const char* janela;
+    std::function<Digitado(Projeto&, const std::string&)> digita;
+  };
+  const std::vector<Caso> casos = {
+      {"grade",
+       [](Projeto& p, const std::string& t) {
+         const ResultadoEdicao r = EditaCelulaRotacao(p, t);
+         return Digitado{numero_guardado(p, p.dados_equip[3][col_equip::rotacao_passe]), recusa_de(r)};
+       }},
+      {"simulador",
+       [](Projeto& p, const std::string& t) { return simulador(p, LinhaValor::Rotacao, t, col_equip::rotacao_passe); }},
+      {"Blocos",
+       [](Projeto& p, const std::string& t) {
+         const PlanoBloco b = plano_bloco(p, 1, t);
+         if (b.recusa != RecusaBloco::Nenhuma || b.linhas.empty()) return Digitado{std::nullopt, b.motivo};
+         for (int linha : b.linhas) rotacao_motor_no_passe(p, t, linha);
+         return Digitado{numero_guardado(p, p.dados_equip[b.linhas.front()][col_equip::rotacao_passe]), std::nullopt};
+       }},
+  };
+  for (const Caso& c : casos)
+    for (const auto& [t, toma] : std::vector<std::pair<std::string, bool>>{{"16", true}, {"15,5", true}, {"16,01", false}, {"5000", false}}) {
+      SCOPED_TRACE(std::string(c.janela) + " " + t);
+      auto prj = projeto();
+      prj->motores_laminador[1].rotacao_maxima = "16";
+      for (int tr = 1; tr <= 2; ++tr)
+        for (int s = 1; s <= kMaxGaiolas; ++s) prj->trens_laminador[tr].gaiolas.motor_de_acionamento[s] = Valor("M1");
+      const Digitado d = c.digita(*prj, t);
+      const double v = *numero_guardado(*prj, t);
+      const bool guardou = d.guardado && std::fabs(*d.guardado - v) < 1e-9;
+      EXPECT_EQ(guardou, toma) << "stored " << d.guardado.value_or(-1);
+      if (toma) {
+        EXPECT_EQ(d.motivo, std::nullopt);
+      } else {
+        ASSERT_TRUE(d.motivo);
+        EXPECT_NE(d.motivo->find("16"), std::string::npos) << *d.motivo;
+      }
+    }
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST(MotivoForaDeAlcance, DizOQueAEtapaViu) {
       {"luz 0", monta_projeto_exemplo, 8, 1, "0", 8, "luz 0"},
       {"luz vazia", monta_projeto_exemplo, 8, 1, "", 8, "luz vazia"},
       {"tipo não informado", monta_projeto_exemplo, 8, 0, "0", 8, "tipo de canal vazio"},
-      {"largura não informada", monta_projeto_exemplo, 8, 3, "0", 8, "Largura vazia"},
+      // A typed 0 is named as 0; only a value not given is "vazia".
+      {"largura 0", monta_projeto_exemplo, 8, 3, "0", 8, "Largura 0"},
+      {"largura não informada", monta_projeto_exemplo, 8, 3, "", 8, "Largura vazia"},
       {"tipo passado adiante", monta_projeto_exemplo, 3, 0, "Oval de Raio Duplo", 3,
        "tipo de canal Oval de Raio Duplo não é calculado"},
       {"tipo passado adiante no fim", monta_projeto_exemplo, 11, 0, "Oval de Raio Duplo", 11,

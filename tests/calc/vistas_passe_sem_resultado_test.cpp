@@ -17,6 +17,7 @@
 #include "calc/calculo.h"
 #include "calc/desenho/pagina_motor.h"
 #include "calc/ferramentas/blocos.h"
+#include "calc/ferramentas/reducao_media.h"
 #include "calc/ferramentas/tensoes.h"
 #include "calc/simulador/grade_luz.h"
 #include "calc/simulador/painel_simulador.h"
@@ -31,6 +32,7 @@
 #include "model/projeto.h"
 #include "model/resultado_calculado.h"
 #include "platform/strings.h"
+#include "platform/vbnum.h"
 #include "support/exemplos_laminadores.h"
 
 namespace {
@@ -109,14 +111,16 @@ TEST_F(PasseSemResultado, OsGraficosDoMotorNaoTemPontoDeOperacao) {
     const auto tecnico = grafico_motor_tecnico(*prj, p);
     EXPECT_FALSE(tecnico.insufficient_data);
     EXPECT_EQ(tecnico.title.find("kW a"), std::string::npos) << tecnico.title;
-    EXPECT_NE(tecnico.title.find(aviso_sem_resultado(*prj, p)), std::string::npos) << tecnico.title;
+    // The chart says the pass has no results in words its title holds on one line; the reason is
+    // the caption's and the grid's.
+    EXPECT_EQ(tecnico.title.substr(tecnico.title.find('\r') + 1), "Passe não calculado") << tecnico.title;
     ASSERT_EQ(tecnico.series.size(), 3u);
     for (const auto& ponto : tecnico.series[2].points) EXPECT_FALSE(ponto.x.has_value());
 
     const std::string titulo = titulo_copia_motor(*prj, p, "");
     EXPECT_EQ(titulo.find(texto(554, 0)), std::string::npos) << titulo;  // "Dimensões"
     EXPECT_EQ(titulo.find(texto(283, 0)), std::string::npos) << titulo;  // "Redução"
-    EXPECT_NE(titulo.find("Passe não calculado: "), std::string::npos) << titulo;
+    EXPECT_EQ(titulo.substr(titulo.find('\r') + 1), "Passe não calculado") << titulo;
     const auto copia = grafico_motor_copia(*prj, p, titulo);
     ASSERT_EQ(copia.series.size(), 3u);
     for (const auto& ponto : copia.series[2].points) EXPECT_FALSE(ponto.x.has_value());
@@ -162,9 +166,15 @@ TEST_F(PasseSemResultado, OsGraficosNaoTemBarraDoPasse) {
 TEST_F(PasseSemResultado, OsRelatoriosDaoAoPasseSoOsSeusDados) {
   // What a row of a pass without results may show: the stand, the pass, the groove, the gap and
   // the stand's data; its entry temperature only when the calculation of the pass before it wrote it.
+  // Its groove (width, height, fillet), spread factor, roll diameter and motor speed are typed:
+  // they are printed as the grid shows them.
   const std::set<std::string> proprios = {"passes_gaiola", "passes_passe", "passes_forma", "numcanal",
                                           "dimensoes_luz", "esforcos_ft",  "prod_veios",   "dados_cilindro",
-                                          "dados_mancal",  "temp_passe",   "temperatura"};
+                                          "dados_mancal",  "temp_passe",   "temperatura",
+                                          "dimensoes_canal_teorico_1", "dimensoes_canal_teorico_2",
+                                          "dimensoes_rluz", "dimensoes_fa", "diametro_nominal", "rpm_motor"};
+  const std::vector<const char*> digitados = {"dimensoes_canal_teorico_1", "dimensoes_canal_teorico_2",
+                                              "dimensoes_fa", "diametro_nominal"};
   auto sujo = barras_sem_passe_6();
   suja_linhas_sem_resultado(*sujo);
   ParametrosRelatorioAco aco{4, 3, 1};
@@ -191,6 +201,9 @@ TEST_F(PasseSemResultado, OsRelatoriosDaoAoPasseSoOsSeusDados) {
       ++linhas_sem_resultado;
       for (const auto& f : d.fields())
         if (d.value(i, f)) EXPECT_TRUE(proprios.count(f)) << "linha " << p << ": " << f << " = " << *d.value(i, f);
+      for (const char* t : digitados)
+        if (d.field_index(t) >= 0)
+          EXPECT_TRUE(d.value(i, t).has_value()) << "linha " << p << " " << t << "\n" << descreve(d);
       for (const char* t : {"temp_passe", "temperatura"}) {
         if (d.field_index(t) < 0) continue;
         EXPECT_EQ(d.value(i, t).has_value(), p == kPasse6) << "linha " << p << " " << t;
@@ -204,17 +217,32 @@ TEST_F(PasseSemResultado, APaginaDoMotorDizPorQueNaoTemValores) {
   for (int p : {kPasse6, kPasse6 + 1}) {
     SCOPED_TRACE(p);
     prj->passe_atual = static_cast<std::int16_t>(p);
+    // The reason takes the bar's rows (110 to 125), in lines that stay left of the chart.
+    std::string aviso;
     for (const LinhaPaginaMotor& l : linhas_pagina_motor(*prj, "")) {
-      if (l.y == 110) {
-        EXPECT_EQ(l.valor, aviso_sem_resultado(*prj, p));
+      if (l.y >= 110 && l.y <= 125) {
+        aviso += (aviso.empty() ? "" : " ") + l.rotulo;
+        std::size_t caracteres = 0;
+        for (unsigned char c : l.rotulo) caracteres += (c & 0xC0) != 0x80;
+        EXPECT_LE(caracteres, kCaracteresLinhaAvisoMotor) << l.rotulo;
+        EXPECT_EQ(l.valor, "");
         EXPECT_EQ(l.unidade, "");
       } else if (l.y == 140) {
         EXPECT_EQ(l.valor.empty(), p != kPasse6) << l.valor;  // the entry temperature pass 5 wrote
+      } else if (l.y == 145) {
+        // The roll diameter the pass has typed.
+        EXPECT_EQ(l.valor, platform::format_mask(*platform::parse_number_pt(prj->dados_equip[p][col_equip::diametro_cilindros]), "0.0"));
+        EXPECT_EQ(l.unidade, "mm");
       } else if (l.y >= 115 && l.y != 135) {
         EXPECT_EQ(l.valor, "") << l.rotulo;
         EXPECT_EQ(l.unidade, "") << l.rotulo;
       }
     }
+    const std::string inteiro = aviso_sem_resultado(*prj, p);
+    if (aviso.size() >= 3 && aviso.compare(aviso.size() - 3, 3, "…") == 0)
+      EXPECT_EQ(inteiro.rfind(aviso.substr(0, aviso.size() - 3), 0), 0u) << aviso;
+    else
+      EXPECT_EQ(aviso, inteiro);
   }
   prj->passe_atual = kPasse6 - 1;
   for (const LinhaPaginaMotor& l : linhas_pagina_motor(*prj, ""))
@@ -274,6 +302,31 @@ TEST_F(PasseSemResultado, AsFerramentasNaoMostramValoresDoPasse) {
     EXPECT_EQ(pega_fdiametroefetivo(*prj, p), "");
   }
   EXPECT_NE(pega_fdiametroefetivo(*prj, kPasse6 - 1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Modo Tensões says why a pass has no bar; Redução Média over a range that reaches a pass without
+// results takes the passes before it and names the ones it leaves out.
+TEST_F(PasseSemResultado, TensoesEReducaoMediaDizemQuaisPassesNaoTemResultado) {
+  const platform::ChartDescription t = grafico_tensoes(*prj);
+  EXPECT_EQ(t.title, "Sem tensão nos passes de 6 a 14: " + aviso_sem_resultado(*prj, kPasse6)) << t.title;
+
+  const ReducaoEntrePasses r = calcula_reducao_entre_passes(*prj, "2", "10");
+  const ReducaoEntrePasses so_calculados = calcula_reducao_entre_passes(*prj, "2", "5");
+  ASSERT_EQ(so_calculados.recusa, ReducaoEntrePasses::Recusa::Nenhuma);
+  EXPECT_EQ(r.recusa, ReducaoEntrePasses::Recusa::Nenhuma);
+  EXPECT_EQ(r.motivo, "Sem resultados de cálculo para os passes de 6 a 10: média dos passes de 2 a 5");
+  EXPECT_EQ(r.numero_passes, 4);
+  EXPECT_EQ(r.reducao, so_calculados.reducao);
+  EXPECT_EQ(r.alongamento, so_calculados.alongamento);
+  EXPECT_EQ(r.area_final, so_calculados.area_final);
+  // A range with no pass that has results is refused, naming it whole.
+  const ReducaoEntrePasses nenhum = calcula_reducao_entre_passes(*prj, "6", "10");
+  EXPECT_EQ(nenhum.recusa, ReducaoEntrePasses::Recusa::SemCalculo);
+  EXPECT_EQ(nenhum.motivo, "Sem resultados de cálculo para os passes de 6 a 10");
 }
 
 }  // namespace

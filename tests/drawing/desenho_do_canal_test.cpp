@@ -129,12 +129,14 @@ TEST(DesenhoDoCanal, EachViewReachesItsRoutineWithThePassOwnPoints) {
   EXPECT_FALSE(chamadas[0].cotar);
 }
 
-TEST(DesenhoDoCanal, NoDimensionsForAPassWhoseOutlineWasNotLaidOut) {
+// A pass beyond the one the calculation stopped at has its own groove: outline and dimensions.
+TEST(DesenhoDoCanal, APassTheCalculationDidNotReachHasItsOutlineAndDimensions) {
   Bancada b(7);
   b.prj->passes_analisados = 6;  // pass 7 beyond the passes analysed
+  b.prj->situacao_calculo_passe[7] = false;
   b.d->selecao_vista();
-  EXPECT_FALSE(b.d->contorno_tracado());
-  EXPECT_TRUE(chamadas.empty());
+  EXPECT_TRUE(b.d->contorno_tracado());
+  EXPECT_EQ(chamadas.size(), 1u);
 }
 
 // A groove is the pass's own data: a pass without results (its row emptied as a calculation

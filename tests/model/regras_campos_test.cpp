@@ -27,7 +27,7 @@ TEST(RegrasCampos, MotivoDizAFaixa) {
   EXPECT_EQ(motivo(TipoNo::gaiola, 322, "abc"), "Valor inválido: informe um número inteiro de 1 a 10");
   EXPECT_EQ(motivo(TipoNo::gaiola, 339, "0"), "Valor inválido: informe um número maior que 0 e até 1000");
   EXPECT_EQ(motivo(TipoNo::gaiola, 531, "-1,5"), "Valor inválido: informe um número de 0 a 1000");
-  EXPECT_EQ(motivo(TipoNo::processo, 80, "abc"), "Valor inválido: informe um número maior que 0 e até 2000");
+  EXPECT_EQ(motivo(TipoNo::processo, 80, "abc"), "Valor inválido: informe um número de 700 a 1300");
   EXPECT_EQ(motivo(TipoNo::perdas, 74, "100"), "aceito");
   // Texts and the motor's name follow no number rule.
   EXPECT_EQ(regra_do_campo(prj, TipoNo::gaiola, texto(530, prj.deslocamento_idioma)), nullptr);

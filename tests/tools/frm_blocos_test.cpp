@@ -103,7 +103,14 @@ TEST(FrmBlocos, VelocidadeRecusadaFicaMarcadaNaCaixa) {
     digita(j.w->txt_rpm, QStringLiteral("99999"));
     EXPECT_TRUE(vermelha(j.w->txt_rpm));
     apaga(j.w->txt_rpm);
-    EXPECT_FALSE(vermelha(j.w->txt_rpm));  // 9999 is taken
+    EXPECT_FALSE(vermelha(j.w->txt_rpm));  // 9999 is a motor speed
+    // but not one the block's motor (M2, up to 1800 rpm) runs at: Confirmar says so.
+    EXPECT_FALSE(j.w->botao_confirmar_Click());
+    EXPECT_EQ(j.w->lbl_status->text().toStdString(),
+              "Velocidade do motor: Valor inválido: informe um número maior que 0 e até 1800");
+    EXPECT_TRUE(j.confirmados.empty());
+    j.w->txt_rpm->selectAll();
+    digita(j.w->txt_rpm, QStringLiteral("1500"));
     EXPECT_TRUE(j.w->botao_confirmar_Click());
     EXPECT_FALSE(vermelha(j.w->txt_rpm));
     EXPECT_TRUE(j.w->lbl_status->text().isEmpty());

@@ -119,14 +119,14 @@ TEST(GradeTecnicaEdicao, Temperatura) {
   EXPECT_EQ(prj->dados_equip[2][12], "1050");
   prj->dados_equip[2][12] = "1000";
   // A temperature no bar is rolled at is refused in words, with its range.
-  for (const char* fora : {"0", "2000,5", "1e308"}) {
+  for (const char* fora : {"0", "699,9", "1300,5", "1e308"}) {
     r = edita(*prj, "Temperatura", fora);
-    confere(r, {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 2000"}, fora);
+    confere(r, {Esperado::Recusa, "Valor inválido: informe um número de 700 a 1300"}, fora);
     EXPECT_FALSE(r.texto_celula.has_value());
     EXPECT_EQ(prj->dados_equip[2][12], "1000");
   }
   r = edita(*prj, "Temperatura", "1,2,3");
-  confere(r, {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 2000"}, "1,2,3");
+  confere(r, {Esperado::Recusa, "Valor inválido: informe um número de 700 a 1300"}, "1,2,3");
   EXPECT_EQ(prj->dados_equip[2][12], "1000");
   r = edita(*prj, "Temperatura", "");
   confere(r, {Esperado::Ignora}, "vazio");
@@ -144,12 +144,15 @@ TEST(GradeTecnicaEdicao, RotacaoDoMotorPelaRelacaoDeTransmissao) {
   };
   const std::string sem_relacao = "Relação de Transmissão: Valor inválido";
   const Caso casos[] = {
-      {"2", "1480", {Esperado::Aceita}, "740", "1480"},
+      {"2", "1180", {Esperado::Aceita}, "590", "1180"},
       {"2", "", {Esperado::Aceita}, "0", "0"},
+      // Not above the 1200 rpm of the stand's motor.
+      {"2", "1200", {Esperado::Aceita}, "600", "1200"},
+      {"2", "1480", {Esperado::Recusa, "Valor inválido: informe um número maior que 0 e até 1200"}, "60", nullptr},
       {"3", "100", {Esperado::Aceita}, "33,3333333333333", "100"},
       // A refused speed puts the former text back and says why.
-      {"0", "1480", {Esperado::Recusa, sem_relacao}, "60", nullptr},
-      {"", "1480", {Esperado::Recusa, sem_relacao}, "60", nullptr},
+      {"0", "1180", {Esperado::Recusa, sem_relacao}, "60", nullptr},
+      {"", "1180", {Esperado::Recusa, sem_relacao}, "60", nullptr},
       {"2", "1,4,8", {Esperado::Recusa, "Valor inválido"}, "60", nullptr},
   };
   for (const Caso& c : casos) {
@@ -415,9 +418,11 @@ TEST(GradeTecnicaLimites, AngulosLarguraDoFundoConcavidadeECentro) {
       {redondo, "Ângulo Lateral", "89", {Esperado::Aceita}},
       {redondo, "Ângulo Lateral", "89,5",
        {Esperado::RecusaGravando, "O Ângulo Lateral deve ser um valor menor ou igual a 89°"}},
-      {caixa, "Ângulo Lateral", "300", {Esperado::Aceita}},
-      {caixa, "Ângulo Lateral", "400",
-       {Esperado::RecusaGravando, "O Ângulo Lateral deve ser um valor menor ou igual a 360,00°"}},
+      // A box's flank within the box flank's range, as Canal Usinado takes it.
+      {caixa, "Ângulo Lateral", "45", {Esperado::Aceita}},
+      {caixa, "Ângulo Lateral", "0", {Esperado::Aceita}},
+      {caixa, "Ângulo Lateral", "45,01", {Esperado::RecusaGravando, "Valor inválido: informe um número de 0 a 45"}},
+      {caixa, "Ângulo Lateral", "300", {Esperado::RecusaGravando, "Valor inválido: informe um número de 0 a 45"}},
       {dogbone, "Ângulo Lateral", "46",
        {Esperado::RecusaGravando, "O Ângulo Lateral deve ser um valor menor ou igual a 45°"}},
       {slit, "Ângulo Lateral", "71",

@@ -18,6 +18,7 @@
 #include "support/projeto_todos_canais.h"
 #include "support/exemplos_anteriores.h"
 #include "support/exemplos_laminadores.h"
+#include "support/fixture_projeto.h"
 
 using namespace grade_teste;
 
@@ -175,7 +176,7 @@ TEST(GradeTecnicaCanal, LuzesComMascaraEVaziasAbaixoDeZero) {
 
 TEST(GradeTecnicaCanal, LinhasDaCaixaComColunasECores) {
   auto prj = exemplo(2);
-  prj->dados_passe[2][3] = "0";    // Largura: a stored 0 shows empty
+  prj->dados_passe[2][3] = "0";    // Largura: a stored 0 is a 0, shown as typed
   prj->dados_passe[2][4] = "-5";   // Altura: any number from the second dimension on
   prj->dados_passe[2][8] = "0";    // spread factor: the calculated one is shown
   prj->resultados_passe[2][14] = 1.12;
@@ -191,7 +192,7 @@ TEST(GradeTecnicaCanal, LinhasDaCaixaComColunasECores) {
   const Linha esperadas[] = {
       {"Tipo de Canal ", "Caixa HV", 0, ""}, {"Luz", "20,00", 1, "mm"},
       {"Luz de Projeto", "20,00", 2, "mm"},   {"Luz de Ajuste sem Cedagem", "18,50", 0, "mm"},
-      {"Largura", "", 3, "mm"},               {"Altura", "-5", 4, "mm"},
+      {"Largura", "0", 3, "mm"},              {"Altura", "-5", 4, "mm"},
       {"Raio do Fundo", "15", 5, "mm"},       {"Ângulo Lateral", "10", 6, "°"},
       {"Raio na Concordância", "12", 7, "mm"}, {"Fator de Alargamento", "1,12", 8, ""},
   };
@@ -247,8 +248,46 @@ TEST(GradeTecnicaCanal, FatorCalculadoSoDePasseCalculado) {
     prj->situacao_calculo_passe[2] = calculado;
     EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
     const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
-    EXPECT_EQ(valor(g, SecaoGrade::Canal, "Fator de Alargamento"), calculado ? "1,12" : "") << calculado;
+    // Not calculated, the pass shows the factor it has typed: 0.
+    EXPECT_EQ(valor(g, SecaoGrade::Canal, "Fator de Alargamento"), calculado ? "1,12" : "0") << calculado;
   }
+}
+
+// A typed 0 is shown as typed: an edger's "Ângulo Lateral na Luz" of 0.
+TEST(GradeTecnicaCanal, ZeroDigitadoMostradoComoDigitado) {
+  auto prj = std::make_unique<Projeto>();
+  monta_projeto_exemplo(*prj);
+  ASSERT_EQ(prj->dados_equip[5][col_equip::tipo_canal], "Passe Canteador");
+  prj->dados_passe[5][col_passe::canteador::angulo_lateral_luz] = "0";
+  calcula_laminador(*prj);
+  prj->passe_atual = 5;
+  EstadoGradeTecnica e = so_aberta(SecaoGrade::Canal);
+  const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+  EXPECT_EQ(valor(g, SecaoGrade::Canal, "Ângulo Lateral na Luz"), "0");
+}
+
+// No tension is figured with a pass that has no production: the pass before an uncalculated one
+// shows no "Tensão com passe posterior", and the uncalculated one no tension with either.
+TEST(GradeTecnicaSemResultado, SemTensaoComPasseNaoCalculado) {
+  auto prj = std::make_unique<Projeto>();
+  monta_exemplo_laminador_barras(*prj);
+  calcula_laminador(*prj);
+  int continuo = 0;
+  for (int p = 3; p <= 14 && !continuo; ++p) {
+    prj->passe_atual = static_cast<std::int16_t>(p);
+    EstadoGradeTecnica e = tudo_aberto();
+    const std::string v = valor(preenche_grade_tecnica(*prj, e), SecaoGrade::Resultados, "Tensão com passe posterior");
+    if (!v.empty() && v != "<sem linha>") continuo = p;
+  }
+  ASSERT_NE(continuo, 0);
+  prj->dados_passe[continuo + 1][col_passe::luz] = "200";
+  calcula_laminador(*prj);
+  ASSERT_TRUE(prj->situacao_calculo_passe[continuo]);
+  ASSERT_FALSE(prj->situacao_calculo_passe[continuo + 1]);
+  prj->passe_atual = static_cast<std::int16_t>(continuo);
+  EstadoGradeTecnica e = tudo_aberto();
+  const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+  EXPECT_EQ(valor(g, SecaoGrade::Resultados, "Tensão com passe posterior"), "");
 }
 
 TEST(GradeTecnicaCanal, MesaLisaMostraOTextoDaLuzEOFatorNaColuna2) {

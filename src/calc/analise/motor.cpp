@@ -139,8 +139,9 @@ std::string legenda_grafico_motor(const Projeto& prj, int p, int n, const std::s
   if (!linha_valida(p)) return {};
   const int d = prj.deslocamento_idioma;
   const ResultadoPasse* calculado = resultado_calculado(prj, p);
-  // A pass without results shows why where its section and reduction would be.
-  if (!calculado && (n == 2 || n == 3)) return n == 2 ? aviso_sem_resultado(prj, p) : std::string();
+  // A pass without results says so where its section and reduction would be, in words a small
+  // chart's title holds (its reason is the caption's, the grid's and the printed page's).
+  if (!calculado && (n == 2 || n == 3)) return n == 2 ? aviso_sem_resultado_curto() : std::string();
   switch (n) {
     case 1: {
       std::string gaiola = apara_texto(nome_gaiola_do_id_passe(prj, prj.dados_equip[p][col_equip::chave_passe]));
@@ -185,7 +186,7 @@ platform::ChartDescription grafico_motor_tecnico(const Projeto& prj, int p) {
   if (m.calculado)
     d.title += texto(265, o) + " " + platform::format_mask(m.potencia, "##.00") + " " + "kW a " + m.texto_rotacao + " " + "rpm";
   else
-    d.title += aviso_sem_resultado(prj, p);
+    d.title += aviso_sem_resultado_curto();
   series_grafico_motor(d, m);
   return d;
 }

@@ -7,6 +7,7 @@
 #include "calc/contorno/canal_sem_barra.h"
 #include "calc/contorno/contorno_comum.h"
 #include "model/campos.h"
+#include "model/resultado_calculado.h"
 
 using namespace contorno_detalhe;
 
@@ -162,8 +163,9 @@ void desenha_passe(Projeto& prj, ContextoContorno& c, const std::string& tipo_ca
   try {
     switch (o_que) {
       case 1:
-        if (passe <= prj.passes_analisados) {
-          // A pass without results draws its groove from its own values.
+        if (linha_de_passe(prj, passe)) {
+          // A pass without results draws its groove from its own values, wherever the
+          // calculation stopped.
           const CanalSemBarra canal(prj, passe);
           desenha_contorno_canal(prj, c, tipo_canal, passe);
         }

@@ -41,6 +41,59 @@ std::string numero_impresso(double v) {
   return (v < 0 ? "" : " ") + s + " ";
 }
 
+namespace {
+
+// Characters of a UTF-8 text (its bytes that begin one).
+std::size_t caracteres(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> linhas_do_aviso(const std::string& aviso, std::size_t largura, std::size_t linhas) {
+  std::vector<std::string> r;
+  std::string linha;
+  std::size_t i = 0;
+  while (i < aviso.size()) {
+    std::size_t fim = aviso.find(' ', i);
+    if (fim == std::string::npos) fim = aviso.size();
+    const std::string palavra = aviso.substr(i, fim - i);
+    i = fim + 1;
+    const std::string junta = linha.empty() ? palavra : linha + " " + palavra;
+    if (caracteres(junta) <= largura || linha.empty()) {
+      linha = junta;
+      continue;
+    }
+    r.push_back(linha);
+    linha = palavra;
+  }
+  if (!linha.empty()) r.push_back(linha);
+  if (r.size() > linhas) {
+    r.resize(linhas);
+    // The last line that fits ends in an ellipsis: the page frame holds no more.
+    std::string& u = r.back();
+    while (!u.empty() && caracteres(u) + 1 > largura) {
+      do u.pop_back();
+      while (!u.empty() && (static_cast<unsigned char>(u.back()) & 0xC0) == 0x80);
+      if (!u.empty()) u.pop_back();
+    }
+    u += "…";
+  }
+  return r;
+}
+
+namespace {
+
+// A typed roll diameter as the page prints it ("0.0"); empty when none is typed.
+std::string diametro_digitado(const std::string& texto) {
+  const auto n = platform::parse_number_pt(valor_digitado(texto));
+  return n ? platform::format_mask(*n, "0.0") : std::string();
+}
+
+}  // namespace
+
 std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std::string& numero_desenho) {
   const int p = std::clamp<int>(prj.passe_atual, 0, kMaxPasses);
   const int idioma = prj.deslocamento_idioma;
@@ -69,7 +122,7 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
       platform::parse_number_pt(platform::format_mask(relacao * r[slot::rotacao_cilindro], "0.0")).value_or(0.0);
 
   using L = LinhaPaginaMotor;
-  return {
+  std::vector<L> linhas = {
       L{35, tx(569), nome_gaiola, "", 9, true},
       L{45, tx(947) + ":", "", "", 8, true},
       L{50, tx(616), do_motor(&RegistroMotor::tipo_do_motor), "", 8, false},
@@ -90,10 +143,25 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
       L{135, tx(508), prj.aco_laminado_projeto.to_text(), "", 8, false},
       temperatura_entrada_atual(prj, p) ? L{140, tx(373), e[col_equip::temperatura_barra], tx(510), 8, false}
                                         : L{140, tx(373), "", "", 8, false},
-      L{145, tx(954), figura(slot::diametro_nominal, "0.0"), unidade("mm"), 8, false},
+      // The roll diameter is the stand's own: a pass without results prints the one it has typed.
+      calculado ? L{145, tx(954), figura(slot::diametro_nominal, "0.0"), "mm", 8, false}
+                : L{145, tx(954), diametro_digitado(e[col_equip::diametro_cilindros]), diametro_digitado(e[col_equip::diametro_cilindros]).empty() ? "" : "mm", 8, false},
       L{155, tx(303), "", "", 8, true},
       L{160, tx(955), figura(slot::potencia_total, "00.00"), unidade("kW"), 8, false},
       L{165, tx(59), calculado ? numero_impresso(rotacao_motor) : std::string(), unidade("rpm"), 8, false},
       L{170, tx(556), figura(slot::torque_total, "00.00"), unidade("KNm"), 8, false},
   };
+  if (calculado) return linhas;
+  // A pass without results has no bar to print: its reason takes the bar's rows, in lines that
+  // stay left of the chart (the data column is 58 mm wide up to it, some 36 characters at 8 points).
+  std::vector<L> sem_barra;
+  for (L& l : linhas)
+    if (l.y < 110 || l.y > 125) sem_barra.push_back(std::move(l));
+  float y = 110;
+  for (std::string& t : linhas_do_aviso(aviso_sem_resultado(prj, p), kCaracteresLinhaAvisoMotor, 4)) {
+    sem_barra.push_back(L{y, std::move(t), "", "", 8, false});
+    y += 5;
+  }
+  std::stable_sort(sem_barra.begin(), sem_barra.end(), [](const L& a, const L& b) { return a.y < b.y; });
+  return sem_barra;
 }

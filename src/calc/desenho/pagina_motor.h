@@ -19,6 +19,13 @@ struct LinhaPaginaMotor {
 // Columns of the data column (before the margin is taken off).
 constexpr float kColunaRotuloMotor = 37, kColunaValorMotor = 65, kColunaUnidadeMotor = 80;
 
+// The characters of a line of the data column at 8 points, from the label column to the chart.
+constexpr std::size_t kCaracteresLinhaAvisoMotor = 36;
+
+// `aviso` in lines of at most `largura` characters, broken between words, at most `linhas` of them
+// (the last cut with an ellipsis when it runs on).
+std::vector<std::string> linhas_do_aviso(const std::string& aviso, std::size_t largura, std::size_t linhas);
+
 // The rows for the current pass. `numero_desenho` is the pass's drawing number as stored. A stand
 // whose motor matches no motor record gives empty motor values (the rest of the column still
 // prints); of several matching records (names compared in upper case) the last one counts.

@@ -10,6 +10,7 @@
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/regras_campos.h"
 #include "model/resultado_calculado.h"
 #include "platform/strings.h"
 #include "platform/vbnum.h"
@@ -62,6 +63,16 @@ PlanoBloco plano_bloco(const Projeto& prj, int bloco, const std::string& rpm) {
     }
     p.linhas.push_back(l.indice);
   }
+  // Every pass of the block within the maximum of its own stand's motor.
+  for (int linha : p.linhas)
+    if (auto motivo = recusa_rotacao_motor_passe(prj, linha, rpm)) {
+      p.recusa = RecusaBloco::Velocidade;
+      std::string rotulo = texto(944, prj.deslocamento_idioma);
+      while (!rotulo.empty() && (rotulo.back() == ':' || rotulo.back() == ' ')) rotulo.pop_back();
+      p.motivo = rotulo + ": " + *motivo;
+      p.linhas.clear();
+      return p;
+    }
   return p;
 }
 

@@ -39,7 +39,7 @@ const std::vector<CaixaUsinado> kCaixas = {
     {"txt_profundidade_2", 883, kComprimento},
     da_grandeza("txt_luz_2", 251, Grandeza::luz),
     {"txt_larg_fundo_2", 885, {R, 0, true, kMaiorMedida, true}},
-    {"txt_ang_lat_2", 886, {R, 0, true, 89, true}},
+    da_grandeza("txt_ang_lat_2", 886, Grandeza::angulo_lateral_caixa, true),
     // Dogbone: side angle and centre angle within the grid's dogbone ranges; the centre by its width
     // and angle or by its height.
     {"txt_largura_dogbone", 884, kComprimento},                        // Text4
@@ -83,7 +83,8 @@ std::optional<double> valor(const std::string& texto, int d) {
   return v;
 }
 
-std::string duas_casas(double v) { return platform::format_mask(v, "##.00"); }
+// Two decimals, with the unit digit kept: a flank of 0° is written "0,00", a number every reader takes.
+std::string duas_casas(double v) { return platform::format_mask(v, "#0.00"); }
 
 // The caption of a box as the status line names it.
 std::string legenda(const Projeto& prj, const char* caixa) {

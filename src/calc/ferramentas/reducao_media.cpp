@@ -188,7 +188,17 @@ ReducaoEntrePasses calcula_reducao_entre_passes(const Projeto& prj, const std::s
   }
   r.linha_inicial = static_cast<int>(platform::round_half_even(*i));
   r.linha_final = static_cast<int>(platform::round_half_even(*f + 1));
-  r.numero_passes = static_cast<int>(*f - *i + 1);
+  // The range's passes that have results, from its first: a pass without results ends them, and
+  // those after it are named.
+  int ultima = r.linha_inicial;
+  while (ultima < r.linha_final && ultima < kMaxPasses && passe_calculado(prj, ultima) && passe_calculado(prj, ultima + 1))
+    ++ultima;
+  if (ultima > r.linha_inicial && ultima < r.linha_final) {
+    r.motivo = "Sem resultados de cálculo para os passes de " + texto_numero(ultima, d) + " a " + texto_numero(*f, d) +
+               ": média dos passes de " + texto_numero(*i, d) + " a " + texto_numero(ultima - 1, d);
+    r.linha_final = ultima;
+  }
+  r.numero_passes = r.linha_final - r.linha_inicial;
   r.area_inicial = area_da_linha(prj, r.linha_inicial);
   r.area_final = area_da_linha(prj, r.linha_final);
   const auto m = r.linha_final <= kMaxPasses ? reducao_media(r.area_inicial, r.area_final, r.numero_passes)

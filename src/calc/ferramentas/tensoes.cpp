@@ -89,6 +89,23 @@ platform::ChartDescription grafico_tensoes(const Projeto& prj) {
     s.values.emplace_back(t.linha_limite[static_cast<std::size_t>(c)]);
     d.series.push_back(std::move(s));
   }
+  // Passes with no tension are said in the title, with the reason of the first of them.
+  int primeira = 0, ultima = 0;
+  for (std::size_t j = 0; j < t.tensoes.size(); ++j)
+    if (!t.tensoes[j]) {
+      const int linha = static_cast<int>(j) + 2;
+      if (!primeira) primeira = linha;
+      ultima = linha;
+    }
+  if (primeira) {
+    // The pass whose results are missing: the first one itself, or the one before it.
+    const int sem = passe_calculado(prj, primeira) ? primeira - 1 : primeira;
+    const int d0 = prj.deslocamento_idioma;
+    d.title = "Sem tensão " +
+              (primeira == ultima ? "no passe " + texto_numero(primeira - 1, d0)
+                                  : "nos passes de " + texto_numero(primeira - 1, d0) + " a " + texto_numero(ultima - 1, d0)) +
+              ": " + aviso_sem_resultado(prj, sem);
+  }
   d.legend = false;
   for (platform::Axis* a : {&d.y_axis, &d.y2_axis}) {
     a->min = -t.limite;

@@ -4,6 +4,7 @@
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
 #include "model/conversao.h"
+#include "model/listas_canal.h"
 #include "model/projeto.h"
 #include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
@@ -54,6 +55,45 @@ std::pair<int, int> colunas_secao_inicial(const Projeto& prj) {
   return {0, 0};
 }
 
+namespace {
+
+// The groove a pass has typed, as the grid shows it: the width (its first groove column), the
+// height (its "Altura" or minor diagonal; a side or diameter where it has none), the fillet radius
+// and the spread factor (the two columns after its groove rows; the flat rolls' factor in column 2).
+struct CanalDigitado {
+  std::string largura, altura, concordancia, fator;
+};
+
+CanalDigitado canal_digitado(const Projeto& prj, int r) {
+  CanalDigitado c;
+  const int d = prj.deslocamento_idioma;
+  const auto& col = prj.dados_passe[r];
+  const auto t = identifica_tipo_canal(prj.dados_equip[r][col_equip::tipo_canal], d);
+  if (!t) return c;
+  if (e_familia_canal(prj.dados_equip[r][col_equip::tipo_canal], FamiliaCanal::MesaLisa, d)) {
+    c.fator = valor_digitado(col[col_passe::mesa_lisa::fator_alargamento]);
+    return c;
+  }
+  const std::vector<int> rotulos = rotulos_dados_canal(*t);
+  if (rotulos.empty()) return c;
+  c.largura = valor_digitado(col[3]);
+  for (std::size_t i = 0; i < rotulos.size(); ++i)
+    if (rotulos[i] == 247 || rotulos[i] == 242 || rotulos[i] == 420) {
+      c.altura = valor_digitado(col[3 + static_cast<int>(i)]);
+      break;
+    }
+  const auto altura = numero_de(c.altura, d);
+  if (!altura || !(*altura > 0)) c.altura = c.largura;
+  const int n = 3 + static_cast<int>(rotulos.size());
+  if (n + 1 <= kColunasPasse) {
+    c.concordancia = valor_digitado(col[n]);
+    c.fator = valor_digitado(col[n + 1]);
+  }
+  return c;
+}
+
+}  // namespace
+
 void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
                           const std::map<std::string, std::string>& desenhos, const RegrasCamposPasse& regras,
                           LegendaCanais& legenda, platform::ReportData& dados) {
@@ -94,6 +134,25 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
       if (it == desenhos.end()) return std::nullopt;
       return it->second;
     });
+  // A pass without results prints what it has typed where its figures would be: its groove, its
+  // spread factor, its roll diameter and its motor speed, as the grid shows them.
+  if (passe && !calculado) {
+    const CanalDigitado c = canal_digitado(prj, r);
+    auto digitado = [&](const std::string& nome, const std::string& texto, const char* mascara) {
+      if (numero_de(texto, d)) campo(nome, [&] { return mascara_texto(texto, mascara, d); });
+    };
+    digitado("dimensoes_canal_teorico_1", c.largura, "0.0");
+    digitado("dimensoes_canal_teorico_2", c.altura, "0.0");
+    digitado("dimensoes_rluz", c.concordancia, "0.0");
+    digitado("dimensoes_fa", c.fator, "0.00");
+    digitado("diametro_nominal", e[col_equip::diametro_cilindros], regras.mascara_diametro_nominal);
+    campo("rpm_motor", [&]() -> std::optional<std::string> {
+      const auto i = numero_de(e[col_equip::relacao_transmissao], d);
+      const auto n = numero_de(e[col_equip::rotacao_passe], d);
+      if (!i || !n || !(*n > 0)) return std::nullopt;
+      return format_mask(*i * *n, "0");
+    });
+  }
   if (passe) {
     calculo("dimensoes_canal_teorico_1", [&] {
       const std::string a = abreviatura_canal(e[col_equip::tipo_canal], d);

@@ -66,7 +66,7 @@ RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha) {
     // The ranges every window gives these quantities.
     case LinhaValor::Luz: return regra_da_grandeza(Grandeza::luz);
     case LinhaValor::Temperatura: return regra_da_grandeza(Grandeza::temperatura);
-    case LinhaValor::Rotacao: return regra_da_grandeza(Grandeza::rotacao_motor_passe);
+    case LinhaValor::Rotacao: return regra_rotacao_motor_passe(prj, passe(prj));
     // The diameters of the current pass's stand.
     case LinhaValor::Diametro: return regra_diametro_cilindros(prj);
   }
@@ -76,6 +76,12 @@ RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha) {
 std::optional<std::string> recusa_caixa_simulador(const Projeto& prj, LinhaValor linha, const std::string& digitado) {
   // The roll diameter in the grid's words, with the stand's range.
   if (linha == LinhaValor::Diametro) return recusa_diametro_cilindros(prj, digitado);
+  // A new motor speed within the maximum of the pass's own motor, as the grid takes it; the speed
+  // in force, left as it stands, only within the quantity's range.
+  if (linha == LinhaValor::Rotacao) {
+    if (digitado == caixa_em_vigor(prj, linha)) return recusa_da_grandeza(prj, Grandeza::rotacao_motor_passe, digitado);
+    return recusa_rotacao_motor_passe(prj, passe(prj), digitado);
+  }
   const Grandeza g = linha == LinhaValor::Luz           ? Grandeza::luz
                      : linha == LinhaValor::Temperatura ? Grandeza::temperatura
                                                         : Grandeza::rotacao_motor_passe;
@@ -154,8 +160,9 @@ void seta_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, boo
       if (p == 2) prj.dados_gerais[campo_geral::temperatura_inicial_projeto] = texto_de(prj, v);
       else if (p > 2) prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, v);
       painel.temperatura.caixa = platform::format_mask(v, "####");
-      if (direita) s.define_maximo(v > s.maximo ? inteiro(v) : 1250);
-      else s.define_minimo(v < s.minimo ? inteiro(v) : 700);
+      // The slider spans the temperature's range.
+      s.define_maximo(inteiro(faixa_da_grandeza(Grandeza::temperatura).maximo));
+      s.define_minimo(inteiro(faixa_da_grandeza(Grandeza::temperatura).minimo));
       posiciona(s, inteiro(v));
       break;
     }
@@ -297,10 +304,6 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
       const auto n = le_numero(prj, painel.rotacao.caixa);
       if (!n) return std::nullopt;
       if (*n < 0) return recusa(painel.rotacao, em_vigor, texto(405, d));
-      // A new speed above what the stand's motor can run is refused; the speed in force stands.
-      if (const auto maximo = rotacao_maxima_motor(prj, p); maximo && *n > *maximo && painel.rotacao.caixa != em_vigor)
-        return recusa(painel.rotacao, em_vigor,
-                      texto(405, d) + ": informe um número de 0 a " + platform::plain_number(*maximo, ','));
       prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, *n / *r);
       posiciona(painel.rotacao.deslizante, inteiro(*n));
       ciclo_caixa(passos);
@@ -317,8 +320,8 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
         if (auto motivo = recusa_do_campo(prj, *regra, painel.temperatura.caixa))
           return recusa(painel.temperatura, em_vigor, *motivo);
       Deslizante& s = painel.temperatura.deslizante;
-      s.define_maximo(*n > s.maximo ? inteiro(*n) : 1250);
-      s.define_minimo(*n < s.minimo ? inteiro(*n) : 700);
+      s.define_maximo(inteiro(faixa_da_grandeza(Grandeza::temperatura).maximo));
+      s.define_minimo(inteiro(faixa_da_grandeza(Grandeza::temperatura).minimo));
       if (prj.dados_gerais[campo_geral::temperatura_inicial_projeto].empty())
         prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, *n);
       posiciona(s, inteiro(*n));

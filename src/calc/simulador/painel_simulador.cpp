@@ -9,6 +9,7 @@
 #include "model/conversao.h"
 #include "model/motores.h"
 #include "model/projeto.h"
+#include "model/grandezas.h"
 #include "model/resultado_calculado.h"
 #include "model/tipo_canal.h"
 #include "platform/strings.h"
@@ -227,9 +228,9 @@ void conf_min_max_slider(const Projeto& prj, PainelSimulador& painel, int trem, 
                    resultado(prj, p, slot::altura_saida);
   if (m > 0) painel.luz.deslizante.define_maximo(inteiro(5 * m));
 
-  // 2. Temperature.
-  painel.temperatura.deslizante.define_minimo(700);
-  painel.temperatura.deslizante.define_maximo(1300);
+  // 2. Temperature: its range, wherever it is typed.
+  painel.temperatura.deslizante.define_minimo(inteiro(faixa_da_grandeza(Grandeza::temperatura).minimo));
+  painel.temperatura.deslizante.define_maximo(inteiro(faixa_da_grandeza(Grandeza::temperatura).maximo));
 
   // 3. Motor speed.
   Deslizante& rpm = painel.rotacao.deslizante;

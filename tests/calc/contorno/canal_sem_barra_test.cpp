@@ -14,7 +14,9 @@
 #include "calc/contorno/canal_sem_barra.h"
 #include "calc/contorno/contorno_test.h"
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "support/exemplos_laminadores.h"
+#include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
 
 namespace {
@@ -116,3 +118,41 @@ TEST(CanalSemBarra, UmCalculoDuranteODesenhoGuardaOsSeusResultados) {
 }
 
 }  // namespace
+
+// Wherever the calculation stopped (a value typed 0, a stand without its roll diameter), every pass
+// after it draws its own groove from its own values, and the reason names a typed 0 as 0.
+TEST(CanalSemBarra, CadaPasseDesenhaOSeuCanalOndeQuerQueOCalculoParou) {
+  struct Caso {
+    const char* nome;
+    void (*edita)(Projeto&);
+    int parou;  // the row the calculation stops at
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"canteador com ângulo lateral na luz 0",
+       [](Projeto& p) { p.dados_passe[5][col_passe::canteador::angulo_lateral_luz] = "0"; }, 5,
+       "Ângulo Lateral na Luz 0"},
+      {"gaiola sem diâmetro dos cilindros", [](Projeto& p) { p.dados_equip[3][col_equip::diametro_cilindros] = ""; },
+       3, "Diâmetro dos Cilindros vazio"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    auto prj = std::make_unique<Projeto>();
+    monta_projeto_exemplo(*prj);
+    ASSERT_EQ(prj->dados_equip[5][col_equip::tipo_canal], "Passe Canteador");
+    k.edita(*prj);
+    calcula_laminador(*prj);
+    ASSERT_FALSE(prj->situacao_calculo_passe[k.parou]);
+    EXPECT_EQ(prj->motivo_nao_calculado[k.parou].rfind(k.motivo, 0), 0u) << prj->motivo_nao_calculado[k.parou];
+    const int ultima = ultimo_passe_laminador(*prj) + 1;
+    ASSERT_GT(ultima, k.parou + 2);
+    int desenhados = 0;
+    for (int p = k.parou; p <= ultima; ++p) {
+      if (prj->dados_equip[p][col_equip::tipo_canal] == "0") continue;  // a row of the mill with no pass typed
+      ++desenhados;
+      SCOPED_TRACE(p);
+      EXPECT_FALSE(traca_canal(*prj, p).segmentos.empty()) << prj->dados_equip[p][col_equip::tipo_canal];
+    }
+    EXPECT_GE(desenhados, 5);
+  }
+}

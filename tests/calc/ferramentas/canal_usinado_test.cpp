@@ -58,12 +58,14 @@ TEST(CanalUsinado, Conversoes) {
       {"oval texto 12a", calcula_oval({"20", "8", "12a"}, pt()), "txt_luz", {}},
       {"redondo cheio", calcula_redondo({"10", "8", "4"}, pt()), "", {{3, "20"}, {4, ""}, {1, "4"}}},
       {"redondo", calcula_redondo({"10,5", "8", "4"}, pt()), "", {{3, "21"}, {4, "20,00"}, {1, "4"}}},
-      {"caixa fundo 0", calcula_caixa({"40", "10", "6", "0", "7"}, pt()), "", {{6, ",00"}, {3, "40,00"}, {4, "26,00"}, {2, "6"}}},
+      {"caixa fundo 0", calcula_caixa({"40", "10", "6", "0", "7"}, pt()), "", {{6, "0,00"}, {3, "40,00"}, {4, "26,00"}, {2, "6"}}},
       {"caixa só ângulo", calcula_caixa({"40", "10", "6", "", "5"}, pt()), "", {{6, "5,00"}, {3, "40,52"}, {4, "26,00"}, {2, "6"}}},
       // A bottom width takes precedence: atan(((40 − 30)/2)/10) = 26,57°.
       {"caixa fundo e ângulo", calcula_caixa({"40", "10", "6", "30", "5"}, pt()), "", {{6, "26,57"}, {3, "43,00"}, {4, "26,00"}, {2, "6"}}},
       // "0,5" is half a millimetre of bottom width, not 0.
-      {"caixa fundo 0,5", calcula_caixa({"40", "10", "6", "0,5", ""}, pt()), "", {{6, "63,15"}, {3, "51,85"}, {4, "26,00"}, {2, "6"}}},
+      // A bottom so narrow that the flanks lie beyond the box flank's range (63,15°).
+      {"caixa fundo 0,5", calcula_caixa({"40", "10", "6", "0,5", ""}, pt()), "txt_larg_fundo_2", {}},
+      {"caixa fundo 25", calcula_caixa({"40", "10", "6", "25", ""}, pt()), "", {{6, "36,87"}, {3, "44,50"}, {4, "26,00"}, {2, "6"}}},
       {"caixa sem fundo nem ângulo", calcula_caixa({"40", "10", "6", "", ""}, pt()), "txt_larg_fundo_2", {}},
       {"caixa profundidade 0", calcula_caixa({"40", "0", "6", "30", ""}, pt()), "txt_profundidade_2", {}},
       {"caixa ângulo 90", calcula_caixa({"40", "10", "6", "", "90"}, pt()), "txt_ang_lat_2", {}},
@@ -134,7 +136,7 @@ TEST(CanalUsinado, MotivoDaRecusa) {
   EXPECT_EQ(calcula_oval({"20", "30", "5"}, pt()).motivo,
             "Profundidade do Canal: Valor inválido: informe um número maior que 0 e até 17,5");
   EXPECT_EQ(calcula_caixa({"200", "1", "6", "10", ""}, pt()).motivo,
-            "Largura Fundo do Canal: Valor inválido: informe um número de 85,43 a 200");
+            "Largura Fundo do Canal: Valor inválido: informe um número de 198 a 200");
   EXPECT_EQ(calcula_redondo({"10", "1", "25"}, pt()).motivo,
             "Luz: Valor inválido: informe um número maior que 0 e menor que 20");
 }

@@ -219,7 +219,7 @@ TEST(RelatorioReducao, JanelaEntreDoisPasses) {
   using R = ReducaoEntrePasses::Recusa;
   const std::tuple<const char*, const char*, R> casos[] = {
       {"3", "3", R::Ordem},      {"0", "3", R::Inicial}, {"-1", "3", R::Inicial}, {"abc", "3", R::Inicial},
-      {"1", "abc", R::Final},    {"2", "5", R::SemCalculo},  // row 6 holds no area: pass not calculated
+      {"1", "abc", R::Final},    {"4", "5", R::SemCalculo},  // rows 5 and 6 hold no area: passes not calculated
       // A position is a whole rolled pass up to the table's end, written either way.
       {"1", "60", R::Final},     {"2.5", "3", R::Inicial},   {"2,5", "3", R::Inicial}, {"", "", R::Inicial},
       {"1", "", R::Final},       {"1", "1e308", R::Final},   {"1", "-3", R::Final},     {"1.0", "3,0", R::Nenhuma}};
@@ -228,6 +228,12 @@ TEST(RelatorioReducao, JanelaEntreDoisPasses) {
     EXPECT_EQ(r.recusa, recusa) << i << "-" << f;
     EXPECT_EQ(r.motivo.empty(), recusa == R::Nenhuma) << i << "-" << f;
   }
+  // A range that runs past the passes with results takes those it has and names the others.
+  const ReducaoEntrePasses parte = calcula_reducao_entre_passes(*p, "2", "5");
+  EXPECT_EQ(parte.recusa, R::Nenhuma);
+  EXPECT_EQ(parte.numero_passes, 2);
+  EXPECT_EQ(parte.motivo, "Sem resultados de cálculo para os passes de 4 a 5: média dos passes de 2 a 3");
+  EXPECT_EQ(parte.reducao, calcula_reducao_entre_passes(*p, "2", "3").reducao);
   EXPECT_EQ(calcula_reducao_entre_passes(*p, "2.5", "3").motivo,
             "Passe Inicial: Valor inválido: informe um número inteiro de 1 a 49");
   std::vector<RegistroReducaoMedia> lista(1);

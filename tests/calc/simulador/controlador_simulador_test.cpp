@@ -173,15 +173,21 @@ TEST(ControladorSimulador, TemperaturaDasSetasVaiParaOPasseOuParaAInicialDoProje
   sim.painel.temperatura.deslizante = {700, 1250, 1245};
   seta_simulador(prj, sim.painel, LinhaValor::Temperatura, true, {});
   EXPECT_EQ(prj.dados_equip[5][12], "1255");
-  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1255);
+  // The slider spans the temperature's range, 700 to 1300 °C.
+  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1300);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.minimo, 700);
   EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1255);
-  // Not above the maximum: back to 1250, but never below the value it shows.
-  sim.painel.temperatura.caixa = "1270";
-  sim.painel.temperatura.deslizante = {700, 1300, 1270};
+  sim.painel.temperatura.caixa = "1290";
+  sim.painel.temperatura.deslizante = {700, 1300, 1290};
   seta_simulador(prj, sim.painel, LinhaValor::Temperatura, true, {});
-  EXPECT_EQ(prj.dados_equip[5][12], "1280");
-  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1280);
-  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1280);
+  EXPECT_EQ(prj.dados_equip[5][12], "1300");
+  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1300);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1300);
+  // Beyond the range the arrow makes no step.
+  sim.painel.temperatura.caixa = "1300";
+  sim.painel.temperatura.deslizante = {700, 1310, 1300};
+  seta_simulador(prj, sim.painel, LinhaValor::Temperatura, true, {});
+  EXPECT_EQ(prj.dados_equip[5][12], "1300");
 }
 
 TEST(ControladorSimulador, CaixaDeTemperatura) {
@@ -198,12 +204,16 @@ TEST(ControladorSimulador, CaixaDeTemperatura) {
 
   prj.dados_gerais[16].clear();
   escreve_valores_simulador(prj, sim.painel);
-  sim.painel.temperatura.caixa = "1350";
+  sim.painel.temperatura.caixa = "1290";
   confirma_caixa_simulador(prj, sim.painel, LinhaValor::Temperatura, {});
-  EXPECT_EQ(prj.dados_equip[5][12], "1350");
-  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1350);
+  EXPECT_EQ(prj.dados_equip[5][12], "1290");
+  EXPECT_EQ(sim.painel.temperatura.deslizante.maximo, 1300);
   EXPECT_EQ(sim.painel.temperatura.deslizante.minimo, 700);
-  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1350);
+  EXPECT_EQ(sim.painel.temperatura.deslizante.posicao, 1290);
+  // Above the range where the force and spread models hold: refused, the temperature stands.
+  sim.painel.temperatura.caixa = "1350";
+  EXPECT_TRUE(confirma_caixa_simulador(prj, sim.painel, LinhaValor::Temperatura, {}));
+  EXPECT_EQ(prj.dados_equip[5][12], "1290");
 }
 
 TEST(ControladorSimulador, RotacaoDoMotorPelaRelacaoDeTransmissao) {
@@ -375,7 +385,7 @@ TEST(ControladorSimulador, CaixasRecusamOQueAGradeRecusa) {
   const Caso casos[] = {
       {LinhaValor::Luz, "500", true},          {LinhaValor::Luz, "-3", true},
       {LinhaValor::Luz, "14", false},          {LinhaValor::Temperatura, "0", true},
-      {LinhaValor::Temperatura, "99999", true}, {LinhaValor::Temperatura, "1350", false},
+      {LinhaValor::Temperatura, "99999", true}, {LinhaValor::Temperatura, "1350", true}, {LinhaValor::Temperatura, "1250", false},
       {LinhaValor::Diametro, "99999", true},   {LinhaValor::Diametro, "601", true},
       {LinhaValor::Diametro, "590", false},    {LinhaValor::Rotacao, "-5", true},
       {LinhaValor::Rotacao, "99999", true},    {LinhaValor::Rotacao, "700", false},
