@@ -134,13 +134,3 @@ std::string traduz_tipo_materia_prima(const std::string& t, int d) {
   return traduz_faixa(t, 488, 490, d, texto_da_tabela);
 }
 
-bool valor_inalterado(const std::string& digitado, const std::string& mostrado, int deslocamento_idioma) {
-  auto sem_brancos_nas_pontas = [](const std::string& t) {
-    const auto a = t.find_first_not_of(" \t");
-    return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(" \t") - a + 1);
-  };
-  const std::string a = sem_brancos_nas_pontas(digitado), b = sem_brancos_nas_pontas(mostrado);
-  if (a == b) return true;
-  const auto x = numero_de(a, deslocamento_idioma), y = numero_de(b, deslocamento_idioma);
-  return x && y && *x == *y;
-}

@@ -40,11 +40,6 @@ Valor converte_numero(const std::string& texto, int deslocamento_idioma);
 // The number converte_numero finds, or nullopt when the text does not read as one.
 std::optional<double> numero_de(const std::string& texto, int deslocamento_idioma);
 
-// Whether the text left in a value box or cell is the value the box showed for what is in force: the same
-// text, or both read as the same number. Such a text is no choice of the user's: Enter or Tab on it
-// commits nothing and switches nothing (the roll-diameter basis stays as it was, a value rounded
-// by the box's mask is not written back over the one stored).
-bool valor_inalterado(const std::string& digitado, const std::string& mostrado, int deslocamento_idioma);
 
 // What the loader stores back: a number as its plain text in the language, else the text after
 // the separator step.

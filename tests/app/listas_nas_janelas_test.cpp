@@ -209,11 +209,13 @@ TEST_F(ListasVaziasNasJanelas, ListasVaziasDoEditorNumLaminadorNovo) {
   int vazias = 0;
   auto percorre_paginas = [&](entrada_de_dados& e) {
     ControladorEditor& c = e.controlador();
-    memoria_ = retrato(janela->projeto());
     for (const NoArvore& no : c.arvore()) {
       c.clica_no(no.chave);
       e.mostra();
       QApplication::processEvents();
+      // What the page completes in the project as it opens (a stand's first pass and rolling flag,
+      // the initial section's answer) is the page's own, not a list's choice.
+      memoria_ = retrato(janela->projeto());
       // The page's empty lists: rows with no value whose click opens a list.
       std::vector<int> vazias_da_pagina;
       for (int r = 1; r < c.pagina().total_linhas(); ++r) {
