@@ -39,21 +39,12 @@ namespace {
 
 using arquivo_teste::abre;
 using arquivo_teste::ao_lado;
+using arquivo_teste::arquivos;
+using arquivo_teste::em_outro_processo;
 using arquivo_teste::grava;
 using arquivo_teste::roda_sql;
 
-std::map<std::string, std::string> arquivos(const std::string& caminho) {
-  std::map<std::string, std::string> r = ao_lado(caminho);
-  r[""] = conteudo_arquivo(caminho);
-  return r;
-}
 
-void em_outro_processo(const std::function<bool()>& faz) {
-  ProgramaEmOutroProcesso outro(faz, [] { return true; });
-  ASSERT_TRUE(outro.pronto());
-  EXPECT_TRUE(outro.continua());
-  EXPECT_EQ(outro.termina(), 0);
-}
 
 // TMPDIR set to `pasta` for the life of the object.
 class PastaTemporariaDoSistema {

@@ -30,14 +30,10 @@ namespace {
 
 using arquivo_teste::abre;
 using arquivo_teste::ao_lado;
+using arquivo_teste::arquivos;
 using arquivo_teste::grava;
 using arquivo_teste::roda_sql;
 
-std::map<std::string, std::string> arquivos(const std::string& caminho) {
-  std::map<std::string, std::string> r = ao_lado(caminho);
-  r[""] = conteudo_arquivo(caminho);
-  return r;
-}
 
 void poe_be32(std::string& b, std::uint32_t v) {
   for (int k = 3; k >= 0; --k) b.push_back(static_cast<char>((v >> (8 * k)) & 0xff));

@@ -122,6 +122,19 @@ std::map<std::string, std::string> ao_lado(const std::string& caminho) {
   return r;
 }
 
+std::map<std::string, std::string> arquivos(const std::string& caminho) {
+  std::map<std::string, std::string> r = ao_lado(caminho);
+  r[""] = conteudo_arquivo(caminho);
+  return r;
+}
+
+void em_outro_processo(const std::function<bool()>& faz) {
+  ProgramaEmOutroProcesso outro(faz, [] { return true; });
+  ASSERT_TRUE(outro.pronto());
+  EXPECT_TRUE(outro.continua());
+  EXPECT_EQ(outro.termina(), 0);
+}
+
 bool roda_sql(const std::string& caminho, const std::string& sql, bool deixa_log) {
   sqlite3* db = nullptr;
   if (sqlite3_open(caminho.c_str(), &db) != SQLITE_OK) {

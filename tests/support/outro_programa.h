@@ -54,6 +54,12 @@ std::string grava(Projeto& prj);
 
 // What lies beside `caminho` (the engine's side files there, by suffix), byte for byte.
 std::map<std::string, std::string> ao_lado(const std::string& caminho);
+// The file and what lies beside it, byte for byte (the file itself under "").
+std::map<std::string, std::string> arquivos(const std::string& caminho);
+
+// What another program does (`faz`), in a process of its own, ended before the test goes on; the
+// test fails when it does not run to its end.
+void em_outro_processo(const std::function<bool()>& faz);
 
 // Runs `sql` on the file with SQLite in this process and closes it (`deixa_log`: without folding its
 // log into the file, as a program that crashes); whether it ran.
