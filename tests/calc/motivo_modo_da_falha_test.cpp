@@ -18,6 +18,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
+#include "support/canal_teste.h"
 #include "support/projeto_todos_canais.h"
 
 namespace {
@@ -33,20 +34,6 @@ std::vector<double> numeros(const std::string& texto) {
   return r;
 }
 
-// The spread factor column of each groove type of the three mills.
-int coluna_fator(const std::string& tipo) {
-  if (tipo == "Caixa HV" || tipo == "Caixa H" || tipo == "Oval Sueco") return col_passe::caixa::fator_alargamento;
-  if (tipo == "Passe Canteador") return col_passe::canteador::fator_alargamento;
-  if (tipo == "Dogbone") return col_passe::dogbone::fator_alargamento;
-  if (tipo == "Slit") return col_passe::slit::fator_alargamento;
-  if (tipo == "Oval" || tipo == "Oval Horizontal") return col_passe::oval::fator_alargamento;
-  if (tipo.rfind("Redondo", 0) == 0) return col_passe::redondo::fator_alargamento;
-  if (tipo == "Oval Caixa HV") return col_passe::oval_caixa::fator_alargamento;
-  if (tipo.rfind("Diamante", 0) == 0) return col_passe::diamante::fator_alargamento;
-  if (tipo == "Quadrado") return col_passe::quadrado::fator_alargamento;
-  if (tipo == "Quadrado Auto-Centrante") return col_passe::quadrado_auto_centrante::fator_alargamento;
-  return col_passe::mesa_lisa::fator_alargamento;  // flat rolls, rectangles
-}
 
 std::string tipo(const Projeto& prj, int p) { return apara(prj.dados_equip[p][col_equip::tipo_canal]); }
 
@@ -85,7 +72,7 @@ const std::vector<Caso>& casos() {
        [](Projeto& prj, int p) { escala(prj, p, 0.4); },
        {"a barra não cabe", "o arco do canal não encontra a barra", "o arco do canal não encontra o flanco da barra"}},
       {"alargamento abaixo de 0", [](const Projeto&, int) { return true; },
-       [](Projeto& prj, int p) { prj.dados_passe[p][coluna_fator(tipo(prj, p))] = "-1"; },
+       [](Projeto& prj, int p) { prj.dados_passe[p][coluna_fator_alargamento(tipo(prj, p))] = "-1"; },
        {"o alargamento é negativo"}},
       // An oval after a round opened by a quarter: its arc passes the bar's flank.
       {"arco fora do flanco da barra",

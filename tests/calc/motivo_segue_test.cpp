@@ -22,6 +22,7 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "platform/vbnum.h"
+#include "support/canal_teste.h"
 #include "support/exemplos_laminadores.h"
 #include "support/projeto_todos_canais.h"
 
@@ -37,19 +38,6 @@ std::vector<double> numeros(const std::string& texto) {
 
 std::string tipo(const Projeto& prj, int p) { return apara(prj.dados_equip[p][col_equip::tipo_canal]); }
 
-int coluna_fator(const std::string& t) {
-  if (t == "Caixa HV" || t == "Caixa H" || t == "Oval Sueco") return col_passe::caixa::fator_alargamento;
-  if (t == "Passe Canteador") return col_passe::canteador::fator_alargamento;
-  if (t == "Dogbone") return col_passe::dogbone::fator_alargamento;
-  if (t == "Slit") return col_passe::slit::fator_alargamento;
-  if (t == "Oval" || t == "Oval Horizontal") return col_passe::oval::fator_alargamento;
-  if (t.rfind("Redondo", 0) == 0) return col_passe::redondo::fator_alargamento;
-  if (t == "Oval Caixa HV") return col_passe::oval_caixa::fator_alargamento;
-  if (t.rfind("Diamante", 0) == 0) return col_passe::diamante::fator_alargamento;
-  if (t == "Quadrado") return col_passe::quadrado::fator_alargamento;
-  if (t == "Quadrado Auto-Centrante") return col_passe::quadrado_auto_centrante::fator_alargamento;
-  return col_passe::mesa_lisa::fator_alargamento;
-}
 
 // The measure a reason names, as the column that sets it, and the values of it that follow the
 // reason and that go the other way.
@@ -99,7 +87,7 @@ std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::str
   if (modo == "o alargamento não tem solução" && motivo.find("(o canal reduz a barra demais)") != std::string::npos)
     return Medida{"altura do canal", alturas(prj, q), {1.1, 1.25, 1.5, 2, 3}, {0.9, 0.75, 0.5}};
   if (modo == "o alargamento é negativo")
-    return Medida{"fator de alargamento", {{coluna_fator(tipo(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
+    return Medida{"fator de alargamento", {{coluna_fator_alargamento(tipo(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
   // An arc that misses the bar says which way it meets it.
   if (modo.rfind("o arco do canal", 0) == 0) EXPECT_NE(motivo.find("(um oval mais largo abre o arco)"), std::string::npos);
   // A groove that does not take the bar, give it a section or a spread, or meet it with its arc:
@@ -212,7 +200,7 @@ TEST(MotivoSegue, CadaTipoCadaModo) {
            }},
           {"barra mais larga que o canal", [p](Projeto& prj) { escala(prj, p, 0.4); }},
           {"alargamento abaixo de 0",
-           [p](Projeto& prj) { prj.dados_passe[p][coluna_fator(tipo(prj, p))] = "-1"; }},
+           [p](Projeto& prj) { prj.dados_passe[p][coluna_fator_alargamento(tipo(prj, p))] = "-1"; }},
           {"passe anterior maior", [p](Projeto& prj) { escala(prj, p - 1, 1.25); }},
           {"sem seção de saída", [p](Projeto& prj) { escala(prj, p, 0.3); }},
       };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/campos.h"
 #include "model/projeto.h"
 
 void poe_barra_anterior(Projeto& prj, int p, const BarraAnterior& e) {
@@ -44,4 +45,18 @@ double numero(std::string s) {
 double seg_sagita(double r, double s) {
   const double t = 2 * std::acos((r - s) / r);
   return r * r / 2 * (t - std::sin(t));
+}
+
+int coluna_fator_alargamento(const std::string& tipo) {
+  if (tipo == "Caixa HV" || tipo == "Caixa H" || tipo == "Oval Sueco") return col_passe::caixa::fator_alargamento;
+  if (tipo == "Passe Canteador") return col_passe::canteador::fator_alargamento;
+  if (tipo == "Dogbone") return col_passe::dogbone::fator_alargamento;
+  if (tipo == "Slit") return col_passe::slit::fator_alargamento;
+  if (tipo == "Oval" || tipo == "Oval Horizontal") return col_passe::oval::fator_alargamento;
+  if (tipo.rfind("Redondo", 0) == 0) return col_passe::redondo::fator_alargamento;
+  if (tipo == "Oval Caixa HV") return col_passe::oval_caixa::fator_alargamento;
+  if (tipo.rfind("Diamante", 0) == 0) return col_passe::diamante::fator_alargamento;
+  if (tipo == "Quadrado") return col_passe::quadrado::fator_alargamento;
+  if (tipo == "Quadrado Auto-Centrante") return col_passe::quadrado_auto_centrante::fator_alargamento;
+  return col_passe::mesa_lisa::fator_alargamento;
 }

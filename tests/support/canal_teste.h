@@ -28,5 +28,9 @@ void calcula_canal_com_largura(Projeto& prj, int p, double b1, void (*rotina)(Pr
 // A number written with a decimal comma.
 double numero(std::string s);
 
+// The pass column of the spread factor of the groove type `tipo` (its display name); flat rolls and
+// rectangles for any other.
+int coluna_fator_alargamento(const std::string& tipo);
+
 // Area of the circular segment of radius r and sagitta s.
 double seg_sagita(double r, double s);
