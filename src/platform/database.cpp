@@ -1846,6 +1846,13 @@ bool DbConnection::compact() {
   if (!i.seen || i.log_pending || i.refused_as_changed || i.another_hand(path_) || !unusable_side_file(path_).empty())
     return false;
   i.check_writable(path_);
+  // A file with no free page has nothing to give back: it is left byte for byte as it is, so that a
+  // project only looked at is not written at its close.
+  if (sqlite3_stmt* st = i.prepare("PRAGMA freelist_count", false)) {
+    const bool has_free = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) > 0;
+    sqlite3_finalize(st);
+    if (!has_free) return false;
+  }
   // In place, under the engine's exclusive lock (VACUUM takes it, or fails when another connection
   // reads the file): the file is never replaced, so a connection another program holds on it stays
   // on the file, and a compaction cut short is rolled back from its journal.

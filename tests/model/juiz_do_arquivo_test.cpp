@@ -427,9 +427,17 @@ TEST(JuizDoArquivo, CompactacaoDaSaidaPassaPeloJuiz) {
     c.tela->conexao_projeto->close();
     EXPECT_TRUE(arquivos(c.caminho) == deixados) << "the compaction wrote into a file another program changed";
   }
-  // Nothing of another: compacted, and the file still the project.
+  // Nothing to give back (no free page): the file is left byte for byte, so a project only looked
+  // at is not written at its close.
   Cena c;
+  const auto olhado = arquivos(c.caminho);
+  EXPECT_FALSE(c.tela->conexao_projeto->compact());
+  EXPECT_TRUE(arquivos(c.caminho) == olhado) << "the compaction wrote into a file that had nothing to give back";
+  // Free pages of its own, nothing of another: compacted, and the file still the project.
+  c.tela->conexao_projeto->execute("insert into notas (textorev) values (?)", {platform::DbValue(std::string(200000, 'n'))});
+  c.tela->conexao_projeto->execute("delete from notas where length(textorev) = 200000");
   EXPECT_TRUE(c.tela->conexao_projeto->compact());
+  EXPECT_TRUE(arquivos(c.caminho) != olhado);
   c.tela->nome_laminador = "Depois da compactação";
   EXPECT_EQ(grava(*c.tela), "");
   c.tela->conexao_projeto->close();
