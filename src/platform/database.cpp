@@ -1832,10 +1832,10 @@ void DbRowSet::close() {
 void compact_database(const std::string& path) {
   DbConnection c;
   c.open(path, DbOpenMode::Existing, DbSharing::SoleProgram);
-  c.compact();
+  c.compact(true);
 }
 
-bool DbConnection::compact() {
+bool DbConnection::compact(bool even_unchanged) {
   Impl& i = *impl_;
   if (!i.db || i.depth > 0 || i.in_memory || i.trial || !sqlite3_get_autocommit(i.db)) return false;
   // Only the file this connection last read or wrote, as it left it: a file moved, replaced, changed
@@ -1846,13 +1846,9 @@ bool DbConnection::compact() {
   if (!i.seen || i.log_pending || i.refused_as_changed || i.another_hand(path_) || !unusable_side_file(path_).empty())
     return false;
   i.check_writable(path_);
-  // A file with no free page has nothing to give back: it is left byte for byte as it is, so that a
-  // project only looked at is not written at its close.
-  if (sqlite3_stmt* st = i.prepare("PRAGMA freelist_count", false)) {
-    const bool has_free = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) > 0;
-    sqlite3_finalize(st);
-    if (!has_free) return false;
-  }
+  // A file this connection changed nothing in is left byte for byte as it is: a project only looked
+  // at is not written at its close.
+  if (!even_unchanged && sqlite3_total_changes64(i.db) == 0) return false;
   // In place, under the engine's exclusive lock (VACUUM takes it, or fails when another connection
   // reads the file): the file is never replaced, so a connection another program holds on it stays
   // on the file, and a compaction cut short is rolled back from its journal.

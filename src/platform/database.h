@@ -342,8 +342,10 @@ class DbConnection {
   // another program was there since (see check_unchanged): then true. A file moved, replaced or
   // changed by another program, held by it in write-ahead-log mode, or with its log or journal
   // beside it, is left as it is (false). A DbError when the engine cannot compact it (another
-  // connection reading it, a full disk, a file made read-only).
-  bool compact();
+  // connection reading it, a full disk, a file made read-only). Unless `even_unchanged`, a file this
+  // connection has changed no row of since it opened it is left as it is too (false): looking at a
+  // project writes nothing, its close included.
+  bool compact(bool even_unchanged = false);
 
   // Raises what a transaction's start would raise for a file another program changed since this
   // connection last read or wrote it (ChangedByOther, ChangedDamaged, the open's refusals); nothing

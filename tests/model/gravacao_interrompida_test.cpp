@@ -308,13 +308,6 @@ TEST(GravacaoInterrompida, CadaPontoDaGravacaoAbreComoAntesOuDepois) {
       } else {
         grava_exemplo(caminho);
       }
-      if (!e.faz) {
-        // A file to compact has pages to give back (one without any is left as it is).
-        auto com_livres = arquivo_teste::abre(caminho);
-        com_livres->conexao_projeto->execute("insert into notas (textorev) values (?)",
-                                             {platform::DbValue(std::string(200000, 'n'))});
-        com_livres->conexao_projeto->execute("delete from notas where length(textorev) = 200000");
-      }
       const std::string copia_antes = conteudo_arquivo(caminho);
       auto prj = std::make_unique<Projeto>();
       const auto abre = [&] {

@@ -427,20 +427,18 @@ TEST(JuizDoArquivo, CompactacaoDaSaidaPassaPeloJuiz) {
     c.tela->conexao_projeto->close();
     EXPECT_TRUE(arquivos(c.caminho) == deixados) << "the compaction wrote into a file another program changed";
   }
-  // Nothing to give back (no free page): the file is left byte for byte, so a project only looked
-  // at is not written at its close.
+  // Only looked at: the file is left byte for byte, so a project opened and closed is not written.
   Cena c;
-  const auto olhado = arquivos(c.caminho);
-  EXPECT_FALSE(c.tela->conexao_projeto->compact());
-  EXPECT_TRUE(arquivos(c.caminho) == olhado) << "the compaction wrote into a file that had nothing to give back";
-  // Free pages of its own, nothing of another: compacted, and the file still the project.
-  c.tela->conexao_projeto->execute("insert into notas (textorev) values (?)", {platform::DbValue(std::string(200000, 'n'))});
-  c.tela->conexao_projeto->execute("delete from notas where length(textorev) = 200000");
-  EXPECT_TRUE(c.tela->conexao_projeto->compact());
-  EXPECT_TRUE(arquivos(c.caminho) != olhado);
-  c.tela->nome_laminador = "Depois da compactação";
-  EXPECT_EQ(grava(*c.tela), "");
-  c.tela->conexao_projeto->close();
+  c.tela.reset();
+  auto olhado = abre(c.caminho);
+  const auto antes = arquivos(c.caminho);
+  EXPECT_FALSE(olhado->conexao_projeto->compact());
+  EXPECT_TRUE(arquivos(c.caminho) == antes) << "a project only looked at was written at its close";
+  // Changed by its own connection, nothing of another: compacted, and the file still the project.
+  olhado->nome_laminador = "Depois da compactação";
+  EXPECT_EQ(grava(*olhado), "");
+  EXPECT_TRUE(olhado->conexao_projeto->compact());
+  olhado->conexao_projeto->close();
   auto lida = abre(c.caminho);
   EXPECT_EQ(lida->nome_laminador, "Depois da compactação");
 }
