@@ -25,21 +25,10 @@ namespace {
 
 std::string mm(double v) { return platform::format_mask(v, "0.00"); }
 
-// The numbers a reason's clause names, in order ("296,55" reads 296.55).
-std::vector<double> numeros(const std::string& texto) {
-  std::vector<double> r;
-  static const std::regex numero("-?[0-9]+,[0-9]{2}");
-  for (auto i = std::sregex_iterator(texto.begin(), texto.end(), numero); i != std::sregex_iterator(); ++i)
-    r.push_back(*numero_opcional(i->str()));
-  return r;
-}
-
-
-std::string tipo(const Projeto& prj, int p) { return apara(prj.dados_equip[p][col_equip::tipo_canal]); }
 
 // Flat rolls (and rectangles) have no groove width: a smaller gap still rolls the bar.
 bool com_largura(const Projeto& prj, int p) {
-  return tipo(prj, p).rfind("Mesa Lisa", 0) != 0 && tipo(prj, p).rfind("Retângulo", 0) != 0;
+  return tipo_canal(prj, p).rfind("Mesa Lisa", 0) != 0 && tipo_canal(prj, p).rfind("Retângulo", 0) != 0;
 }
 
 // Every groove value and gap of pass p times f.
@@ -72,11 +61,11 @@ const std::vector<Caso>& casos() {
        [](Projeto& prj, int p) { escala(prj, p, 0.4); },
        {"a barra não cabe", "o arco do canal não encontra a barra", "o arco do canal não encontra o flanco da barra"}},
       {"alargamento abaixo de 0", [](const Projeto&, int) { return true; },
-       [](Projeto& prj, int p) { prj.dados_passe[p][coluna_fator_alargamento(tipo(prj, p))] = "-1"; },
+       [](Projeto& prj, int p) { prj.dados_passe[p][coluna_fator_alargamento(tipo_canal(prj, p))] = "-1"; },
        {"o alargamento é negativo"}},
       // An oval after a round opened by a quarter: its arc passes the bar's flank.
       {"arco fora do flanco da barra",
-       [](const Projeto& prj, int p) { return p > 2 && tipo(prj, p) == "Oval" && tipo(prj, p - 1) == "Redondo"; },
+       [](const Projeto& prj, int p) { return p > 2 && tipo_canal(prj, p) == "Oval" && tipo_canal(prj, p - 1) == "Redondo"; },
        [](Projeto& prj, int p) { escala(prj, p - 1, 1.25); }, {"o arco do canal não encontra o flanco da barra"}},
       // A groove at a third of its size leaves no exit section: the way is the one its step saw
       // (its flank angle a third too: a groove whose own values may describe none).
@@ -96,7 +85,7 @@ void confere_motivo(Projeto& prj, int p, const Caso& caso) {
   ASSERT_TRUE(caso.modos.count(modo)) << motivo;
   if (modo == "o canal é impossível") return;  // the groove's own values, before any bar
   const std::string clausula = motivo.substr(modo.size(), motivo.find(';') - modo.size());
-  const std::vector<double> n = numeros(clausula);
+  const std::vector<double> n = numeros_do_motivo(clausula);
   ASSERT_EQ(n.size(), 2u) << "names both measures: " << motivo;
   const ResultadoPasse& barra = prj.resultados_passe[p - 1];
   const double W = barra[slot::largura_entrada_seguinte], H = barra[slot::altura_entrada_seguinte];
@@ -112,7 +101,7 @@ void confere_motivo(Projeto& prj, int p, const Caso& caso) {
       const std::string luz = col[col_passe::luz];
       prj.dados_passe[p][col_passe::luz] = texto_do_numero(*numero_opcional(luz) + 10);
       calcula_laminador(prj);
-      const std::vector<double> mais_aberto = numeros(prj.motivo_nao_calculado[p]);
+      const std::vector<double> mais_aberto = numeros_do_motivo(prj.motivo_nao_calculado[p]);
       ASSERT_FALSE(mais_aberto.empty()) << prj.motivo_nao_calculado[p];
       EXPECT_NEAR(mais_aberto[0] - n[0], 10, 0.011) << prj.motivo_nao_calculado[p];
       prj.dados_passe[p][col_passe::luz] = luz;
@@ -150,7 +139,7 @@ TEST(MotivoModoDaFalha, OPrimeiroDizComoFalhaEAsMedidasSaoDaBarraEDoCanal) {
       if (!base->situacao_calculo_passe[p]) continue;  // the double-radius oval, which is passed over
       for (const Caso& caso : casos()) {
         if (!caso.aplica(*base, p)) continue;
-        SCOPED_TRACE(std::string(mill.nome) + ", passe " + std::to_string(p - 1) + " (" + tipo(*base, p) + "): " +
+        SCOPED_TRACE(std::string(mill.nome) + ", passe " + std::to_string(p - 1) + " (" + tipo_canal(*base, p) + "): " +
                      caso.nome);
         auto prj = calculado(mill);
         caso.edita(*prj, p);
@@ -161,7 +150,7 @@ TEST(MotivoModoDaFalha, OPrimeiroDizComoFalhaEAsMedidasSaoDaBarraEDoCanal) {
           ADD_FAILURE() << "calculates";
           continue;
         }
-        tipos_vistos.insert(tipo(*base, p));
+        tipos_vistos.insert(tipo_canal(*base, p));
         ++falhas[caso.nome];
         confere_motivo(*prj, p, caso);
       }
@@ -178,7 +167,7 @@ TEST(MotivoModoDaFalha, ValorEmFaltaAntesDaGeometria) {
     const auto base = calculado(mill);
     for (int p = 2; p <= base->passes_analisados; ++p) {
       if (!base->situacao_calculo_passe[p]) continue;
-      SCOPED_TRACE(std::string(mill.nome) + ", passe " + std::to_string(p - 1) + " (" + tipo(*base, p) + ")");
+      SCOPED_TRACE(std::string(mill.nome) + ", passe " + std::to_string(p - 1) + " (" + tipo_canal(*base, p) + ")");
       const std::string gaiola = "gaiola G" + std::to_string(p - 1);
       for (const bool geometria : {false, true}) {
         auto prj = calculado(mill);

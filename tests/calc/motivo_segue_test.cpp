@@ -28,15 +28,6 @@
 
 namespace {
 
-std::vector<double> numeros(const std::string& texto) {
-  std::vector<double> r;
-  static const std::regex numero("-?[0-9]+,[0-9]{2}");
-  for (auto i = std::sregex_iterator(texto.begin(), texto.end(), numero); i != std::sregex_iterator(); ++i)
-    r.push_back(*numero_opcional(i->str()));
-  return r;
-}
-
-std::string tipo(const Projeto& prj, int p) { return apara(prj.dados_equip[p][col_equip::tipo_canal]); }
 
 
 // The measure a reason names, as the column that sets it, and the values of it that follow the
@@ -50,7 +41,7 @@ struct Medida {
 
 // The gap and the columns that set the groove's height at it, by type.
 std::vector<int> colunas_da_altura(const Projeto& prj, int q) {
-  const std::string t = tipo(prj, q);
+  const std::string t = tipo_canal(prj, q);
   if (t.rfind("Redondo", 0) == 0) {
     // A round of a height of its own (not its diameter) is as deep as that height.
     const auto& col = prj.dados_passe[q];
@@ -87,13 +78,13 @@ std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::str
   if (modo == "o alargamento não tem solução" && motivo.find("(o canal reduz a barra demais)") != std::string::npos)
     return Medida{"altura do canal", alturas(prj, q), {1.1, 1.25, 1.5, 2, 3}, {0.9, 0.75, 0.5}};
   if (modo == "o alargamento é negativo")
-    return Medida{"fator de alargamento", {{coluna_fator_alargamento(tipo(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
+    return Medida{"fator de alargamento", {{coluna_fator_alargamento(tipo_canal(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
   // An arc that misses the bar says which way it meets it.
   if (modo.rfind("o arco do canal", 0) == 0) EXPECT_NE(motivo.find("(um oval mais largo abre o arco)"), std::string::npos);
   // A groove that does not take the bar, give it a section or a spread, or meet it with its arc:
   // the groove's width (its first dimension in every type; the box oval's three widths).
   std::vector<int> largura = {3};
-  if (tipo(prj, q) == "Oval Caixa HV") largura = {3, 4, 5};
+  if (tipo_canal(prj, q) == "Oval Caixa HV") largura = {3, 4, 5};
   return Medida{"largura do canal", {largura}, {1.1, 1.25, 1.5, 2, 3}, {0.9, 0.75, 0.5}};
 }
 
@@ -110,12 +101,12 @@ void segue_o_motivo(Projeto& prj, const std::string& onde, Contagem& n) {
   const std::string motivo = prj.motivo_nao_calculado[q];
   const auto medida = medida_do_motivo(prj, q, motivo);
   if (!medida) return;
-  SCOPED_TRACE(onde + ", passe " + std::to_string(q - 1) + " (" + tipo(prj, q) + "): " + motivo);
+  SCOPED_TRACE(onde + ", passe " + std::to_string(q - 1) + " (" + tipo_canal(prj, q) + "): " + motivo);
   ++n.falhas;
   const std::string modo = motivo.substr(0, motivo.find(':'));
   ++n.por_modo[modo];
   // The bar's measure, the clause's second number: never at or below 0.
-  const std::vector<double> v = numeros(motivo.substr(0, motivo.find(';')));
+  const std::vector<double> v = numeros_do_motivo(motivo.substr(0, motivo.find(';')));
   if (v.size() >= 2) EXPECT_GT(v[1], 0) << "names a bar measure at or below 0";
   const auto colunas = prj.dados_passe;
   const auto equip = prj.dados_equip;
@@ -200,7 +191,7 @@ TEST(MotivoSegue, CadaTipoCadaModo) {
            }},
           {"barra mais larga que o canal", [p](Projeto& prj) { escala(prj, p, 0.4); }},
           {"alargamento abaixo de 0",
-           [p](Projeto& prj) { prj.dados_passe[p][coluna_fator_alargamento(tipo(prj, p))] = "-1"; }},
+           [p](Projeto& prj) { prj.dados_passe[p][coluna_fator_alargamento(tipo_canal(prj, p))] = "-1"; }},
           {"passe anterior maior", [p](Projeto& prj) { escala(prj, p - 1, 1.25); }},
           {"sem seção de saída", [p](Projeto& prj) { escala(prj, p, 0.3); }},
       };

@@ -121,6 +121,13 @@ const ExemploPrograma& exemplo(const std::string& arquivo) {
   throw std::runtime_error("no example " + arquivo);
 }
 
+// The mill spring of each pass of the first train's first stand, as the project holds it.
+std::vector<std::string> cedagens_da_d1(const Projeto& prj) {
+  std::vector<std::string> v;
+  for (const LinhaPasse& l : linhas_da_gaiola(prj, 1, 1)) v.push_back(sem_brancos(linha_equip(prj, l)[col_equip::cedagem]));
+  return v;
+}
+
 }  // namespace
 
 // Every page of every shipped mill, walked from its first box to its last with Tab, then every row
@@ -171,12 +178,7 @@ TEST(TeclasDasPaginas, TabEEnterSemNadaDigitadoNaoGravamNada) {
 // shown typed again, in whatever form.
 TEST(TeclasDasPaginas, ACedagemDaGaiolaSoMudaPorUmValorDigitado) {
   EditorDoExemplo t(exemplo("Laminador de barras.tov"));
-  const auto cedagens = [&] {
-    std::vector<std::string> v;
-    for (const LinhaPasse& l : linhas_da_gaiola(t.prj, 1, 1)) v.push_back(sem_brancos(linha_equip(t.prj, l)[col_equip::cedagem]));
-    return v;
-  };
-  ASSERT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
+  ASSERT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
   abre(*t.j, "gaiola 1 1");
   const int linha = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
   ASSERT_GT(linha, 0);
@@ -185,17 +187,17 @@ TEST(TeclasDasPaginas, ACedagemDaGaiolaSoMudaPorUmValorDigitado) {
     t.clica_valor(linha);
     ASSERT_EQ(t.c().editor().linha, linha);
     tecla(k);
-    EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << k;
+    EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,5", "0,4", "0,4"})) << k;
   }
   // The number shown typed again is a value typed: it goes into every pass of the stand.
   t.clica_valor(linha);
   digita(QStringLiteral("0.5"));
   tecla(Qt::Key_Return);
-  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,5", "0,5"}));
+  EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,5", "0,5", "0,5"}));
   t.clica_valor(linha);
   digita(QStringLiteral("0,6"));
   tecla(Qt::Key_Return);
-  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,6", "0,6", "0,6"}));
+  EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,6", "0,6", "0,6"}));
 }
 
 // On every page, every editable row left with Return (a list left closed), then Tab and a number
@@ -607,11 +609,6 @@ TEST(TeclasDasPaginas, UmAcoDigitadoEAEscolhaDoItemDesseNome) {
 // Downs, Return opens the row highlighted, the largest roll diameter.
 TEST(TeclasDasPaginas, OsPassosDaGaiolaD1) {
   EditorDoExemplo t(exemplo("Laminador de barras.tov"));
-  const auto cedagens = [&] {
-    std::vector<std::string> v;
-    for (const LinhaPasse& l : linhas_da_gaiola(t.prj, 1, 1)) v.push_back(sem_brancos(linha_equip(t.prj, l)[col_equip::cedagem]));
-    return v;
-  };
   abre(*t.j, "gaiola 1 1");
   const int cedagem = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
   ASSERT_EQ(t.c().pagina().linha(cedagem + 2).legenda, "Número de Veios");
@@ -621,7 +618,7 @@ TEST(TeclasDasPaginas, OsPassosDaGaiolaD1) {
   tecla(Qt::Key_Down);
   digita(QStringLiteral("2"));
   tecla(Qt::Key_Return);
-  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
+  EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
   EXPECT_EQ(t.c().pagina().linha(cedagem + 2).valor, "2");
 
   t.reabre();
@@ -720,11 +717,6 @@ TEST(TeclasDasPaginas, OTextoDigitadoETomadoQuandoSuaLinhaSaiDeVista) {
   EditorDoExemplo t(exemplo("Laminador de barras.tov"));
   t.j->resize(1000, 330);
   QApplication::processEvents();
-  const auto cedagens = [&] {
-    std::vector<std::string> v;
-    for (const LinhaPasse& l : linhas_da_gaiola(t.prj, 1, 1)) v.push_back(sem_brancos(linha_equip(t.prj, l)[col_equip::cedagem]));
-    return v;
-  };
   abre(*t.j, "gaiola 1 1");
   const int cedagem = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
   QScrollBar* barra = t.j->grade->verticalScrollBar();
@@ -737,7 +729,7 @@ TEST(TeclasDasPaginas, OTextoDigitadoETomadoQuandoSuaLinhaSaiDeVista) {
   digita(QStringLiteral("1e308"));
   ASSERT_GT(barra->maximum(), 0);
   rola_para_o_fim();
-  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
+  EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,5", "0,4", "0,4"}));
   ASSERT_EQ(t.c().editor().tipo, Aberto::texto);
   EXPECT_EQ(t.c().editor().linha, cedagem);
   EXPECT_TRUE(t.j->caixa_texto->isVisible());
@@ -746,6 +738,6 @@ TEST(TeclasDasPaginas, OTextoDigitadoETomadoQuandoSuaLinhaSaiDeVista) {
   t.j->caixa_texto->selectAll();
   digita(QStringLiteral("0,7"));
   rola_para_o_fim();
-  EXPECT_EQ(cedagens(), (std::vector<std::string>{"0,7", "0,7", "0,7"}));
+  EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,7", "0,7", "0,7"}));
   EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
 }

@@ -1,7 +1,9 @@
 #include "support/canal_teste.h"
 
 #include <cmath>
+#include <regex>
 
+#include "calc/numeros.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 
@@ -59,4 +61,14 @@ int coluna_fator_alargamento(const std::string& tipo) {
   if (tipo == "Quadrado") return col_passe::quadrado::fator_alargamento;
   if (tipo == "Quadrado Auto-Centrante") return col_passe::quadrado_auto_centrante::fator_alargamento;
   return col_passe::mesa_lisa::fator_alargamento;
+}
+
+std::string tipo_canal(const Projeto& prj, int p) { return apara(prj.dados_equip[p][col_equip::tipo_canal]); }
+
+std::vector<double> numeros_do_motivo(const std::string& texto) {
+  std::vector<double> r;
+  static const std::regex numero("-?[0-9]+,[0-9]{2}");
+  for (auto i = std::sregex_iterator(texto.begin(), texto.end(), numero); i != std::sregex_iterator(); ++i)
+    r.push_back(*numero_opcional(i->str()));
+  return r;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Projeto;
 
@@ -31,6 +32,12 @@ double numero(std::string s);
 // The pass column of the spread factor of the groove type `tipo` (its display name); flat rolls and
 // rectangles for any other.
 int coluna_fator_alargamento(const std::string& tipo);
+
+// The groove type of pass p, as stored.
+std::string tipo_canal(const Projeto& prj, int p);
+
+// The numbers a reason names, in order ("296,55" reads 296.55).
+std::vector<double> numeros_do_motivo(const std::string& texto);
 
 // Area of the circular segment of radius r and sagitta s.
 double seg_sagita(double r, double s);
