@@ -13,6 +13,7 @@
 #include "calc/calculo.h"
 #include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "model/gravacao_interno.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
@@ -63,7 +64,9 @@ void BM_CommitLuzComRecalculo50Passes(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitLuzComRecalculo50Passes)->Unit(benchmark::kMillisecond);
 
-// The same through the grid widget (offscreen, not shown): the rows go into the table cells.
+// The same through the grid widget (offscreen, not shown): the rows go into the table cells. The
+// value goes into the box as a typed one does (insert marks the box edited, setText does not: a box
+// the user did not edit commits nothing), and every commit must have written it.
 void BM_CommitLuzNaGrade50Passes(benchmark::State& state) {
   aplicacao_bench();
   Laminador l;
@@ -80,9 +83,15 @@ void BM_CommitLuzNaGrade50Passes(benchmark::State& state) {
     painel.grade->setRow(linha);
     painel.grade->setCol(2);
     painel.grade_MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
-    painel.caixa_valor->setText(luzes[i ^= 1]);
+    painel.caixa_valor->selectAll();
+    painel.caixa_valor->insert(luzes[i ^= 1]);
     painel.confirma_caixa_texto();
     painel.fecha_edicao_celula();
+    const Projeto& prj = *l.prj;
+    if (QString::fromStdString(prj.dados_passe[prj.passe_atual][col_passe::luz].texto()) != luzes[i]) {
+      state.SkipWithError("the commit did not write the typed gap");
+      break;
+    }
   }
   state.counters["linhas_grade"] = painel.grade->Rows();
 }

@@ -29,6 +29,12 @@ namespace {
 
 const double kPi = 4 * std::atan(1.0);
 
+// A motor speed of 0 stands for none given (the grid shows it empty, and an emptied box stores 0):
+// it is named as missing.
+std::string motivo_rotacao_motor_vazia(const Projeto& prj, int p) {
+  return motivo_valor(apara(texto(403, prj.deslocamento_idioma)), "", onde_gaiola(prj, p));
+}
+
 // Ends a pass whose calculation cannot go on.
 [[noreturn]] void interrompe(const char* motivo) { throw ErroCalculo(motivo); }
 
@@ -285,7 +291,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   }
   if (producao == 0 && pc.rotacao_cilindro == 0)
     throw ValorEmFalta(motivo_campo_geral(prj, campo_geral::producao_continua) + " e " +
-                       motivo_valor(apara(texto(403, prj.deslocamento_idioma)), "0", onde_gaiola(prj, p)));
+                       motivo_rotacao_motor_vazia(prj, p));
 
   // 19., 20. Contact angles at the working diameter and at the groove bottom.
   if (pc.diametro_trabalho > 0)
@@ -407,8 +413,7 @@ std::optional<std::string> valor_em_falta(const Projeto& prj, int p) {
   const auto producao = numero_ou_nada(prj.dados_gerais[campo_geral::producao_continua]);
   const auto rotacao = numero_ou_nada(equip[col_equip::rotacao_passe]);
   if (producao == 0.0 && rotacao == 0.0 && motor_do_passe(prj, p) == 0)
-    return motivo_campo_geral(prj, campo_geral::producao_continua) + " e " +
-           motivo_valor(apara(texto(403, d)), "0", onde_gaiola(prj, p));
+    return motivo_campo_geral(prj, campo_geral::producao_continua) + " e " + motivo_rotacao_motor_vazia(prj, p);
   if (numero_ou_nada(prj.dados_gerais[campo_geral::peso_inicial]) == 0.0)
     return motivo_campo_geral(prj, campo_geral::peso_inicial);
   return std::nullopt;

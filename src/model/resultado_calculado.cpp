@@ -2,6 +2,7 @@
 
 #include "model/campos.h"
 #include "model/consultas.h"
+#include "model/conversao.h"
 #include "platform/vbnum.h"
 
 const ResultadoPasse* resultado_calculado(const Projeto& prj, int p) {
@@ -31,6 +32,16 @@ std::string valor_digitado(const std::string& celula) {
   const auto i = celula.find_first_not_of(' ');
   if (i == std::string::npos) return {};
   return celula.substr(i, celula.find_last_not_of(' ') - i + 1);
+}
+
+std::optional<double> rotacao_motor_digitada(const Projeto& prj, int p) {
+  if (p < 1 || p > kMaxPasses) return std::nullopt;
+  const auto& e = prj.dados_equip[static_cast<std::size_t>(p)];
+  const int d = prj.deslocamento_idioma;
+  const auto i = numero_de(e[col_equip::relacao_transmissao], d);
+  const auto n = numero_de(e[col_equip::rotacao_passe], d);
+  if (!i || !n || !(*n > 0)) return std::nullopt;
+  return *i * *n;
 }
 
 bool linha_de_passe(const Projeto& prj, int p) {

@@ -2,6 +2,7 @@
 // has none, whatever its result row still holds (zeros, or figures of an earlier calculation).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/projeto.h"
@@ -32,6 +33,11 @@ bool temperatura_entrada_atual(const Projeto& prj, int p);
 // typed or stands for "not given" in the groove's own rules); only a cell with nothing in it is
 // empty, and only it is named "vazio".
 std::string valor_digitado(const std::string& celula);
+
+// The motor speed pass row p has typed, as the grid shows it: its roll speed times its stand's gear
+// ratio; nullopt when either is not a number or the roll speed is not above 0 (the grid shows it
+// empty).
+std::optional<double> rotacao_motor_digitada(const Projeto& prj, int p);
 
 // Whether pass row p is a row of the project's passes (1 the initial section up to the last pass
 // of the mill): its groove is drawn from its own values whether or not the calculation reached it

@@ -297,6 +297,7 @@ void ModoAjusteLuz::conf_grid_ajusteluz() {
         QFont f = it->font();
         f.setBold(l.cor.negrito);
         it->setFont(f);
+        it->setToolTip(qs(l.motivo));
       }
     }
   }

@@ -331,8 +331,9 @@ void ModoContato::escreve_dados_passe_contato() {
   s.set_current_y(300);
   s.set_fore_color(0);
   const std::string numero = pega_numero_desenho(prj, p);
-  s.print(tipo_do_passe(prj, p) + "   " + legenda_grafico_motor(prj, p, 1, numero) + "   " +
-          legenda_grafico_motor(prj, p, 2, numero));
+  // A pass without results has its whole reason here, in as many lines as the picture needs.
+  platform::print_wrapped(s, tipo_do_passe(prj, p) + "   " + legenda_grafico_motor(prj, p, 1, numero) + "   " +
+                                 legenda_grafico_motor(prj, p, 2, numero));
   figura_->refresh();
 }
 

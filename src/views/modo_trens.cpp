@@ -322,8 +322,8 @@ bool ModoTrens::escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSu
   }
   Projeto& prj = janela_.projeto();
   const std::string legenda = legenda_dados_passe(prj, f, pega_numero_desenho(prj, prj.passe_atual));
-  // One line at 0, 300 twips of the picture, in its own font; the picture's scale and colour are
-  // given back afterwards.
+  // From 0, 300 twips of the picture, in its own font, in as many lines as the picture's width
+  // needs (a pass's reason is whole); the picture's scale and colour are given back afterwards.
   const platform::ScaleMode modo = figura.scale_mode();
   const double l = figura.scale_left(), t = figura.scale_top(), w = figura.scale_width(), h = figura.scale_height();
   const platform::VbColor cor = figura.fore_color();
@@ -331,7 +331,7 @@ bool ModoTrens::escreve_legenda_passe(VistaAtualizada vista, platform::DrawingSu
   if (f != FiguraLegenda::Simulador) figura.set_fore_color(platform::kBlack);
   figura.set_current_x(0);
   figura.set_current_y(300);
-  figura.print(legenda);
+  platform::print_wrapped(figura, legenda);
   figura.set_fore_color(cor);
   if (modo == platform::ScaleMode::User) figura.scale(l, t, l + w, t + h);
   else figura.set_scale_mode(modo);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "modos/estado.h"
@@ -148,10 +149,15 @@ void VistaTodosPasses::legenda_miniatura_passe(int p, int k) {
   const double sentido = s.scale_height() < 0 ? -1 : 1;
   s.set_fore_color(0);
   const auto linhas = ::legenda_miniatura_passe(prj, p, pega_numero_desenho(prj, p));
-  for (std::size_t i = 0; i < linhas.size(); ++i) {
+  // One line under the other; a line wider than the picture (a pass's reason) goes on in the lines
+  // below it, and the lines after it move down.
+  double linha = 0;
+  for (const std::string& texto : linhas) {
     s.set_current_x(x);
-    s.set_current_y(y + sentido * altura * static_cast<double>(i));
-    s.print(linhas[i]);
+    s.set_current_y(y + sentido * altura * linha);
+    const double antes = s.current_y();
+    platform::print_wrapped(s, texto);
+    linha += std::max(1.0, std::round(std::fabs(s.current_y() - antes) / altura));
   }
 }
 

@@ -1,7 +1,9 @@
 #include "views/trens_faixa.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,15 @@ QFont fonte_nomes() {
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPointSizeF(8);
   f.setBold(true);
+  return f;
+}
+
+// The caption band's text starts 50 twips in.
+constexpr double kEsquerdaLegenda = 50 / kTwipsPorPixel;
+
+QFont fonte_legenda() {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPointSizeF(8);
   return f;
 }
 
@@ -110,13 +121,32 @@ void FaixaTrens::paintEvent(QPaintEvent*) {
     const double x = primeiro.left() + r.centro * primeiro.width() - fm.horizontalAdvance(t) / 2;
     p.drawText(QPointF(x, primeiro.top() - 3), t);
   }
-  if (const QString legenda_atual = legenda(); !legenda_atual.isEmpty()) {
+  if (const QString legenda_atual = legenda_visivel(); !legenda_atual.isEmpty()) {
     p.fillRect(QRectF(0, 0, width(), kFaixaLegenda), Qt::white);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(8);
-    p.setFont(f);
-    p.drawText(QPointF(50 / kTwipsPorPixel, 50 / kTwipsPorPixel + QFontMetricsF(f).ascent()), legenda_atual);
+    p.setFont(fonte_legenda());
+    p.drawText(QPointF(kEsquerdaLegenda, 50 / kTwipsPorPixel + QFontMetricsF(fonte_legenda()).ascent()), legenda_atual);
   }
+}
+
+QString FaixaTrens::legenda_visivel() const {
+  return QFontMetricsF(fonte_legenda()).elidedText(legenda(), Qt::ElideRight, width() - kEsquerdaLegenda);
+}
+
+QString FaixaTrens::dica_em(QPointF ponto) const {
+  if (ponto.y() < 0 || ponto.y() >= kFaixaLegenda) return {};
+  return legenda();
+}
+
+bool FaixaTrens::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    const auto* ajuda = static_cast<QHelpEvent*>(e);
+    if (const QString dica = dica_em(ajuda->pos()); !dica.isEmpty())
+      QToolTip::showText(ajuda->globalPos(), dica, this, QRect(0, 0, width(), static_cast<int>(kFaixaLegenda)));
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void FaixaTrens::mouseReleaseEvent(QMouseEvent* e) {

@@ -24,6 +24,11 @@ class FaixaTrens : public QWidget {
   void mostra(FaixaGaiolas faixa, std::function<QString()> legenda);
   const FaixaGaiolas& faixa() const { return faixa_; }
   QString legenda() const;
+  // The caption as the band shows it: cut at the picture's edge with an ellipsis when it is wider.
+  QString legenda_visivel() const;
+  // The tooltip at a point of the picture: the whole caption over its band ("" elsewhere), so that
+  // a long caption (a pass's reason) can be read whole.
+  QString dica_em(QPointF ponto) const;
   // The caption is written again at the next paint (the results it names were recalculated).
   void reescreve_legenda();
 
@@ -43,6 +48,7 @@ class FaixaTrens : public QWidget {
   void mostrada();
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -86,8 +86,10 @@ void VistaUmPasse::escreve_dados_passe_um_passe() {
   s.set_current_y(300);
   s.set_fore_color(0);
   const std::string numero = pega_numero_desenho(prj, p);
-  s.print(legenda_grafico_motor(prj, p, 1, numero) + "   " + legenda_grafico_motor(prj, p, 2, numero) + "   " +
-          legenda_grafico_motor(prj, p, 3, numero));
+  // A pass without results has its whole reason here, in as many lines as the picture needs.
+  platform::print_wrapped(s, legenda_grafico_motor(prj, p, 1, numero) + "   " +
+                                 legenda_grafico_motor(prj, p, 2, numero) + "   " +
+                                 legenda_grafico_motor(prj, p, 3, numero));
 }
 
 void VistaUmPasse::notifica(const Evento& evento) {

@@ -168,7 +168,7 @@ TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
       {"carepa não numérica", [](Projeto& p) { p.dados_gerais[14] = "x"; }, 2,
        "Carepa não numérica (Dados de Projeto > Perdas)", false},
       {"sem produção nem rotação", [](Projeto& p) { p.dados_equip[3][11] = "0"; }, 3,
-       "Produção Contínua 0 (Dados de Projeto > Processo) e Rotação do Motor 0 (gaiola D1)", false},
+       "Produção Contínua 0 (Dados de Projeto > Processo) e Rotação do Motor vazia (gaiola D1)", false},
       {"número de veios não numérico", [](Projeto& p) { p.dados_equip[4][2] = "um"; }, 4,
        "Número de Veios não numérico (gaiola D1)", false},
       {"número de veios 0", [](Projeto& p) { p.dados_equip[5][2] = "0"; }, 5, "Número de Veios 0 (gaiola D2)", false},

@@ -181,7 +181,7 @@ TEST(MotivoModoDaFalha, ValorEmFaltaAntesDaGeometria) {
         prj->dados_gerais[campo_geral::producao_continua] = "";
         calcula_laminador(*prj);
         EXPECT_EQ(prj->motivo_nao_calculado[p],
-                  "Produção Contínua vazia (Dados de Projeto > Processo) e Rotação do Motor 0 (" + gaiola + ")")
+                  "Produção Contínua vazia (Dados de Projeto > Processo) e Rotação do Motor vazia (" + gaiola + ")")
             << geometria;
       }
     }

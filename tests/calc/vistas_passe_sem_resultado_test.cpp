@@ -7,6 +7,7 @@
 // calculation left in a row no bar reached.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -125,6 +126,11 @@ TEST_F(PasseSemResultado, OsGraficosDoMotorNaoTemPontoDeOperacao) {
     ASSERT_EQ(copia.series.size(), 3u);
     for (const auto& ponto : copia.series[2].points) EXPECT_FALSE(ponto.x.has_value());
     EXPECT_EQ(legenda_grafico_motor(*prj, p, 3, ""), "");
+    // The caption line the contact and one-pass headers and the thumbnails share gives the reason
+    // whole.
+    const std::string& motivo = prj->motivo_nao_calculado[static_cast<std::size_t>(p)];
+    ASSERT_FALSE(motivo.empty());
+    EXPECT_EQ(legenda_grafico_motor(*prj, p, 2, ""), "Passe não calculado: " + motivo);
   }
 }
 
@@ -166,13 +172,14 @@ TEST_F(PasseSemResultado, OsGraficosNaoTemBarraDoPasse) {
 TEST_F(PasseSemResultado, OsRelatoriosDaoAoPasseSoOsSeusDados) {
   // What a row of a pass without results may show: the stand, the pass, the groove, the gap and
   // the stand's data; its entry temperature only when the calculation of the pass before it wrote it.
-  // Its groove (width, height, fillet), spread factor, roll diameter and motor speed are typed:
-  // they are printed as the grid shows them.
+  // Its groove (width, height, bottom radius), spread factor, roll and neck diameters and motor
+  // speed are typed: they are printed as the grid shows them.
   const std::set<std::string> proprios = {"passes_gaiola", "passes_passe", "passes_forma", "numcanal",
                                           "dimensoes_luz", "esforcos_ft",  "prod_veios",   "dados_cilindro",
                                           "dados_mancal",  "temp_passe",   "temperatura",
                                           "dimensoes_canal_teorico_1", "dimensoes_canal_teorico_2",
-                                          "dimensoes_rluz", "dimensoes_fa", "diametro_nominal", "rpm_motor"};
+                                          "dimensoes_rfundo", "dimensoes_fa", "diametro_nominal",
+                                          "diametro_pescoco", "rpm_motor"};
   const std::vector<const char*> digitados = {"dimensoes_canal_teorico_1", "dimensoes_canal_teorico_2",
                                               "dimensoes_fa", "diametro_nominal"};
   auto sujo = barras_sem_passe_6();
@@ -233,6 +240,12 @@ TEST_F(PasseSemResultado, APaginaDoMotorDizPorQueNaoTemValores) {
         // The roll diameter the pass has typed.
         EXPECT_EQ(l.valor, platform::format_mask(*platform::parse_number_pt(prj->dados_equip[p][col_equip::diametro_cilindros]), "0.0"));
         EXPECT_EQ(l.unidade, "mm");
+      } else if (l.y == 165) {
+        // The motor speed the grid shows the pass has typed.
+        const auto n = rotacao_motor_digitada(*prj, p);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(l.valor, numero_impresso(std::round(*n * 10) / 10)) << l.valor;
+        EXPECT_EQ(l.unidade, "rpm");
       } else if (l.y >= 115 && l.y != 135) {
         EXPECT_EQ(l.valor, "") << l.rotulo;
         EXPECT_EQ(l.unidade, "") << l.rotulo;
@@ -272,17 +285,25 @@ TEST_F(PasseSemResultado, AsFerramentasNaoMostramValoresDoPasse) {
   EXPECT_EQ(totais_bloco(*prj, bloco).sem_resultado, kPasse6);
   EXPECT_EQ(descreve(grafico_motor_bloco(*prj, bloco)), descreve(grafico_motor_bloco(*sujo, bloco)));
 
-  // The gap adjustment grid of the pass before: the rows after it have no width and no fill.
+  // The gap adjustment grid of the pass before: the rows after it have no width and no fill; their
+  // width cell says they were not calculated and the row gives each one's reason whole.
   for (Projeto* q : {prj.get(), sujo.get()}) q->passe_atual = kPasse6 - 1;
   const GradeAjusteLuz luz = conf_grid_ajusteluz(*prj, 95);
   const GradeAjusteLuz luz_suja = conf_grid_ajusteluz(*sujo, 95);
   ASSERT_EQ(luz.linhas.size(), luz_suja.linhas.size());
   ASSERT_GE(luz.linhas.size(), 2u);
   for (std::size_t i = 0; i < luz.linhas.size(); ++i) {
+    const int p = kPasse6 + static_cast<int>(i);
     EXPECT_EQ(luz.linhas[i].textos, luz_suja.linhas[i].textos) << i;
-    EXPECT_EQ(luz.linhas[i].textos[2], "") << i;
+    EXPECT_EQ(luz.linhas[i].textos[2], "não calculado") << i;
     EXPECT_EQ(luz.linhas[i].textos[3], "") << i;
+    const std::string& motivo = prj->motivo_nao_calculado[static_cast<std::size_t>(p)];
+    ASSERT_FALSE(motivo.empty()) << p;
+    EXPECT_EQ(luz.linhas[i].motivo, "Passe não calculado: " + motivo) << p;
   }
+  // A calculated pass's row has no reason.
+  prj->passe_atual = kPasse6 - 2;
+  EXPECT_EQ(conf_grid_ajusteluz(*prj, 95).linhas.front().motivo, "");
 
   // The simulator's boxes: the pass keeps the temperature the pass before wrote; a row no bar
   // reached shows none.

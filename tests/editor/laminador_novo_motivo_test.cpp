@@ -122,7 +122,7 @@ TEST_F(LaminadorNovo, NomeiaOQueFaltaAteOsDoisPassesCalcularem) {
   filho<QAction>(*janela, "mnu_propriedades")->trigger();
   EXPECT_EQ(cabecalho(2),
             "Valor *** Produção Contínua vazia (Dados de Projeto > Processo) e Rotação do "
-            "Motor 0 (gaiola G1) *** ");
+            "Motor vazia (gaiola G1) *** ");
 
   // The motor speed of each pass, in the grid.
   for (int p = 2; p <= 3; ++p) {

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
@@ -664,4 +666,28 @@ TEST_F(TrensInicio, SimuladorDeNovoMostraOPassadorDePaginas) {
   QApplication::processEvents();
   EXPECT_EQ(sstrens_s().text(), QString("Desbaste 2/%1").arg(paginas));
   EXPECT_TRUE(udtrens_s().isVisible());
+}
+
+TEST(FaixaTrensLegenda, ALongCaptionIsCutWithAnEllipsisAndWholeInTheBandsTooltip) {
+  FaixaTrens f;
+  f.resize(300, 90);
+  f.show();
+  const QString longo = QStringLiteral(
+      "Passe 7/ Passe não calculado: a barra não é reduzida: altura do canal 133,14 não menor que a altura "
+      "131,13 da barra (gaiola M4)");
+  f.mostra(FaixaGaiolas{}, [&] { return longo; });
+  EXPECT_EQ(f.legenda(), longo);
+  const QString visivel = f.legenda_visivel();
+  EXPECT_TRUE(visivel.endsWith(QChar(0x2026))) << visivel.toStdString();
+  EXPECT_TRUE(longo.startsWith(visivel.chopped(1))) << visivel.toStdString();
+  // Over the band the tooltip is the whole caption; below it, over the icons, none.
+  EXPECT_EQ(f.dica_em(QPointF(20, 5)), longo);
+  EXPECT_EQ(f.dica_em(QPointF(20, 60)), QString());
+  QHelpEvent dica(QEvent::ToolTip, QPoint(20, 5), f.mapToGlobal(QPoint(20, 5)));
+  QApplication::sendEvent(&f, &dica);
+  EXPECT_EQ(QToolTip::text(), longo);
+  QToolTip::hideText();
+  // A caption that fits is shown as it is.
+  f.mostra(FaixaGaiolas{}, [] { return QStringLiteral("Passe 7"); });
+  EXPECT_EQ(f.legenda_visivel(), QStringLiteral("Passe 7"));
 }

@@ -139,9 +139,9 @@ std::string legenda_grafico_motor(const Projeto& prj, int p, int n, const std::s
   if (!linha_valida(p)) return {};
   const int d = prj.deslocamento_idioma;
   const ResultadoPasse* calculado = resultado_calculado(prj, p);
-  // A pass without results says so where its section and reduction would be, in words a small
-  // chart's title holds (its reason is the caption's, the grid's and the printed page's).
-  if (!calculado && (n == 2 || n == 3)) return n == 2 ? aviso_sem_resultado_curto() : std::string();
+  // A pass without results says why where its section and reduction would be: the views' headers
+  // and the thumbnails' captions read this line (the small charts' titles take the short words).
+  if (!calculado && (n == 2 || n == 3)) return n == 2 ? aviso_sem_resultado(prj, p) : std::string();
   switch (n) {
     case 1: {
       std::string gaiola = apara_texto(nome_gaiola_do_id_passe(prj, prj.dados_equip[p][col_equip::chave_passe]));
@@ -166,8 +166,9 @@ std::string legenda_grafico_motor(const Projeto& prj, int p, int n, const std::s
 }
 
 std::string titulo_copia_motor(const Projeto& prj, int p, const std::string& numero_desenho) {
+  // A small chart's title holds the short words; the reason is the caption's and the grid's.
   if (linha_valida(p) && !passe_calculado(prj, p))
-    return legenda_grafico_motor(prj, p, 1, numero_desenho) + "\r" + legenda_grafico_motor(prj, p, 2, numero_desenho);
+    return legenda_grafico_motor(prj, p, 1, numero_desenho) + "\r" + aviso_sem_resultado_curto();
   return legenda_grafico_motor(prj, p, 1, numero_desenho) + "\r" + legenda_grafico_motor(prj, p, 2, numero_desenho) +
          "   " + legenda_grafico_motor(prj, p, 3, numero_desenho);
 }

@@ -65,7 +65,8 @@ void series_grafico_motor(platform::ChartDescription& d, const PontoMotor& m);
 
 // Caption line n (1, 2, 3) of pass p as the motor-mode grid titles its charts: stand, pass and
 // drawing number; dimensions; area reduction. Any other n: "". `numero_desenho` is the pass's
-// drawing number ("" for none).
+// drawing number ("" for none). A pass without results has "Passe não calculado" and its whole
+// reason as line 2 and an empty line 3.
 std::string legenda_grafico_motor(const Projeto& prj, int p, int n, const std::string& numero_desenho);
 
 // The technical chart of pass p. Without a motor for the pass the chart says "Dados insuficientes"
@@ -77,5 +78,5 @@ platform::ChartDescription grafico_motor_tecnico(const Projeto& prj, int p);
 platform::ChartDescription grafico_motor_copia(const Projeto& prj, int p, const std::string& legenda);
 
 // The three caption lines joined as a copy's title: line 1, a line break, line 2, three blanks and
-// line 3.
+// line 3; a pass without results has line 1 and "Passe não calculado" (a small chart's title line).
 std::string titulo_copia_motor(const Projeto& prj, int p, const std::string& numero_desenho);

@@ -121,6 +121,11 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
   const double rotacao_motor =
       platform::parse_number_pt(platform::format_mask(relacao * r[slot::rotacao_cilindro], "0.0")).value_or(0.0);
 
+  const auto digitada = rotacao_motor_digitada(prj, p);
+  const std::string motor_digitado =
+      digitada ? numero_impresso(platform::parse_number_pt(platform::format_mask(*digitada, "0.0")).value_or(0.0))
+               : std::string();
+
   using L = LinhaPaginaMotor;
   std::vector<L> linhas = {
       L{35, tx(569), nome_gaiola, "", 9, true},
@@ -148,7 +153,9 @@ std::vector<LinhaPaginaMotor> linhas_pagina_motor(const Projeto& prj, const std:
                 : L{145, tx(954), diametro_digitado(e[col_equip::diametro_cilindros]), diametro_digitado(e[col_equip::diametro_cilindros]).empty() ? "" : "mm", 8, false},
       L{155, tx(303), "", "", 8, true},
       L{160, tx(955), figura(slot::potencia_total, "00.00"), unidade("kW"), 8, false},
-      L{165, tx(59), calculado ? numero_impresso(rotacao_motor) : std::string(), unidade("rpm"), 8, false},
+      // The motor speed too: a pass without results prints the one the grid shows it has typed.
+      calculado ? L{165, tx(59), numero_impresso(rotacao_motor), "rpm", 8, false}
+                : L{165, tx(59), motor_digitado, motor_digitado.empty() ? "" : "rpm", 8, false},
       L{170, tx(556), figura(slot::torque_total, "00.00"), unidade("KNm"), 8, false},
   };
   if (calculado) return linhas;

@@ -57,12 +57,35 @@ std::pair<int, int> colunas_secao_inicial(const Projeto& prj) {
 
 namespace {
 
-// The groove a pass has typed, as the grid shows it: the width (its first groove column), the
-// height (its "Altura" or minor diagonal; a side or diameter where it has none), the fillet radius
-// and the spread factor (the two columns after its groove rows; the flat rolls' factor in column 2).
+// The groove a pass has typed, as the grid shows it, each value for the heading a calculated pass
+// prints it under: the width (its first groove column), the height (its "Altura" or minor
+// diagonal; a side or diameter where it has none), the bottom radius (where the type has one: a
+// calculated pass prints it under "R fundo") and the spread factor (the column after the fillet;
+// the flat rolls' factor in column 2). The fillet has no heading of its own: "R luz" is the bar's
+// free side, which only a calculation gives.
 struct CanalDigitado {
-  std::string largura, altura, concordancia, fator;
+  std::string largura, altura, raio_fundo, fator;
 };
+
+// The column of a groove's bottom radius, by its layout; 0 for a layout without one (an oval's and a
+// round's bottom radius follow from their width and height).
+int coluna_raio_fundo(TipoCanal t) {
+  switch (leiaute_tipo_canal(t)) {
+    case LeiauteColunas::Diamante: return col_passe::diamante::raio_fundo;
+    case LeiauteColunas::OvalCaixa: return col_passe::oval_caixa::raio_fundo;
+    case LeiauteColunas::Quadrado: return col_passe::quadrado::raio_fundo;
+    case LeiauteColunas::Caixa: return col_passe::caixa::raio_fundo;
+    case LeiauteColunas::Canteador: return col_passe::canteador::raio_fundo;
+    case LeiauteColunas::AutoCentrante: return col_passe::quadrado_auto_centrante::raio_fundo;
+    case LeiauteColunas::Dogbone: return col_passe::dogbone::raio_fundo;
+    case LeiauteColunas::Oval:
+    case LeiauteColunas::Redondo:
+    case LeiauteColunas::Slit:
+    case LeiauteColunas::Plano:
+    case LeiauteColunas::OvalRaioDuplo: return 0;
+  }
+  return 0;
+}
 
 CanalDigitado canal_digitado(const Projeto& prj, int r) {
   CanalDigitado c;
@@ -84,11 +107,9 @@ CanalDigitado canal_digitado(const Projeto& prj, int r) {
     }
   const auto altura = numero_de(c.altura, d);
   if (!altura || !(*altura > 0)) c.altura = c.largura;
+  if (const int r = coluna_raio_fundo(*t)) c.raio_fundo = valor_digitado(col[r]);
   const int n = 3 + static_cast<int>(rotulos.size());
-  if (n + 1 <= kColunasPasse) {
-    c.concordancia = valor_digitado(col[n]);
-    c.fator = valor_digitado(col[n + 1]);
-  }
+  if (n + 1 <= kColunasPasse) c.fator = valor_digitado(col[n + 1]);
   return c;
 }
 
@@ -134,8 +155,9 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
       if (it == desenhos.end()) return std::nullopt;
       return it->second;
     });
-  // A pass without results prints what it has typed where its figures would be: its groove, its
-  // spread factor, its roll diameter and its motor speed, as the grid shows them.
+  // A pass without results prints what it has typed where its figures would be, each under its own
+  // heading: its groove, its spread factor, its roll and neck diameters and its motor speed, as
+  // the grid shows them.
   if (passe && !calculado) {
     const CanalDigitado c = canal_digitado(prj, r);
     auto digitado = [&](const std::string& nome, const std::string& texto, const char* mascara) {
@@ -143,14 +165,14 @@ void escreve_campos_passe(const Projeto& prj, const LinhaLaminada& linha,
     };
     digitado("dimensoes_canal_teorico_1", c.largura, "0.0");
     digitado("dimensoes_canal_teorico_2", c.altura, "0.0");
-    digitado("dimensoes_rluz", c.concordancia, "0.0");
+    digitado("dimensoes_rfundo", c.raio_fundo, "0.0");
     digitado("dimensoes_fa", c.fator, "0.00");
     digitado("diametro_nominal", e[col_equip::diametro_cilindros], regras.mascara_diametro_nominal);
+    digitado("diametro_pescoco", e[col_equip::diametro_pescoco_cilindros], "0.0");
     campo("rpm_motor", [&]() -> std::optional<std::string> {
-      const auto i = numero_de(e[col_equip::relacao_transmissao], d);
-      const auto n = numero_de(e[col_equip::rotacao_passe], d);
-      if (!i || !n || !(*n > 0)) return std::nullopt;
-      return format_mask(*i * *n, "0");
+      const auto n = rotacao_motor_digitada(prj, r);
+      if (!n) return std::nullopt;
+      return format_mask(*n, "0");
     });
   }
   if (passe) {

@@ -33,13 +33,19 @@ GradeAjusteLuz conf_grid_ajusteluz(const Projeto& prj, double limite) {
     for (int i = atual + 1; i <= analisados; ++i) {
       LinhaGradeLuz l;
       const Celula& tipo = prj.dados_equip[i][col_equip::tipo_canal];
-      // A pass not calculated has no width and no fill: those cells stay empty.
+      // A pass not calculated has no width and no fill: its width cell says so and the row gives
+      // the reason.
       const ResultadoPasse* r = resultado_calculado(prj, i);
       const double largura_saida = r ? (*r)[slot::largura_saida] : 0;
       const double largura_canal = r ? (*r)[slot::largura_canal] : 0;
       l.textos[0] = std::to_string(i + primeiro - 2);
       l.textos[1] = abreviatura_canal(tipo, d);
-      if (r) l.textos[2] = platform::format_mask(largura_saida, "###.00");
+      if (r) {
+        l.textos[2] = platform::format_mask(largura_saida, "###.00");
+      } else {
+        l.textos[2] = kNaoCalculadoLuz;
+        l.motivo = aviso_sem_resultado(prj, i);
+      }
       if (largura_saida != 0 && largura_canal != 0) {
         // Its text in the program's number format read back by its leading number up to the
         // decimal comma: the fraction is dropped (94,9 % counts as 94, 100,4 % as 100).

@@ -19,9 +19,15 @@ struct CorLinhaLuz {
   bool operator==(const CorLinhaLuz&) const = default;
 };
 
+// The width cell of a pass without results.
+inline constexpr const char* kNaoCalculadoLuz = "não calculado";
+
 struct LinhaGradeLuz {
   std::array<std::string, 4> textos;  // pass, groove code, bar width, bar/groove %
   CorLinhaLuz cor;
+  // A pass without results: its width cell says so and every cell's tooltip gives the reason
+  // whole ("Passe não calculado: ..."); "" for a calculated pass.
+  std::string motivo;
 };
 
 enum class StatusLegendaLuz { Escreve, Limpa, Mantem };

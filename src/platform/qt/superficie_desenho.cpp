@@ -649,4 +649,31 @@ bool PrinterSurface::end_doc() {
   return p.end();
 }
 
+void print_wrapped(DrawingSurface& s, const std::string& text) {
+  const double x = s.current_x();
+  const double right = std::max(s.scale_left(), s.scale_left() + s.scale_width());
+  const bool fits = x + s.text_width(text) <= right;
+  if (fits || text.find(' ') == std::string::npos) {
+    s.print(text);
+    return;
+  }
+  std::string line;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    std::size_t e = text.find(' ', i);
+    if (e == std::string::npos) e = text.size();
+    const std::string word = text.substr(i, e - i);
+    i = e + 1;
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (line.empty() || x + s.text_width(joined) <= right) {
+      line = joined;
+      continue;
+    }
+    s.print(line);
+    s.set_current_x(x);
+    line = word;
+  }
+  if (!line.empty()) s.print(line);
+}
+
 }  // namespace platform

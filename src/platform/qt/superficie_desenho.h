@@ -349,4 +349,9 @@ class RecordingSurface : public RasterSurface {
   std::vector<Primitive> log_;
 };
 
+// Prints `text` from the current position in as many lines as it needs to stay inside the
+// surface's width, breaking between words (a single word wider than the surface keeps its own
+// line). Each line starts at the current x the text started at. A text that fits is one Print.
+void print_wrapped(DrawingSurface& s, const std::string& text);
+
 }  // namespace platform

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "calc/relatorios/textos_relatorio.h"
 #include "model/campos.h"
+#include "model/listas_canal.h"
+#include "model/tipo_canal.h"
+#include "platform/strings.h"
 #include "model/projeto.h"
 #include "support/fixture_projeto.h"
 #include "support/laminador_relatorios.h"
@@ -128,6 +134,64 @@ TEST(RelatorioProjetoDados, ValuesOfAPassRow) {
   EXPECT_EQ(campo(d2, 2, "numcanal"), "D-12");
   prj->dados_gerais[campo_geral::gap_entre_tarugos] = "";
   EXPECT_EQ(campo(monta_dados_relatorio(*prj, {}), 2, "prod_conGap"), "0,0");
+}
+
+TEST(RelatorioProjetoDados, APassWithoutResultsPrintsEachTypedValueUnderItsOwnHeading) {
+  // One pass of every groove type, none calculated, every column of the pass holding a value of
+  // its own (column c: c*10 + 0,5). Where each value belongs follows from the grid's row labels:
+  // the first groove row is the width, the row named "Altura" or "Diagonal Menor" the height (the
+  // width where there is none), the row named "Raio do Fundo" the bottom radius; after the groove
+  // rows come the fillet, which has no heading ("R luz" is the bar's, a figure), and the spread
+  // factor; flat rolls and rectangles hold their spread factor in column 2.
+  const int tipos = texto_tipo_canal(TipoCanal::Quadrado) - texto_tipo_canal(TipoCanal::Oval) + 1;
+  auto prj = laminador_simples(tipos);
+  auto valor = [](int c) { return std::to_string(c * 10) + ",5"; };
+  auto impresso = [](int c, bool duas_casas) { return std::to_string(c * 10) + (duas_casas ? ",50" : ",5"); };
+  for (int i = 0; i < tipos; ++i) {
+    const int p = i + 2;
+    prj->dados_equip[p][col_equip::tipo_canal] = texto(texto_tipo_canal(TipoCanal::Oval) + i, 0);
+    prj->dados_equip[p][col_equip::diametro_cilindros] = "731";
+    prj->dados_equip[p][col_equip::diametro_pescoco_cilindros] = "412";
+    prj->dados_equip[p][col_equip::relacao_transmissao] = "3";
+    prj->dados_equip[p][col_equip::rotacao_passe] = "77";
+    prj->dados_passe[p][col_passe::luz] = "7,25";
+    for (int c = 2; c <= 16; ++c) prj->dados_passe[p][c] = valor(c);
+    prj->motivo_nao_calculado[p] = "motivo";
+  }
+  const auto d = monta_dados_relatorio(*prj, {});
+  // Fields that print a pass's stand data or its name, whatever the groove.
+  const std::set<std::string> da_gaiola = {"passes_gaiola", "passes_passe", "passes_forma", "numcanal", "esforcos_ft",
+                                           "prod_veios", "dados_cilindro", "dados_mancal", "temp_passe"};
+  for (int i = 0; i < tipos; ++i) {
+    const int p = i + 2;
+    const std::string nome = prj->dados_equip[p][col_equip::tipo_canal];
+    SCOPED_TRACE(nome);
+    std::map<std::string, std::string> esperado = {{"dimensoes_luz", "7,25"}, {"diametro_nominal", "731,0"},
+                                                   {"diametro_pescoco", "412,0"}, {"rpm_motor", "231"}};
+    const auto t = identifica_tipo_canal(nome, 0);
+    ASSERT_TRUE(t);
+    if (nome.rfind("Mesa Lisa", 0) == 0 || nome.rfind("Retângulo", 0) == 0) {
+      esperado["dimensoes_fa"] = impresso(2, true);
+    } else if (const std::vector<int> linhas = rotulos_dados_canal(*t); !linhas.empty()) {
+      const int n = static_cast<int>(linhas.size());
+      int altura = 3;
+      for (int k = n - 1; k >= 0; --k) {
+        const std::string r = texto(linhas[static_cast<std::size_t>(k)], 0);
+        if (r == "Altura" || r == "Diagonal Menor") altura = 3 + k;
+        if (r == "Raio do Fundo" || r == "Raio Fundo") esperado["dimensoes_rfundo"] = impresso(3 + k, false);
+      }
+      esperado["dimensoes_canal_teorico_1"] = impresso(3, false);
+      esperado["dimensoes_canal_teorico_2"] = impresso(altura, false);
+      esperado["dimensoes_fa"] = impresso(3 + n + 1, true);
+    }
+    const std::size_t linha = static_cast<std::size_t>(p - 1);
+    for (const auto& [f, v] : esperado) EXPECT_EQ(d.dados->value(linha, f).value_or("<nulo>"), v) << f;
+    for (const auto& f : d.dados->fields()) {
+      const auto v = d.dados->value(linha, f);
+      if (!v || esperado.count(f)) continue;
+      EXPECT_TRUE(da_gaiola.count(f)) << f << " = " << *v;
+    }
+  }
 }
 
 TEST(RelatorioProjetoDados, LegendBreaksAfterEveryFourthTypeAndTypesWithoutAbbreviation) {
