@@ -524,6 +524,9 @@ void entrada_de_dados::trata_lista_acos() {
   ganchos_.abre_lista_acos([this] {
     controlador_->recarrega_acos();
     mostra();
+    // The list that opened the window has ended: the keyboard is back in the grid, on the steel's
+    // row, so that what is typed next goes there (never to a button).
+    grade->setFocus();
   });
 }
 

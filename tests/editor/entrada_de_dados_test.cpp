@@ -255,6 +255,7 @@ TEST_F(EditorNaJanelaPrincipal, AcoNovoDaListaOferecidoLogoETomadoPeloNome) {
     QApplication::processEvents();
     EXPECT_TRUE(lista_aberta);
     EXPECT_EQ(c.pagina().linha(linha).valor, aco_antes) << "the row does not show the project's steel";
+    EXPECT_EQ(j->focusWidget(), j->grade) << "the keyboard is not back in the grid";
     if (j->lista->isVisible()) {
       EXPECT_NE(j->lista->currentText().toStdString(), tx(prj, 819)) << "the list shows the command as its value";
     }
