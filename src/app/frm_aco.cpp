@@ -29,13 +29,12 @@ void pinta(QWidget* w, bool vermelho) {
 }  // namespace
 
 frm_aco::frm_aco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato,
-                 std::function<void(const QString&)> mostra_status, std::function<void()> ao_fechar, QWidget* pai)
+                 std::function<void(const QString&)> mostra_status, QWidget* pai)
     : QDialog(pai),
       prj_(prj),
       interacao_(interacao),
       relato_(relato),
-      mostra_status_(std::move(mostra_status)),
-      ao_fechar_(std::move(ao_fechar)) {
+      mostra_status_(std::move(mostra_status)) {
   setObjectName(QStringLiteral("frm_aco"));
   setModal(true);
   resize(560, 360);
@@ -171,15 +170,25 @@ void frm_aco::botao_para_meus_Click() {
 
 void frm_aco::botao_excluir_Click() {
   // A deletion leaves the file at once: it is asked first, naming the steels (Não by default).
+  // The project's own steel is named as in use: deleted, it is offered by no list any more.
   QStringList nomes;
+  bool em_uso = false;
   for (QListWidget* lista : {lista_meus_acos, lista_acos_disponiveis})
-    for (int i = 0; i < lista->count(); ++i)
-      if (lista->item(i)->checkState() == Qt::Checked) nomes << lista->item(i)->text();
+    for (int i = 0; i < lista->count(); ++i) {
+      if (lista->item(i)->checkState() != Qt::Checked) continue;
+      const QString nome = lista->item(i)->text();
+      const bool deste = aco_em_uso(prj_, ss(nome));
+      em_uso = em_uso || deste;
+      nomes << (deste ? nome + QStringLiteral(" (em uso: é o aço deste projeto)") : nome);
+    }
   if (nomes.isEmpty()) return;
-  const QString pergunta =
+  QString pergunta =
       (nomes.size() == 1 ? QStringLiteral("Excluir do arquivo do projeto o aço marcado?\n\n")
                          : QStringLiteral("Excluir do arquivo do projeto os %1 aços marcados?\n\n").arg(nomes.size())) +
       nomes.join(QStringLiteral("\n"));
+  if (em_uso)
+    pergunta += QStringLiteral(
+        "\n\nO aço em uso deixará de ser oferecido pelas listas de aços; o projeto continua com o seu nome e fator.");
   if (!interacao_.pergunta_exclusao(this, pergunta, windowTitle())) return;
   if (para_cada_marcado(lista_meus_acos, [this](int id) { return apaga_item_lista(id); }))
     para_cada_marcado(lista_acos_disponiveis, [this](int id) { return apaga_item_lista(id); });
@@ -198,10 +207,7 @@ void frm_aco::botao_ajuda_Click() {
   });
 }
 
-void frm_aco::botao_fechar_Click() {
-  if (ao_fechar_) ao_fechar_();
-  accept();
-}
+void frm_aco::botao_fechar_Click() { accept(); }
 
 frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_aco* lista,
                        QWidget* pai)

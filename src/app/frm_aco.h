@@ -18,11 +18,10 @@ class frm_aco : public QDialog {
   Q_OBJECT
  public:
   // `relato` says a change that could not be written (the main window); `mostra_status` shows a
-  // line in the main window's status bar (the help command uses it); `ao_fechar` refills the steel
-  // list of the project data editor.
+  // line in the main window's status bar (the help command uses it). The lists that offer the
+  // project's steels are refilled by the caller once the window has closed.
   frm_aco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato,
-          std::function<void(const QString&)> mostra_status, std::function<void()> ao_fechar = {},
-          QWidget* pai = nullptr);
+          std::function<void(const QString&)> mostra_status, QWidget* pai = nullptr);
 
   void carrega_lista_1();
   void carrega_lista_2();
@@ -58,7 +57,6 @@ class frm_aco : public QDialog {
   InteracaoUsuario& interacao_;
   RelatoGravacao& relato_;
   std::function<void(const QString&)> mostra_status_;
-  std::function<void()> ao_fechar_;
   QGroupBox* quadro_listas = nullptr;  // Frame1
 };
 

@@ -84,7 +84,9 @@ irpara::irpara(const Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
 
 void irpara::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  cmb_trem->setFocus();
+  // The window is for the pass number: the keyboard starts in its box, so that a number typed at
+  // once goes there.
+  txt_passe->setFocus();
 }
 
 void irpara::botao_ok_Click() {

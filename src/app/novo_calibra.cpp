@@ -909,9 +909,11 @@ void novo_calibra::abre_notas() {
 
 void novo_calibra::abre_lista_acos(std::function<void()> ao_fechar) {
   if (projeto().caminho_projeto.empty()) return;
-  frm_aco janela(projeto(), *interacao_, *this, [this](const QString& t) { mostra_status(t); }, std::move(ao_fechar),
-                 this);
+  frm_aco janela(projeto(), *interacao_, *this, [this](const QString& t) { mostra_status(t); }, this);
   interacao_->executa(janela);
+  // However the window was closed (Fechar, Esc, its close box), the editor's list of steels offers
+  // what the file now holds (the simulator's reads the file as the mode is entered).
+  if (ao_fechar) ao_fechar();
 }
 
 void novo_calibra::abre_propriedades() {

@@ -121,6 +121,9 @@ void DesenhoDoCanalJanela::monta() {
   imp_cotas->setGeometry(px(6600), px(6840), px(1695), px(375));
   cmd_fechar = new QPushButton(this);
   cmd_fechar->setGeometry(px(10680), px(6840), px(1335), px(375));
+  // The window has no default button: Return presses only the button that holds the focus, never
+  // "Dados" (the title block) from a box, a list or an option.
+  for (QPushButton* b : {cmd_dados, cmd_imprimir, cmd_fechar}) b->setAutoDefault(false);
 
   for (QLineEdit* e : {txt_raio_caixa, txt_flecha_caixa, txt_raio_cape, txt_flecha_cape}) {
     e->installEventFilter(this);

@@ -181,8 +181,8 @@ void ControladorEditor::executa_escolha(const std::string& item) {
     return;
   }
   aplica(r, linha);
-  // The list stays open over the rebuilt page, unless its row is gone.
-  if (!pagina_.tem_linha(linha)) fecha_editor();
+  // A choice made ends the list: the row stays the current one, its keys the grid's again.
+  fecha_editor();
 }
 
 void ControladorEditor::aplica(const Resultado& r, int linha) {

@@ -205,6 +205,8 @@ void entrada_de_dados::monta_janela() {
     if (!controlador_->foco_fora() && controlador_->editor().tipo != ControladorEditor::Aberto::nenhum)
       grade->scrollToItem(grade->item(controlador_->editor().linha - 1, 2));
     mostra();
+    // The editor ended: the keyboard stays in the grid, so that its arrows go on from there.
+    if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum && grade->isVisible()) grade->setFocus();
   });
 
   connect(caixa_texto, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -215,6 +217,8 @@ void entrada_de_dados::monta_janela() {
     if (atualizando_) return;
     controlador_->escolhe(i);
     mostra();
+    // A choice ends the list: the keyboard goes back to the grid, on the row chosen in.
+    if (controlador_->editor().tipo == ControladorEditor::Aberto::nenhum) grade->setFocus();
     trata_lista_acos();
   });
 }
@@ -434,8 +438,6 @@ bool entrada_de_dados::eventFilter(QObject* objeto, QEvent* evento) {
 
 bool entrada_de_dados::tecla_do_editor(QKeyEvent* e) {
   const int k = e->key();
-  const bool lista_fechada = lista->isVisible() && !lista->view()->isVisible();
-  if (lista_fechada && abre_lista_na_tecla(e)) return true;
   bool para_o_tree = false;
   switch (k) {
     case Qt::Key_Return:
@@ -464,20 +466,6 @@ bool entrada_de_dados::para_tras(const QKeyEvent* e) {
   return e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier));
 }
 
-bool entrada_de_dados::abre_lista_na_tecla(const QKeyEvent* e) {
-  // A key on the closed list opens it, the item in force highlighted, and chooses nothing: the
-  // list changes only by Return or a click on an item of the open list.
-  const int k = e->key();
-  const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  const bool navega = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
-                      (!lista->isEditable() && (k == Qt::Key_Home || k == Qt::Key_End));
-  const bool digitado =
-      !lista->isEditable() && mod == Qt::NoModifier && !e->text().isEmpty() && e->text().at(0).isPrint();
-  if (!navega && !digitado && !(k == Qt::Key_F4 && mod == Qt::NoModifier)) return false;
-  lista->showPopup();
-  return true;
-}
-
 bool entrada_de_dados::tecla_da_grade(QKeyEvent* e) {
   const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   const QString texto = e->text();
@@ -485,6 +473,16 @@ bool entrada_de_dados::tecla_da_grade(QKeyEvent* e) {
   const int k = e->key();
   const bool tab = k == Qt::Key_Tab || k == Qt::Key_Backtab;
   const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter || (k == Qt::Key_Down && mod == Qt::AltModifier);
+  // Home and End move the highlight to the page's first and last row, in the column it is in.
+  if ((k == Qt::Key_Home || k == Qt::Key_End) && mod == Qt::NoModifier) {
+    const int ultima = controlador_->pagina().total_linhas() - 1;
+    if (ultima < 1) return true;
+    const int coluna = grade->currentIndex().isValid() ? grade->currentIndex().column() : 2;
+    const QModelIndex alvo = grade->model()->index(k == Qt::Key_Home ? 0 : ultima - 1, coluna);
+    grade->setCurrentIndex(alvo);
+    grade->scrollTo(alvo);
+    return true;
+  }
   if (!tab && !enter && !digitado) return false;  // the grid's own keys (arrows, pages) move its highlight
   // Every key acts on the controller's current row, the row the grid highlights.
   if (tab) {
@@ -526,6 +524,9 @@ void entrada_de_dados::trata_lista_acos() {
   ganchos_.abre_lista_acos([this] {
     controlador_->recarrega_acos();
     mostra();
+    // The list that opened the window has ended: the keyboard is back in the grid, on the steel's
+    // row, so that what is typed next goes there (never to a button).
+    grade->setFocus();
   });
 }
 

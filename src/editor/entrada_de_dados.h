@@ -94,7 +94,6 @@ class entrada_de_dados : public QDialog {
   void marca_caixa_texto();
   bool tecla_do_editor(QKeyEvent* e);
   bool tecla_da_grade(QKeyEvent* e);
-  bool abre_lista_na_tecla(const QKeyEvent* e);
   static bool para_tras(const QKeyEvent* e);
   void foco_saiu();
   void trata_lista_acos();

@@ -36,6 +36,10 @@ std::vector<AcoLista> le_lista(DbConnection& db, int estalistado, int d) {
 
 }  // namespace
 
+bool aco_em_uso(const Projeto& prj, const std::string& nome) {
+  return !nome.empty() && texto_do_valor(prj.aco_laminado_projeto, prj.deslocamento_idioma) == nome;
+}
+
 std::string nome_aco(int id_texto, const std::string& descricao, int d) {
   if (descricao == "tov") return texto(id_texto, d);
   return descricao;

@@ -27,6 +27,10 @@ struct AcoLista {
 // built-in row (description "tov"), the description itself otherwise.
 std::string nome_aco(int id_texto, const std::string& descricao, int deslocamento_idioma);
 
+// Whether the steel of this displayed name is the one the project rolls (its steel row names it as
+// the lists show it): deleting it leaves the project's steel out of every list.
+bool aco_em_uso(const Projeto& prj, const std::string& nome);
+
 // The steels with this estalistado, in stored order, read through the project's connection.
 std::vector<AcoLista> carrega_lista_acos(const Projeto& prj, int estalistado);
 // The same read by path, through a short-lived connection of its own (a lookup that writes nothing).

@@ -482,13 +482,14 @@ bool PainelGradeTecnica::grava_caixa_texto(bool na_saida) {
   return true;
 }
 
-void PainelGradeTecnica::confirma_edicao(bool por_tab) {
+void PainelGradeTecnica::confirma_edicao(bool por_tab, bool para_tras) {
   // The user leaves the cell: a refusal said before ends here (the commit may say its own).
   esquece_recusa();
   // What Enter or Tab commits goes into the row the box is over now.
   linha_editada_ = linha_do_editor(caixa_valor);
   if (por_tab) {
     navegacao_tab_grade = true;
+    navegacao_para_tras_ = para_tras;
     linha_navegacao_tab = linha_editada_;
   }
   em_confirmacao_ = true;
@@ -567,13 +568,15 @@ bool PainelGradeTecnica::traz_caixa_de_volta(bool rolando) {
   return de_volta;
 }
 
-int PainelGradeTecnica::proxima_linha_editavel(int de) const {
-  // The next white value cell below; grey rows are passed over and any other row (a section
-  // header) ends the walk.
+int PainelGradeTecnica::proxima_linha_editavel(int de, bool para_tras) const {
+  // The next white value cell below (above); grey rows are passed over and any other row (a
+  // section header) ends the walk.
   const int total = grade->Rows();
-  int r = de + 1;
-  if (r < total && grade->backColor(r, 2) == kCorEditavel) return r;
-  for (++r; r < total; ++r) {
+  const int passo = para_tras ? -1 : 1;
+  const auto dentro = [&](int r) { return r >= grade->FixedRows() && r < total; };
+  int r = de + passo;
+  if (dentro(r) && grade->backColor(r, 2) == kCorEditavel) return r;
+  for (r += passo; dentro(r); r += passo) {
     const CorGrade c = grade->backColor(r, 2);
     if (c == kCorEditavel) return r;
     if (c != kCorSomenteLeitura) break;
@@ -589,7 +592,7 @@ void PainelGradeTecnica::perde_foco_caixa() {
   desmarca_linha(linha_editada_);
   grade->setCol(0);
   if (navegacao_tab_grade) {
-    const int destino = proxima_linha_editavel(linha_navegacao_tab);
+    const int destino = proxima_linha_editavel(linha_navegacao_tab, navegacao_para_tras_);
     navegacao_tab_grade = false;
     if (destino > 0) {
       grade->setRow(destino);
@@ -621,8 +624,9 @@ bool PainelGradeTecnica::eventFilter(QObject* objeto, QEvent* e) {
       switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: confirma_edicao(false); return true;
-        case Qt::Key_Tab: confirma_edicao(true); return true;
-        case Qt::Key_Backtab: return true;
+        // Shift+Tab commits as Tab does and goes back to the row above.
+        case Qt::Key_Tab: confirma_edicao(true, (k->modifiers() & Qt::ShiftModifier) != 0); return true;
+        case Qt::Key_Backtab: confirma_edicao(true, true); return true;
         case Qt::Key_Escape: fecha_edicao_celula(); return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete: return false;  // editing keys, not typed characters (DEL on X11)

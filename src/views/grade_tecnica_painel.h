@@ -83,7 +83,8 @@ class PainelGradeTecnica : public QWidget {
   // Saves and recalculates, then tells the modes (the view refreshed without a second
   // calculation; the one-pass view redrawn when `com_um_passe`).
   void grava_e_recalcula(bool com_um_passe);
-  void confirma_edicao(bool por_tab);
+  // Enter, or Tab (`para_tras`: Shift+Tab) which then opens the next editable row below (above).
+  void confirma_edicao(bool por_tab, bool para_tras = false);
   void perde_foco_caixa();
   // The way out of the box that is no commit key (a click elsewhere, a mode, a pass, a window): a
   // box the user typed into is committed as Tab commits it, without opening the next row; any other
@@ -97,9 +98,9 @@ class PainelGradeTecnica : public QWidget {
   bool traz_caixa_de_volta(bool rolando);
   // The grid row that carries the key of the cell under edit; 0 when none.
   int linha_da_chave() const;
-  // The white value cell a Tab from row `de` opens: the next one below, grey rows passed over; 0
-  // when another row (a section header) or the end comes first.
-  int proxima_linha_editavel(int de) const;
+  // The white value cell a Tab from row `de` opens: the next one below (above for Shift+Tab), grey
+  // rows passed over; 0 when another row (a section header) or the end comes first.
+  int proxima_linha_editavel(int de, bool para_tras = false) const;
   void perde_foco_combo();
   // The keyboard is in the groove-type list's own open drop-down.
   bool foco_na_lista_aberta() const;
@@ -125,6 +126,7 @@ class PainelGradeTecnica : public QWidget {
   bool caixa_guardada_ = false;   // the box is kept, hidden with its typed text, while its row is out of view
   bool recusa_da_saida_ = false;  // the refusal said was of a box committed on the way out: it outlives the navigation
   bool navegacao_tab_grade = false;
+  bool navegacao_para_tras_ = false;  // the Tab that commits is a Shift+Tab: the walk goes up
   int linha_navegacao_tab = 0;
   bool lista_canais_pronta = false;
   int linha_editada_ = 0;

@@ -98,7 +98,6 @@ ModoContato::ModoContato(JanelaModos& janela) : janela_(janela) {
   ctx_.superficies.contato = &figura_->surface();
 
   // The angle follows the slider as it moves; its keys only while its focus is drawn.
-  teclas_com_foco_desenhado(slider_angulo_);
   connect(slider_angulo_, &QSlider::valueChanged, this, [this] { protege([this] { slider_angulo_Change(); }); });
   connect(seta_direita, &QToolButton::clicked, this, [this] { protege([this] { seta_direita_Click(); }); });
   connect(seta_esquerda, &QToolButton::clicked, this, [this] { protege([this] { seta_esquerda_Click(); }); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +171,24 @@ TEST_F(DialogosDigitados, IrParaLeOPontoEDizARecusaComAFaixa) {
   digita(ir.txt_passe, "3.0");
   EXPECT_FALSE(motivo->isVisible()) << "the refusal stays over a new number";
   ir.botao_ok->click();
+  EXPECT_EQ(ir.result(), QDialog::Accepted);
+  EXPECT_EQ(ir.passe_escolhido(), 4);  // the third pass is row 4
+}
+
+// "Ir para" opens with the keyboard in its pass box: a pass number typed at once, then Return, goes
+// to that pass.
+TEST_F(DialogosDigitados, IrParaAbreComOTecladoNaCaixaDoPasse) {
+  prj->primeiro_passe_laminador = 1;
+  irpara ir(*prj);
+  ir.show();
+  QApplication::processEvents();
+  ASSERT_EQ(ir.focusWidget(), ir.txt_passe);
+  for (const QString& t : {QStringLiteral("3"), QStringLiteral("\r")}) {
+    const int key = t == QStringLiteral("\r") ? Qt::Key_Return : Qt::Key_3;
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, t);
+    QApplication::sendEvent(ir.focusWidget(), &e);
+  }
+  EXPECT_EQ(ir.txt_passe->text(), QStringLiteral("3"));
   EXPECT_EQ(ir.result(), QDialog::Accepted);
   EXPECT_EQ(ir.passe_escolhido(), 4);  // the third pass is row 4
 }

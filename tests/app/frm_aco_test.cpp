@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "janela_principal_teste.h"
+#include "model/conversao.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
 #include "support/relato_gravacao_teste.h"
@@ -49,4 +51,55 @@ TEST(JanelaAcos, MudancaDepoisDeOutroProjetoNoLugarEDitaENaoTocaOOutro) {
   EXPECT_EQ(janela.lista_meus_acos->count(), 16);
   EXPECT_EQ(janela.lista_acos_disponiveis->count(), 0);
   EXPECT_TRUE(conteudo_arquivo(caminho) == bytes) << "the other project was changed";
+}
+
+// The deletion's question names the project's own steel as in use, and only that one: the steel the
+// project file's steel row names (read back from the file) among the ticked ones.
+TEST(JanelaAcos, ExclusaoNomeiaOAcoEmUsoPeloProjeto) {
+  PastaTemporaria pasta;
+  const std::string caminho = pasta.arquivo("Redondos.tov");
+  auto prj = std::make_unique<Projeto>();
+  grava_exemplo_em_arquivo(*prj, caminho);
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  const QString do_projeto = QString::fromStdString(texto_do_valor(lido.aco_laminado_projeto, 0));
+  ASSERT_FALSE(do_projeto.isEmpty());
+
+  InteracaoTeste usuario;
+  RelatoGravacaoTeste relato;
+  frm_aco janela(*prj, usuario, relato, [](const QString&) {});
+  const auto achados = janela.lista_meus_acos->findItems(do_projeto, Qt::MatchExactly);
+  ASSERT_EQ(achados.size(), 1) << do_projeto.toStdString() << " is not in \"Meus aços\"";
+  const int em_uso = janela.lista_meus_acos->row(achados[0]);
+  const int outro = em_uso == 0 ? 1 : 0;
+  const QString nome_outro = janela.lista_meus_acos->item(outro)->text();
+  const QString marca = QStringLiteral("em uso");
+
+  struct Caso {
+    const char* nome;
+    std::vector<int> marcados;
+    bool diz_em_uso;
+  };
+  for (const Caso& c : {Caso{"o do projeto", {em_uso}, true}, Caso{"outro", {outro}, false},
+                        Caso{"os dois", {em_uso, outro}, true}}) {
+    SCOPED_TRACE(c.nome);
+    for (int i = 0; i < janela.lista_meus_acos->count(); ++i)
+      janela.lista_meus_acos->item(i)->setCheckState(Qt::Unchecked);
+    for (int i : c.marcados) janela.lista_meus_acos->item(i)->setCheckState(Qt::Checked);
+    usuario.respostas.push_back(false);  // Não: nothing deleted
+    janela.botao_excluir_Click();
+    ASSERT_FALSE(usuario.perguntas_exclusao.empty());
+    const QString pergunta = usuario.perguntas_exclusao.back();
+    EXPECT_EQ(pergunta.contains(marca), c.diz_em_uso) << pergunta.toStdString();
+    // The in-use words stand on the project's steel's line, never on another's.
+    for (const QString& linha : pergunta.split(QLatin1Char('\n'))) {
+      if (linha.startsWith(nome_outro)) {
+        EXPECT_FALSE(linha.contains(marca)) << linha.toStdString();
+      }
+      if (linha.startsWith(do_projeto)) {
+        EXPECT_TRUE(linha.contains(marca)) << linha.toStdString();
+      }
+    }
+    EXPECT_EQ(janela.lista_meus_acos->count(), 16) << "Não deleted a steel";
+  }
 }

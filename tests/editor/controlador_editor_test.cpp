@@ -233,9 +233,11 @@ TEST(ControladorListas, OpeningOrLeavingAListStoresNothingAndAnEmptyListStaysEmp
   c.escolhe(2);
   EXPECT_EQ(prj.trens_laminador[1].tipo_do_trem, "Aberto Duo");
   EXPECT_EQ(c.pagina().total_linhas(), 4);
-  EXPECT_EQ(c.editor().linha, 1);  // the list stays open over the rebuilt page
+  // The choice ends the list; its row stays the current one.
+  EXPECT_EQ(c.editor().tipo, Aberto::nenhum);
+  EXPECT_EQ(c.linha_atual(), 1);
   const std::string posicao = prj.trens_laminador[1].primeiro_passe;
-  c.tecla_tab();  // the position list opens: a position that names no item stays as it is
+  c.tab_na_grade(false);  // the position list opens: a position that names no item stays as it is
   ASSERT_EQ(c.editor().tipo, Aberto::lista);
   EXPECT_EQ(c.editor().linha, 2);
   EXPECT_EQ(c.editor().indice, -1);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "app/janela_principal_teste.h"
+#include "app/frm_aco.h"
 #include "app/novo_calibra.h"
 #include "calc/calculo.h"
 #include "platform/qt/grade.h"
@@ -21,10 +22,13 @@
 #include "views/modo_tecnico.h"
 #include "editor/entrada_de_dados.h"
 #include "editor/modo_editor_dados.h"
+#include "editor/paginas.h"
 #include "model/banco_projeto.h"
 #include "model/gravacao_interno.h"
 #include "model/campos.h"
 #include "model/chaves_passe.h"
+#include "model/conversao.h"
+#include "model/edicao_dados.h"
 #include "model/projeto.h"
 #include "platform/database.h"
 #include "support/arquivo_projeto.h"
@@ -207,6 +211,78 @@ TEST_F(EditorNaJanelaPrincipal, DadosDeProjetoOpensTheEditorOnTheOpenProject) {
   EXPECT_NE(std::find(chaves.begin(), chaves.end(), "gaiola 2 6"), chaves.end());
   EXPECT_EQ(janela->projeto().nome_laminador, "Laminador de Barras Exemplo");  // Cancel reloaded it
   EXPECT_TRUE(janela->projeto().conexao_projeto->is_open());
+}
+
+// A steel added by "Novo aço" in the steel window opened from Processo's list is offered by the list
+// at once, however the steel window was closed, and its name typed in the row is that steel with
+// its factor; the row shows the project's steel again, never the command that opened the window.
+TEST_F(EditorNaJanelaPrincipal, AcoNovoDaListaOferecidoLogoETomadoPeloNome) {
+  const std::string caminho = projetos.arquivo("exemplo.tov");
+  grava_exemplo(caminho);
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  janela->mnu_abrir_Click();
+  ASSERT_EQ(janela->estado().projeto_aberto, 1);
+  Projeto& prj = janela->projeto();
+  const std::string aco_antes = texto_do_valor(prj.aco_laminado_projeto, 0);
+  bool lista_aberta = false;
+  usuario->ao_executar = [&](QDialog& d) {
+    if (auto* novo = qobject_cast<frm_addaco*>(&d)) {
+      novo->caixa_descricao->setText(QStringLiteral("Aço Novo 77"));
+      novo->caixa_fator->setText(QStringLiteral("1,45"));
+      novo->botao_ok_Click();
+      novo->reject();  // Esc
+      return novo->result();
+    }
+    if (auto* acos = qobject_cast<frm_aco*>(&d)) {
+      lista_aberta = true;
+      acos->botao_novo_aco_Click();
+      acos->reject();  // Esc
+      return acos->result();
+    }
+    auto* j = qobject_cast<entrada_de_dados*>(&d);
+    if (!j) return static_cast<int>(QDialog::Rejected);
+    j->show();
+    abre(*j, "processo");
+    ControladorEditor& c = j->controlador();
+    const int linha = linha_da_legenda(c.pagina(), tx(prj, 508));
+    EXPECT_GT(linha, 0);
+    c.clica_celula(linha, 2);
+    j->mostra();
+    EXPECT_EQ(c.editor().tipo, ControladorEditor::Aberto::lista);
+    const int comando = j->lista->findText(QString::fromStdString(tx(prj, 819)));
+    EXPECT_GE(comando, 0);
+    emit j->lista->activated(comando);
+    QApplication::processEvents();
+    EXPECT_TRUE(lista_aberta);
+    EXPECT_EQ(c.pagina().linha(linha).valor, aco_antes) << "the row does not show the project's steel";
+    EXPECT_EQ(j->focusWidget(), j->grade) << "the keyboard is not back in the grid";
+    if (j->lista->isVisible()) {
+      EXPECT_NE(j->lista->currentText().toStdString(), tx(prj, 819)) << "the list shows the command as its value";
+    }
+    c.clica_celula(linha, 2);
+    j->mostra();
+    EXPECT_GE(j->lista->findText(QStringLiteral("Aço Novo 77")), 0) << "the new steel is not offered";
+    // Its name typed, Enter.
+    if (j->lista->isEditable()) {
+      j->lista->setEditText(QStringLiteral("Aço Novo 77"));
+      c.altera_texto("Aço Novo 77");
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(j->lista->lineEdit(), &enter);
+    } else {
+      c.escolhe(j->lista->findText(QStringLiteral("Aço Novo 77")));
+      c.foco_fora();
+    }
+    EXPECT_EQ(j->texto_estado->text().toStdString(), "");
+    EXPECT_EQ(texto_do_valor(prj.aco_laminado_projeto, 0), "Aço Novo 77");
+    EXPECT_EQ(prj.dados_gerais[5], "1,45");
+    j->botao_ok_Click();
+    return j->result();
+  };
+  filho<QAction>(*janela, "mnu_propriedades")->trigger();
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  EXPECT_EQ(texto_do_valor(lido.aco_laminado_projeto, 0), "Aço Novo 77");
+  EXPECT_EQ(lido.dados_gerais[5], "1,45");
 }
 
 TEST(EntradaDeDados, CancelLeavesTheFileAsItWas) {

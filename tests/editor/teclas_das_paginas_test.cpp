@@ -26,6 +26,7 @@
 #include "model/projeto.h"
 #include "platform/qt/caixa_valor.h"
 #include "platform/qt/grade.h"
+#include "platform/qt/roda_teste.h"
 #include "support/arquivo_projeto.h"
 #include "support/exemplos_programa.h"
 #include "support/relato_gravacao_teste.h"
@@ -740,4 +741,71 @@ TEST(TeclasDasPaginas, OTextoDigitadoETomadoQuandoSuaLinhaSaiDeVista) {
   rola_para_o_fim();
   EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,7", "0,7", "0,7"}));
   EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum);
+}
+
+// Home and End move the grid's highlight to the page's first and last row. A choice made in a row's
+// list (Alt+Down, Down, Return) ends the list, the keyboard back in the grid, so that the next
+// Ctrl+Home, End and Home move the highlight. After a wheel scroll takes the text typed into a row
+// out of view, the arrows move the highlight from that row and a key typed opens the row reached.
+TEST(TeclasDasPaginas, HomeEndESetasMovemALinhaDepoisDeUmaEscolhaOuDeUmaRolagem) {
+  EditorDoExemplo t(exemplo("Laminador de barras.tov"));
+  abre(*t.j, "processo");
+  const int ultima = t.c().pagina().total_linhas() - 1;
+  ASSERT_GT(ultima, 4);
+  clica_celula(*t.j->grade, 3, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), t.j->grade);
+  ASSERT_EQ(destacada(*t.j), 3);
+  tecla(Qt::Key_End);
+  EXPECT_EQ(destacada(*t.j), ultima) << "End";
+  tecla(Qt::Key_Home);
+  EXPECT_EQ(destacada(*t.j), 1) << "Home";
+
+  const int diametro = linha_da_legenda(t.c().pagina(), "Diâmetro dos Cilindros");
+  ASSERT_GT(diametro, 1);
+  clica_celula(*t.j->grade, diametro, 1);
+  QApplication::processEvents();
+  const std::string antes = t.c().pagina().linha(diametro).valor;
+  tecla(Qt::Key_Down, {}, Qt::AltModifier);
+  ASSERT_TRUE(t.j->lista->view()->isVisible());
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Return);
+  ASSERT_NE(t.c().pagina().linha(diametro).valor, antes) << "nothing was chosen";
+  EXPECT_EQ(t.c().editor().tipo, Aberto::nenhum) << "the list stayed open after its choice";
+  EXPECT_EQ(QApplication::focusWidget(), t.j->grade);
+  EXPECT_EQ(destacada(*t.j), diametro);
+  tecla(Qt::Key_Home, {}, Qt::ControlModifier);
+  EXPECT_EQ(destacada(*t.j), 1) << "Ctrl+Home";
+  EXPECT_FALSE(t.j->lista->view()->isVisible());
+  tecla(Qt::Key_End);
+  EXPECT_EQ(destacada(*t.j), ultima) << "End after the choice";
+
+  t.j->resize(1000, 330);
+  QApplication::processEvents();
+  abre(*t.j, "gaiola 1 1");
+  const int cedagem = linha_da_legenda(t.c().pagina(), "Cedagem da gaiola");
+  t.clica_valor(cedagem);
+  ASSERT_EQ(t.c().editor().tipo, Aberto::texto);
+  t.j->caixa_texto->selectAll();
+  digita(QStringLiteral("0,7"));
+  // Notches down the page until the row leaves the view (up, once the page is at its end).
+  QScrollBar* barra = t.j->grade->verticalScrollBar();
+  ASSERT_GT(barra->maximum(), 0);
+  bool para_cima = false;
+  for (int i = 0; i < 20 && t.c().editor().tipo != Aberto::nenhum; ++i) {
+    para_cima = para_cima || barra->value() == barra->maximum();
+    ASSERT_TRUE(roda_sobre(t.j->grade->viewport(), para_cima ? 1 : -1));
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(t.c().editor().tipo, Aberto::nenhum) << "the scroll did not take the row's text";
+  EXPECT_EQ(cedagens_da_d1(t.prj), (std::vector<std::string>{"0,7", "0,7", "0,7"}));
+  EXPECT_EQ(QApplication::focusWidget(), t.j->grade) << "the keyboard left the grid";
+  const int de = destacada(*t.j);
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(destacada(*t.j), de + 1) << "the arrows are dead after the scroll";
+  const int abaixo = destacada(*t.j);
+  tecla(Qt::Key_7, QStringLiteral("7"));
+  if (t.c().editor().tipo != Aberto::nenhum) {
+    EXPECT_EQ(t.c().editor().linha, abaixo) << "the key typed opened another row";
+  }
 }

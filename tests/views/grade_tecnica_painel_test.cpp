@@ -247,6 +247,33 @@ TEST_F(PainelTeste, TabGravaEAbreAProximaCelulaEditavel) {
   EXPECT_FALSE(painel.caixa_valor->isVisible());
 }
 
+// Shift+Tab commits the box as Tab does and opens the editable row above (grey rows passed over);
+// before the section's first editable row the walk stops at its header.
+TEST_F(PainelTeste, ShiftTabGravaEAbreACelulaEditavelDeCima) {
+  const auto shift_tab = [&](int codigo) {
+    QKeyEvent e(QEvent::KeyPress, codigo, Qt::ShiftModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(painel.caixa_valor, &e);
+  };
+  abre_secao(SecaoGrade::Canal);
+  clica(linha_de("Largura"), 2);
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  const std::string arquivo = conteudo_arquivo(caminho);
+  painel.caixa_valor->clear();
+  digita("170");
+  shift_tab(Qt::Key_Backtab);
+  EXPECT_EQ(grade().TextMatrix(linha_de("Largura"), 2), QStringLiteral("170"));
+  EXPECT_FALSE(conteudo_arquivo(caminho) == arquivo) << "Shift+Tab did not write the box";
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  // The grey adjusted gap is passed over.
+  EXPECT_EQ(grade().Row(), linha_de("Luz de Projeto"));
+  shift_tab(Qt::Key_Tab);  // as some keyboards give it
+  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  EXPECT_EQ(grade().Row(), linha_de("Luz"));
+  // Before the section's first editable row the walk stops at its header.
+  shift_tab(Qt::Key_Backtab);
+  EXPECT_FALSE(painel.caixa_valor->isVisible());
+}
+
 TEST_F(PainelTeste, ListaDeTiposOfereceASucessaoEGravaAEscolha) {
   abre_secao(SecaoGrade::Canal);
   const int tipo = linha_de("Tipo de Canal ");

@@ -16,8 +16,11 @@
 #include <QStatusBar>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/novo_calibra.h"
+#include "calc/calculo.h"
 #include "calc/simulador/acos_simulador.h"
 #include "model/banco_projeto.h"
 #include "model/conversao.h"
@@ -568,6 +571,75 @@ TEST_F(SimuladorNaJanela, AcoSoMudaPorUmaEscolha) {
   EXPECT_EQ(aco->currentText(), em_vigor);
   EXPECT_EQ(prj.aco_laminado_projeto, em_vigor.toStdString());
   EXPECT_TRUE(bytes_do_projeto(prj.caminho_projeto) == antes);
+}
+
+// The cells of the file's tables that a recalculation of the file's own inputs writes otherwise:
+// "tabela[passe][coluna] guardado -> recalculado", the first few, and how many.
+std::string diferencas_do_recalculo(const std::string& caminho) {
+  Projeto guardado;
+  le_projeto_gravado(guardado, caminho);
+  Projeto recalculado;
+  le_projeto_gravado(recalculado, caminho);
+  calcula_laminador(recalculado);
+  std::string r;
+  int n = 0;
+  const auto compara = [&](const char* nome, const auto& a, const auto& b) {
+    for (std::size_t p = 0; p < a.size(); ++p)
+      for (std::size_t c = 0; c < a[p].size(); ++c)
+        if (a[p][c].texto() != b[p][c].texto() && ++n <= 5)
+          r += std::string(nome) + "[" + std::to_string(p) + "][" + std::to_string(c) + "] " + a[p][c].texto() +
+               " -> " + b[p][c].texto() + "; ";
+  };
+  compara("dados_passe", guardado.dados_passe, recalculado.dados_passe);
+  compara("dados_equip", guardado.dados_equip, recalculado.dados_equip);
+  compara("dados_passe1", guardado.dados_passe1, recalculado.dados_passe1);
+  compara("dados_equip1", guardado.dados_equip1, recalculado.dados_equip1);
+  return n == 0 ? std::string() : std::to_string(n) + " cells: " + r;
+}
+
+// A steel of another factor chosen in the simulator's list, by the open list and by its name typed:
+// the file holds the results of that steel, those a recalculation of the saved file gives.
+TEST_F(SimuladorNaJanela, AcoEscolhidoGuardaOsResultadosDoSeuFator) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  entra();
+  auto* aco = filho<QComboBox>(*janela, "cmb_aco_laminado");
+  // The factor in force confirmed in its box: the file then holds its results.
+  QLineEdit* fator = filho<QLineEdit>(*janela, "txt_fator_simulador");
+  tecla(fator, Qt::Key_A, Qt::ControlModifier);
+  digita(fator, QStringLiteral("1,2"));
+  tecla(fator, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(prj.dados_gerais[campo_geral::fator_endurecimento], "1,2");
+  ASSERT_EQ(diferencas_do_recalculo(prj.caminho_projeto), "");
+  // Two steels whose factors differ from each other's and from the factor in force.
+  std::vector<int> outros;
+  std::string fator_visto = prj.dados_gerais[campo_geral::fator_endurecimento];
+  for (int i = 0; i < aco->count() && outros.size() < 2; ++i) {
+    const auto f = fator_do_aco(prj, aco->itemData(i).toInt());
+    if (!f) continue;
+    const std::string fator = texto_convertido(*f, prj.deslocamento_idioma);
+    if (fator == fator_visto) continue;
+    outros.push_back(i);
+    fator_visto = fator;
+  }
+  ASSERT_EQ(outros.size(), 2u);
+
+  const std::string fator_antes = prj.dados_gerais[campo_geral::fator_endurecimento];
+  aco->showPopup();
+  QApplication::processEvents();
+  aco->view()->setCurrentIndex(aco->model()->index(outros[0], 0));
+  tecla(aco->view(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_NE(prj.dados_gerais[campo_geral::fator_endurecimento], fator_antes) << "no steel of another factor chosen";
+  EXPECT_EQ(diferencas_do_recalculo(prj.caminho_projeto), "") << "chosen in the open list";
+
+  tecla(aco->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  digita(aco->lineEdit(), aco->itemText(outros[1]));
+  tecla(aco->lineEdit(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(prj.aco_laminado_projeto, aco->itemText(outros[1]).toStdString());
+  EXPECT_EQ(diferencas_do_recalculo(prj.caminho_projeto), "") << "typed by name";
 }
 
 }  // namespace

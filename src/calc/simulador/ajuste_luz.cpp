@@ -53,7 +53,11 @@ void entra_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel) {
 void solta_slider_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteLuz& passos) {
   const int p = passe(prj);
   const int posicao = painel.slider_luz.posicao;
-  if (p == 0 || !valor_da_grandeza(prj, Grandeza::luz, std::to_string(posicao))) return;  // a gap no pass has
+  if (p == 0 || !valor_da_grandeza(prj, Grandeza::luz, std::to_string(posicao))) {
+    // A gap no pass has is written nowhere: the thumb goes back to the gap in force.
+    mostra_passe_ajuste_luz(prj, painel);
+    return;
+  }
   if (posicao > painel.slider_luz.maximo) painel.slider_luz.define_maximo(300);
   prj.dados_passe[p][col_passe::luz] = std::to_string(posicao);
   painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);

@@ -15,9 +15,10 @@
 struct Projeto;
 
 struct PainelAjusteLuz {
-  PainelAjusteLuz() { slider_luz = {0, 50, 0}; }
+  PainelAjusteLuz() { slider_luz = {1, 50, 1}; }
 
-  Deslizante slider_luz;   // 1 mm a position
+  // 1 mm a position; its lowest end the least gap it writes (1 mm), as the simulator's gap slider.
+  Deslizante slider_luz;
   std::string txt_luz;     // the gap as text
   std::string luz_sem_cedagem;  // the gap without mill spring (Label15)
   int udluz = 95;          // the fill limit in percent (1..100)

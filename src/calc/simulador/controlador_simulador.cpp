@@ -354,10 +354,10 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
     prj.dados_gerais[campo_geral::fator_endurecimento] = texto_de(prj, *f);
     painel.fator = prj.dados_gerais[campo_geral::fator_endurecimento];
   }
-  executa(passos.grava);
-  if (!f) return;  // the name alone changes no result
-  executa(passos.calcula);
-  executa(passos.redesenha);
+  // The name alone changes no result; a factor is calculated before the save, so that the file
+  // holds the results of the steel it names.
+  if (!f) return executa(passos.grava);
+  ciclo_caixa(passos);
 }
 
 std::optional<std::string> confirma_fator_simulador(Projeto& prj, PainelSimulador& painel, const PassosCiclo& passos) {

@@ -48,7 +48,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
 std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, const PassosCiclo& passos);
 
 // The steel chosen in the list: its name and, when its row was found, its factor as stored. The
-// factor acts at once: the project is saved, recalculated and redrawn.
+// factor acts at once: the project is recalculated, saved with its results and redrawn.
 void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::string& nome,
                            const std::optional<std::string>& fator, const PassosCiclo& passos);
 // Enter in the factor box: the typed factor is stored, the mill recalculated, saved and redrawn.

@@ -47,18 +47,22 @@ class TeclasDoDeslizante : public QObject {
 
 // Watches the slider's gestures: the slider handles each event itself, and once a gesture has ended
 // (a key, the mouse released, a wheel notch that got through) the thumb's position is compared with
-// the value in force.
+// the value in force and written through the window's writer, when it has one.
 class EscritaDoDeslizante : public QObject {
  public:
-  EscritaDoDeslizante(QSlider* s, std::function<void(int)> escreve)
-      : QObject(s), s_(s), escreve_(std::move(escreve)), em_vigor_(s->value()) {
+  explicit EscritaDoDeslizante(QSlider* s) : QObject(s), s_(s), em_vigor_(s->value()) {
     setObjectName(QStringLiteral("escrita_do_deslizante"));
-    s->setTracking(false);
     // Whatever the program sets outside a gesture is the value in force.
     connect(s, &QAbstractSlider::valueChanged, this, [this](int v) {
       if (!no_gesto_ && !pressionado_) em_vigor_ = v;
     });
     s->installEventFilter(this);
+  }
+
+  void define_escrita(std::function<void(int)> escreve) {
+    escreve_ = std::move(escreve);
+    s_->setTracking(false);
+    em_vigor_ = s_->value();
   }
 
   bool eventFilter(QObject* objeto, QEvent* e) override {
@@ -131,18 +135,22 @@ class EscritaDoDeslizante : public QObject {
   bool pressionado_ = false;  // a mouse button went down on the slider and is not yet released
 };
 
+EscritaDoDeslizante* escrita_de(QSlider* s) {
+  return static_cast<EscritaDoDeslizante*>(
+      s->findChild<QObject*>(QStringLiteral("escrita_do_deslizante"), Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
 
-void teclas_com_foco_desenhado(QSlider* deslizante) {
-  if (!deslizante ||
-      deslizante->findChild<QObject*>(QStringLiteral("teclas_do_deslizante"), Qt::FindDirectChildrenOnly))
-    return;
+void aplica_regra_do_deslizante(QSlider* deslizante) {
+  if (!deslizante || escrita_de(deslizante)) return;
+  // The key filter is installed last so that it sees each key first (filters run newest first).
+  new EscritaDoDeslizante(deslizante);
   new TeclasDoDeslizante(deslizante);
 }
 
 void liga_deslizante(QSlider* deslizante, std::function<void(int posicao)> escreve) {
   if (!deslizante) return;
-  // The key filter is installed last so that it sees each key first (filters run newest first).
-  new EscritaDoDeslizante(deslizante, std::move(escreve));
-  teclas_com_foco_desenhado(deslizante);
+  aplica_regra_do_deslizante(deslizante);
+  escrita_de(deslizante)->define_escrita(std::move(escreve));
 }

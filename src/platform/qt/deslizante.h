@@ -15,13 +15,16 @@
 
 class QSlider;
 
-// Connects `escreve` to the slider under the rule above; `escreve` receives the position the thumb
-// ended at. The slider's tracking is switched off (the value follows the thumb at the release).
+// The rule above on one slider, with nothing to write: the key half (its focus by the keyboard only,
+// its keys only while its focus is drawn) and the thumb put back when released off it. Installed
+// by the application's rule on every slider (regras_de_entrada.h) as it is first shown, so that no
+// slider of any window escapes it; a second call changes nothing.
+void aplica_regra_do_deslizante(QSlider* deslizante);
+
+// The window's way to say what the slider writes: `escreve` receives the position the thumb ended at
+// whenever a gesture ends elsewhere than the value in force (the rule is applied first if it was
+// not yet). The slider's tracking is switched off (the value follows the thumb at the release).
 void liga_deslizante(QSlider* deslizante, std::function<void(int posicao)> escreve);
 
 // Whether the slider's focus is drawn: it holds the focus and its window shows keyboard focus.
 bool foco_desenhado(const QSlider* deslizante);
-
-// The key half of the rule alone, for a slider that writes nothing (a view's angle): it takes the
-// focus by the keyboard only, and its keys only while its focus is drawn. liga_deslizante includes it.
-void teclas_com_foco_desenhado(QSlider* deslizante);

@@ -9,9 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QToolButton>
+#include <QSlider>
 
+#include "platform/qt/deslizante.h"
 #include "platform/qt/roda_do_mouse.h"
 
 namespace {
@@ -123,7 +123,7 @@ class RegraDosBotoes : public QObject {
 
   bool eventFilter(QObject* objeto, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
-    if (!qobject_cast<QPushButton*>(objeto) && !qobject_cast<QToolButton*>(objeto)) return false;
+    if (!qobject_cast<QAbstractButton*>(objeto)) return false;
     auto* tecla = static_cast<QKeyEvent*>(e);
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
     if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -132,6 +132,18 @@ class RegraDosBotoes : public QObject {
     tecla->accept();
     if (!tecla->isAutoRepeat()) botao->click();
     return true;
+  }
+};
+
+class RegraDosDeslizantes : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    // Polish comes once to every widget before it is first shown.
+    if (e->type() == QEvent::Polish)
+      if (auto* s = qobject_cast<QSlider*>(objeto)) aplica_regra_do_deslizante(s);
+    return false;
   }
 };
 
@@ -152,8 +164,11 @@ void instala_regra_das_listas() { instala<RegraDasListas>(); }
 
 void instala_regra_dos_botoes() { instala<RegraDosBotoes>(); }
 
+void instala_regra_dos_deslizantes() { instala<RegraDosDeslizantes>(); }
+
 void instala_regras_de_entrada() {
   instala_regra_da_roda();
   instala_regra_das_listas();
   instala_regra_dos_botoes();
+  instala_regra_dos_deslizantes();
 }

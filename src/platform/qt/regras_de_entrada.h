@@ -1,6 +1,7 @@
 // The program's rules of input, one per gesture, each in one place that every widget passes: the
-// mouse wheel (roda_do_mouse.h), the keys of a list and Return on a button. Installed on the
-// application, so that every widget of every window has them, those made later included.
+// mouse wheel (roda_do_mouse.h), the keys of a list, a slider's gestures (deslizante.h) and Return
+// on a button. Installed on the application, so that every widget of every window has them, those
+// made later included.
 #pragma once
 
 class QComboBox;
@@ -13,8 +14,14 @@ class QComboBox;
 // editable list's text takes typing as before.
 void instala_regra_das_listas();
 
-// Return (or the keypad's Enter) on a focused button presses it, as Space does, in every window.
+// Return (or the keypad's Enter) on a focused button presses it, as Space does, in every window:
+// a push or tool button is clicked, a check box toggles, a radio button is chosen. It never reaches
+// the window, so that no other button (a dialog's default one) is pressed for it.
 void instala_regra_dos_botoes();
+
+// Every slider of every window takes the slider rule (deslizante.h) as it is first shown; the window
+// says what a slider writes with liga_deslizante.
+void instala_regra_dos_deslizantes();
 
 // Every rule of input above, the wheel's included (once each; a second call changes nothing).
 void instala_regras_de_entrada();

@@ -104,10 +104,16 @@ TEST(AjusteLuz, LuzNaoPositivaERecusada) {
     EXPECT_EQ(a.prj->dados_passe[8][1], antes);
     EXPECT_TRUE(a.passos.empty());
   }
+  // A thumb at 0 (a gap below 0,5 mm shown) writes nothing and goes back to the gap in force.
   Ajuste a(8);
+  a.prj->dados_passe[8][1] = "7,5";
+  a.painel.slider_luz.mostra(0);
   a.painel.slider_luz.define_posicao(0);
   solta_slider_luz(*a.prj, a.painel, a.ciclo);
   EXPECT_TRUE(a.passos.empty());
+  EXPECT_EQ(a.prj->dados_passe[8][1], "7,5");
+  EXPECT_EQ(a.painel.slider_luz.posicao, 8);
+  EXPECT_EQ(a.painel.txt_luz, "7,5");
 }
 
 TEST(AjusteLuz, SliderEOLimite) {

@@ -105,7 +105,7 @@ TEST(ControladorSimulador, CadaControleExecutaOsPassosDoCicloNaSuaOrdem) {
       {"txt_diametro_simulador", false, caixa(LinhaValor::Diametro), kCaixa},
       {"cmb_aco_laminado", false,
        [](Projeto& p, PainelSimulador& s, const PassosCiclo& c) { escolhe_aco_simulador(p, s, "1015 a 1020", "1.1", c); },
-       {"grava", "calcula", "redesenha"}},
+       kCaixa},
       {"txt_fator_simulador", false,
        [](Projeto& p, PainelSimulador& s, const PassosCiclo& c) { confirma_fator_simulador(p, s, c); }, kCaixa},
   };
