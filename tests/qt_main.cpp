@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
+#include "platform/qt/regra_de_saida.h"
 #include "platform/qt/regras_de_entrada.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program's own rules of input, as its start-up installs them.
   instala_regras_de_entrada();
+  instala_regra_de_saida();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

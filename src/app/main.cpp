@@ -7,6 +7,7 @@
 #include "modos/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
+#include "platform/qt/regra_de_saida.h"
 #include "platform/qt/regras_de_entrada.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("TOV"));
   carrega_traducoes_qt();
   instala_regras_de_entrada();
+  instala_regra_de_saida();
   ajusta_dialogos_arquivo();
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
