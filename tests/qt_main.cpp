@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/qt/fim_dos_dialogos.h"
+#include "platform/qt/regra_de_saida.h"
 #include "platform/qt/regras_de_entrada.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   // The program's own rules of input and of dialogs, as its start-up installs them.
   instala_regras_de_entrada();
   instala_regra_dos_dialogos();
+  instala_regra_de_saida();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

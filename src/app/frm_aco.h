@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "platform/qt/regra_de_saida.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,7 +62,7 @@ class frm_aco : public QDialog {
   QGroupBox* quadro_listas = nullptr;  // Frame1
 };
 
-class frm_addaco : public QDialog {
+class frm_addaco : public QDialog, public SaidaDaJanela {
   Q_OBJECT
  public:
   frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, frm_aco* lista,
@@ -69,6 +71,9 @@ class frm_addaco : public QDialog {
   void botao_ok_Click();
   void botao_fechar_Click();
   // Closing without OK asks first while a steel is typed in the boxes.
+  // Every way out passes done(), which asks itself before it drops what was typed: the way-out
+  // rule has nothing to add.
+  bool edicoes_pendentes() const override { return false; }
   void done(int resultado) override;
 
   QLineEdit* caixa_descricao = nullptr;  // Text1
@@ -84,3 +89,4 @@ class frm_addaco : public QDialog {
   RelatoGravacao& relato_;
   frm_aco* lista_;
 };
+

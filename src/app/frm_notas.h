@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/qt/regra_de_saida.h"
+
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -23,7 +25,7 @@ class frm_add_notas;
 // The window keeps the text of a note whose write failed, as its box promised, until it is written
 // or the user drops it: while it holds such a text, it asks before it closes (keep it open, or drop
 // the text), and the main window shows its mark and asks before the program ends.
-class frm_notas : public QDialog {
+class frm_notas : public QDialog, public SaidaDaJanela {
   Q_OBJECT
  public:
   // `relato` says a note that could not be written (the main window); the window keeps what was typed.
@@ -32,6 +34,9 @@ class frm_notas : public QDialog {
   // Whether a text typed here (or in the new note's window open over it) is not in the file: a
   // write of it failed and it was neither written since nor dropped.
   bool guarda_texto_nao_gravado() const;
+  // Every way out passes done(), which asks itself before it drops what was typed: the way-out
+  // rule has nothing to add.
+  bool edicoes_pendentes() const override { return false; }
   // Closing asks first while a text is not in the file, or while the box holds a text typed since
   // its note was shown; kept open, the window stays as it is.
   void done(int resultado) override;
@@ -84,7 +89,7 @@ class frm_notas : public QDialog {
   QLabel* rotulos_[3] = {};
 };
 
-class frm_add_notas : public QDialog {
+class frm_add_notas : public QDialog, public SaidaDaJanela {
   Q_OBJECT
  public:
   // `notas` is the list window refilled after the note is added.
@@ -97,6 +102,9 @@ class frm_add_notas : public QDialog {
 
   // Whether OK's write of the typed note failed and the note is still typed in the window.
   bool guarda_texto_nao_gravado() const;
+  // Every way out passes done(), which asks itself before it drops what was typed: the way-out
+  // rule has nothing to add.
+  bool edicoes_pendentes() const override { return false; }
   // Closing without OK asks first while a typed note is not in the file (typed and not added, or
   // its write failed).
   void done(int resultado) override;
@@ -119,3 +127,4 @@ class frm_add_notas : public QDialog {
   QGroupBox* quadro_nota = nullptr;  // Frame1
   QLabel* rotulos_[4] = {};
 };
+

@@ -8,6 +8,7 @@
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
 #include "platform/qt/fim_dos_dialogos.h"
+#include "platform/qt/regra_de_saida.h"
 #include "platform/qt/regras_de_entrada.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   carrega_traducoes_qt();
   instala_regras_de_entrada();
   instala_regra_dos_dialogos();
+  instala_regra_de_saida();
   ajusta_dialogos_arquivo();
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -83,6 +86,7 @@ bool com_projeto(const LinhaComando& l) {
 novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget* pai)
     : QMainWindow(pai), interacao_(std::move(interacao)), projeto_(std::make_unique<Projeto>()) {
   if (!interacao_) interacao_ = std::make_shared<InteracaoTela>();
+  define_interacao_da_saida(interacao_.get());
   setObjectName(QStringLiteral("novo_calibra"));
   define_titulo(QStringLiteral("Sistema TOV"));
   setWindowIcon(icone_programa());
@@ -120,6 +124,7 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
 
 // The panels go before the modes that fill them, so that no widget reaches a mode already gone.
 novo_calibra::~novo_calibra() {
+  define_interacao_da_saida(nullptr);
   delete takeCentralWidget();
   modos_.clear();
 }
@@ -347,7 +352,28 @@ void novo_calibra::executa_linha(const LinhaComando& l) {
   confere_foco();
 }
 
+bool novo_calibra::toma_caixa(QWidget& caixa) {
+  if (caixa.property("tov_grid_editor").toBool()) return true;
+  QLineEdit* linha = qobject_cast<QLineEdit*>(&caixa);
+  if (auto* lista = qobject_cast<QComboBox*>(&caixa)) linha = lista->lineEdit();
+  if (!linha || tomando_caixa_) return true;
+  // Return is how every box of the panels commits; the window has no default button to press. The
+  // commit's own steps (a save, a refresh) end the editors again: the box is being taken already.
+  tomando_caixa_ = true;
+  QKeyEvent retorno(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(linha, &retorno);
+  tomando_caixa_ = false;
+  return true;
+}
+
+bool novo_calibra::toma_digitado() {
+  encerra_edicao();
+  return true;
+}
+
 void novo_calibra::encerra_edicao() {
+  // What a box of the panels holds is taken first, as Tab would.
+  toma_caixa_em_foco(*this);
   // Taking the focus away runs each editor's own focus loss; the event reaches the editors of a
   // window that is not active, which get no focus events. A stepper is no cell's editor: it keeps
   // the focus, so that the navigation its own arrows make leaves it as the user left it, and it

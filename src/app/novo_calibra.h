@@ -31,6 +31,7 @@
 #include "app/tabela_modos.h"
 #include "modos/vista.h"
 #include "drawing/impressao_desenho.h"
+#include "platform/qt/regra_de_saida.h"
 
 class QAction;
 class QComboBox;
@@ -50,7 +51,7 @@ namespace platform {
 class DbConnection;
 }
 
-class novo_calibra : public QMainWindow, public JanelaModos {
+class novo_calibra : public QMainWindow, public JanelaModos, public SaidaDaJanela {
   Q_OBJECT
  public:
   using Comando = ::Comando;
@@ -205,6 +206,12 @@ class novo_calibra : public QMainWindow, public JanelaModos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The way-out rule's answers: a box of the panels commits by Return (the grid's editors end by
+  // their own focus loss); the close takes every open editor first, as Arquivo > Sair does, and
+  // asks its own questions.
+  bool toma_caixa(QWidget& caixa) override;
+  bool toma_digitado() override;
+  bool edicoes_pendentes() const override { return false; }
   bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
@@ -360,6 +367,7 @@ class novo_calibra : public QMainWindow, public JanelaModos {
   int twips_por_pixel() const;
 
   std::shared_ptr<InteracaoUsuario> interacao_;
+  bool tomando_caixa_ = false;  // a box of the panels is being committed by toma_caixa
   std::unique_ptr<Projeto> projeto_;
   EstadoPrograma estado_;
   std::vector<std::unique_ptr<Modo>> modos_;

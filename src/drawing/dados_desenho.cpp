@@ -124,13 +124,20 @@ dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, InteracaoUsua
     if (t.isEmpty()) txt_revisao->clear();
   });
   carrega_dados_impressao();
-  // A date the user picks counts as an edit; the dates the window shows at opening do not.
-  for (QDateEdit* e : {txt_data_desenho, txt_data_visto, txt_data_aprovacao})
-    connect(e, &QDateEdit::dateChanged, this, [this] { data_alterada_ = true; });
+}
+
+bool dados_desenho::data_mudada(const QDateEdit* e) const {
+  const QDateEdit* datas[] = {txt_data_desenho, txt_data_visto, txt_data_aprovacao};
+  for (int i = 0; i < 3; ++i)
+    if (datas[i] == e) return e->date() != datas_ao_abrir_[i];
+  return false;
 }
 
 bool dados_desenho::editado() const {
-  if (data_alterada_) return true;
+  // A date counts as an edit when it is not the date the window showed at opening: stepped away and
+  // back, or walked through by Tab, it is none.
+  for (const QDateEdit* e : {txt_data_desenho, txt_data_visto, txt_data_aprovacao})
+    if (data_mudada(e)) return true;
   for (const QLineEdit* e :
        {txt_empresa, txt_desenho, txt_visto, txt_aprovacao, txt_numero_desenho, txt_vinculado, txt_revisao})
     if (e->isModified()) return true;
@@ -155,6 +162,8 @@ void dados_desenho::carrega_dados_impressao() {
   data_lida(txt_data_desenho, d.data_desenho);
   data_lida(txt_data_visto, d.data_visto);
   data_lida(txt_data_aprovacao, d.aprovacao_data);
+  aberto_ = d;
+  datas_ao_abrir_ = {txt_data_desenho->date(), txt_data_visto->date(), txt_data_aprovacao->date()};
 }
 
 void dados_desenho::ok_btn_Click() {
@@ -168,9 +177,14 @@ void dados_desenho::ok_btn_Click() {
   d.desenho = ss(txt_desenho->text());
   d.visto = ss(txt_visto->text());
   d.aprovacao = ss(txt_aprovacao->text());
-  d.aprovacao_data = texto_data(txt_data_aprovacao->date());
-  d.data_visto = texto_data(txt_data_visto->date());
-  d.data_desenho = texto_data(txt_data_desenho->date());
+  // A date box writes only a date the user changed; the others keep what the pass had (none
+  // included), not the date the box showed for it.
+  const auto data = [this](const QDateEdit* e, const std::string& antes) {
+    return data_mudada(e) ? texto_data(e->date()) : antes;
+  };
+  d.aprovacao_data = data(txt_data_aprovacao, aberto_.aprovacao_data);
+  d.data_visto = data(txt_data_visto, aberto_.data_visto);
+  d.data_desenho = data(txt_data_desenho, aberto_.data_desenho);
   d.numero_desenho = ss(txt_numero_desenho->text());
   d.vinculado = ss(txt_vinculado->text());
   d.revisao = ss(txt_revisao->text());

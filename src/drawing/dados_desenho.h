@@ -1,11 +1,15 @@
 // The title-block editor "Dados para o desenho do canal": company, who drew, reviewed and approved
 // the drawing and when, drawing number, linked-to and revision of the current pass. OK stores them
-// (one transaction) when the user changed any of them, and stores nothing for an untouched window; a store that fails is said through the main window and the dialog stays open
-// with what was typed. "Cancelar" and the close box store nothing; after a failed store they ask
-// first whether to drop what the window kept.
+// (one transaction) when the user changed any of them, and stores nothing for an untouched window
+// (however its boxes were walked); a date is written only when the user changed it. A store that
+// fails is said through the main window and the dialog stays open with what was typed. "Cancelar",
+// Esc and the close box store nothing; the way-out rule asks before they drop typed text, and after
+// a failed store they ask whether to drop what the window kept.
 #pragma once
 
+#include <QDate>
 #include <QDialog>
+#include <array>
 #include <optional>
 
 #include "model/dados_impressao.h"
@@ -38,7 +42,10 @@ class dados_desenho : public QDialog {
   void carrega_dados_impressao();
   // Whether the user changed a box or a date since the window opened.
   bool editado() const;
-  bool data_alterada_ = false;
+  // Whether the date box shows another date than at opening.
+  bool data_mudada(const QDateEdit* e) const;
+  DadosDesenho aberto_;  // what the pass held when the window opened
+  std::array<QDate, 3> datas_ao_abrir_;  // the dates shown then: drawn, reviewed, approved
   Projeto& prj_;
   RelatoGravacao& relato_;
   InteracaoUsuario& interacao_;

@@ -186,6 +186,7 @@ void ControladorEditor::executa_escolha(const std::string& item) {
 }
 
 void ControladorEditor::aplica(const Resultado& r, int linha) {
+  ++confirmados_;
   if (r.arvore) ++revisao_arvore_;
   reabre_pagina();
   linha_recusada_ = 0;

@@ -39,6 +39,9 @@ class ControladorEditor {
   std::vector<NoArvore> arvore() const;
   // Counts the changes of the tree's nodes (trains, stands, motors, blocks and their names).
   int revisao_arvore() const { return revisao_arvore_; }
+  // Whether a value or a choice was taken into the project since the editor opened, or text is
+  // typed into its open editor: what OK would keep and Cancelar drop.
+  bool alterou() const { return confirmados_ > 0 || editor_.alterado; }
   const std::string& no_atual() const { return no_atual_; }
   // A node chosen in the tree, by a click or by its keys: text typed into the open editor is taken
   // first, as Tab would; a value refused keeps the editor open and the node as it was (false).
@@ -149,6 +152,7 @@ class ControladorEditor {
   std::string mensagem_;
   EstadoEditor editor_;
   int revisao_arvore_ = 0;
+  int confirmados_ = 0;  // values and choices taken into the project
   bool pede_lista_acos_ = false;
   bool aviso_de_tecla_ = false;  // the message says a typed key that reached no value
   RetratoPasses passes_fora_;  // passes a lowered count dropped, given back when it grows again

@@ -521,6 +521,8 @@ void entrada_de_dados::trata_lista_acos() {
   if (!controlador_->pede_lista_acos()) return;
   controlador_->atende_lista_acos();
   if (!ganchos_.abre_lista_acos) return;
+  // What the steel window changes, Cancelar undoes: the editor holds it until OK.
+  aco_alterado_ = true;
   ganchos_.abre_lista_acos([this] {
     controlador_->recarrega_acos();
     mostra();
@@ -594,8 +596,18 @@ void entrada_de_dados::botao_notas_Click() {
   if (ganchos_.abre_notas) ganchos_.abre_notas();
 }
 
+bool entrada_de_dados::edicoes_pendentes() const {
+  return !encerrado_ && (controlador_->alterou() || aco_alterado_);
+}
+
+bool entrada_de_dados::grava_edicoes() {
+  botao_ok_Click();
+  return encerrado_;
+}
+
 void entrada_de_dados::closeEvent(QCloseEvent* evento) {
-  // The close box discards the changes as Cancel does.
+  // The close box discards the changes as Cancel does (the way-out rule asked before, when there
+  // were any).
   if (!encerrado_) botao_cancelar_Click();
   evento->accept();
 }

@@ -13,6 +13,7 @@
 
 #include "editor/controlador_editor.h"
 #include "model/gravacao.h"
+#include "platform/qt/regra_de_saida.h"
 
 class QComboBox;
 class QLabel;
@@ -28,7 +29,7 @@ namespace platform {
 class GridControl;
 }
 
-class entrada_de_dados : public QDialog {
+class entrada_de_dados : public QDialog, public SaidaDaJanela {
   Q_OBJECT
  public:
   // What the editor asks of the main window.
@@ -58,6 +59,12 @@ class entrada_de_dados : public QDialog {
   void botao_cancelar_Click();  // Cancel (Command2_Click)
   void botao_ajuda_Click();     // Help (Command3_Click)
   void botao_notas_Click();     // Notes (Command4_Click)
+
+  // The way-out rule's answers: edits taken or typed since the window opened are asked about
+  // before its close drops them; Sim is OK, Não is Cancelar. Esc only ends an in-cell editor.
+  bool edicoes_pendentes() const override;
+  bool grava_edicoes() override;
+  bool fecha_com_esc() const override { return false; }
 
   // Shows the controller's state: tree, page, marks, the open editor, the status bar.
   void mostra();
@@ -107,6 +114,7 @@ class entrada_de_dados : public QDialog {
   int revisao_arvore_mostrada_ = -1;
   bool atualizando_ = false;
   bool encerrado_ = false;
+  bool aco_alterado_ = false;  // the steel window was opened from the editor
 };
 
 // Shows the editor modally over `pai` for the open project; returns when OK or Cancel closed it.

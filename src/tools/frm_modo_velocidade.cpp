@@ -324,6 +324,12 @@ void frm_modo_velocidade::txt_prod_gap_Enter() {
   redesenha();
 }
 
+bool frm_modo_velocidade::toma_caixa(QWidget& caixa) {
+  if (&caixa != txt_prod_gap) return true;
+  txt_prod_gap_Enter();
+  return !texto_digitado(txt_prod_gap);
+}
+
 void frm_modo_velocidade::botao_confirmar_Click() {
   // What the user confirms goes into the file now, not at some later save; a failed save is said by
   // the main window and the new speeds stay on screen.

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "modos/modo.h"
+#include "platform/qt/regra_de_saida.h"
 #include "calc/ferramentas/modo_velocidade.h"
 
 class QGroupBox;
@@ -42,7 +43,7 @@ class QuadroAlarmes : public QWidget {
   std::vector<PosicaoQuadro> posicoes_;
 };
 
-class frm_modo_velocidade : public QDialog {
+class frm_modo_velocidade : public QDialog, public SaidaDaJanela {
   Q_OBJECT
  public:
   // `ativa_modo` switches the program's speed mode on or off; `grava` saves the project (the main
@@ -58,6 +59,10 @@ class frm_modo_velocidade : public QDialog {
   void txt_prod_gap_Enter();
   void botao_confirmar_Click();  // Confirmar
   void botao_cancelar_Click();   // Cancelar
+  // The way-out rule's answers: a speed typed and left (Confirmar included) is taken as Enter takes
+  // it; a refused one keeps the window open, said. Esc closes nothing here.
+  bool toma_caixa(QWidget& caixa) override;
+  bool fecha_com_esc() const override { return false; }
   // The charts and the board from the results as they stand.
   void redesenha();
 

@@ -94,6 +94,16 @@ void frm_reducao_media::botao_calcular_Click() {
   lbl_along_medio->setText(qs(r.alongamento));
   lbl_reduc_media->setText(qs(r.reducao));
   calculo_ = r;
+  // The range shown is the range calculated: nothing typed is left to take.
+  txt_passei->setModified(false);
+  txt_passef->setModified(false);
+}
+
+bool frm_reducao_media::grava_edicoes() {
+  botao_calcular_Click();
+  if (!calculo_) return false;
+  botao_fechar_Click();
+  return true;
 }
 
 void frm_reducao_media::botao_fechar_Click() {

@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "modos/modo.h"
+#include "platform/qt/regra_de_saida.h"
 #include "calc/ferramentas/reducao_media.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frm_reducao_media : public QDialog {
+class frm_reducao_media : public QDialog, public SaidaDaJanela {
   Q_OBJECT
  public:
   frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai = nullptr);
@@ -21,6 +22,9 @@ class frm_reducao_media : public QDialog {
   void botao_calcular_Click();  // Calcular
   void botao_fechar_Click();    // Fechar
   bool reducao_calculada() const { return calculo_.has_value(); }
+  // The way-out rule's Sim for a range typed and not calculated: it is calculated, and Fechar keeps
+  // it; a range refused keeps the window open.
+  bool grava_edicoes() override;
 
   QLineEdit* txt_passei = nullptr;
   QLineEdit* txt_passef = nullptr;

@@ -36,6 +36,8 @@ class InteracaoTeste : public InteracaoUsuario {
   std::vector<QString> janelas;        // object names of the windows shown modally
   std::vector<QString> externos;       // files opened in the desktop's programs
   bool abre_externo = true;
+  std::vector<QString> perguntas_saida;          // texts of the questions before a way out drops edits
+  std::deque<RespostaSaida> respostas_saida;     // their answers (Não, dropping, when none is left)
   // Acts on a window shown modally; none: the window is closed with Cancel.
   std::function<int(QDialog&)> ao_executar;
 
@@ -52,6 +54,13 @@ class InteracaoTeste : public InteracaoUsuario {
     if (respostas.empty()) return true;
     const bool r = respostas.front();
     respostas.pop_front();
+    return r;
+  }
+  RespostaSaida pergunta_saida(QWidget*, const QString& texto, const QString&) override {
+    perguntas_saida.push_back(texto);
+    if (respostas_saida.empty()) return RespostaSaida::Descarta;
+    const RespostaSaida r = respostas_saida.front();
+    respostas_saida.pop_front();
     return r;
   }
   QString arquivo_abrir(QWidget*, const QString& titulo, const QString& pasta, const QString&) override {

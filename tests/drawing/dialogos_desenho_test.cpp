@@ -56,7 +56,7 @@ TEST(DadosDesenhoJanela, LoadsTheRowStoresOneAndKeepsTheRevisionWithItsNumber) {
   EXPECT_EQ(lido.numero_desenho, "N-4b");
   EXPECT_EQ(lido.revisao, "");
   EXPECT_EQ(lido.desenho, "D'Ávila");
-  EXPECT_EQ(lido.data_desenho, dados_desenho::texto_data(QDate::currentDate()));
+  EXPECT_EQ(lido.data_desenho, "");  // shown as today, not changed: the pass still has none
   EXPECT_EQ(lido.data_visto, "10/11/2024");
 }
 

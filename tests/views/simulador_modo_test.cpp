@@ -473,9 +473,10 @@ TEST_F(SimuladorNaJanela, RotacaoDigitadaIgualAoArredondadoEGravada) {
   EXPECT_EQ(lido.dados_equip[5][col_equip::rotacao_passe], prj.dados_equip[5][col_equip::rotacao_passe]);
 }
 
-// Text typed into a box and left without Enter (Esc, or the focus taken to another box) gives way
-// to the value in force, in every box of the panel; the pass keeps its value and nothing is written.
-TEST_F(SimuladorNaJanela, CaixaDeixadaSemEnterMostraOValorEmVigor) {
+// Text typed into a box and dropped by Esc gives way to the value in force, in every box of the
+// panel; the pass keeps its value and nothing is written. Left for another box, it is taken as Tab
+// would take it, or refused in words.
+TEST_F(SimuladorNaJanela, CaixaDeixadaSemEnterMostraOValorEmVigorOuTomaODigitado) {
   Projeto& prj = janela->projeto();
   prj.passe_atual = 5;
   entra();
@@ -500,8 +501,15 @@ TEST_F(SimuladorNaJanela, CaixaDeixadaSemEnterMostraOValorEmVigor) {
       if (esc) {
         tecla(caixa, Qt::Key_Escape);
       } else {
+        // Left for another box, the text is taken as Tab would take it: written, or refused in words.
+        janela->statusBar()->clearMessage();
         (caixa == outra ? filho<QLineEdit>(*janela, "txt_luz_simulador") : outra)->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
+        const bool tomou = !(bytes_do_projeto(prj.caminho_projeto) == arquivo);
+        EXPECT_TRUE(tomou || !janela->statusBar()->currentMessage().isEmpty()) << "dropped without a word";
+        EXPECT_FALSE(caixa->isModified());
+        if (tomou) return;  // what follows starts from another project
+        continue;
       }
       EXPECT_EQ(caixa->text(), mostrado);
       EXPECT_FALSE(vermelha(caixa));

@@ -93,6 +93,24 @@ bool InteracaoTela::pergunta_exclusao(QWidget* pai, const QString& texto, const 
   return faz_pergunta(pai, texto, titulo, true);
 }
 
+RespostaSaida InteracaoUsuario::pergunta_saida(QWidget* pai, const QString& texto, const QString& titulo) {
+  CursorLivre livre;
+  QMessageBox caixa(QMessageBox::Question, titulo.isEmpty() ? titulo_padrao() : titulo, texto, QMessageBox::NoButton,
+                    pai);
+  caixa.setObjectName(QStringLiteral("pergunta_saida"));
+  caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+  caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+  caixa.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+  caixa.setDefaultButton(QMessageBox::Yes);
+  caixa.setEscapeButton(QMessageBox::Cancel);
+  largura_para_titulo(caixa);
+  executa(caixa);
+  if (caixa.clickedButton() == caixa.button(QMessageBox::Yes)) return RespostaSaida::Grava;
+  if (caixa.clickedButton() == caixa.button(QMessageBox::No)) return RespostaSaida::Descarta;
+  return RespostaSaida::Fica;
+}
+
 QString InteracaoTela::arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) {
   CursorLivre livre;
   return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);

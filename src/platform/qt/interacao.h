@@ -25,6 +25,10 @@ struct DestinoDialogo {
   EscritaDialogo escrita = EscritaDialogo::Documento;
 };
 
+// What the user answers when a way out of a window would drop its edits: keep them as OK does
+// ("Sim"), drop them as Cancelar does ("Não"), or stay in the window ("Cancelar").
+enum class RespostaSaida { Grava, Descarta, Fica };
+
 // The buttons of a question: "Sim" and "Não", and which of them Enter and Esc press (No for both
 // when its Yes deletes; otherwise Enter is Yes, Esc No).
 void botoes_pergunta(QMessageBox& caixa, bool exclui);
@@ -44,6 +48,9 @@ class InteracaoUsuario {
   virtual bool pergunta_exclusao(QWidget* pai, const QString& texto, const QString& titulo) {
     return pergunta(pai, texto, titulo);
   }
+  // A window about to drop edits not yet kept: Sim, Não or Cancelar (Sim the default, Esc Cancelar).
+  // By default a message box shown through executa; a box closed without a button stays.
+  virtual RespostaSaida pergunta_saida(QWidget* pai, const QString& texto, const QString& titulo);
   // The open dialog of project files; an empty result is a cancel.
   virtual QString arquivo_abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) = 0;
   // The save dialog of every file the program writes: the name typed is completed and judged
