@@ -367,3 +367,27 @@ TEST_F(AjudaNasJanelas, TextoAlemDoLimiteECortadoEDito) {
     c.janela->hide();
   }
 }
+
+// Where the motor charts and the gap table are shown they say what they show: the charts their axes
+// and colours, the fill limit what it paints.
+TEST_F(AjudaNasJanelas, GraficosDoMotorELimiteDoAjusteDizemOQueMostram) {
+  PastaTemporaria dir;
+  const std::string caminho = dir.arquivo("motor.tov");
+  grava_exemplo(caminho);
+  janela->cria_modos();
+  usuario->arquivos.push_back(QString::fromStdString(caminho));
+  janela->mnu_abrir_Click();
+  ASSERT_EQ(janela->projeto().caminho_projeto, caminho);
+  filho<QAction>(*janela, "mnu_modo_motor")->trigger();
+  int graficos = 0;
+  for (QWidget* c : janela->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^graf_motor")))) {
+    ++graficos;
+    for (const char* palavra : {"rpm", "kW", "verde", "azul", "vermelha"})
+      EXPECT_TRUE(c->toolTip().contains(QLatin1String(palavra))) << c->objectName().toStdString() << " " << palavra;
+  }
+  EXPECT_GE(graficos, 2);
+  filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
+  const QString limite = filho<QWidget>(*janela, "udluz")->toolTip();
+  EXPECT_TRUE(limite.contains(QStringLiteral("100 %"))) << limite.toStdString();
+  EXPECT_TRUE(limite.contains(QStringLiteral("vermelho"))) << limite.toStdString();
+}
