@@ -52,7 +52,7 @@ QString le(const QString& caminho) {
   return QString::fromUtf8(f.readAll());
 }
 
-// The text of a piece of a page: tags out, entities and blanks as a reader sees them.
+// The text of a stretch of a page: tags out, entities and blanks as a reader sees them.
 QString texto_html(QString t) {
   t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
   t.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
@@ -86,7 +86,7 @@ QKeySequence tecla_da_pagina(QString t) {
   return QKeySequence::fromString(t, QKeySequence::PortableText);
 }
 
-// The keys of a piece of a page: each "<kbd>A</kbd>+<kbd>B</kbd>" run.
+// The keys of a stretch of a page: each "<kbd>A</kbd>+<kbd>B</kbd>" run.
 std::vector<QString> teclas(const QString& html) {
   static const QRegularExpression re(QStringLiteral(R"re(<kbd>([^<]+)</kbd>(?:\s*\+\s*<kbd>([^<]+)</kbd>)?)re"));
   std::vector<QString> r;
@@ -97,7 +97,7 @@ std::vector<QString> teclas(const QString& html) {
   return r;
 }
 
-// The menu paths of a piece of a page: in a bold text, or in a table cell of its own text (no bold in
+// The menu paths of a stretch of a page: in a bold text, or in a table cell of its own text (no bold in
 // it), each "A > B ..." between commas, semicolons, brackets and an "ou".
 std::vector<QString> caminhos(const QString& html) {
   static const QRegularExpression re(QStringLiteral(R"re(<(b|td)>(.*?)</\1>)re"),
