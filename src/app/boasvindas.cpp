@@ -16,6 +16,7 @@
 
 #include "model/configuracao.h"
 #include "modos/icones.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 
@@ -28,6 +29,7 @@ bool existe_arquivo(const QString& caminho) {
 boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_ajuda, QWidget* pai)
     : QDialog(pai), interacao_(interacao), abre_ajuda_(std::move(abre_ajuda)) {
   setObjectName(QStringLiteral("boasvindas"));
+  define_pagina_ajuda(this, pagina_ajuda::inicio);
   setModal(true);
   auto* raiz = new QVBoxLayout(this);
   figura_faixa = new QLabel(this);
@@ -60,6 +62,10 @@ boasvindas::boasvindas(InteracaoUsuario& interacao, std::function<void()> abre_a
   botao_ajuda->setIcon(icone_programa());
   grade->setColumnStretch(1, 1);
   raiz->addWidget(quadro_opcoes);
+  // With no last project to open (a first start, or its file gone) that choice is grey.
+  const bool ha_ultimo = existe_arquivo(qs(le_valor_ini("UltimoProjetoAberto", "arquivo", "", caminho_ini())));
+  botao_ultimo_projeto->setEnabled(ha_ultimo);
+  rotulo_ultimo_projeto->setEnabled(ha_ultimo);
 
   caixa_nao_exibir = new QCheckBox(this);
   caixa_nao_exibir->setObjectName(QStringLiteral("caixa_nao_exibir"));

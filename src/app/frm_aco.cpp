@@ -13,6 +13,7 @@
 #include "model/acos.h"
 #include "model/configuracao.h"
 #include "modos/icones.h"
+#include "platform/qt/limite_texto.h"
 #include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
@@ -36,6 +37,9 @@ frm_aco::frm_aco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& rela
       relato_(relato),
       mostra_status_(std::move(mostra_status)) {
   setObjectName(QStringLiteral("frm_aco"));
+  define_pagina_ajuda(this, pagina_ajuda::acos, [this](const QString& texto) {
+    if (mostra_status_) mostra_status_(texto);
+  });
   setModal(true);
   resize(560, 360);
   auto* raiz = new QVBoxLayout(this);
@@ -221,10 +225,8 @@ frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao
   auto* grade = new QGridLayout(quadro);
   caixa_descricao = new QLineEdit(quadro);
   caixa_descricao->setObjectName(QStringLiteral("caixa_descricao"));
-  caixa_descricao->setMaxLength(150);
   caixa_fator = new QLineEdit(quadro);
   caixa_fator->setObjectName(QStringLiteral("caixa_fator"));
-  caixa_fator->setMaxLength(10);
   grade->addWidget(new QLabel(aparado(tx(135, d)) + QStringLiteral(":"), quadro), 0, 0);
   grade->addWidget(caixa_descricao, 0, 1);
   grade->addWidget(new QLabel(aparado(tx(636, d)) + QStringLiteral(":"), quadro), 1, 0);
@@ -235,6 +237,13 @@ frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao
   rotulo_motivo->setWordWrap(true);
   rotulo_motivo->hide();
   raiz->addWidget(rotulo_motivo);
+  // What the file keeps of a name and a factor: longer texts are cut, and the cut said below.
+  const auto diz = [this](const QString& texto) {
+    rotulo_motivo->setText(texto);
+    rotulo_motivo->setVisible(!texto.isEmpty());
+  };
+  limita_caracteres(caixa_descricao, 150, diz);
+  limita_caracteres(caixa_fator, 10, diz);
   botao_ok = new QPushButton(QStringLiteral("OK"), this);
   botao_ok->setObjectName(QStringLiteral("botao_ok"));
   botao_fechar = new QPushButton(aparado(tx(744, d)), this);
@@ -247,7 +256,10 @@ frm_addaco::frm_addaco(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao
 
   connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
   connect(botao_fechar, &QPushButton::clicked, this, [this] { botao_fechar_Click(); });
-  connect(caixa_descricao, &QLineEdit::textEdited, this, [this] { pinta(caixa_descricao, false); });
+  connect(caixa_descricao, &QLineEdit::textEdited, this, [this] {
+    pinta(caixa_descricao, false);
+    if (rotulo_motivo->text() == QStringLiteral("Digite o nome do aço.")) rotulo_motivo->hide();
+  });
   connect(caixa_fator, &QLineEdit::textEdited, this, [this] {
     pinta(caixa_fator, false);
     rotulo_motivo->hide();
@@ -260,6 +272,8 @@ void frm_addaco::botao_ok_Click() {
   if (r.falhou) return;
   if (r.campo_invalido == CampoAco::Descricao) {
     pinta(caixa_descricao, true);
+    rotulo_motivo->setText(QStringLiteral("Digite o nome do aço."));
+    rotulo_motivo->show();
     caixa_descricao->setFocus();
     return;
   }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/limite_texto.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "model/gravacao.h"
 #include "model/notas.h"
@@ -40,6 +42,7 @@ void pinta(QWidget* w, bool vermelho) {
 frm_notas::frm_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGravacao& relato, QWidget* pai)
     : QDialog(pai, kSemFechar), prj_(prj), interacao_(interacao), relato_(relato) {
   setObjectName(QStringLiteral("frm_notas"));
+  define_pagina_ajuda(this, pagina_ajuda::dados);
   setModal(true);
   resize(560, 380);
   auto* raiz = new QVBoxLayout(this);
@@ -288,6 +291,7 @@ frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGr
                              QWidget* pai)
     : QDialog(pai, kSemFechar), prj_(prj), interacao_(interacao), relato_(relato), notas_(notas) {
   setObjectName(QStringLiteral("frm_add_notas"));
+  define_pagina_ajuda(this, pagina_ajuda::dados);
   setModal(true);
   resize(460, 340);
   auto* raiz = new QVBoxLayout(this);
@@ -299,9 +303,7 @@ frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGr
   txt_data->setCalendarPopup(true);
   txt_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   txt_autor = new QLineEdit(quadro_nota);
-  txt_autor->setMaxLength(150);
   txt_revisao = new QLineEdit(quadro_nota);
-  txt_revisao->setMaxLength(10);
   txt_texto = new QPlainTextEdit(quadro_nota);
   QWidget* campos[] = {txt_data, txt_autor, txt_revisao, txt_texto};
   for (int i = 0; i < 4; ++i) {
@@ -310,6 +312,14 @@ frm_add_notas::frm_add_notas(Projeto& prj, InteracaoUsuario& interacao, RelatoGr
   }
   formulario->setRowStretch(3, 1);
   raiz->addWidget(quadro_nota, 1);
+  // What the window refuses or cuts is said here.
+  rotulo_aviso = new QLabel(this);
+  rotulo_aviso->setObjectName(QStringLiteral("rotulo_aviso"));
+  rotulo_aviso->setWordWrap(true);
+  rotulo_aviso->hide();
+  raiz->addWidget(rotulo_aviso);
+  limita_caracteres(txt_autor, 150, [this](const QString& t) { diz(t); });
+  limita_caracteres(txt_revisao, 10, [this](const QString& t) { diz(t); });
 
   botao_ok = new QPushButton(QStringLiteral("OK"), this);
   botao_ok->setObjectName(QStringLiteral("botao_ok"));
@@ -343,14 +353,17 @@ void frm_add_notas::botao_ok_Click() {
   const std::string texto_nota = ss(txt_texto->toPlainText());
   switch (campo_nota_vazio(autor, revisao, texto_nota)) {
     case CampoNota::Autor:
+      diz(QStringLiteral("Digite o autor da nota."));
       pinta(txt_autor, true);
       txt_autor->setFocus();
       return;
     case CampoNota::Revisao:
+      diz(QStringLiteral("Digite a revisão da nota."));
       pinta(txt_revisao, true);
       txt_revisao->setFocus();
       return;
     case CampoNota::Texto:
+      diz(QStringLiteral("Digite o texto da nota."));
       pinta(txt_texto, true);
       txt_texto->setFocus();
       return;
@@ -367,6 +380,11 @@ void frm_add_notas::botao_ok_Click() {
 }
 
 void frm_add_notas::botao_fechar_Click() { reject(); }
+
+void frm_add_notas::diz(const QString& texto) {
+  rotulo_aviso->setText(texto);
+  rotulo_aviso->setVisible(!texto.isEmpty());
+}
 
 bool frm_add_notas::guarda_texto_nao_gravado() const { return nao_gravada_; }
 

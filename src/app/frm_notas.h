@@ -115,8 +115,10 @@ class frm_add_notas : public QDialog, public SaidaDaJanela {
   QPlainTextEdit* txt_texto = nullptr;
   QPushButton* botao_ok = nullptr;      // OK
   QPushButton* botao_fechar = nullptr;  // Command2
+  QLabel* rotulo_aviso = nullptr;       // what the window refused or cut
 
  private:
+  void diz(const QString& texto);
   // Whether the window holds a note typed by the user (an author, a revision or a text).
   bool nota_digitada() const;
   Projeto& prj_;

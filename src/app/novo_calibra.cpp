@@ -105,6 +105,10 @@ novo_calibra::novo_calibra(std::shared_ptr<InteracaoUsuario> interacao, QWidget*
   cria_paineis();
   conecta_sinais();
   statusBar()->setObjectName(QStringLiteral("sb1"));
+  // F1 in every window of the program opens the page of the window that has the focus; this one's
+  // is the first page, and it says on its status line what could not be opened.
+  instala_tecla_ajuda(this, *interacao_);
+  define_pagina_ajuda(this, pagina_ajuda::inicio, [this](const QString& texto) { mostra_status(texto); });
   modifica_novocalibra();
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -281,7 +285,7 @@ void novo_calibra::modifica_novocalibra() {
       a->setText((l.texto != 0 ? tx(l.texto, d) : QString()) + QString::fromUtf8(l.fixo));
     // A button's text is its tooltip: a button without a tooltip has no text either.
     if (QAction* b = botoes_linha_[i]) {
-      const QString dica = l.dica != 0 ? tx(l.dica, d) : QString();
+      const QString dica = l.dica != 0 ? tx(l.dica, d) : QString::fromUtf8(l.dica_fixa);
       b->setToolTip(dica);
       b->setText(dica);
     }
@@ -521,10 +525,7 @@ void novo_calibra::mnu_sobre_programa_Click() {
   interacao_->executa(janela);
 }
 
-void novo_calibra::abre_ajuda() {
-  abre_pagina_ajuda(*interacao_, QString::fromLatin1(pagina_ajuda::inicio), this,
-                    [this](const QString& texto) { mostra_status(texto); });
-}
+void novo_calibra::abre_ajuda() { abre_ajuda_da_janela(this); }
 
 void novo_calibra::mnu_ajuda_contexto_Click() { abre_ajuda(); }
 

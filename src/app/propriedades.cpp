@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/limite_texto.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
 
@@ -32,7 +33,7 @@ propriedades::propriedades(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj)
 
   raiz->addWidget(new QLabel(tx(793, d), this));
   txt_descricao = new QLineEdit(qs(prj.descricao_projeto.to_text()), this);
-  txt_descricao->setMaxLength(kLarguraTextos);
+  limita_caracteres(txt_descricao, kLarguraTextos);
   raiz->addWidget(txt_descricao);
   raiz->addWidget(new QLabel(tx(794, d), this));
   txt_dados_adicionais = new QPlainTextEdit(qs(prj.dados_adicionais_projeto.to_text()), this);

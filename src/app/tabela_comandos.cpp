@@ -137,10 +137,12 @@ std::span<const LinhaComando> tabela_comandos() {
        .acao = &J::aplica_botoes_exibicao},
       {.tipo = Botao, .botao = 20, .chave = "des_saida", .dica = 270, .marca = kMarcavel,
        .acao = &J::aplica_botoes_exibicao},
-      {.tipo = Botao, .botao = 29, .chave = "impmotor", .comando = C::ImprimeMotor,
-       .antes = &J::confirma_impressao_motor},
-      {.tipo = Botao, .botao = 30, .chave = "imp_processo", .comando = C::RelatorioProcesso},
-      {.tipo = Botao, .botao = 31, .chave = "modo_aco", .comando = C::ModoAco},
+      {.tipo = Botao, .botao = 29, .chave = "impmotor", .dica_fixa = "Imprimir página do motor",
+       .comando = C::ImprimeMotor, .antes = &J::confirma_impressao_motor},
+      {.tipo = Botao, .botao = 30, .chave = "imp_processo", .dica_fixa = "Imprimir relatório de processo",
+       .comando = C::RelatorioProcesso},
+      {.tipo = Botao, .botao = 31, .chave = "modo_aco", .dica_fixa = "Relatório de estrutura do aço",
+       .comando = C::ModoAco},
   };
   return linhas;
 }

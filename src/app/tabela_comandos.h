@@ -57,6 +57,8 @@ struct LinhaComando {
   int botao = 0;
   const char* chave = "";
   int dica = 0;
+  // The tooltip of a button whose text has no number (`dica` 0).
+  const char* dica_fixa = "";
   // The tick of the menu item; of the button in a row without a menu item.
   Marca marca = Marca::Nenhuma;
   Exibicao exibicao = Exibicao::Sempre;

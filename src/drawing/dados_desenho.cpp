@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/qt/limite_texto.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
@@ -40,7 +42,7 @@ QLineEdit* caixa(QWidget* pai, int x, int y, int w, const char* coluna) {
   auto* e = new QLineEdit(pai);
   e->setGeometry(px(x), px(y), px(w), px(285));
   // A box takes no more than its column holds, so that a row can always be stored.
-  e->setMaxLength(largura_coluna_dados_impressao(coluna));
+  limita_caracteres(e, largura_coluna_dados_impressao(coluna));
   return e;
 }
 
@@ -80,6 +82,7 @@ dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, InteracaoUsua
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(px(5475), px(4980));
   setWindowTitle(tx(722));
+  define_pagina_ajuda(this, pagina_ajuda::impressos);
   auto* r_empresa = rotulo(tx(723), this, 240, 120, true);
   txt_empresa = caixa(this, 1080, 120, 4215, "empresa");
   auto* quadro_equipe = new QGroupBox(tx(724), this);  // Frame1
@@ -118,6 +121,13 @@ dados_desenho::dados_desenho(Projeto& prj, RelatoGravacao& relato, InteracaoUsua
   help_btn->setGeometry(px(3600), px(4440), px(1335), px(375));
   connect(ok_btn, &QPushButton::clicked, this, &dados_desenho::ok_btn_Click);
   connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+  help_btn->setObjectName(QStringLiteral("botao_ajuda"));
+  connect(help_btn, &QPushButton::clicked, this, [this] {
+    if (!abre_ajuda_da_janela(this))
+      interacao_.mensagem(this, QStringLiteral("A ajuda não pode ser aberta desta janela: abra o arquivo %1 num navegador.")
+                                    .arg(caminho_pagina_ajuda(QString::fromLatin1(pagina_ajuda::impressos))),
+                          {}, InteracaoUsuario::Icone::Aviso);
+  });
   // The revision belongs to a drawing number: without one it is emptied and cannot be typed.
   connect(txt_numero_desenho, &QLineEdit::textChanged, this, [this](const QString& t) {
     txt_revisao->setEnabled(!t.isEmpty());

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/ajuda.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
 #include "platform/qt/picture_box.h"
@@ -31,6 +32,7 @@ QLabel* rotulo(QWidget* pai, int x, int y) {
 }  // namespace
 
 DesenhoDoCanalJanela::DesenhoDoCanalJanela(Projeto& prj, QWidget* pai) : QDialog(pai) {
+  define_pagina_ajuda(this, pagina_ajuda::impressos);
   monta();
   desenho_ = std::make_unique<DesenhoDoCanal>(prj, desenho_canal->surface());
   desenho_->mostra_desenho = [this] { desenho_canal->refresh(); };

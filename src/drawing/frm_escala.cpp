@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/qt/ajuda.h"
 #include "platform/qt/textos.h"
 #include "calc/ferramentas/caixas_janelas.h"
 #include "model/conversao.h"
@@ -29,6 +30,7 @@ const Projeto& projeto_padrao() {
 
 frm_escala::frm_escala(QWidget* pai, const Projeto* prj) : QDialog(pai), prj_(prj ? *prj : projeto_padrao()) {
   setObjectName(QStringLiteral("frm_escala"));
+  define_pagina_ajuda(this, pagina_ajuda::impressos, [this](const QString& texto) { lbl_status->setText(texto); });
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   setFixedSize(px(5355), px(2295) + kAlturaStatus);
   setWindowTitle(tx(28));

@@ -85,6 +85,7 @@ entrada_de_dados::~entrada_de_dados() = default;
 
 void entrada_de_dados::monta_janela() {
   setObjectName(QStringLiteral("entrada_de_dados"));
+  define_pagina_ajuda(this, pagina_ajuda::dados, [this](const QString& texto) { texto_estado->setText(texto); });
   setWindowTitle(qs(tx(prj_, 745)));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
@@ -302,6 +303,8 @@ void entrada_de_dados::mostra_grade() {
     grade->setTextMatrix(r, 1, qs(l.legenda));
     grade->setTextMatrix(r, 2, qs(l.valor));
     grade->setTextMatrix(r, 3, qs(l.unidade));
+    if (!l.dica.empty())
+      for (int c = 1; c <= 3; ++c) grade->setToolTipAt(r, c, qs(l.dica));
     if (r == marcada) {
       grade->setPicture(r, 0, marcador().pixmap(12, 12));
       grade->setForeColor(r, 1, kCorLinhaEditada);

@@ -34,6 +34,8 @@ struct LinhaPagina {
   int preselecao = -1;
   // Names a list that takes typed text takes as they stand besides its items (the free steel).
   std::vector<std::string> nomes_livres;
+  // What the value means, its unit and a typical value, as the row's tooltip; "" for none.
+  std::string dica;
 };
 
 struct Pagina {

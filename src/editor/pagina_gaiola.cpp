@@ -85,6 +85,10 @@ Pagina abre_gaiola(Projeto& prj, int t, int s) {
   p.linha(12) = linha_texto(tx(prj, 339), {});
   p.linha(13) = linha_texto(tx(prj, 530), sem_brancos(valor(g.motor_de_acionamento[s])));
   p.linha(14) = linha_texto(tx(prj, 312), {}, tx(prj, 518));
+  p.linha(14).dica =
+      "Fator de Torque, em %: um acréscimo sobre a força de laminação da gaiola e, com ela, sobre os torques e as "
+      "potências, que são multiplicados por 1 + fator/100. 0 não acrescenta nada, 10 dá 10 % a mais e 100 dobra "
+      "todos eles (100 não quer dizer \"100 %\" da força). Valor típico: de 0 a 10.";
   p.linha(15) = linha_texto(tx(prj, 531), convertido(prj, sem_brancos(valor(g.distancia_gaiola_seguinte[s]))), tx(prj, 534));
   p.linha(16) = linha_texto(tx(prj, 84), sem_brancos(valor(g.numero_passes[s])));
   p.linha(17) = linha_leitura(tx(prj, 516), valor(g.numero_primeiro_passe[s]));

@@ -42,6 +42,11 @@ Pagina abre_motores(const Projeto& prj, int numeromotor) {
   p.linha(5) = linha_texto(tx(prj, 546), convertido(prj, m.potencia_rotacao_maxima), tx(prj, 542));
   p.linha(6) = linha_texto(tx(prj, 547), convertido(prj, m.tensao_nominal), tx(prj, 548));
   p.linha(7) = linha_texto(tx(prj, 887), convertido(prj, m.fatorregulagem), "%");
+  p.linha(7).dica =
+      "Fator de Regulagem, em %: a reserva de rotação deixada abaixo da Rotação Máxima do motor. O limite de "
+      "rotação é Rotação Máxima × (1 - fator/100): no Modo Velocidade uma gaiola acima dele fica vermelha, e no "
+      "Modo Motor ele é a linha vertical azul. 0 usa a Rotação Máxima toda; 100 põe o limite em 0 rpm (todas as "
+      "gaiolas em alarme). Valor típico: de 5 a 10.";
   if (ca_sem_inversor(prj, m))
     for (int r : {4, 5}) {
       p.linha(r).somente_leitura = true;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "calc/calculo.h"
@@ -25,6 +26,7 @@
 frm_blocos::frm_blocos(Projeto& prj, ConfirmaPasse confirma_passe, QWidget* pai)
     : QDialog(pai), prj_(prj), confirma_passe_(std::move(confirma_passe)) {
   setObjectName(QStringLiteral("frm_blocos"));
+  define_pagina_ajuda(this, pagina_ajuda::modos, [this](const QString& texto) { lbl_status->setText(texto); });
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   resize(595, 483);
   auto* raiz = new QHBoxLayout(this);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "calc/edicao_grade.h"
@@ -59,6 +60,7 @@ void cor_de_fundo(QLineEdit* e, bool habilitada) {
 frm_canal_usinado::frm_canal_usinado(Projeto& prj, std::function<void()> confirma, QWidget* pai)
     : QDialog(pai), prj_(prj), confirma_(std::move(confirma)) {
   setObjectName(QStringLiteral("frm_canal_usinado"));
+  define_pagina_ajuda(this, pagina_ajuda::modos, [this](const QString& texto) { lbl_status->setText(texto); });
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedWidth(px(7200));
   auto* fundo = new QVBoxLayout(this);

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "modos/icones.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "modos/estado.h"
 #include "platform/qt/textos.h"
@@ -53,6 +54,7 @@ frm_graficos::frm_graficos(const Projeto& prj, std::vector<RegistroReducaoMedia>
                            QWidget* pai)
     : QDialog(pai), prj_(prj), reducoes_(reducoes), inicia_reducao_media_(inicia_reducao_media) {
   setObjectName(QStringLiteral("frm_graficos"));
+  define_pagina_ajuda(this, pagina_ajuda::impressos);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(px(9720), px(8205));
   QPalette branco = palette();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "modos/estado.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "calc/ferramentas/caixas_janelas.h"
@@ -25,6 +26,7 @@ frm_modo_aco::frm_modo_aco(const Projeto& prj, std::function<void(const Parametr
                            QWidget* pai)
     : QDialog(pai), prj_(prj), d_(prj.deslocamento_idioma), mostra_relatorio_(std::move(mostra_relatorio)) {
   setObjectName(QStringLiteral("frm_modo_aco"));
+  define_pagina_ajuda(this, pagina_ajuda::impressos, [this](const QString& texto) { lbl_status->setText(texto); });
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* raiz = new QHBoxLayout(this);
   auto* esquerda = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "calc/ferramentas/tensoes.h"
@@ -27,6 +28,7 @@ QLabel* quadrado(QWidget* pai, QColor c) {
 
 frm_modo_tensoes::frm_modo_tensoes(const Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj) {
   setObjectName(QStringLiteral("frm_modo_tensoes"));
+  define_pagina_ajuda(this, pagina_ajuda::modos);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPalette fundo = palette();
   fundo.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xE0));

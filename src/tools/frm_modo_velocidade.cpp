@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "modos/estado.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "calc/ferramentas/caixas_janelas.h"
@@ -105,6 +106,7 @@ frm_modo_velocidade::frm_modo_velocidade(Projeto& prj, std::function<void(bool)>
                                          std::function<bool()> grava, QWidget* pai)
     : QDialog(pai), prj_(prj), ativa_modo_(std::move(ativa_modo)), grava_(std::move(grava)) {
   setObjectName(QStringLiteral("frm_modo_velocidade"));
+  define_pagina_ajuda(this, pagina_ajuda::modos, [this](const QString& texto) { lbl_status->setText(texto); });
   // No control box: the window closes through its two buttons only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPalette fundo = palette();

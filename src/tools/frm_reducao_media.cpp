@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "modos/estado.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
@@ -16,6 +17,7 @@
 frm_reducao_media::frm_reducao_media(const Projeto& prj, std::vector<RegistroReducaoMedia>& reducoes, QWidget* pai)
     : QDialog(pai), prj_(prj), reducoes_(reducoes) {
   setObjectName(QStringLiteral("frm_reducao_media"));
+  define_pagina_ajuda(this, pagina_ajuda::impressos, [this](const QString& texto) { lbl_status->setText(texto); });
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* raiz = new QVBoxLayout(this);
   auto* quadro_opcoes = new QGroupBox(this);  // Frame1

@@ -581,6 +581,13 @@ ConteudoGrade preenche_grade_tecnica(Projeto& prj, EstadoGradeTecnica& estado) {
   if (prj.resultados_passe[g.passe][slot::largura_com_friso] != 0) {
     std::string friso = maiusculas(tx(350, d));
     g.texto_friso = " *** " + friso + " *** ";
+    const auto& r = prj.resultados_passe[g.passe];
+    g.explica_friso = friso + ": a barra alargaria até " + platform::format_mask(r[slot::largura_com_friso], "###0.00") +
+                      " mm, mais que a largura do canal (" +
+                      platform::format_mask(r[slot::largura_canal_teorico], "###0.00") +
+                      " mm): o canal fica cheio e o excesso sai como rebarba entre os cilindros, na luz. A "
+                      "largura de saída é a do canal. Para tirar o friso, reduza menos neste passe (abra a "
+                      "luz), entre com uma barra mais estreita (mude o passe anterior) ou use um canal mais largo.";
   }
   return g;
 }

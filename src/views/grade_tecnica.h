@@ -98,6 +98,9 @@ struct ConteudoGrade {
   bool canal_usinado_habilitado = false;
   // " *** FRISO *** " when the bar overfills the groove of the pass, else "".
   std::string texto_friso;
+  // What the overfill means and what to change, with the widths, for the heading's tooltip; "" when
+  // the bar does not overfill.
+  std::string explica_friso;
   // " *** <why> *** " when the pass shown is not calculated for a reason the calculation named, else
   // "": the cause first, for the value column's heading.
   std::string texto_nao_calculado;

@@ -182,7 +182,9 @@ void PainelGradeTecnica::mostra_conteudo() {
                                                                     ? std::string()
                                                                     : " *** " + conteudo_.aviso_nao_calculado + " *** "));
   grade->setTextMatrix(0, 2, qs(cabecalho[1] + conteudo_.texto_friso + conteudo_.texto_nao_calculado));
-  if (QTableWidgetItem* h = grade->horizontalHeaderItem(2)) h->setToolTip(qs(situacao));
+  std::string dica = situacao;
+  if (!conteudo_.explica_friso.empty()) dica += "\n" + conteudo_.explica_friso;
+  if (QTableWidgetItem* h = grade->horizontalHeaderItem(2)) h->setToolTip(qs(dica));
   static const QPixmap aberto = livro(true), fechado = livro(false);
   for (int r = 1; r < grade->Rows(); ++r) {
     const LinhaGrade& l = conteudo_.linhas[r - 1];

@@ -104,6 +104,13 @@ ModoAjusteLuz::ModoAjusteLuz(JanelaModos& janela) : janela_(janela) {
   udluz->setObjectName(QStringLiteral("udluz"));
   udluz->setRange(1, 100);
   udluz->setValue(kLimiteLuzPadrao);
+  // What the limit does to the table beside it.
+  const QString dica_limite = QStringLiteral(
+      "O enchimento aceito, em % da largura do canal (de 1 a 100): um passe da tabela com a barra nesse "
+      "enchimento ou acima fica vermelho; acima de 100 % (a barra mais larga que o canal: friso), vermelho e em "
+      "negrito.");
+  udluz->setToolTip(dica_limite);
+  rotulo_limite->setToolTip(dica_limite);
   // The limit typed is written once, whole, at Enter or when the box is left: never the first digits
   // of it on the way.
   udluz->setKeyboardTracking(false);

@@ -13,6 +13,21 @@
 #include "platform/qt/interacao.h"
 #include "views/todos_passes_grade.h"
 
+namespace {
+
+// What a motor chart shows, as its tooltip.
+QString dica_grafico_motor() {
+  return QStringLiteral(
+      "Horizontal: rotação do motor (rpm); vertical: potência (kW).\n"
+      "Linha verde: o que o motor dá (sobe até a potência nominal na rotação base e segue nela até a rotação "
+      "máxima).\n"
+      "Linha azul: o limite de regulagem, Rotação Máxima × (1 - Fator de Regulagem/100).\n"
+      "Bola azul: o motor dá o que o passe pede. Bola vermelha: o passe pede mais potência do que o motor dá "
+      "naquela rotação, ou gira além do limite de regulagem.");
+}
+
+}  // namespace
+
 ModoMotor::ModoMotor(JanelaModos& janela) : janela_(janela) {
   setObjectName(QStringLiteral("modo_motor"));
   QWidget* area = janela.area(AreaPainel::ModoMotor);
@@ -30,6 +45,7 @@ ModoMotor::ModoMotor(JanelaModos& janela) : janela_(janela) {
   QWidget* area_grafico = janela.area(AreaPainel::GraficoMotor);
   graf_motorMT_ = new platform::ChartView(area_grafico);
   graf_motorMT_->setObjectName(QStringLiteral("graf_motorMT_grafico"));
+  graf_motorMT_->set_tooltip_note(dica_grafico_motor());
   layout_area(area_grafico)->addWidget(graf_motorMT_);
 }
 
@@ -66,6 +82,7 @@ void ModoMotor::tab_motor_Click() {
     auto* c = new platform::ChartView(frame_);
     c->setObjectName(QStringLiteral("graf_motor_%1").arg(graf_motor_.size() + 1));
     c->setGeometry(r);
+    c->set_tooltip_note(dica_grafico_motor());
     c->show();
     c->raise();
     graf_motor_.push_back(c);

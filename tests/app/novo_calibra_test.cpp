@@ -955,6 +955,8 @@ TEST_F(JanelaPrincipal, BoasVindasReturnAgeNaEscolhaMarcada) {
     QApplication::sendEvent(alvo, &release);
     QApplication::processEvents();
   };
+  // A last project to open, so that the first choice is not greyed.
+  platform::ini_write("UltimoProjetoAberto", "arquivo", arquivo_exemplo("ultimo.tov"), pasta.ini());
   struct Caso {
     int setas;  // Down presses from the first item
     boasvindas::Escolha escolha;

@@ -16,6 +16,7 @@
 #include "drawing/frm_escala.h"
 #include "model/dados_impressao.h"
 #include "model/projeto.h"
+#include "platform/qt/limite_texto.h"
 #include "platform/qt/impressao.h"
 #include "support/relato_gravacao_teste.h"
 #include "support/arquivo_projeto.h"
@@ -42,8 +43,8 @@ TEST(DadosDesenhoJanela, LoadsTheRowStoresOneAndKeepsTheRevisionWithItsNumber) {
   EXPECT_EQ(w.txt_revisao->text(), "C");
   EXPECT_EQ(w.txt_data_visto->date(), QDate(2024, 11, 10));
   EXPECT_EQ(w.txt_data_desenho->date(), QDate::currentDate());  // no date stored: today
-  EXPECT_EQ(w.txt_numero_desenho->maxLength(), 10);
-  EXPECT_EQ(w.txt_visto->maxLength(), 20);
+  EXPECT_EQ(limite_caracteres(w.txt_numero_desenho), 10);
+  EXPECT_EQ(limite_caracteres(w.txt_visto), 20);
   // Emptying the number empties and disables the revision.
   w.txt_numero_desenho->clear();
   EXPECT_FALSE(w.txt_revisao->isEnabled());

@@ -233,3 +233,28 @@ TEST(RegrasCampos, OkRecusaUmParGuardadoAteQueSejaCorrigido) {
 }
 
 }  // namespace
+
+// The two factors whose unit misleads (a percentage added, a speed reserve) say on their rows what
+// they do to the calculation, with a typical value.
+TEST(RegrasCampos, FatoresDizemNaDicaOQueFazemEUmValorTipico) {
+  const struct {
+    const char* no;
+    int legenda;
+    const char* formula;
+  } casos[] = {
+      {"gaiola 1 1", 312, "1 + fator/100"},
+      {"motor  1", 887, "1 - fator/100"},
+  };
+  const ContextoEditor ctx;
+  for (const auto& c : casos) {
+    Projeto prj;
+    monta_exemplo_todo_editavel(prj);
+    const Pagina p = preenche_pagina(prj, ctx, c.no);
+    const int linha = linha_de(p, texto(c.legenda, prj.deslocamento_idioma));
+    ASSERT_NE(linha, 0) << c.no;
+    const std::string& dica = p.linha(linha).dica;
+    EXPECT_NE(dica.find(c.formula), std::string::npos) << dica;
+    EXPECT_NE(dica.find("100 "), std::string::npos) << dica;  // what 100 does
+    EXPECT_NE(dica.find("Valor típico"), std::string::npos) << dica;
+  }
+}

@@ -580,6 +580,22 @@ TEST(GradeTecnicaDeformacao, AposSlitAAreaDeEntradaEhAMetade) {
   EXPECT_EQ(g.texto_friso, " *** FRISO *** ");
 }
 
+// An overfilled pass explains the fin in the heading's tooltip, with the two widths, and says what to
+// change; a pass that does not overfill has no such words.
+TEST(GradeTecnicaDeformacao, FrisoExplicaComAsLargurasEOQueMudar) {
+  auto prj = exemplo(3);
+  auto& r = prj->resultados_passe[3];
+  r[1] = 52.5;   // the width the bar would spread to
+  r[16] = 48.25;  // the groove's width
+  EstadoGradeTecnica e = so_aberta(SecaoGrade::Deformacao);
+  const ConteudoGrade g = preenche_grade_tecnica(*prj, e);
+  EXPECT_NE(g.explica_friso.find("52,50 mm"), std::string::npos) << g.explica_friso;
+  EXPECT_NE(g.explica_friso.find("48,25 mm"), std::string::npos) << g.explica_friso;
+  EXPECT_NE(g.explica_friso.find("abra a luz"), std::string::npos) << g.explica_friso;
+  r[1] = 0;
+  EXPECT_EQ(preenche_grade_tecnica(*prj, e).explica_friso, "");
+}
+
 TEST(GradeTecnicaParametros, RaioDaBarraPeloTipoDosDoisPasses) {
   struct Caso {
     const char* tipo;

@@ -332,13 +332,18 @@ TEST_F(NavegacaoJanela, AbrirCanceladoMantemODiagramaDosTrens) {
   confere_legenda("cancelled Open");
 }
 
-TEST_F(NavegacaoJanela, UltimosBotoesDaBarraSemDica) {
+TEST_F(NavegacaoJanela, UltimosBotoesDaBarraDizemOImpresso) {
   QToolBar& barra = *filho<QToolBar>(*janela, "barra_ferramentas");
-  for (int n = 29; n <= 31; ++n) {
+  const std::pair<int, const char*> dicas[] = {
+      {29, "Imprimir página do motor"},
+      {30, "Imprimir relatório de processo"},
+      {31, "Relatório de estrutura do aço"},
+  };
+  for (const auto& [n, dica] : dicas) {
     QAction* a = janela->botao_toolbar(n);
     ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->toolTip().isEmpty()) << n;
-    EXPECT_TRUE(barra.widgetForAction(a)->toolTip().isEmpty()) << n;
+    EXPECT_EQ(a->toolTip(), QString::fromUtf8(dica)) << n;
+    EXPECT_EQ(barra.widgetForAction(a)->toolTip(), QString::fromUtf8(dica)) << n;
   }
   EXPECT_EQ(janela->botao_toolbar(28)->toolTip(), "Modo Blocos");
 }

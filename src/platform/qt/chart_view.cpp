@@ -964,8 +964,19 @@ void ChartView::show_chart(const ChartDescription& d) {
   shown_ = novo;
   has_chart_ = true;
   install(build_chart(shown_));
-  // The whole title, also where the chart has cut it to its lines.
-  setToolTip(QString::fromStdString(shown_title(shown_)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  update_tooltip();
+}
+
+void ChartView::set_tooltip_note(const QString& note) {
+  tooltip_note_ = note;
+  update_tooltip();
+}
+
+void ChartView::update_tooltip() {
+  // The whole title, also where the chart has cut it to its lines, then the note.
+  QString text = QString::fromStdString(shown_title(shown_)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (!tooltip_note_.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + tooltip_note_;
+  setToolTip(text);
 }
 
 void ChartView::clear() {

@@ -59,6 +59,8 @@ class ChartView : public QWidget {
 
   // Shows the description (merged with the kept grid when it asks for it).
   void show_chart(const ChartDescription& d);
+  // A text the tooltip adds below the chart's title (what the chart's axes and colours mean).
+  void set_tooltip_note(const QString& note);
   // Empties the control: no title, no series, an empty grid.
   void clear();
   // The description as shown (after the merge) and its data grid.
@@ -75,12 +77,14 @@ class ChartView : public QWidget {
   QSize sizeHint() const override { return {320, 240}; }
 
  private:
+  void update_tooltip();
   void install(QChart* chart);
   // Takes the values and value ranges of a chart of the same shape into the chart shown.
   bool update_in_place(const ChartDescription& d);
 
   QChartView* view_ = nullptr;
   ChartDescription shown_;
+  QString tooltip_note_;
   bool has_chart_ = false;
 };
 

@@ -191,6 +191,10 @@ void GridControl::setCellAlignmentAt(int row, int col, Qt::Alignment a) {
   }
 }
 
+void GridControl::setToolTipAt(int row, int col, const QString& text) {
+  if (QTableWidgetItem* it = item_at(row, col, true)) it->setToolTip(text);
+}
+
 void GridControl::clearCell(int row, int col) {
   if (!valid(row, col)) return;
   if (row < fixed_rows_) {

@@ -55,6 +55,8 @@ class GridControl : public QTableWidget {
   QPixmap picture(int row, int col) const;
   void setPicture(int row, int col, const QPixmap& p);  // a null pixmap removes the picture
   void setCellAlignmentAt(int row, int col, Qt::Alignment a);
+  // The tooltip of a cell; clearCell takes it away with the cell.
+  void setToolTipAt(int row, int col, const QString& text);
   // Clears text, colours, picture and alignment of one cell.
   void clearCell(int row, int col);
 
