@@ -308,7 +308,11 @@ struct DbConnection::Impl {
   // DbError (CannotOpen, DbFault::ForeignJournal or UnplayableJournal) otherwise; the file and the
   // journal are left as they are. The journal is read only as far as the engine would read it
   // (database_checks.cpp).
-  static void check_journal(sqlite3* db, const std::string& path);
+  // With `seen` (what this connection last read or wrote), a journal whose first page cannot tell
+  // whose it is (DbFault::UndecidedJournal) is played when its roll-back gives back exactly what
+  // this connection last read or wrote.
+  static void check_journal(sqlite3* db, const std::string& path, const Pages* seen = nullptr);
+  const Pages* judge_seen = nullptr;  // for a judge's copy in memory: the judged connection's last_seen
   // The same for a write-ahead log beside the file, which the engine would fold into it: the log of
   // another file (its pages of another size, or its first page with another mark) is refused
   // (DbFault::ForeignLog), the file and the log left as they are (database_checks.cpp).
