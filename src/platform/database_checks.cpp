@@ -534,7 +534,7 @@ struct LogRead {
   off_t committed = 0;    // the end of its last commit frame: what the engine folds in lies before it
 };
 
-LogRead read_log(const SideFile& w, bool whole) {
+LogRead read_log(const SideFile& w) {
   LogRead r;
   unsigned char h[32];
   if (w.size < 32 || !w.read(0, h, sizeof h)) return r;
@@ -562,7 +562,6 @@ LogRead read_log(const SideFile& w, bool whole) {
     if (big_endian(data.data()) == 1 && !r.first && !pending)
       pending = std::string(reinterpret_cast<const char*>(data.data() + 24), 100);
     if (big_endian(data.data() + 4) != 0 && pending && !r.first) r.first = pending;
-    (void)whole;
   }
   return r;
 }
@@ -573,7 +572,7 @@ std::optional<std::string> read_side_file(sqlite3* db, const std::string& from) 
   const SideFile side(from);
   if (side.fd < 0) return std::nullopt;
   if (from.size() >= 4 && from.compare(from.size() - 4, 4, "-wal") == 0) {
-    const off_t extent = read_log(side, true).end;
+    const off_t extent = read_log(side).end;
     // Nothing the engine would read: as if there were none.
     if (extent <= 0) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(extent), '\0');
@@ -613,7 +612,7 @@ void DbConnection::Impl::check_log(sqlite3* db, const std::string& path) {
   if (!file || size < 100 || file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return;
   std::uint32_t file_page = (std::uint32_t{head[16]} << 8) | head[17];
   if (file_page == 1) file_page = 65536;
-  const LogRead r = read_log(w, false);
+  const LogRead r = read_log(w);
   if (!r.valid) return;
   const auto foreign = [&](const std::string& why) {
     return DbError(DbErrorKind::CannotOpen, log + " is the write-ahead log of another file: " + why,
