@@ -121,6 +121,7 @@ enum Desfecho {
                        // then differs from the screen or that a fresh open refuses
   kOutraMaoRecusaMudou,  // … a refused save changed the file or what lies beside it
   kOutraMaoDuplicar,     // … Duplicar's copy is not what the screen shows
+  kLadoLidoSaoRecusado,  // refused for the log or journal beside it, which the engine reads in soundly
   kNumDesfechos
 };
 
@@ -152,6 +153,7 @@ const char* const kNomesDesfecho[kNumDesfechos] = {
     "FALHA outro programa reescreveu o arquivo na tela: gravação \"ok\" num arquivo que difere da tela ou que a abertura recusa",
     "FALHA outro programa reescreveu o arquivo na tela: gravação recusada mudou o arquivo ou o que está ao lado",
     "FALHA outro programa reescreveu o arquivo na tela: a cópia do Duplicar não é o que a tela mostra",
+    "FALHA recusado pelo log ou diário ao lado, que o banco de dados lê com o arquivo sem defeito",
 };
 
 bool e_falha(int d) { return d >= kQueda; }
@@ -1659,6 +1661,15 @@ int executa_caso(std::uint64_t semente, int fd, std::string& detalhe) {
             return detalhe = "gravação depois da recusa: " + m, kTelaPerdeuArquivo;
         }
       }
+    }
+    // A refusal for what lies beside the file (which here only this file's own writes put there)
+    // of a file the engine reads with it soundly is a failure.
+    if (!lado_antes.empty() && a.recusa.motivo.rfind("Ao lado do arquivo", 0) == 0) {
+      PastaTemporaria outra;
+      const std::string lido = outra.arquivo("lido.tov");
+      escreve_bytes(lido, antes);
+      poe_ao_lado(lido, lado_antes);
+      if (integridade(lido) == "ok") return detalhe = a.recusa.motivo, kLadoLidoSaoRecusado;
     }
     // What the user is told: the heading decides the outcome, the reason is the detail.
     detalhe = a.recusa.motivo.empty() ? "(só o título)" : a.recusa.motivo;

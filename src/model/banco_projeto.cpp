@@ -699,6 +699,8 @@ std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
     case DbFault::ForeignJournal:
     case DbFault::UnplayableJournal:
     case DbFault::ForeignLog:
+    case DbFault::UndecidedJournal:
+    case DbFault::JournalBeyondFile:
     case DbFault::NotADatabase:
     case DbFault::None:
     case DbFault::Missing:
@@ -786,6 +788,22 @@ void fecha_projeto(Projeto& prj) {
     }
   }
 }
+
+// What the open takes as a project, beyond the engine's checks, on the file a hot journal's trial
+// roll-back gives: the pass tables line up. A file without them is left to the open.
+namespace {
+
+void confere_arquivo_desfeito(DbConnection& db) {
+  for (const char* tabela : {"equip", "equip1", "passe", "passe1"})
+    if (!db.table_exists(tabela)) return;
+  confere_tabelas_de_passes(db);
+  confere_chaves_das_tabelas(db, "equip", "passe");
+  confere_chaves_das_tabelas(db, "equip1", "passe1");
+}
+
+[[maybe_unused]] const bool confere_diarios = (platform::set_rolled_check(&confere_arquivo_desfeito), true);
+
+}  // namespace
 
 // -------------------------------------------------------------------------------------------------
 // Loading.
@@ -1033,7 +1051,8 @@ bool diario_longo_demais(const std::string& caminho) {
 bool lado_recusado(const platform::DbError& e) {
   const platform::DbFault f = e.fault().what;
   return f == platform::DbFault::ForeignJournal || f == platform::DbFault::UnplayableJournal ||
-         f == platform::DbFault::ForeignLog;
+         f == platform::DbFault::ForeignLog || f == platform::DbFault::UndecidedJournal ||
+         f == platform::DbFault::JournalBeyondFile;
 }
 
 // A hot journal or a log beside the file that the program did not apply, named, as a clause.
@@ -1046,6 +1065,13 @@ std::string diario_alheio(const std::string& caminho, const platform::DbError& e
     case platform::DbFault::ForeignLog:
       return inicio + ", o registro de gravações (modo WAL do SQLite) de outro arquivo: incorporado, ele misturaria a "
                       "este projeto páginas daquele arquivo, e o programa não o incorporou";
+    case platform::DbFault::UndecidedJournal:
+      return inicio + ", o diário de uma gravação interrompida que mudou a marca do arquivo: não há como saber se ele "
+                      "é deste arquivo (uma gravação de outro programa nele) ou de uma cópia dele, e o programa não o "
+                      "aplicou";
+    case platform::DbFault::JournalBeyondFile:
+      return inicio + ", o diário de uma gravação interrompida que fala de mais páginas do que o arquivo tem ou teve: "
+                      "aplicado, ele faria o arquivo crescer além do que ele foi, e o programa não o aplicou";
     default:
       return inicio + ", o diário de uma gravação interrompida de outro arquivo (de outro projeto, de uma cópia deste "
                       "ou de um estado anterior dele): aplicado, ele misturaria a este projeto páginas daquele arquivo, "
@@ -1058,8 +1084,13 @@ std::string diario_alheio(const std::string& caminho, const platform::DbError& e
 std::string conselho_diario(const platform::DbError& e) {
   switch (e.fault().what) {
     case platform::DbFault::UnplayableJournal:
+    case platform::DbFault::JournalBeyondFile:
       return " Não o remova nem mude o seu nome: sem ele, o arquivo pode ficar com a gravação pela metade. Guarde os "
              "dois juntos, como estão, e abra uma cópia de segurança do projeto.";
+    case platform::DbFault::UndecidedJournal:
+      return " Não o remova nem mude o seu nome: se ele for deste arquivo, sem ele o arquivo fica com a gravação pela "
+             "metade. Guarde os dois juntos, como estão; se o arquivo foi gravado por outro programa, abra-o nesse "
+             "programa, que desfaz a gravação interrompida; senão, abra uma cópia de segurança do projeto.";
     case platform::DbFault::ForeignLog:
       return " Ele só serve ao arquivo que o gravou: ponha-o ao lado desse arquivo, com o nome dele seguido de "
              "\"-wal\", e abra esse arquivo no programa SQLite que o usava; depois abra este projeto de novo.";

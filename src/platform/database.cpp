@@ -417,6 +417,7 @@ void DbConnection::Impl::judge_bytes(const std::string& path, std::string bytes)
     throw no_memory();
   }
   try {
+    fresh.impl_->judge_seen = &last_seen;
     fresh.impl_->open_in_memory(copy, path, has_log);
   } catch (const std::bad_alloc&) {
     throw no_memory();
@@ -471,7 +472,8 @@ void DbConnection::Impl::open_in_memory(const std::string& copy, const std::stri
   try {
     bool log_mode = false;
     check_header(m, path, &log_mode);
-    check_journal(m, path);
+    check_journal(m, path, judge_seen);
+    if (has_log) check_log(m, path);
     if (log_mode || has_log) {
       // Its log index in memory: the engine then needs no -shm.
       log_pending = true;
@@ -1645,7 +1647,7 @@ void DbConnection::Impl::before_read(const std::string& path) {
   // rolled back into the file by the engine's next read, and is first made sure to be the file's.
   if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial || in_memory) return;
   struct stat st {};
-  if (::stat((resolved_path(path) + "-journal").c_str(), &st) == 0) check_journal(db, path);
+  if (::stat((resolved_path(path) + "-journal").c_str(), &st) == 0) check_journal(db, path, &last_seen);
   // Once a write was refused because another program changed the file, reads are refused the same
   // way while the file stays as that program left it, before the engine reads it (and uses the log
   // and index that program left): what lies beside it stays as it is.

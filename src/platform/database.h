@@ -105,6 +105,11 @@ enum class DbFault {
   ForeignLog,     // `value`, the write-ahead log beside the file, is another file's (its pages of
                   // another size, or its first page with another mark): folded in, it would mix
                   // another file's pages into this one (CannotOpen)
+  UndecidedJournal, // `value`, the hot journal beside the file, is of a write that changed the file's mark
+                  // to another program's value: its first page cannot tell whether it is this file's or a
+                  // byte copy's (CannotOpen)
+  JournalBeyondFile, // `value`, the hot journal beside the file, claims more pages or records than the file
+                  // has or had (CannotOpen)
   UnknownVersion, // the header asks for a file format version the engine does not write or read
                   // (`value`: "write N" or "read N")
   NotJudged,      // the file could not be compared with what this connection last read or wrote: `value`
@@ -388,6 +393,12 @@ void compact_database(const std::string& path);
 
 // Whether a connection (of this or another process) holds the file open as its sole program.
 bool held_by_sole_program(const std::string& path);
+
+// A check of what a file holds, beyond the engine's: a hot journal is played only when the file it
+// gives, rolled back on a copy in memory (opened read-only as `rolled`), also passes it (no
+// exception). Set once by the layer that knows what the files it opens must hold; none by default.
+using RolledCheck = void (*)(DbConnection& rolled);
+void set_rolled_check(RolledCheck check);
 
 // Who has a file open, as its locks and those of its side files show: a sole-program connection of
 // this system (SoleProgram), another program's lock on it, its read or write transaction, or a

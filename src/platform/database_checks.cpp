@@ -234,20 +234,27 @@ struct SideFile {
 // What the engine would play back of a hot journal, read as the engine reads it: the header, then
 // record after record (page number, the page's image, its check sum) in one part after another,
 // until a header without the journal's mark, a record whose sum is wrong or page number zero, or the
-// end. Only the records' page numbers, and the pages the engine would write, are read, and at most
-// as many records as the file has, or had, pages.
+// end. Only the records' page numbers, and the pages the engine would write, are read. A part with
+// no record (a header alone) plays nothing and is kept out of the copy (see journal_copy), so that
+// what is kept of it is bounded by its records; and those are counted up to `limit` only.
 struct JournalRead {
   bool hot = false;             // the engine's mark at the start: the engine plays it back
   std::uint32_t page = 0;       // its page size
+  std::uint32_t sector = 0;     // its parts start at multiples of this
   std::uint32_t nonce = 0;      // its first header's random number
   std::uint32_t pages_before = 0;  // the file's size in pages before the write (the engine cuts it back to it)
-  std::optional<std::string> first;  // the image of page 1 it holds
-  off_t end = 0;                // all the engine reads of it lies before this offset
+  std::vector<off_t> firsts;    // where each image of page 1 it plays lies (the image's offset)
+  struct Part {
+    off_t header = 0, end = 0;  // its header's offset, and the end of its last record read
+  };
+  std::vector<Part> parts;      // the parts that hold records (the first one always)
+  std::uint64_t records = 0;
+  bool beyond = false;          // more records than `limit`
 };
 
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 
-JournalRead read_journal(const SideFile& j, std::uint64_t file_pages) {
+JournalRead read_journal(const SideFile& j, std::uint64_t limit) {
   JournalRead r;
   unsigned char h[28];
   if (!j.read(0, h, sizeof h) || std::memcmp(h, kJournalMagic, sizeof kJournalMagic) != 0) return r;
@@ -256,7 +263,8 @@ JournalRead read_journal(const SideFile& j, std::uint64_t file_pages) {
   r.pages_before = big_endian(h + 16);
   const std::uint32_t sector = big_endian(h + 20);
   r.page = big_endian(h + 24);
-  r.end = sizeof h;
+  r.sector = sector;
+  r.parts.push_back({0, static_cast<off_t>(sizeof h)});
   // A header the engine takes for one not yet synced: it plays nothing back.
   if (r.page < 512 || r.page > 65536 || (r.page & (r.page - 1)) != 0 || sector < 32 || sector > 65536 ||
       (sector & (sector - 1)) != 0) {
@@ -264,8 +272,6 @@ JournalRead read_journal(const SideFile& j, std::uint64_t file_pages) {
     return r;
   }
   const off_t record = 4 + static_cast<off_t>(r.page) + 4;
-  const std::uint64_t limit = std::max<std::uint64_t>(file_pages, r.pages_before) + 1;
-  std::uint64_t records = 0;
   std::vector<unsigned char> image(r.page);
   off_t header = 0;
   std::uint32_t count = big_endian(h + 8);
@@ -273,28 +279,45 @@ JournalRead read_journal(const SideFile& j, std::uint64_t file_pages) {
   for (;;) {
     off_t at = header + sector;
     if (at > j.size) break;
-    r.end = at;
+    JournalRead::Part part{header, at};
+    const auto keep = [&] {
+      if (part.header == 0) r.parts.front() = part;
+      else if (part.end > part.header + static_cast<off_t>(sector)) r.parts.push_back(part);
+    };
     // 0xffffffff: as many records as the part holds.
     if (count == 0xffffffffu && header == 0) count = static_cast<std::uint32_t>(std::min<off_t>((j.size - at) / record, 0xfffffffe));
     for (std::uint32_t k = 0; k < count; ++k, at += record) {
-      if (++records > limit) return r;
-      unsigned char number[4];
-      if (!j.read(at, number, 4)) return r;
-      const std::uint32_t pgno = big_endian(number);
-      if (pgno == 0) return r;
-      if (at + record > j.size) return r;
-      r.end = at + record;
-      if (pgno > r.pages_before) continue;  // not written back, its sum not read
-      unsigned char sum[4];
-      if (!j.read(at + 4, image.data(), r.page) || !j.read(at + 4 + r.page, sum, 4)) return r;
-      std::uint32_t expected = nonce;
-      for (std::uint32_t i = r.page - 200; i > 0 && i < r.page; i -= 200) expected += image[i];
-      if (expected != big_endian(sum)) {
-        r.end = at;
+      if (++r.records > limit) {
+        r.beyond = true;
+        keep();
         return r;
       }
-      if (pgno == 1 && !r.first) r.first = std::string(reinterpret_cast<const char*>(image.data()), r.page);
+      unsigned char number[4];
+      const std::uint32_t pgno = j.read(at, number, 4) ? big_endian(number) : 0;
+      if (pgno == 0 || at + record > j.size) {
+        --r.records;
+        keep();
+        return r;
+      }
+      if (pgno <= r.pages_before) {  // else not written back, its sum not read
+        unsigned char sum[4];
+        if (!j.read(at + 4, image.data(), r.page) || !j.read(at + 4 + r.page, sum, 4)) {
+          --r.records;
+          keep();
+          return r;
+        }
+        std::uint32_t expected = nonce;
+        for (std::uint32_t i = r.page - 200; i > 0 && i < r.page; i -= 200) expected += image[i];
+        if (expected != big_endian(sum)) {
+          --r.records;
+          keep();
+          return r;
+        }
+        if (pgno == 1) r.firsts.push_back(at + 4);
+      }
+      part.end = at + record;
     }
+    keep();
     // The next part starts at the next sector boundary, with a header of its own.
     header = ((at + sector - 1) / sector) * sector;
     unsigned char next[16];
@@ -306,6 +329,80 @@ JournalRead read_journal(const SideFile& j, std::uint64_t file_pages) {
   }
   return r;
 }
+
+// The journal as the engine would play it, its parts with no record left out (each part starting
+// at a multiple of the sector, as the engine looks for it): nullopt when it cannot be read.
+std::optional<std::string> journal_copy(const SideFile& j, const JournalRead& r) {
+  std::string bytes;
+  for (const JournalRead::Part& part : r.parts) {
+    const std::size_t at = ((bytes.size() + r.sector - 1) / r.sector) * r.sector;
+    bytes.resize(at, '\0');
+    bytes.resize(at + static_cast<std::size_t>(part.end - part.header), '\0');
+    if (!j.read(part.header, bytes.data() + at, static_cast<std::size_t>(part.end - part.header))) return std::nullopt;
+  }
+  return bytes;
+}
+
+// What a hot journal's images of page 1 say of whose it is, told by the file as it is now (`own`,
+// its first page; `size`, its bytes), and how far the file reaches, before the write and after it.
+// Every image is looked at (the engine plays each). An image equal to the file's first page: nothing
+// of the write reached it. Else the page must be one write of the engine past the image: the same
+// start, the change counter (which only the engine writes, one up for every write) one past it.
+// Header fields other programs set (page size, journal mode, vacuum settings, user version,
+// application id) may differ: such writes are this file's as much as any other. The mark then
+// tells a save of this layer (the page holds this journal's own number) or a write that kept it;
+// a write that changed it to any other value is a write of another program on this file or the
+// save of a byte copy of it: which, the first page cannot tell.
+struct JournalOwner {
+  enum { Own, Foreign, Undecided } verdict = Own;
+  std::string why;
+  std::uint64_t bound = 0;  // the most bytes the file has or had: now, or before the write (an image's size)
+};
+
+JournalOwner journal_owner(const SideFile& j, const JournalRead& r, const std::string& own, sqlite3_int64 size) {
+  JournalOwner o;
+  o.bound = static_cast<std::uint64_t>(std::max<sqlite3_int64>(size, 0));
+  std::string image(r.page, '\0');
+  const auto* b = reinterpret_cast<const unsigned char*>(own.data());
+  for (const off_t at : r.firsts) {
+    if (!j.read(at, image.data(), image.size())) continue;
+    const auto* a = reinterpret_cast<const unsigned char*>(image.data());
+    if (image.size() < 100 || own.size() < 100) continue;
+    const bool same = image == own;
+    if (!same) {
+      const bool one_past = std::memcmp(a, b, 16) == 0 && big_endian(b + 24) == big_endian(a + 24) + 1;
+      if (!one_past) {
+        o.verdict = JournalOwner::Foreign;
+        o.why = "its image of the first page is neither the file's first page nor one write before it";
+        return o;
+      }
+      if (file_mark(b) != r.nonce && file_mark(b) != file_mark(a) && o.verdict == JournalOwner::Own) {
+        o.verdict = JournalOwner::Undecided;
+        o.why = "the write changed the file's mark, so its first page cannot tell whether the journal is this file's "
+                "(another program's write on it) or a copy's";
+      }
+    }
+    // Its size in pages, where the header keeps it valid (the counter it was written at is the page's own).
+    if (std::memcmp(a + 92, a + 24, 4) == 0)
+      o.bound = std::max<std::uint64_t>(o.bound, std::uint64_t{big_endian(a + 28)} * r.page);
+  }
+  return o;
+}
+
+// Whether what a journal claims (its pages before the write, its records) stays within what the
+// file has or had (`bound` bytes).
+std::optional<std::string> journal_beyond(const JournalRead& r, std::uint64_t bound) {
+  const std::uint64_t pages = bound / r.page;
+  if (std::uint64_t{r.pages_before} > std::max<std::uint64_t>(pages, 1))
+    return "its header says the file had " + std::to_string(r.pages_before) + " pages before that write, more than the " +
+           std::to_string(pages) + " it has or had";
+  if (r.beyond || r.records > pages + 1)
+    return "it holds more records than the file has or had pages (" + std::to_string(pages) + ")";
+  return std::nullopt;
+}
+
+// The check a trial roll-back's file must also pass, set by the layer that knows what a file holds.
+RolledCheck rolled_check = nullptr;
 
 // The sums of a write-ahead log, as the engine makes them: 32-bit words in the byte order the log's
 // magic number gives, summed in pairs.
@@ -324,7 +421,7 @@ void log_sums(const unsigned char* data, std::size_t n, bool big, std::uint32_t&
 
 }  // namespace db_interno
 
-void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
+void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path, const Pages* seen) {
   const std::string journal = resolved_path(path) + "-journal";
   const SideFile j(journal);
   if (j.fd < 0 || j.size < 28) return;
@@ -339,46 +436,49 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
   if (file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return;
   std::uint32_t file_page = (std::uint32_t{head[16]} << 8) | head[17];
   if (file_page == 1) file_page = 65536;
-  const JournalRead r = read_journal(j, static_cast<std::uint64_t>(size) / file_page);
+  std::uint32_t claimed = 0;
+  {
+    unsigned char h[20];
+    if (j.read(0, h, sizeof h)) claimed = big_endian(h + 16);
+  }
+  const JournalRead r = read_journal(j, std::max<std::uint64_t>(static_cast<std::uint64_t>(size) / 512, claimed) + 1);
   // Without its mark the engine plays nothing of it back.
   if (!r.hot) return;
   const auto refused = [&](DbFault fault, const std::string& why) {
-    return DbError(DbErrorKind::CannotOpen, journal + (fault == DbFault::ForeignJournal ? " is the journal of another file: " : " cannot be rolled back: ") + why,
-                   {fault, {}, {}, journal});
+    const char* what = fault == DbFault::ForeignJournal     ? " is the journal of another file: "
+                       : fault == DbFault::UndecidedJournal ? " may be the journal of this file or of another: "
+                       : fault == DbFault::JournalBeyondFile ? " claims more than the file holds: "
+                                                             : " cannot be rolled back: ";
+    return DbError(DbErrorKind::CannotOpen, journal + what + why, {fault, {}, {}, journal});
   };
-  if (r.page != file_page)
-    throw refused(DbFault::ForeignJournal,
-                  "its pages are of " + std::to_string(r.page) + " bytes, the file's of " + std::to_string(file_page));
-  const std::optional<std::string> file_bytes = read_main_file(db);
-  if (!file_bytes || file_bytes->size() < 100) return;
-  const std::string own_first = file_bytes->substr(0, std::min<std::size_t>(file_page, file_bytes->size()));
-  if (r.first && *r.first != own_first) {
-    // Its write reached the file's first page: the page is then one write past the image (the change
-    // counter one past, the same format) and holds the mark that write gave it (drawn from this very
-    // journal, by a save of this layer) or the image's own (a write that keeps the mark: a compaction,
-    // another program's). A byte copy's journal, or one of an earlier state of the file, is neither.
-    const auto* a = reinterpret_cast<const unsigned char*>(r.first->data());
-    const auto* b = reinterpret_cast<const unsigned char*>(own_first.data());
-    const bool one_write_past =
-        r.first->size() >= 100 && own_first.size() >= 100 && big_endian(b + 24) == big_endian(a + 24) + 1 &&
-        std::memcmp(a, b, 24) == 0 && std::memcmp(a + 44, b + 44, kFileMarkOffset - 44) == 0 &&
-        std::memcmp(a + kFileMarkOffset + 4, b + kFileMarkOffset + 4, 92 - kFileMarkOffset - 4) == 0 &&
-        (file_mark(b) == r.nonce || file_mark(b) == file_mark(a));
-    if (!one_write_past)
-      throw refused(DbFault::ForeignJournal, "its image of the first page is neither the file's first page nor one write before it");
-  } else if (!r.first && static_cast<std::uint64_t>(size) / file_page < r.pages_before) {
+  // Read only as far as the file's own size bounds it.
+  std::string own_first(file_page, '\0');
+  if (file->pMethods->xRead(file, own_first.data(), static_cast<int>(std::min<sqlite3_int64>(file_page, size)), 0) != SQLITE_OK)
+    return;
+  if (size < static_cast<sqlite3_int64>(file_page)) own_first.resize(static_cast<std::size_t>(size));
+  const JournalOwner owner = journal_owner(j, r, own_first, size);
+  if (owner.verdict == JournalOwner::Foreign) throw refused(DbFault::ForeignJournal, owner.why);
+  if (r.firsts.empty()) {
+    if (r.page != file_page)
+      throw refused(DbFault::ForeignJournal,
+                    "its pages are of " + std::to_string(r.page) + " bytes, the file's of " + std::to_string(file_page));
     // Without page 1, nothing of its write was committed, so nothing cut the file short.
-    throw refused(DbFault::ForeignJournal, "the file is shorter than it was before that write began");
+    if (static_cast<std::uint64_t>(size) / file_page < r.pages_before)
+      throw refused(DbFault::ForeignJournal, "the file is shorter than it was before that write began");
   }
-  // Rolled back on a copy in memory first (only as far as the engine reads the journal): no folder
-  // but the file's own is needed.
-  MemoryFolder memory;
+  if (const auto beyond = journal_beyond(r, owner.bound)) throw refused(DbFault::JournalBeyondFile, *beyond);
+  const bool undecided = owner.verdict == JournalOwner::Undecided;
+  if (undecided && (!seen || !seen->data)) throw refused(DbFault::UndecidedJournal, owner.why);
+  // Rolled back on a copy in memory first (only as far as the engine reads the journal, its files
+  // never beyond the file's bound): no folder but the file's own is needed.
+  MemoryFolder memory(owner.bound + 2 * std::uint64_t{r.page});
   const std::string rolled_path = memory.file("rolled.db");
-  std::string journal_bytes(static_cast<std::size_t>(r.end), '\0');
-  if (!j.read(0, journal_bytes.data(), journal_bytes.size()))
-    throw refused(DbFault::UnplayableJournal, "it cannot be read");
-  memory.put(rolled_path, *file_bytes);
-  memory.put(rolled_path + "-journal", std::move(journal_bytes));
+  std::optional<std::string> journal_bytes = journal_copy(j, r);
+  if (!journal_bytes) throw refused(DbFault::UnplayableJournal, "it cannot be read");
+  std::optional<std::string> file_bytes = read_main_file(db);
+  if (!file_bytes || file_bytes->size() < 100) return;
+  memory.put(rolled_path, std::move(*file_bytes));
+  memory.put(rolled_path + "-journal", std::move(*journal_bytes));
   {
     sqlite3* plain = nullptr;
     const bool done =
@@ -394,7 +494,30 @@ void DbConnection::Impl::check_journal(sqlite3* db, const std::string& path) {
   } catch (const DbError& e) {
     throw refused(DbFault::UnplayableJournal, std::string("rolled back, it gives a file that cannot be opened (") + e.what() + ")");
   }
+  // Whose it is, told by what it gives back: exactly what this connection last read or wrote.
+  if (undecided) {
+    sqlite3* before = nullptr;
+    const bool opened = sqlite3_open_v2(":memory:", &before, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+                        sqlite3_deserialize(before, "main", seen->data, seen->size, seen->size,
+                                            SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+    const bool same = opened && !content_difference(before, rolled.impl_->db, false);
+    sqlite3_close_v2(before);
+    if (!same) throw refused(DbFault::UndecidedJournal, owner.why);
+  }
+  // And what it holds is what the open takes as a project.
+  if (rolled_check) {
+    rolled.path_ = path;
+    rolled.alive_ = std::make_shared<int>(0);
+    rolled.impl_->in_memory = true;
+    try {
+      rolled_check(rolled);
+    } catch (const std::exception& e) {
+      throw refused(DbFault::UnplayableJournal, std::string("rolled back, it gives a file that is refused (") + e.what() + ")");
+    }
+  }
 }
+
+void set_rolled_check(RolledCheck check) { rolled_check = check; }
 
 namespace db_interno {
 
@@ -408,9 +531,10 @@ struct LogRead {
   std::uint32_t page = 0;
   std::optional<std::string> first;  // the start of the first page-1 frame a commit seals
   off_t end = 0;          // all the engine reads of it lies before this offset
+  off_t committed = 0;    // the end of its last commit frame: what the engine folds in lies before it
 };
 
-LogRead read_log(const SideFile& w, bool whole) {
+LogRead read_log(const SideFile& w) {
   LogRead r;
   unsigned char h[32];
   if (w.size < 32 || !w.read(0, h, sizeof h)) return r;
@@ -434,12 +558,10 @@ LogRead read_log(const SideFile& w, bool whole) {
     log_sums(data.data() + 24, r.page, r.big, s1, s2);
     if (s1 != big_endian(data.data() + 16) || s2 != big_endian(data.data() + 20)) break;
     r.end = at + frame;
+    if (big_endian(data.data() + 4) != 0) r.committed = r.end;
     if (big_endian(data.data()) == 1 && !r.first && !pending)
       pending = std::string(reinterpret_cast<const char*>(data.data() + 24), 100);
-    if (big_endian(data.data() + 4) != 0 && pending && !r.first) {
-      r.first = pending;
-      if (!whole) break;
-    }
+    if (big_endian(data.data() + 4) != 0 && pending && !r.first) r.first = pending;
   }
   return r;
 }
@@ -449,26 +571,33 @@ LogRead read_log(const SideFile& w, bool whole) {
 std::optional<std::string> read_side_file(sqlite3* db, const std::string& from) {
   const SideFile side(from);
   if (side.fd < 0) return std::nullopt;
-  off_t extent = 0;
   if (from.size() >= 4 && from.compare(from.size() - 4, 4, "-wal") == 0) {
-    extent = read_log(side, true).end;
-  } else {
-    sqlite3_int64 size = 0;
-    unsigned char head[18] = {};
-    sqlite3_file* file = main_file(db, size);
-    std::uint32_t page = 4096;
-    if (file && size >= 100 && file->pMethods->xRead(file, head, sizeof head, 0) == SQLITE_OK) {
-      page = (std::uint32_t{head[16]} << 8) | head[17];
-      if (page == 1) page = 65536;
-    }
-    const JournalRead r = read_journal(side, page >= 512 ? static_cast<std::uint64_t>(size) / page : 0);
-    extent = r.hot ? r.end : 0;
+    const off_t extent = read_log(side).end;
+    // Nothing the engine would read: as if there were none.
+    if (extent <= 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(extent), '\0');
+    if (!side.read(0, bytes.data(), bytes.size())) return std::nullopt;
+    return bytes;
   }
-  // Nothing the engine would read: as if there were none.
-  if (extent <= 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(extent), '\0');
-  if (!side.read(0, bytes.data(), bytes.size())) return std::nullopt;
-  return bytes;
+  sqlite3_int64 size = 0;
+  sqlite3_file* file = main_file(db, size);
+  if (!file || size < 100) return std::nullopt;
+  std::uint32_t page = 0;
+  unsigned char head[18] = {};
+  if (file->pMethods->xRead(file, head, sizeof head, 0) == SQLITE_OK) page = (std::uint32_t{head[16]} << 8) | head[17];
+  if (page == 1) page = 65536;
+  if (page < 512) return std::nullopt;
+  unsigned char h[20] = {};
+  const std::uint32_t claimed = side.read(0, h, sizeof h) ? big_endian(h + 16) : 0;
+  const JournalRead r = read_journal(side, std::max<std::uint64_t>(static_cast<std::uint64_t>(size) / 512, claimed) + 1);
+  if (!r.hot) return std::nullopt;
+  // One that claims more than the file has or had is not read in: the open of the copy refuses it
+  // (check_journal), from the journal on disk.
+  std::string own(page, '\0');
+  if (file->pMethods->xRead(file, own.data(), static_cast<int>(std::min<sqlite3_int64>(page, size)), 0) != SQLITE_OK)
+    return std::nullopt;
+  if (journal_beyond(r, journal_owner(side, r, own, size).bound)) return std::nullopt;
+  return journal_copy(side, r);
 }
 
 }  // namespace db_interno
@@ -483,7 +612,7 @@ void DbConnection::Impl::check_log(sqlite3* db, const std::string& path) {
   if (!file || size < 100 || file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return;
   std::uint32_t file_page = (std::uint32_t{head[16]} << 8) | head[17];
   if (file_page == 1) file_page = 65536;
-  const LogRead r = read_log(w, false);
+  const LogRead r = read_log(w);
   if (!r.valid) return;
   const auto foreign = [&](const std::string& why) {
     return DbError(DbErrorKind::CannotOpen, log + " is the write-ahead log of another file: " + why,
@@ -491,10 +620,30 @@ void DbConnection::Impl::check_log(sqlite3* db, const std::string& path) {
   };
   if (r.page != file_page)
     throw foreign("its pages are of " + std::to_string(r.page) + " bytes, the file's of " + std::to_string(file_page));
-  // Its first page after the log's first write that changed it keeps the file's mark (this layer
-  // writes no log; other programs' writes keep the mark).
-  if (r.first && file_mark(reinterpret_cast<const unsigned char*>(r.first->data())) != file_mark(head))
-    throw foreign("its first page holds another mark than the file's");
+  if (r.committed <= 32) return;  // nothing the engine folds in
+  if (head[18] == 1 && head[19] == 1) {
+    // A file in the rollback journal: another program that writes a log on it first turns its own
+    // header to the log. A log beside it is another file's, unless every page it would fold in is
+    // the file's own already (it changes nothing).
+    const off_t frame = 24 + static_cast<off_t>(r.page);
+    std::vector<unsigned char> data(static_cast<std::size_t>(frame)), own(r.page);
+    for (off_t at = 32; at + frame <= r.committed; at += frame) {
+      const std::uint32_t pgno = w.read(at, data.data(), data.size()) ? big_endian(data.data()) : 0;
+      const sqlite3_int64 where = (static_cast<sqlite3_int64>(pgno) - 1) * r.page;
+      if (pgno == 0 || where + r.page > size || file->pMethods->xRead(file, own.data(), static_cast<int>(r.page), where) != SQLITE_OK ||
+          std::memcmp(own.data(), data.data() + 24, r.page) != 0)
+        throw foreign("the file's header says it keeps the rollback journal, and no log beside such a file is its own");
+    }
+    return;
+  }
+  // The first write it holds that changed page 1 was made on this very page: the change counter,
+  // which only the engine writes (one up at each write of page 1), one past the file's. Header
+  // fields other programs set (the mark among them) may differ.
+  if (r.first) {
+    const auto* a = reinterpret_cast<const unsigned char*>(r.first->data());
+    if (std::memcmp(a, head, 16) != 0 || big_endian(a + 24) != big_endian(head + 24) + 1)
+      throw foreign("its first page is not one write past the file's first page");
+  }
 }
 
 namespace {

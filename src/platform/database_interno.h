@@ -169,13 +169,15 @@ std::optional<std::pair<std::string, std::string>> content_difference(sqlite3* b
 
 // Every save of this layer gives the file a mark of its own in the header's user version (offset 60,
 // an unsigned 32-bit field): the random number the engine drew for that save's journal (its header's
-// nonce, offset 12), written into the first page by the same save. Compaction and other programs'
-// writes keep the mark. A hot journal is then told to be of this very file (see check_journal):
-// nothing of its write reached the first page (the page is the journal's image of it), or the page
-// holds the change counter one past the image's and either the mark drawn from this journal (the
-// save that wrote it) or the image's own mark (a write that keeps it). Two byte copies of a file are
-// two files from the first save of either, whatever their counters say; a file moved or renamed
-// stays what it is.
+// nonce, offset 12), written into the first page by the same save. Compaction keeps the mark; other
+// programs' writes may keep it or set it. A hot journal is then told to be of this very file (see
+// check_journal), image of page 1 by image: nothing of its write reached the first page (the page is
+// the journal's image of it), or the page holds the change counter one past the image's (whatever
+// other header fields that write set) and either the mark drawn from this journal (the save that
+// wrote it) or the image's own mark (a write that keeps it). A write that set the mark to any other
+// value cannot be told from a byte copy's save by the first page: only what its roll-back gives back
+// can tell (the same as this connection last read or wrote). Two byte copies of a file are two files
+// from the first save of either; a file moved or renamed stays what it is.
 constexpr std::size_t kFileMarkOffset = 60;
 constexpr std::size_t kJournalNonceOffset = 12;
 std::uint32_t file_mark(const unsigned char* header);
@@ -308,9 +310,14 @@ struct DbConnection::Impl {
   // DbError (CannotOpen, DbFault::ForeignJournal or UnplayableJournal) otherwise; the file and the
   // journal are left as they are. The journal is read only as far as the engine would read it
   // (database_checks.cpp).
-  static void check_journal(sqlite3* db, const std::string& path);
+  // With `seen` (what this connection last read or wrote), a journal whose first page cannot tell
+  // whose it is (DbFault::UndecidedJournal) is played when its roll-back gives back exactly what
+  // this connection last read or wrote.
+  static void check_journal(sqlite3* db, const std::string& path, const Pages* seen = nullptr);
+  const Pages* judge_seen = nullptr;  // for a judge's copy in memory: the judged connection's last_seen
   // The same for a write-ahead log beside the file, which the engine would fold into it: the log of
-  // another file (its pages of another size, or its first page with another mark) is refused
+  // another file (its pages of another size, its first page not one write past the file's, or any
+  // log that changes something beside a file whose header keeps the rollback journal) is refused
   // (DbFault::ForeignLog), the file and the log left as they are (database_checks.cpp).
   static void check_log(sqlite3* db, const std::string& path);
   // Before a read outside a transaction: a hot journal beside the file is its own (check_journal).

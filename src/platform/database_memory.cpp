@@ -25,6 +25,7 @@ using Bytes = std::shared_ptr<std::string>;
 struct Table {
   std::mutex mutex;
   std::map<std::string, Bytes> files;
+  std::map<std::string, std::uint64_t> limits;  // by folder prefix
 };
 
 Table& table() {
@@ -42,6 +43,7 @@ struct MemoryFile {
   sqlite3_file base;
   Bytes* bytes;  // the file's bytes, shared with the table while it has a name there
   std::string* name;  // empty for a scratch file of the engine, dropped when closed
+  std::uint64_t limit;  // its folder's bound on its size
 };
 
 Bytes& bytes_of(sqlite3_file* f) { return *reinterpret_cast<MemoryFile*>(f)->bytes; }
@@ -67,6 +69,9 @@ int file_read(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
 
 int file_write(sqlite3_file* f, const void* in, int amount, sqlite3_int64 offset) {
   std::string& b = *bytes_of(f);
+  if (offset < 0 || static_cast<std::uint64_t>(offset) + static_cast<std::uint64_t>(amount) >
+                        reinterpret_cast<MemoryFile*>(f)->limit)
+    return SQLITE_FULL;
   try {
     const auto end = static_cast<std::size_t>(offset) + static_cast<std::size_t>(amount);
     if (end > b.size()) b.resize(end, '\0');
@@ -114,6 +119,7 @@ int vfs_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
   m->base.pMethods = nullptr;
   m->bytes = nullptr;
   m->name = nullptr;
+  m->limit = name ? memory_file_limit(name) : UINT64_MAX;
   try {
     Bytes b;
     if (name) {
@@ -216,10 +222,15 @@ std::atomic<unsigned long long> next_folder{0};
 
 }  // namespace
 
-MemoryFolder::MemoryFolder() : prefix_("/tov-memory/" + std::to_string(++next_folder) + "/") { registered(); }
+MemoryFolder::MemoryFolder(std::uint64_t limit) : prefix_("/tov-memory/" + std::to_string(++next_folder) + "/") {
+  registered();
+  std::lock_guard<std::mutex> lock(table().mutex);
+  table().limits[prefix_] = limit;
+}
 
 MemoryFolder::~MemoryFolder() {
   std::lock_guard<std::mutex> lock(table().mutex);
+  table().limits.erase(prefix_);
   auto& files = table().files;
   for (auto it = files.lower_bound(prefix_); it != files.end() && it->first.compare(0, prefix_.size(), prefix_) == 0;)
     it = files.erase(it);
@@ -234,6 +245,15 @@ void MemoryFolder::put(const std::string& name, std::string bytes) const {
 }
 
 bool MemoryFolder::has(const std::string& name) const { return find(name) != nullptr; }
+
+std::uint64_t memory_file_limit(const std::string& name) {
+  // The folder's prefix: "/tov-memory/N/".
+  const std::size_t end = name.find('/', std::string("/tov-memory/").size());
+  if (end == std::string::npos) return UINT64_MAX;
+  std::lock_guard<std::mutex> lock(table().mutex);
+  const auto it = table().limits.find(name.substr(0, end + 1));
+  return it == table().limits.end() ? UINT64_MAX : it->second;
+}
 
 const char* MemoryFolder::vfs_name() {
   registered();

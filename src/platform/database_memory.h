@@ -14,7 +14,8 @@ namespace platform::db_interno {
 // through the file system named by vfs_name().
 class MemoryFolder {
  public:
-  MemoryFolder();
+  // No file of it grows past `limit` bytes by the engine's writes (a write beyond fails as a full disk).
+  explicit MemoryFolder(std::uint64_t limit = UINT64_MAX);
   ~MemoryFolder();
   MemoryFolder(const MemoryFolder&) = delete;
   MemoryFolder& operator=(const MemoryFolder&) = delete;
@@ -32,5 +33,8 @@ class MemoryFolder {
  private:
   std::string prefix_;
 };
+
+// The most bytes the engine may write into the file `name` (of a MemoryFolder).
+std::uint64_t memory_file_limit(const std::string& name);
 
 }  // namespace platform::db_interno

@@ -350,7 +350,10 @@ TEST(GravacaoInterrompida, CadaPontoDaGravacaoAbreComoAntesOuDepois) {
         }
         ++recusados;
         EXPECT_EQ(b.resultado, ResultadoAbertura::Recusado) << "another file's journal played into the original";
-        EXPECT_NE(b.recusa.motivo.find("o diário de uma gravação interrompida de outro arquivo"), std::string::npos)
+        // Saved once since, the original's first page is one write past the journal's image with
+        // another mark, as after another program's write that set the mark: said as not known.
+        EXPECT_TRUE(b.recusa.motivo.find("o diário de uma gravação interrompida de outro arquivo") != std::string::npos ||
+                    b.recusa.motivo.find("não há como saber se ele é deste arquivo") != std::string::npos)
             << b.recusa.motivo;
         EXPECT_EQ(conteudo_arquivo(alvo), original_salvo);
         EXPECT_EQ(conteudo_arquivo(alvo + "-journal"), f.diario);

@@ -450,8 +450,12 @@ TEST(MaoDeOutroPrograma, DiarioQuenteSoEAplicadoNoSeuProprioArquivo) {
     const Abertura a = abre_arquivo_projeto(*prj, r2, EtapasAbrir{});
     EXPECT_EQ(a.resultado, ResultadoAbertura::Recusado);
     EXPECT_EQ(a.recusa.titulo, "O projeto não pôde ser aberto");
-    EXPECT_EQ(a.recusa.motivo.rfind("Ao lado do arquivo \"R2.tov\" há \"R2.tov-journal\", o diário de uma gravação "
-                                    "interrompida de outro arquivo",
+    // With the change counters in step, its first page is that of a write that changed the mark:
+    // whose it is, is said not to be known.
+    EXPECT_EQ(a.recusa.motivo.rfind(caso.em_passo ? "Ao lado do arquivo \"R2.tov\" há \"R2.tov-journal\", o diário de uma "
+                                                    "gravação interrompida que mudou a marca do arquivo: não há como saber"
+                                                  : "Ao lado do arquivo \"R2.tov\" há \"R2.tov-journal\", o diário de uma "
+                                                    "gravação interrompida de outro arquivo",
                                     0),
               0u)
         << a.recusa.motivo;
