@@ -143,11 +143,12 @@ NotaSemResultado nao_reduzida(const Projeto& prj, int p) {
 
 // A section of pass p at or below zero (`canal`, the common area or mean height it gave): a bar
 // wider than the groove does not fit it; else the groove leaves that section over the common width.
-// A section of exactly 0 is one the filling never took (it stopped before): the groove is then held
-// against the bar as where the step noted nothing.
+// A section of exactly 0 is one the filling never took (it stopped before), and a common width at
+// or below zero is no bar's: the groove is then held against the bar as where the step noted
+// nothing, by the bar's own width and height.
 NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
   const PasseEmCalculo& pc = prj.passe_em_calculo;
-  if (canal.valor == 0) return canal_contra_barra(prj, p);
+  if (canal.valor == 0 || !(pc.largura_comum > 0)) return canal_contra_barra(prj, p);
   const double W = largura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
@@ -192,7 +193,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
     const Medida canal{"altura média", pc.altura_media_saida}, barra{"altura média", pc.altura_media_entrada};
-    if (!(barra.valor > 0) || !(canal.valor > 0)) return sem_secao(prj, p, canal.valor > 0 ? barra : canal);
+    // A mean height of the bar at or below zero is no bar's: the groove is held against the bar.
+    if (!(barra.valor > 0)) return canal_contra_barra(prj, p);
+    if (!(canal.valor > 0)) return sem_secao(prj, p, canal);
     if (canal.valor >= barra.valor) return NotaSemResultado{ModoSemResultado::nao_reduzida, canal, barra};
     return NotaSemResultado{ModoSemResultado::alargamento_sem_solucao, canal, barra};
   };

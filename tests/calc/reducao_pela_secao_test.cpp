@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +174,41 @@ TEST(ReducaoPelaSecao, NenhumaSaidaCalculadaExcedeSuaCaixaNemABarra) {
   EXPECT_GT(calculados, 0);
   for (size_t i = 0; i < erros.size() && i < 12; ++i) ADD_FAILURE() << erros[i];
   EXPECT_TRUE(erros.empty()) << erros.size() << " passes calculados fora da caixa ou sem redução";
+}
+
+// Every pass refused by what its groove did with the bar names the bar by measures a bar has:
+// none at or below zero. Over the sweep, and the rounds of the all-types mill opened far beyond
+// their bar, where the filling meets the bar over no width (a common width below zero).
+TEST(ReducaoPelaSecao, MotivoNaoNomeiaMedidaDaBarraNegativaOuNula) {
+  static const std::regex da_barra("(-?[0-9]+,[0-9]{2}) da barra");
+  long motivos = 0;
+  std::vector<std::string> erros;
+  const auto olha = [&](const Projeto& prj, const std::string& onde) {
+    for (int q = 2; q <= prj.passes_analisados; ++q) {
+      if (prj.situacao_calculo_passe[q]) continue;
+      const std::string& motivo = prj.motivo_nao_calculado[q];
+      if (motivo.rfind("o cálculo parou", 0) == 0) continue;
+      const std::string clausula = motivo.substr(0, motivo.find(';'));
+      for (auto i = std::sregex_iterator(clausula.begin(), clausula.end(), da_barra); i != std::sregex_iterator(); ++i) {
+        ++motivos;
+        if (!(*numero_opcional((*i)[1].str()) > 0)) erros.push_back(onde + ", passe " + std::to_string(q - 1) + ": " + motivo);
+      }
+    }
+  };
+  varia_cada_valor(olha);
+  // The first round (Ø120) at Ø209,06 over the oval's bar 95 wide, the twisting round (Ø96) at
+  // Ø167,25 over a bar 68 wide.
+  for (const auto& [linha, diametro] : {std::pair{3, "209,06"}, std::pair{5, "167,25"}}) {
+    auto prj = std::make_unique<Projeto>();
+    monta_redondos(*prj);
+    prj->dados_passe[linha][col_passe::redondo::diametro] = diametro;
+    calcula_laminador(*prj);
+    EXPECT_FALSE(prj->situacao_calculo_passe[linha]);
+    olha(*prj, std::string("redondo de diâmetro ") + diametro);
+  }
+  EXPECT_GT(motivos, 0);
+  for (size_t i = 0; i < erros.size() && i < 12; ++i) ADD_FAILURE() << erros[i];
+  EXPECT_TRUE(erros.empty()) << erros.size() << " motivos com medida da barra negativa ou nula";
 }
 
 }  // namespace
