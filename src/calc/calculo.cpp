@@ -91,24 +91,6 @@ std::optional<double> largura_do_canal(const Projeto& prj, int p) {
 double largura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::largura_entrada_seguinte]; }
 double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::altura_entrada_seguinte]; }
 
-// The groove's height at its gap where it meets the entering bar: the groove's own height, and for
-// the slitting groove the web between its collars (its lobes stand higher than the bar).
-Medida medida_que_reduz(const Projeto& prj, int p) {
-  const PasseEmCalculo& pc = prj.passe_em_calculo;
-  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) {
-    const auto& col = prj.dados_passe[p];
-    const auto hc = numero_opcional(col[col_passe::slit::altura_centro]),
-               gd = numero_opcional(col[col_passe::luz_de_projeto]);
-    return {"altura da alma", hc && gd ? *hc + pc.luz - *gd : 0.0};
-  }
-  return {"altura", pc.altura_saida};
-}
-// The dog-bone's collars meet the bar before its bulbs: its filling holds their web against the bar.
-bool reduz_pela_altura(const Projeto& prj, int p) {
-  return !e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::Dogbone, prj.deslocamento_idioma);
-}
-double altura_que_reduz(const Projeto& prj, int p) { return medida_que_reduz(prj, p).valor; }
-
 // The groove of pass p at its gap held against the bar entering it, where the step that stopped
 // noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
 // (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
@@ -126,14 +108,31 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
 }
 
 // What is wrong with pass p, whatever its step saw: a bar wider than the groove does not fit it,
-// whatever the heights; else a groove at its gap higher than the bar does not reduce it.
+// whatever the heights. (A groove higher than the bar may still press it by its flanks: whether
+// the bar is reduced is its section's to say, not its height's.)
 std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
-  const double W = largura_da_barra(prj, p), H = altura_da_barra(prj, p);
+  const double W = largura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return NotaSemResultado{ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
-  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > H)
-    return NotaSemResultado{ModoSemResultado::nao_reduzida, medida_que_reduz(prj, p), {"altura", H}};
   return std::nullopt;
+}
+
+// A groove that, filled as its type says, leaves the bar its whole section: the bar fits the
+// groove at its gap and is not reduced. Named by the heights where the groove's lowest height at
+// its gap stands as high as the bar (a smaller gap is the way), else by the sections.
+NotaSemResultado nao_reduzida(const Projeto& prj, int p) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  const double H = altura_da_barra(prj, p);
+  // The slitting groove's collars meet the bar first: the web between them is its lowest height.
+  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) {
+    const auto& col = prj.dados_passe[p];
+    const auto hc = numero_opcional(col[col_passe::slit::altura_centro]), gd = numero_opcional(col[col_passe::luz_de_projeto]);
+    if (hc && gd && *hc + pc.luz - *gd >= H)
+      return {ModoSemResultado::nao_reduzida, {"altura da alma", *hc + pc.luz - *gd}, {"altura", H}};
+  } else if (pc.altura_saida >= H) {
+    return {ModoSemResultado::nao_reduzida, {"altura", pc.altura_saida}, {"altura", H}};
+  }
+  return {ModoSemResultado::nao_reduzida, {"área de saída", pc.area_saida}, {"área", pc.area_entrada}};
 }
 
 // Ends pass p, whose groove took no bar or gave no result a bar can have: which way and the two
@@ -150,11 +149,12 @@ std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
 
 // A section of pass p at or below zero (`canal`, the common area or mean height it gave): a bar
 // wider than the groove does not fit it; else the groove leaves that section over the common width.
-// A section of exactly 0 is one the filling never took (it stopped before): the groove is then held
-// against the bar as where the step noted nothing.
+// A section of exactly 0 is one the filling never took (it stopped before), and a common width at
+// or below zero is no bar's: the groove is then held against the bar as where the step noted
+// nothing, by the bar's own width and height.
 NotaSemResultado sem_secao(const Projeto& prj, int p, Medida canal) {
   const PasseEmCalculo& pc = prj.passe_em_calculo;
-  if (canal.valor == 0) return canal_contra_barra(prj, p);
+  if (canal.valor == 0 || !(pc.largura_comum > 0)) return canal_contra_barra(prj, p);
   const double W = largura_da_barra(prj, p);
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
@@ -199,7 +199,9 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
     const Medida canal{"altura média", pc.altura_media_saida}, barra{"altura média", pc.altura_media_entrada};
-    if (!(barra.valor > 0) || !(canal.valor > 0)) return sem_secao(prj, p, canal.valor > 0 ? barra : canal);
+    // A mean height of the bar at or below zero is no bar's: the groove is held against the bar.
+    if (!(barra.valor > 0)) return canal_contra_barra(prj, p);
+    if (!(canal.valor > 0)) return sem_secao(prj, p, canal);
     if (canal.valor >= barra.valor) return NotaSemResultado{ModoSemResultado::nao_reduzida, canal, barra};
     return NotaSemResultado{ModoSemResultado::alargamento_sem_solucao, canal, barra};
   };
@@ -212,10 +214,6 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   } catch (const std::exception&) {
     sem_resultado(prj, p, std::nullopt);
   }
-  // Rolls that leave the bar higher than it entered do not reduce it, in every groove type. (The
-  // slitting groove's lobes stand higher than the bar they part: the web its collars leave is its
-  // height that meets the bar.)
-  if (reduz_pela_altura(prj, p) && altura_que_reduz(prj, p) > altura_da_barra(prj, p)) sem_resultado(prj, p, std::nullopt);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
   if (pc.area_comum_barra == 0) calcula_alargamento(prj, p);
   if (pc.alargamento_sem_solucao || pc.alargamento_com_falha) sem_resultado(prj, p, alturas_medias());
@@ -247,6 +245,18 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
                                              {"largura", largura_da_barra(prj, p)}});
     sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::alargamento_negativo, {"largura de saída", pc.largura_saida},
                                            {"largura", pc.largura_entrada}});
+  }
+
+  // A pass reduces the bar by its section: an exit section not smaller than the bar that entered
+  // is a bar the groove does not press (its rolls stand clear of it, or touch it where it spreads
+  // into the room left), in every groove type. And no section holds more than the box of its own
+  // width and height: a filling that gives more formed no section in this groove. (A pass of no
+  // groove type is filled by none: it keeps the section of its stored row.)
+  if (identifica_tipo_canal(apara(prj.dados_equip[p][col_equip::tipo_canal]), prj.deslocamento_idioma)) {
+    if (pc.area_saida >= pc.area_entrada) sem_resultado(prj, p, nao_reduzida(prj, p));
+    if (pc.area_saida > pc.largura_saida * pc.altura_saida)
+      sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::saida_maior_que_caixa, {"área de saída", pc.area_saida},
+                                             {"caixa", pc.largura_saida * pc.altura_saida}});
   }
 
   // 9., 10. Reduction and elongation.

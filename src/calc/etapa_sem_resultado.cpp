@@ -36,6 +36,9 @@ std::string texto_sem_resultado(const NotaSemResultado& n) {
              (n.canal.valor < n.barra.valor ? " (o canal reduz a barra demais)" : "");
     case ModoSemResultado::sem_saida:
       return "o canal não forma seção de saída: " + canal + " e " + barra;
+    case ModoSemResultado::saida_maior_que_caixa:
+      return "o canal não forma seção de saída: " + canal + " maior que a área " + valor(n.barra.valor) +
+             " da largura de saída vezes a altura";
   }
   return canal + " e " + barra;
 }

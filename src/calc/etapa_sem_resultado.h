@@ -18,6 +18,7 @@ enum class ModoSemResultado {
   alargamento_negativo,     // the bar leaves narrower than it entered: "o alargamento é negativo"
   alargamento_sem_solucao,  // no width solves the spread: "o alargamento não tem solução"
   sem_saida,                // the groove formed no exit section: "o canal não forma seção de saída"
+  saida_maior_que_caixa,    // ... its exit holds more than its own width times height (the box)
 };
 
 // A measure as a reason names it: "altura" and 296.55 read "altura do canal 296,55" for the

@@ -127,8 +127,9 @@ TEST(CanalOvalRedondoNoLaminador, EntradasDegeneradas) {
       {"redondo: ângulo que não é número", kRedondo, 5, "x", false},
       {"redondo: diâmetro menor que a barra", kRedondo, 3, "50", false},
       {"diamante: flancos a 45 graus", kDiamante1, 3, "70", false},
-      // Rolls that would leave the round higher than it entered do not reduce it.
-      {"diamante: canal mais alto que a barra redonda", kDiamante1, 4, "95", false},
+      // A diamond 100 x 95 whose flanks stand 34,4 mm from the axis presses a round of radius 40
+      // by its flanks, however high it stands.
+      {"diamante: canal mais alto que a barra redonda", kDiamante1, 4, "95", true},
       {"diamante: fator de alargamento que não é número", kDiamante1, 7, "um", true},
       {"oval caixa: raio lateral igual ao do fundo", kOvalCaixa, 10, "60", false},
       {"oval caixa: raio do fundo que não é número", kOvalCaixa, 9, "?", false},

@@ -1,8 +1,7 @@
 // A groove is judged as a groove first, from its typed values alone: a groove they describe none
 // of is never calculated and never blamed on the bar. Where the technical grid can refuse the value
 // at its cell it does, with the range the other values leave; otherwise the pass names the values
-// in conflict. And no pass of any type is calculated whose rolls leave the bar higher than it
-// entered.
+// in conflict.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,51 +153,6 @@ TEST(CanalPossivel, RecusadoNaCelulaOuNomeado) {
   }
   EXPECT_GT(na_celula, 0);
   EXPECT_GT(nomeados, 0);
-}
-
-// Over every shipped example and all-types mill, as they stand and with each pass's groove values
-// and gap scaled by 0,3 ... 3: no calculated pass of any type leaves the bar higher than it
-// entered (the slitting groove, whose lobes stand above the bar its collars part, meets it with the
-// web between its collars; the dog-bone, whose bulbs may stand above the bar, reduces it in area).
-TEST(CanalPossivel, NenhumPasseCalculadoSaiMaisAltoQueABarra) {
-  int calculados = 0;
-  for (const auto& [nome, monta] : kLaminadores) {
-    auto prj = calculado(monta);
-    const auto colunas = prj->dados_passe;
-    const auto equip = prj->dados_equip;
-    const int passes = prj->passes_analisados;
-    for (int e = 1; e <= passes; ++e) {
-      for (int dez = 3; dez <= 30; dez += (e == 1 ? 100 : 1)) {
-        prj->dados_passe = colunas;
-        prj->dados_equip = equip;
-        if (e > 1)
-          for (int c = 1; c <= kColunasPasse; ++c)
-            if (const auto v = numero_opcional(colunas[e][c]); c != col_passe::medida_auxiliar_barra && v && *v != 0)
-              prj->dados_passe[e][c] = texto_do_numero(*v * dez / 10.0);
-        calcula_laminador(*prj);
-        for (int q = 2; q <= prj->passes_analisados; ++q) {
-          if (!prj->situacao_calculo_passe[q]) continue;
-          ++calculados;
-          SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(q - 1) + " com o passe " +
-                       std::to_string(e - 1) + " x " + std::to_string(dez / 10.0));
-          const ResultadoPasse& r = prj->resultados_passe[q];
-          const Celula& tipo = prj->dados_equip[q][col_equip::tipo_canal];
-          if (e_tipo(tipo, TipoCanal::Slit, prj->deslocamento_idioma)) {
-            const auto& col = prj->dados_passe[q];
-            const double alma = *numero_opcional(col[col_passe::slit::altura_centro]) +
-                                *numero_opcional(col[col_passe::luz]) - *numero_opcional(col[col_passe::luz_de_projeto]);
-            EXPECT_LE(alma, prj->resultados_passe[q - 1][slot::altura_entrada_seguinte]);
-          } else if (e_tipo(tipo, TipoCanal::Dogbone, prj->deslocamento_idioma)) {
-            EXPECT_GT(r[slot::reducao_area], 0);
-          } else {
-            EXPECT_LE(r[slot::altura_saida], prj->resultados_passe[q - 1][slot::altura_entrada_seguinte])
-                << apara(tipo);
-          }
-        }
-      }
-    }
-  }
-  EXPECT_GT(calculados, 0);
 }
 
 }  // namespace

@@ -207,15 +207,17 @@ TEST(MotivoForaDeAlcance, ColaresQueSeCruzam) {
        "diâmetro 40, largura no centro 6 e altura no centro 10 com luz 10"},
   };
   for (const Edicao& e : edicoes) confere(e);
-  // Webs of 8,28 (dog-bone) and 4 (slit) between rolls 10 apart.
-  const std::tuple<int, int, const char*> finas[] = {{6, col_passe::dogbone::largura_centro, "30"},
-                                                      {7, col_passe::slit::altura_centro, "4"}};
-  for (const auto& [linha, coluna, valor] : finas) {
+  // Webs of 8,28 (dog-bone) and 4 (slit) between rolls 10 apart: calculated, and the passes after
+  // them up to the round (the double-radius oval after it is not calculated). The slitting groove
+  // after the dog-bone of the wide collar is not: its lobes take that bar whole, without reducing it.
+  const std::tuple<int, int, const char*, int> finas[] = {{6, col_passe::dogbone::largura_centro, "30", 6},
+                                                           {7, col_passe::slit::altura_centro, "4", 9}};
+  for (const auto& [linha, coluna, valor, ate] : finas) {
     auto prj = std::make_unique<Projeto>();
     monta_vergalhao_com_corte(*prj);
     prj->dados_passe[linha][coluna] = valor;
     calcula_laminador(*prj);
-    for (int p = 2; p <= 9; ++p)  // up to the round; the double-radius oval after it is not calculated
+    for (int p = 2; p <= ate; ++p)
       EXPECT_TRUE(prj->situacao_calculo_passe[p]) << linha << ": " << prj->motivo_nao_calculado[p];
   }
 }

@@ -95,7 +95,10 @@ void confere_motivo(Projeto& prj, int p, const Caso& caso) {
   const auto& col = prj.dados_passe[p];
   if (modo == "a barra não é reduzida") {
     EXPECT_GE(n[0], n[1]);
-    if (clausula.find("altura média") == std::string::npos) {
+    if (clausula.find("área") != std::string::npos) {
+      // The exit section against the entering bar's.
+      EXPECT_EQ(mm(n[1]), mm(barra[slot::area_saida]));
+    } else if (clausula.find("altura média") == std::string::npos) {
       // The bar's height, and the groove's at its gap: a gap 10 mm wider makes it 10 mm higher.
       EXPECT_EQ(mm(n[1]), mm(H));
       const std::string luz = col[col_passe::luz];
@@ -145,9 +148,11 @@ TEST(MotivoModoDaFalha, OPrimeiroDizComoFalhaEAsMedidasSaoDaBarraEDoCanal) {
         caso.edita(*prj, p);
         calcula_laminador(*prj);
         for (int q = 2; q < p; ++q) ASSERT_TRUE(prj->situacao_calculo_passe[q]) << q;
-        // No groove type calculates a pass its rolls leave higher than the bar entered.
+        // A groove higher than its bar may still press it by its flanks (a diamond over a round):
+        // calculated, it reduces the bar's section.
         if (prj->situacao_calculo_passe[p]) {
-          ADD_FAILURE() << "calculates";
+          EXPECT_EQ(caso.nome, std::string("canal mais alto que a barra")) << "calculates";
+          EXPECT_LT(prj->resultados_passe[p][slot::area_saida], prj->resultados_passe[p - 1][slot::area_saida]);
           continue;
         }
         tipos_vistos.insert(tipo_canal(*base, p));

@@ -912,8 +912,13 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
   // A groove too narrow for its bar or whose collars cross is refused: it counts as the most the
   // measure can be, which is where the values that refuse it lie (a smaller slitting lobe, a wider
   // dog-bone collar, a steeper flank), so that each search keeps its direction.
+  // A groove that leaves the bar its whole section (lobes the bar does not yet fill) elongates it
+  // by 1, the least it can.
   auto ou_recusado = [](int r, std::function<double(const Projeto&)> medida) {
-    return [r, medida](const Projeto& p) { return p.situacao_calculo_passe[r] ? medida(p) : 1e9; };
+    return [r, medida](const Projeto& p) {
+      if (p.situacao_calculo_passe[r]) return medida(p);
+      return p.motivo_nao_calculado[r].rfind("a barra não é reduzida", 0) == 0 ? 1.0 : 1e9;
+    };
   };
   for (int i = 0; i < 5; ++i) {
     // The edger's groove holds its bar with a fill of 90 %.
@@ -923,10 +928,14 @@ void monta_exemplo_vergalhao_com_corte(Projeto& prj) {
     // The slitting groove's lobes take a quarter of the area off the dog-bone; its collars (70°)
     // part the strands down to a web 1,5 mm thick and 4 mm long.
     ajusta(prj, 16, sl::diametro, 12, 30, 1.33, ou_recusado(16, [](const Projeto& p) { return alongamento(p, 16); }));
-    // The dog-bone's bulbs 1 mm taller than the lobes they feed; its collars take an eighth of the
-    // area off the middle, which stays about half as thick as the bulbs, and its groove holds the
-    // bar at its flanks (fill 97 %).
-    prj.dados_passe[15][db::altura] = texto(prj.resultados_passe[16][slot::altura_saida] + 1);
+    // The dog-bone's bulbs 1 mm taller than the lobes they feed (the lobes' height at the gap, from
+    // the slitting groove's own values: a slitting pass the dog-bone does not yet fill is not
+    // calculated); its collars take an eighth of the area off the middle, which stays about half as
+    // thick as the bulbs, and its groove holds the bar at its flanks (fill 97 %).
+    const auto& slit = prj.dados_passe[16];
+    const double lobos = 2 * ((numero(slit[sl::diametro]) - numero(slit[col_passe::luz_de_projeto])) / 2) +
+                         numero(slit[col_passe::luz]);
+    prj.dados_passe[15][db::altura] = texto(lobos + 1);
     ajusta(prj, 15, db::largura_centro, 2, 12, 1.12, ou_recusado(15, [](const Projeto& p) { return alongamento(p, 15); }));
     ajusta_enchimento(prj, 15, db::largura_teorica, 0.97);
     // The collars push the middle out into the lobes, which the bulbs already fill, and the groove's
