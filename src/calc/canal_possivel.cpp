@@ -9,7 +9,6 @@
 #include "calc/tipos_do_texto.h"
 #include "model/campos.h"
 #include "model/consultas.h"
-#include "model/listas_canal.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
 #include "platform/vbnum.h"
@@ -26,7 +25,9 @@ std::string f2(double v) { return platform::format_mask(v, "0.00"); }
 class Canal {
  public:
   // `trem`, `gaiola`: the stand that rolls the pass, when the caller knows it (0: look it up).
-  Canal(Projeto& prj, int p, int trem, int gaiola) : prj_(prj), p_(p), trem_(trem), gaiola_(gaiola) {}
+  Canal(Projeto& prj, int p, int trem, int gaiola)
+      : prj_(prj), p_(p), trem_(trem), gaiola_(gaiola),
+        tipos_(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma) {}
 
   // The number in column c, when it is one.
   std::optional<double> n(int c) const { return numero_opcional(prj_.dados_passe[p_][c]); }
@@ -44,10 +45,8 @@ class Canal {
     if (rotulo.rfind("coluna ", 0) == 0) rotulo = padrao;
     return rotulo + " " + digitado(c);
   }
-  bool e(TipoCanal t) const { return e_tipo(prj_.dados_equip[p_][col_equip::tipo_canal], t, prj_.deslocamento_idioma); }
-  bool e(std::initializer_list<TipoCanal> t) const {
-    return e_tipo(prj_.dados_equip[p_][col_equip::tipo_canal], t, prj_.deslocamento_idioma);
-  }
+  bool e(TipoCanal t) const { return tipos_.e(t); }
+  bool e(std::initializer_list<TipoCanal> t) const { return tipos_.e(t); }
   bool anterior_e(std::initializer_list<TipoCanal> t) const {
     return e_tipo(prj_.dados_equip[p_ - 1][col_equip::tipo_canal], t, prj_.deslocamento_idioma);
   }
@@ -69,6 +68,7 @@ class Canal {
   Projeto& prj_;
   int p_;
   int trem_ = 0, gaiola_ = 0;
+  TiposDoTexto tipos_;  // the pass's groove type, read once for every question
 };
 
 using Juizo = std::optional<CanalImpossivel>;
@@ -328,17 +328,18 @@ Juizo oval_caixa(const Canal& c) {
   return std::nullopt;
 }
 
-// Every flank angle of the groove: between 0 and a right angle. The flank rows are found by their
-// captions in the type's list of rows (column 3 on).
+// Every flank angle of the groove: between 0 and a right angle. The flank columns of each type,
+// as its list of rows places its "Ângulo Lateral" rows.
 Juizo angulos(const Canal& c) {
-  const auto t = identifica_tipo_canal(apara(c.projeto().dados_equip[c.passe()][col_equip::tipo_canal]),
-                                       c.projeto().deslocamento_idioma);
-  if (!t) return std::nullopt;
-  const std::vector<int> rotulos = rotulos_dados_canal(*t);
-  for (std::size_t i = 0; i < rotulos.size(); ++i) {
-    const int r = rotulos[i];
-    if (r != 254 && r != 255 && r != 432 && r != 437 && r != 439) continue;  // "Ângulo Lateral ..."
-    const int col = static_cast<int>(i) + 3;
+  int colunas[2] = {0, 0};
+  if (c.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco, TipoCanal::Dogbone, TipoCanal::Slit}))
+    colunas[0] = col_passe::caixa::angulo_lateral;
+  else if (c.e({TipoCanal::Redondo, TipoCanal::RedondoTorce}))
+    colunas[0] = col_passe::redondo::angulo_lateral;
+  else if (c.e(TipoCanal::PasseCanteador))
+    colunas[0] = col_passe::canteador::angulo_lateral_luz, colunas[1] = col_passe::canteador::angulo_lateral_fundo;
+  for (int col : colunas) {
+    if (col == 0) continue;
     const auto v = c.n(col);
     if (v && (*v < 0 || *v >= 90))
       return CanalImpossivel{c.nome(col, "Ângulo Lateral") + ": um flanco fica entre 0 e 90°", {}};
