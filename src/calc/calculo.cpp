@@ -195,7 +195,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
   // A groove is judged as a groove first, from its own values, before the bar meets it.
-  if (auto impossivel = canal_impossivel(prj, p)) throw CanalImpossivelErro(impossivel->motivo);
+  if (auto impossivel = canal_impossivel(prj, p, indice.trem(p), indice.gaiola(p)))
+    throw CanalImpossivelErro(impossivel->motivo);
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
     const Medida canal{"altura média", pc.altura_media_saida}, barra{"altura média", pc.altura_media_entrada};

@@ -63,9 +63,9 @@ std::string onde_gaiola(const Projeto& prj, int p);
 // The first groove value of pass p that the grid lists and that is neither empty nor a number, as a
 // reason names it; nothing when there is none.
 std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p);
-// The groove values of pass p that the grid lists beyond the two gaps and that are numbers: their
-// columns and the grid's labels.
-std::vector<std::pair<int, std::string>> valores_do_canal(Projeto& prj, int p);
+// The grid's label of groove column c of pass p ("coluna c do canal" for a column its type has no
+// row for). Builds the type's list of rows: for the words of a reason, not for a decision.
+std::string rotulo_do_canal(Projeto& prj, int p, int c);
 // The groove of pass p as a reason names it, with its article, the dimensions its type needs and
 // its gap as typed: "no redondo de diâmetro 381,8 com luz 10".
 std::string canal_do_passe(Projeto& prj, int p);

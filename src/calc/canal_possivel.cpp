@@ -1,13 +1,14 @@
 #include "calc/canal_possivel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "calc/angulo_lateral_redondo.h"
 #include "calc/calculo.h"
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
 #include "model/campos.h"
+#include "model/consultas.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
 #include "platform/vbnum.h"
@@ -19,10 +20,14 @@ const double kGrau = kPi / 180;
 
 std::string f2(double v) { return platform::format_mask(v, "0.00"); }
 
-// The typed values of one pass as the judges read them, and the grid's labels of its columns.
+// The typed values of one pass as the judges read them. The grid's label of a column is built
+// only when a reason names it: a groove that can exist costs no labels.
 class Canal {
  public:
-  Canal(Projeto& prj, int p) : prj_(prj), p_(p), rotulos_(valores_do_canal(prj, p)) {}
+  // `trem`, `gaiola`: the stand that rolls the pass, when the caller knows it (0: look it up).
+  Canal(Projeto& prj, int p, int trem, int gaiola)
+      : prj_(prj), p_(p), trem_(trem), gaiola_(gaiola),
+        tipos_(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma) {}
 
   // The number in column c, when it is one.
   std::optional<double> n(int c) const { return numero_opcional(prj_.dados_passe[p_][c]); }
@@ -36,27 +41,39 @@ class Canal {
   std::string digitado(int c) const { return apara(prj_.dados_passe[p_][c]); }
   // Column c named by its label and its value as typed ("Altura 115,95").
   std::string nome(int c, const char* padrao) const {
-    std::string rotulo = padrao;
-    for (const auto& [coluna, r] : rotulos_)
-      if (coluna == c) rotulo = r;
+    std::string rotulo = rotulo_do_canal(prj_, p_, c);
+    if (rotulo.rfind("coluna ", 0) == 0) rotulo = padrao;
     return rotulo + " " + digitado(c);
   }
-  bool e(TipoCanal t) const { return e_tipo(prj_.dados_equip[p_][col_equip::tipo_canal], t, prj_.deslocamento_idioma); }
-  bool e(std::initializer_list<TipoCanal> t) const {
-    return e_tipo(prj_.dados_equip[p_][col_equip::tipo_canal], t, prj_.deslocamento_idioma);
-  }
+  bool e(TipoCanal t) const { return tipos_.e(t); }
+  bool e(std::initializer_list<TipoCanal> t) const { return tipos_.e(t); }
   bool anterior_e(std::initializer_list<TipoCanal> t) const {
     return e_tipo(prj_.dados_equip[p_ - 1][col_equip::tipo_canal], t, prj_.deslocamento_idioma);
   }
   const Celula& celula(int c) const { return prj_.dados_passe[p_][c]; }
+  // The design gap the groove's height is measured at: typed above 0, else none (0).
+  double luz_de_projeto() const { return std::max(0.0, ou_zero(col_passe::luz_de_projeto)); }
+  // The barrel length of the stand that rolls the pass, when it is given above 0.
+  std::optional<double> mesa() const {
+    const int t = trem_ > 0 ? trem_ : DevolveTremAtual(prj_, p_);
+    const int s = trem_ > 0 ? gaiola_ : DevolveGaiolaAtual(prj_, p_, t);
+    if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return std::nullopt;
+    const auto v = numero_do_valor(prj_.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
+    return v && *v > 0 ? v : std::nullopt;
+  }
+  Projeto& projeto() const { return prj_; }
+  int passe() const { return p_; }
 
  private:
   Projeto& prj_;
   int p_;
-  std::vector<std::pair<int, std::string>> rotulos_;
+  int trem_ = 0, gaiola_ = 0;
+  TiposDoTexto tipos_;  // the pass's groove type, read once for every question
 };
 
 using Juizo = std::optional<CanalImpossivel>;
+
+Juizo raios_caixa(const Canal& c, double alfa);
 
 CanalImpossivel impossivel(std::string motivo, std::vector<FaixaDoCanal> faixas = {}) {
   return {"o canal é impossível: " + std::move(motivo), std::move(faixas)};
@@ -88,7 +105,8 @@ Juizo caixa(const Canal& c) {
   double alfa = platform::parse_number_pt(c.celula(k::angulo_lateral)).value_or(0.0) * kGrau;
   const bool digitado = alfa != 0;
   if (!digitado) alfa = c.e(TipoCanal::OvalSueco) ? kPi / 4 : std::atan(0.15);
-  return flancos(c, k::largura, k::altura, k::angulo_lateral, alfa, digitado);
+  if (auto r = flancos(c, k::largura, k::altura, k::angulo_lateral, alfa, digitado)) return r;
+  return raios_caixa(c, alfa);
 }
 
 // Dog-bone: its flank typed, else 25°.
@@ -99,38 +117,123 @@ Juizo dogbone(const Canal& c) {
   return flancos(c, k::largura_teorica, k::altura, k::angulo_lateral, digitado ? graus * kGrau : kPi / 7.2, digitado);
 }
 
-// A round with a height of its own (not its diameter): the arc of the diameter, from its bottom
-// to where its flank starts at the side angle, rises R·(1 − sin α) in each roll; a groove less
-// deep than that at the design gap ends its arc on the roll surface before its flank starts.
+// A round with a height of its own (not its diameter) closes in its height when, at the design
+// gap, each roll's arc of the diameter runs from the bottom at least to 30° above the circle's
+// centre (where a round's own flanks start) before it meets the roll surface, and the circle's
+// centre lies no deeper in the roll than the roll surface. A shallower groove is a cap of the
+// circle, not a round; a centre inside the roll leaves a groove higher than its round. Where the
+// typed flank starts plays no part: below the roll surface the arc simply meets the surface first.
 Juizo redondo(const Canal& c) {
   namespace k = col_passe::redondo;
   const auto D = c.positivo(k::diametro), h = c.positivo(k::altura);
   if (!D || !h || c.celula(k::altura) == c.celula(k::diametro)) return std::nullopt;
-  const double graus = graus_lateral_redondo(c.celula(k::diametro), c.celula(k::altura), c.celula(k::angulo_lateral));
-  if (!(graus > 0 && graus < 90)) return std::nullopt;
-  const double s0 = c.ou_zero(col_passe::luz_de_projeto);
-  const double subida = *D * (1 - std::sin(graus * kGrau));  // both rolls
-  if (*h - s0 >= subida) return std::nullopt;
-  std::vector<FaixaDoCanal> faixas = {{k::altura, s0 + subida, std::nullopt}};
-  if (*h - s0 > 0) {
-    faixas.push_back({k::diametro, std::nullopt, (*h - s0) / (1 - std::sin(graus * kGrau))});
-    faixas.push_back({k::angulo_lateral, std::asin(1 - (*h - s0) / *D) / kGrau, std::nullopt});
+  const double s0 = c.luz_de_projeto();
+  const bool raso = *h - s0 < *D / 2, alto = *h - *D > s0;
+  if (!raso && !alto) return std::nullopt;
+  std::vector<FaixaDoCanal> faixas = {{k::altura, s0 + *D / 2, *D + s0},
+                                      {k::diametro, *h - s0, 2 * (*h - s0)},
+                                      {col_passe::luz_de_projeto, *h - *D, *h - *D / 2}};
+  for (FaixaDoCanal& f : faixas) {
+    if (f.acima_de && *f.acima_de <= 0) f.acima_de.reset();
+    if (f.abaixo_de && *f.abaixo_de <= 0) f.abaixo_de = 0.0;
   }
-  const std::string angulo = apara(c.celula(k::angulo_lateral)).empty() || c.ou_zero(k::angulo_lateral) == 0
-                                 ? f2(graus)
-                                 : c.digitado(k::angulo_lateral);
   return impossivel("o redondo de " + c.nome(k::diametro, "Diâmetro") + " não fecha na " + c.nome(k::altura, "Altura") +
-                        (s0 > 0 ? " com luz de projeto " + c.digitado(col_passe::luz_de_projeto) : std::string()) +
-                        ": seus arcos chegam à superfície do cilindro antes dos flancos de " + angulo +
-                        "° (a altura fica acima de " + f2(s0 + subida) + ")",
+                        (s0 > 0 ? " com luz de projeto " + c.digitado(col_passe::luz_de_projeto)
+                                : std::string(" sem luz de projeto")) +
+                        (raso ? ": seus arcos chegam à superfície do cilindro antes dos 30° do centro (a altura fica "
+                                "acima de "
+                              : ": o centro dos seus arcos fica dentro do cilindro (a altura fica até ") +
+                        f2(raso ? s0 + *D / 2 : *D + s0) + ")",
                     std::move(faixas));
 }
 
-// Diamond: the major diagonal the larger.
+// The groove's height at the design gap, by the column its type keeps it in; nothing for the
+// types whose height is no typed value (squares, the slit; the box oval's follows from its depth)
+// and for the round, judged above.
+std::optional<int> coluna_da_altura(const Canal& c) {
+  if (c.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco})) return col_passe::caixa::altura;
+  if (c.e(TipoCanal::PasseCanteador)) return col_passe::canteador::altura;
+  if (c.e(TipoCanal::Dogbone)) return col_passe::dogbone::altura;
+  if (c.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) return col_passe::oval::altura;
+  if (c.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) return col_passe::diamante::diagonal_menor;
+  return std::nullopt;
+}
+
+// A positive depth in each roll: the design gap below the groove's height.
+Juizo profundidade(const Canal& c) {
+  const auto col = coluna_da_altura(c);
+  if (!col) return std::nullopt;
+  const auto h = c.positivo(*col), s0 = c.positivo(col_passe::luz_de_projeto);
+  if (!h || !s0 || *s0 < *h) return std::nullopt;
+  return impossivel(c.nome(col_passe::luz_de_projeto, "Luz de Projeto") + " não menor que a " + c.nome(*col, "Altura") +
+                        ": os cilindros ficam sem canal (a luz de projeto fica abaixo de " + f2(*h) + ")",
+                    {{col_passe::luz_de_projeto, std::nullopt, *h}, {*col, *s0, std::nullopt}});
+}
+
+// The bottom radius of a box (HV, H, Swedish oval) within the two segments it joins: its arc rises
+// r·(1 − sin α) up the flank, which the depth in the roll at the design gap must hold (the flank
+// meets the bottom below the collar), and runs r·(1 − sin α)/cos α along the bottom, two of which
+// the bottom's width W − H·tan α must hold.
+Juizo raios_caixa(const Canal& c, double alfa) {
+  namespace k = col_passe::caixa;
+  const auto r = c.positivo(k::raio_fundo), W = c.positivo(k::largura), H = c.positivo(k::altura);
+  if (!r || !W || !H || !(alfa > 0 && alfa < kPi / 2)) return std::nullopt;
+  const double d = (*H - c.luz_de_projeto()) / 2;
+  const double fundo = *W - *H * std::tan(alfa);
+  if (!(d > 0) || !(fundo > 0)) return std::nullopt;
+  const double k_flanco = 1 - std::sin(alfa);
+  const double maximo = std::min(d / k_flanco, fundo / 2 * std::cos(alfa) / k_flanco);
+  if (*r <= maximo) return std::nullopt;
+  const bool angulo_digitado = c.ou_zero(k::angulo_lateral) != 0;
+  return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe no canal de " + c.nome(k::largura, "Largura") +
+                        " e " + c.nome(k::altura, "Altura") + " com " +
+                        (angulo_digitado ? c.nome(k::angulo_lateral, "Ângulo Lateral") + "°"
+                                         : "flancos de " + f2(alfa / kGrau) + "°") +
+                        (c.luz_de_projeto() > 0 ? " e luz de projeto " + c.digitado(col_passe::luz_de_projeto)
+                                                : std::string()) +
+                        " (o raio do fundo fica até " + f2(maximo) + ")",
+                    {{k::raio_fundo, std::nullopt, maximo}});
+}
+
+// The groove's width within the stand's barrel.
+Juizo largura_na_mesa(const Canal& c) {
+  std::optional<int> col;
+  if (c.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco})) col = col_passe::caixa::largura;
+  else if (c.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) col = col_passe::oval::largura;
+  else if (c.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) col = col_passe::diamante::diagonal_maior;
+  else if (c.e(TipoCanal::OvalCaixaHV)) col = col_passe::oval_caixa::largura_canal;
+  else if (c.e(TipoCanal::Dogbone)) col = col_passe::dogbone::largura_teorica;
+  else if (c.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) col = col_passe::redondo::diametro;
+  if (!col) return std::nullopt;
+  const auto w = c.positivo(*col);
+  if (!w) return std::nullopt;
+  const auto mesa = c.mesa();
+  if (!mesa || *w <= *mesa) return std::nullopt;
+  return impossivel(c.nome(*col, "Largura") + " maior que a mesa dos cilindros de " + f2(*mesa) +
+                        " (a largura fica até " + f2(*mesa) + ")",
+                    {{*col, std::nullopt, *mesa}});
+}
+
+// Diamond: the major diagonal the larger, and the bottom radius within its flanks. The flanks
+// stand at φ = atan(D/d) from the vertical; the bottom radius r leaves each r·cos²φ/sin φ below
+// the bottom corner, within the depth in the roll at the design gap.
 Juizo diamante(const Canal& c) {
   namespace k = col_passe::diamante;
   const auto D = c.positivo(k::diagonal_maior), d = c.positivo(k::diagonal_menor);
-  if (!D || !d || *D > *d) return std::nullopt;
+  if (!D || !d) return std::nullopt;
+  if (*D > *d) {
+    const double r = c.positivo(k::raio_fundo).value_or(0.0);
+    const double fi = std::atan(*D / *d);
+    const double profundidade = (*d - c.luz_de_projeto()) / 2;
+    const double maximo = profundidade * std::sin(fi) / (std::cos(fi) * std::cos(fi));
+    if (r == 0 || r <= maximo) return std::nullopt;
+    return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe nos flancos do diamante de " +
+                          c.nome(k::diagonal_maior, "Diagonal Maior") + " e " + c.nome(k::diagonal_menor, "Diagonal Menor") +
+                          (c.luz_de_projeto() > 0 ? " com luz de projeto " + c.digitado(col_passe::luz_de_projeto)
+                                                  : std::string()) +
+                          " (o raio do fundo fica até " + f2(std::max(0.0, maximo)) + ")",
+                      {{k::raio_fundo, std::nullopt, std::max(0.0, maximo)}});
+  }
   return impossivel(c.nome(k::diagonal_maior, "Diagonal Maior") + " do diamante não maior que a " +
                         c.nome(k::diagonal_menor, "Diagonal Menor"),
                     {{k::diagonal_maior, *d, std::nullopt}, {k::diagonal_menor, std::nullopt, *D}});
@@ -144,6 +247,47 @@ Juizo oval(const Canal& c) {
   if (!b || !h || *h < *b) return std::nullopt;
   return CanalImpossivel{c.nome(k::altura, "Altura") + " do oval não menor que a " + c.nome(k::largura, "Largura"),
                          {{k::altura, std::nullopt, *b}, {k::largura, *h, std::nullopt}}};
+}
+
+// Slitting groove: the centre angle of its web's V below a straight angle.
+Juizo slit(const Canal& c) {
+  namespace k = col_passe::slit;
+  const auto a = c.n(k::angulo_centro);
+  if (!a || *a < 180) return std::nullopt;
+  return impossivel(c.nome(k::angulo_centro, "Ângulo no Centro") + " do slit: os flancos do centro não formam o "
+                    "canal (o ângulo fica abaixo de 180°)",
+                    {{k::angulo_centro, std::nullopt, 180.0}});
+}
+
+// Self-centring square: its side arc, tangent to the bottom arc, must reach across the side. The
+// arc of radius Rl from the bottom arc r over a side s leaves the concavity
+// c = Rl − (√((r + Rl)² − (s/2 − r)²) − r), and meets the flank line at asin((s·√2/4 + (Rl − c)·sin 45°)
+// / (r + Rl)): the side arc spans the side when both exist and c lies within the side's half.
+bool arco_lateral_cabe(double s, double r, double Rl) {
+  const double q = (r + Rl) * (r + Rl) - (s / 2 - r) * (s / 2 - r);
+  if (!(q >= 0)) return false;
+  const double conc = Rl - (std::sqrt(q) - r);
+  const double seno = (s * std::sqrt(2.0) / 4 + (Rl - conc) * std::sin(kPi / 4)) / (r + Rl);
+  return conc > 0 && conc < s / 2 && seno <= 1;
+}
+
+Juizo quadrado_auto_centrante(const Canal& c) {
+  namespace k = col_passe::quadrado_auto_centrante;
+  const auto s = c.positivo(k::lado), Rl = c.positivo(k::raio_lateral);
+  const double r = std::max(0.0, c.ou_zero(k::raio_fundo));
+  if (!s || !Rl || arco_lateral_cabe(*s, r, *Rl)) return std::nullopt;
+  // The smallest side radius that spans the side, when a larger one does.
+  double fora = *Rl, dentro = std::max(*Rl, *s) * 1e3;
+  if (!arco_lateral_cabe(*s, r, dentro))
+    return impossivel(c.nome(k::raio_lateral, "Raio do Lado") + " não alcança o " + c.nome(k::lado, "Lado") +
+                      " do quadrado auto-centrante");
+  for (int i = 0; i < 200 && dentro - fora > 1e-9 * dentro; ++i) {
+    const double m = (fora + dentro) / 2;
+    (arco_lateral_cabe(*s, r, m) ? dentro : fora) = m;
+  }
+  return impossivel(c.nome(k::raio_lateral, "Raio do Lado") + " não alcança o " + c.nome(k::lado, "Lado") +
+                        " do quadrado auto-centrante (o raio do lado fica acima de " + f2(dentro) + ")",
+                    {{k::raio_lateral, dentro, std::nullopt}});
 }
 
 // Box oval: a depth in each roll above 0, and a spread factor other than 0 where the filling takes
@@ -162,31 +306,64 @@ Juizo oval_caixa(const Canal& c) {
     return impossivel(c.nome(k::fator_alargamento, "Fator de Alargamento") + " no oval caixa HV: a barra que não "
                       "alarga não forma seção de saída neste canal (o fator fica acima de 0)",
                       {{k::fator_alargamento, 0.0, std::nullopt}});
+  // Its outline across: the bottom and the side arcs' centres within the groove's width, the
+  // straight wall within the depth in the roll.
+  const auto Bc = c.positivo(k::largura_canal);
+  if (const auto Bf = c.positivo(k::largura_fundo); Bc && Bf && *Bf >= *Bc)
+    return impossivel(c.nome(k::largura_fundo, "Largura no Fundo") + " não menor que a " +
+                          c.nome(k::largura_canal, "Largura do Canal") + " no oval caixa HV (a largura no fundo fica "
+                          "abaixo de " + f2(*Bc) + ")",
+                      {{k::largura_fundo, std::nullopt, *Bc}, {k::largura_canal, *Bf, std::nullopt}});
+  if (const auto Br = c.positivo(k::largura_centros_raios_laterais); Bc && Br && *Br >= *Bc)
+    return impossivel(c.nome(k::largura_centros_raios_laterais, "Largura Centro Raios Laterais") + " não menor que a " +
+                          c.nome(k::largura_canal, "Largura do Canal") + " no oval caixa HV (a largura entre os centros "
+                          "fica abaixo de " + f2(*Bc) + ")",
+                      {{k::largura_centros_raios_laterais, std::nullopt, *Bc}, {k::largura_canal, *Br, std::nullopt}});
+  const auto D = c.positivo(k::profundidade_canal), Dw = c.positivo(k::profundidade_parede);
+  if (D && Dw && *Dw > *D)
+    return impossivel(c.nome(k::profundidade_parede, "Profundidade Parede Lateral") + " maior que a " +
+                          c.nome(k::profundidade_canal, "Profundidade do Canal") + " no oval caixa HV (a parede fica "
+                          "até " + f2(*D) + ")",
+                      {{k::profundidade_parede, std::nullopt, *D}, {k::profundidade_canal, *Dw, std::nullopt}});
   return std::nullopt;
 }
 
-// Every flank angle of the groove: between 0 and a right angle.
-Juizo angulos(Projeto& prj, int p) {
-  for (const auto& [c, rotulo] : valores_do_canal(prj, p)) {
-    if (rotulo.rfind("Ângulo Lateral", 0) != 0) continue;
-    const double v = *numero_opcional(prj.dados_passe[p][c]);
-    if (v < 0 || v >= 90)
-      return CanalImpossivel{rotulo + " " + apara(prj.dados_passe[p][c]) + ": um flanco fica entre 0 e 90°", {}};
+// Every flank angle of the groove: between 0 and a right angle. The flank columns of each type,
+// as its list of rows places its "Ângulo Lateral" rows.
+Juizo angulos(const Canal& c) {
+  int colunas[2] = {0, 0};
+  if (c.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco, TipoCanal::Dogbone, TipoCanal::Slit}))
+    colunas[0] = col_passe::caixa::angulo_lateral;
+  else if (c.e({TipoCanal::Redondo, TipoCanal::RedondoTorce}))
+    colunas[0] = col_passe::redondo::angulo_lateral;
+  else if (c.e(TipoCanal::PasseCanteador))
+    colunas[0] = col_passe::canteador::angulo_lateral_luz, colunas[1] = col_passe::canteador::angulo_lateral_fundo;
+  for (int col : colunas) {
+    if (col == 0) continue;
+    const auto v = c.n(col);
+    if (v && (*v < 0 || *v >= 90))
+      return CanalImpossivel{c.nome(col, "Ângulo Lateral") + ": um flanco fica entre 0 e 90°", {}};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p) {
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p) { return canal_impossivel(prj, p, 0, 0); }
+
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, int trem, int gaiola) {
   if (p < 2 || p > kMaxPasses) return std::nullopt;
-  if (auto r = angulos(prj, p)) return r;
-  const Canal c(prj, p);
+  const Canal c(prj, p, trem, gaiola);
+  if (auto r = angulos(c)) return r;
+  if (auto r = profundidade(c)) return r;
+  if (auto r = largura_na_mesa(c)) return r;
   if (c.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco})) return caixa(c);
   if (c.e(TipoCanal::Dogbone)) return dogbone(c);
   if (c.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) return redondo(c);
   if (c.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) return diamante(c);
   if (c.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) return oval(c);
   if (c.e(TipoCanal::OvalCaixaHV)) return oval_caixa(c);
+  if (c.e(TipoCanal::Slit)) return slit(c);
+  if (c.e(TipoCanal::QuadradoAutoCentrante)) return quadrado_auto_centrante(c);
   return std::nullopt;
 }

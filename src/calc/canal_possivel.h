@@ -1,9 +1,11 @@
-// A groove judged as a groove, from its typed values alone, before any bar meets it: flanks that
-// cross before the bottom, a round that cannot close in its height, a diamond or oval whose major
-// measure is not the larger, a depth or factor the shape cannot have. One judge per groove type
-// behind one dispatcher, as the fillings are; the pass calculation asks it before the filling,
-// and the technical grid asks it of a value typed, to refuse it at its cell with the range the
-// other values leave.
+// A groove judged as a groove, from its typed values alone, before any bar meets it: the outline
+// its values lay out at the design gap must be one a pair of rolls can hold. A positive depth in
+// each roll, flanks that meet the bottom below the collar and do not cross, a bottom radius within
+// the flank and the bottom it joins, a round that closes in its height, a diamond or oval whose
+// major measure is the larger, the width within the stand's barrel. One judge per groove type
+// behind one dispatcher, as the fillings are; the pass calculation asks it before the filling, and
+// the technical grid asks it of a value typed, to refuse it at its cell with the range the other
+// values leave.
 #pragma once
 
 #include <optional>
@@ -28,5 +30,9 @@ struct CanalImpossivel {
 // The typed groove of pass p (2..50) judged from its own columns and type (and the type of the
 // pass before, where that sets a default of the filling): nothing when such a groove can exist.
 // Values that are missing or no number are left to the count of calculable passes and the
-// reasons that name them. (Takes the project to read the grid's labels of the values it names.)
+// reasons that name them. (Takes the project to read the grid's labels of the values a reason
+// names; a groove that can exist builds none.)
 std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p);
+// The same for a pass the caller knows the train and stand of (the calculation's index of the
+// mill), without looking them up.
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, int trem, int gaiola);

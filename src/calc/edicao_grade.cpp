@@ -351,9 +351,14 @@ class Limites {
   // initial section's row holds the measures of its own calculation, which leaves the exit height
   // of a round section and the height and groove width of a rectangle unset: the bar they stand
   // for is the section itself (a round's height is its diameter, a rectangle's its height and width).
+  // A bar from flat rolls ("Mesa Lisa", "Retângulo") left no groove width: the groove it left is
+  // the bar itself, and the measure the next groove faces across is the height it enters with.
   static ResultadoPasse barra_que_entra(const Projeto& prj, int p) {
     ResultadoPasse r = prj.resultados_passe[p - 1];
-    if (p != 2) return r;
+    if (p != 2) {
+      if (!(r[slot::largura_canal_teorico] > 0)) r[slot::largura_canal_teorico] = r[slot::altura_entrada_seguinte];
+      return r;
+    }
     const int d = prj.deslocamento_idioma;
     const Celula& forma = prj.dados_equip[1][col_equip::tipo_canal];
     if (e_tipo(forma, TipoCanal::Redondo, d)) {
@@ -609,13 +614,12 @@ std::optional<std::string> recusa_canal_impossivel(Projeto& prj, int p, int colu
   std::string rotulo;
   try {
     juizo = canal_impossivel(prj, p);
-    for (const auto& [c, r] : valores_do_canal(prj, p))
-      if (c == coluna) rotulo = r;
+    if (juizo) rotulo = rotulo_do_canal(prj, p, coluna);
   } catch (const std::exception&) {
     juizo.reset();
   }
   celula = antes;
-  if (!juizo || rotulo.empty()) return std::nullopt;
+  if (!juizo || rotulo.empty() || rotulo.rfind("coluna ", 0) == 0) return std::nullopt;
   const int d = prj.deslocamento_idioma;
   const auto n = [](double v) { return platform::format_mask(v, "0.00"); };
   for (const FaixaDoCanal& f : juizo->faixas) {
@@ -627,7 +631,29 @@ std::optional<std::string> recusa_canal_impossivel(Projeto& prj, int p, int colu
   return std::nullopt;
 }
 
+// The rows that take an empty entry (a round's height takes one too: its type's own rule).
+bool pode_ficar_vazio(LinhaTecnica linha) {
+  return e_raio(linha) || linha == LinhaTecnica::AnguloCentro || linha == LinhaTecnica::LarguraCentro ||
+         linha == LinhaTecnica::LarguraMeio || linha == LinhaTecnica::AlturaCentro;
+}
+
 }  // namespace
+
+std::string valor_mostrado_canal(Projeto& prj, const CelulaEditada& celula, const std::string& valor) {
+  if (celula.coluna_passe < 1 || num(valor, prj.deslocamento_idioma) != 0.0) return valor;
+  const bool vazio_aceito = pode_ficar_vazio(celula.linha) || (celula.linha == LinhaTecnica::Altura &&
+                                                               celula.tipo_canal == tx(kTextoAntigoRedondo, prj.deslocamento_idioma));
+  if (!vazio_aceito) return valor;
+  const int p = passe_grade(prj);
+  bool zero_recusado = false;
+  try {
+    zero_recusado = Limites(prj, p).verifica(celula.linha, 0.0).has_value();
+  } catch (const ValorInvalido&) {
+    return valor;
+  }
+  if (!zero_recusado) zero_recusado = recusa_canal_impossivel(prj, p, celula.coluna_passe, "0").has_value();
+  return zero_recusado ? std::string() : valor;
+}
 
 ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto) {
   const int d = prj.deslocamento_idioma;
@@ -641,11 +667,8 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
   const bool vazio = apara(E).empty();
 
   // Entry check: one separator at most; an empty entry only where the row may stay empty.
-  const bool pode_ficar_vazio = e_raio(linha) || linha == LinhaTecnica::AnguloCentro ||
-                                linha == LinhaTecnica::LarguraCentro || linha == LinhaTecnica::LarguraMeio ||
-                                linha == LinhaTecnica::AlturaCentro;
-  if (seps > 1 || (texto.empty() && !pode_ficar_vazio)) {
-    const bool redondo = celula.tipo_canal == tx(kTextoAntigoRedondo, d);
+  const bool redondo = celula.tipo_canal == tx(kTextoAntigoRedondo, d);
+  if (seps > 1 || (texto.empty() && !pode_ficar_vazio(linha))) {
     if (!redondo) return recusa_celula(tx(405, d));
     // A round groove drops a malformed entry; its height alone may be emptied.
     if (linha != LinhaTecnica::Altura || seps > 1) return r;

@@ -126,6 +126,10 @@ std::optional<ResultadoCiclo> EditaCelulaRotacaoPorPasse(Projeto& prj, RelatoGra
 // limit of the row; an accepted value is written into the row's own column of the pass, and only
 // there. A cell that edits no groove column commits nothing.
 ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, const std::string& texto);
+// The text the grid shows for the groove-section cell holding `valor`: a 0 that stands for a value
+// not given (the row takes an empty entry and refuses a 0) is shown empty, so that what the cell
+// shows is what it takes when typed again; any other value as it is.
+std::string valor_mostrado_canal(Projeto& prj, const CelulaEditada& celula, const std::string& valor);
 
 // The commit of an Enter in the edit box, chosen by the kind of the cell's row. A negative number is
 // refused on every row, with the reason for the status bar; an accepted value empties the status

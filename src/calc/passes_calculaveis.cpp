@@ -163,17 +163,7 @@ std::optional<std::string> coluna_nao_numerica(Projeto& prj, int p) {
   return std::nullopt;
 }
 
-std::vector<std::pair<int, std::string>> valores_do_canal(Projeto& prj, int p) {
-  std::vector<std::pair<int, std::string>> r;
-  if (p < 2 || p > kMaxPasses) return r;
-  for (int c = col_passe::luz_de_projeto + 1; c <= kColunasPasse; ++c) {
-    if (c == col_passe::medida_auxiliar_barra) continue;
-    if (!numero_opcional(prj.dados_passe[p][c])) continue;
-    const std::string rotulo = rotulo_coluna(prj, p, c);
-    if (rotulo.rfind("coluna ", 0) != 0) r.emplace_back(c, rotulo);
-  }
-  return r;
-}
+std::string rotulo_do_canal(Projeto& prj, int p, int c) { return rotulo_coluna(prj, p, c); }
 
 namespace {
 

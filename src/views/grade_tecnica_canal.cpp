@@ -116,7 +116,8 @@ void preenche_secao_canal_grade(Projeto& prj, const EstadoGradeTecnica& estado, 
       l.fundo_valor = kCorSomenteLeitura;
     } else {
       l.coluna_passe = k - 1;
-      l.valor = valor_dimensao(col[k - 1], d);
+      const CelulaEditada celula{l.linha, l.coluna_passe, lista.titulo};
+      l.valor = valor_mostrado_canal(prj, celula, valor_dimensao(col[k - 1], d));
     }
   }
   auto linha_da_coluna = [&](int c) -> LinhaGrade* {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "calc/edicao_grade.h"
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
+#include "model/consultas.h"
+#include "model/listas_canal.h"
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
@@ -51,12 +55,44 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
        "o canal é impossível: flancos de 85° com Largura *"},
       {"dogbone a 85°", monta_vergalhao_com_corte, 6, 0, {{col_passe::dogbone::angulo_lateral, "85"}},
        "o canal é impossível: flancos de 85° com Largura Teórica *"},
-      // A round of Ø200 88 high at a design gap of 6: its arcs rise 100 in the two rolls before
-      // their 30° flanks start, more than the 82 the groove is deep.
+      // A round of Ø200 88 high at a design gap of 6: its arcs rise 41 in each roll, less than
+      // the 50 to 30° above their centre.
       {"redondo que não fecha", monta_redondos, 7, 0,
        {{col_passe::redondo::diametro, "200"}, {col_passe::redondo::altura, "88"}},
        "o canal é impossível: o redondo de Diâmetro 200 não fecha na Altura 88 com luz de projeto 6: seus arcos "
-       "chegam à superfície do cilindro antes dos flancos de 30° (a altura fica acima de 106,00)"},
+       "chegam à superfície do cilindro antes dos 30° do centro (a altura fica acima de 106,00)"},
+      // The first box of the rebar mill, 136,67 wide and 83,22 high at its design gap of 18 with
+      // 10° flanks: 32,61 deep in each roll, which a bottom radius rising r·(1 − sin 10°) fills
+      // at r = 39,46.
+      {"caixa HV de raio do fundo acima da profundidade", monta_exemplo_vergalhao_com_corte, 2, 0,
+       {{col_passe::caixa::raio_fundo, "60"}},
+       "o canal é impossível: Raio do Fundo 60 não cabe no canal de Largura 136,67 e Altura 83,22 com Ângulo Lateral "
+       "10° e luz de projeto 18 (o raio do fundo fica até 39,46)"},
+      {"caixa HV de luz de projeto acima da altura", monta_exemplo_vergalhao_com_corte, 2, 0,
+       {{col_passe::luz_de_projeto, "100"}},
+       "o canal é impossível: Luz de Projeto 100 não menor que a Altura 83,22: os cilindros ficam sem canal (a luz de "
+       "projeto fica abaixo de 83,22)"},
+      {"caixa HV mais larga que a mesa", monta_exemplo_laminador_barras, 2, 0, {{col_passe::caixa::largura, "1600"}},
+       "o canal é impossível: Largura 1600 maior que a mesa dos cilindros de 1100,00 (a largura fica até 1100,00)"},
+      {"redondo mais alto que o diâmetro", monta_redondos, 7, 0,
+       {{col_passe::redondo::diametro, "40"}, {col_passe::redondo::altura, "70"}},
+       "o canal é impossível: o redondo de Diâmetro 40 não fecha na Altura 70 com luz de projeto 6: o centro dos "
+       "seus arcos fica dentro do cilindro (a altura fica até 46,00)"},
+      {"diamante de raio do fundo acima dos flancos", monta_redondos, 8, 0, {{col_passe::diamante::raio_fundo, "999"}},
+       "o canal é impossível: Raio do Fundo 999 não cabe nos flancos do diamante de *"},
+      {"slit de ângulo raso", monta_vergalhao_com_corte, 7, 0, {{col_passe::slit::angulo_centro, "190"}},
+       "o canal é impossível: Ângulo no Centro 190 do slit: os flancos do centro não formam o canal (o ângulo fica "
+       "abaixo de 180°)"},
+      {"quadrado auto-centrante de arco curto", monta_chatos_e_quadrados, 6, 0,
+       {{col_passe::quadrado_auto_centrante::raio_lateral, "1"}},
+       "o canal é impossível: Raio do Lado 1 não alcança o Lado *"},
+      {"oval caixa de fundo largo", monta_redondos, 6, 0, {{col_passe::oval_caixa::largura_fundo, "900"}},
+       "o canal é impossível: Largura no Fundo 900 não menor que a Largura do Canal *"},
+      {"oval caixa de centros afastados", monta_redondos, 6, 0,
+       {{col_passe::oval_caixa::largura_centros_raios_laterais, "900"}},
+       "o canal é impossível: Largura Centro Raios Laterais 900 não menor que a Largura do Canal *"},
+      {"oval caixa de parede funda", monta_redondos, 6, 0, {{col_passe::oval_caixa::profundidade_parede, "900"}},
+       "o canal é impossível: Profundidade Parede Lateral 900 maior que a Profundidade do Canal *"},
       {"diamante de diagonais trocadas", monta_redondos, 8, 0, {{col_passe::diamante::diagonal_maior, "60"}},
        "o canal é impossível: Diagonal Maior 60 do diamante não maior que a Diagonal Menor 70"},
       {"oval caixa sem fator", monta_redondos, 6, 0, {{col_passe::oval_caixa::fator_alargamento, "0"}},
@@ -85,74 +121,297 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The groove's outline in one roll at its design gap, laid out here by plane geometry from the
+// typed values, as the oracle of what a pair of rolls can hold. Coordinates: x across the groove
+// from its axis, y from the mill's centre line into the upper roll; the roll surface at y = s0/2.
+
+struct Ponto {
+  double x = 0, y = 0;
+};
+Ponto operator+(Ponto a, Ponto b) { return {a.x + b.x, a.y + b.y}; }
+Ponto operator-(Ponto a, Ponto b) { return {a.x - b.x, a.y - b.y}; }
+Ponto operator*(double k, Ponto a) { return {k * a.x, k * a.y}; }
+double escalar(Ponto a, Ponto b) { return a.x * b.x + a.y * b.y; }
+double vetorial(Ponto a, Ponto b) { return a.x * b.y - a.y * b.x; }
+
+// A straight segment's line: a point, its unit direction, and the unit normal toward the side the
+// arc that joins it lies on.
+struct Reta {
+  Ponto p, u, n;
+};
+Ponto intersecao(const Reta& a, const Reta& b) {
+  const double t = vetorial(b.p - a.p, b.u) / vetorial(a.u, b.u);
+  return a.p + t * a.u;
+}
+// The arc of radius r tangent to both lines, on their normals' sides: where it touches each line.
+std::pair<Ponto, Ponto> tangentes(const Reta& a, const Reta& b, double r) {
+  const Ponto centro = intersecao({a.p + r * a.n, a.u, a.n}, {b.p + r * b.n, b.u, b.n});
+  return {centro - r * a.n, centro - r * b.n};
+}
+
+struct Juizo {
+  bool possivel = true;
+  std::string porque;
+};
+void falha(Juizo& j, const std::string& porque) {
+  if (j.possivel) j = {false, porque};
+}
+
+// A box's outline: bottom at H/2, flanks through (±W/2, 0) at α from the vertical, an arc of the
+// bottom radius at each corner. The flank must meet the bottom beside the axis, and each corner
+// arc touch the bottom beside the axis and the flank above the roll surface.
+void caixa(Juizo& j, double W, double H, double s0, double alfa, double r) {
+  const Reta fundo{{0, H / 2}, {1, 0}, {0, -1}};
+  const Ponto u{-std::sin(alfa), std::cos(alfa)};
+  const Reta flanco{{W / 2, 0}, u, {-std::cos(alfa), -std::sin(alfa)}};
+  if (!(intersecao(fundo, flanco).x > 0)) return falha(j, "flancos se cruzam antes do fundo");
+  if (!(r > 0)) return;
+  const auto [no_fundo, no_flanco] = tangentes(fundo, flanco, r);
+  if (no_fundo.x < -1e-9) return falha(j, "o raio do fundo passa do eixo");
+  if (no_flanco.y < s0 / 2 - 1e-9) return falha(j, "o raio do fundo passa da superfície do cilindro");
+}
+
+// The typed groove of pass p as the oracle judges it, for the groove types it lays out.
+std::optional<Juizo> oraculo(const Projeto& prj, int p) {
+  const auto& col = prj.dados_passe[p];
+  const int d = prj.deslocamento_idioma;
+  const Celula& tipo = prj.dados_equip[p][col_equip::tipo_canal];
+  const auto n = [&](int c) { return numero_opcional(col[c]).value_or(0.0); };
+  const double s0 = std::max(0.0, n(col_passe::luz_de_projeto));
+  Juizo j;
+  const auto profundo = [&](double h) {
+    if (h > 0 && s0 > 0 && !(h / 2 > s0 / 2)) falha(j, "sem profundidade");
+  };
+  const auto na_mesa = [&](double w) {
+    const int t = DevolveTremAtual(prj, p);
+    const int s = DevolveGaiolaAtual(prj, p, t);
+    const auto mesa = numero_do_valor(prj.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
+    if (mesa && *mesa > 0 && w > *mesa) falha(j, "mais largo que a mesa");
+  };
+  const auto flanco_reto = [&](double graus) { return graus >= 0 && graus < 90; };
+  const double grau = std::atan(1.0) / 45;
+  if (e_tipo(tipo, {TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco}, d)) {
+    namespace k = col_passe::caixa;
+    if (!flanco_reto(n(k::angulo_lateral))) falha(j, "ângulo");
+    const double alfa = n(k::angulo_lateral) != 0                     ? n(k::angulo_lateral) * grau
+                        : e_tipo(tipo, TipoCanal::OvalSueco, d) ? std::atan(1.0)
+                                                                      : std::atan(0.15);
+    profundo(n(k::altura));
+    na_mesa(n(k::largura));
+    if (j.possivel && n(k::largura) > 0 && n(k::altura) > 0)
+      caixa(j, n(k::largura), n(k::altura), s0, alfa, std::max(0.0, n(k::raio_fundo)));
+    return j;
+  }
+  if (e_tipo(tipo, {TipoCanal::Redondo, TipoCanal::RedondoTorce}, d)) {
+    namespace k = col_passe::redondo;
+    if (!flanco_reto(n(k::angulo_lateral))) falha(j, "ângulo");
+    na_mesa(n(k::diametro));
+    const double D = n(k::diametro), H = n(k::altura);
+    // The circle's centre, H/2 − D/2 from the centre line, no deeper in the roll than its surface,
+    // and the point of its arc 30° above the centre no lower than the surface.
+    if (D > 0 && H > 0 && col[k::altura] != col[k::diametro]) {
+      const Ponto centro{0, H / 2 - D / 2};
+      const Ponto a30 = centro + (D / 2) * Ponto{std::cos(30 * grau), std::sin(30 * grau)};
+      if (centro.y > s0 / 2) falha(j, "o centro fica dentro do cilindro");
+      if (a30.y < s0 / 2) falha(j, "não chega aos 30°");
+    }
+    return j;
+  }
+  if (e_tipo(tipo, TipoCanal::Dogbone, d)) {
+    namespace k = col_passe::dogbone;
+    if (!flanco_reto(n(k::angulo_lateral))) falha(j, "ângulo");
+    profundo(n(k::altura));
+    na_mesa(n(k::largura_teorica));
+    const double alfa = n(k::angulo_lateral) != 0 ? n(k::angulo_lateral) * grau : 25 * grau;
+    if (j.possivel && n(k::largura_teorica) > 0 && n(k::altura) > 0 && alfa > 0)
+      caixa(j, n(k::largura_teorica), n(k::altura), s0, alfa, 0);
+    return j;
+  }
+  if (e_tipo(tipo, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, d)) {
+    namespace k = col_passe::diamante;
+    profundo(n(k::diagonal_menor));
+    na_mesa(n(k::diagonal_maior));
+    const double D = n(k::diagonal_maior), dm = n(k::diagonal_menor);
+    if (D > 0 && dm > 0 && !(D > dm)) falha(j, "diagonais trocadas");
+    // Flanks from the bottom corner (0, d/2) to (D/2, 0); the bottom radius touches both, above
+    // the roll surface.
+    const double r = std::max(0.0, n(k::raio_fundo));
+    if (j.possivel && D > 0 && r > 0) {
+      const Ponto canto{0, dm / 2}, u = (1 / std::hypot(D / 2, dm / 2)) * Ponto{D / 2, -dm / 2};
+      const Ponto fora{-u.y, u.x};  // up and away from the axis: into the roll
+      const Reta flanco{canto, u, {-fora.x, -fora.y}};
+      const Reta espelho{canto, {-u.x, u.y}, {fora.x, -fora.y}};
+      if (tangentes(flanco, espelho, r).first.y < s0 / 2 - 1e-9) falha(j, "o raio do fundo passa da superfície");
+    }
+    return j;
+  }
+  if (e_tipo(tipo, {TipoCanal::Oval, TipoCanal::OvalHorizontal}, d)) {
+    namespace k = col_passe::oval;
+    profundo(n(k::altura));
+    na_mesa(n(k::largura));
+    if (!(n(k::altura) < n(k::largura))) falha(j, "mais alto que largo");
+    return j;
+  }
+  if (e_tipo(tipo, TipoCanal::PasseCanteador, d)) {
+    namespace k = col_passe::canteador;
+    if (!flanco_reto(n(k::angulo_lateral_luz)) || !flanco_reto(n(k::angulo_lateral_fundo))) falha(j, "ângulo");
+    profundo(n(k::altura));
+    return j;
+  }
+  return std::nullopt;
+}
+
+// The values tried in column c of a pass: scaled, angles across the quadrant, and around the
+// oracle's own bound, found by bisection between a value it takes and one it does not.
+std::vector<double> valores_tentados(Projeto& prj, int p, int c, double v, bool angulo) {
+  std::vector<double> r;
+  if (angulo) {
+    r = {0, 10, 30, 45, 60, 75, 85, 89.99, 90};
+  } else {
+    for (double f : {0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0}) r.push_back(v * f);
+  }
+  Celula& celula = prj.dados_passe[p][c];
+  const Celula antes = celula;
+  const auto possivel = [&](double x) {
+    celula = texto_do_numero(x);
+    const auto j = oraculo(prj, p);
+    return !j || j->possivel;
+  };
+  const std::vector<double> base = r;
+  for (std::size_t i = 0; i + 1 < base.size(); ++i) {
+    double a = base[i], b = base[i + 1];
+    if (possivel(a) == possivel(b)) continue;
+    const bool pa = possivel(a);
+    for (int k = 0; k < 50; ++k) {
+      const double m = (a + b) / 2;
+      (possivel(m) == pa ? a : b) = m;
+    }
+    // Either side of the bound, a ten-millionth of the value away.
+    const double passo = (b > a ? 1e-7 : -1e-7) * std::max(1.0, std::abs(a));
+    for (double x : {a - passo, b + passo, a - 1e4 * passo, b + 1e4 * passo}) r.push_back(x);
+  }
+  celula = antes;
+  return r;
+}
+
+// A reason names a value by its label, within a sentence in lower case ("luz de projeto 6").
+std::string minusculas(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return s;
+}
+
 const std::pair<const char*, void (*)(Projeto&)> kLaminadores[] = {
     {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
     {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
     {"vergalhao", monta_vergalhao_com_corte},                {"redondos", monta_redondos},
     {"chatos", monta_chatos_e_quadrados}};
 
-// Every typed groove the judge refuses, over every pass of the shipped examples and the all-types
-// mills with each groove value in turn scaled by 0,2 ... 5 or a flank angle set to 30 ... 85°: the
-// technical grid refuses it at its cell with the range the other values leave (and stores
-// nothing), or, where the judge bounds not that value, the pass is not calculated and names it.
-TEST(CanalPossivel, RecusadoNaCelulaOuNomeado) {
-  int na_celula = 0, nomeados = 0;
+// Over every pass of the shipped examples and the all-types mills, every groove column and the
+// design gap in turn at values inside, at and beyond the bounds of the outline: a groove the
+// oracle finds no pair of rolls can hold is refused at its cell when typed (nothing stored), or,
+// where the cell takes it, the pass is not calculated and its reason names the value; a groove
+// the oracle finds possible is never judged impossible.
+TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
+  int impossiveis = 0, na_celula = 0, nomeados = 0, possiveis = 0;
   for (const auto& [nome, monta] : kLaminadores) {
     auto prj = calculado(monta);
     const auto colunas = prj->dados_passe;
     const auto equip = prj->dados_equip;
+    const auto situacao = prj->situacao_calculo_passe;
     const int passes = prj->passes_analisados;
+    const int d = prj->deslocamento_idioma;
     for (int p = 2; p <= passes; ++p) {
-      for (const auto& [c, rotulo] : valores_do_canal(*prj, p)) {
-        const double v = *numero_opcional(colunas[p][c]);
-        std::vector<double> candidatos;
-        if (rotulo.rfind("Ângulo Lateral", 0) == 0)
-          candidatos = {30, 45, 60, 75, 85};
-        else
-          for (double f : {0.2, 0.5, 0.8, 1.25, 2.0, 5.0}) candidatos.push_back(v * f);
-        for (double x : candidatos) {
+      if (!situacao[p] || !oraculo(*prj, p)) continue;
+      const auto t = identifica_tipo_canal(apara(equip[p][col_equip::tipo_canal]), d);
+      ASSERT_TRUE(t);
+      const std::vector<int> rotulos = rotulos_dados_canal(*t);
+      std::vector<std::pair<int, LinhaTecnica>> linhas = {{col_passe::luz_de_projeto, LinhaTecnica::LuzDeProjeto}};
+      for (std::size_t i = 0; i < rotulos.size(); ++i)
+        linhas.emplace_back(static_cast<int>(i) + 3, linha_do_texto(rotulos[i]));
+      linhas.emplace_back(static_cast<int>(rotulos.size()) + 3, LinhaTecnica::RaioConcordancia);
+      for (const auto& [c, linha] : linhas) {
+        const auto v = numero_opcional(colunas[p][c]);
+        if (!v) continue;
+        const bool angulo = linha == LinhaTecnica::AnguloLateral || linha == LinhaTecnica::AnguloLateralLuz ||
+                            linha == LinhaTecnica::AnguloLateralFundo;
+        prj->dados_passe = colunas;
+        for (double x : valores_tentados(*prj, p, c, *v, angulo)) {
+          if (x < 0) continue;
+          const std::string valor = texto_do_numero(x);
           prj->dados_passe = colunas;
           prj->dados_equip = equip;
-          const std::string valor = texto_do_numero(x);
           prj->dados_passe[p][c] = valor;
-          const auto juizo = canal_impossivel(*prj, p);
-          if (!juizo) continue;
-          SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(p - 1) + ", " + rotulo + " " + valor + ": " +
-                       juizo->motivo);
-          bool com_faixa = false;
-          for (const auto& f : juizo->faixas) com_faixa = com_faixa || f.coluna == c;
-          if (com_faixa) {
-            // Typed into the grid with the groove as it stood: refused at the cell, nothing stored.
-            prj->dados_passe = colunas;
-            calcula_laminador(*prj);
-            prj->passe_atual = static_cast<decltype(prj->passe_atual)>(p);
-            CelulaEditada celula;
-            celula.coluna_passe = c;
-            celula.tipo_canal = apara(prj->dados_equip[p][col_equip::tipo_canal]);
-            const ResultadoEdicao r = EditaCelulaCanal(*prj, celula, valor);
-            EXPECT_TRUE(r.restaura_anterior);
-            EXPECT_FALSE(r.ciclo);
-            ASSERT_TRUE(r.mensagem);
-            EXPECT_EQ(r.mensagem->rfind(rotulo + " deve ser um valor ", 0), 0u) << *r.mensagem;
+          const Juizo j = *oraculo(*prj, p);
+          const std::string rotulo = rotulo_do_canal(*prj, p, c);
+          SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(p - 1) + ", " + rotulo + " " + valor +
+                       (j.possivel ? "" : ": " + j.porque));
+          if (j.possivel) {
+            ++possiveis;
+            const auto juizo = canal_impossivel(*prj, p);
+            EXPECT_FALSE(juizo) << juizo->motivo;
+            continue;
+          }
+          ++impossiveis;
+          // Typed into the grid over the groove as it stood.
+          prj->dados_passe = colunas;
+          calcula_laminador(*prj);
+          prj->passe_atual = static_cast<decltype(prj->passe_atual)>(p);
+          CelulaEditada celula{linha, c, apara(equip[p][col_equip::tipo_canal])};
+          const ResultadoEdicao r = EditaCelulaCanal(*prj, celula, valor);
+          if (r.restaura_anterior) {
             EXPECT_EQ(std::string(prj->dados_passe[p][c]), std::string(colunas[p][c]));
             ++na_celula;
+            continue;
           }
-          // The value stored another way (the data editor, an old file): the pass names it.
+          // Taken at the cell (or stored another way): the pass names it.
           prj->dados_passe = colunas;
-          prj->dados_equip = equip;
           prj->dados_passe[p][c] = valor;
           calcula_laminador(*prj);
           EXPECT_FALSE(prj->situacao_calculo_passe[p]);
-          if (prj->motivo_nao_calculado[p].rfind("o cálculo parou", 0) != 0) {
-            EXPECT_EQ(prj->motivo_nao_calculado[p], juizo->motivo);
-            ++nomeados;
-          }
+          EXPECT_NE(minusculas(prj->motivo_nao_calculado[p]).find(minusculas(rotulo)), std::string::npos)
+              << prj->motivo_nao_calculado[p];
+          ++nomeados;
         }
       }
     }
   }
+  EXPECT_GT(possiveis, 0);
+  EXPECT_GT(impossiveis, 0);
   EXPECT_GT(na_celula, 0);
   EXPECT_GT(nomeados, 0);
+}
+
+// A round whose height is a little above its diameter, within its design gap, closes in its
+// height whatever its flank angle: at small angles its arc meets the roll surface before the flank
+// starts, and the pass calculates and reduces as at larger ones.
+TEST(CanalPossivel, RedondoQueFechaNaAlturaCalculaEmTodoAngulo) {
+  int redondos = 0;
+  for (void (*monta)(Projeto&) : {monta_exemplo_laminador_barras, monta_exemplo_redondos, monta_redondos}) {
+    auto prj = calculado(monta);
+    const auto colunas = prj->dados_passe;
+    for (int p = 2; p <= prj->passes_analisados; ++p) {
+      namespace k = col_passe::redondo;
+      if (!prj->situacao_calculo_passe[p] ||
+          !e_tipo(prj->dados_equip[p][col_equip::tipo_canal], TipoCanal::Redondo, prj->deslocamento_idioma))
+        continue;
+      const double D = *numero_opcional(colunas[p][k::diametro]);
+      const double s0 = numero_opcional(colunas[p][col_passe::luz_de_projeto]).value_or(0.0);
+      if (!(s0 > 0)) continue;
+      ++redondos;
+      for (int graus = 1; graus <= 15; ++graus) {
+        SCOPED_TRACE("passe " + std::to_string(p - 1) + " a " + std::to_string(graus) + "°");
+        prj->dados_passe = colunas;
+        prj->dados_passe[p][k::altura] = texto_do_numero(D + 0.2 * s0);
+        prj->dados_passe[p][k::angulo_lateral] = std::to_string(graus);
+        calcula_laminador(*prj);
+        EXPECT_TRUE(prj->situacao_calculo_passe[p]) << prj->motivo_nao_calculado[p];
+        EXPECT_GT(prj->resultados_passe[p][slot::reducao_area], 0);
+      }
+    }
+  }
+  EXPECT_GT(redondos, 0);
 }
 
 }  // namespace

@@ -157,6 +157,9 @@ const std::vector<Janela>& janelas() {
       // The design gap: the grid's row, and the box frame of Canal Usinado, which writes its gap there.
       {G::luz, "grade (Luz de Projeto)",
        [](Projeto& p, const std::string& t) {
+         // A box deeper than any gap, so that its own height bounds no design gap the range takes.
+         p.dados_passe[3][col_passe::caixa::altura] = "1000";
+         p.dados_passe[3][col_passe::caixa::angulo_lateral] = "1";
          return celula_canal(p, LinhaTecnica::LuzDeProjeto, col_passe::luz_de_projeto, t, TipoCanal::CaixaH);
        }},
       {G::luz, "Canal Usinado (Luz de Projeto)",

@@ -197,8 +197,8 @@ TEST(MotivoForaDeAlcance, ColaresQueSeCruzam) {
        "os colares dos dois cilindros se cruzam: alma de -11,72 no centro do dogbone com luz 10 (altura 60, largura "
        "no centro 40 e raio do fundo 10)"},
       {"dogbone mais baixo que a luz", monta_vergalhao_com_corte, 6, col_passe::dogbone::altura, "5", 6,
-       "os colares dos dois cilindros se cruzam: alma de -16,72 no centro do dogbone com luz 10 (altura 5, largura "
-       "no centro 15 e raio do fundo 10)"},
+       "o canal é impossível: Luz de Projeto 10 não menor que a Altura 5: os cilindros ficam sem canal (a luz de "
+       "projeto fica abaixo de 5,00)"},
       {"colares do slit cruzados", monta_vergalhao_com_corte, 7, col_passe::luz_de_projeto, "25", 7,
        "os colares dos dois cilindros se cruzam: alma de -5,00 entre os colares do slit com luz 10 (altura no "
        "centro 10 na luz de projeto 25)"},
@@ -241,9 +241,10 @@ void monta_redondos_abertos(Projeto& prj) {
 
 TEST(MotivoForaDeAlcance, RedondosMaisAltosQueODiametro) {
   const Edicao edicoes[] = {
-      // The round of pass 4 cut to 60,7 still calculates; the oval after it, untouched, cannot
-      // take the bar it now makes: its arc does not meet the bar's round face.
-      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 6, "o arco do canal não encontra a barra: raio do arco do canal *"},
+      // The round of pass 4 cut to 60,7 under its height of 102: its arcs' centre lies inside the
+      // rolls, and the round is named.
+      {"redondo cortado", monta_redondos_abertos, 5, 3, "60,7", 5,
+       "o canal é impossível: o redondo de Diâmetro 60,7 não fecha na Altura {c4} com luz de projeto *"},
       // A lower oval of pass 1: the round of pass 4, 102 high on a diameter of 101,2, is higher
       // than the bar pass 3 hands it; that bar is named, not the round's height.
       {"oval baixo", monta_redondos_abertos, 2, 4, "69,98", 5,

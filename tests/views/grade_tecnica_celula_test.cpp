@@ -342,7 +342,10 @@ TEST(GradeTecnicaLimites, RaiosDoFundo) {
       {canteador, "Raio do Fundo", "14,19", {Esperado::Aceita}},
       {canteador, "Raio do Fundo", "14,21",
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 14,20"}},
-      {diamante, "Raio do Fundo", "500", {Esperado::Aceita}},
+      // The diamond 40 × 24 with no design gap: its flanks at atan(40/24) from the vertical hold a
+      // bottom radius up to 12 · sin φ / cos² φ.
+      {diamante, "Raio do Fundo", "38,8", {Esperado::Aceita}},
+      {diamante, "Raio do Fundo", "500", {Esperado::Recusa, "Raio do Fundo deve ser um valor menor que 38,87"}},
       {quac, "Raio do Fundo", "9,99", {Esperado::Aceita}},
       {quac, "Raio do Fundo", "10,1",
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 10,00"}},

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <utility>
 
 #include "grade_tecnica_teste.h"
 #include "model/campos.h"
+#include "calc/numeros.h"
 #include "model/tipo_canal.h"
+#include "support/exemplos_laminadores.h"
+#include "support/projeto_todos_canais.h"
 #include "views/grade_tecnica_celula.h"
 
 using namespace grade_teste;
@@ -64,11 +69,13 @@ void confere(Projeto& prj, const Caso& c, const std::string& contexto) {
 // diameter. Its fillet is taken at the design gap the groove's height belongs to.
 TEST(LimitesDoCanal, PrimeiroPasseAposSecaoRedondaEConcordanciaNaLuzDeProjeto) {
   const Caso casos[] = {
-      // Bottom radius up to the smaller of 80 / 1,2 and 80 − 13,5.
-      {"Raio do Fundo", "26", nullptr},
+      // Bottom radius up to the smaller of 80 / 1,2 and 80 − 13,5 by the bar; by the groove, its
+      // arc rising r·(1 − sin 45°) up the flank within the 7,25 the groove is deep in each roll.
+      {"Raio do Fundo", "24", nullptr},
       {"Raio do Fundo", "5", nullptr},
       {"Raio do Fundo", "0,5", nullptr},
-      {"Raio do Fundo", "66,5", nullptr},
+      {"Raio do Fundo", "26", "Raio do Fundo deve ser um valor menor que 24,75"},
+      {"Raio do Fundo", "66,5", "Raio do Fundo deve ser um valor menor que 24,75"},
       {"Raio do Fundo", "66,6", "Raio do Fundo deve ser um valor menor ou igual a 66,50"},
       // A groove 7,25 mm deep at its design gap: 0,9 × 7,25, whatever its bottom radius (no advice).
       {"Raio na Concordância", "6", nullptr},
@@ -157,4 +164,50 @@ TEST(LimitesDoCanal, DiametroDoPasseDizAMudancaDeBase) {
     EXPECT_EQ(prj->dados_gerais[campo_geral::base_diametro_cilindros], "3");
     EXPECT_EQ(edita(*prj, "Diâmetro dos Cilindros", "660").mensagem, "");
   }
+}
+
+// The groove's height and every value shown for a stored 0, over every pass of the shipped
+// examples and the all-types mills whose bar the last calculation brought in, are values the cell
+// takes when typed again: the height's bound after flat rolls (which leave no groove width), and a
+// 0 that stands for a value not given shown empty.
+TEST(LimitesDoCanal, ValorMostradoETomadoAoSerDigitadoDeNovo) {
+  const std::pair<const char*, void (*)(Projeto&)> laminadores[] = {
+      {"Laminador de barras", monta_exemplo_laminador_barras},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
+      {"Redondos", monta_exemplo_redondos},
+      {"Chatos", monta_exemplo_chatos},
+      {"vergalhao", monta_vergalhao_com_corte},
+      {"redondos", monta_redondos},
+      {"chatos", monta_chatos_e_quadrados}};
+  int conferidos = 0, apos_plano = 0, zeros = 0;
+  for (const auto& [nome, monta] : laminadores) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    calcula_laminador(*prj);
+    const auto colunas = prj->dados_passe;
+    for (int p = 2; p <= prj->passes_analisados; ++p) {
+      if (!prj->situacao_calculo_passe[p] || (p > 2 && !prj->situacao_calculo_passe[p - 1])) continue;
+      prj->passe_atual = static_cast<decltype(prj->passe_atual)>(p);
+      EstadoGradeTecnica estado = so_aberta(SecaoGrade::Canal);
+      const ConteudoGrade g = preenche_grade_tecnica(*prj, estado);
+      const bool plano_antes =
+          p > 2 && e_familia_canal(prj->dados_equip[p - 1][col_equip::tipo_canal], FamiliaCanal::MesaLisa, 0);
+      for (int k = 1; k <= static_cast<int>(g.linhas.size()); ++k) {
+        const LinhaGrade& l = *g.linha(k);
+        if (!l.editavel() || l.coluna_passe < 2) continue;
+        const bool zero = numero_opcional(colunas[p][l.coluna_passe]) == 0.0;
+        if (l.linha != LinhaTecnica::Altura && !zero) continue;
+        SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(p - 1) + ", " + l.rotulo + " \"" + l.valor + "\"");
+        const ResultadoEdicao r = EditaLinhaDaGrade(*prj, g, k, l.valor);
+        EXPECT_FALSE(r.restaura_anterior) << r.mensagem.value_or("");
+        prj->dados_passe = colunas;
+        ++conferidos;
+        if (plano_antes && l.linha == LinhaTecnica::Altura) ++apos_plano;
+        if (zero) ++zeros;
+      }
+    }
+  }
+  EXPECT_GT(conferidos, 0);
+  EXPECT_GT(apos_plano, 0);
+  EXPECT_GT(zeros, 0);
 }
