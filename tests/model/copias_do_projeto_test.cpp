@@ -129,33 +129,47 @@ bool copia_no_lugar(const std::string& caminho, const std::string& bytes) {
 std::string em_utf16(const std::string& caminho) {
   PastaTemporaria p;
   const std::string destino = p.arquivo("u.tov");
+  sqlite3* de = nullptr;
   sqlite3* para = nullptr;
+  EXPECT_EQ(sqlite3_open(caminho.c_str(), &de), SQLITE_OK);
   EXPECT_EQ(sqlite3_open(destino.c_str(), &para), SQLITE_OK);
-  const std::string anexa = "ATTACH '" + caminho + "' AS de; PRAGMA encoding = 'UTF-16le'; BEGIN";
-  EXPECT_EQ(sqlite3_exec(para, anexa.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  // Set before anything is written: the encoding of a database is fixed by its first page.
+  EXPECT_EQ(sqlite3_exec(para, "PRAGMA encoding = 'UTF-16le'; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_stmt* tabelas = nullptr;
-  sqlite3_prepare_v2(para, "SELECT name, sql FROM de.sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                           "ORDER BY rowid",
+  sqlite3_prepare_v2(de, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
                      -1, &tabelas, nullptr);
-  std::vector<std::pair<std::string, std::string>> lidas;
-  while (sqlite3_step(tabelas) == SQLITE_ROW)
-    lidas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 0)),
-                       reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 1)));
-  sqlite3_finalize(tabelas);
-  for (const auto& [nome, sql] : lidas) {
-    EXPECT_EQ(sqlite3_exec(para, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(para);
-    const std::string copia = "INSERT INTO main.\"" + nome + "\" SELECT * FROM de.\"" + nome + "\" ORDER BY rowid";
-    EXPECT_EQ(sqlite3_exec(para, copia.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(para);
+  while (sqlite3_step(tabelas) == SQLITE_ROW) {
+    const std::string nome = reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 0));
+    EXPECT_EQ(sqlite3_exec(para, reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 1)), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* linhas = nullptr;
+    sqlite3_prepare_v2(de, ("SELECT * FROM \"" + nome + "\" ORDER BY rowid").c_str(), -1, &linhas, nullptr);
+    const int colunas = sqlite3_column_count(linhas);
+    std::string marcas;
+    for (int i = 0; i < colunas; ++i) marcas += i ? ", ?" : "?";
+    sqlite3_stmt* insere = nullptr;
+    sqlite3_prepare_v2(para, ("INSERT INTO \"" + nome + "\" VALUES (" + marcas + ")").c_str(), -1, &insere, nullptr);
+    while (sqlite3_step(linhas) == SQLITE_ROW) {
+      for (int i = 0; i < colunas; ++i) sqlite3_bind_value(insere, i + 1, sqlite3_column_value(linhas, i));
+      EXPECT_EQ(sqlite3_step(insere), SQLITE_DONE);
+      sqlite3_reset(insere);
+    }
+    sqlite3_finalize(insere);
+    sqlite3_finalize(linhas);
   }
+  sqlite3_finalize(tabelas);
   sqlite3_stmt* marca = nullptr;
-  sqlite3_prepare_v2(para, "PRAGMA de.user_version", -1, &marca, nullptr);
+  sqlite3_prepare_v2(de, "PRAGMA user_version", -1, &marca, nullptr);
   sqlite3_step(marca);
-  const std::string versao = "PRAGMA main.user_version = " + std::to_string(sqlite3_column_int64(marca, 0));
+  const std::string versao = "PRAGMA user_version = " + std::to_string(sqlite3_column_int64(marca, 0));
   sqlite3_finalize(marca);
-  EXPECT_EQ(sqlite3_exec(para, "COMMIT; DETACH de", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(para, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_exec(para, versao.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(de);
   sqlite3_close(para);
-  return conteudo_arquivo(destino);
+  const std::string bytes = conteudo_arquivo(destino);
+  EXPECT_EQ(bytes.size() > 60 ? bytes[59] : 0, 2) << "the copy is not in UTF-16le";
+  return bytes;
 }
 
 mode_t modo(const std::string& caminho) {
