@@ -327,6 +327,16 @@ TEST(CopiasDoProjeto, AberturaDeArquivoEmModoWalSoOMudaNaPrimeiraGravacao) {
     EXPECT_TRUE(arquivo_teste::arquivos(caminho) == antes) << "the open changed the file or its log";
   }
   {
+    // Opened again while on screen, not yet saved: the same open, and still nothing written.
+    auto tela = abre(caminho);
+    auto outra = std::make_unique<Projeto>();
+    const Abertura a = abre_arquivo_projeto(*outra, caminho, EtapasAbrir{}, tela->conexao_projeto.get());
+    EXPECT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
+    tela.reset();
+    outra.reset();
+    EXPECT_TRUE(arquivo_teste::arquivos(caminho) == antes) << "the second open changed the file or its log";
+  }
+  {
     auto tela = abre(caminho);
     tela->nome_laminador = "Gravado";
     ASSERT_EQ(grava(*tela), "");
