@@ -77,10 +77,20 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
   if (linhas_idpasse(prj).empty()) {
     adiciona_idpasses(prj);
     grava_projeto(prj);
+    inicializa_projeto_aberto(prj, passos);
+    if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   }
-  inicializa_projeto_aberto(prj, passos);
-  if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   abertura.commit();
+  // The screen shows what the file reads back after the first save: a load, its save and a load
+  // again are tried on the file and undone, so that the open itself writes nothing; the calculation
+  // follows the last load, as it follows every load.
+  db.try_and_roll_back([&] {
+    carrega_projeto(prj, GravacaoDaCarga::SoEmMemoria);
+    grava_projeto(prj);
+    carrega_projeto(prj, GravacaoDaCarga::SoEmMemoria);
+  });
+  if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
+  if (passos.calcula_laminador) passos.calcula_laminador();
   a.resultado = ResultadoAbertura::Aberto;
   return a;
 }

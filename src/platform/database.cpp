@@ -231,6 +231,7 @@ void DbConnection::Impl::close() {
   sqlite3_close_v2(db);
   db = nullptr;
   depth = 0;
+  undone_changes = 0;
   if (pending && !had_log) {
     struct stat st {};
     if (::stat(log_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(log_path.c_str());
@@ -681,6 +682,7 @@ void DbConnection::Impl::fresh_engine(const std::string& path) {
   sqlite3_close_v2(db);
   db = fresh;
   setup_pending = true;
+  undone_changes = 0;
   // A file read as found in that mode with no log beside it: the empty log the engine made to read
   // it goes (as at the close).
   if (log_pending && !had_log) {
@@ -1400,15 +1402,20 @@ void DbConnection::try_and_roll_back(const std::function<void()>& trial) {
   impl_->trial = true;
   struct End {
     DbConnection& c;
+    sqlite3* db;
+    sqlite3_int64 changes;
     ~End() {
       c.impl_->trial = false;
       if (!c.impl_->db) return;
       if (!sqlite3_get_autocommit(c.impl_->db)) sqlite3_exec(c.impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      // What the trial wrote and undid is no change of the file's (see compact).
+      if (c.impl_->db == db) c.impl_->undone_changes += sqlite3_total_changes64(db) - changes;
       c.impl_->depth = 0;
       c.impl_->forget_schema();
-      sqlite3_exec(c.impl_->db, "PRAGMA cache_spill = ON", nullptr, nullptr, nullptr);
+      // Back to the setting of every connection: no page written into the file before its commit.
+      sqlite3_exec(c.impl_->db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
     }
-  } end{*this};
+  } end{*this, impl_->db, sqlite3_total_changes64(impl_->db)};
   check_in_place();
   impl_->exec("BEGIN IMMEDIATE");
   impl_->depth = 1;
@@ -1888,7 +1895,7 @@ bool DbConnection::compact(bool even_unchanged) {
   i.check_writable(path_);
   // A file this connection changed nothing in is left byte for byte as it is: a project only looked
   // at is not written at its close.
-  if (!even_unchanged && sqlite3_total_changes64(i.db) == 0) return false;
+  if (!even_unchanged && sqlite3_total_changes64(i.db) - i.undone_changes <= 0) return false;
   // In place, under the engine's exclusive lock (VACUUM takes it, or fails when another connection
   // reads the file): the file is never replaced, so a connection another program holds on it stays
   // on the file, and a compaction cut short is rolled back from its journal.

@@ -209,6 +209,8 @@ struct DbConnection::Impl {
   // The outermost transaction began on a file not yet accepted and has written nothing: its first
   // write accepts the file (see accept).
   bool unaccepted = false;
+  // The changes the engine counts on this handle that trials wrote and rolled back.
+  sqlite3_int64 undone_changes = 0;
   std::string log_path;  // the file's log, "-wal"
   dev_t device = 0;  // the file opened, to notice it moved
   ino_t inode = 0;
