@@ -330,7 +330,8 @@ class novo_calibra : public QMainWindow, public JanelaModos, public SaidaDaJanel
   bool pode_substituir_projeto();
   void fecha_janela();
   void define_titulo_tecnico();
-  void abre_caminho(const std::string& caminho);
+  // The one open of a file as the project on screen; false when it was refused (said in a box).
+  bool abre_caminho(const std::string& caminho);
   void substitui_projeto(std::unique_ptr<Projeto> novo);
   void repoe_estado_exibicao();
   void esconde_paineis();

@@ -11,6 +11,7 @@
 
 #include "model/arquivos_projeto.h"
 #include "model/configuracao.h"
+#include "model/consultas.h"
 #include "platform/qt/interacao.h"
 #include "app/novo_calibra.h"
 #include "platform/qt/textos.h"
@@ -76,7 +77,7 @@ void novo_calibra::substitui_projeto(std::unique_ptr<Projeto> novo) {
   atualiza_marca_titulo();
 }
 
-void novo_calibra::abre_caminho(const std::string& caminho) {
+bool novo_calibra::abre_caminho(const std::string& caminho) {
   auto novo = std::make_unique<Projeto>();
   novo->deslocamento_idioma = projeto().deslocamento_idioma;
   EtapasAbrir etapas;
@@ -103,7 +104,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   if (a.resultado == ResultadoAbertura::Recusado) {
     // The project that was open stays open: nothing of it has been touched.
     interacao_->mensagem(this, qs(a.recusa.texto()), tx(452), InteracaoUsuario::Icone::Critico);
-    return;
+    return false;
   }
 
   // Only now do the views leave the project that was shown: a cancelled or failed Open keeps them.
@@ -125,7 +126,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
     esconde_menu();
     define_titulo(QStringLiteral("Sistema TOV"));
     abre_editor_dados();
-    return;
+    return true;
   }
 
   notifica(ProjetoCarregado{});
@@ -155,6 +156,7 @@ void novo_calibra::abre_caminho(const std::string& caminho) {
   // Last, the view of the open project is drawn, whichever way it was opened: the train diagram's
   // drawing refreshes it; without one it is refreshed here (grid and picture).
   if (!trens_desenhados) atualiza_vista_atual();
+  return true;
 }
 
 void novo_calibra::mnu_novo_Click() {
@@ -210,11 +212,20 @@ bool novo_calibra::duplica_projeto() {
       this, tx(755), inicial, kFiltroTov, {".TOV", prj.caminho_projeto, EscritaDialogo::Projeto}, &digitado);
   if (escolhido.isEmpty()) return false;
   ultimo_nome_dialogo_ = QFileInfo(digitado).fileName();
+  const std::string destino = ss(escolhido);
+  const std::string recusado = prj.caminho_projeto;
+  DepoisDeDuplicar depois = DepoisDeDuplicar::FicaNoProjeto;
   try {
-    duplica_arquivo_projeto(projeto(), ss(escolhido));
+    depois = duplica_arquivo_projeto(projeto(), destino);
   } catch (const std::exception& e) {
     interacao_->mensagem(this, qs(e.what()), tx(452), InteracaoUsuario::Icone::Critico);
     return false;
   }
+  // The rescue of a failed save: the copy becomes the project on screen, through the one open, so
+  // that the next edit goes into it. Refused, the open says why and the copy is still on disk.
+  if (depois == DepoisDeDuplicar::AbreACopia && abre_caminho(destino))
+    mostra_status(QStringLiteral("O projeto continua na cópia \"%1\"; o arquivo \"%2\", que recusou a gravação, "
+                                 "ficou como estava.")
+                      .arg(qs(nome_arquivo_do_caminho(destino)), qs(nome_arquivo_do_caminho(recusado))));
   return true;
 }

@@ -13,5 +13,5 @@ struct EtapasAbertura {
 };
 
 // Fills the constant tables, stores the screen size, shows the main window, loads the project
-// (carrega_projeto) and calculates it. Errors of the load or the calculation reach the caller.
+// (carrega_projeto, in memory only: nothing is saved) and calculates it. Errors of the load or the calculation reach the caller.
 void inicializa_projeto_aberto(Projeto& prj, const EtapasAbertura& etapas);

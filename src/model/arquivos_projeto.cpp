@@ -23,6 +23,7 @@
 #include "model/abertura.h"
 #include "model/atualiza_banco.h"
 #include "model/banco_projeto.h"
+#include "model/chaves_passe.h"
 #include "model/configuracao.h"
 #include "model/conversao.h"
 #include "model/gravacao.h"
@@ -71,13 +72,25 @@ Abertura completa_abertura(Projeto& prj, const EtapasAbrir& etapas) {
 
   inicializa_projeto_aberto(prj, passos);
   if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
-  if (tabelavazia(db, "idpasse") == 1) {
+  // No pass holds a key the save would write (table idpasse empty, or none of its keys fits a pass
+  // loaded): the passes get keys, and are saved.
+  if (linhas_idpasse(prj).empty()) {
     adiciona_idpasses(prj);
     grava_projeto(prj);
+    inicializa_projeto_aberto(prj, passos);
+    if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   }
-  inicializa_projeto_aberto(prj, passos);
-  if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
   abertura.commit();
+  // The screen shows what the file reads back after the first save: a load, its save and a load
+  // again are tried on the file and undone, so that the open itself writes nothing; the calculation
+  // follows the last load, as it follows every load.
+  db.try_and_roll_back([&] {
+    carrega_projeto(prj, GravacaoDaCarga::SoEmMemoria);
+    grava_projeto(prj);
+    carrega_projeto(prj, GravacaoDaCarga::SoEmMemoria);
+  });
+  if (prj.caminho_projeto.empty()) throw ErroProjeto("o projeto não pôde ser carregado");
+  if (passos.calcula_laminador) passos.calcula_laminador();
   a.resultado = ResultadoAbertura::Aberto;
   return a;
 }
@@ -452,20 +465,6 @@ void confere_destino_livre(const std::string& destino, const platform::DbConnect
   }
 }
 
-// The permissions of `origem` for the copy `temporario`, or what a new file gets when it is gone.
-void permissoes_da_copia(const std::string& origem, const std::string& temporario) {
-  std::error_code ec;
-  const fs::file_status estado = fs::status(origem, ec);  // none when the file was deleted while open
-  if (fs::exists(estado) && fs::is_regular_file(estado)) {
-    fs::permissions(temporario, estado.permissions());
-  } else {
-    // What a new file gets: read and write as the process's file-creation mask allows.
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    fs::permissions(temporario, static_cast<fs::perms>(0666 & ~mascara));
-  }
-}
-
 // The name of the copy beside `destino` while it is written, after the program's own stale
 // copies beside it are removed.
 std::string temporario_da_copia(const std::string& destino) {
@@ -506,7 +505,6 @@ void duplica_pelo_banco(const std::string& origem, const std::string& destino, p
       fonte = &propria;
     }
     fonte->copy_to(temporario);
-    permissoes_da_copia(origem, temporario);
   } catch (const std::exception& e) {
     remove_temporario(temporario);
     const std::string texto = falha_ao_duplicar(destino, motivo_falha_copia(destino, e));
@@ -613,7 +611,6 @@ void duplica_da_memoria(Projeto& prj, const std::string& destino, bool proprio) 
       t.commit();
     }
     nova->close();
-    permissoes_da_copia(prj.caminho_projeto, temporario);
   } catch (const std::exception& e) {
     remove_temporario(temporario);
     throw std::runtime_error(falha_ao_duplicar(destino, motivo_falha_escrita_arquivo(destino, e)));
@@ -636,7 +633,7 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
   duplica_pelo_banco(origem, destino, aberta);
 }
 
-void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
+DepoisDeDuplicar duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
   platform::DbConnection* aberta =
       prj.conexao_projeto && prj.conexao_projeto->is_open() ? prj.conexao_projeto.get() : nullptr;
   std::error_code ec;
@@ -651,19 +648,22 @@ void duplica_arquivo_projeto(Projeto& prj, const std::string& destino) {
       duplica_pelo_banco(prj.caminho_projeto, destino, aberta);
       if (nome_proprio) {
         continua_no_arquivo(prj, destino);
-        return;
+        return DepoisDeDuplicar::FicaNoProjeto;
       }
       // Onto its own file the copy is the file itself, when the engine can read it as a project.
-      if (!proprio || !aberta) return;
+      if (!proprio || !aberta) return DepoisDeDuplicar::FicaNoProjeto;
       aberta->check_in_place();
       aberta->check_unchanged();
       aberta->open_rowset("select count(*) from geral");
-      return;
+      return DepoisDeDuplicar::FicaNoProjeto;
     } catch (const FalhaLeitura&) {
     } catch (const platform::DbError&) {
     }
   }
+  // The rescue of a failed save holds what the file lacks: the work goes on in the copy.
+  const bool resgate = prj.gravacao_falhou;
   duplica_da_memoria(prj, destino, proprio || nome_proprio);
+  return resgate && !proprio && !nome_proprio ? DepoisDeDuplicar::AbreACopia : DepoisDeDuplicar::FicaNoProjeto;
 }
 
 namespace {

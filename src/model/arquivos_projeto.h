@@ -40,8 +40,9 @@ struct Abertura {
 // file on screen opened again, a file put under the open project's name): opens `caminho` into
 // `prj` (a project that is not on screen) on a connection of its own that knows nothing from
 // before, adds the tables the file lacks, then, for a file with data, adds the columns it lacks,
-// loads and calculates it, gives keys to the passes when table idpasse is empty (and saves), and
-// loads and calculates it once more. The upgrade, the loads and the saves are one transaction.
+// loads and calculates it (in memory only: a file that needs no upgrade is not written), gives keys
+// to the passes when none holds a key of table idpasse (and saves), and loads and calculates it once
+// more. The upgrade, the loads and the saves are one transaction.
 // `na_tela`, the connection of the project on screen: when it holds this very file, the lock on the
 // file is shared with it (so the file stays locked until the project on screen closes, and after);
 // nothing else of it is used, and nothing of it changes. Never raises: a refusal of any kind (the
@@ -79,6 +80,14 @@ void cria_arquivo_projeto_novo(Projeto& prj, const std::string& caminho,
 void duplica_arquivo_projeto(const std::string& origem, const std::string& destino,
                              platform::DbConnection* aberta = nullptr);
 
+// What follows Duplicar of the project on screen.
+enum class DepoisDeDuplicar {
+  FicaNoProjeto,  // the project on screen goes on in its file (or already in the copy, on its own name)
+  AbreACopia,     // the rescue of a failed save: the copy is to become the project on screen, opened
+                  // as any file is, so that the next edit goes into it and never into the file that
+                  // refused the save
+};
+
 // Duplicar of the project on screen: copies `prj` to `destino` as the program holds it. Through the
 // engine from the project's connection (its log included) while the file holds what the screen
 // shows; from memory (the program's own saver into a new file, with the steels, notes and title
@@ -88,8 +97,9 @@ void duplica_arquivo_projeto(const std::string& origem, const std::string& desti
 // it (the project is then saved); so too onto the project's own name after its file was moved,
 // replaced or deleted while open: the copy is written there and the project goes on with it. The program's own temporary files left beside `destino` by a
 // Duplicar or Novo cut short are removed first. Raises std::runtime_error, with the reason in
-// Portuguese, when the copy cannot be made.
-void duplica_arquivo_projeto(Projeto& prj, const std::string& destino);
+// Portuguese, when the copy cannot be made. AbreACopia when the project held what its file lacks (a
+// failed save) and the copy is another file: the caller opens it as the project on screen.
+DepoisDeDuplicar duplica_arquivo_projeto(Projeto& prj, const std::string& destino);
 
 // --- Example projects -------------------------------------------------------------------------------
 

@@ -628,9 +628,9 @@ void confere_regras_das_linhas(const DbConnection& db, bool sera_carregado) {
 }
 
 // A file found in write-ahead-log mode is changed (its log read in, its header turned to the
-// rollback journal) only once the open would take it: the open's upgrade and load (which ends with a
-// save) are first run on a scratch project, in a transaction that is rolled back and writes nothing
-// into the file or its log.
+// rollback journal) only by its first save: the open's upgrade and load are first run on a scratch
+// project, in a transaction that is rolled back and writes nothing into the file or its log, so that
+// a file the open refuses is left as it was; one it takes stays so until a save writes into it.
 void aceita_arquivo(Projeto& prj, DbConnection& db) {
   if (!db.in_log_mode()) return;
   // The scratch project works through the project's connection, lent for the while.
@@ -654,7 +654,6 @@ void aceita_arquivo(Projeto& prj, DbConnection& db) {
     atualiza_campos_projeto(*teste);
     carrega_projeto(*teste);
   });
-  db.accept();
 }
 
 // What is wrong with a project file, for a database failure that names it, as a clause without its
@@ -808,7 +807,7 @@ void confere_arquivo_desfeito(DbConnection& db) {
 // -------------------------------------------------------------------------------------------------
 // Loading.
 
-void carrega_projeto(Projeto& prj) {
+void carrega_projeto(Projeto& prj, GravacaoDaCarga gravacao) {
   if (prj.caminho_projeto.empty()) return;
   const std::string caminho = prj.caminho_projeto;
   try {
@@ -844,7 +843,9 @@ void carrega_projeto(Projeto& prj) {
     if (primeiro < 0 || primeiro > kMaxPrimeiroPasse)
       falha("número do primeiro passe fora de 0 a " + std::to_string(kMaxPrimeiroPasse) + ": " + prj.dados_gerais[19]);
 
-    grava_projeto(prj);
+    // At the open the values are put in the program's form in memory only: the file is written at
+    // the first save, unless it holds rows that break their tables' rules (mended now).
+    if (gravacao == GravacaoDaCarga::Grava || !db.tables_breaking_rules().empty()) grava_projeto(prj);
     transacao.commit();
 
     prj.passes_analisados = static_cast<std::int16_t>(analisados);

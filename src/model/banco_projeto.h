@@ -67,16 +67,16 @@ RecusaAbertura recusa_abertura(const std::string& caminho, const std::exception&
 // clears the flags. An empty path does nothing.
 // The connection is the project's sole program (platform::DbSharing::SoleProgram): a file another
 // TOV has open, one another program holds in WAL mode, or one that cannot be written, is refused with
-// motivo_recusa saying so. A file found in WAL mode is changed (turned to the rollback journal) only
-// once the loader's checks take it; one they refuse is left byte for byte as it was, with
-// motivo_recusa giving the loader's reason.
+// motivo_recusa saying so. A file found in WAL mode is changed (its log read in, turned to the
+// rollback journal) only by its first save; one the loader's checks refuse is left byte for byte as
+// it was, with motivo_recusa giving the loader's reason.
 // `na_tela`: the connection of the project on screen, whose lock on the same file the new connection
 // shares (see platform::DbConnection::open); the new connection knows nothing else of it.
 // Returns the refusal (heading and reason) when the file is refused; motivo_recusa holds its text.
 std::optional<RecusaAbertura> abre_banco_projeto(Projeto& prj, const platform::DbConnection* na_tela = nullptr);
 
 // Clears the project, reads every project table of the open file, converts what it reads to the
-// interface language, saves the project back and sets the counters (passe_atual 2). An empty path
+// interface language, saves the project back (see `gravacao` below) and sets the counters (passe_atual 2). An empty path
 // does nothing. On failure the project is closed (fecha_projeto) and ErroCarga is raised. A file is
 // refused (before anything is saved) when a count is out of its range or when it holds a train or
 // stand that the save would drop: trains go by their numero_do_trem, 1 to numero_de_trens, each
@@ -84,7 +84,12 @@ std::optional<RecusaAbertura> abre_banco_projeto(Projeto& prj, const platform::D
 // numero_da_gaiola (1 to numero_de_gaiolas, each once). A file whose per-pass tables do not line up
 // is refused too: each must hold the 50 rows a save writes (or all four none), and a pass key that
 // an equipment table (e20) and its groove table (p30) both hold must stand on the same rows in both.
-void carrega_projeto(Projeto& prj);
+// `SoEmMemoria` (the open): what the load puts in the program's form (a number's text, a pass's
+// groove type) stays in memory and nothing is saved, so that opening and closing a file writes
+// nothing; the first save writes it. A file holding rows that break their tables' rules is saved
+// all the same, which mends them.
+enum class GravacaoDaCarga { Grava, SoEmMemoria };
+void carrega_projeto(Projeto& prj, GravacaoDaCarga gravacao = GravacaoDaCarga::Grava);
 
 // The message of a failed save of the project at `caminho` (what `falha`, a save's exception,
 // says), in Portuguese: why, and that the edit stays on screen and can be kept with Arquivo >

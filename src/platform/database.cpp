@@ -231,6 +231,7 @@ void DbConnection::Impl::close() {
   sqlite3_close_v2(db);
   db = nullptr;
   depth = 0;
+  undone_changes = 0;
   if (pending && !had_log) {
     struct stat st {};
     if (::stat(log_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(log_path.c_str());
@@ -247,7 +248,25 @@ void DbConnection::Impl::accept(const std::string& path) {
     if (!db || sqlite3_get_autocommit(db)) throw DbError("the trial's transaction was ended by the database engine");
     return;
   }
-  if (!sqlite3_get_autocommit(handle())) throw DbError("the journal cannot change inside a transaction");
+  if (!sqlite3_get_autocommit(handle())) {
+    if (!unaccepted || depth == 0) throw DbError("the journal cannot change inside a transaction");
+    // The first write of a transaction begun on the file as it was found, which has written nothing
+    // yet: the transaction ends, the file is taken (its log read in, the rollback journal), and the
+    // transaction begins again at the same depth, so that its writes go through the journal.
+    const int levels = depth;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    depth = 0;
+    unaccepted = false;
+    forget_schema();
+    accept(path);
+    begin_outermost(path);
+    depth = 1;
+    for (int level = 2; level <= levels; ++level) {
+      exec("SAVEPOINT tov_level_" + std::to_string(level));
+      depth = level;
+    }
+    return;
+  }
   // The log is read in and removed, and the header turned to the rollback journal. It cannot while
   // another program holds the file open in that mode.
   sqlite3_stmt* st = prepare("PRAGMA journal_mode = DELETE", false);
@@ -629,7 +648,13 @@ void DbConnection::Impl::begin_outermost(const std::string& path) {
 }
 
 void DbConnection::Impl::renew_engine(const std::string& path) {
-  if (!db || depth > 0 || !sqlite3_get_autocommit(db) || log_pending || trial) return;
+  if (!db || depth > 0 || !sqlite3_get_autocommit(db) || trial) return;
+  // A file read as found in write-ahead-log mode is held under the exclusive lock: given up, to be
+  // taken again at the next use.
+  if (log_pending) {
+    fresh_engine(path);
+    return;
+  }
   // Only a handle that holds a log open between transactions (none in the rollback journal does).
   sqlite3_file* log = nullptr;
   if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods)
@@ -659,6 +684,13 @@ void DbConnection::Impl::fresh_engine(const std::string& path) {
   sqlite3_close_v2(db);
   db = fresh;
   setup_pending = true;
+  undone_changes = 0;
+  // A file read as found in that mode with no log beside it: the empty log the engine made to read
+  // it goes (as at the close).
+  if (log_pending && !had_log) {
+    struct stat st {};
+    if (::stat(log_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(log_path.c_str());
+  }
 }
 
 void DbConnection::Impl::release_lock() {
@@ -1364,7 +1396,7 @@ void DbConnection::accept() { impl_->accept(path_); }
 bool DbConnection::in_log_mode() const { return impl_->db && impl_->log_pending; }
 
 void DbConnection::try_and_roll_back(const std::function<void()>& trial) {
-  sqlite3* db = impl_->handle();
+  impl_->handle();
   if (impl_->depth > 0) throw DbError("a trial cannot run inside a transaction");
   // Pages written by the trial stay in memory until the end (none is spilled into the file or its
   // log), and the transaction is opened without accepting the file.
@@ -1372,16 +1404,20 @@ void DbConnection::try_and_roll_back(const std::function<void()>& trial) {
   impl_->trial = true;
   struct End {
     DbConnection& c;
+    sqlite3* db;
+    sqlite3_int64 changes;
     ~End() {
       c.impl_->trial = false;
       if (!c.impl_->db) return;
       if (!sqlite3_get_autocommit(c.impl_->db)) sqlite3_exec(c.impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      // What the trial wrote and undid is no change of the file's (see compact).
+      if (c.impl_->db == db) c.impl_->undone_changes += sqlite3_total_changes64(db) - changes;
       c.impl_->depth = 0;
       c.impl_->forget_schema();
-      sqlite3_exec(c.impl_->db, "PRAGMA cache_spill = ON", nullptr, nullptr, nullptr);
+      // Back to the setting of every connection: no page written into the file before its commit.
+      sqlite3_exec(c.impl_->db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
     }
-  } end{*this};
-  (void)db;
+  } end{*this, impl_->db, sqlite3_total_changes64(impl_->db)};
   check_in_place();
   impl_->exec("BEGIN IMMEDIATE");
   impl_->depth = 1;
@@ -1574,8 +1610,8 @@ bool DbConnection::accepts(const std::string& table, const std::string& column, 
 }
 
 void DbConnection::begin() {
-  sqlite3* db = impl_->handle();
-  if (impl_->depth > 0 && sqlite3_get_autocommit(db)) {  // rolled back by the engine
+  // The handle is read at each use: the judge below may give the engine a new one.
+  if (impl_->depth > 0 && sqlite3_get_autocommit(impl_->handle())) {  // rolled back by the engine
     impl_->depth = 0;
     impl_->forget_schema();
   }
@@ -1589,8 +1625,11 @@ void DbConnection::begin() {
       impl_->judge(path_);
       impl_->judged = true;  // not again before this transaction
     }
-    accept();
+    // A file found in write-ahead-log mode is taken (accept) at the transaction's first write, not
+    // here: a transaction that only reads (the open's, when the file needs no upgrade) leaves the
+    // file and its log as they were.
     impl_->begin_outermost(path_);
+    impl_->unaccepted = impl_->log_pending && !impl_->trial;
   } else {
     impl_->exec("SAVEPOINT tov_level_" + std::to_string(impl_->depth + 1));
   }
@@ -1609,7 +1648,9 @@ void DbConnection::commit() {
     // Nor does a transaction end unseen in a file renamed or deleted while it ran: the caller rolls
     // it back.
     check_in_place();
-    if (!impl_->in_memory && !mark_file_for_save(db)) impl_->fail("marking " + path_);
+    // A transaction on a file not yet taken wrote nothing (its first write takes it): no mark.
+    if (!impl_->in_memory && !impl_->log_pending && !mark_file_for_save(db)) impl_->fail("marking " + path_);
+    impl_->unaccepted = false;
     // What the file holds once the commit is done, kept to judge the file by at the next write.
     Impl::Pages pages = impl_->pages_now();
     impl_->exec("COMMIT");
@@ -1629,6 +1670,7 @@ void DbConnection::rollback() {
     return;
   }
   if (impl_->depth == 1) {
+    impl_->unaccepted = false;
     impl_->exec("ROLLBACK");
     impl_->note_seen(path_);
   } else {
@@ -1654,14 +1696,19 @@ void DbConnection::Impl::before_read(const std::string& path) {
   if (refused_as_changed && seen && !log_pending && another_hand(path)) judge(path);
 }
 
-void DbConnection::check_unchanged() {
-  impl_->handle();
-  if (impl_->depth > 0 || !impl_->seen || impl_->log_pending || !impl_->another_hand(path_)) return;
-  if (const std::string side = unusable_side_file(path_); !side.empty()) throw side_file_error(side);
-  impl_->judge(path_);
-  // Holding the same: read anew from now on, not from the pages kept in memory.
-  sqlite3_db_release_memory(impl_->handle());
+sqlite3* DbConnection::Impl::judged_handle(const std::string& path) {
+  handle();
+  if (depth == 0 && seen && !log_pending && another_hand(path)) {
+    if (const std::string side = unusable_side_file(path); !side.empty()) throw side_file_error(side);
+    judge(path);
+    // Holding the same: read anew from now on, not from the pages kept in memory.
+    sqlite3_db_release_memory(handle());
+  }
+  // Taken after the judge, which may have given the engine a new handle and closed the old one.
+  return handle();
 }
+
+void DbConnection::check_unchanged() { impl_->judged_handle(path_); }
 
 void DbConnection::open_last_seen(DbConnection& into) const {
   into.close();
@@ -1686,9 +1733,9 @@ void DbConnection::open_last_seen(DbConnection& into) const {
 }
 
 void DbConnection::copy_to(const std::string& target) {
-  sqlite3* db = impl_->handle();
-  // Only what this connection last read or wrote is copied through the engine.
-  check_unchanged();
+  // Only what this connection last read or wrote is copied through the engine, and through the
+  // handle the judge leaves.
+  sqlite3* const db = impl_->judged_handle(path_);
   // The file itself is never the target: it would be emptied, and its descriptor closed.
   struct stat own {}, other {};
   if (::stat(path_.c_str(), &own) == 0 && ::stat(target.c_str(), &other) == 0 && own.st_dev == other.st_dev &&
@@ -1850,7 +1897,7 @@ bool DbConnection::compact(bool even_unchanged) {
   i.check_writable(path_);
   // A file this connection changed nothing in is left byte for byte as it is: a project only looked
   // at is not written at its close.
-  if (!even_unchanged && sqlite3_total_changes64(i.db) == 0) return false;
+  if (!even_unchanged && sqlite3_total_changes64(i.db) - i.undone_changes <= 0) return false;
   // In place, under the engine's exclusive lock (VACUUM takes it, or fails when another connection
   // reads the file): the file is never replaced, so a connection another program holds on it stays
   // on the file, and a compaction cut short is rolled back from its journal.
@@ -1941,6 +1988,15 @@ void replace_database_file(const std::string& finished, const std::string& targe
       throw DbError(err == ENOSPC ? DbErrorKind::DiskFull : DbErrorKind::ReadOnly,
                     "cannot remove " + side + ": " + std::strerror(err));
     }
+  }
+  // The file put in place is a new file of the user's, whatever the earlier one's permissions (a
+  // copy of a read-only project included): read and write as the file-creation mask allows.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::chmod(finished.c_str(), 0666 & ~mask) != 0) {
+    const int err = errno;
+    throw DbError(err == EROFS ? DbErrorKind::ReadOnly : DbErrorKind::CannotOpen,
+                  "cannot set the permissions of " + finished + ": " + std::strerror(err));
   }
   if (::rename(finished.c_str(), target.c_str()) != 0) {
     const int err = errno;

@@ -428,8 +428,9 @@ SyncFolderFn sync_folder_hook(SyncFolderFn fn);
 // excepted) is not replaced, and its side files stay as they are (DbError InUse for a connection
 // of this system, Busy for another program, HeldInLogMode); else the side files an earlier file
 // left beside it (a log, a journal of a program that ended mid-write, a log index) are removed
-// first, so that the next open finds only `finished`, which then takes the name, and the folder is
-// synced before it returns. A side file that is not a plain file is not removed: the target is
+// first, so that the next open finds only `finished`, which then takes the name with the permissions
+// of a new file (read and write as the file-creation mask allows, whatever the earlier file's), and
+// the folder is synced before it returns. A side file that is not a plain file is not removed: the target is
 // refused naming it (CannotOpen, DbFault::SideFile). `finished` is left where it is when it is
 // refused.
 void replace_database_file(const std::string& finished, const std::string& target,

@@ -208,6 +208,11 @@ struct DbConnection::Impl {
   bool log_pending = false;
   bool had_log = false;
   bool trial = false;  // inside try_and_roll_back: nothing is accepted, nothing committed
+  // The outermost transaction began on a file not yet accepted and has written nothing: its first
+  // write accepts the file (see accept).
+  bool unaccepted = false;
+  // The changes the engine counts on this handle that trials wrote and rolled back.
+  sqlite3_int64 undone_changes = 0;
   std::string log_path;  // the file's log, "-wal"
   dev_t device = 0;  // the file opened, to notice it moved
   ino_t inode = 0;
@@ -320,6 +325,10 @@ struct DbConnection::Impl {
   // log that changes something beside a file whose header keeps the rollback journal) is refused
   // (DbFault::ForeignLog), the file and the log left as they are (database_checks.cpp).
   static void check_log(sqlite3* db, const std::string& path);
+  // The engine's handle once the file is judged as check_unchanged judges it. A road that hands the
+  // handle to the engine takes it from here, never from before the judge: the judge may replace it
+  // (fresh_engine) and close the old one.
+  sqlite3* judged_handle(const std::string& path);
   // Before a read outside a transaction: a hot journal beside the file is its own (check_journal).
   void before_read(const std::string& path);
   bool in_memory = false;  // a copy in memory (open_last_seen), not the file
@@ -329,6 +338,9 @@ struct DbConnection::Impl {
     if (setup_pending) {
       // A handle given anew (renew_engine) is set up when it is first used, not before.
       setup_pending = false;
+      // A file not yet taken is read as the open reads it: under the exclusive lock, its log index
+      // in memory.
+      if (log_pending) sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
       sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
       sqlite3_exec(db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
     }

@@ -456,6 +456,56 @@ TEST_F(JanelaPrincipal, GravacaoQueFalhaEDitaEDuplicarGuardaOQueEstaNaTela) {
   EXPECT_EQ(lido.nome_laminador, "Editado depois de apagado");
 }
 
+// The rescue the refusal advises: after a save refused (another program changed the file), Duplicar
+// writes the copy of what is on screen and the work goes on in the copy, so that the next edit is
+// saved there; the refused file stays byte for byte as that program left it. Duplicar of a project
+// whose saves go in stays on the project's file.
+TEST_F(JanelaPrincipal, DuplicarDepoisDeGravacaoRecusadaContinuaNaCopia) {
+  struct Caso {
+    const char* nome;
+    bool recusada;  // another program changed the file and the edit's save was refused
+  };
+  for (const Caso k : {Caso{"a save refused", true}, Caso{"every save taken", false}}) {
+    SCOPED_TRACE(k.nome);
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.arquivo("exemplo.tov");
+    grava_exemplo(caminho);
+    abre(caminho);
+    Projeto& prj = janela->projeto();
+    if (k.recusada) arquivo_teste::outro_programa_sql(caminho, "update motores set potencia_nominal = '99';");
+    usuario->mensagens.clear();
+    prj.nome_laminador = "Editado antes de duplicar";
+    janela->notifica(ProjetoRecalculado{grava_e_recalcula(prj, *janela)});
+    QApplication::processEvents();
+    ASSERT_EQ(usuario->mensagens.size(), k.recusada ? 1u : 0u);
+    const auto deixados = arquivo_teste::arquivos(caminho);
+
+    usuario->arquivos.push_back(QString::fromStdString(pasta.arquivo("resgate")));
+    EXPECT_TRUE(janela->duplica_projeto());
+    const std::string copia = pasta.arquivo("resgate.TOV");
+    Projeto& agora = janela->projeto();
+    EXPECT_EQ(agora.caminho_projeto, k.recusada ? copia : caminho);
+    EXPECT_FALSE(agora.gravacao_falhou);
+    EXPECT_FALSE(janela->windowTitle().startsWith(QLatin1Char('*')));
+    EXPECT_EQ(agora.nome_laminador, "Editado antes de duplicar");
+    if (k.recusada)
+      EXPECT_TRUE(janela->statusBar()->currentMessage().startsWith("O projeto continua na cópia \"resgate.TOV\""))
+          << janela->statusBar()->currentMessage().toStdString();
+
+    agora.nome_laminador = "Editado depois de duplicar";
+    janela->notifica(ProjetoRecalculado{grava_e_recalcula(agora, *janela)});
+    QApplication::processEvents();
+    EXPECT_EQ(usuario->mensagens.size(), k.recusada ? 1u : 0u);
+    Projeto lido;
+    le_projeto_gravado(lido, k.recusada ? copia : caminho);
+    EXPECT_EQ(lido.nome_laminador, "Editado depois de duplicar");
+    if (k.recusada) EXPECT_TRUE(arquivo_teste::arquivos(caminho) == deixados) << "the refused file was written";
+    usuario->respostas.assign(5, true);
+    janela = std::make_unique<novo_calibra>(usuario);
+    janela->encerra_programa = [this] { encerrado = true; };
+  }
+}
+
 // Duplicar onto the project's own name after another program put another file there (by a rename)
 // or deleted it: the copy of what is on screen takes the name, and the project goes on with that
 // file, so that the next edit is saved into it.

@@ -493,5 +493,9 @@ TEST(UmaAbertura, ArquivoNaTelaPostoEmModoWalPorOutroPrograma) {
   ASSERT_EQ(a.resultado, ResultadoAbertura::Aberto) << a.recusa.texto();
   EXPECT_EQ(prj->trens_laminador[1].gaiolas.nome_da_gaiola[1], "OLD-G1");
   tela.reset();
+  // The log stays as that program left it until the first save, which reads it in.
+  EXPECT_TRUE(fs::exists(caminho + "-wal"));
+  grava_projeto(*prj);
+  EXPECT_FALSE(prj->gravacao_falhou);
   EXPECT_TRUE(ao_lado(caminho).empty());
 }
