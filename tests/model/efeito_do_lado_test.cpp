@@ -141,7 +141,7 @@ Desfecho abre_em_processo(const std::string& caminho) {
 // What each act should give at the open.
 enum class Espera {
   Desfeito,    // opened, the file byte for byte as before the other program's write, nothing beside
-  Incorporado, // opened, the log's write folded in (the mill's name it wrote), nothing beside
+  Incorporado, // opened with the log's write (the mill's name it wrote), the file and its log left as they were
   Recusado,    // refused, `motivo` starting so, the file and what lies beside it as the act left them
 };
 
@@ -263,7 +263,7 @@ TEST(EfeitoDoLado, CadaArquivoAoLadoEJulgadoPeloQueFariaAoArquivo) {
     ato.faz(c);
     if (::testing::Test::HasFatalFailure()) return;
     // (A large side file is read by the test only when it is compared.)
-    const auto antes = ato.espera == Espera::Recusado ? arquivos(c.caminho) : std::map<std::string, std::string>{};
+    const auto antes = ato.espera != Espera::Desfeito ? arquivos(c.caminho) : std::map<std::string, std::string>{};
     const Desfecho d = abre_em_processo(c.caminho);
     // Nothing is read or built beyond the file's own size (a few hundred kilobytes).
     EXPECT_GE(d.memoria_kb, 0);
@@ -276,8 +276,9 @@ TEST(EfeitoDoLado, CadaArquivoAoLadoEJulgadoPeloQueFariaAoArquivo) {
         break;
       case Espera::Incorporado:
         EXPECT_TRUE(d.aberto) << d.motivo;
+        // Taken as the file's own, and left as it is until the first save: an open writes nothing.
+        EXPECT_TRUE(arquivos(c.caminho) == antes);
         EXPECT_NE(conteudo_do_banco(c.caminho).find("Migrado"), std::string::npos);
-        EXPECT_TRUE(arquivo_teste::ao_lado(c.caminho).empty());
         break;
       case Espera::Recusado:
         EXPECT_FALSE(d.aberto);
