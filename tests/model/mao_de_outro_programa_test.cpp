@@ -47,13 +47,6 @@ bool escreve_em(const std::string& caminho, long onde, const std::string& bytes)
   return ::close(fd) == 0 && ok;
 }
 
-// The whole of `bytes` written over the file in place (same inode), as `cp` does.
-bool copia_no_lugar(const std::string& caminho, const std::string& bytes) {
-  const int fd = ::open(caminho.c_str(), O_WRONLY | O_TRUNC);
-  if (fd < 0) return false;
-  const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  return ::close(fd) == 0 && ok;
-}
 
 std::uint32_t be32(const std::string& b, std::size_t at) {
   return (std::uint32_t{static_cast<unsigned char>(b[at])} << 24) | (std::uint32_t{static_cast<unsigned char>(b[at + 1])} << 16) |
@@ -107,50 +100,6 @@ AntesDepois gravacao_de(const std::string& arquivo, const std::string& sql) {
   return r;
 }
 
-// The same project as a database in UTF-16 (as another tool may make it): every table made by its
-// own statement and its rows copied in rowid order, the header's mark kept.
-std::string copia_utf16(const std::string& caminho) {
-  PastaTemporaria p;
-  const std::string destino = p.arquivo("u.tov");
-  sqlite3* de = nullptr;
-  sqlite3* para = nullptr;
-  EXPECT_EQ(sqlite3_open(caminho.c_str(), &de), SQLITE_OK);
-  EXPECT_EQ(sqlite3_open(destino.c_str(), &para), SQLITE_OK);
-  sqlite3_exec(para, "PRAGMA encoding = 'UTF-16le'; BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* tabelas = nullptr;
-  sqlite3_prepare_v2(de, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
-                     -1, &tabelas, nullptr);
-  while (sqlite3_step(tabelas) == SQLITE_ROW) {
-    const std::string nome = reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 0));
-    EXPECT_EQ(sqlite3_exec(para, reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 1)), nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* linhas = nullptr;
-    sqlite3_prepare_v2(de, ("SELECT * FROM \"" + nome + "\" ORDER BY rowid").c_str(), -1, &linhas, nullptr);
-    const int colunas = sqlite3_column_count(linhas);
-    std::string marcas;
-    for (int i = 0; i < colunas; ++i) marcas += i ? ", ?" : "?";
-    sqlite3_stmt* insere = nullptr;
-    sqlite3_prepare_v2(para, ("INSERT INTO \"" + nome + "\" VALUES (" + marcas + ")").c_str(), -1, &insere, nullptr);
-    while (sqlite3_step(linhas) == SQLITE_ROW) {
-      for (int i = 0; i < colunas; ++i) sqlite3_bind_value(insere, i + 1, sqlite3_column_value(linhas, i));
-      EXPECT_EQ(sqlite3_step(insere), SQLITE_DONE);
-      sqlite3_reset(insere);
-    }
-    sqlite3_finalize(insere);
-    sqlite3_finalize(linhas);
-  }
-  sqlite3_finalize(tabelas);
-  sqlite3_stmt* marca = nullptr;
-  sqlite3_prepare_v2(de, "PRAGMA user_version", -1, &marca, nullptr);
-  sqlite3_step(marca);
-  const std::string versao = "PRAGMA user_version = " + std::to_string(sqlite3_column_int64(marca, 0));
-  sqlite3_finalize(marca);
-  sqlite3_exec(para, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_exec(para, versao.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(de);
-  sqlite3_close(para);
-  return conteudo_arquivo(destino);
-}
 
 // Whether the message says only Portuguese outside its parentheses (where the engine's text goes).
 bool portugues_fora_dos_parenteses(const std::string& m) {
@@ -227,7 +176,7 @@ const std::vector<Ato>& atos() {
        true, ""},
       {"a UTF-16 copy of the same project copied over it in place",
        [](Cena& c) {
-         const std::string utf16 = copia_utf16(c.caminho);
+         const std::string utf16 = em_utf16(c.caminho);
          em_outro_processo([&] { return copia_no_lugar(c.caminho, utf16); });
        },
        true, ""},

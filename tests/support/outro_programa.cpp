@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,3 +156,56 @@ void outro_programa_sql(const std::string& caminho, const std::string& sql, bool
 }
 
 }  // namespace arquivo_teste
+
+bool copia_no_lugar(const std::string& caminho, const std::string& bytes) {
+  const int fd = ::open(caminho.c_str(), O_WRONLY | O_TRUNC);
+  if (fd < 0) return false;
+  const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  return ::close(fd) == 0 && ok;
+}
+
+std::string em_utf16(const std::string& caminho) {
+  PastaTemporaria p;
+  const std::string destino = p.arquivo("u.tov");
+  sqlite3* de = nullptr;
+  sqlite3* para = nullptr;
+  EXPECT_EQ(sqlite3_open(caminho.c_str(), &de), SQLITE_OK);
+  EXPECT_EQ(sqlite3_open(destino.c_str(), &para), SQLITE_OK);
+  // Set before anything is written: the encoding of a database is fixed by its first page.
+  EXPECT_EQ(sqlite3_exec(para, "PRAGMA encoding = 'UTF-16le'; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_stmt* tabelas = nullptr;
+  sqlite3_prepare_v2(de, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
+                     -1, &tabelas, nullptr);
+  while (sqlite3_step(tabelas) == SQLITE_ROW) {
+    const std::string nome = reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 0));
+    EXPECT_EQ(sqlite3_exec(para, reinterpret_cast<const char*>(sqlite3_column_text(tabelas, 1)), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* linhas = nullptr;
+    sqlite3_prepare_v2(de, ("SELECT * FROM \"" + nome + "\" ORDER BY rowid").c_str(), -1, &linhas, nullptr);
+    const int colunas = sqlite3_column_count(linhas);
+    std::string marcas;
+    for (int i = 0; i < colunas; ++i) marcas += i ? ", ?" : "?";
+    sqlite3_stmt* insere = nullptr;
+    sqlite3_prepare_v2(para, ("INSERT INTO \"" + nome + "\" VALUES (" + marcas + ")").c_str(), -1, &insere, nullptr);
+    while (sqlite3_step(linhas) == SQLITE_ROW) {
+      for (int i = 0; i < colunas; ++i) sqlite3_bind_value(insere, i + 1, sqlite3_column_value(linhas, i));
+      EXPECT_EQ(sqlite3_step(insere), SQLITE_DONE);
+      sqlite3_reset(insere);
+    }
+    sqlite3_finalize(insere);
+    sqlite3_finalize(linhas);
+  }
+  sqlite3_finalize(tabelas);
+  sqlite3_stmt* marca = nullptr;
+  sqlite3_prepare_v2(de, "PRAGMA user_version", -1, &marca, nullptr);
+  sqlite3_step(marca);
+  const std::string versao = "PRAGMA user_version = " + std::to_string(sqlite3_column_int64(marca, 0));
+  sqlite3_finalize(marca);
+  EXPECT_EQ(sqlite3_exec(para, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_exec(para, versao.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(de);
+  sqlite3_close(para);
+  const std::string bytes = conteudo_arquivo(destino);
+  EXPECT_EQ(bytes.size() > 60 ? bytes[59] : 0, 2) << "the copy is not in UTF-16le";
+  return bytes;
+}

@@ -69,3 +69,10 @@ bool roda_sql(const std::string& caminho, const std::string& sql, bool deixa_log
 void outro_programa_sql(const std::string& caminho, const std::string& sql, bool deixa_log = false);
 
 }  // namespace arquivo_teste
+
+// The whole of `bytes` written over the file in place (same inode), as `cp` does.
+bool copia_no_lugar(const std::string& caminho, const std::string& bytes);
+
+// The same project in UTF-16, as another tool writes it: each table by its own statement, its rows
+// in rowid order, the header's mark kept. The bytes of that file.
+std::string em_utf16(const std::string& caminho);
