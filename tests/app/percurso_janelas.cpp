@@ -200,18 +200,7 @@ void PercursoJanelas::percorre_janelas() {
     experimenta_dialogo(d);
     return static_cast<int>(QDialog::Rejected);
   };
-  for (Comando c : {Comando::DadosProjeto, Comando::ModoVelocidade, Comando::ModoTensoes, Comando::ModoBlocos,
-                    Comando::CanalUsinado, Comando::Graficos, Comando::GraficoReducaoMedia, Comando::ModoAco,
-                    Comando::ReducaoMediaPasses, Comando::DesenhoCanal}) {
-    static_cast<JanelaModos&>(*janela).executa_comando(c);
-    QApplication::processEvents();
-  }
-  janela->mnu_preferencias_Click();
-  janela->abre_notas();
-  janela->abre_lista_acos();
-  janela->abre_ir_para();
-  janela->abre_propriedades();
-  QApplication::processEvents();
+  abre_cada_janela({Comando::DesenhoCanal});
   usuario->ao_executar = nullptr;
   for (const char* j : {"entrada_de_dados", "frm_modo_velocidade", "frm_modo_tensoes", "frm_blocos",
                         "frm_canal_usinado", "frm_graficos", "frm_modo_aco", "frm_reducao_media", "preferencias",

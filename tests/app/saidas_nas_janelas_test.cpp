@@ -174,18 +174,7 @@ class SaidasNasJanelas : public JanelaTeste {
       if (auto* e = qobject_cast<entrada_de_dados*>(&d)) e->botao_cancelar_Click();
       return static_cast<int>(QDialog::Rejected);
     };
-    for (Comando c : {Comando::DadosProjeto, Comando::ModoVelocidade, Comando::ModoTensoes, Comando::ModoBlocos,
-                      Comando::CanalUsinado, Comando::Graficos, Comando::GraficoReducaoMedia, Comando::ModoAco,
-                      Comando::ReducaoMediaPasses}) {
-      static_cast<JanelaModos&>(*janela).executa_comando(c);
-      QApplication::processEvents();
-    }
-    janela->mnu_preferencias_Click();
-    janela->abre_notas();
-    janela->abre_lista_acos();
-    janela->abre_ir_para();
-    janela->abre_propriedades();
-    QApplication::processEvents();
+    abre_cada_janela();
     usuario->ao_executar = nullptr;
     {
       dados_desenho carimbo(janela->projeto(), sem_falha(), *usuario, janela.get());
@@ -373,14 +362,7 @@ TEST_F(SaidasNasJanelas, FecharAJanelaPrincipalTomaOQueFoiDigitadoNaGrade) {
   static_cast<JanelaModos&>(*janela).vai_para_passe(1);
   QApplication::processEvents();
   PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
-  int luz = painel.conteudo().linha_do_rotulo("Luz");
-  if (luz <= 0) {
-    clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
-    luz = painel.conteudo().linha_do_rotulo("Luz");
-  }
-  ASSERT_GT(luz, 0);
-  clica_celula(*painel.grade, luz, 2);
-  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  ASSERT_NE(abre_caixa_da_luz(), nullptr);
   tecla(painel.caixa_valor, Qt::Key_A, Qt::ControlModifier);
   for (const char* c : {"2", "5"}) tecla(painel.caixa_valor, Qt::Key_2 + (c[0] - '2'), Qt::NoModifier, QString::fromLatin1(c));
   ASSERT_EQ(painel.caixa_valor->text(), "25");

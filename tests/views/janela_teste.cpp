@@ -37,16 +37,40 @@ void JanelaTeste::abre_pelo_menu(const std::string& arquivo) {
   janela->mnu_abrir_Click();
 }
 
-void JanelaTeste::edita_luz(const char* valor) {
+QLineEdit* JanelaTeste::abre_caixa_da_luz() {
   PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
   int luz = painel.conteudo().linha_do_rotulo("Luz");
   if (luz <= 0) {
     clica_celula(*painel.grade, painel.conteudo().linha_do_rotulo("Canal"), 1);
     luz = painel.conteudo().linha_do_rotulo("Luz");
   }
-  ASSERT_GT(luz, 0);
+  if (luz <= 0) return nullptr;
   clica_celula(*painel.grade, luz, 2);
-  ASSERT_TRUE(painel.caixa_valor->isVisible());
+  return painel.caixa_valor->isVisible() ? painel.caixa_valor : nullptr;
+}
+
+void JanelaTeste::abre_cada_janela(std::initializer_list<Comando> mais) {
+  for (Comando c : {Comando::DadosProjeto, Comando::ModoVelocidade, Comando::ModoTensoes, Comando::ModoBlocos,
+                    Comando::CanalUsinado, Comando::Graficos, Comando::GraficoReducaoMedia, Comando::ModoAco,
+                    Comando::ReducaoMediaPasses}) {
+    static_cast<JanelaModos&>(*janela).executa_comando(c);
+    QApplication::processEvents();
+  }
+  for (Comando c : mais) {
+    static_cast<JanelaModos&>(*janela).executa_comando(c);
+    QApplication::processEvents();
+  }
+  janela->mnu_preferencias_Click();
+  janela->abre_notas();
+  janela->abre_lista_acos();
+  janela->abre_ir_para();
+  janela->abre_propriedades();
+  QApplication::processEvents();
+}
+
+void JanelaTeste::edita_luz(const char* valor) {
+  PainelGradeTecnica& painel = janela->modo<ModoTecnico>()->painel();
+  ASSERT_NE(abre_caixa_da_luz(), nullptr);
   // Typed over the selected text, as the user types it (a text the program sets is no edit).
   painel.caixa_valor->selectAll();
   painel.caixa_valor->insert(QString::fromLatin1(valor));

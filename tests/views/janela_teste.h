@@ -7,12 +7,15 @@
 
 #include <QPointF>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/janela_principal_teste.h"
 #include "app/novo_calibra.h"
+#include "modos/modo.h"
 
+class QLineEdit;
 class QWidget;
 namespace platform {
 class GridControl;
@@ -40,6 +43,12 @@ class JanelaTeste : public ::testing::Test {
   // The gap of the current pass typed into its cell of the technical grid, with Enter (the groove
   // section opened first).
   void edita_luz(const char* valor);
+  // The box of the current pass's gap opened over its cell of the technical grid (the groove
+  // section opened first); null when it did not open.
+  QLineEdit* abre_caixa_da_luz();
+  // Every window the program opens from the main window, by its commands and menus (`mais`: other
+  // commands after them); what each one does is the scripted user's `ao_executar`.
+  void abre_cada_janela(std::initializer_list<Comando> mais = {});
 
   PastaPrograma pasta;
   PastaTemporaria projetos;
