@@ -195,7 +195,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
   // A groove is judged as a groove first, from its own values, before the bar meets it.
-  if (auto impossivel = canal_impossivel(prj, p, indice.trem(p), indice.gaiola(p)))
+  if (auto impossivel = canal_impossivel(prj, p, indice))
     throw CanalImpossivelErro(impossivel->motivo);
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
@@ -253,7 +253,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // into the room left), in every groove type. And no section holds more than the box of its own
   // width and height: a filling that gives more formed no section in this groove. (A pass of no
   // groove type is filled by none: it keeps the section of its stored row.)
-  if (identifica_tipo_canal(apara(prj.dados_equip[p][col_equip::tipo_canal]), prj.deslocamento_idioma)) {
+  if (de_algum_tipo(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma)) {
     if (pc.area_saida >= pc.area_entrada) sem_resultado(prj, p, nao_reduzida(prj, p));
     if (pc.area_saida > pc.largura_saida * pc.altura_saida)
       sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::saida_maior_que_caixa, {"área de saída", pc.area_saida},

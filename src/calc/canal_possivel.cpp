@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/calculo.h"
+#include "calc/indice_passes.h"
 #include "calc/numeros.h"
 #include "calc/tipos_do_texto.h"
 #include "model/campos.h"
@@ -24,13 +25,20 @@ std::string f2(double v) { return platform::format_mask(v, "0.00"); }
 // only when a reason names it: a groove that can exist costs no labels.
 class Canal {
  public:
-  // `trem`, `gaiola`: the stand that rolls the pass, when the caller knows it (0: look it up).
-  Canal(Projeto& prj, int p, int trem, int gaiola)
-      : prj_(prj), p_(p), trem_(trem), gaiola_(gaiola),
+  // `indice`: the calculation's index of the mill, when the caller holds one (else the stand is
+  // looked up).
+  Canal(Projeto& prj, int p, const IndicePasses* indice)
+      : prj_(prj), p_(p), indice_(indice),
         tipos_(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma) {}
 
-  // The number in column c, when it is one.
-  std::optional<double> n(int c) const { return numero_opcional(prj_.dados_passe[p_][c]); }
+  // The number in column c, when it is one: the cell's kept reading where it has one, read here
+  // rather than returned across a call (the judge asks a few of these for every pass).
+  std::optional<double> n(int c) const {
+    const Celula& celula = prj_.dados_passe[p_][c];
+    const Celula::Leituras& l = celula.leituras();
+    if (!(l.bits & Celula::kEstritaLida)) return numero_opcional(celula);
+    return l.bits & Celula::kNumero ? std::optional<double>(l.estrita) : std::nullopt;
+  }
   // The number in column c above 0 (a 0 is a value not given yet), when it is one.
   std::optional<double> positivo(int c) const {
     const auto v = n(c);
@@ -55,8 +63,9 @@ class Canal {
   double luz_de_projeto() const { return std::max(0.0, ou_zero(col_passe::luz_de_projeto)); }
   // The barrel length of the stand that rolls the pass, when it is given above 0.
   std::optional<double> mesa() const {
-    const int t = trem_ > 0 ? trem_ : DevolveTremAtual(prj_, p_);
-    const int s = trem_ > 0 ? gaiola_ : DevolveGaiolaAtual(prj_, p_, t);
+    if (indice_) return indice_->mesa(p_);
+    const int t = DevolveTremAtual(prj_, p_);
+    const int s = DevolveGaiolaAtual(prj_, p_, t);
     if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return std::nullopt;
     const auto v = numero_do_valor(prj_.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
     return v && *v > 0 ? v : std::nullopt;
@@ -67,7 +76,7 @@ class Canal {
  private:
   Projeto& prj_;
   int p_;
-  int trem_ = 0, gaiola_ = 0;
+  const IndicePasses* indice_ = nullptr;
   TiposDoTexto tipos_;  // the pass's groove type, read once for every question
 };
 
@@ -349,11 +358,11 @@ Juizo angulos(const Canal& c) {
 
 }  // namespace
 
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p) { return canal_impossivel(prj, p, 0, 0); }
+namespace {
 
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, int trem, int gaiola) {
+std::optional<CanalImpossivel> julga(Projeto& prj, int p, const IndicePasses* indice) {
   if (p < 2 || p > kMaxPasses) return std::nullopt;
-  const Canal c(prj, p, trem, gaiola);
+  const Canal c(prj, p, indice);
   if (auto r = angulos(c)) return r;
   if (auto r = profundidade(c)) return r;
   if (auto r = largura_na_mesa(c)) return r;
@@ -366,4 +375,12 @@ std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, int trem, i
   if (c.e(TipoCanal::Slit)) return slit(c);
   if (c.e(TipoCanal::QuadradoAutoCentrante)) return quadrado_auto_centrante(c);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p) { return julga(prj, p, nullptr); }
+
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, const IndicePasses& indice) {
+  return julga(prj, p, &indice);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct Projeto;
+class IndicePasses;
 
 // A groove column that the other typed values bound: the open range they leave it (either bound
 // may be missing).
@@ -33,6 +34,6 @@ struct CanalImpossivel {
 // reasons that name them. (Takes the project to read the grid's labels of the values a reason
 // names; a groove that can exist builds none.)
 std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p);
-// The same for a pass the caller knows the train and stand of (the calculation's index of the
-// mill), without looking them up.
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, int trem, int gaiola);
+// The same for the calculation, which holds the index of the mill: its stand and that stand's
+// barrel are taken from it, not looked up.
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, const IndicePasses& indice);

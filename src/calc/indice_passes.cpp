@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/numeros.h"
 #include "model/campos.h"
 #include "model/consultas.h"
 
@@ -58,6 +59,13 @@ IndicePasses::IndicePasses(const Projeto& prj, const std::vector<LinhaIdPasse>& 
                                     [](const PosicaoGaiola& a, long long c) { return a.chave < c; });
     if (q != posicoes.end() && q->chave == *chave) local_[p] = {q->trem, q->gaiola};
   }
+  // The barrels of the stands a pass can be rolled in: those of the layout, and the first stand,
+  // where a pass no stand holds is taken.
+  for (int t = 1; t <= kMaxTrens; ++t)
+    for (int s = 1; s <= kMaxGaiolas; ++s)
+      if ((t == 1 && s == 1) || (t <= trens && s <= std::clamp<int>(prj.trens_laminador[t].numero_de_gaiolas, 0, kMaxGaiolas)))
+        if (const auto v = numero_do_valor(prj.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]); v && *v > 0)
+          mesas_[t][s] = v;
   chaves_linhas_.reserve(linhas.size());
   for (const LinhaIdPasse& l : linhas) chaves_linhas_.emplace_back(sem_brancos(l.IDpasse));
   posicoes_.reserve(chaves_linhas_.size());
@@ -117,6 +125,18 @@ class LeituraDoLaminador {
   explicit LeituraDoLaminador(std::vector<std::string>& textos, std::vector<double>& numeros)
       : textos_(textos), numeros_(numeros) {}
   void texto(const std::string& t) { le(textos_, it_, t, [](const std::string& a, const std::string& b) { return a == b; }); }
+  // A stand value: its kind, and its text or number.
+  void valor(const Valor& v) {
+    if (const std::string* t = v.text_if()) {
+      numero(1);
+      texto(*t);
+    } else if (v.is_integer() || v.is_real()) {
+      numero(2);
+      numero(v.to_double());
+    } else {
+      numero(0);
+    }
+  }
   void numero(double n) {
     // Two NaN counts are the same count.
     le(numeros_, in_, n, [](double a, double b) { return a == b || (a != a && b != b); });
@@ -173,8 +193,10 @@ const IndicePasses& indice_do_laminador(const Projeto& prj) {
       const double passes = numero_passes_da_gaiola(prj, t, s);
       leitura.numero(passes);
       for (int k = 1; k <= passes && k <= kMaxPasses; ++k) leitura.texto(trem.gaiolas.id_passes[s][k]);
+      leitura.valor(trem.gaiolas.largura_mesa_cilindros[s]);
     }
   }
+  leitura.valor(prj.trens_laminador[1].gaiolas.largura_mesa_cilindros[1]);
   for (int p = 0; p <= kMaxPasses; ++p) leitura.texto(prj.dados_equip[p][col_equip::chave_passe]);
   if (leitura.termina() || !guardado.indice) {
     guardado.indice.reset();

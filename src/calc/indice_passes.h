@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,9 @@ class IndicePasses {
   // DevolveGaiolaAtual answer.
   int trem(int p) const { return local_[p].trem; }
   int gaiola(int p) const { return local_[p].gaiola; }
+  // The barrel length of that stand, when it is a number above 0 (read when the index is built:
+  // the stands' barrels are part of the layout it is kept for).
+  std::optional<double> mesa(int p) const { return mesas_[local_[p].trem][local_[p].gaiola]; }
 
   // The difference of the table positions of two keys, as posicao_do_id_passe answers on `linhas`.
   int posicao(const std::string& chave1, const std::string& chave2) const;
@@ -45,6 +49,7 @@ class IndicePasses {
 
   const std::vector<LinhaIdPasse>& linhas_;
   std::array<Local, kMaxPasses + 1> local_{};
+  std::array<std::array<std::optional<double>, kMaxGaiolas + 1>, kMaxTrens + 1> mesas_{};
   std::vector<std::string> chaves_linhas_;  // each row's key without the blanks around it
   // Those keys with their positions (from 1), for a binary search: sorted by a cheap order of the
   // keys (length, then the first eight letters as a number, then the text) and then by position.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "calc/numeros.h"
+
 namespace {
 
 std::uint32_t bit(TipoCanal t) { return 1u << (static_cast<int>(t) - kPrimeiroTextoTipoCanal); }
@@ -95,6 +97,14 @@ bool e_tipo(const Celula& tipo, std::initializer_list<TipoCanal> tipos, int desl
 
 bool e_familia(const Celula& tipo, FamiliaCanal f, int deslocamento_idioma) {
   return (tipos_da_celula(tipo, deslocamento_idioma) & mascara_familia(f)) != 0;
+}
+
+bool de_algum_tipo(const Celula& tipo, int deslocamento_idioma) {
+  // No code or name begins or ends with a blank: a text that names a type as it stands names it
+  // trimmed, and one that names none can only name one trimmed when trimming takes something.
+  if (tipos_da_celula(tipo, deslocamento_idioma) != 0) return true;
+  const std::string aparado = apara(tipo.texto());
+  return aparado.size() != tipo.texto().size() && identifica_tipo_canal(aparado, deslocamento_idioma).has_value();
 }
 
 TiposDoTexto::TiposDoTexto(const Celula& tipo, int deslocamento_idioma)

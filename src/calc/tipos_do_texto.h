@@ -19,6 +19,9 @@ bool e_nome_tipo(const std::string& tipo, TipoCanal t, int deslocamento_idioma);
 bool e_tipo(const Celula& tipo, TipoCanal t, int deslocamento_idioma);
 bool e_tipo(const Celula& tipo, std::initializer_list<TipoCanal> tipos, int deslocamento_idioma);
 bool e_familia(const Celula& tipo, FamiliaCanal f, int deslocamento_idioma);
+// The cell, without the blanks around it, is the code or name of some type (identifica_tipo_canal
+// of its trimmed text), answered from the kept reading where the text has no blanks to trim.
+bool de_algum_tipo(const Celula& tipo, int deslocamento_idioma);
 
 // The same answers for one text, found once for a chain of questions about it.
 class TiposDoTexto {

@@ -110,6 +110,7 @@ TEST(EngineIndicePasses, IndiceGuardadoSegueOLaminador) {
       EXPECT_EQ(guardado.trem(p), novo.trem(p)) << caso << " passe " << p;
       EXPECT_EQ(guardado.gaiola(p), novo.gaiola(p)) << caso << " passe " << p;
       EXPECT_EQ(guardado.posicao_seguinte(p), novo.posicao_seguinte(p)) << caso << " passe " << p;
+      EXPECT_EQ(guardado.mesa(p), novo.mesa(p)) << caso << " passe " << p;
     }
   };
   auto prj = laminador_de_chaves();
@@ -128,6 +129,13 @@ TEST(EngineIndicePasses, IndiceGuardadoSegueOLaminador) {
       {"menos trens", [](Projeto& p) { p.total_trens = 1; }},
       {"trens de volta", [](Projeto& p) { p.total_trens = 2; }},
       {"chave apagada", [](Projeto& p) { p.trens_laminador[1].gaiolas.id_passes[1][2] = ""; }},
+      // The barrel a stand's passes are judged against: typed, a number, the same number as a
+      // number, emptied; and on the first stand, where a pass no stand holds is taken.
+      {"mesa digitada", [](Projeto& p) { p.trens_laminador[2].gaiolas.largura_mesa_cilindros[1] = Valor("800"); }},
+      {"mesa mudada", [](Projeto& p) { p.trens_laminador[2].gaiolas.largura_mesa_cilindros[1] = Valor("700"); }},
+      {"mesa em número", [](Projeto& p) { p.trens_laminador[2].gaiolas.largura_mesa_cilindros[1] = Valor(700.0); }},
+      {"mesa apagada", [](Projeto& p) { p.trens_laminador[2].gaiolas.largura_mesa_cilindros[1] = Valor(); }},
+      {"mesa da primeira gaiola", [](Projeto& p) { p.trens_laminador[1].gaiolas.largura_mesa_cilindros[1] = Valor("650"); }},
   };
   for (const Mudanca& m : mudancas) {
     m.aplica(*prj);

@@ -42,4 +42,26 @@ TEST(TiposDoTexto, ConcordaComORegistro) {
       }
 }
 
+// A type cell answers "some type" as the registry's lookup of its trimmed text does: blanks
+// around a code or name included, a cell asked twice (its kept reading) and in another language.
+TEST(TiposDoTexto, CelulaDeAlgumTipoComoOTextoAparado) {
+  std::vector<std::string> textos = {"", " ", "  ", "Xyz", " xyz ", "0", "QUADX", " OVALX"};
+  for (const RegistroTipoCanal& r : kTiposCanal) {
+    if (*r.codigo != '\0') textos.insert(textos.end(), {r.codigo, std::string(" ") + r.codigo, std::string(r.codigo) + "  "});
+    for (int l : {0, 1000}) {
+      const std::string nome = nome_tipo_canal(r.tipo, l);
+      textos.insert(textos.end(), {nome, " " + nome, nome + " ", "  " + nome + "  "});
+    }
+  }
+  for (const std::string& texto : textos) {
+    const Celula celula(texto);
+    for (int l : {0, 1000, 0}) {
+      std::string aparado = texto;
+      aparado.erase(0, aparado.find_first_not_of(' '));
+      aparado.erase(aparado.find_last_not_of(' ') + 1);
+      EXPECT_EQ(de_algum_tipo(celula, l), identifica_tipo_canal(aparado, l).has_value()) << '"' << texto << "\" " << l;
+    }
+  }
+}
+
 }  // namespace
