@@ -1,11 +1,13 @@
-// One step of the simulator's gap slider on the 50-pass project, as the user makes it: the gap of
-// the current pass written, the whole project saved, the mill recalculated and the simulator's
-// picture and panel redrawn. Offscreen, in the main window with its modes.
+// One step of the simulator's gap slider on the 50-pass project, as the user makes it (a click on
+// the groove beside the thumb, a page step, alternately on either side): the gap of the current
+// pass written, the mill recalculated, the whole project saved and the simulator's picture and
+// panel redrawn. Offscreen, in the main window with its modes.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractSlider>
 #include <QAction>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QSlider>
 
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "app/novo_calibra.h"
 #include "laminador_50_bench.h"
 #include "model/banco_projeto.h"
+#include "model/campos.h"
 #include "model/constantes.h"
 #include "model/projeto.h"
 #include "support/arquivo_projeto.h"
@@ -65,11 +68,28 @@ void BM_PassoLuzSimulador50Passes(benchmark::State& state) {
     state.SkipWithError("simulator not shown");
     return;
   }
+  const auto luz = [&janela] { return janela.projeto().dados_passe[25][col_passe::luz]; };
   bool sobe = true;
   for (auto _ : state) {
-    sl1->triggerAction(sobe ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    const QPointF ao_lado(sobe ? sl1->width() - 3 : 3, sl1->height() / 2.0);
+    QMouseEvent aperta(QEvent::MouseButtonPress, ao_lado, sl1->mapToGlobal(ao_lado), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QMouseEvent solta(QEvent::MouseButtonRelease, ao_lado, sl1->mapToGlobal(ao_lado), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    const std::string antes = luz();
+    QApplication::sendEvent(sl1, &aperta);
+    QApplication::sendEvent(sl1, &solta);
+    // A step that wrote no gap measured nothing.
+    if (luz() == antes) {
+      state.SkipWithError("the slider's step wrote no gap");
+      break;
+    }
     sobe = !sobe;
   }
+  // The last step's gap is in the file: the steps saved.
+  Projeto lido;
+  le_projeto_gravado(lido, caminho);
+  if (lido.dados_passe[25][col_passe::luz] != luz()) state.SkipWithError("the slider's step saved no gap");
   state.counters["passes"] = janela.projeto().passes_analisados;
   janela.hide();
 }

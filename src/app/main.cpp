@@ -7,17 +7,13 @@
 #include "modos/icones.h"
 #include "app/novo_calibra.h"
 #include "app/traducoes_qt.h"
-#include "platform/qt/fim_dos_dialogos.h"
-#include "platform/qt/regra_de_saida.h"
-#include "platform/qt/regras_de_entrada.h"
+#include "platform/qt/regras_do_programa.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TOV"));
   carrega_traducoes_qt();
-  instala_regras_de_entrada();
-  instala_regra_dos_dialogos();
-  instala_regra_de_saida();
+  instala_regras_do_programa();
   ajusta_dialogos_arquivo();
   // "MS Sans Serif" 8 of the original windows.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));

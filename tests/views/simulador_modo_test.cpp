@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -34,6 +35,7 @@
 #include "views/janela_teste.h"
 #include "views/modo_ajuste_luz.h"
 #include "views/modo_simulador.h"
+#include "views/simulador_seta.h"
 
 namespace {
 
@@ -648,6 +650,82 @@ TEST_F(SimuladorNaJanela, AcoEscolhidoGuardaOsResultadosDoSeuFator) {
   QApplication::processEvents();
   ASSERT_EQ(prj.aco_laminado_projeto, aco->itemText(outros[1]).toStdString());
   EXPECT_EQ(diferencas_do_recalculo(prj.caminho_projeto), "") << "typed by name";
+}
+
+
+// A click on `w` at `ponto`, pressed and released there.
+void clica_em(QWidget* w, QPointF ponto) {
+  QMouseEvent aperta(QEvent::MouseButtonPress, ponto, w->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(w, &aperta);
+  QMouseEvent solta(QEvent::MouseButtonRelease, ponto, w->mapToGlobal(ponto), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &solta);
+  QApplication::processEvents();
+}
+
+// Every control of the simulator's panel and of Ajuste de Luz's bar that writes, found by walking
+// them: each slider's page step (a click on its groove away from the thumb), each arrow, each value
+// box given another number with Enter, the fill limit stepped. After each, the file holds the
+// results that a recalculation of its own inputs gives, so that the screen is what a fresh open of
+// the file shows.
+TEST_F(SimuladorNaJanela, CadaEscritaGuardaOsResultadosDoQueGrava) {
+  Projeto& prj = janela->projeto();
+  prj.passe_atual = 5;
+  std::string escritos;  // the controls whose gesture wrote the file
+  const auto confere = [&](QWidget* controle, auto&& gesto) {
+    const std::string antes = bytes_do_projeto(prj.caminho_projeto);
+    gesto();
+    QApplication::processEvents();
+    const std::string nome = controle->objectName().toStdString();
+    // A step that cannot go further writes nothing; the count below keeps the walk from being empty.
+    if (bytes_do_projeto(prj.caminho_projeto) != antes) escritos += nome + " ";
+    EXPECT_EQ(diferencas_do_recalculo(prj.caminho_projeto), "") << nome;
+  };
+  const auto percorre = [&](QWidget* area) {
+    for (QSlider* s : area->findChildren<QSlider*>()) {
+      if (!s->isEnabled()) continue;
+      // Beside the thumb on the side it can still go.
+      const bool direita = s->value() < s->maximum();
+      confere(s, [&] { clica_em(s, QPointF(direita ? s->width() - 3 : 3, s->height() / 2.0)); });
+    }
+    for (SetaClicavel* seta : area->findChildren<SetaClicavel*>()) {
+      if (!seta->isEnabled()) continue;
+      confere(seta, [&] { clica_em(seta, QPointF(seta->width() / 2.0, seta->height() / 2.0)); });
+    }
+    for (QLineEdit* caixa : area->findChildren<QLineEdit*>()) {
+      // A list's or a spin box's own text is its owner's.
+      if (qobject_cast<QComboBox*>(caixa->parentWidget()) || qobject_cast<QAbstractSpinBox*>(caixa->parentWidget()))
+        continue;
+      if (!caixa->isEnabled() || caixa->isReadOnly()) continue;
+      const double n = caixa->text().replace(',', '.').toDouble();
+      ASSERT_GT(n, 0) << caixa->objectName().toStdString();
+      const QString novo = QString::number(n * 0.95, 'f', 2).replace('.', ',');
+      confere(caixa, [&] {
+        tecla(caixa, Qt::Key_A, Qt::ControlModifier);
+        digita(caixa, novo);
+        tecla(caixa, Qt::Key_Return);
+      });
+    }
+    for (QSpinBox* caixa : area->findChildren<QSpinBox*>()) {
+      if (!caixa->isEnabled()) continue;
+      confere(caixa, [&] { caixa->stepBy(-1); });
+    }
+  };
+
+  entra();
+  percorre(filho<QWidget>(*janela, "valores_simulador_linhas"));
+  for (const char* nome : {"sl1", "slider_diametro", "seta_luz_esquerda", "seta_luz_direita", "txt_luz_simulador",
+                           "txt_diametro_simulador", "txt_fator_simulador"})
+    EXPECT_NE(escritos.find(std::string(nome) + " "), std::string::npos) << nome << " wrote nothing; " << escritos;
+
+  escritos.clear();
+  filho<QAction>(*janela, "mnu_modo_ajuste_luz")->trigger();
+  QApplication::processEvents();
+  percorre(filho<QWidget>(*janela, "barra_ajuste_luz_controles"));
+  percorre(filho<QWidget>(*janela, "frm_controlegridluz"));
+  for (const char* nome : {"slider_luz", "seta_esquerda_ajuste", "seta_direita_ajuste", "txt_luz", "udluz"})
+    EXPECT_NE(escritos.find(std::string(nome) + " "), std::string::npos) << nome << " wrote nothing; " << escritos;
 }
 
 }  // namespace

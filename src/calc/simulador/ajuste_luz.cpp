@@ -62,8 +62,7 @@ void solta_slider_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteL
   prj.dados_passe[p][col_passe::luz] = std::to_string(posicao);
   painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
   painel.txt_luz = std::to_string(posicao);
-  executa(passos.ciclo.grava);
-  executa(passos.ciclo.calcula);
+  passos.ciclo.calcula_e_grava();
   executa(passos.ciclo.redesenha);
   executa(passos.preenche_grade);
 }
@@ -83,7 +82,7 @@ void seta_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel, bool direita, const 
   painel.txt_luz = prj.dados_passe[p][col_passe::luz];
   posiciona(painel.slider_luz, inteiro(v));
   painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
-  executa(passos.ciclo.grava);
+  passos.ciclo.calcula_e_grava();
   executa(passos.ciclo.carrega);
   prj.passe_atual = passe_antes_recarga;
   executa(passos.ciclo.calcula);
@@ -107,8 +106,7 @@ void confirma_txt_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteL
   }
   prj.dados_passe[p][col_passe::luz] = texto_convertido(painel.txt_luz, d);
   painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
-  executa(passos.ciclo.grava);
-  executa(passos.ciclo.calcula);
+  passos.ciclo.calcula_e_grava();
   executa(passos.ciclo.redesenha);
   posiciona(s, inteiro(*n));
   executa(passos.preenche_grade);
@@ -119,6 +117,6 @@ void muda_limite_luz(Projeto& prj, PainelAjusteLuz& painel, int valor, const Pas
   if (p == 0) return;
   painel.udluz = std::clamp(valor, 1, 100);
   prj.dados_equip[p][col_equip::largura_maxima_barra_canal] = std::to_string(painel.udluz);
-  executa(passos.ciclo.grava);
+  passos.ciclo.calcula_e_grava();
   executa(passos.preenche_grade);
 }

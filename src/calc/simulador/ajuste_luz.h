@@ -48,5 +48,6 @@ void solta_slider_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteL
 void seta_ajuste_luz(Projeto& prj, PainelAjusteLuz& painel, bool direita, const PassosAjusteLuz& passos);
 // Enter in the gap box.
 void confirma_txt_luz(Projeto& prj, PainelAjusteLuz& painel, const PassosAjusteLuz& passos);
-// The limit changed to `valor`: stored in the current pass and saved; the grid is filled again.
+// The limit changed to `valor`: stored in the current pass, calculated and saved as every edit is; the
+// grid is filled again.
 void muda_limite_luz(Projeto& prj, PainelAjusteLuz& painel, int valor, const PassosAjusteLuz& passos);

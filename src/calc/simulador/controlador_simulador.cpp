@@ -28,10 +28,11 @@ std::optional<double> relacao_transmissao(const Projeto& prj, int p) {
   return r;
 }
 
-// The arrows: save, reload from the file keeping the current pass, recalculate, redraw, panel values.
+// The arrows: recalculate and save, reload from the file keeping the current pass, recalculate (a
+// load keeps no working value of the calculation), redraw, panel values.
 void ciclo_seta(Projeto& prj, const PassosCiclo& passos) {
   const std::int16_t passe_antes_recarga = prj.passe_atual;
-  executa(passos.grava);
+  passos.calcula_e_grava();
   executa(passos.carrega);
   prj.passe_atual = passe_antes_recarga;
   executa(passos.calcula);
@@ -41,8 +42,7 @@ void ciclo_seta(Projeto& prj, const PassosCiclo& passos) {
 
 // The value boxes other than the gap: recalculate, save, redraw.
 void ciclo_caixa(const PassosCiclo& passos) {
-  executa(passos.calcula);
-  executa(passos.grava);
+  passos.calcula_e_grava();
   executa(passos.redesenha);
 }
 
@@ -60,6 +60,11 @@ bool na_faixa(const Projeto& prj, Grandeza g, double v) {
 }
 
 }  // namespace
+
+void PassosCiclo::calcula_e_grava() const {
+  executa(calcula);
+  executa(grava);
+}
 
 RegraValor regra_caixa_simulador(const Projeto& prj, LinhaValor linha) {
   switch (linha) {
@@ -212,8 +217,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
       painel.luz.caixa = platform::format_mask(luz, "###.0");
       painel.luz.deslizante.define_posicao(posicao);
       painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
-      executa(passos.grava);
-      executa(passos.calcula);
+      passos.calcula_e_grava();
       redesenha();
       return;
     }
@@ -222,8 +226,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
         prj.dados_equip[p][col_equip::temperatura_barra] = texto_de(prj, posicao);
       painel.temperatura.caixa = platform::format_mask(static_cast<double>(posicao), "####");
       painel.temperatura.deslizante.define_posicao(posicao);
-      executa(passos.calcula);
-      executa(passos.grava);
+      passos.calcula_e_grava();
       redesenha();
       return;
     case LinhaValor::Rotacao: {
@@ -232,8 +235,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
       prj.dados_equip[p][col_equip::rotacao_passe] = texto_de(prj, posicao / *r);
       painel.rotacao.caixa = std::to_string(posicao);
       painel.rotacao.deslizante.define_posicao(posicao);
-      executa(passos.calcula);
-      executa(passos.grava);
+      passos.calcula_e_grava();
       executa(passos.redesenha);
       redesenha();
       confirma_caixa_simulador(prj, painel, LinhaValor::Rotacao, passos);
@@ -244,8 +246,7 @@ void desliza_simulador(Projeto& prj, PainelSimulador& painel, LinhaValor linha, 
       if (auto aviso = diametro_dado_por_passe(prj)) painel.aviso = *aviso;
       painel.diametro.caixa = platform::format_mask(static_cast<double>(posicao), "####");
       painel.diametro.deslizante.define_posicao(posicao);
-      executa(passos.grava);
-      executa(passos.calcula);
+      passos.calcula_e_grava();
       redesenha();
       return;
   }
@@ -290,7 +291,7 @@ std::optional<std::string> confirma_caixa_simulador(Projeto& prj, PainelSimulado
       painel.luz_sem_cedagem = luz_sem_cedagem(prj, p);
       posiciona(s, posicao);
       const std::int16_t passe_antes_recarga = prj.passe_atual;
-      executa(passos.grava);
+      passos.calcula_e_grava();
       executa(passos.carrega);
       prj.passe_atual = passe_antes_recarga;
       executa(passos.calcula);
@@ -354,9 +355,8 @@ void escolhe_aco_simulador(Projeto& prj, PainelSimulador& painel, const std::str
     prj.dados_gerais[campo_geral::fator_endurecimento] = texto_de(prj, *f);
     painel.fator = prj.dados_gerais[campo_geral::fator_endurecimento];
   }
-  // The name alone changes no result; a factor is calculated before the save, so that the file
-  // holds the results of the steel it names.
-  if (!f) return executa(passos.grava);
+  // The name alone changes no result; it is saved as every edit is.
+  if (!f) return passos.calcula_e_grava();
   ciclo_caixa(passos);
 }
 

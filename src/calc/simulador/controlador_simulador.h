@@ -26,13 +26,18 @@
 
 struct Projeto;
 
-// The steps of the edit cycle.
+// The steps of the edit cycle. A control's edit reaches the file only by calcula_e_grava, so that
+// the file always holds the results of the data it saves: what the screen shows after an edit is
+// what a fresh open of the saved file gives.
 struct PassosCiclo {
-  std::function<void()> grava;      // save the whole project
+  std::function<void()> grava;      // save the whole project (run by calcula_e_grava only)
   std::function<void()> carrega;    // reload it from its file (the handler keeps the current pass)
   std::function<void()> calcula;    // recalculate the mill
   std::function<void()> redesenha;  // redraw the view of the ticked mode
   std::function<void()> escreve_valores;  // the pass caption and the panel's values once more
+
+  // The mill recalculated, then saved with its results.
+  void calcula_e_grava() const;
 };
 
 enum class LinhaValor { Luz, Temperatura, Rotacao, Diametro };

@@ -39,7 +39,7 @@ TEST(AjusteLuz, SetaEsquerdaParaEmZero) {
   seta_ajuste_luz(*a.prj, a.painel, false, a.ciclo);
   EXPECT_EQ(a.prj->dados_passe[8][1], "0,5");
   EXPECT_EQ(a.painel.slider_luz.posicao, 0);
-  EXPECT_EQ(a.passos, (Passos{"grava", "carrega", "calcula", "redesenha", "grade"}));
+  EXPECT_EQ(a.passos, (Passos{"calcula", "grava", "carrega", "calcula", "redesenha", "grade"}));
   EXPECT_EQ(a.prj->passe_atual, 8);
   a.passos.clear();
   seta_ajuste_luz(*a.prj, a.painel, false, a.ciclo);
@@ -58,7 +58,7 @@ TEST(AjusteLuz, SetaDireitaNoMaximoECaixaAcimaDele) {
   confirma_txt_luz(*a.prj, a.painel, a.ciclo);
   EXPECT_EQ(a.painel.slider_luz.maximo, 60);
   EXPECT_EQ(a.painel.slider_luz.posicao, 60);
-  EXPECT_EQ(a.passos, (Passos{"grava", "calcula", "redesenha", "grade"}));
+  EXPECT_EQ(a.passos, (Passos{"calcula", "grava", "redesenha", "grade"}));
 }
 
 TEST(AjusteLuz, MaximoPelaLuzDeProjeto) {
@@ -122,12 +122,12 @@ TEST(AjusteLuz, SliderEOLimite) {
   solta_slider_luz(*a.prj, a.painel, a.ciclo);
   EXPECT_EQ(a.prj->dados_passe[8][1], "7");
   EXPECT_EQ(a.painel.txt_luz, "7");
-  EXPECT_EQ(a.passos, (Passos{"grava", "calcula", "redesenha", "grade"}));
+  EXPECT_EQ(a.passos, (Passos{"calcula", "grava", "redesenha", "grade"}));
 
   a.passos.clear();
   muda_limite_luz(*a.prj, a.painel, 90, a.ciclo);
   EXPECT_EQ(a.prj->dados_equip[8][18], "90");
-  EXPECT_EQ(a.passos, (Passos{"grava", "grade"}));
+  EXPECT_EQ(a.passos, (Passos{"calcula", "grava", "grade"}));
 }
 
 TEST(AjusteLuz, LimiteVazioOuZeroVira95) {

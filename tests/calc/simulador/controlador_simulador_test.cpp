@@ -47,7 +47,7 @@ struct Simulador {
   }
 };
 
-const Passos kSeta = {"grava", "carrega", "calcula", "redesenha", "valores"};
+const Passos kSeta = {"calcula", "grava", "carrega", "calcula", "redesenha", "valores"};
 const Passos kCaixa = {"calcula", "grava", "redesenha"};
 
 // The bytes a project file holds, with its write-ahead log: what any save changes.
@@ -95,11 +95,11 @@ TEST(ControladorSimulador, CadaControleExecutaOsPassosDoCicloNaSuaOrdem) {
          seta_simulador(p, s, LinhaValor::Diametro, true, c);
        },
        kSeta},
-      {"sl1", false, desliza(LinhaValor::Luz, 1), {"grava", "calcula", "redesenha"}},
+      {"sl1", false, desliza(LinhaValor::Luz, 1), {"calcula", "grava", "redesenha"}},
       {"sl2", true, desliza(LinhaValor::Temperatura, 5), {"calcula", "grava", "redesenha"}},
       {"slider_rotacao", false, desliza(LinhaValor::Rotacao, -10), slider_rotacao},
-      {"slider_diametro", false, desliza(LinhaValor::Diametro, -2), {"grava", "calcula", "redesenha"}},
-      {"txt_luz_simulador", false, caixa(LinhaValor::Luz), {"grava", "carrega", "calcula", "redesenha"}},
+      {"slider_diametro", false, desliza(LinhaValor::Diametro, -2), {"calcula", "grava", "redesenha"}},
+      {"txt_luz_simulador", false, caixa(LinhaValor::Luz), {"calcula", "grava", "carrega", "calcula", "redesenha"}},
       {"txt_temperatura_simulador", true, caixa(LinhaValor::Temperatura), kCaixa},
       {"txt_rotacao_simulador", false, caixa(LinhaValor::Rotacao), kCaixa},
       {"txt_diametro_simulador", false, caixa(LinhaValor::Diametro), kCaixa},
@@ -129,7 +129,7 @@ TEST(ControladorSimulador, SliderPreenchidoPeloProgramaNaoRedesenha) {
   Espiao espiao{*sim.prj, {}};
   sim.painel.preenchendo = true;
   desliza_simulador(*sim.prj, sim.painel, LinhaValor::Luz, 63, espiao.ciclo());
-  EXPECT_EQ(espiao.passos, (Passos{"grava", "calcula"}));
+  EXPECT_EQ(espiao.passos, (Passos{"calcula", "grava"}));
 }
 
 TEST(ControladorSimulador, SetaDaLuzPassaUmDecimoEPosicionaOSlider) {
@@ -319,11 +319,11 @@ TEST(ControladorSimulador, AcoEFatorDeEndurecimento) {
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,1");
   EXPECT_EQ(sim.painel.fator, "1,1");
 
-  // A steel whose row is gone changes the name only, and is saved.
+  // A steel whose row is gone changes the name only, and is saved as every edit is.
   Espiao espiao{*sim.prj, {}};
   escolhe_aco_simulador(*sim.prj, sim.painel, "Meu aço", std::nullopt, espiao.ciclo());
   EXPECT_EQ(sim.prj->dados_gerais[5], "1,1");
-  EXPECT_EQ(espiao.passos, (Passos{"grava"}));
+  EXPECT_EQ(espiao.passos, (Passos{"calcula", "grava"}));
 
   sim.painel.fator = "1,25";
   confirma_fator_simulador(*sim.prj, sim.painel, {});
@@ -358,7 +358,7 @@ TEST(ControladorSimulador, ValoresOnlineAplicadosNaOrdemSemTocarCaixaEmEdicao) {
   EXPECT_EQ(prj.dados_passe[5][1], "8,5");
   EXPECT_EQ(prj.dados_equip[5][11], "75");  // 735 / 9,8
   EXPECT_EQ(prj.dados_equip[5][12], "1040");
-  EXPECT_EQ(espiao.passos, (Passos{"grava", "carrega", "calcula", "redesenha", "calcula", "grava", "redesenha",
+  EXPECT_EQ(espiao.passos, (Passos{"calcula", "grava", "carrega", "calcula", "redesenha", "calcula", "grava", "redesenha",
                                    "calcula", "grava", "redesenha"}));
   EXPECT_EQ(prj.passe_atual, 5);
 
