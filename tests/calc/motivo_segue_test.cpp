@@ -74,6 +74,11 @@ std::vector<std::vector<int>> alturas(const Projeto& prj, int q) {
 std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::string& motivo) {
   if (motivo.find("; barra de entrada ") == std::string::npos) return std::nullopt;
   const std::string modo = motivo.substr(0, motivo.find(':'));
+  // A groove that leaves the bar its area says what reduces it.
+  if (motivo.rfind("a barra não é reduzida: área", 0) == 0)
+    EXPECT_TRUE(motivo.find(" reduz a barra: ") != std::string::npos ||
+                motivo.find("(o canal é raso demais para a luz: ") != std::string::npos)
+        << "names no way";
   // A groove too shallow for its gap: a higher groove, its gap kept.
   if (motivo.find("(o canal é raso demais para a luz: ") != std::string::npos) {
     const auto ambos = colunas_da_altura(prj, q);
