@@ -94,7 +94,7 @@ double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[
 // The groove of pass p at its gap held against the bar entering it, where the step that stopped
 // noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
 // (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
-// negative; else the groove formed no exit section.
+// negative; else the groove formed no exit section, and a wider one is the way.
 NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
   const PasseEmCalculo& pc = prj.passe_em_calculo;
   const double H = altura_da_barra(prj, p), W = largura_da_barra(prj, p);
@@ -104,7 +104,12 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
   if (const auto& alargamento = alargamento_anotado(); alargamento && alargamento->canal.valor < alargamento->barra.valor)
     return *alargamento;
-  return {ModoSemResultado::sem_saida, {"altura", pc.altura_saida}, {"altura", H}};
+  // The groove is lower than the bar and takes its width, yet its filling leaves no section: the
+  // bar has no room to spread into, and a wider groove gives it.
+  std::string rumo = "um canal mais largo forma a seção";
+  if (const auto largura = largura_do_canal(prj, p))
+    rumo += ": largura teórica do canal " + medida(*largura) + " e largura " + medida(W) + " da barra";
+  return {ModoSemResultado::sem_saida, {"altura", pc.altura_saida}, {"altura", H}, std::move(rumo)};
 }
 
 // What is wrong with pass p, whatever its step saw: a bar wider than the groove does not fit it,
@@ -115,6 +120,14 @@ std::optional<NotaSemResultado> o_que_esta_errado(const Projeto& prj, int p) {
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return NotaSemResultado{ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
   return std::nullopt;
+}
+
+// An exit that holds more than its own box is one a groove of almost no depth at its gap gives: its
+// height against the gap, and the way (a deeper groove, or a smaller gap, gives it depth).
+std::string raso_para_a_luz(const Projeto& prj) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  return "o canal é raso demais para a luz: altura do canal " + medida(pc.altura_saida) + " e luz " + medida(pc.luz) +
+         ", um canal mais alto forma a seção";
 }
 
 // A groove that, filled as its type says, leaves the bar its whole section: the bar fits the
@@ -132,7 +145,15 @@ NotaSemResultado nao_reduzida(const Projeto& prj, int p) {
   } else if (pc.altura_saida >= H) {
     return {ModoSemResultado::nao_reduzida, {"altura", pc.altura_saida}, {"altura", H}};
   }
-  return {ModoSemResultado::nao_reduzida, {"área de saída", pc.area_saida}, {"área", pc.area_entrada}};
+  // The groove stands lower than the bar and still leaves it its section (the filling caps the exit
+  // at the bar's area). Where that section does not fit the exit's own width times height, the
+  // groove has almost no depth at its gap and a higher one reduces the bar; else the heights it
+  // compared, and a lower groove reduces it.
+  const bool raso = pc.area_saida > pc.largura_saida * pc.altura_saida;
+  return {ModoSemResultado::nao_reduzida, {"área de saída", pc.area_saida}, {"área", pc.area_entrada},
+          raso ? raso_para_a_luz(prj)
+               : "uma luz menor ou um canal mais baixo reduz a barra: altura do canal " + medida(pc.altura_saida) +
+                     " e altura " + medida(H) + " da barra"};
 }
 
 // Ends pass p, whose groove took no bar or gave no result a bar can have: which way and the two
@@ -257,7 +278,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
     if (pc.area_saida >= pc.area_entrada) sem_resultado(prj, p, nao_reduzida(prj, p));
     if (pc.area_saida > pc.largura_saida * pc.altura_saida)
       sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::saida_maior_que_caixa, {"área de saída", pc.area_saida},
-                                             {"caixa", pc.largura_saida * pc.altura_saida}});
+                                             {"caixa", pc.largura_saida * pc.altura_saida}, raso_para_a_luz(prj)});
   }
 
   // 9., 10. Reduction and elongation.

@@ -12,7 +12,9 @@ std::string valor(double v) { return platform::format_mask(v, "0.00"); }
 
 }  // namespace
 
-std::string texto_sem_resultado(const NotaSemResultado& n) {
+namespace {
+
+std::string causa(const NotaSemResultado& n) {
   const std::string canal = n.canal.nome + " do canal " + valor(n.canal.valor);
   const std::string barra = n.barra.nome + " " + valor(n.barra.valor) + " da barra";
   switch (n.modo) {
@@ -41,6 +43,12 @@ std::string texto_sem_resultado(const NotaSemResultado& n) {
              " da largura de saída vezes a altura";
   }
   return canal + " e " + barra;
+}
+
+}  // namespace
+
+std::string texto_sem_resultado(const NotaSemResultado& n) {
+  return n.rumo.empty() ? causa(n) : causa(n) + " (" + n.rumo + ")";
 }
 
 void limpa_etapa_sem_resultado() {

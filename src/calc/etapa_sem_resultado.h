@@ -32,6 +32,9 @@ struct NotaSemResultado {
   ModoSemResultado modo;
   Medida canal;  // the groove's measure (or the section the pass gave)
   Medida barra;  // the entering bar's
+  // Which measure to change and which way, where the two measures do not say it themselves:
+  // "o canal é raso demais para a luz: altura do canal 12,01 e luz 12,00".
+  std::string rumo;
 };
 
 // The cause as the reason's first words, with the two measures compared: "a barra não é reduzida:

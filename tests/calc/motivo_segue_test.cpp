@@ -21,6 +21,7 @@
 #include "calc/numeros.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "model/tipo_canal.h"
 #include "platform/vbnum.h"
 #include "support/canal_teste.h"
 #include "support/exemplos_laminadores.h"
@@ -64,6 +65,8 @@ std::vector<std::vector<int>> alturas(const Projeto& prj, int q) {
     r.push_back(ambos);
     r.push_back({ambos.begin() + 1, ambos.end()});
   }
+  // A slit's lobes are as high as its diameter.
+  if (tipo_canal(prj, q) == "Slit") r.push_back({col_passe::slit::diametro});
   return r;
 }
 
@@ -71,6 +74,18 @@ std::vector<std::vector<int>> alturas(const Projeto& prj, int q) {
 std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::string& motivo) {
   if (motivo.find("; barra de entrada ") == std::string::npos) return std::nullopt;
   const std::string modo = motivo.substr(0, motivo.find(':'));
+  // A groove that leaves the bar its area says what reduces it.
+  if (motivo.rfind("a barra não é reduzida: área", 0) == 0)
+    EXPECT_TRUE(motivo.find(" reduz a barra: ") != std::string::npos ||
+                motivo.find("(o canal é raso demais para a luz: ") != std::string::npos)
+        << "names no way";
+  // A groove too shallow for its gap: a higher groove, its gap kept.
+  if (motivo.find("(o canal é raso demais para a luz: ") != std::string::npos) {
+    const auto ambos = colunas_da_altura(prj, q);
+    if (ambos.size() > 1)
+      return Medida{"profundidade do canal", {{ambos.begin() + 1, ambos.end()}}, {1.1, 1.25, 1.5, 2, 3}, {0.9, 0.75, 0.5}};
+    return Medida{"luz", {{col_passe::luz}}, {0.9, 0.75, 0.5, 0.3, 0.1}, {1.1, 1.5, 2, 3}};
+  }
   // The groove's height: its gap and the dimension that sets its depth, changed together.
   if (modo == "a barra não é reduzida")
     return Medida{"altura do canal", alturas(prj, q), {0.9, 0.75, 0.5, 0.3, 0.1}, {1.1, 1.5, 2, 3}};
@@ -81,6 +96,9 @@ std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::str
     return Medida{"fator de alargamento", {{coluna_fator_alargamento(tipo_canal(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
   // An arc that misses the bar says which way it meets it.
   if (modo.rfind("o arco do canal", 0) == 0) EXPECT_NE(motivo.find("(um oval mais largo abre o arco)"), std::string::npos);
+  // A groove that forms no section says which way forms one.
+  if (modo == "o canal não forma seção de saída")
+    EXPECT_NE(motivo.find(" (um canal mais largo forma a seção"), std::string::npos) << "names no way";
   // A groove that does not take the bar, give it a section or a spread, or meet it with its arc:
   // the groove's width (its first dimension in every type; the box oval's three widths).
   std::vector<int> largura = {3};
@@ -91,6 +109,7 @@ std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::str
 struct Contagem {
   std::map<std::string, int> por_modo, seguido;
   int falhas = 0;
+  int calculam = 0;  // failures some value of the reason's measure calculates, either way
 };
 
 // The first pass not calculated of `prj` (as calculated), its reason followed.
@@ -106,8 +125,13 @@ void segue_o_motivo(Projeto& prj, const std::string& onde, Contagem& n) {
   const std::string modo = motivo.substr(0, motivo.find(':'));
   ++n.por_modo[modo];
   // The bar's measure, the clause's second number: never at or below 0.
-  const std::vector<double> v = numeros_do_motivo(motivo.substr(0, motivo.find(';')));
+  const std::string clausula = motivo.substr(0, motivo.find(';'));
+  const std::vector<double> v = numeros_do_motivo(clausula);
   if (v.size() >= 2) EXPECT_GT(v[1], 0) << "names a bar measure at or below 0";
+  // Nor any other measure of the bar, nor a section, width or height of the groove.
+  static const std::regex medida_nomeada("(área|largura|altura|luz)[^0-9-]* (-?[0-9.]*[0-9],?[0-9]*)");
+  for (auto it = std::sregex_iterator(clausula.begin(), clausula.end(), medida_nomeada); it != std::sregex_iterator(); ++it)
+    EXPECT_GT(numeros_do_motivo((*it)[2].str()).at(0), 0) << "names " << (*it)[0].str();
   const auto colunas = prj.dados_passe;
   const auto equip = prj.dados_equip;
   const auto calcula_com = [&](const std::vector<int>& conjunto, double f) {
@@ -131,6 +155,7 @@ void segue_o_motivo(Projeto& prj, const std::string& onde, Contagem& n) {
   prj.dados_passe = colunas;
   prj.dados_equip = equip;
   if (segue) ++n.seguido[modo];
+  if (segue || contraria) ++n.calculam;
   if (!segue) {
     // Where the reason's way does not work, no other way works either: the gap or the groove's
     // width, either way.
@@ -165,7 +190,8 @@ void escala(Projeto& prj, int p, double f) {
 }
 
 void mostra(const Contagem& n) {
-  std::cout << n.falhas << " reasons followed; by way (followed / met):\n";
+  std::cout << n.falhas << " reasons followed, " << n.calculam
+            << " of them calculate at some value of the measure named; by way (calculated by following / met):\n";
   for (const auto& [modo, k] : n.por_modo)
     std::cout << "  " << modo << ": " << (n.seguido.count(modo) ? n.seguido.at(modo) : 0) << " / " << k << "\n";
 }
@@ -202,6 +228,58 @@ TEST(MotivoSegue, CadaTipoCadaModo) {
         edita(*base);
         calcula_laminador(*base);
         segue_o_motivo(*base, std::string(mill.nome) + ": " + nome, n);
+      }
+    }
+  }
+  mostra(n);
+  EXPECT_GT(n.falhas, 0);
+}
+
+// Every pass of the all-types mills and the shipped examples with one value changed at a time: its
+// gap, its design gap or one of its groove's values.
+TEST(MotivoSegue, UmValorDeCadaVez) {
+  std::vector<std::pair<std::string, std::function<void(Projeto&)>>> laminadores = {
+      {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
+      {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
+      {"Laminador contínuo de 49 passes", monta_exemplo_49_passes}};
+  for (const auto& mill : projetos_todos_canais()) laminadores.emplace_back(mill.nome, mill.monta);
+  Contagem n;
+  for (const auto& [nome, monta] : laminadores) {
+    auto prj = std::make_unique<Projeto>();
+    monta(*prj);
+    calcula_laminador(*prj);
+    const auto colunas = prj->dados_passe;
+    const auto equip = prj->dados_equip;
+    const auto calculado = prj->situacao_calculo_passe;
+    const int passes = prj->passes_analisados;
+    for (int e = 2; e <= passes; ++e) {
+      if (!calculado[e]) continue;
+      for (int c = 1; c <= kColunasPasse; ++c) {
+        if (c == col_passe::medida_auxiliar_barra) continue;
+        const auto x = numero_opcional(colunas[e][c]);
+        if (!x || *x == 0) continue;
+        for (double f : {0.5, 0.8, 1.25, 2.0}) {
+          prj->dados_passe = colunas;
+          prj->dados_equip = equip;
+          prj->dados_passe[e][c] = texto_do_numero(*x * f);
+          calcula_laminador(*prj);
+          segue_o_motivo(*prj, nome + ", passe " + std::to_string(e - 1) + ", coluna " + std::to_string(c) + " x " +
+                                   std::to_string(f), n);
+        }
+      }
+      // An oval or a diamond of almost no depth: its height just above its design gap.
+      const auto altura = colunas_da_altura(*prj, e);
+      const auto luz_de_projeto = numero_opcional(colunas[e][col_passe::luz_de_projeto]);
+      const bool oval_ou_diamante = e_familia_canal(equip[e][col_equip::tipo_canal], FamiliaCanal::Oval, prj->deslocamento_idioma) ||
+                                    e_familia_canal(equip[e][col_equip::tipo_canal], FamiliaCanal::Diamante, prj->deslocamento_idioma);
+      if (!oval_ou_diamante || altura.size() < 2 || !luz_de_projeto) continue;
+      for (double d : {0.01, 0.5, 2.0}) {
+        prj->dados_passe = colunas;
+        prj->dados_equip = equip;
+        prj->dados_passe[e][altura[1]] = texto_do_numero(*luz_de_projeto + d);
+        calcula_laminador(*prj);
+        segue_o_motivo(*prj, nome + ", passe " + std::to_string(e - 1) + ", altura a " + std::to_string(d) +
+                                 " da luz de projeto", n);
       }
     }
   }
@@ -260,6 +338,19 @@ TEST(MotivoSegue, OQueEstaErrado) {
       // The slitting pass opened to 40: its collars stand 38,5 apart over a bar 19,8 high.
       {"slit aberto", monta_exemplo_vergalhao_com_corte, 16, {{col_passe::luz, "40"}},
        "a barra não é reduzida: altura da alma do canal 38,50 não menor que a altura 19,80 da barra; *"},
+      // An oval 0,01 deeper than its design gap: its filling gives more than its box.
+      {"oval raso", monta_exemplo_laminador_barras, 6, {{col_passe::oval::altura, "8,51"}},
+       "o canal não forma seção de saída: área de saída do canal 6243,82 maior que a área 1103,07 da largura de saída "
+       "vezes a altura (o canal é raso demais para a luz: altura do canal 8,51 e luz 8,50, um canal mais alto forma a "
+       "seção); *"},
+      // An oval as wide as the 160 square it takes, 95 high with gap 15: no room to spread into.
+      {"oval estreito para o quadrado", monta_redondos, 2, {{col_passe::oval::largura, "160"}},
+       "o canal não forma seção de saída: altura do canal 95,00 e altura 160,00 da barra (um canal mais largo forma a "
+       "seção*"},
+      // The slit at twice its diameter: lobes 37,6 high leave the bar its 752,24 mm².
+      {"slit de diâmetro dobrado", monta_exemplo_vergalhao_com_corte, 16, {{col_passe::slit::diametro, "37,6"}},
+       "a barra não é reduzida: área de saída do canal 752,24 não menor que a área 752,24 da barra (uma luz menor ou um "
+       "canal mais baixo reduz a barra: altura do canal 37,60 e altura 19,80 da barra); *"},
       // The self-centring square opened to 160 over a bar 141,37 high.
       {"quadrado auto-centrante aberto", monta_chatos_e_quadrados, 6, {{col_passe::luz, "160"}},
        "a barra não é reduzida: altura do canal 285,14 não menor que a altura 141,37 da barra; *"},
