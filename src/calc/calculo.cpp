@@ -91,6 +91,16 @@ std::optional<double> largura_do_canal(const Projeto& prj, int p) {
 double largura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::largura_entrada_seguinte]; }
 double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[p - 1][slot::altura_entrada_seguinte]; }
 
+// A height of the groove of pass p not lower than the bar's: named by the height, and for the box
+// oval, whose height is its gap and twice its depth, by the depth typed that leaves it so (the gap
+// alone cannot lower a groove deeper than the bar).
+NotaSemResultado nao_mais_baixo(const Projeto& prj, int p, Medida canal, Medida barra) {
+  if (e_tipo(prj.dados_equip[p][col_equip::tipo_canal], TipoCanal::OvalCaixaHV, prj.deslocamento_idioma))
+    canal.nome = "Profundidade do Canal " + apara(prj.dados_passe[p][col_passe::oval_caixa::profundidade_canal]) +
+                 " deixa a " + canal.nome;
+  return {ModoSemResultado::nao_reduzida, std::move(canal), std::move(barra)};
+}
+
 // The groove of pass p at its gap held against the bar entering it, where the step that stopped
 // noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
 // (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
@@ -98,8 +108,7 @@ double altura_da_barra(const Projeto& prj, int p) { return prj.resultados_passe[
 NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
   const PasseEmCalculo& pc = prj.passe_em_calculo;
   const double H = altura_da_barra(prj, p), W = largura_da_barra(prj, p);
-  if (pc.altura_saida > 0 && pc.altura_saida >= H)
-    return {ModoSemResultado::nao_reduzida, {"altura", pc.altura_saida}, {"altura", H}};
+  if (pc.altura_saida > 0 && pc.altura_saida >= H) return nao_mais_baixo(prj, p, {"altura", pc.altura_saida}, {"altura", H});
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
   if (const auto& alargamento = alargamento_anotado(); alargamento && alargamento->canal.valor < alargamento->barra.valor)
@@ -143,7 +152,7 @@ NotaSemResultado nao_reduzida(const Projeto& prj, int p) {
     if (hc && gd && *hc + pc.luz - *gd >= H)
       return {ModoSemResultado::nao_reduzida, {"altura da alma", *hc + pc.luz - *gd}, {"altura", H}};
   } else if (pc.altura_saida >= H) {
-    return {ModoSemResultado::nao_reduzida, {"altura", pc.altura_saida}, {"altura", H}};
+    return nao_mais_baixo(prj, p, {"altura", pc.altura_saida}, {"altura", H});
   }
   // The groove stands lower than the bar and still leaves it its section (the filling caps the exit
   // at the bar's area). Where that section does not fit the exit's own width times height, the
@@ -224,7 +233,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
     // A mean height of the bar at or below zero is no bar's: the groove is held against the bar.
     if (!(barra.valor > 0)) return canal_contra_barra(prj, p);
     if (!(canal.valor > 0)) return sem_secao(prj, p, canal);
-    if (canal.valor >= barra.valor) return NotaSemResultado{ModoSemResultado::nao_reduzida, canal, barra};
+    if (canal.valor >= barra.valor) return nao_mais_baixo(prj, p, canal, barra);
     return NotaSemResultado{ModoSemResultado::alargamento_sem_solucao, canal, barra};
   };
   // A filling without failure handling of its own that fails (a root of a negative number, a

@@ -118,12 +118,98 @@ Juizo caixa(const Canal& c) {
   return raios_caixa(c, alfa);
 }
 
-// Dog-bone: its flank typed, else 25°.
+// Dog-bone: its flank typed, else 25°; then its radii within the segments they join. From the axis
+// out, one roll's outline at the design gap runs: the collar arc R, the collar face at θ (typed,
+// else 45°) to the vertical through the bottom's inner corner at Bc, the inner arc Ri into the lobe
+// bottom, the bottom up to its outer corner Bc + Bm, the outer arc Re into the flank at α, the
+// flank up to the roll surface. An arc of radius r turning a corner of β from the bottom runs
+// r·(1 − sin β)/cos β along each side, and rises r·(1 − sin β) up the side: the collar face must
+// hold R's and Ri's runs, the bottom Ri's and Re's, and the depth in the roll Re's rise. The
+// centre given by its height (the collar and inner arcs meeting directly) sets θ and Bc from R and
+// Ri; Bc and Bm are otherwise typed, the one left being the rest of the bottom's half width, else
+// 0,4 and 0,6 of it.
+Juizo raios_dogbone(const Canal& c) {
+  namespace k = col_passe::dogbone;
+  const auto W = c.positivo(k::largura_teorica), H = c.positivo(k::altura);
+  if (!W || !H) return std::nullopt;
+  const double gd = c.luz_de_projeto();
+  const double graus_lateral = c.ou_zero(k::angulo_lateral), graus_centro = c.ou_zero(k::angulo_centro);
+  const double al = graus_lateral != 0 ? graus_lateral * kGrau : kPi / 7.2;
+  double th = graus_centro != 0 ? graus_centro * kGrau : kPi / 4;
+  if (!(al > 0 && al < kPi / 2) || !(th > 0 && th < kPi / 2)) return std::nullopt;
+  const double R = std::max(0.0, c.ou_zero(k::raio_fundo)), Ri = std::max(0.0, c.ou_zero(k::raio_fundo_interno)),
+               Re = std::max(0.0, c.ou_zero(k::raio_fundo_externo));
+  const double Hc = c.ou_zero(k::altura_centro);
+  const double t = (*H - gd) / 2;
+  const double Wb = (*W - gd * std::tan(al)) / 2 - t * std::tan(al);  // the bottom's outer corner
+  if (!(t > 0) || !(Wb > 0)) return std::nullopt;
+  double Bc = c.ou_zero(k::largura_centro), Bm = c.ou_zero(k::largura_meio);
+  if (Hc > 0) {
+    if (!(R + Ri > 0)) return std::nullopt;
+    const double s = (R + Ri - Hc) / (R + Ri);
+    if (!(s > 0 && s < 1)) return std::nullopt;  // a centre height beyond the arcs: the filling's own reason
+    th = std::asin(s);
+    Bc = Ri * (1 - s) * std::tan(th) + R * std::cos(th);
+  }
+  if (Bc != 0) Bm = Wb - Bc;
+  else if (Bm != 0) Bc = Wb - Bm;
+  else Bc = 0.4 * Wb, Bm = 0.6 * Wb;
+  const double corre_i = (1 - std::sin(th)) / std::cos(th), corre_e = (1 - std::sin(al)) / std::cos(al);
+  const double sobe_e = 1 - std::sin(al);
+  const double folga = 1e-9 * std::max(1.0, Wb);
+  // Each radius alone, the others as typed: its largest value the outline holds (none where the
+  // centre's height ties the collar to the radii).
+  const double max_e = std::min(t / sobe_e, (Bm - Ri * corre_i) / corre_e);
+  std::optional<double> max_i, max_r;
+  if (Hc <= 0) {
+    max_i = std::min((Bc - R * std::cos(th)) / (std::tan(th) * (1 - std::sin(th))), (Bm - Re * corre_e) / corre_i);
+    max_r = (Bc - Ri * std::tan(th) * (1 - std::sin(th))) / std::cos(th);
+  }
+  const bool face = Hc > 0 || R * std::cos(th) <= Bc - Ri * std::tan(th) * (1 - std::sin(th)) + folga;
+  const bool fundo = Ri * corre_i + Re * corre_e <= Bm + folga;
+  const bool flanco = Re * sobe_e <= t + folga;
+  if (face && fundo && flanco) return std::nullopt;
+  std::vector<FaixaDoCanal> faixas;
+  const auto faixa = [&](int col, std::optional<double> maximo) {
+    if (maximo) faixas.push_back({col, std::nullopt, std::max(0.0, *maximo)});
+  };
+  // The outline read every value below: each one that was typed is named.
+  std::string valores = c.nome(k::largura_teorica, "Largura Teórica") + ", " + c.nome(k::altura, "Altura");
+  for (const auto& [col, padrao] : {std::pair{k::angulo_centro, "Ângulo no Centro"}, {k::angulo_lateral, "Ângulo Lateral"},
+                                    {k::raio_fundo, "Raio do Fundo"}, {k::raio_fundo_interno, "Raio do Fundo Interno"},
+                                    {k::raio_fundo_externo, "Raio do Fundo Externo"},
+                                    {k::altura_centro, "Altura no Centro"}, {k::largura_centro, "Largura no Centro"},
+                                    {k::largura_meio, "Largura no Meio"}})
+    if (c.ou_zero(col) != 0) valores += ", " + c.nome(col, padrao);
+  if (gd > 0) valores += " e luz de projeto " + c.digitado(col_passe::luz_de_projeto);
+  std::string motivo;
+  if (!face) {
+    motivo = "o raio do fundo e o raio do fundo interno não cabem na face do colar do dogbone de " + valores +
+             " (o raio do fundo fica até " + f2(std::max(0.0, *max_r)) + ")";
+    faixa(k::raio_fundo, max_r);
+    faixa(k::raio_fundo_interno, max_i);
+  } else if (!fundo) {
+    motivo = "os raios do fundo interno e externo não cabem no fundo do dogbone de " + valores +
+             " (o raio do fundo externo fica até " + f2(std::max(0.0, max_e)) + ")";
+    faixa(k::raio_fundo_externo, max_e);
+    faixa(k::raio_fundo_interno, max_i);
+  } else {
+    motivo = "o raio do fundo externo não cabe no flanco do dogbone de " + valores + " (o raio do fundo externo fica até " +
+             f2(std::max(0.0, max_e)) + ")";
+    faixa(k::raio_fundo_externo, max_e);
+  }
+  return impossivel(motivo, std::move(faixas));
+}
+
+// Dog-bone: its flank typed, else 25°, and its radii.
 Juizo dogbone(const Canal& c) {
   namespace k = col_passe::dogbone;
   const double graus = c.ou_zero(k::angulo_lateral);
   const bool digitado = graus != 0;
-  return flancos(c, k::largura_teorica, k::altura, k::angulo_lateral, digitado ? graus * kGrau : kPi / 7.2, digitado);
+  if (auto r = flancos(c, k::largura_teorica, k::altura, k::angulo_lateral, digitado ? graus * kGrau : kPi / 7.2,
+                       digitado))
+    return r;
+  return raios_dogbone(c);
 }
 
 // A round with a height of its own (not its diameter) closes in its height when, at the design
@@ -204,23 +290,41 @@ Juizo raios_caixa(const Canal& c, double alfa) {
                     {{k::raio_fundo, std::nullopt, maximo}});
 }
 
-// The groove's width within the stand's barrel.
+// The groove's width within the stand's barrel: its width at the centre plane, at the design gap,
+// which is a + k·v of the one typed column v that sets it (the box family, ovals, diamonds, the box
+// oval, the dog-bone and the round type their width; a square on its corner is √2 its side; the
+// edger's flanks open its bottom width by the depth in the roll).
 Juizo largura_na_mesa(const Canal& c) {
   std::optional<int> col;
+  double a = 0, k = 1;
   if (c.e({TipoCanal::CaixaHV, TipoCanal::CaixaH, TipoCanal::OvalSueco})) col = col_passe::caixa::largura;
   else if (c.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) col = col_passe::oval::largura;
   else if (c.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) col = col_passe::diamante::diagonal_maior;
   else if (c.e(TipoCanal::OvalCaixaHV)) col = col_passe::oval_caixa::largura_canal;
   else if (c.e(TipoCanal::Dogbone)) col = col_passe::dogbone::largura_teorica;
   else if (c.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) col = col_passe::redondo::diametro;
+  else if (c.e(TipoCanal::Quadrado)) col = col_passe::quadrado::lado, k = std::sqrt(2.0);
+  else if (c.e(TipoCanal::QuadradoAutoCentrante)) col = col_passe::quadrado_auto_centrante::lado, k = std::sqrt(2.0);
+  else if (c.e(TipoCanal::PasseCanteador)) {
+    namespace e = col_passe::canteador;
+    col = e::largura_fundo;
+    const double g0 = c.luz_de_projeto(), d = (c.ou_zero(e::altura) - g0) / 2;
+    const double af = c.ou_zero(e::angulo_lateral_fundo) * kGrau, al = c.ou_zero(e::angulo_lateral_luz) * kGrau;
+    if (!(d > 0) || !(af >= 0 && af < kPi / 2) || !(al >= 0 && al < kPi / 2)) return std::nullopt;
+    a = d * (std::tan(af) + std::tan(al)) + g0 * std::tan(al);
+  }
   if (!col) return std::nullopt;
-  const auto w = c.positivo(*col);
-  if (!w) return std::nullopt;
+  const auto v = c.positivo(*col);
+  if (!v) return std::nullopt;
+  const double w = a + k * *v;
   const auto mesa = c.mesa();
-  if (!mesa || *w <= *mesa) return std::nullopt;
-  return impossivel(c.nome(*col, "Largura") + " maior que a mesa dos cilindros de " + f2(*mesa) +
-                        " (a largura fica até " + f2(*mesa) + ")",
-                    {{*col, std::nullopt, *mesa}});
+  if (!mesa || w <= *mesa) return std::nullopt;
+  const double maximo = std::max(0.0, (*mesa - a) / k);
+  const bool propria = a == 0 && k == 1;  // the column is the width itself
+  return impossivel(c.nome(*col, "Largura") + (propria ? std::string() : ": canal de largura " + f2(w)) +
+                        " maior que a mesa dos cilindros de " + f2(*mesa) + " (" + (propria ? "a largura" : "a medida") +
+                        " fica até " + f2(maximo) + ")",
+                    {{*col, std::nullopt, maximo}});
 }
 
 // Diamond: the major diagonal the larger, and the bottom radius within its flanks. The flanks

@@ -1,4 +1,5 @@
 // Weight after losses and the count of calculable passes.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -27,10 +28,12 @@ struct Exigencia {
   CondicaoDiametro diametro;
   bool coluna_5_ou_6 = false;
   std::optional<TipoCanal> nome_portugues;  // a type whose Portuguese name counts in any interface language
+  std::vector<int> angulos;                 // the columns among them that are flank angles
 
   Exigencia(std::vector<TipoCanal> t, std::vector<int> c, CondicaoDiametro d, bool c56 = false,
-            std::optional<TipoCanal> nome = std::nullopt)
-      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome) {}
+            std::optional<TipoCanal> nome = std::nullopt, std::vector<int> a = {})
+      : tipos(std::move(t)), colunas(std::move(c)), diametro(d), coluna_5_ou_6(c56), nome_portugues(nome),
+        angulos(std::move(a)) {}
 };
 
 const std::vector<Exigencia>& exigencias() {
@@ -42,7 +45,8 @@ const std::vector<Exigencia>& exigencias() {
       {{T::DiamanteTorce, T::DiamanteHorizontal}, {1, 2, 3, 4, 5}, CondicaoDiametro::numero},
       {{T::CaixaHV, T::CaixaH, T::OvalSueco}, {1, 2, 3, 4}, CondicaoDiametro::maior_que_zero},
       {{T::MesaLisaHV, T::MesaLisaH, T::Retangulo, T::RetanguloHorizontal}, {1}, CondicaoDiametro::maior_que_zero},
-      {{T::PasseCanteador}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero},
+      {{T::PasseCanteador}, {1, 2, 3, 4, 5, 6, 7}, CondicaoDiametro::maior_que_zero, false, std::nullopt,
+       {col_passe::canteador::angulo_lateral_luz, col_passe::canteador::angulo_lateral_fundo}},
       {{T::QuadradoAutoCentrante}, {1, 2, 3, 4}, CondicaoDiametro::nenhuma, true},
       {{T::Dogbone}, {1, 2, 3, 4, 7, 8, 9}, CondicaoDiametro::maior_que_zero},
       {{T::Slit}, {1, 2, 3, 4, 7}, CondicaoDiametro::maior_que_zero},
@@ -76,15 +80,23 @@ std::string rotulo_coluna(Projeto& prj, int i, int c) {
   return r.empty() ? "coluna " + std::to_string(c) + " do canal" : apara(r);
 }
 
-// The first value pass i lacks for its type, as a reason; nothing when it has them all.
+// The values pass i lacks for its type, as a reason; nothing when it has them all.
 std::optional<std::string> falta(Projeto& prj, int i, const Exigencia& e) {
   const auto& passe = prj.dados_passe[i];
   // A roll diameter of 0 is the placeholder of a stand's diameter not given yet: it is said as
   // missing. A groove value is said as typed, a 0 as 0 (the columns are cleared when a type is
   // chosen): only an empty one is "vazio".
   const auto dado = [](const Celula& v) { return numero_opcional(v) == 0.0 ? std::string() : std::string(v); };
-  for (int c : e.colunas)
-    if (!positivo(passe[c])) return motivo_valor(rotulo_coluna(prj, i, c), valor_digitado(passe[c]), "");
+  // The groove's flank angles go together: where one is lacking, every lacking one is named, with
+  // the bound they need (a flank of 0° or less leaves the bar no way out of the groove).
+  for (int c : e.colunas) {
+    if (positivo(passe[c])) continue;
+    std::string r = motivo_valor(rotulo_coluna(prj, i, c), valor_digitado(passe[c]), "");
+    if (e.angulos.empty() || std::find(e.angulos.begin(), e.angulos.end(), c) == e.angulos.end()) return r;
+    for (int a : e.angulos)
+      if (a != c && !positivo(passe[a])) r += " e " + motivo_valor(rotulo_coluna(prj, i, a), valor_digitado(passe[a]), "");
+    return r + " (um flanco fica acima de 0°)";
+  }
   if (e.coluna_5_ou_6 && !positivo(passe[col_passe::quadrado_auto_centrante::raio_lateral]) &&
       !positivo(passe[col_passe::quadrado_auto_centrante::concavidade]))
     return motivo_valor(rotulo_coluna(prj, i, col_passe::quadrado_auto_centrante::raio_lateral),

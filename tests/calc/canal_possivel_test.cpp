@@ -78,6 +78,30 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
        {{col_passe::redondo::diametro, "40"}, {col_passe::redondo::altura, "70"}},
        "o canal é impossível: o redondo de Diâmetro 40 não fecha na Altura 70 com luz de projeto 6: o centro dos "
        "seus arcos fica dentro do cilindro (a altura fica até 46,00)"},
+      // The dog-bone of the rebar mill, 150 wide and 60 high at a design gap of 10 with 25° flanks:
+      // 25 deep in each roll, which an outer radius rising r·(1 − sin 25°) fills at r = 43,30; its
+      // collar face, from the collar arc of 10 at 45° to the bottom's corner at 15, holds an inner
+      // radius running r·(1 − sin 45°) across up to 27,07.
+      {"dogbone de raio externo acima da profundidade", monta_vergalhao_com_corte, 6, 0,
+       {{col_passe::dogbone::raio_fundo_externo, "50"}},
+       "o canal é impossível: o raio do fundo externo não cabe no flanco do dogbone de Largura Teórica 150, Altura 60, "
+       "Raio do Fundo 10, Raio do Fundo Interno 8, Raio do Fundo Externo 50, Largura no Centro 15 e luz de projeto 10 "
+       "(o raio do fundo externo fica até 43,30)"},
+      {"dogbone de raio interno acima da face do colar", monta_vergalhao_com_corte, 6, 0,
+       {{col_passe::dogbone::raio_fundo_interno, "30"}},
+       "o canal é impossível: o raio do fundo e o raio do fundo interno não cabem na face do colar do dogbone *"},
+      {"dogbone de largura no centro acima do fundo", monta_vergalhao_com_corte, 6, 0,
+       {{col_passe::dogbone::largura_centro, "60"}},
+       "o canal é impossível: os raios do fundo interno e externo não cabem no fundo do dogbone *"},
+      // The edger 84 wide at its bottom, 120 high at a design gap of 10, its flanks at 3° and 5°:
+      // 8,57 wider at the centre plane than at its bottom.
+      {"canteador mais largo que a mesa", monta_vergalhao_com_corte, 5, 0,
+       {{col_passe::canteador::largura_fundo, "900"}},
+       "o canal é impossível: Largura do Fundo 900: canal de largura 908,57 maior que a mesa dos cilindros de 900,00 "
+       "(a medida fica até 891,43)"},
+      {"quadrado mais largo que a mesa", monta_redondos, 9, 0, {{col_passe::quadrado::lado, "700"}},
+       "o canal é impossível: Lado 700: canal de largura 989,95 maior que a mesa dos cilindros de 900,00 (a medida fica "
+       "até 636,40)"},
       {"diamante de raio do fundo acima dos flancos", monta_redondos, 8, 0, {{col_passe::diamante::raio_fundo, "999"}},
        "o canal é impossível: Raio do Fundo 999 não cabe nos flancos do diamante de *"},
       {"slit de ângulo raso", monta_vergalhao_com_corte, 7, 0, {{col_passe::slit::angulo_centro, "190"}},
@@ -95,6 +119,11 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
        "o canal é impossível: Profundidade Parede Lateral 900 maior que a Profundidade do Canal *"},
       {"diamante de diagonais trocadas", monta_redondos, 8, 0, {{col_passe::diamante::diagonal_maior, "60"}},
        "o canal é impossível: Diagonal Maior 60 do diamante não maior que a Diagonal Menor 70"},
+      // The box oval's height is its gap and twice its depth: a depth of 40 at a gap of 8 leaves
+      // it 88 high, which only a smaller depth lowers to the bar.
+      {"oval caixa mais funda que a barra", monta_redondos, 6, 0, {{col_passe::oval_caixa::profundidade_canal, "40"}},
+       "a barra não é reduzida: Profundidade do Canal 40 deixa a altura média do canal 81,11 não menor que a altura "
+       "média 64,17 da barra*"},
       {"oval caixa sem fator", monta_redondos, 6, 0, {{col_passe::oval_caixa::fator_alargamento, "0"}},
        "o canal é impossível: Fator de Alargamento 0 no oval caixa HV: a barra que não alarga não forma seção de "
        "saída neste canal (o fator fica acima de 0)"},
@@ -172,6 +201,52 @@ void caixa(Juizo& j, double W, double H, double s0, double alfa, double r) {
   if (no_flanco.y < s0 / 2 - 1e-9) return falha(j, "o raio do fundo passa da superfície do cilindro");
 }
 
+// A dog-bone's outline from the axis out: the collar arc R on the axis, the collar face at θ from
+// the vertical through the bottom's inner corner (Bc, H/2), the inner arc Ri into the bottom, the
+// bottom, the outer arc Re into the flank at α through (W/2, 0). Each arc's touching points must
+// leave every segment between them its length: the collar arc's below the inner arc's on the
+// face, the inner arc's beside the outer arc's on the bottom, the outer arc's on the flank above
+// the roll surface.
+void dogbone(Juizo& j, double W, double H, double s0, double alfa, double teta, double R, double Ri, double Re,
+             double Hc, double Bc, double Bm) {
+  const Reta fundo{{0, H / 2}, {1, 0}, {0, -1}};
+  const Reta flanco{{W / 2, 0}, {-std::sin(alfa), std::cos(alfa)}, {-std::cos(alfa), -std::sin(alfa)}};
+  const double Wb = intersecao(fundo, flanco).x;
+  if (!(Wb > 0) || !(H / 2 > s0 / 2)) return;
+  if (Hc > 0) {
+    // The centre given by its height: the collar and inner arcs meet on the face, which stands at
+    // θ with sin θ = (R + Ri − Hc)/(R + Ri).
+    const double s = (R + Ri - Hc) / (R + Ri);
+    if (!(s > 0 && s < 1)) return;
+    teta = std::asin(s);
+    Bc = Ri * (1 - s) * std::tan(teta) + R * std::cos(teta);
+  }
+  if (Bc != 0) Bm = Wb - Bc;
+  else if (Bm != 0) Bc = Wb - Bm;
+  else Bc = 0.4 * Wb, Bm = 0.6 * Wb;
+  const Ponto canto_interno{Bc, H / 2}, canto_externo{Bc + Bm, H / 2};
+  // The face runs from the bottom toward the axis and the centre line; the arcs lie on the
+  // groove's side of it (toward the axis from the bottom, away from the axis on the collar).
+  const Ponto u{-std::sin(teta), -std::cos(teta)};
+  const Reta face{canto_interno, u, {std::cos(teta), -std::sin(teta)}};
+  const Reta fundo_i{canto_interno, {1, 0}, {0, -1}};
+  const Reta fundo_e{canto_externo, {1, 0}, {0, -1}};
+  const Reta flanco_e{canto_externo, flanco.u, flanco.n};
+  // The collar arc: centred on the axis, touching the face from the roll's side.
+  const Ponto no_eixo = intersecao(face, {{0, 0}, {0, 1}, {1, 0}});
+  const Ponto centro_colar{0, no_eixo.y + R / std::sin(teta)};
+  const Ponto colar_na_face = canto_interno + escalar(centro_colar - canto_interno, u) * u;
+  const Ponto fora{-u.x, -u.y};
+  const auto [interno_na_face, interno_no_fundo] = tangentes(face, fundo_i, Ri);
+  const auto [externo_no_fundo, externo_no_flanco] = tangentes(fundo_e, flanco_e, Re);
+  const double tol = 1e-9 * std::max(1.0, W);
+  if (Ri > 0 ? escalar(colar_na_face - interno_na_face, fora) > tol : escalar(colar_na_face - canto_interno, fora) > tol)
+    return falha(j, "os raios não cabem na face do colar");
+  const double xi = Ri > 0 ? interno_no_fundo.x : Bc, xe = Re > 0 ? externo_no_fundo.x : Bc + Bm;
+  if (xi > xe + tol) return falha(j, "os raios não cabem no fundo");
+  if (Re > 0 && externo_no_flanco.y < s0 / 2 - tol) return falha(j, "o raio externo passa da superfície do cilindro");
+}
+
 // The typed groove of pass p as the oracle judges it, for the groove types it lays out.
 std::optional<Juizo> oraculo(const Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
@@ -224,8 +299,13 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     profundo(n(k::altura));
     na_mesa(n(k::largura_teorica));
     const double alfa = n(k::angulo_lateral) != 0 ? n(k::angulo_lateral) * grau : 25 * grau;
+    const double teta = n(k::angulo_centro) != 0 ? n(k::angulo_centro) * grau : 45 * grau;
     if (j.possivel && n(k::largura_teorica) > 0 && n(k::altura) > 0 && alfa > 0)
       caixa(j, n(k::largura_teorica), n(k::altura), s0, alfa, 0);
+    if (j.possivel && n(k::largura_teorica) > 0 && n(k::altura) > 0 && alfa > 0 && teta > 0 && teta < 90 * grau)
+      dogbone(j, n(k::largura_teorica), n(k::altura), s0, alfa, teta, std::max(0.0, n(k::raio_fundo)),
+              std::max(0.0, n(k::raio_fundo_interno)), std::max(0.0, n(k::raio_fundo_externo)), n(k::altura_centro),
+              n(k::largura_centro), n(k::largura_meio));
     return j;
   }
   if (e_tipo(tipo, {TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal}, d)) {
@@ -257,6 +337,48 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     namespace k = col_passe::canteador;
     if (!flanco_reto(n(k::angulo_lateral_luz)) || !flanco_reto(n(k::angulo_lateral_fundo))) falha(j, "ângulo");
     profundo(n(k::altura));
+    // Its flanks from the bottom's corners: at the lower angle over the half of the depth next to
+    // the bottom, at the upper one over the half next to the roll surface, and on to the centre
+    // plane; the width there within the barrel.
+    if (j.possivel && n(k::largura_fundo) > 0 && n(k::altura) > s0) {
+      const double fundo = (n(k::altura) - s0) / 2;
+      const Ponto canto{n(k::largura_fundo) / 2, n(k::altura) / 2};
+      const Ponto meio = canto + (fundo / 2) * Ponto{std::tan(n(k::angulo_lateral_fundo) * grau), -1};
+      const Ponto no_centro = meio + (fundo / 2 + s0 / 2) * Ponto{std::tan(n(k::angulo_lateral_luz) * grau), -1};
+      na_mesa(2 * no_centro.x);
+    }
+    return j;
+  }
+  // The box oval in one roll: its top corners (±Bc/2, s0/2) on the roll surface, its bottom
+  // corners (±Bf/2, s0/2 + D) below them, the straight wall from the top corner down to
+  // s0/2 + Dw, the side arcs' centres (±Br/2) within the top.
+  if (e_tipo(tipo, TipoCanal::OvalCaixaHV, d)) {
+    namespace k = col_passe::oval_caixa;
+    na_mesa(n(k::largura_canal));
+    const Ponto topo{n(k::largura_canal) / 2, s0 / 2};
+    const Ponto fundo = topo + Ponto{n(k::largura_fundo) / 2 - topo.x, n(k::profundidade_canal)};
+    const Ponto pe_da_parede = topo + Ponto{0, n(k::profundidade_parede)};
+    if (numero_opcional(col[k::profundidade_canal]) && !(fundo.y > topo.y)) falha(j, "sem profundidade");
+    if (topo.x > 0 && n(k::largura_fundo) > 0 && !(fundo.x < topo.x)) falha(j, "o fundo passa do topo");
+    if (topo.x > 0 && n(k::largura_centros_raios_laterais) > 0 && !(n(k::largura_centros_raios_laterais) / 2 < topo.x))
+      falha(j, "os centros dos raios laterais passam do topo");
+    if (n(k::profundidade_canal) > 0 && n(k::profundidade_parede) > 0 && pe_da_parede.y > fundo.y)
+      falha(j, "a parede passa do fundo");
+    return j;
+  }
+  // The slitting groove's ridge: its two flanks leave the tip at half the centre angle from the
+  // vertical, each running out and into the roll; at half a turn or more they run flat or out of it.
+  if (e_tipo(tipo, TipoCanal::Slit, d)) {
+    namespace k = col_passe::slit;
+    if (!flanco_reto(n(k::angulo_lateral))) falha(j, "ângulo");
+    const double meio = n(k::angulo_centro) / 2 * grau;
+    const Ponto flanco{std::sin(meio), std::cos(meio)};  // from the tip, out and into the roll
+    if (numero_opcional(col[k::angulo_centro]) && !(flanco.y > 1e-12)) falha(j, "a crista não se forma");
+    return j;
+  }
+  // Squares stand on a corner: their width at the centre plane is their diagonal.
+  if (e_tipo(tipo, TipoCanal::Quadrado, d)) {
+    na_mesa(std::hypot(n(col_passe::quadrado::lado), n(col_passe::quadrado::lado)));
     return j;
   }
   return std::nullopt;

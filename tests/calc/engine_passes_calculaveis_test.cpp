@@ -180,6 +180,15 @@ TEST(EnginePassesCalculaveis, MotivoNomeiaOValorQueFaltaEOndeEsta) {
       {"altura do canal vazia", [](Projeto& p) { p.dados_passe[2][4] = ""; }, 2, "Altura vazia", true},
       {"largura do oval vazia", [](Projeto& p) { p.dados_passe[8][3] = ""; }, 8, "Largura vazia", true},
       {"tipo de canal vazio", [](Projeto& p) { p.dados_equip[7][1] = ""; }, 7, "tipo de canal vazio", true},
+      // The edger's two flank angles: every one lacking is named, with the bound.
+      {"canteador sem flanco no fundo", [](Projeto& p) { p.dados_passe[5][7] = "0"; }, 5,
+       "Ângulo Lateral no Fundo 0 (um flanco fica acima de 0°)", true},
+      {"canteador sem flancos",
+       [](Projeto& p) {
+         p.dados_passe[5][6] = "0";
+         p.dados_passe[5][7] = "0";
+       },
+       5, "Ângulo Lateral na Luz 0 e Ângulo Lateral no Fundo 0 (um flanco fica acima de 0°)", true},
       {"luz 0", [](Projeto& p) { p.dados_passe[6][1] = "0"; }, 6, "luz 0", true},
       {"seção inicial sem lado", [](Projeto& p) { p.dados_passe[1][3] = ""; }, 2,
        "Seção Inicial incompleta (Dados de Projeto > Seção Inicial)", false},

@@ -79,7 +79,7 @@ TEST(EngineResultadosFixos, LaminadoresCalculadosBitABit) {
       {"50 passes", monta_laminador_50_passes, {14103173020785172877ull, 2357164433287657892ull}},
       {"50 passes com acionamento", monta_50_passes_com_acionamento,
        {14103173020785172877ull, 5729041754237676161ull}},
-      {"vergalhão com corte", monta_vergalhao_com_corte, {5287003718689325376ull, 455238503033410719ull}},
+      {"vergalhão com corte", monta_vergalhao_com_corte, {2500162407986703665ull, 12314945614964075132ull}},
       {"redondos", monta_redondos, {2555912284725608973ull, 5414850120827661525ull}},
       {"chatos e quadrados", monta_chatos_e_quadrados, {12506243280588702908ull, 5548868774041905025ull}},
       {"exemplo", monta_projeto_exemplo, {14057193768036208906ull, 11161373818766066027ull}},

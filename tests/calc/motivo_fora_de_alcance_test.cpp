@@ -200,11 +200,11 @@ TEST(MotivoForaDeAlcance, ColaresQueSeCruzam) {
        "o canal é impossível: Luz de Projeto 10 não menor que a Altura 5: os cilindros ficam sem canal (a luz de "
        "projeto fica abaixo de 5,00)"},
       {"colares do slit cruzados", monta_vergalhao_com_corte, 7, col_passe::luz_de_projeto, "25", 7,
-       "os colares dos dois cilindros se cruzam: alma de -5,00 entre os colares do slit com luz 10 (altura no "
-       "centro 10 na luz de projeto 25)"},
+       "os colares dos dois cilindros se cruzam: alma de -10,00 entre os colares do slit com luz 10 (altura no "
+       "centro 5 na luz de projeto 25)"},
       {"slit estreito", monta_vergalhao_com_corte, 7, col_passe::slit::diametro, "40", 7,
-       "a barra não cabe: largura 126,85 da barra maior que a largura teórica do canal 92,60; {barra} no slit de "
-       "diâmetro 40, largura no centro 6 e altura no centro 10 com luz 10"},
+       "a barra não cabe: largura 126,85 da barra maior que a largura teórica do canal 97,22; {barra} no slit de "
+       "diâmetro 40, largura no centro 6 e altura no centro 5 com luz 10"},
   };
   for (const Edicao& e : edicoes) confere(e);
   // Webs of 8,28 (dog-bone) and 4 (slit) between rolls 10 apart: calculated, and the passes after

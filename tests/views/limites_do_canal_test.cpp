@@ -166,10 +166,10 @@ TEST(LimitesDoCanal, DiametroDoPasseDizAMudancaDeBase) {
   }
 }
 
-// The groove's height and every value shown for a stored 0, over every pass of the shipped
-// examples and the all-types mills whose bar the last calculation brought in, are values the cell
-// takes when typed again: the height's bound after flat rolls (which leave no groove width), and a
-// 0 that stands for a value not given shown empty.
+// Every groove value the grid shows, over every pass of the shipped examples and the all-types
+// mills whose bar the last calculation brought in, is a value its cell takes when typed again: the
+// height's bound after flat rolls (which leave no groove width), a 0 that stands for a value not
+// given shown empty, and every value a mill holds within the range its cell allows.
 TEST(LimitesDoCanal, ValorMostradoETomadoAoSerDigitadoDeNovo) {
   const std::pair<const char*, void (*)(Projeto&)> laminadores[] = {
       {"Laminador de barras", monta_exemplo_laminador_barras},
@@ -196,7 +196,6 @@ TEST(LimitesDoCanal, ValorMostradoETomadoAoSerDigitadoDeNovo) {
         const LinhaGrade& l = *g.linha(k);
         if (!l.editavel() || l.coluna_passe < 2) continue;
         const bool zero = numero_opcional(colunas[p][l.coluna_passe]) == 0.0;
-        if (l.linha != LinhaTecnica::Altura && !zero) continue;
         SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(p - 1) + ", " + l.rotulo + " \"" + l.valor + "\"");
         const ResultadoEdicao r = EditaLinhaDaGrade(*prj, g, k, l.valor);
         EXPECT_FALSE(r.restaura_anterior) << r.mensagem.value_or("");

@@ -131,7 +131,7 @@ TEST(CanalSemBarra, CadaPasseDesenhaOSeuCanalOndeQuerQueOCalculoParou) {
   const Caso casos[] = {
       {"canteador com ângulo lateral na luz 0",
        [](Projeto& p) { p.dados_passe[5][col_passe::canteador::angulo_lateral_luz] = "0"; }, 5,
-       "Ângulo Lateral na Luz 0"},
+       "Ângulo Lateral na Luz 0 (um flanco fica acima de 0°)"},
       {"gaiola sem diâmetro dos cilindros", [](Projeto& p) { p.dados_equip[3][col_equip::diametro_cilindros] = ""; },
        3, "Diâmetro dos Cilindros vazio"},
   };
