@@ -22,17 +22,11 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
+#include "support/canal_teste.h"
 #include "support/exemplos_laminadores.h"
 #include "support/projeto_todos_canais.h"
 
 namespace {
-
-std::unique_ptr<Projeto> calculado(void (*monta)(Projeto&)) {
-  auto prj = std::make_unique<Projeto>();
-  monta(*prj);
-  calcula_laminador(*prj);
-  return prj;
-}
 
 struct Edicao {
   const char* nome;
@@ -133,7 +127,7 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
   };
   for (const Edicao& e : edicoes) {
     SCOPED_TRACE(e.nome);
-    auto prj = calculado(e.monta);
+    auto prj = projeto_calculado(e.monta);
     for (int p = 2; p <= e.passe; ++p) ASSERT_TRUE(prj->situacao_calculo_passe[p]) << p;
     for (const auto& [c, v] : e.valores) prj->dados_passe[e.passe][c] = v;
     calcula_laminador(*prj);
@@ -424,11 +418,7 @@ std::string minusculas(std::string s) {
   return s;
 }
 
-const std::pair<const char*, void (*)(Projeto&)> kLaminadores[] = {
-    {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
-    {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
-    {"vergalhao", monta_vergalhao_com_corte},                {"redondos", monta_redondos},
-    {"chatos", monta_chatos_e_quadrados}};
+const auto& kLaminadores = laminadores_dos_canais();
 
 // Over every pass of the shipped examples and the all-types mills, every groove column and the
 // design gap in turn at values inside, at and beyond the bounds of the outline: a groove the
@@ -438,7 +428,7 @@ const std::pair<const char*, void (*)(Projeto&)> kLaminadores[] = {
 TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
   int impossiveis = 0, na_celula = 0, nomeados = 0, possiveis = 0;
   for (const auto& [nome, monta] : kLaminadores) {
-    auto prj = calculado(monta);
+    auto prj = projeto_calculado(monta);
     const auto colunas = prj->dados_passe;
     const auto equip = prj->dados_equip;
     const auto situacao = prj->situacao_calculo_passe;
@@ -511,7 +501,7 @@ TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
 TEST(CanalPossivel, RedondoQueFechaNaAlturaCalculaEmTodoAngulo) {
   int redondos = 0;
   for (void (*monta)(Projeto&) : {monta_exemplo_laminador_barras, monta_exemplo_redondos, monta_redondos}) {
-    auto prj = calculado(monta);
+    auto prj = projeto_calculado(monta);
     const auto colunas = prj->dados_passe;
     for (int p = 2; p <= prj->passes_analisados; ++p) {
       namespace k = col_passe::redondo;

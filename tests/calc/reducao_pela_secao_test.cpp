@@ -17,18 +17,12 @@
 #include "model/campos.h"
 #include "model/projeto.h"
 #include "model/tipo_canal.h"
+#include "support/canal_teste.h"
 #include "support/exemplos_laminadores.h"
 #include "support/fixture_projeto.h"
 #include "support/projeto_todos_canais.h"
 
 namespace {
-
-std::unique_ptr<Projeto> calculado(void (*monta)(Projeto&)) {
-  auto prj = std::make_unique<Projeto>();
-  monta(*prj);
-  calcula_laminador(*prj);
-  return prj;
-}
 
 // The section of the bar that enters pass q: after a slitting pass, one strand (half).
 double area_que_entra(const Projeto& prj, int q) {
@@ -36,11 +30,7 @@ double area_que_entra(const Projeto& prj, int q) {
   return e_tipo_canal(prj.dados_equip[q - 1][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) ? a / 2 : a;
 }
 
-const std::pair<const char*, void (*)(Projeto&)> kLaminadores[] = {
-    {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
-    {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
-    {"vergalhao", monta_vergalhao_com_corte},                {"redondos", monta_redondos},
-    {"chatos", monta_chatos_e_quadrados}};
+const auto& kLaminadores = laminadores_dos_canais();
 
 void passe(Projeto& prj, int p, const std::string& tipo, const std::vector<std::string>& colunas) {
   prj.dados_equip[p][col_equip::tipo_canal] = tipo;
@@ -130,7 +120,7 @@ TEST(ReducaoPelaSecao, CanalEmPeSobreOCantoReduzPelaSecao) {
 // with the change named.
 void varia_cada_valor(const std::function<void(const Projeto&, const std::string&)>& olha) {
   for (const auto& [nome, monta] : kLaminadores) {
-    auto prj = calculado(monta);
+    auto prj = projeto_calculado(monta);
     const auto colunas = prj->dados_passe;
     const int passes = prj->passes_analisados;
     for (int e = 2; e <= passes; ++e) {

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <regex>
 
+#include "calc/calculo.h"
 #include "calc/numeros.h"
 #include "model/campos.h"
 #include "model/projeto.h"
+#include "support/exemplos_laminadores.h"
+#include "support/projeto_todos_canais.h"
 
 void poe_barra_anterior(Projeto& prj, int p, const BarraAnterior& e) {
   auto& ant = prj.resultados_passe[p - 1];
@@ -71,4 +74,20 @@ std::vector<double> numeros_do_motivo(const std::string& texto) {
   for (auto i = std::sregex_iterator(texto.begin(), texto.end(), numero); i != std::sregex_iterator(); ++i)
     r.push_back(*numero_opcional(i->str()));
   return r;
+}
+
+std::unique_ptr<Projeto> projeto_calculado(void (*monta)(Projeto&)) {
+  auto prj = std::make_unique<Projeto>();
+  monta(*prj);
+  calcula_laminador(*prj);
+  return prj;
+}
+
+const std::vector<std::pair<const char*, void (*)(Projeto&)>>& laminadores_dos_canais() {
+  static const std::vector<std::pair<const char*, void (*)(Projeto&)>> laminadores = {
+      {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
+      {"Redondos", monta_exemplo_redondos},                    {"Chatos", monta_exemplo_chatos},
+      {"vergalhao", monta_vergalhao_com_corte},                {"redondos", monta_redondos},
+      {"chatos", monta_chatos_e_quadrados}};
+  return laminadores;
 }

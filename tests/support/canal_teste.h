@@ -2,7 +2,9 @@
 // alone with the exit width the test gives.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Projeto;
@@ -41,3 +43,9 @@ std::vector<double> numeros_do_motivo(const std::string& texto);
 
 // Area of the circular segment of radius r and sagitta s.
 double seg_sagita(double r, double s);
+
+// The project `monta` builds, calculated.
+std::unique_ptr<Projeto> projeto_calculado(void (*monta)(Projeto&));
+
+// The shipped examples with a groove of every kind and the all-types mills, by name.
+const std::vector<std::pair<const char*, void (*)(Projeto&)>>& laminadores_dos_canais();
