@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/frm_diretorio.h"
+#include "platform/qt/ajuda.h"
 #include "platform/qt/interacao.h"
 #include "platform/qt/textos.h"
 #include "platform/ini.h"
@@ -65,7 +66,6 @@ preferencias::preferencias(InteracaoUsuario& interacao, int& esquema_cores, std:
   botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
   botao_ajuda = new QPushButton(this);
   botao_ajuda->setObjectName(QStringLiteral("botao_ajuda"));
-  botao_ajuda->setEnabled(false);  // the help button has no action
   botao_ok->setDefault(true);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
@@ -94,6 +94,14 @@ preferencias::preferencias(InteracaoUsuario& interacao, int& esquema_cores, std:
   connect(botao_procurar, &QPushButton::clicked, this, [this] { botao_procurar_Click(); });
   connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
   connect(botao_cancelar, &QPushButton::clicked, this, [this] { botao_cancelar_Click(); });
+  // F1 and Ajuda open the page that explains these fields.
+  define_pagina_ajuda(this, pagina_ajuda::modos);
+  connect(botao_ajuda, &QPushButton::clicked, this, [this] {
+    if (!abre_ajuda_da_janela(this))
+      interacao_.mensagem(this, QStringLiteral("A ajuda não pode ser aberta desta janela: abra o arquivo %1 num navegador.")
+                                    .arg(caminho_pagina_ajuda(QString::fromLatin1(pagina_ajuda::modos))),
+                          {}, InteracaoUsuario::Icone::Aviso);
+  });
 }
 
 void preferencias::modifica_preferencias() {

@@ -3,10 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/ajuda.h"
 #include "platform/qt/limite_texto.h"
 #include "platform/qt/textos.h"
 #include "model/projeto.h"
@@ -46,7 +48,6 @@ propriedades::propriedades(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj)
   botao_cancelar->setObjectName(QStringLiteral("botao_cancelar"));
   botao_ajuda = new QPushButton(tx(734, d), this);
   botao_ajuda->setObjectName(QStringLiteral("botao_ajuda"));
-  botao_ajuda->setEnabled(false);  // the help button has no action
   auto* botoes = new QHBoxLayout;
   botoes->addStretch(1);
   botoes->addWidget(botao_ok);
@@ -56,6 +57,14 @@ propriedades::propriedades(Projeto& prj, QWidget* pai) : QDialog(pai), prj_(prj)
 
   connect(botao_ok, &QPushButton::clicked, this, [this] { botao_ok_Click(); });
   connect(botao_cancelar, &QPushButton::clicked, this, &QDialog::reject);
+  // F1 and Ajuda open the page that explains these fields.
+  define_pagina_ajuda(this, pagina_ajuda::modos);
+  connect(botao_ajuda, &QPushButton::clicked, this, [this] {
+    if (!abre_ajuda_da_janela(this))
+      QMessageBox::warning(this, windowTitle(),
+                           QStringLiteral("A ajuda não pode ser aberta desta janela: abra o arquivo %1 num navegador.")
+                               .arg(caminho_pagina_ajuda(QString::fromLatin1(pagina_ajuda::modos))));
+  });
   connect(txt_dados_adicionais, &QPlainTextEdit::textChanged, this,
           [this] { txt_dados_adicionais->setStyleSheet(QString()); });
 }

@@ -171,7 +171,7 @@ std::string motivo_falha_escrita_arquivo(const std::string& destino, const std::
         return motivo_erro_sistema(destino, pasta ? EACCES : ENOENT, e.what());
       }
       case platform::DbErrorKind::Other:
-        return "o banco de dados recusou a gravação (mensagem do banco de dados: " + std::string(e.what()) + ")";
+        return "o banco de dados recusou a gravação" + texto_do_banco(e);
       default: {
         std::string m = motivo_falha_gravacao(destino, e);
         if (!m.empty() && m.back() == '.') m.pop_back();
@@ -188,7 +188,7 @@ std::string motivo_falha_copia(const std::string& destino, const std::exception&
   const auto* d = dynamic_cast<const platform::DbError*>(&e);
   if (d && d->kind() != platform::DbErrorKind::DiskFull && d->kind() != platform::DbErrorKind::ReadOnly &&
       d->kind() != platform::DbErrorKind::IoError)
-    return "o projeto não pôde ser lido (mensagem do banco de dados: " + std::string(e.what()) + ")";
+    return "o projeto não pôde ser lido" + texto_do_banco(e);
   if (!d && !dynamic_cast<const fs::filesystem_error*>(&e)) return e.what();
   return motivo_falha_escrita_arquivo(destino, e);
 }

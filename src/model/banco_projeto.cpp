@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -711,10 +712,17 @@ std::string defeito_do_arquivo(const platform::DbError& e, bool& suporte) {
   return {};
 }
 
-// The engine's text, for support, after the program's own words.
+}  // namespace
+
 std::string texto_do_banco(const std::exception& e) {
-  return " (mensagem do banco de dados: " + std::string(e.what()) + ")";
+  // Only the engine's or the system's own words: the layer's account of the step (in English, for
+  // logs) never reaches the user.
+  const auto* d = dynamic_cast<const platform::DbError*>(&e);
+  if (!d || d->engine_text().empty()) return {};
+  return " (mensagem do banco de dados: " + d->engine_text() + ")";
 }
+
+namespace {
 
 // A failure of the open or load as a clause without its final stop.
 std::string clausula_da_falha(const std::string& caminho, const std::exception& falha) {
@@ -1158,8 +1166,10 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
     return nao_conferido(caminho) + "; nada foi gravado nele" + texto_do_banco(falha) + ".";
   if (defeito == platform::DbFault::ChangedDamaged)
     return "o arquivo " + nome +
-           " foi alterado por outro programa depois da última gravação e está danificado; nada foi gravado nele "
-           "(a verificação do banco de dados encontrou: " + e->fault().value + ").";
+           " foi alterado por outro programa depois da última gravação e está danificado; nada foi gravado nele" +
+           (e->fault().value.empty() ? std::string()
+                                     : " (a verificação do banco de dados encontrou: " + e->fault().value + ")") +
+           ".";
   switch (e ? e->kind() : platform::DbErrorKind::Other) {
     case platform::DbErrorKind::NotADatabase:
       return "o arquivo " + nome +
@@ -1182,11 +1192,16 @@ std::string motivo_falha_gravacao(const std::string& caminho, const std::excepti
       return "o arquivo " + nome + " está aberto em outro programa, no modo WAL do SQLite.";
     case platform::DbErrorKind::IoError:
       return erro_do_disco(caminho) + texto_do_banco(falha) + ".";
-    default: {
-      std::string motivo = falha.what();
-      if (!motivo.empty() && motivo.back() != '.') motivo += '.';
-      return motivo;
-    }
+    default:
+      // A failure of the program's own (ErroProjeto) is already in Portuguese; any other of the
+      // database is said as a refusal, with the engine's words after it.
+      if (dynamic_cast<const std::bad_alloc*>(&falha)) return "falta memória para gravar o projeto.";
+      if (!e) {
+        std::string motivo = falha.what();
+        if (!motivo.empty() && motivo.back() != '.') motivo += '.';
+        return motivo;
+      }
+      return "o banco de dados recusou a gravação no arquivo " + nome + texto_do_banco(falha) + ".";
   }
 }
 

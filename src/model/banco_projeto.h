@@ -98,8 +98,12 @@ std::string mensagem_falha_gravacao(const std::string& caminho, const std::excep
 
 // Why a save (or any other write into the project file) failed, as one Portuguese clause starting with a capital: moved,
 // cannot be written, disk full, another program reading the file, the file held in WAL mode by
-// another program, or the error's own text.
+// another program, the database's refusal; the engine's own words follow only after it.
 std::string motivo_falha_gravacao(const std::string& caminho, const std::exception& falha);
+
+// The database engine's or the system's own words for a database failure, as " (mensagem do banco de
+// dados: …)" to follow the program's own sentence; empty when the failure carries none.
+std::string texto_do_banco(const std::exception& falha);
 
 // Why a project file cannot be opened for writing, in Portuguese, for a DbError of kind InUse,
 // HeldInLogMode, Busy, ReadOnly, DiskFull or Moved; empty for any other failure.

@@ -446,12 +446,15 @@ void DbConnection::Impl::judge_bytes(const std::string& path, std::string bytes)
     // No database at all any more (another thing written in its place): said as such.
     if (under.what == DbFault::NotADatabase) throw;
     if (under.what == DbFault::Damaged) {
-      std::string found = e.what();
+      // The check's own finding, when the engine's check made it (empty for a table's rules).
+      const std::string found = e.engine_text();
+      std::string account = e.what();
       const std::string lead = path + " is damaged: ";
-      if (found.compare(0, lead.size(), lead) == 0) found = found.substr(lead.size());
+      if (account.compare(0, lead.size(), lead) == 0) account = account.substr(lead.size());
       throw DbError(DbErrorKind::NotADatabase,
-                    path + " was written by another program and fails the database engine's check: " + found,
-                    {DbFault::ChangedDamaged, {}, {}, found});
+                    path + " was written by another program and fails the database engine's check: " + account,
+                    {DbFault::ChangedDamaged, {}, {}, found})
+          .with_engine_text(found);
     }
     DbFaultInfo fault(DbFault::ChangedByOther);
     fault.cause = std::make_shared<const DbError>(e);
@@ -503,7 +506,7 @@ void DbConnection::Impl::open_in_memory(const std::string& copy, const std::stri
     check_file(path);
   } catch (const DbError& e) {
     close();
-    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what(), e.fault());
+    throw e.as_kind(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind());
   }
 }
 
@@ -557,7 +560,7 @@ void DbConnection::Impl::check_writable(const std::string& path) const {
   const std::filesystem::path folder = std::filesystem::path(resolved_path(path)).parent_path();
   if (::access(path.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
     const int err = errno;
-    throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err));
+    throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
   }
 }
 
@@ -735,6 +738,8 @@ std::string first_table_read(const std::string& sql) {
 DbError DbConnection::Impl::error(const std::string& context) const {
   const int code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
   std::string msg = db ? sqlite3_errmsg(db) : "database is not open";
+  // The engine's own words, kept apart from this layer's account of the step that failed.
+  const std::string engine = db ? msg : std::string();
   DbErrorKind kind = DbErrorKind::Other;
   const int primary = code & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
@@ -744,7 +749,7 @@ DbError DbConnection::Impl::error(const std::string& context) const {
     if (msg.compare(0, schema.size(), schema) == 0 && msg.find(')', schema.size()) != std::string::npos)
       table = msg.substr(schema.size(), msg.find(')', schema.size()) - schema.size());
     return DbError(DbErrorKind::NotADatabase, context.empty() ? msg : context + ": " + msg,
-                   table.empty() ? DbFaultInfo(DbFault::Damaged) : DbFaultInfo(DbFault::SchemaRefused, table));
+                   table.empty() ? DbFaultInfo(DbFault::Damaged) : DbFaultInfo(DbFault::SchemaRefused, table)).with_engine_text(engine);
   } else if (code == SQLITE_READONLY_DBMOVED) {
     kind = DbErrorKind::Moved;
     msg = "the file was moved, renamed or deleted while open";
@@ -778,7 +783,7 @@ DbError DbConnection::Impl::error(const std::string& context) const {
       const std::size_t colon = msg.find(':', in_table.size());
       fault = {DbFault::SchemaRefused, msg.substr(in_table.size(), colon == std::string::npos ? 0 : colon - in_table.size())};
     }
-    return DbError(kind, context.empty() ? msg : context + ": " + msg, fault);
+    return DbError(kind, context.empty() ? msg : context + ": " + msg, fault).with_engine_text(engine);
   } else if (code == SQLITE_CONSTRAINT_CHECK) {
     static const std::string width = "CHECK constraint failed: tov_width_";
     static const std::string integer = "CHECK constraint failed: tov_integer_";
@@ -790,7 +795,7 @@ DbError DbConnection::Impl::error(const std::string& context) const {
       msg = "not a whole number of 32 bits for column " + msg.substr(integer.size());
     }
   }
-  return DbError(kind, context.empty() ? msg : context + ": " + msg);
+  return DbError(kind, context.empty() ? msg : context + ": " + msg).with_engine_text(engine);
 }
 
 void DbConnection::Impl::fail_step(sqlite3_stmt* st, const std::string& context) const {
@@ -1194,7 +1199,7 @@ void fsync_folder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
-    throw DbError(DbErrorKind::CannotOpen, "cannot open folder " + folder + ": " + std::strerror(err));
+    throw DbError(DbErrorKind::CannotOpen, "cannot open folder " + folder + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
   }
   const int rc = ::fsync(fd);
   const int err = errno;
@@ -1202,7 +1207,7 @@ void fsync_folder(const std::string& folder) {
   // Some file systems cannot sync a folder (EINVAL): there a rename is as durable as it gets.
   if (rc != 0 && err != EINVAL)
     throw DbError(err == ENOSPC || err == EDQUOT ? DbErrorKind::DiskFull : DbErrorKind::Other,
-                  "cannot sync folder " + folder + ": " + std::strerror(err));
+                  "cannot sync folder " + folder + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
 }
 
 SyncFolderFn sync_folder_fn = fsync_folder;
@@ -1281,7 +1286,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
       // lasts until both have closed), not taken anew (refused, as held).
       lock_fd = ::fcntl(on_screen->impl_->lock_fd, F_DUPFD_CLOEXEC, 0);
       if (lock_fd < 0)
-        throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+        throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno)).with_engine_text(std::strerror(errno));
       shared_lock = true;
       // Nor does the connection on screen stand in this open's way with what a read of its own
       // took from the file (see renew_engine).
@@ -1291,12 +1296,12 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
       // the engine's own locks.
       lock_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
       if (lock_fd < 0)
-        throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno));
+        throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(errno)).with_engine_text(std::strerror(errno));
     }
   } else {
     lock_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (lock_fd < 0)
-      throw DbError(DbErrorKind::CannotOpen, "cannot create " + path + ": " + std::strerror(errno));
+      throw DbError(DbErrorKind::CannotOpen, "cannot create " + path + ": " + std::strerror(errno)).with_engine_text(std::strerror(errno));
     created = true;
     ::fstat(lock_fd, &file);
     if (sharing != DbSharing::SoleProgram) {
@@ -1319,7 +1324,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     give_up();
     if (ours) throw DbError(DbErrorKind::InUse, path + " is open in another program");
     if (err == EWOULDBLOCK) throw DbError(DbErrorKind::Busy, path + " is locked by another program");
-    throw DbError(DbErrorKind::CannotOpen, "cannot lock " + path + ": " + std::strerror(err));
+    throw DbError(DbErrorKind::CannotOpen, "cannot lock " + path + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
   }
   if (lock_fd >= 0 && !shared_lock) set_mark(lock_fd);
   if (sharing == DbSharing::SoleProgram && mode == DbOpenMode::Existing) {
@@ -1329,7 +1334,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     if (::access(path.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
       const int err = errno;
       give_up();
-      throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err));
+      throw DbError(DbErrorKind::ReadOnly, "cannot write " + path + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
     }
   }
   // A relative name is given as ./name, so that no name is ever read as a "file:" URI.
@@ -1342,7 +1347,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
     give_up();
-    throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + msg);
+    throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + msg).with_engine_text(db ? msg : "");
   }
   configure(db);
   impl_->db = db;
@@ -1383,7 +1388,7 @@ void DbConnection::open(const std::string& path, DbOpenMode mode, DbSharing shar
     impl_->close();
     if (created) ::unlink(path.c_str());
     if (held) throw DbError(DbErrorKind::HeldInLogMode, path + " is held open in write-ahead-log mode by another program");
-    throw DbError(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind(), e.what(), e.fault());
+    throw e.as_kind(e.kind() == DbErrorKind::Other ? DbErrorKind::NotADatabase : e.kind());
   }
   path_ = path;
   alive_ = std::make_shared<int>(0);
@@ -1751,7 +1756,7 @@ void DbConnection::copy_to(const std::string& target) {
     const DbErrorKind kind = (err == ENOSPC || err == EDQUOT) ? DbErrorKind::DiskFull
                              : (err == EACCES || err == EPERM || err == EROFS) ? DbErrorKind::ReadOnly
                                                                               : DbErrorKind::CannotOpen;
-    throw DbError(kind, "cannot write " + target + ": " + msg);
+    throw DbError(kind, "cannot write " + target + ": " + msg).with_engine_text(out ? msg : "");
   }
   struct Close {
     sqlite3* db;
@@ -1779,7 +1784,8 @@ void DbConnection::copy_to(const std::string& target) {
     const int src = sqlite3_extended_errcode(db) & 0xff;
     const bool from_source = src == SQLITE_NOTADB || src == SQLITE_CORRUPT || src == SQLITE_BUSY || src == SQLITE_IOERR;
     if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT || from_source)
-      throw DbError(DbErrorKind::NotADatabase, "cannot read " + path_ + ": " + sqlite3_errstr(rc), {DbFault::Damaged});
+      throw DbError(DbErrorKind::NotADatabase, "cannot read " + path_ + ": " + sqlite3_errstr(rc), {DbFault::Damaged})
+          .with_engine_text(sqlite3_errstr(rc));
     throw failure(out, "copying " + path_ + " to " + target);
   }
   // The copy is a file of its own: a journal of the project's file is never taken for its.
@@ -1986,7 +1992,7 @@ void replace_database_file(const std::string& finished, const std::string& targe
     if (::unlink(side.c_str()) != 0 && errno != ENOENT && errno != ENAMETOOLONG) {
       const int err = errno;
       throw DbError(err == ENOSPC ? DbErrorKind::DiskFull : DbErrorKind::ReadOnly,
-                    "cannot remove " + side + ": " + std::strerror(err));
+                    "cannot remove " + side + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
     }
   }
   // The file put in place is a new file of the user's, whatever the earlier one's permissions (a
@@ -1996,14 +2002,14 @@ void replace_database_file(const std::string& finished, const std::string& targe
   if (::chmod(finished.c_str(), 0666 & ~mask) != 0) {
     const int err = errno;
     throw DbError(err == EROFS ? DbErrorKind::ReadOnly : DbErrorKind::CannotOpen,
-                  "cannot set the permissions of " + finished + ": " + std::strerror(err));
+                  "cannot set the permissions of " + finished + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
   }
   if (::rename(finished.c_str(), target.c_str()) != 0) {
     const int err = errno;
     const DbErrorKind kind = (err == ENOSPC || err == EDQUOT) ? DbErrorKind::DiskFull
                              : (err == EACCES || err == EPERM || err == EROFS) ? DbErrorKind::ReadOnly
                                                                               : DbErrorKind::CannotOpen;
-    throw DbError(kind, "cannot rename " + finished + " to " + target + ": " + std::strerror(err));
+    throw DbError(kind, "cannot rename " + finished + " to " + target + ": " + std::strerror(err)).with_engine_text(std::strerror(err));
   }
   sync_folder_of(target);
 }

@@ -90,7 +90,8 @@ enum class DbFault {
   SideFile,       // `value`, a side file's path (-journal, -wal, -shm), is a folder, a pipe or another
                   // thing that is not a plain file (CannotOpen): the engine cannot use it
   ChangedDamaged, // written by another program since this connection last read or wrote it, the file
-                  // fails the engine's own check (`value`: what the check found)
+                  // fails the engine's own check (`value`: what the engine's check found, empty when
+                  // the fault is a table's rules that this layer tried)
   OtherWriter,    // another program's write transaction holds the file (Busy)
   ChangedByOther, // another program changed what the file holds since this connection last read or wrote
                   // it: `cause`, the open's refusal of the file as it is now; else `table`, the first
@@ -140,10 +141,24 @@ struct DbError : std::runtime_error {
   DbError(const std::string& what, DbFaultInfo fault) : std::runtime_error(what), fault_(std::move(fault)) {}
   DbErrorKind kind() const { return kind_; }
   const DbFaultInfo& fault() const { return fault_; }
+  // The database engine's or the system's own words for the failure, for support; empty when this
+  // layer found the fault itself (what() is this layer's account, for logs, and names the step).
+  const std::string& engine_text() const { return engine_text_; }
+  DbError& with_engine_text(std::string text) {
+    engine_text_ = std::move(text);
+    return *this;
+  }
+  // The same failure told as another kind.
+  DbError as_kind(DbErrorKind kind) const {
+    DbError e(kind, what(), fault_);
+    e.engine_text_ = engine_text_;
+    return e;
+  }
 
  private:
   DbErrorKind kind_ = DbErrorKind::Other;
   DbFaultInfo fault_;
+  std::string engine_text_;
 };
 
 // A column value: Null, a whole number, a real number or a text.

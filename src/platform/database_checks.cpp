@@ -34,7 +34,8 @@ struct stat check_regular_file(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) {
     const int err = errno;
     throw DbError(DbErrorKind::CannotOpen, "cannot open " + path + ": " + std::strerror(err),
-                  err == ENOENT ? DbFaultInfo(DbFault::Missing) : DbFaultInfo());
+                  err == ENOENT ? DbFaultInfo(DbFault::Missing) : DbFaultInfo())
+        .with_engine_text(std::strerror(err));
   }
   if (!S_ISREG(st.st_mode))
     throw DbError(DbErrorKind::NotADatabase, path + " is not a regular file", {DbFault::NotADatabase});
@@ -744,7 +745,7 @@ void DbConnection::Impl::check_file(const std::string& path) {
   const std::string verdict = rows.empty() || rows[0].empty() ? "no answer" : rows[0][0].to_text();
   if (verdict != "ok") {
     if (rows.size() >= kMaxFindings)
-      throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict, {DbFault::Damaged});
+      throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + verdict, {DbFault::Damaged}).with_engine_text(verdict);
     static const std::string check = "CHECK constraint failed in ";
     static const std::string null = "NULL value in ";
     for (const auto& r : rows) {
@@ -755,7 +756,8 @@ void DbConnection::Impl::check_file(const std::string& path) {
       } else if (finding.compare(0, null.size(), null) == 0 && finding.rfind('.') > null.size()) {
         table = finding.substr(null.size(), finding.rfind('.') - null.size());
       } else {
-        throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + finding, {DbFault::Damaged});
+        throw DbError(DbErrorKind::NotADatabase, path + " is damaged: " + finding, {DbFault::Damaged})
+            .with_engine_text(finding);
       }
       if (std::find(rule_breaking_tables.begin(), rule_breaking_tables.end(), table) == rule_breaking_tables.end())
         rule_breaking_tables.push_back(table);
@@ -800,7 +802,7 @@ void DbConnection::Impl::check_column_rules(const std::string& path, const std::
       if (sqlite3_open_v2(":memory:", &scratch->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
           SQLITE_OK) {
         const std::string msg = scratch->db ? sqlite3_errmsg(scratch->db) : "out of memory";
-        throw DbError("checking the column rules of " + path + ": " + msg);
+        throw DbError("checking the column rules of " + path + ": " + msg).with_engine_text(scratch->db ? msg : "");
       }
       configure(scratch->db);
       sqlite3_db_config(scratch->db, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);

@@ -565,7 +565,7 @@ TEST(AbreArquivoProjeto, ArquivoSemDadosEmModoWalDizSoQueNaoTemDadosLogo) {
 }
 
 // A damaged file is refused saying, after the heading "Formato de arquivo inválido", what is wrong
-// with it in Portuguese; where the engine's text says more, it follows for support.
+// with it in Portuguese; where the engine's own text says more, it follows for support.
 TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeErrado) {
   struct Caso {
     const char* caso;
@@ -587,11 +587,10 @@ TEST(AbreArquivoProjeto, ArquivoDanificadoERecusadoDizendoEmPortuguesOQueTemDeEr
        nullptr},
       {"linhas de notas fora das regras da tabela",
        "pragma ignore_check_constraints = 1; insert into notas(numrev) values ('12345678901')",
-       "A tabela notas do arquivo está danificada (mensagem do banco de dados: ", "break its rules"},
+       "A tabela notas do arquivo está danificada", nullptr},
       {"gatilho", "create trigger t after insert on notas begin delete from notas; end",
-       "O arquivo contém gatilhos, visões, tabelas virtuais ou ordenações de texto, que um projeto TOV não tem "
-       "(mensagem do banco de dados: ",
-       "carries a trigger (t)"},
+       "O arquivo contém gatilhos, visões, tabelas virtuais ou ordenações de texto, que um projeto TOV não tem",
+       nullptr},
       {"definição de gerai estragada",
        "pragma writable_schema = on; update sqlite_schema set sql = 'create table gerai(' where name = 'gerai'",
        "A definição da tabela gerai do arquivo está danificada (mensagem do banco de dados: ",

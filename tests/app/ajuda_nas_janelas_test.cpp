@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -235,7 +236,8 @@ TEST_F(AjudaNasJanelas, F1AbreAPaginaDaJanelaComFoco) {
       {"desenho do canal", [&] { return std::make_unique<DesenhoDoCanalJanela>(*prj); }, pagina_ajuda::impressos},
       {"carimbo", [&] { return std::make_unique<dados_desenho>(*prj, relato, *usuario); }, pagina_ajuda::impressos},
       {"preferências",
-       [&] { return std::make_unique<preferencias>(*usuario, esquema, [] {}, nullptr); }, pagina_ajuda::inicio},
+       [&] { return std::make_unique<preferencias>(*usuario, esquema, [] {}, nullptr); }, pagina_ajuda::modos},
+      {"propriedades", [&] { return std::make_unique<propriedades>(*prj); }, pagina_ajuda::modos},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.onde);
@@ -262,23 +264,61 @@ TEST_F(AjudaNasJanelas, F1AbreAPaginaDaJanelaComFoco) {
                 .arg(caminho_pagina_ajuda(QString::fromLatin1(pagina_ajuda::dados))));
 }
 
-// The title block's "Ajuda" opens the drawing's page; with no browser it says which file to open.
-TEST_F(AjudaNasJanelas, AjudaDoCarimboAbreUmaPagina) {
+// Each window's "Ajuda" opens the window's page, and that page has a section on the window; with no
+// browser it says which file to open.
+TEST_F(AjudaNasJanelas, AjudaDeCadaJanelaAbreUmaPagina) {
   PastaTemporaria dir;
   auto prj = std::make_unique<Projeto>();
   grava_exemplo_em_arquivo(*prj, dir.arquivo("carimbo.tov"));
   RelatoGravacaoTeste relato;
+  int esquema = 1;
   dados_desenho carimbo(*prj, relato, *usuario);
-  auto* ajuda = carimbo.findChild<QPushButton*>(QStringLiteral("botao_ajuda"));
-  ASSERT_NE(ajuda, nullptr);
-  ASSERT_TRUE(ajuda->isEnabled());
-  ajuda->click();
-  ASSERT_EQ(usuario->externos.size(), 1u);
-  EXPECT_EQ(usuario->externos[0], caminho_pagina_ajuda(QString::fromLatin1(pagina_ajuda::impressos)));
-  usuario->abre_externo = false;
-  ajuda->click();
-  ASSERT_EQ(usuario->mensagens.size(), 1u);
-  EXPECT_TRUE(usuario->mensagens[0].texto.contains(caminho_pagina_ajuda(QString::fromLatin1(pagina_ajuda::impressos))));
+  preferencias prefs(*usuario, esquema, [] {}, nullptr);
+  propriedades props(*prj);
+  const struct {
+    const char* onde;
+    QWidget* janela;
+    const char* pagina;
+    const char* secao;  // the id of the page's section on the window; none: the whole page
+  } casos[] = {
+      {"carimbo", &carimbo, pagina_ajuda::impressos, nullptr},
+      {"preferências", &prefs, pagina_ajuda::modos, "preferencias"},
+      {"propriedades", &props, pagina_ajuda::modos, "propriedades"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.onde);
+    const QString pagina = caminho_pagina_ajuda(QString::fromLatin1(c.pagina));
+    if (c.secao) {
+      // The section names every field's caption of the window.
+      const QString html = le(pagina);
+      const qsizetype inicio = html.indexOf(QStringLiteral("<h2 id=\"%1\">").arg(QLatin1String(c.secao)));
+      ASSERT_GE(inicio, 0) << "no section on the window";
+      const QString secao = texto_html(html.mid(inicio, html.indexOf(QStringLiteral("<h2"), inicio + 1) - inicio));
+      QStringList rotulos;
+      for (const QGroupBox* g : c.janela->findChildren<QGroupBox*>()) rotulos << g->title();
+      for (const QLabel* r : c.janela->findChildren<QLabel*>())
+        if (r->frameShape() == QFrame::NoFrame) rotulos << r->text();  // a framed label shows a value
+      ASSERT_FALSE(rotulos.isEmpty());
+      for (QString rotulo : rotulos) {
+        rotulo = legenda(rotulo);
+        if (rotulo.endsWith(QLatin1Char(':'))) rotulo.chop(1);
+        if (!rotulo.isEmpty()) EXPECT_TRUE(secao.contains(rotulo)) << rotulo.toStdString();
+      }
+    }
+    usuario->externos.clear();
+    usuario->mensagens.clear();
+    usuario->abre_externo = true;
+    auto* ajuda = c.janela->findChild<QPushButton*>(QStringLiteral("botao_ajuda"));
+    ASSERT_NE(ajuda, nullptr);
+    ASSERT_TRUE(ajuda->isEnabled());
+    ajuda->click();
+    ASSERT_EQ(usuario->externos.size(), 1u);
+    EXPECT_EQ(usuario->externos[0], pagina);
+    usuario->abre_externo = false;
+    ajuda->click();
+    ASSERT_EQ(usuario->mensagens.size(), 1u);
+    EXPECT_TRUE(usuario->mensagens[0].texto.contains(pagina));
+  }
 }
 
 // Every button of the toolbar says in its tooltip what it does (the three printers among them).

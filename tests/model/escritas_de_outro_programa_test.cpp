@@ -229,8 +229,7 @@ TEST(EscritasDeOutroPrograma, PdfGravadoSobreOProjetoEDuplicarGuardaOQueEstaNaTe
   }
   const std::string falha = grava(*tela);
   EXPECT_EQ(falha.rfind("O projeto não pôde ser gravado: o arquivo \"alvo.tov\" não é mais um projeto que o programa "
-                        "possa ler: outro programa o danificou ou gravou outra coisa no seu lugar (mensagem do banco de "
-                        "dados: ",
+                        "possa ler: outro programa o danificou ou gravou outra coisa no seu lugar. ",
                         0),
             0u)
       << falha;

@@ -281,6 +281,11 @@ namespace {
 class DiscoQueFalha {
  public:
   static inline bool falha = false;
+  // What fails while `falha` is set: the call, the engine's code it returns and the system's errno.
+  enum class Chamada { Sincroniza, Escreve, Trava };
+  static inline Chamada chamada = Chamada::Sincroniza;
+  static inline int codigo = SQLITE_IOERR_FSYNC;
+  static inline int erro = EIO;
 
   DiscoQueFalha() {
     base_ = sqlite3_vfs_find(nullptr);
@@ -293,6 +298,9 @@ class DiscoQueFalha {
   }
   ~DiscoQueFalha() {
     falha = false;
+    chamada = Chamada::Sincroniza;
+    codigo = SQLITE_IOERR_FSYNC;
+    erro = EIO;
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(base_, 1);
   }
@@ -305,19 +313,25 @@ class DiscoQueFalha {
   static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<Arquivo*>(f)->real; }
   static int fecha(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
   static int le(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); }
+  static bool falha_agora(Chamada c) {
+    if (!falha || chamada != c) return false;
+    errno = erro;
+    return true;
+  }
   static int escreve(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    if (falha_agora(Chamada::Escreve)) return codigo;
     return real(f)->pMethods->xWrite(real(f), b, n, o);
   }
   static int trunca(sqlite3_file* f, sqlite3_int64 n) { return real(f)->pMethods->xTruncate(real(f), n); }
   static int sincroniza(sqlite3_file* f, int flags) {
-    if (falha) {
-      errno = EIO;
-      return SQLITE_IOERR_FSYNC;
-    }
+    if (falha_agora(Chamada::Sincroniza)) return codigo;
     return real(f)->pMethods->xSync(real(f), flags);
   }
   static int tamanho(sqlite3_file* f, sqlite3_int64* n) { return real(f)->pMethods->xFileSize(real(f), n); }
-  static int trava(sqlite3_file* f, int n) { return real(f)->pMethods->xLock(real(f), n); }
+  static int trava(sqlite3_file* f, int n) {
+    if (n > SQLITE_LOCK_SHARED && falha_agora(Chamada::Trava)) return codigo;
+    return real(f)->pMethods->xLock(real(f), n);
+  }
   static int destrava(sqlite3_file* f, int n) { return real(f)->pMethods->xUnlock(real(f), n); }
   static int reservada(sqlite3_file* f, int* r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); }
   static int controle(sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); }
@@ -384,6 +398,56 @@ TEST(JuizDoArquivo, ErroDoDiscoEDitoComoTal) {
     EXPECT_EQ(a.recusa.titulo, "O projeto não pôde ser aberto");
     EXPECT_EQ(a.recusa.motivo.rfind("O sistema acusou um erro de leitura ou gravação no disco do arquivo \"R.tov\"", 0), 0u)
         << a.recusa.motivo;
+  }
+}
+
+// Every way the disk or the engine can fail a save is said first in a Portuguese sentence that names
+// the cause; only the engine's own words (its text for the code, as it gives it) may follow, in
+// parentheses, never the layer's account of the step ("COMMIT:", "emptying passe:", "marking").
+TEST(JuizDoArquivo, FalhaDaGravacaoDitaEmPortugues) {
+  DiscoQueFalha disco;
+  using C = DiscoQueFalha::Chamada;
+  const struct {
+    const char* nome;
+    C chamada;
+    int codigo;
+    int erro;
+    const char* causa;  // the Portuguese clause that names it
+    int dito_pelo_banco;  // the engine's code whose text may follow
+  } casos[] = {
+      {"a sync fails (EIO)", C::Sincroniza, SQLITE_IOERR_FSYNC, EIO, "erro de leitura ou gravação no disco", SQLITE_IOERR},
+      {"a write fails (EIO)", C::Escreve, SQLITE_IOERR_WRITE, EIO, "erro de leitura ou gravação no disco", SQLITE_IOERR},
+      {"the disk is full (ENOSPC)", C::Escreve, SQLITE_IOERR_WRITE, ENOSPC, "o disco está cheio", SQLITE_IOERR},
+      {"the engine finds the disk full", C::Escreve, SQLITE_FULL, 0, "o disco está cheio", SQLITE_FULL},
+      {"the file cannot be written (EROFS)", C::Escreve, SQLITE_IOERR_WRITE, EROFS, "somente leitura", SQLITE_IOERR},
+      {"another program holds the lock", C::Trava, SQLITE_BUSY, 0, "outro programa está gravando", SQLITE_BUSY},
+      {"the engine runs out of memory at a step", C::Escreve, SQLITE_IOERR_NOMEM, 0, "o banco de dados recusou",
+       SQLITE_NOMEM},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cena cena;
+    cena.tela->nome_laminador = "Depois";
+    DiscoQueFalha::chamada = c.chamada;
+    DiscoQueFalha::codigo = c.codigo;
+    DiscoQueFalha::erro = c.erro;
+    DiscoQueFalha::falha = true;
+    const std::string dito = grava(*cena.tela);
+    DiscoQueFalha::falha = false;
+    ASSERT_FALSE(dito.empty());
+    // The engine's words, where any: only in the one parenthesis that says whose they are.
+    const std::string abre = " (mensagem do banco de dados: ";
+    const std::size_t p = dito.find(abre);
+    const std::string nosso = p == std::string::npos ? dito : dito.substr(0, p) + dito.substr(dito.find(')', p) + 1);
+    if (p != std::string::npos) {
+      const std::string do_banco = dito.substr(p + abre.size(), dito.find(')', p) - p - abre.size());
+      EXPECT_EQ(do_banco, sqlite3_errstr(c.dito_pelo_banco)) << dito;
+    }
+    const std::size_t fim_da_frase = nosso.find(". ");
+    EXPECT_NE(nosso.substr(0, fim_da_frase).find(c.causa), std::string::npos) << dito;
+    for (const char* ingles : {"COMMIT", "emptying", "marking", "cannot", "error", "memory", "disk ", "database ",
+                               " of ", " the "})
+      EXPECT_EQ(nosso.find(ingles), std::string::npos) << ingles << " in: " << dito;
   }
 }
 

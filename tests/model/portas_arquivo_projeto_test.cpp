@@ -322,7 +322,9 @@ TEST(PortasArquivoProjeto, FalhaNaAberturaDizACausaReal) {
       EXPECT_EQ(r.motivo.rfind(c.inicio, 0), 0u) << r.motivo;
     }
   }
-  const platform::DbError outro(platform::DbErrorKind::Other, "disk I/O error");
+  // The engine's words follow; the layer's account of the step ("COMMIT:") does not.
+  const platform::DbError outro =
+      platform::DbError(platform::DbErrorKind::Other, "COMMIT: disk I/O error").with_engine_text("disk I/O error");
   EXPECT_EQ(recusa_abertura(caminho, outro).texto(),
             formato + "\nO banco de dados recusou uma operação no arquivo (mensagem do banco de dados: disk I/O error)");
   EXPECT_EQ(recusa_abertura(caminho, ErroCarga("Não foi possível carregar", outro)).texto(),

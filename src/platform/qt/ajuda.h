@@ -16,7 +16,7 @@ namespace pagina_ajuda {
 inline constexpr char inicio[] = "nav.html";   // F1 and the welcome window: how to begin, and the index
 inline constexpr char acos[] = "acos.html";    // the steel window
 inline constexpr char dados[] = "dados.html";  // the project data editor and the revision notes
-inline constexpr char modos[] = "modos.html";  // the tool windows of the modes
+inline constexpr char modos[] = "modos.html";  // the tool windows of the modes, Preferências, Propriedades
 inline constexpr char impressos[] = "impressos.html";  // the groove drawing, its title block and the printouts
 }  // namespace pagina_ajuda
 
