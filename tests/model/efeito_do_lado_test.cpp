@@ -235,6 +235,10 @@ const Ato kAtos[] = {
     {"a page count beyond the file",
      [](Cena& c) { escreve_arquivo(c.caminho + "-journal", diario(262144, {{1, c.original.substr(0, 4096)}})); },
      Espera::Recusado, kDiarioAlemDoArquivo},
+    // The largest page count a journal's header can hold: nothing is allocated for it.
+    {"a page count of 2^32 - 1",
+     [](Cena& c) { escreve_arquivo(c.caminho + "-journal", diario(0xFFFFFFFFu, {{1, c.original.substr(0, 4096)}})); },
+     Espera::Recusado, kDiarioAlemDoArquivo},
     // 128 MiB of parts with no record (a header every 64 KiB): the engine plays nothing of it. (Not
     // larger: each header is a block of its own, which the file system takes long to free.)
     {"128 MiB of empty parts",
