@@ -101,6 +101,21 @@ NotaSemResultado nao_mais_baixo(const Projeto& prj, int p, Medida canal, Medida 
   return {ModoSemResultado::nao_reduzida, std::move(canal), std::move(barra)};
 }
 
+// A spread that left the bar narrower than it entered: the exit width against the entering one.
+// The spread is the groove's spread factor times the bar's free spread; where the factor is above
+// 0 and the spread of this pass left the bar narrower, the free spread itself is below 0: the mean
+// draft outweighs what the friction over the contact spreads (Ekelund's factor below 0), as a
+// groove far lower than the bar gives, and a higher groove, with less draft, spreads the bar. (A
+// factor below 0 is itself the measure to change.)
+NotaSemResultado alargamento_negativo(const Projeto& prj, Medida saida, Medida entrada) {
+  const PasseEmCalculo& pc = prj.passe_em_calculo;
+  std::string rumo;
+  if (alargamento_anotado() && pc.fator_alargamento_canal > 0 && pc.largura_alargamento_livre < pc.largura_entrada)
+    rumo = "o canal reduz a barra demais: altura média do canal " + medida(pc.altura_media_saida) + " e altura média " +
+           medida(pc.altura_media_entrada) + " da barra, uma luz maior ou um canal mais alto alarga a barra";
+  return {ModoSemResultado::alargamento_negativo, std::move(saida), std::move(entrada), std::move(rumo)};
+}
+
 // The groove of pass p at its gap held against the bar entering it, where the step that stopped
 // noted nothing: a groove not lower than the bar does not reduce it; a bar wider than the groove
 // (flat rolls have no width) does not fit; a spread that left the bar narrower than it entered is
@@ -112,7 +127,7 @@ NotaSemResultado canal_contra_barra(const Projeto& prj, int p) {
   if (const auto largura = largura_do_canal(prj, p); largura && W > *largura)
     return {ModoSemResultado::nao_cabe, {"largura teórica", *largura}, {"largura", W}};
   if (const auto& alargamento = alargamento_anotado(); alargamento && alargamento->canal.valor < alargamento->barra.valor)
-    return *alargamento;
+    return alargamento_negativo(prj, alargamento->canal, alargamento->barra);
   // The groove is lower than the bar and takes its width, yet its filling leaves no section: the
   // bar has no room to spread into, and a wider groove gives it.
   std::string rumo = "um canal mais largo forma a seção";
@@ -274,8 +289,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
     if (largura && pc.largura_com_friso != 0 && largura_da_barra(prj, p) > *largura)
       sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::nao_cabe, {"largura teórica", *largura},
                                              {"largura", largura_da_barra(prj, p)}});
-    sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::alargamento_negativo, {"largura de saída", pc.largura_saida},
-                                           {"largura", pc.largura_entrada}});
+    sem_resultado(prj, p, alargamento_negativo(prj, {"largura de saída", pc.largura_saida}, {"largura", pc.largura_entrada}));
   }
 
   // A pass reduces the bar by its section: an exit section not smaller than the bar that entered

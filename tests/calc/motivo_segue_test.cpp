@@ -1,10 +1,12 @@
 // Every reason points a way that works, tested by following it: for each failure of a harness
-// (every groove type of the all-types mills, each way a pass fails, and every pass of the shipped
-// examples with its groove values scaled), the measure the reason names is changed the way it
-// implies (a groove not lower than the bar: a lower groove; a spread with no solution for the
-// reduction: a higher one; a bar that does not fit, a section or arc the groove does not give: a
-// wider groove; a negative spread: a larger spread factor). Wherever any change of that measure makes the pass calculate, the change the reason
-// implies does; and no reason names a bar measure at or below 0.
+// (every groove type of the all-types mills, each way a pass fails, every pass of the shipped
+// examples with its groove values scaled, and every groove brought down toward its design gap),
+// the measure the reason names is changed the way it implies (a groove not lower than the bar: a
+// lower groove; a spread with no solution for the reduction, or a negative one the reduction
+// gives: a higher one; a bar that does not fit, a section or arc the groove does not give: a wider
+// groove; a negative spread of a factor below 0: a larger spread factor). Wherever any change of
+// that measure makes the pass calculate, the change the reason implies does; and no reason names a
+// bar measure at or below 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +72,20 @@ std::vector<std::vector<int>> alturas(const Projeto& prj, int q) {
   return r;
 }
 
+// The column and its value that give the groove of pass q the height `h` at its design gap: the
+// height typed (or the minor diagonal); the box oval's depth in each roll, half the height above
+// the gap; the slit's web; a square's side, whose diagonal stands upright. None for flat rolls.
+std::optional<std::pair<int, double>> altura_na_luz_de_projeto(const Projeto& prj, int q, double h) {
+  const std::string t = tipo_canal(prj, q);
+  const double luz_de_projeto = numero_opcional(prj.dados_passe[q][col_passe::luz_de_projeto]).value_or(0);
+  if (t.rfind("Mesa Lisa", 0) == 0 || t.rfind("Retângulo", 0) == 0) return std::nullopt;
+  if (t.rfind("Redondo", 0) == 0) return std::pair{col_passe::redondo::altura, h};
+  if (t == "Quadrado" || t == "Quadrado Auto-Centrante") return std::pair{3, h / std::sqrt(2.0)};
+  if (t == "Slit") return std::pair{col_passe::slit::altura_centro, h};
+  if (t == "Oval Caixa HV") return std::pair{col_passe::oval_caixa::profundidade_canal, (h - luz_de_projeto) / 2};
+  return std::pair{4, h};  // the height, or the minor diagonal
+}
+
 // The measure of a reason by its way; none for a reason that names no bar.
 std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::string& motivo) {
   if (motivo.find("; barra de entrada ") == std::string::npos) return std::nullopt;
@@ -89,8 +105,10 @@ std::optional<Medida> medida_do_motivo(const Projeto& prj, int q, const std::str
   // The groove's height: its gap and the dimension that sets its depth, changed together.
   if (modo == "a barra não é reduzida")
     return Medida{"altura do canal", alturas(prj, q), {0.9, 0.75, 0.5, 0.3, 0.1}, {1.1, 1.5, 2, 3}};
-  // A reduction the spread cannot follow: less of it, an opener gap, as the reason says.
-  if (modo == "o alargamento não tem solução" && motivo.find("(o canal reduz a barra demais)") != std::string::npos)
+  // A reduction the spread cannot follow, or that leaves the bar narrower: less of it, an opener
+  // gap, as the reason says.
+  if ((modo == "o alargamento não tem solução" || modo == "o alargamento é negativo") &&
+      motivo.find("(o canal reduz a barra demais") != std::string::npos)
     return Medida{"altura do canal", alturas(prj, q), {1.1, 1.25, 1.5, 2, 3}, {0.9, 0.75, 0.5}};
   if (modo == "o alargamento é negativo")
     return Medida{"fator de alargamento", {{coluna_fator_alargamento(tipo_canal(prj, q))}}, {0.5, 1, 1.5}, {-2, -5}, true};
@@ -236,7 +254,8 @@ TEST(MotivoSegue, CadaTipoCadaModo) {
 }
 
 // Every pass of the all-types mills and the shipped examples with one value changed at a time: its
-// gap, its design gap or one of its groove's values.
+// gap, its design gap or one of its groove's values; and its groove's height brought down toward
+// its design gap.
 TEST(MotivoSegue, UmValorDeCadaVez) {
   std::vector<std::pair<std::string, std::function<void(Projeto&)>>> laminadores = {
       {"Laminador de barras", monta_exemplo_laminador_barras}, {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte},
@@ -267,16 +286,16 @@ TEST(MotivoSegue, UmValorDeCadaVez) {
                                    std::to_string(f), n);
         }
       }
-      // An oval or a diamond of almost no depth: its height just above its design gap.
-      const auto altura = colunas_da_altura(*prj, e);
+      // A groove of almost no depth: its height at its design gap just above that gap, in every
+      // type whose height a column sets.
       const auto luz_de_projeto = numero_opcional(colunas[e][col_passe::luz_de_projeto]);
-      const bool oval_ou_diamante = e_familia_canal(equip[e][col_equip::tipo_canal], FamiliaCanal::Oval, prj->deslocamento_idioma) ||
-                                    e_familia_canal(equip[e][col_equip::tipo_canal], FamiliaCanal::Diamante, prj->deslocamento_idioma);
-      if (!oval_ou_diamante || altura.size() < 2 || !luz_de_projeto) continue;
+      if (!luz_de_projeto || !(*luz_de_projeto > 0)) continue;
       for (double d : {0.01, 0.5, 2.0}) {
+        const auto altura = altura_na_luz_de_projeto(*prj, e, *luz_de_projeto + d);
+        if (!altura) break;
         prj->dados_passe = colunas;
         prj->dados_equip = equip;
-        prj->dados_passe[e][altura[1]] = texto_do_numero(*luz_de_projeto + d);
+        prj->dados_passe[e][altura->first] = texto_do_numero(altura->second);
         calcula_laminador(*prj);
         segue_o_motivo(*prj, nome + ", passe " + std::to_string(e - 1) + ", altura a " + std::to_string(d) +
                                  " da luz de projeto", n);
@@ -351,6 +370,12 @@ TEST(MotivoSegue, OQueEstaErrado) {
       {"slit de diâmetro dobrado", monta_exemplo_vergalhao_com_corte, 16, {{col_passe::slit::diametro, "37,6"}},
        "a barra não é reduzida: área de saída do canal 752,24 não menor que a área 752,24 da barra (uma luz menor ou um "
        "canal mais baixo reduz a barra: altura do canal 37,60 e altura 19,80 da barra); *"},
+      // The first edger of "Chatos" 2 mm deeper than its design gap: a groove 12 high presses the
+      // bar standing 158,19 high, a draft its friction cannot spread, so a higher one is the way.
+      {"canteador raso", monta_exemplo_chatos, 3, {{col_passe::canteador::altura, "12"}},
+       "o alargamento é negativo: largura de saída 114,12 menor que a largura 120,00 da barra (o canal reduz a barra "
+       "demais: altura média do canal 11,96 e altura média 155,46 da barra, uma luz maior ou um canal mais alto alarga "
+       "a barra); barra de entrada 120,00 x 158,19 (do passe 1) *"},
       // The self-centring square opened to 160 over a bar 141,37 high.
       {"quadrado auto-centrante aberto", monta_chatos_e_quadrados, 6, {{col_passe::luz, "160"}},
        "a barra não é reduzida: altura do canal 285,14 não menor que a altura 141,37 da barra; *"},
