@@ -98,8 +98,10 @@ Juizo flancos(const Canal& c, int col_largura, int col_altura, int col_angulo, d
   const double ta = std::tan(alfa);
   if (*largura - *altura * ta > 0) return std::nullopt;
   const double maximo = std::atan(*largura / *altura) / kGrau;
-  const std::string graus = angulo_digitado ? c.digitado(col_angulo) : f2(alfa / kGrau);
-  return impossivel("flancos de " + graus + "° com " + c.nome(col_largura, "Largura") + " e " +
+  // A typed flank is named by its row, as every value a reason names.
+  const std::string flancos = angulo_digitado ? "flancos com " + c.nome(col_angulo, "Ângulo Lateral") + "°, "
+                                              : "flancos de " + f2(alfa / kGrau) + "° com ";
+  return impossivel(flancos + c.nome(col_largura, "Largura") + " e " +
                         c.nome(col_altura, "Altura") + " se cruzam antes do fundo (com estas medidas o ângulo lateral "
                         "fica abaixo de " + f2(maximo) + "°)",
                     {{col_angulo, std::nullopt, maximo},
@@ -305,13 +307,17 @@ Juizo largura_na_mesa(const Canal& c) {
   else if (c.e({TipoCanal::Redondo, TipoCanal::RedondoTorce})) col = col_passe::redondo::diametro;
   else if (c.e(TipoCanal::Quadrado)) col = col_passe::quadrado::lado, k = std::sqrt(2.0);
   else if (c.e(TipoCanal::QuadradoAutoCentrante)) col = col_passe::quadrado_auto_centrante::lado, k = std::sqrt(2.0);
-  else if (c.e(TipoCanal::PasseCanteador)) {
-    namespace e = col_passe::canteador;
+  namespace e = col_passe::canteador;
+  bool canteador = false;
+  double g0 = 0, H = 0, d = 0, tf = 0, tl = 0;
+  if (!col && c.e(TipoCanal::PasseCanteador)) {
+    canteador = true;
     col = e::largura_fundo;
-    const double g0 = c.luz_de_projeto(), d = (c.ou_zero(e::altura) - g0) / 2;
+    g0 = c.luz_de_projeto(), H = c.ou_zero(e::altura), d = (H - g0) / 2;
     const double af = c.ou_zero(e::angulo_lateral_fundo) * kGrau, al = c.ou_zero(e::angulo_lateral_luz) * kGrau;
     if (!(d > 0) || !(af >= 0 && af < kPi / 2) || !(al >= 0 && al < kPi / 2)) return std::nullopt;
-    a = d * (std::tan(af) + std::tan(al)) + g0 * std::tan(al);
+    tf = std::tan(af), tl = std::tan(al);
+    a = d * (tf + tl) + g0 * tl;
   }
   if (!col) return std::nullopt;
   const auto v = c.positivo(*col);
@@ -321,10 +327,35 @@ Juizo largura_na_mesa(const Canal& c) {
   if (!mesa || w <= *mesa) return std::nullopt;
   const double maximo = std::max(0.0, (*mesa - a) / k);
   const bool propria = a == 0 && k == 1;  // the column is the width itself
-  return impossivel(c.nome(*col, "Largura") + (propria ? std::string() : ": canal de largura " + f2(w)) +
+  std::string valores = c.nome(*col, "Largura");
+  std::vector<FaixaDoCanal> faixas = {{*col, std::nullopt, maximo}};
+  if (canteador) {
+    // The edger's width w = Lf + d·(tan αf + tan αl) + g0·tan αl, d = (H − g0)/2, follows from its
+    // height, both flanks and the design gap as well: each is named, and bounded alone where it
+    // can mend it (its flank angles within atan of the room the others leave).
+    const double Lf = *v, M = *mesa;
+    valores += ", " + c.nome(e::altura, "Altura");
+    if (c.ou_zero(e::angulo_lateral_luz) != 0)
+      valores += ", " + c.nome(e::angulo_lateral_luz, "Ângulo Lateral na Luz");
+    if (c.ou_zero(e::angulo_lateral_fundo) != 0)
+      valores += ", " + c.nome(e::angulo_lateral_fundo, "Ângulo Lateral no Fundo");
+    if (g0 > 0) valores += " e luz de projeto " + c.digitado(col_passe::luz_de_projeto);
+    if (const double h = g0 + 2 * (M - Lf - g0 * tl) / (tf + tl); tf + tl > 0 && h > g0)
+      faixas.push_back({e::altura, std::nullopt, h});
+    if (const double t = (M - Lf - d * tf) / (d + g0); t > 0)
+      faixas.push_back({e::angulo_lateral_luz, std::nullopt, std::atan(t) / kGrau});
+    if (const double t = (M - Lf - (d + g0) * tl) / d; t > 0)
+      faixas.push_back({e::angulo_lateral_fundo, std::nullopt, std::atan(t) / kGrau});
+    if (tl != tf) {
+      const double g = 2 * (M - Lf - H / 2 * (tf + tl)) / (tl - tf);
+      if (tl > tf && g > 0) faixas.push_back({col_passe::luz_de_projeto, std::nullopt, g});
+      else if (tl < tf && g > 0) faixas.push_back({col_passe::luz_de_projeto, g, std::nullopt});
+    }
+  }
+  return impossivel(valores + (propria ? std::string() : ": canal de largura " + f2(w)) +
                         " maior que a mesa dos cilindros de " + f2(*mesa) + " (" + (propria ? "a largura" : "a medida") +
                         " fica até " + f2(maximo) + ")",
-                    {{*col, std::nullopt, maximo}});
+                    std::move(faixas));
 }
 
 // Diamond: the major diagonal the larger, and the bottom radius within its flanks. The flanks
@@ -373,15 +404,14 @@ Juizo slit(const Canal& c) {
 }
 
 // Self-centring square: its side arc, tangent to the bottom arc, must reach across the side. The
-// arc of radius Rl from the bottom arc r over a side s leaves the concavity
-// c = Rl − (√((r + Rl)² − (s/2 − r)²) − r), and meets the flank line at asin((s·√2/4 + (Rl − c)·sin 45°)
-// / (r + Rl)): the side arc spans the side when both exist and c lies within the side's half.
+// bottom corner and the side corner of the square of side s are each rounded by r, which takes r
+// of the side at each end: both fit when a = s/2 − r ≥ 0. The side arc Rl touches both roundings
+// from outside, its centre on the perpendicular through the middle of theirs, √((r + Rl)² − a²)
+// from it; below a from it, the arc meets the bottom rounding past its side-most point and the
+// outline turns back toward the axis. So the arc spans the side when r + Rl ≥ √2·a.
 bool arco_lateral_cabe(double s, double r, double Rl) {
-  const double q = (r + Rl) * (r + Rl) - (s / 2 - r) * (s / 2 - r);
-  if (!(q >= 0)) return false;
-  const double conc = Rl - (std::sqrt(q) - r);
-  const double seno = (s * std::sqrt(2.0) / 4 + (Rl - conc) * std::sin(kPi / 4)) / (r + Rl);
-  return conc > 0 && conc < s / 2 && seno <= 1;
+  const double a = s / 2 - r;
+  return a >= 0 && r + Rl >= std::sqrt(2.0) * a;
 }
 
 Juizo quadrado_auto_centrante(const Canal& c) {
@@ -389,18 +419,24 @@ Juizo quadrado_auto_centrante(const Canal& c) {
   const auto s = c.positivo(k::lado), Rl = c.positivo(k::raio_lateral);
   const double r = std::max(0.0, c.ou_zero(k::raio_fundo));
   if (!s || !Rl || arco_lateral_cabe(*s, r, *Rl)) return std::nullopt;
-  // The smallest side radius that spans the side, when a larger one does.
-  double fora = *Rl, dentro = std::max(*Rl, *s) * 1e3;
-  if (!arco_lateral_cabe(*s, r, dentro))
-    return impossivel(c.nome(k::raio_lateral, "Raio do Lado") + " não alcança o " + c.nome(k::lado, "Lado") +
-                      " do quadrado auto-centrante");
-  for (int i = 0; i < 200 && dentro - fora > 1e-9 * dentro; ++i) {
-    const double m = (fora + dentro) / 2;
-    (arco_lateral_cabe(*s, r, m) ? dentro : fora) = m;
-  }
+  // Each value alone, the others as typed: the side within 2r and 2r + √2·(r + Rl), the bottom
+  // radius within (s/√2 − Rl)/(1 + √2) and s/2, the side radius above √2·a − r.
+  const double raiz2 = std::sqrt(2.0), a = *s / 2 - r;
+  const double menor_raio_fundo = (*s / raiz2 - *Rl) / (1 + raiz2);
+  std::vector<FaixaDoCanal> faixas = {
+      {k::lado, r > 0 ? std::optional(2 * r) : std::nullopt, 2 * r + raiz2 * (r + *Rl)},
+      {k::raio_fundo, menor_raio_fundo > 0 ? std::optional(menor_raio_fundo) : std::nullopt, *s / 2}};
+  if (a < 0)
+    return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe no " + c.nome(k::lado, "Lado") +
+                          " do quadrado auto-centrante: as curvas do fundo e do canto passam do meio do lado (o raio "
+                          "do fundo fica até " + f2(*s / 2) + ")",
+                      std::move(faixas));
+  const double minimo = raiz2 * a - r;
+  faixas.push_back({k::raio_lateral, minimo, std::nullopt});
   return impossivel(c.nome(k::raio_lateral, "Raio do Lado") + " não alcança o " + c.nome(k::lado, "Lado") +
-                        " do quadrado auto-centrante (o raio do lado fica acima de " + f2(dentro) + ")",
-                    {{k::raio_lateral, dentro, std::nullopt}});
+                        " do quadrado auto-centrante com " + c.nome(k::raio_fundo, "Raio do Fundo") +
+                        " sem que o contorno volte para o eixo (o raio do lado fica acima de " + f2(minimo) + ")",
+                    std::move(faixas));
 }
 
 // Box oval: a depth in each roll above 0, and a spread factor other than 0 where the filling takes

@@ -41,14 +41,14 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
       // The first box of the bar mill, 181,48 wide and 115,95 high: its flanks meet at its bottom
       // from 57,42° on (181,48 = 115,95 · tan 57,42°).
       {"caixa HV a 65°", monta_exemplo_laminador_barras, 2, 0, {{col_passe::caixa::angulo_lateral, "65"}},
-       "o canal é impossível: flancos de 65° com Largura 181,48 e Altura 115,95 se cruzam antes do fundo (com estas "
-       "medidas o ângulo lateral fica abaixo de 57,42°)"},
+       "o canal é impossível: flancos com Ângulo Lateral 65°, Largura 181,48 e Altura 115,95 se cruzam antes do fundo "
+       "(com estas medidas o ângulo lateral fica abaixo de 57,42°)"},
       {"caixa H a 85°", monta_vergalhao_com_corte, 3, 0, {{col_passe::caixa::angulo_lateral, "85"}},
-       "o canal é impossível: flancos de 85° com Largura *"},
+       "o canal é impossível: flancos com Ângulo Lateral 85°, Largura *"},
       {"oval sueco a 85°", monta_chatos_e_quadrados, 5, 0, {{col_passe::caixa::angulo_lateral, "85"}},
-       "o canal é impossível: flancos de 85° com Largura *"},
+       "o canal é impossível: flancos com Ângulo Lateral 85°, Largura *"},
       {"dogbone a 85°", monta_vergalhao_com_corte, 6, 0, {{col_passe::dogbone::angulo_lateral, "85"}},
-       "o canal é impossível: flancos de 85° com Largura Teórica *"},
+       "o canal é impossível: flancos com Ângulo Lateral 85°, Largura Teórica *"},
       // A round of Ø200 88 high at a design gap of 6: its arcs rise 41 in each roll, less than
       // the 50 to 30° above their centre.
       {"redondo que não fecha", monta_redondos, 7, 0,
@@ -87,12 +87,13 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
       {"dogbone de largura no centro acima do fundo", monta_vergalhao_com_corte, 6, 0,
        {{col_passe::dogbone::largura_centro, "60"}},
        "o canal é impossível: os raios do fundo interno e externo não cabem no fundo do dogbone *"},
-      // The edger 84 wide at its bottom, 120 high at a design gap of 10, its flanks at 3° and 5°:
-      // 8,57 wider at the centre plane than at its bottom.
+      // The edger 84 wide at its bottom, 120 high at a design gap of 10, its flanks at 5° by the gap
+      // and 3° by the bottom: 8,57 wider at the centre plane than at its bottom. Its height, flanks
+      // and gap set that width as well: each is named.
       {"canteador mais largo que a mesa", monta_vergalhao_com_corte, 5, 0,
        {{col_passe::canteador::largura_fundo, "900"}},
-       "o canal é impossível: Largura do Fundo 900: canal de largura 908,57 maior que a mesa dos cilindros de 900,00 "
-       "(a medida fica até 891,43)"},
+       "o canal é impossível: Largura do Fundo 900, Altura 120, Ângulo Lateral na Luz 5, Ângulo Lateral no Fundo 3 e "
+       "luz de projeto 10: canal de largura 908,57 maior que a mesa dos cilindros de 900,00 (a medida fica até 891,43)"},
       {"quadrado mais largo que a mesa", monta_redondos, 9, 0, {{col_passe::quadrado::lado, "700"}},
        "o canal é impossível: Lado 700: canal de largura 989,95 maior que a mesa dos cilindros de 900,00 (a medida fica "
        "até 636,40)"},
@@ -101,9 +102,14 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
       {"slit de ângulo raso", monta_vergalhao_com_corte, 7, 0, {{col_passe::slit::angulo_centro, "190"}},
        "o canal é impossível: Ângulo no Centro 190 do slit: os flancos do centro não formam o canal (o ângulo fica "
        "abaixo de 180°)"},
+      // The self-centring square of side 100 and bottom radius 10: its corner roundings leave the
+      // side arc a half chord of 50 − 10 between their centres, and its centre comes level with
+      // the bottom rounding's at r + Rl = √2 · 40, Rl = 46,57; below, the outline leaving the
+      // bottom turns back toward the axis (at 40 it calculated, drawn broken at the centre plane).
       {"quadrado auto-centrante de arco curto", monta_chatos_e_quadrados, 6, 0,
-       {{col_passe::quadrado_auto_centrante::raio_lateral, "1"}},
-       "o canal é impossível: Raio do Lado 1 não alcança o Lado *"},
+       {{col_passe::quadrado_auto_centrante::raio_lateral, "40"}},
+       "o canal é impossível: Raio do Lado 40 não alcança o Lado 100 do quadrado auto-centrante com Raio do Fundo 10 "
+       "sem que o contorno volte para o eixo (o raio do lado fica acima de 46,57)"},
       {"oval caixa de fundo largo", monta_redondos, 6, 0, {{col_passe::oval_caixa::largura_fundo, "900"}},
        "o canal é impossível: Largura no Fundo 900 não menor que a Largura do Canal *"},
       {"oval caixa de centros afastados", monta_redondos, 6, 0,
@@ -167,9 +173,13 @@ Ponto intersecao(const Reta& a, const Reta& b) {
   const double t = vetorial(b.p - a.p, b.u) / vetorial(a.u, b.u);
   return a.p + t * a.u;
 }
-// The arc of radius r tangent to both lines, on their normals' sides: where it touches each line.
+// The centre of the arc of radius r tangent to both lines, on their normals' sides.
+Ponto centro_tangente(const Reta& a, const Reta& b, double r) {
+  return intersecao({a.p + r * a.n, a.u, a.n}, {b.p + r * b.n, b.u, b.n});
+}
+// The same arc: where it touches each line.
 std::pair<Ponto, Ponto> tangentes(const Reta& a, const Reta& b, double r) {
-  const Ponto centro = intersecao({a.p + r * a.n, a.u, a.n}, {b.p + r * b.n, b.u, b.n});
+  const Ponto centro = centro_tangente(a, b, r);
   return {centro - r * a.n, centro - r * b.n};
 }
 
@@ -241,6 +251,44 @@ void dogbone(Juizo& j, double W, double H, double s0, double alfa, double teta, 
   if (Re > 0 && externo_no_flanco.y < s0 / 2 - tol) return falha(j, "o raio externo passa da superfície do cilindro");
 }
 
+// The self-centring square's outline: the square of side L on its corner, its side the line from
+// the bottom corner (0, h) on the axis to the side corner (h, 0) on the centre line (h the half
+// diagonal), the bottom corner and the side corner each rounded by the bottom radius rb, and
+// between the two roundings the side arc of radius Rs bulging into the groove: the circle that
+// touches both roundings from outside, its centre in the roll. The arc spans the side when the two
+// roundings lie within the side's length, the circle exists, and it meets the bottom rounding no
+// lower than that rounding's centre: lower, the outline leaving the bottom turns back toward the
+// axis, an undercut no roll can hold (and, mirrored about the side's middle, the corner end the
+// same).
+void quadrado_auto_centrante(Juizo& j, double L, double rb, double Rs) {
+  const double h = L / std::sqrt(2.0), k = 1 / std::sqrt(2.0);
+  const Ponto canto_fundo{0, h}, canto_lado{h, 0};
+  const Reta lado{canto_fundo, {k, -k}, {-k, -k}};        // its normal toward the pass centre
+  const Reta espelho{canto_fundo, {-k, -k}, {k, -k}};     // the other roll half's side, across the axis
+  const Reta lado_inferior{canto_lado, {-k, -k}, {-k, k}};  // the lower roll's side, across the centre line
+  const Ponto centro_fundo = centro_tangente(lado, espelho, rb);
+  const Ponto centro_canto = centro_tangente(lado, lado_inferior, rb);
+  const double ate_fundo = escalar(tangentes(lado, espelho, rb).first - canto_fundo, lado.u);
+  const double ate_canto = escalar(tangentes(lado, lado_inferior, rb).first - canto_fundo, lado.u);
+  if (ate_fundo > ate_canto + 1e-9 * std::max(1.0, L)) return falha(j, "as curvas dos cantos não cabem no lado");
+  // Both roundings have the bottom radius: the side arc's centre lies on the perpendicular through
+  // the middle of their centres, toward the roll, rb + Rs from each.
+  const Ponto meio = 0.5 * (centro_fundo + centro_canto);
+  const Ponto ate_meio = meio - centro_fundo;
+  const double q2 = (rb + Rs) * (rb + Rs) - escalar(ate_meio, ate_meio);
+  if (!(q2 >= 0)) return falha(j, "o arco do lado não alcança as curvas dos cantos");
+  const Ponto centro_lado = meio + (-std::sqrt(q2)) * lado.n;
+  if (centro_lado.y < centro_fundo.y) return falha(j, "o arco do lado volta para o eixo");
+}
+
+// The barrel length of the stand that rolls pass p, when it is given.
+std::optional<double> mesa_do_passe(const Projeto& prj, int p) {
+  const int t = DevolveTremAtual(prj, p);
+  const int s = DevolveGaiolaAtual(prj, p, t);
+  const auto mesa = numero_do_valor(prj.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
+  return mesa && *mesa > 0 ? mesa : std::nullopt;
+}
+
 // The typed groove of pass p as the oracle judges it, for the groove types it lays out.
 std::optional<Juizo> oraculo(const Projeto& prj, int p) {
   const auto& col = prj.dados_passe[p];
@@ -253,10 +301,8 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     if (h > 0 && s0 > 0 && !(h / 2 > s0 / 2)) falha(j, "sem profundidade");
   };
   const auto na_mesa = [&](double w) {
-    const int t = DevolveTremAtual(prj, p);
-    const int s = DevolveGaiolaAtual(prj, p, t);
-    const auto mesa = numero_do_valor(prj.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
-    if (mesa && *mesa > 0 && w > *mesa) falha(j, "mais largo que a mesa");
+    const auto mesa = mesa_do_passe(prj, p);
+    if (mesa && w > *mesa) falha(j, "mais largo que a mesa");
   };
   const auto flanco_reto = [&](double graus) { return graus >= 0 && graus < 90; };
   const double grau = std::atan(1.0) / 45;
@@ -375,17 +421,30 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     na_mesa(std::hypot(n(col_passe::quadrado::lado), n(col_passe::quadrado::lado)));
     return j;
   }
+  // The self-centring square's side meets the centre plane at its half diagonal; its side arc laid
+  // out where the side radius is typed (the concavity is then not read).
+  if (e_tipo(tipo, TipoCanal::QuadradoAutoCentrante, d)) {
+    namespace k = col_passe::quadrado_auto_centrante;
+    const double L = n(k::lado), rb = std::max(0.0, n(k::raio_fundo)), Rs = n(k::raio_lateral);
+    const double h = L / std::sqrt(2.0);
+    na_mesa(2 * intersecao({{0, h}, {1, -1}, {-1, -1}}, {{0, 0}, {1, 0}, {0, 1}}).x);
+    if (j.possivel && L > 0 && Rs > 0) quadrado_auto_centrante(j, L, rb, Rs);
+    return j;
+  }
   return std::nullopt;
 }
 
-// The values tried in column c of a pass: scaled, angles across the quadrant, and around the
-// oracle's own bound, found by bisection between a value it takes and one it does not.
+// The values tried in column c of a pass: scaled, the stand's barrel length and twice it (a
+// width the scaled values leave far inside the barrel reaches it), angles across the quadrant, and
+// around the oracle's own bound, found by bisection between a value it takes and one it does not.
 std::vector<double> valores_tentados(Projeto& prj, int p, int c, double v, bool angulo) {
   std::vector<double> r;
   if (angulo) {
     r = {0, 10, 30, 45, 60, 75, 85, 89.99, 90};
   } else {
-    for (double f : {0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0}) r.push_back(v * f);
+    for (double f : {0.1, 0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0}) r.push_back(v * f);
+    if (const auto mesa = mesa_do_passe(prj, p)) r.push_back(*mesa), r.push_back(2 * *mesa);
+    std::sort(r.begin(), r.end());
   }
   Celula& celula = prj.dados_passe[p][c];
   const Celula antes = celula;
@@ -420,16 +479,60 @@ std::string minusculas(std::string s) {
 
 const auto& kLaminadores = laminadores_dos_canais();
 
+// The groove of pass p with every length the oracle reads (the gaps and each groove column but
+// its angles) scaled by f.
+void escala_canal(Projeto& prj, int p, const std::vector<std::pair<int, LinhaTecnica>>& linhas, double f) {
+  for (int c : {col_passe::luz, col_passe::luz_de_projeto}) {
+    if (const auto v = numero_opcional(prj.dados_passe[p][c])) prj.dados_passe[p][c] = texto_do_numero(*v * f);
+  }
+  for (const auto& [c, linha] : linhas) {
+    if (linha == LinhaTecnica::AnguloLateral || linha == LinhaTecnica::AnguloLateralLuz ||
+        linha == LinhaTecnica::AnguloLateralFundo || linha == LinhaTecnica::AnguloCentro ||
+        c == col_passe::luz_de_projeto)
+      continue;
+    if (const auto v = numero_opcional(prj.dados_passe[p][c])) prj.dados_passe[p][c] = texto_do_numero(*v * f);
+  }
+}
+
+// The groove of pass p scaled as a whole until it just fits the stand's barrel: its shape, and so
+// every bound but the barrel's, kept. The factor is the oracle's own bound, by bisection between
+// the groove as typed and one every length of which is four barrels; nothing when that one fits.
+std::optional<double> escala_ate_a_mesa(Projeto& prj, int p, const std::vector<std::pair<int, LinhaTecnica>>& linhas) {
+  const auto mesa = mesa_do_passe(prj, p);
+  if (!mesa) return std::nullopt;
+  const auto linha = prj.dados_passe[p];
+  double menor = 0;
+  for (const auto& [c, l] : linhas)
+    if (const auto v = numero_opcional(linha[c]); v && *v > 0 && (menor == 0 || *v < menor)) menor = *v;
+  if (!(menor > 0)) return std::nullopt;
+  const auto possivel = [&](double f) {
+    prj.dados_passe[p] = linha;
+    escala_canal(prj, p, linhas, f);
+    const auto j = oraculo(prj, p);
+    prj.dados_passe[p] = linha;
+    return !j || j->possivel;
+  };
+  double dentro = 1, fora = 4 * *mesa / menor;
+  if (!possivel(dentro) || possivel(fora)) return std::nullopt;
+  for (int k = 0; k < 60; ++k) {
+    const double m = (dentro + fora) / 2;
+    (possivel(m) ? dentro : fora) = m;
+  }
+  return dentro * (1 - 1e-3);
+}
+
 // Over every pass of the shipped examples and the all-types mills, every groove column and the
 // design gap in turn at values inside, at and beyond the bounds of the outline: a groove the
-// oracle finds no pair of rolls can hold is refused at its cell when typed (nothing stored), or,
-// where the cell takes it, the pass is not calculated and its reason names the value; a groove
-// the oracle finds possible is never judged impossible.
+// oracle finds no pair of rolls can hold, typed, is refused at its cell (nothing stored) or taken,
+// and held by a file has its pass judged impossible (not blamed on the bar), the reason naming
+// the value as typed; a groove the oracle finds possible is never judged impossible. Each groove
+// is swept as typed and again scaled as a whole to just inside its stand's barrel, so that the
+// column that sets its width crosses the barrel's bound there.
 TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
-  int impossiveis = 0, na_celula = 0, nomeados = 0, possiveis = 0;
+  int impossiveis = 0, na_celula = 0, possiveis = 0, escalados = 0;
   for (const auto& [nome, monta] : kLaminadores) {
     auto prj = projeto_calculado(monta);
-    const auto colunas = prj->dados_passe;
+    const auto tipado = prj->dados_passe;
     const auto equip = prj->dados_equip;
     const auto situacao = prj->situacao_calculo_passe;
     const int passes = prj->passes_analisados;
@@ -443,48 +546,61 @@ TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
       for (std::size_t i = 0; i < rotulos.size(); ++i)
         linhas.emplace_back(static_cast<int>(i) + 3, linha_do_texto(rotulos[i]));
       linhas.emplace_back(static_cast<int>(rotulos.size()) + 3, LinhaTecnica::RaioConcordancia);
-      for (const auto& [c, linha] : linhas) {
-        const auto v = numero_opcional(colunas[p][c]);
-        if (!v) continue;
-        const bool angulo = linha == LinhaTecnica::AnguloLateral || linha == LinhaTecnica::AnguloLateralLuz ||
-                            linha == LinhaTecnica::AnguloLateralFundo;
-        prj->dados_passe = colunas;
-        for (double x : valores_tentados(*prj, p, c, *v, angulo)) {
-          if (x < 0) continue;
-          const std::string valor = texto_do_numero(x);
+      // The groove as typed, and scaled to just inside the barrel.
+      std::vector<std::pair<std::string, decltype(prj->dados_passe)>> canais = {{"", tipado}};
+      prj->dados_passe = tipado;
+      if (const auto f = escala_ate_a_mesa(*prj, p, linhas)) {
+        canais.push_back({" escalado " + texto_do_numero(*f), tipado});
+        prj->dados_passe = tipado;
+        escala_canal(*prj, p, linhas, *f);
+        canais.back().second[p] = prj->dados_passe[p];
+        ++escalados;
+      }
+      for (const auto& [escala, colunas] : canais) {
+        for (const auto& [c, linha] : linhas) {
+          const auto v = numero_opcional(colunas[p][c]);
+          if (!v) continue;
+          const bool angulo = linha == LinhaTecnica::AnguloLateral || linha == LinhaTecnica::AnguloLateralLuz ||
+                              linha == LinhaTecnica::AnguloLateralFundo;
           prj->dados_passe = colunas;
-          prj->dados_equip = equip;
-          prj->dados_passe[p][c] = valor;
-          const Juizo j = *oraculo(*prj, p);
-          const std::string rotulo = rotulo_do_canal(*prj, p, c);
-          SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(p - 1) + ", " + rotulo + " " + valor +
-                       (j.possivel ? "" : ": " + j.porque));
-          if (j.possivel) {
-            ++possiveis;
+          for (double x : valores_tentados(*prj, p, c, *v, angulo)) {
+            if (x < 0) continue;
+            const std::string valor = texto_do_numero(x);
+            prj->dados_passe = colunas;
+            prj->dados_equip = equip;
+            prj->dados_passe[p][c] = valor;
+            const Juizo j = *oraculo(*prj, p);
+            const std::string rotulo = rotulo_do_canal(*prj, p, c);
+            SCOPED_TRACE(std::string(nome) + ", passe " + std::to_string(p - 1) + escala + ", " + rotulo + " " + valor +
+                         (j.possivel ? "" : ": " + j.porque));
+            if (j.possivel) {
+              ++possiveis;
+              const auto juizo = canal_impossivel(*prj, p);
+              EXPECT_FALSE(juizo) << juizo->motivo;
+              continue;
+            }
+            ++impossiveis;
+            // Typed into the grid over the groove as it stood.
+            prj->dados_passe = colunas;
+            calcula_laminador(*prj);
+            prj->passe_atual = static_cast<decltype(prj->passe_atual)>(p);
+            CelulaEditada celula{linha, c, apara(equip[p][col_equip::tipo_canal])};
+            const ResultadoEdicao r = EditaCelulaCanal(*prj, celula, valor);
+            if (r.restaura_anterior) {
+              EXPECT_EQ(std::string(prj->dados_passe[p][c]), std::string(colunas[p][c]));
+              ++na_celula;
+            }
+            // Taken at the cell, or held by a file (a refused one too): the pass names it.
+            prj->dados_passe = colunas;
+            prj->dados_passe[p][c] = valor;
+            calcula_laminador(*prj);
+            EXPECT_FALSE(prj->situacao_calculo_passe[p]);
+            const std::string& motivo = prj->motivo_nao_calculado[p];
+            // Named as a groove that cannot exist, not blamed on the bar.
             const auto juizo = canal_impossivel(*prj, p);
-            EXPECT_FALSE(juizo) << juizo->motivo;
-            continue;
+            EXPECT_TRUE(juizo && juizo->motivo == motivo) << motivo;
+            EXPECT_NE(minusculas(motivo).find(minusculas(rotulo + " " + valor)), std::string::npos) << motivo;
           }
-          ++impossiveis;
-          // Typed into the grid over the groove as it stood.
-          prj->dados_passe = colunas;
-          calcula_laminador(*prj);
-          prj->passe_atual = static_cast<decltype(prj->passe_atual)>(p);
-          CelulaEditada celula{linha, c, apara(equip[p][col_equip::tipo_canal])};
-          const ResultadoEdicao r = EditaCelulaCanal(*prj, celula, valor);
-          if (r.restaura_anterior) {
-            EXPECT_EQ(std::string(prj->dados_passe[p][c]), std::string(colunas[p][c]));
-            ++na_celula;
-            continue;
-          }
-          // Taken at the cell (or stored another way): the pass names it.
-          prj->dados_passe = colunas;
-          prj->dados_passe[p][c] = valor;
-          calcula_laminador(*prj);
-          EXPECT_FALSE(prj->situacao_calculo_passe[p]);
-          EXPECT_NE(minusculas(prj->motivo_nao_calculado[p]).find(minusculas(rotulo)), std::string::npos)
-              << prj->motivo_nao_calculado[p];
-          ++nomeados;
         }
       }
     }
@@ -492,7 +608,8 @@ TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
   EXPECT_GT(possiveis, 0);
   EXPECT_GT(impossiveis, 0);
   EXPECT_GT(na_celula, 0);
-  EXPECT_GT(nomeados, 0);
+  EXPECT_LT(na_celula, impossiveis);
+  EXPECT_GT(escalados, 0);
 }
 
 // A round whose height is a little above its diameter, within its design gap, closes in its
