@@ -197,6 +197,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
+  // The pass's groove type, read once for the judge of the groove and the checks of its section.
+  const TiposDoTexto tipo(equip[col_equip::tipo_canal], prj.deslocamento_idioma);
 
   // 1. Angle constants; the project's start temperature is the bar temperature of the first pass.
   prj.constantes.pi = kPi;
@@ -225,7 +227,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
   // A groove is judged as a groove first, from its own values, before the bar meets it.
-  if (auto impossivel = canal_impossivel(prj, p, indice))
+  if (auto impossivel = canal_impossivel(prj, p, indice, tipo))
     throw CanalImpossivelErro(impossivel->motivo);
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
@@ -283,7 +285,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // into the room left), in every groove type. And no section holds more than the box of its own
   // width and height: a filling that gives more formed no section in this groove. (A pass of no
   // groove type is filled by none: it keeps the section of its stored row.)
-  if (de_algum_tipo(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma)) {
+  if (tipo.algum() || de_algum_tipo(equip[col_equip::tipo_canal], prj.deslocamento_idioma)) {
     if (pc.area_saida >= pc.area_entrada) sem_resultado(prj, p, nao_reduzida(prj, p));
     if (pc.area_saida > pc.largura_saida * pc.altura_saida)
       sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::saida_maior_que_caixa, {"área de saída", pc.area_saida},
