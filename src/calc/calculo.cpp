@@ -51,6 +51,9 @@ struct Calculo {
         motivo_geral[campo] = motivo_campo_geral(prj, campo);
       }
     }
+    for (int i = 2; i < kMaxPasses; ++i)
+      cortes_antes[i + 1] =
+          cortes_antes[i] + (e_tipo(prj.dados_equip[i][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) ? 1 : 0);
   }
   // numero_ou_zero of the field.
   double geral_ou_zero(int campo) const {
@@ -62,6 +65,9 @@ struct Calculo {
   OpcoesCalculo opcoes;
   std::array<std::optional<double>, 36> geral{};
   std::array<std::string, 36> motivo_geral;  // why a field that is no number fails a pass
+  // The slitting passes among rows 2 .. p-1, for the weight of one strand after them (no pass
+  // changes a groove type).
+  std::array<int, kMaxPasses + 1> cortes_antes{};
 };
 
 // The groove of a pass took no bar, or gave a result no bar can have: its text says what the
@@ -241,7 +247,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // A filling without failure handling of its own that fails (a root of a negative number, a
   // division by zero) took no bar; a value it needs that is missing says so itself.
   try {
-    calcula_canal(prj, p);
+    calcula_canal(prj, p, tipo);
   } catch (const ValorEmFalta&) {
     throw;
   } catch (const std::exception&) {
@@ -315,8 +321,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const auto veios_lidos = numero_opcional(equip[col_equip::numero_de_veios]);
   if (!veios_lidos) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), equip[col_equip::numero_de_veios], onde_gaiola(prj, p)));
   const double veios = *veios_lidos;
-  for (int i = 2; i < p; ++i)
-    if (e_tipo(prj.dados_equip[i][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso /= 2;
+  for (int i = 0; i < calculo.cortes_antes[p]; ++i) peso /= 2;
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);

@@ -496,11 +496,15 @@ double ou_zero(double v) { return v == v ? v : 0.0; }
 
 // One pass as the quick tests read it.
 struct Passe {
+  Passe(const Projeto& prj, int p, const IndicePasses* indice)
+      : prj(prj), p(p), indice(indice), col(prj.dados_passe[p]) {}
   const Projeto& prj;
   int p;
   const IndicePasses* indice;
   const std::array<Celula, kColunasPasse + 1>& col;
   double v(int c) const { return lido(col[c]); }
+  // The stand's barrel, NaN where none is given.
+  double mesa() const { return mesa_do_passe(prj, p, indice).value_or(kNan); }
   // The design gap as typed (the depth rule reads it above 0) and as the outline takes it (0 where
   // it is none).
   double luz_digitada() const { return v(col_passe::luz_de_projeto); }
@@ -517,8 +521,8 @@ bool sem_profundidade(const Passe& c, double altura) {
 // The barrel rule: the width a + k·v (v the typed column) beyond the stand's barrel.
 bool alem_da_mesa(const Passe& c, double v, double a = 0, double k = 1) {
   if (!(v > 0)) return false;
-  const auto mesa = mesa_do_passe(c.prj, c.p, c.indice);
-  return mesa && !(a + k * v <= *mesa);
+  const double mesa = c.mesa();
+  return mesa > 0 && !(a + k * v <= mesa);
 }
 
 // Box HV, box H and Swedish oval. The flank's tangent is bounded above without a tangent: the
@@ -621,13 +625,13 @@ bool canteador_cabe(const Passe& c) {
   if (sem_profundidade(c, h)) return false;
   const double v = c.v(e::largura_fundo);
   if (!(v > 0)) return true;
-  const auto mesa = mesa_do_passe(c.prj, c.p, c.indice);
-  if (!mesa) return true;
+  const double mesa = c.mesa();
+  if (!(mesa > 0)) return true;
   const double g0 = c.luz_de_projeto(), d = (ou_zero(h) - g0) / 2;
   const double af = ou_zero(graus_fundo) * kGrau, al = ou_zero(graus_luz) * kGrau;
   if (!(d > 0) || !(af >= 0 && af < kPi / 2) || !(al >= 0 && al < kPi / 2)) return true;
   const double a = d * (std::tan(af) + std::tan(al)) + g0 * std::tan(al);
-  return a + 1 * v <= *mesa;
+  return a + 1 * v <= mesa;
 }
 
 // The quick test of pass p's groove, by the one type its text names (a text naming none is judged
@@ -635,7 +639,7 @@ bool canteador_cabe(const Passe& c) {
 bool pode_existir(const Projeto& prj, int p, const IndicePasses* indice, const TiposDoTexto& tipo) {
   const auto unico = tipo.unico();
   if (!unico) return !tipo.algum();
-  const Passe c{prj, p, indice, prj.dados_passe[p]};
+  const Passe c(prj, p, indice);
   switch (*unico) {
     case TipoCanal::CaixaHV:
     case TipoCanal::CaixaH:
