@@ -51,6 +51,9 @@ struct Calculo {
         motivo_geral[campo] = motivo_campo_geral(prj, campo);
       }
     }
+    for (int i = 2; i < kMaxPasses; ++i)
+      cortes_antes[i + 1] =
+          cortes_antes[i] + (e_tipo(prj.dados_equip[i][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma) ? 1 : 0);
   }
   // numero_ou_zero of the field.
   double geral_ou_zero(int campo) const {
@@ -62,6 +65,9 @@ struct Calculo {
   OpcoesCalculo opcoes;
   std::array<std::optional<double>, 36> geral{};
   std::array<std::string, 36> motivo_geral;  // why a field that is no number fails a pass
+  // The slitting passes among rows 2 .. p-1, for the weight of one strand after them (no pass
+  // changes a groove type).
+  std::array<int, kMaxPasses + 1> cortes_antes{};
 };
 
 // The groove of a pass took no bar, or gave a result no bar can have: its text says what the
@@ -212,6 +218,8 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   PasseEmCalculo& pc = prj.passe_em_calculo;
   auto& g = prj.dados_gerais;
   auto& equip = prj.dados_equip[p];
+  // The pass's groove type, read once for the judge of the groove and the checks of its section.
+  const TiposDoTexto tipo(equip[col_equip::tipo_canal], prj.deslocamento_idioma);
 
   // 1. Angle constants; the project's start temperature is the bar temperature of the first pass.
   prj.constantes.pi = kPi;
@@ -240,7 +248,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // that fails compared the bar's mean height with the groove's.
   limpa_etapa_sem_resultado();
   // A groove is judged as a groove first, from its own values, before the bar meets it.
-  if (auto impossivel = canal_impossivel(prj, p, indice))
+  if (auto impossivel = canal_impossivel(prj, p, indice, tipo))
     throw CanalImpossivelErro(impossivel->motivo);
   const auto alturas_medias = [&]() -> std::optional<NotaSemResultado> {
     if (!(pc.largura_comum > 0)) return {};  // the filling stopped before it took a common width
@@ -254,7 +262,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // A filling without failure handling of its own that fails (a root of a negative number, a
   // division by zero) took no bar; a value it needs that is missing says so itself.
   try {
-    calcula_canal(prj, p);
+    calcula_canal(prj, p, tipo);
   } catch (const ValorEmFalta&) {
     throw;
   } catch (const std::exception&) {
@@ -297,7 +305,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   // into the room left), in every groove type. And no section holds more than the box of its own
   // width and height: a filling that gives more formed no section in this groove. (A pass of no
   // groove type is filled by none: it keeps the section of its stored row.)
-  if (de_algum_tipo(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma)) {
+  if (tipo.algum() || de_algum_tipo(equip[col_equip::tipo_canal], prj.deslocamento_idioma)) {
     if (pc.area_saida >= pc.area_entrada) sem_resultado(prj, p, nao_reduzida(prj, p));
     if (pc.area_saida > pc.largura_saida * pc.altura_saida)
       sem_resultado(prj, p, NotaSemResultado{ModoSemResultado::saida_maior_que_caixa, {"área de saída", pc.area_saida},
@@ -327,8 +335,7 @@ void calcula_passe_etapas(Projeto& prj, int p, const Calculo& calculo) {
   const auto veios_lidos = numero_opcional(equip[col_equip::numero_de_veios]);
   if (!veios_lidos) throw ValorEmFalta(motivo_valor(texto(322, prj.deslocamento_idioma), equip[col_equip::numero_de_veios], onde_gaiola(prj, p)));
   const double veios = *veios_lidos;
-  for (int i = 2; i < p; ++i)
-    if (e_tipo(prj.dados_equip[i][col_equip::tipo_canal], TipoCanal::Slit, prj.deslocamento_idioma)) peso /= 2;
+  for (int i = 0; i < calculo.cortes_antes[p]; ++i) peso /= 2;
 
   // 15., 16. Bar length and the required production.
   if (pc.area_saida > 0) pc.comprimento_barra = divide(peso, pc.area_saida * rho);

@@ -7,7 +7,11 @@
 
 void calcula_canal(Projeto& prj, int p) {
   if (p < 2 || p > kMaxPasses) return;
-  const TiposDoTexto tipo(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma);
+  calcula_canal(prj, p, TiposDoTexto(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma));
+}
+
+void calcula_canal(Projeto& prj, int p, const TiposDoTexto& tipo) {
+  if (p < 2 || p > kMaxPasses) return;
   if (tipo.e({TipoCanal::DiamanteTorce, TipoCanal::DiamanteHorizontal})) {
     calcula_canal_diamante(prj, p);
   } else if (tipo.e({TipoCanal::Oval, TipoCanal::OvalHorizontal})) {

@@ -5,9 +5,12 @@
 #pragma once
 
 struct Projeto;
+class TiposDoTexto;
 
 // Dispatches to the routine of the pass's groove type (code or display text, exact match).
 void calcula_canal(Projeto& prj, int p);
+// The same where the caller has read that type.
+void calcula_canal(Projeto& prj, int p, const TiposDoTexto& tipo);
 
 void calcula_canal_quadrado(Projeto& prj, int p);                // QUAD, 372
 void calcula_canal_quadrado_autocentrante(Projeto& prj, int p);  // QUAC, 368

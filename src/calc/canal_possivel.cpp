@@ -1,7 +1,9 @@
 #include "calc/canal_possivel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "calc/calculo.h"
@@ -20,6 +22,17 @@ const double kPi = 4 * std::atan(1.0);
 const double kGrau = kPi / 180;
 
 std::string f2(double v) { return platform::format_mask(v, "0.00"); }
+
+// The barrel length of the stand that rolls pass p, when it is given above 0: from the
+// calculation's index where the caller holds one, else looked up.
+std::optional<double> mesa_do_passe(const Projeto& prj, int p, const IndicePasses* indice) {
+  if (indice) return indice->mesa(p);
+  const int t = DevolveTremAtual(prj, p);
+  const int s = DevolveGaiolaAtual(prj, p, t);
+  if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return std::nullopt;
+  const auto v = numero_do_valor(prj.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
+  return v && *v > 0 ? v : std::nullopt;
+}
 
 // The typed values of one pass as the judges read them. The grid's label of a column is built
 // only when a reason names it: a groove that can exist costs no labels.
@@ -62,14 +75,7 @@ class Canal {
   // The design gap the groove's height is measured at: typed above 0, else none (0).
   double luz_de_projeto() const { return std::max(0.0, ou_zero(col_passe::luz_de_projeto)); }
   // The barrel length of the stand that rolls the pass, when it is given above 0.
-  std::optional<double> mesa() const {
-    if (indice_) return indice_->mesa(p_);
-    const int t = DevolveTremAtual(prj_, p_);
-    const int s = DevolveGaiolaAtual(prj_, p_, t);
-    if (t < 1 || t > kMaxTrens || s < 1 || s > kMaxGaiolas) return std::nullopt;
-    const auto v = numero_do_valor(prj_.trens_laminador[t].gaiolas.largura_mesa_cilindros[s]);
-    return v && *v > 0 ? v : std::nullopt;
-  }
+  std::optional<double> mesa() const { return mesa_do_passe(prj_, p_, indice_); }
   Projeto& projeto() const { return prj_; }
   int passe() const { return p_; }
 
@@ -500,6 +506,214 @@ Juizo angulos(const Canal& c) {
 
 namespace {
 
+// The quick tests. Each answers, for one groove type, only "this groove can exist": true where
+// none of the rules above can refuse it, false where one might (the rules then decide, and write
+// the reason). They read each value the type uses once, as a plain number, and compare: a bound of
+// the tangent or a constant where the rule takes a tangent, a square root where it takes a sine.
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+// Where a quick test's figure stands for the rule's through a bound or another formula, the groove
+// must clear the bound by this much more (relative to the measures compared): a groove this close
+// to its bound is left to its rule, whose rounding is its own.
+constexpr double kFolga = 1e-9;
+
+// The number in a cell as the rules read it, NaN where it is none. Every comparison with NaN is
+// false: each test below is written so that a value that is no number leads where the rule takes
+// it (a rule passes a missing value over).
+double lido(const Celula& celula) {
+  const Celula::Leituras& l = celula.leituras();
+  if (!(l.bits & Celula::kEstritaLida)) {
+    const auto v = numero_opcional(celula);
+    return v ? *v : kNan;
+  }
+  return l.bits & Celula::kNumero ? l.estrita : kNan;
+}
+double ou_zero(double v) { return v == v ? v : 0.0; }
+
+// One pass as the quick tests read it.
+struct Passe {
+  Passe(const Projeto& prj, int p, const IndicePasses* indice)
+      : prj(prj), p(p), indice(indice), col(prj.dados_passe[p]) {}
+  const Projeto& prj;
+  int p;
+  const IndicePasses* indice;
+  const std::array<Celula, kColunasPasse + 1>& col;
+  double v(int c) const { return lido(col[c]); }
+  // The stand's barrel, NaN where none is given.
+  double mesa() const { return mesa_do_passe(prj, p, indice).value_or(kNan); }
+  // The design gap as typed (the depth rule reads it above 0) and as the outline takes it (0 where
+  // it is none).
+  double luz_digitada() const { return v(col_passe::luz_de_projeto); }
+  double luz_de_projeto() const { return std::max(0.0, ou_zero(luz_digitada())); }
+};
+
+// The flank rule: a flank angle typed outside 0..90°.
+bool angulo_fora(double graus) { return graus < 0 || graus >= 90; }
+// The depth rule: a design gap not below the groove's height.
+bool sem_profundidade(const Passe& c, double altura) {
+  const double s0 = c.luz_digitada();
+  return altura > 0 && s0 > 0 && s0 >= altura;
+}
+// The barrel rule: the width a + k·v (v the typed column) beyond the stand's barrel.
+bool alem_da_mesa(const Passe& c, double v, double a = 0, double k = 1) {
+  if (!(v > 0)) return false;
+  const double mesa = c.mesa();
+  return mesa > 0 && !(a + k * v <= mesa);
+}
+
+// Box HV, box H and Swedish oval. The flank's tangent is bounded above without a tangent: the
+// default flanks by their own tangents (0,15 and 1), a typed flank up to 45° by its chord
+// (tan α ≤ α·4/π there); a steeper typed flank is left to its rule. The bottom radius rule's
+// bound, min(d/(1 − sin α), (W − H·tan α)/2·cos α/(1 − sin α)), is above min(d, (W − H·tan α)/2).
+bool caixa_cabe(const Passe& c, bool sueco) {
+  namespace k = col_passe::caixa;
+  const Celula& angulo = c.col[k::angulo_lateral];
+  const double graus = lido(angulo);
+  if (angulo_fora(graus)) return false;
+  const double W = c.v(k::largura), H = c.v(k::altura);
+  if (sem_profundidade(c, H) || alem_da_mesa(c, W)) return false;
+  // The flank as the filling takes it (see caixa): the kept number where the text is one, which is
+  // the full reading's.
+  double alfa = (graus == graus ? graus : platform::parse_number_pt(angulo).value_or(0.0)) * kGrau;
+  double tangente;
+  if (alfa == 0) {
+    tangente = sueco ? 1.0 : 0.15;
+  } else {
+    if (!(alfa > 0 && alfa < kPi / 2)) return true;  // neither the flanks nor the radius are judged
+    if (!(alfa <= kPi / 4)) return false;
+    tangente = alfa * (4 / kPi);
+  }
+  if (!(W > 0 && H > 0)) return true;
+  if (!(W > H * tangente * (1 + kFolga))) return false;
+  const double r = c.v(k::raio_fundo);
+  if (!(r > 0)) return true;
+  const double d = (H - c.luz_de_projeto()) / 2;
+  return r + kFolga * (W + H) <= std::min(d, (W - H * tangente) / 2);
+}
+
+// Diamond: the bottom radius rule's bound d'·sin φ/cos² φ with tan φ = D/d is d'·t·√(1 + t²). Past
+// a slope of 1000 the rule's cosine of φ rounds coarser than the margin: left to the rule.
+bool diamante_cabe(const Passe& c) {
+  namespace k = col_passe::diamante;
+  const double D = c.v(k::diagonal_maior), d = c.v(k::diagonal_menor);
+  if (sem_profundidade(c, d) || alem_da_mesa(c, D)) return false;
+  if (!(D > 0 && d > 0)) return true;
+  if (!(D > d)) return false;
+  const double r = c.v(k::raio_fundo);
+  if (!(r > 0)) return true;
+  const double t = D / d;
+  if (!(t <= 1e3)) return false;
+  const double profundidade = (d - c.luz_de_projeto()) / 2;
+  return r * (1 + kFolga) <= profundidade * t * std::sqrt(1 + t * t);
+}
+
+bool redondo_cabe(const Passe& c) {
+  namespace k = col_passe::redondo;
+  if (angulo_fora(c.v(k::angulo_lateral))) return false;
+  const double D = c.v(k::diametro);
+  if (alem_da_mesa(c, D)) return false;
+  const double h = c.v(k::altura);
+  if (!(D > 0 && h > 0)) return true;
+  const double s0 = c.luz_de_projeto();
+  return !(h - s0 < D / 2) && !(h - D > s0);
+}
+
+bool oval_cabe(const Passe& c) {
+  namespace k = col_passe::oval;
+  const double b = c.v(k::largura), h = c.v(k::altura);
+  return !sem_profundidade(c, h) && !alem_da_mesa(c, b) && !(h >= b);
+}
+
+// Box oval: a spread factor of 0 is left to its rule, which asks the type of the pass before.
+bool oval_caixa_cabe(const Passe& c) {
+  namespace k = col_passe::oval_caixa;
+  const double Bc = c.v(k::largura_canal);
+  if (alem_da_mesa(c, Bc)) return false;
+  const double D = c.v(k::profundidade_canal);
+  if (D == D && !(D > 0)) return false;
+  if (c.v(k::fator_alargamento) == 0) return false;
+  const double Bf = c.v(k::largura_fundo), Br = c.v(k::largura_centros_raios_laterais), Dw = c.v(k::profundidade_parede);
+  if (Bc > 0 && Bf > 0 && Bf >= Bc) return false;
+  if (Bc > 0 && Br > 0 && Br >= Bc) return false;
+  return !(D > 0 && Dw > 0 && Dw > D);
+}
+
+bool slit_cabe(const Passe& c) {
+  return !angulo_fora(c.v(col_passe::caixa::angulo_lateral)) && !(c.v(col_passe::slit::angulo_centro) >= 180);
+}
+
+bool quadrado_auto_centrante_cabe(const Passe& c) {
+  namespace k = col_passe::quadrado_auto_centrante;
+  const double s = c.v(k::lado);
+  if (alem_da_mesa(c, s, 0, std::sqrt(2.0))) return false;
+  const double Rl = c.v(k::raio_lateral);
+  if (!(s > 0 && Rl > 0)) return true;
+  return arco_lateral_cabe(s, std::max(0.0, ou_zero(c.v(k::raio_fundo))), Rl);
+}
+
+// Edger: its bottom width opens by its flanks, which take their tangents only where a barrel is
+// given to hold it against.
+bool canteador_cabe(const Passe& c) {
+  namespace e = col_passe::canteador;
+  const double graus_luz = c.v(e::angulo_lateral_luz), graus_fundo = c.v(e::angulo_lateral_fundo);
+  if (angulo_fora(graus_luz) || angulo_fora(graus_fundo)) return false;
+  const double h = c.v(e::altura);
+  if (sem_profundidade(c, h)) return false;
+  const double v = c.v(e::largura_fundo);
+  if (!(v > 0)) return true;
+  const double mesa = c.mesa();
+  if (!(mesa > 0)) return true;
+  const double g0 = c.luz_de_projeto(), d = (ou_zero(h) - g0) / 2;
+  const double af = ou_zero(graus_fundo) * kGrau, al = ou_zero(graus_luz) * kGrau;
+  if (!(d > 0) || !(af >= 0 && af < kPi / 2) || !(al >= 0 && al < kPi / 2)) return true;
+  const double a = d * (std::tan(af) + std::tan(al)) + g0 * std::tan(al);
+  return a + 1 * v <= mesa;
+}
+
+// The quick test of pass p's groove, by the one type its text names (a text naming none is judged
+// by no rule; one naming more than one, and the dog-bone, are left to the rules).
+bool pode_existir(const Projeto& prj, int p, const IndicePasses* indice, const TiposDoTexto& tipo) {
+  const auto unico = tipo.unico();
+  if (!unico) return !tipo.algum();
+  const Passe c(prj, p, indice);
+  switch (*unico) {
+    case TipoCanal::CaixaHV:
+    case TipoCanal::CaixaH:
+      return caixa_cabe(c, false);
+    case TipoCanal::OvalSueco:
+      return caixa_cabe(c, true);
+    case TipoCanal::Oval:
+    case TipoCanal::OvalHorizontal:
+      return oval_cabe(c);
+    case TipoCanal::Redondo:
+    case TipoCanal::RedondoTorce:
+      return redondo_cabe(c);
+    case TipoCanal::DiamanteTorce:
+    case TipoCanal::DiamanteHorizontal:
+      return diamante_cabe(c);
+    case TipoCanal::OvalCaixaHV:
+      return oval_caixa_cabe(c);
+    case TipoCanal::Slit:
+      return slit_cabe(c);
+    case TipoCanal::QuadradoAutoCentrante:
+      return quadrado_auto_centrante_cabe(c);
+    case TipoCanal::Quadrado:
+      return !alem_da_mesa(c, c.v(col_passe::quadrado::lado), 0, std::sqrt(2.0));
+    case TipoCanal::PasseCanteador:
+      return canteador_cabe(c);
+    case TipoCanal::Dogbone:
+      return false;
+    case TipoCanal::OvalRaioDuplo:
+    case TipoCanal::MesaLisaHV:
+    case TipoCanal::MesaLisaH:
+    case TipoCanal::Retangulo:
+    case TipoCanal::RetanguloHorizontal:
+      return true;
+  }
+  return false;
+}
+
+// Every rule, worked out whole.
 std::optional<CanalImpossivel> julga(Projeto& prj, int p, const IndicePasses* indice) {
   if (p < 2 || p > kMaxPasses) return std::nullopt;
   const Canal c(prj, p, indice);
@@ -517,10 +731,21 @@ std::optional<CanalImpossivel> julga(Projeto& prj, int p, const IndicePasses* in
   return std::nullopt;
 }
 
+std::optional<CanalImpossivel> julga_rapido(Projeto& prj, int p, const IndicePasses* indice, const TiposDoTexto& tipo) {
+  if (p < 2 || p > kMaxPasses || pode_existir(prj, p, indice, tipo)) return std::nullopt;
+  return julga(prj, p, indice);
+}
+
 }  // namespace
 
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p) { return julga(prj, p, nullptr); }
-
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, const IndicePasses& indice) {
-  return julga(prj, p, &indice);
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p) {
+  if (p < 2 || p > kMaxPasses) return std::nullopt;
+  return julga_rapido(prj, p, nullptr, TiposDoTexto(prj.dados_equip[p][col_equip::tipo_canal], prj.deslocamento_idioma));
 }
+
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, const IndicePasses& indice,
+                                                const TiposDoTexto& tipo) {
+  return julga_rapido(prj, p, &indice, tipo);
+}
+
+std::optional<CanalImpossivel> canal_impossivel_por_extenso(Projeto& prj, int p) { return julga(prj, p, nullptr); }

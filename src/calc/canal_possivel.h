@@ -14,6 +14,7 @@
 
 struct Projeto;
 class IndicePasses;
+class TiposDoTexto;
 
 // A groove column that the other typed values bound: the open range they leave it (either bound
 // may be missing).
@@ -34,6 +35,13 @@ struct CanalImpossivel {
 // reasons that name them. (Takes the project to read the grid's labels of the values a reason
 // names; a groove that can exist builds none.)
 std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p);
-// The same for the calculation, which holds the index of the mill: its stand and that stand's
-// barrel are taken from it, not looked up.
-std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, const IndicePasses& indice);
+// The same for the calculation, which holds the index of the mill (its stand and that stand's
+// barrel are taken from it, not looked up) and has read the pass's groove type.
+std::optional<CanalImpossivel> canal_impossivel(Projeto& prj, int p, const IndicePasses& indice,
+                                                const TiposDoTexto& tipo);
+
+// Both ask first a quick test per groove type, which reads each value the type uses once and
+// compares it, with no trigonometry where a bound or a constant does, and answers only "can
+// exist"; where it cannot say so, every rule is worked out whole, with its reason and ranges. This
+// is that whole working alone, for every groove: the verdict the quick test must never change.
+std::optional<CanalImpossivel> canal_impossivel_por_extenso(Projeto& prj, int p);

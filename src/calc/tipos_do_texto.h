@@ -4,8 +4,10 @@
 // once, as a set of types, and kept for the next question about the same text.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "model/celula.h"
@@ -35,6 +37,13 @@ class TiposDoTexto {
     return (codigo_ou_nome_ & m) != 0;
   }
   bool familia(FamiliaCanal f) const;
+  // The text names some type.
+  bool algum() const { return codigo_ou_nome_ != 0; }
+  // The one type the text names, when it names exactly one.
+  std::optional<TipoCanal> unico() const {
+    if (codigo_ou_nome_ == 0 || (codigo_ou_nome_ & (codigo_ou_nome_ - 1)) != 0) return std::nullopt;
+    return static_cast<TipoCanal>(std::countr_zero(codigo_ou_nome_) + kPrimeiroTextoTipoCanal);
+  }
 
  private:
   static constexpr std::uint32_t bit(TipoCanal t) { return 1u << (static_cast<int>(t) - kPrimeiroTextoTipoCanal); }
