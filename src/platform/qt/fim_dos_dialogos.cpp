@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdint>
 
@@ -49,7 +50,11 @@ class JanelaDestruida : public QAbstractNativeEventFilter {
     const auto* e = static_cast<const DestruicaoX11*>(mensagem);
     if ((e->codigo & 0x7F) != kDestruicaoX11) return false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible() || !w->internalWinId() || w->internalWinId() != static_cast<WId>(e->janela)) continue;
+      // The screen window the widget is shown in now: Qt replaces a window's screen window at
+      // times (a tooltip placed on its screen), and the widget's own kept id then still names the
+      // one Qt destroyed, whose end is no end of the window.
+      const QWindow* tela = w->windowHandle();
+      if (!w->isVisible() || !tela || !tela->handle() || tela->winId() != static_cast<WId>(e->janela)) continue;
       // After the event is handled: the window is closed from the program's own loop.
       QPointer<QWidget> alvo(w);
       QMetaObject::invokeMethod(

@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
+#include <QThread>
+#include <QToolTip>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,4 +94,66 @@ TEST(FimDosDialogos, AModelessWindowOverTheWindowStays) {
   EXPECT_FALSE(dialogo.isVisible());
   EXPECT_TRUE(ferramenta.isVisible());
   EXPECT_TRUE(principal.isVisible());
+}
+
+// Qt's X11 platform replaces a shown window's screen window when its flags change (a tooltip is
+// made to stay on top as it shows), and the widget's own kept id then names the one it destroyed:
+// the end of that one is no end of the window. Run in a child under the X11 platform, where the
+// replacement happens; skipped where there is no X display.
+TEST(FimDosDialogos, AWindowWhoseScreenWindowQtReplacedStaysShown) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "sem servidor X (DISPLAY)";
+  QProcess filho;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  filho.setProcessEnvironment(ambiente);
+  filho.setProcessChannelMode(QProcess::MergedChannels);
+  filho.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=FimDosDialogosX11.DISABLED_*")});
+  ASSERT_TRUE(filho.waitForFinished(60000));
+  const QString saida = QString::fromLocal8Bit(filho.readAll());
+  if (saida.contains(QStringLiteral("could not connect to display")) ||
+      saida.contains(QStringLiteral("platform plugin")))
+    GTEST_SKIP() << "o servidor X não atende";
+  EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+  EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ]"))) << saida.toStdString();
+  EXPECT_FALSE(saida.contains(QStringLiteral("[  FAILED  ]"))) << saida.toStdString();
+}
+
+namespace {
+
+// Lets the X server's events for what was just done reach the program.
+void deixa_o_servidor_responder() {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 500) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+}  // namespace
+
+TEST(FimDosDialogosX11, DISABLED_AWindowMadeToStayOnTopStaysShown) {
+  QWidget janela;
+  janela.show();
+  deixa_o_servidor_responder();
+  const WId antes = janela.windowHandle()->winId();
+  janela.windowHandle()->setFlags(janela.windowHandle()->flags() | Qt::WindowStaysOnTopHint);
+  janela.windowHandle()->hide();
+  janela.windowHandle()->show();
+  deixa_o_servidor_responder();
+  if (janela.windowHandle()->winId() == antes) GTEST_SKIP() << "a plataforma não trocou a janela da tela";
+  EXPECT_TRUE(janela.isVisible());
+}
+
+TEST(FimDosDialogosX11, DISABLED_ATooltipStaysShown) {
+  QWidget janela;
+  janela.resize(200, 100);
+  janela.show();
+  deixa_o_servidor_responder();
+  QToolTip::showText(janela.mapToGlobal(QPoint(20, 20)), QStringLiteral("uma dica"), &janela);
+  deixa_o_servidor_responder();
+  EXPECT_TRUE(QToolTip::isVisible());
+  QToolTip::hideText();
 }
