@@ -339,7 +339,10 @@ TEST(GradeTecnicaLimites, RaiosDoFundo) {
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 27,00"}},
       {sueco, "Raio do Fundo", "36,1",
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 36,00"}},
-      {canteador, "Raio do Fundo", "14,19", {Esperado::Aceita}},
+      // The edger 20 wide at its bottom with both flanks at the default atan 0,15: a corner arc runs
+      // r · (1 − sin β)/cos β along the bottom, which its half width of 10 holds up to 11,61.
+      {canteador, "Raio do Fundo", "11,61", {Esperado::Aceita}},
+      {canteador, "Raio do Fundo", "14,19", {Esperado::Recusa, "Raio do Fundo deve ser um valor menor que 11,61"}},
       {canteador, "Raio do Fundo", "14,21",
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 14,20"}},
       // The diamond 40 × 24 with no design gap: its flanks at atan(40/24) from the vertical hold a
