@@ -105,6 +105,12 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
        {{col_passe::canteador::largura_fundo, "10"}},
        "o canal é impossível: Raio do Fundo 8 não cabe no canteador de Largura do Fundo 10, Altura 138,41 com Ângulo "
        "Lateral no Fundo 3° e luz de projeto 10 (o raio do fundo fica até 5,27)"},
+      // The same edger's collar fillet rises r · (1 − sin 5°) up its upper flank, half the depth of
+      // (138,41 − 10)/2: it fits up to 32,10/(1 − sin 5°) = 35,17.
+      {"canteador de raio na concordância acima do flanco", monta_exemplo_chatos, 3, 0,
+       {{col_passe::canteador::raio_concordancia, "40"}},
+       "o canal é impossível: Raio na Concordância 40 não cabe no flanco do canteador de Altura 138,41 com Ângulo "
+       "Lateral na Luz 5° e luz de projeto 10 (o raio na concordância fica até 35,17)"},
       {"quadrado mais largo que a mesa", monta_redondos, 9, 0, {{col_passe::quadrado::lado, "700"}},
        "o canal é impossível: Lado 700: canal de largura 989,95 maior que a mesa dos cilindros de 900,00 (a medida fica "
        "até 636,40)"},
@@ -367,6 +373,18 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
       const double meio_da_profundidade = H / 2 - (H - s0) / 4;
       if (no_fundo.x < -1e-9) falha(j, "o raio do fundo passa do eixo");
       else if (no_flanco.y < meio_da_profundidade - 1e-9) falha(j, "o raio do fundo passa do flanco inferior");
+    }
+    // The collar fillet: the arc tangent to the upper flank, which leaves the middle of the depth at
+    // its own angle, and to the roll surface, on the roll's side of both; it must touch the upper
+    // flank within its half of the depth.
+    const double rc = std::max(0.0, n(k::raio_concordancia));
+    if (j.possivel && rc > 0 && H > s0) {
+      const double graus = n(k::angulo_lateral_luz) != 0 ? n(k::angulo_lateral_luz) : n(k::angulo_lateral_fundo);
+      const double beta = graus != 0 ? graus * grau : std::atan(0.15);
+      const Ponto meio{0, H / 2 - (H - s0) / 4};
+      const Reta flanco{meio, {std::sin(beta), -std::cos(beta)}, {std::cos(beta), std::sin(beta)}};
+      const Reta superficie{{0, s0 / 2}, {1, 0}, {0, 1}};
+      if (tangentes(flanco, superficie, rc).first.y > meio.y + 1e-9) falha(j, "o raio na concordância passa do flanco");
     }
     return j;
   }
