@@ -483,6 +483,66 @@ Juizo oval_caixa(const Canal& c) {
   return std::nullopt;
 }
 
+// Edger: its bottom radius within the two segments it joins. The outline runs from the bottom's
+// corner up the lower flank at β (Ângulo Lateral no Fundo; a missing angle takes the other, both
+// missing atan 0,15) over half the depth in the roll, then the upper flank over the other half to
+// the collar, whose fillet is the upper flank's own. An arc of radius r turning the corner rises
+// r·(1 − sin β) up the lower flank, which half the depth must hold, and runs r·(1 − sin β)/cos β
+// along the bottom, which the bottom's half width must hold.
+Juizo raio_fundo_canteador(const Canal& c) {
+  namespace e = col_passe::canteador;
+  const auto r = c.positivo(e::raio_fundo), w = c.positivo(e::largura_fundo), H = c.positivo(e::altura);
+  if (!r || !w || !H) return std::nullopt;
+  const double graus_fundo = c.ou_zero(e::angulo_lateral_fundo), graus_luz = c.ou_zero(e::angulo_lateral_luz);
+  const double graus = graus_fundo != 0 ? graus_fundo : graus_luz;
+  const double beta = graus != 0 ? graus * kGrau : std::atan(0.15);
+  if (!(beta > 0 && beta < kPi / 2)) return std::nullopt;
+  const double g0 = c.luz_de_projeto();
+  const double meia_profundidade = (*H - g0) / 4;
+  if (!(meia_profundidade > 0)) return std::nullopt;
+  const double sobe = 1 - std::sin(beta), corre = sobe / std::cos(beta);
+  const bool flanco = *r * sobe <= meia_profundidade, fundo = *r * corre <= *w / 2;
+  if (flanco && fundo) return std::nullopt;
+  const double maximo = std::min(meia_profundidade / sobe, *w / 2 / corre);
+  std::vector<FaixaDoCanal> faixas = {{e::raio_fundo, std::nullopt, maximo}};
+  if (fundo) faixas.push_back({e::altura, g0 + 4 * *r * sobe, std::nullopt});
+  if (flanco) faixas.push_back({e::largura_fundo, 2 * *r * corre, std::nullopt});
+  return impossivel(c.nome(e::raio_fundo, "Raio do Fundo") + " não cabe no canteador de " +
+                        c.nome(e::largura_fundo, "Largura do Fundo") + ", " + c.nome(e::altura, "Altura") + " com " +
+                        (graus_fundo != 0 ? c.nome(e::angulo_lateral_fundo, "Ângulo Lateral no Fundo") + "°"
+                                          : "flanco do fundo de " + f2(beta / kGrau) + "°") +
+                        (g0 > 0 ? " e luz de projeto " + c.digitado(col_passe::luz_de_projeto) : std::string()) +
+                        " (o raio do fundo fica até " + f2(maximo) + ")",
+                    std::move(faixas));
+}
+
+// Edger: its collar fillet within the upper flank it joins to the roll surface. The upper flank, at
+// Ângulo Lateral na Luz (a missing angle takes the other, both missing atan 0,15), spans the half
+// of the depth next to the roll surface; a fillet of radius r turning onto the surface rises
+// r·(1 − sin β) up it. (The bottom radius keeps to the lower flank: neither counts against the other.)
+Juizo concordancia_canteador(const Canal& c) {
+  namespace e = col_passe::canteador;
+  const auto r = c.positivo(e::raio_concordancia), H = c.positivo(e::altura);
+  if (!r || !H) return std::nullopt;
+  const double graus_luz = c.ou_zero(e::angulo_lateral_luz), graus_fundo = c.ou_zero(e::angulo_lateral_fundo);
+  const double graus = graus_luz != 0 ? graus_luz : graus_fundo;
+  const double beta = graus != 0 ? graus * kGrau : std::atan(0.15);
+  if (!(beta > 0 && beta < kPi / 2)) return std::nullopt;
+  const double g0 = c.luz_de_projeto();
+  const double meia_profundidade = (*H - g0) / 4;
+  if (!(meia_profundidade > 0)) return std::nullopt;
+  const double sobe = 1 - std::sin(beta);
+  if (*r * sobe <= meia_profundidade) return std::nullopt;
+  const double maximo = meia_profundidade / sobe;
+  return impossivel(c.nome(e::raio_concordancia, "Raio na Concordância") + " não cabe no flanco do canteador de " +
+                        c.nome(e::altura, "Altura") + " com " +
+                        (graus_luz != 0 ? c.nome(e::angulo_lateral_luz, "Ângulo Lateral na Luz") + "°"
+                                        : "flanco da luz de " + f2(beta / kGrau) + "°") +
+                        (g0 > 0 ? " e luz de projeto " + c.digitado(col_passe::luz_de_projeto) : std::string()) +
+                        " (o raio na concordância fica até " + f2(maximo) + ")",
+                    {{e::raio_concordancia, std::nullopt, maximo}, {e::altura, g0 + 4 * *r * sobe, std::nullopt}});
+}
+
 // Every flank angle of the groove: between 0 and a right angle. The flank columns of each type,
 // as its list of rows places its "Ângulo Lateral" rows.
 Juizo angulos(const Canal& c) {
@@ -651,6 +711,18 @@ bool quadrado_auto_centrante_cabe(const Passe& c) {
   return arco_lateral_cabe(s, std::max(0.0, ou_zero(c.v(k::raio_fundo))), Rl);
 }
 
+// Edger's radii: the bottom radius rule's bound, min(q/(1 − sin β), (v/2)·cos β/(1 − sin β)) with q
+// half the depth in the roll, is above min(q, v/2) at every flank β, (1 − sin β)/cos β being
+// tan(45° − β/2); the collar fillet's, q/(1 − sin β), above q.
+bool raios_canteador_cabem(const Passe& c, double h, double v) {
+  namespace e = col_passe::canteador;
+  const double q = (h - c.luz_de_projeto()) / 4;
+  if (!(h > 0 && q > 0)) return true;
+  const double r = c.v(e::raio_fundo), rc = c.v(e::raio_concordancia);
+  if (r > 0 && v > 0 && !(r + kFolga * (h + v) <= std::min(q, v / 2))) return false;
+  return !(rc > 0) || rc + kFolga * h <= q;
+}
+
 // Edger: its bottom width opens by its flanks, which take their tangents only where a barrel is
 // given to hold it against.
 bool canteador_cabe(const Passe& c) {
@@ -660,6 +732,7 @@ bool canteador_cabe(const Passe& c) {
   const double h = c.v(e::altura);
   if (sem_profundidade(c, h)) return false;
   const double v = c.v(e::largura_fundo);
+  if (!raios_canteador_cabem(c, h, v)) return false;
   if (!(v > 0)) return true;
   const double mesa = c.mesa();
   if (!(mesa > 0)) return true;
@@ -728,6 +801,10 @@ std::optional<CanalImpossivel> julga(Projeto& prj, int p, const IndicePasses* in
   if (c.e(TipoCanal::OvalCaixaHV)) return oval_caixa(c);
   if (c.e(TipoCanal::Slit)) return slit(c);
   if (c.e(TipoCanal::QuadradoAutoCentrante)) return quadrado_auto_centrante(c);
+  if (c.e(TipoCanal::PasseCanteador)) {
+    if (auto r = raio_fundo_canteador(c)) return r;
+    return concordancia_canteador(c);
+  }
   return std::nullopt;
 }
 

@@ -76,6 +76,13 @@ std::string rotulo_coluna(Projeto& prj, int i, int c) {
   // Rows 1 and 2 are the gap columns; the groove columns from 3 on follow the adjusted gap's row.
   const int linha = c <= 2 ? c : c + 1;
   std::string r = linha <= ListaDimensoes::kLinhas ? prj.dados_canal.rotulo[linha] : std::string();
+  // A grooved type with columns of its own keeps its fillet in the column after its last row, as
+  // the grid lays out its "Raio na Concordância" row.
+  const std::string tipo = apara(prj.dados_equip[i][col_equip::tipo_canal]);
+  if (r.empty() && c >= 3 && !prj.dados_canal.rotulo[3].empty() &&
+      !e_familia_canal(tipo, FamiliaCanal::MesaLisa, prj.deslocamento_idioma) &&
+      c == prj.dados_canal.linhas_com_rotulo())
+    r = texto(428, prj.deslocamento_idioma);
   prj.dados_canal = guardada;
   return r.empty() ? "coluna " + std::to_string(c) + " do canal" : apara(r);
 }

@@ -94,6 +94,24 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
        {{col_passe::canteador::largura_fundo, "900"}},
        "o canal é impossível: Largura do Fundo 900, Altura 120, Ângulo Lateral na Luz 5, Ângulo Lateral no Fundo 3 e "
        "luz de projeto 10: canal de largura 908,57 maior que a mesa dos cilindros de 900,00 (a medida fica até 891,43)"},
+      // The first edger of the flat mill, at a design gap of 10 with its lower flank at 3°: at a
+      // height of 20 it is 5 deep in each roll, whose lower half of 2,5 a bottom radius of 8
+      // rising 8 · (1 − sin 3°) = 7,58 overfills; it fits up to 2,5 / (1 − sin 3°) = 2,64.
+      {"canteador de raio do fundo acima do flanco", monta_exemplo_chatos, 3, 0, {{col_passe::canteador::altura, "20"}},
+       "o canal é impossível: Raio do Fundo 8 não cabe no canteador de Largura do Fundo 127,47, Altura 20 com Ângulo "
+       "Lateral no Fundo 3° e luz de projeto 10 (o raio do fundo fica até 2,64)"},
+      // The same edger 10 wide at its bottom: a bottom radius of 8 runs 8 · (1 − sin 3°)/cos 3° = 7,59
+      // along the bottom, past its half width of 5; it fits up to 5 · cos 3°/(1 − sin 3°) = 5,27.
+      {"canteador de raio do fundo acima do fundo", monta_exemplo_chatos, 3, 0,
+       {{col_passe::canteador::largura_fundo, "10"}},
+       "o canal é impossível: Raio do Fundo 8 não cabe no canteador de Largura do Fundo 10, Altura 138,41 com Ângulo "
+       "Lateral no Fundo 3° e luz de projeto 10 (o raio do fundo fica até 5,27)"},
+      // The same edger's collar fillet rises r · (1 − sin 5°) up its upper flank, half the depth of
+      // (138,41 − 10)/2: it fits up to 32,10/(1 − sin 5°) = 35,17.
+      {"canteador de raio na concordância acima do flanco", monta_exemplo_chatos, 3, 0,
+       {{col_passe::canteador::raio_concordancia, "40"}},
+       "o canal é impossível: Raio na Concordância 40 não cabe no flanco do canteador de Altura 138,41 com Ângulo "
+       "Lateral na Luz 5° e luz de projeto 10 (o raio na concordância fica até 35,17)"},
       {"quadrado mais largo que a mesa", monta_redondos, 9, 0, {{col_passe::quadrado::lado, "700"}},
        "o canal é impossível: Lado 700: canal de largura 989,95 maior que a mesa dos cilindros de 900,00 (a medida fica "
        "até 636,40)"},
@@ -386,6 +404,33 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
       const Ponto meio = canto + (fundo / 2) * Ponto{std::tan(n(k::angulo_lateral_fundo) * grau), -1};
       const Ponto no_centro = meio + (fundo / 2 + s0 / 2) * Ponto{std::tan(n(k::angulo_lateral_luz) * grau), -1};
       na_mesa(2 * no_centro.x);
+    }
+    // The bottom radius: the arc tangent to the bottom and to the lower flank (a missing angle
+    // takes the other, both missing a taper of 15 %) must touch the bottom beside the axis and
+    // the lower flank within its half of the depth.
+    const double r = std::max(0.0, n(k::raio_fundo)), w = n(k::largura_fundo), H = n(k::altura);
+    if (j.possivel && r > 0 && w > 0 && H > s0) {
+      const double graus = n(k::angulo_lateral_fundo) != 0 ? n(k::angulo_lateral_fundo) : n(k::angulo_lateral_luz);
+      const double beta = graus != 0 ? graus * grau : std::atan(0.15);
+      const Ponto canto{w / 2, H / 2};
+      const Reta fundo{canto, {1, 0}, {0, -1}};
+      const Reta flanco{canto, {std::sin(beta), -std::cos(beta)}, {-std::cos(beta), -std::sin(beta)}};
+      const auto [no_fundo, no_flanco] = tangentes(fundo, flanco, r);
+      const double meio_da_profundidade = H / 2 - (H - s0) / 4;
+      if (no_fundo.x < -1e-9) falha(j, "o raio do fundo passa do eixo");
+      else if (no_flanco.y < meio_da_profundidade - 1e-9) falha(j, "o raio do fundo passa do flanco inferior");
+    }
+    // The collar fillet: the arc tangent to the upper flank, which leaves the middle of the depth at
+    // its own angle, and to the roll surface, on the roll's side of both; it must touch the upper
+    // flank within its half of the depth.
+    const double rc = std::max(0.0, n(k::raio_concordancia));
+    if (j.possivel && rc > 0 && H > s0) {
+      const double graus = n(k::angulo_lateral_luz) != 0 ? n(k::angulo_lateral_luz) : n(k::angulo_lateral_fundo);
+      const double beta = graus != 0 ? graus * grau : std::atan(0.15);
+      const Ponto meio{0, H / 2 - (H - s0) / 4};
+      const Reta flanco{meio, {std::sin(beta), -std::cos(beta)}, {std::cos(beta), std::sin(beta)}};
+      const Reta superficie{{0, s0 / 2}, {1, 0}, {0, 1}};
+      if (tangentes(flanco, superficie, rc).first.y > meio.y + 1e-9) falha(j, "o raio na concordância passa do flanco");
     }
     return j;
   }

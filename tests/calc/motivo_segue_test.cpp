@@ -370,11 +370,15 @@ TEST(MotivoSegue, OQueEstaErrado) {
       {"slit de diâmetro dobrado", monta_exemplo_vergalhao_com_corte, 16, {{col_passe::slit::diametro, "37,6"}},
        "a barra não é reduzida: área de saída do canal 752,24 não menor que a área 752,24 da barra (uma luz menor ou um "
        "canal mais baixo reduz a barra: altura do canal 37,60 e altura 19,80 da barra); *"},
-      // The first edger of "Chatos" 2 mm deeper than its design gap: a groove 12 high presses the
-      // bar standing 158,19 high, a draft its friction cannot spread, so a higher one is the way.
-      {"canteador raso", monta_exemplo_chatos, 3, {{col_passe::canteador::altura, "12"}},
-       "o alargamento é negativo: largura de saída 114,12 menor que a largura 120,00 da barra (o canal reduz a barra "
-       "demais: altura média do canal 11,96 e altura média 155,46 da barra, uma luz maior ou um canal mais alto alarga "
+      // The first edger of "Chatos" 2 mm deeper than its design gap, its bottom radius and fillet
+      // small enough for that depth: a groove 12 high presses the bar standing 158,19 high, a draft
+      // its friction cannot spread, so a higher one is the way.
+      {"canteador raso", monta_exemplo_chatos, 3,
+       {{col_passe::canteador::altura, "12"},
+        {col_passe::canteador::raio_fundo, "0,5"},
+        {col_passe::canteador::raio_concordancia, "0,5"}},
+       "o alargamento é negativo: largura de saída 114,26 menor que a largura 120,00 da barra (o canal reduz a barra "
+       "demais: altura média do canal 12,00 e altura média 155,46 da barra, uma luz maior ou um canal mais alto alarga "
        "a barra); barra de entrada 120,00 x 158,19 (do passe 1) *"},
       // The self-centring square opened to 160 over a bar 141,37 high.
       {"quadrado auto-centrante aberto", monta_chatos_e_quadrados, 6, {{col_passe::luz, "160"}},

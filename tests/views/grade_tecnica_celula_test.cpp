@@ -339,7 +339,10 @@ TEST(GradeTecnicaLimites, RaiosDoFundo) {
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 27,00"}},
       {sueco, "Raio do Fundo", "36,1",
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 36,00"}},
-      {canteador, "Raio do Fundo", "14,19", {Esperado::Aceita}},
+      // The edger 20 wide at its bottom with both flanks at the default atan 0,15: a corner arc runs
+      // r · (1 − sin β)/cos β along the bottom, which its half width of 10 holds up to 11,61.
+      {canteador, "Raio do Fundo", "11,61", {Esperado::Aceita}},
+      {canteador, "Raio do Fundo", "14,19", {Esperado::Recusa, "Raio do Fundo deve ser um valor menor que 11,61"}},
       {canteador, "Raio do Fundo", "14,21",
        {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 14,20"}},
       // The diamond 40 × 24 with no design gap: its flanks at atan(40/24) from the vertical hold a
@@ -372,6 +375,9 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
   const Cenario redondo_sem{"Redondo", {{1, "4"}}, {{17, 0}}, {}};
   const Cenario oval{"Oval", {{1, "4"}}, {}, {}};
   const Cenario quac{"Quadrado Auto-Centrante", {{1, "4"}, {3, "30"}}, {}, {}};
+  // An edger 60 high at a design gap of 4, its upper flank at 5°: the fillet rises r · (1 − sin 5°)
+  // up the upper flank's half of the depth, (60 − 4)/4 = 14, and fits up to 15,337.
+  const Cenario canteador{"Passe Canteador", {{1, "5"}, {2, "4"}, {3, "20"}, {4, "60"}, {6, "5"}, {7, "3"}}, {}, {}};
   // Every refusal names the largest fillet the groove takes, then the advice where following it
   // would let the groove take the fillet typed.
   auto fundo = [](const char* limite, std::string conselho = "Diminuir o Raio do Fundo") {
@@ -405,6 +411,9 @@ TEST(GradeTecnicaLimites, RaioNaConcordancia) {
        {Esperado::RecusaGravando, "Raio na Concordância deve ser um valor menor que 999,00"}},
       {quac, "Raio na Concordância", "6", {Esperado::Aceita}},
       {quac, "Raio na Concordância", "6,1", {Esperado::RecusaGravando, fundo("6,00", "")}},
+      {canteador, "Raio na Concordância", "15,33", {Esperado::Aceita}},
+      {canteador, "Raio na Concordância", "15,34",
+       {Esperado::Recusa, "Raio na Concordância deve ser um valor menor que 15,34"}},
   });
 }
 
