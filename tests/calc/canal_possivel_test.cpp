@@ -452,13 +452,14 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     return j;
   }
   // The slitting groove's ridge: its two flanks leave the tip at half the centre angle from the
-  // vertical, each running out and into the roll; at half a turn or more they run flat or out of it.
+  // vertical (a missing angle takes 60°). A flank is a ray from the tip: it runs into the roll only
+  // while the angle it opens from the vertical into the roll is below a right angle; at a right
+  // angle it runs flat, beyond it back out, whatever number of turns the angle holds.
   if (e_tipo(tipo, TipoCanal::Slit, d)) {
     namespace k = col_passe::slit;
     if (!flanco_reto(n(k::angulo_lateral))) falha(j, "ângulo");
-    const double meio = n(k::angulo_centro) / 2 * grau;
-    const Ponto flanco{std::sin(meio), std::cos(meio)};  // from the tip, out and into the roll
-    if (numero_opcional(col[k::angulo_centro]) && !(flanco.y > 1e-12)) falha(j, "a crista não se forma");
+    const double abertura = (n(k::angulo_centro) != 0 ? n(k::angulo_centro) : 60) / 2;  // from the vertical
+    if (!(abertura >= 0 && abertura < 90)) falha(j, "a crista não se forma");
     return j;
   }
   // Squares stand on a corner: their width at the centre plane is their diagonal.
@@ -479,15 +480,17 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
   return std::nullopt;
 }
 
-// The values tried in column c of a pass: scaled, the stand's barrel length and twice it (a
-// width the scaled values leave far inside the barrel reaches it), angles across the quadrant, and
-// around the oracle's own bound, found by bisection between a value it takes and one it does not.
+// The values tried in column c of a pass: scaled, up to a thousandfold (a bound far above the value,
+// as a collar fillet's, lies between two of them), the stand's barrel length and
+// twice it (a width the scaled values leave far inside the barrel reaches it), angles across the
+// quadrant, and around the oracle's own bound, found by bisection between a value it takes and one
+// it does not.
 std::vector<double> valores_tentados(Projeto& prj, int p, int c, double v, bool angulo) {
   std::vector<double> r;
   if (angulo) {
     r = {0, 10, 30, 45, 60, 75, 85, 89.99, 90};
   } else {
-    for (double f : {0.1, 0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0}) r.push_back(v * f);
+    for (double f : {0.1, 0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0, 10.0, 1e3}) r.push_back(v * f);
     if (const auto mesa = mesa_do_passe(prj, p)) r.push_back(*mesa), r.push_back(2 * *mesa);
     std::sort(r.begin(), r.end());
   }
