@@ -6,13 +6,13 @@
 // raises ErroCalculo and the pass is then marked not calculated.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
 #include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
+#include "calc/arco_lado_quac.h"
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
@@ -276,14 +276,8 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
     Rl = divide((2 * r * c - c * c) - (s / 2 - r) * (s / 2 - r), -2 * c);
     pc.raio_lado = Rl;
   }
-  // A side arc flatter than the arithmetic holds is the straight side: past s/√ε the rounding of
-  // the terms that scale with the radius (Rl·ε) outgrows the arc's own departure from the straight
-  // side (s²/Rl) (a radius of 1E+20 reduced by 90 % a bar a flat side reduces by 26 %). The
-  // formulas take the radius at that bound and the concavity it gives; the typed radius is kept.
-  if (const double plano = s / std::sqrt(std::numeric_limits<double>::epsilon()); s > 0 && Rl > plano) {
-    Rl = plano;
-    c = Rl - (raiz((r + Rl) * (r + Rl) - (s / 2 - r) * (s / 2 - r)) - r);
-  }
+  // The typed radius is kept; the formulas take the side arc within the arithmetic.
+  limita_arco_do_lado(s, r, Rl, c);
   const double alfa = arco_seno(divide(s * kRaiz2 / 4 + (Rl - c) * std::sin(kPi / 4), r + Rl));
   pc.angulo_arco_fundo = alfa;
 
