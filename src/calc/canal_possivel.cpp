@@ -420,10 +420,55 @@ bool arco_lateral_cabe(double s, double r, double Rl) {
   return a >= 0 && r + Rl >= std::sqrt(2.0) * a;
 }
 
+// Where the side radius is not given (0), the concavity c sets the side arc: its innermost point
+// c beyond the straight side into the groove. Its centre then lies t = (a² − c²)/(2c) from the
+// roundings' centres' chord toward the roll, and its radius is Rl = c + t − r: the arc spans the
+// side as above when t ≥ a, that is c ≤ a·(√2 − 1), and it is an arc (Rl above 0) while
+// c² − 2rc + a² > 0, below r − √(r² − a²) where r ≥ a. The largest concavity the side holds:
+double maior_concavidade(double s, double r) {
+  const double a = s / 2 - r;
+  double maximo = a * (std::sqrt(2.0) - 1);
+  if (r >= a) maximo = std::min(maximo, r - std::sqrt(r * r - a * a));
+  return maximo;
+}
+bool concavidade_cabe(double s, double r, double cv) {
+  const double a = s / 2 - r;
+  return a >= 0 && cv <= a * (std::sqrt(2.0) - 1) && cv * cv - 2 * r * cv + a * a > 0;
+}
+
+// The side arc set by the concavity: each value alone, the others as typed, within its bound.
+Juizo concavidade_quadrado_auto_centrante(const Canal& c, double s, double r, double cv) {
+  namespace k = col_passe::quadrado_auto_centrante;
+  if (concavidade_cabe(s, r, cv)) return std::nullopt;
+  const double a = s / 2 - r, raiz2 = std::sqrt(2.0);
+  if (a < 0)
+    return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe no " + c.nome(k::lado, "Lado") +
+                          " do quadrado auto-centrante: as curvas do fundo e do canto passam do meio do lado (o raio "
+                          "do fundo fica até " + f2(s / 2) + ")",
+                      {{k::raio_fundo, std::nullopt, s / 2}});
+  const double maximo = std::max(0.0, maior_concavidade(s, r));
+  // The side: a ≥ c·(√2 + 1), and a² above 2rc − c²; the bottom radius: below s/2 − c·(√2 + 1) and
+  // below the smaller root s/2 + c − √(s·c) of (s/2 − r)² + c² − 2rc; a side radius typed instead.
+  const double lado = 2 * r + 2 * std::max(cv * (raiz2 + 1), std::sqrt(std::max(0.0, 2 * r * cv - cv * cv)));
+  const double raio_fundo = std::min(s / 2 - cv * (raiz2 + 1), s / 2 + cv - std::sqrt(s * cv));
+  std::vector<FaixaDoCanal> faixas = {{k::concavidade, 0.0, maximo}, {k::lado, lado, std::nullopt}};
+  if (raio_fundo > 0) faixas.push_back({k::raio_fundo, std::nullopt, raio_fundo});
+  faixas.push_back({k::raio_lateral, std::max(0.0, raiz2 * a - r), std::nullopt});
+  const bool sem_raio = cv <= a * (raiz2 - 1);
+  return impossivel(c.nome(k::concavidade, "Concavidade") + " não cabe no " + c.nome(k::lado, "Lado") +
+                        " do quadrado auto-centrante com " + c.nome(k::raio_fundo, "Raio do Fundo") +
+                        (sem_raio ? ": o arco do lado fica sem raio" : " sem que o contorno volte para o eixo") +
+                        " (a concavidade fica abaixo de " + f2(maximo) + ")",
+                    std::move(faixas));
+}
+
 Juizo quadrado_auto_centrante(const Canal& c) {
   namespace k = col_passe::quadrado_auto_centrante;
   const auto s = c.positivo(k::lado), Rl = c.positivo(k::raio_lateral);
   const double r = std::max(0.0, c.ou_zero(k::raio_fundo));
+  // The filling reads the concavity where the side radius is 0 (or none); a negative one is its own.
+  if (const double cv = c.ou_zero(k::concavidade); s && c.ou_zero(k::raio_lateral) == 0 && cv > 0)
+    return concavidade_quadrado_auto_centrante(c, *s, r, cv);
   if (!s || !Rl || arco_lateral_cabe(*s, r, *Rl)) return std::nullopt;
   // Each value alone, the others as typed: the side within 2r and 2r + √2·(r + Rl), the bottom
   // radius within (s/√2 − Rl)/(1 + √2) and s/2, the side radius above √2·a − r.
@@ -706,9 +751,11 @@ bool quadrado_auto_centrante_cabe(const Passe& c) {
   namespace k = col_passe::quadrado_auto_centrante;
   const double s = c.v(k::lado);
   if (alem_da_mesa(c, s, 0, std::sqrt(2.0))) return false;
-  const double Rl = c.v(k::raio_lateral);
+  const double Rl = c.v(k::raio_lateral), r = std::max(0.0, ou_zero(c.v(k::raio_fundo)));
+  if (const double cv = ou_zero(c.v(k::concavidade)); s > 0 && ou_zero(Rl) == 0 && cv > 0)
+    return concavidade_cabe(s, r, cv);
   if (!(s > 0 && Rl > 0)) return true;
-  return arco_lateral_cabe(s, std::max(0.0, ou_zero(c.v(k::raio_fundo))), Rl);
+  return arco_lateral_cabe(s, r, Rl);
 }
 
 // Edger's radii: the bottom radius rule's bound, min(q/(1 − sin β), (v/2)·cos β/(1 − sin β)) with q

@@ -12,6 +12,7 @@
 #include "calc/etapa_sem_resultado.h"
 #include "calc/tipos_do_texto.h"
 #include "calc/alargamento.h"
+#include "calc/arco_lado_quac.h"
 #include "calc/canal.h"
 #include "calc/erro_calculo.h"
 #include "calc/geometria.h"
@@ -275,6 +276,8 @@ void calcula_canal_quadrado_autocentrante(Projeto& prj, int p) {
     Rl = divide((2 * r * c - c * c) - (s / 2 - r) * (s / 2 - r), -2 * c);
     pc.raio_lado = Rl;
   }
+  // The typed radius is kept; the formulas take the side arc within the arithmetic.
+  limita_arco_do_lado(s, r, Rl, c);
   const double alfa = arco_seno(divide(s * kRaiz2 / 4 + (Rl - c) * std::sin(kPi / 4), r + Rl));
   pc.angulo_arco_fundo = alfa;
 

@@ -128,6 +128,14 @@ TEST(CanalPossivel, OCanalImpossivelNomeiaOsValoresEmConflito) {
        {{col_passe::quadrado_auto_centrante::raio_lateral, "40"}},
        "o canal é impossível: Raio do Lado 40 não alcança o Lado 100 do quadrado auto-centrante com Raio do Fundo 10 "
        "sem que o contorno volte para o eixo (o raio do lado fica acima de 46,57)"},
+      // The same square with no side radius and a concavity of 20: the side arc bulging 20 into the
+      // groove touches the roundings 40 from the side's middle with its centre only (40² − 20²)/40 = 30
+      // toward the roll, below the 40 that keeps the outline from turning back; it holds up to
+      // 40 · (√2 − 1) = 16,57.
+      {"quadrado auto-centrante de concavidade funda", monta_chatos_e_quadrados, 6, 0,
+       {{col_passe::quadrado_auto_centrante::raio_lateral, ""}, {col_passe::quadrado_auto_centrante::concavidade, "20"}},
+       "o canal é impossível: Concavidade 20 não cabe no Lado 100 do quadrado auto-centrante com Raio do Fundo 10 sem "
+       "que o contorno volte para o eixo (a concavidade fica abaixo de 16,57)"},
       {"oval caixa de fundo largo", monta_redondos, 6, 0, {{col_passe::oval_caixa::largura_fundo, "900"}},
        "o canal é impossível: Largura no Fundo 900 não menor que a Largura do Canal *"},
       {"oval caixa de centros afastados", monta_redondos, 6, 0,
@@ -277,8 +285,10 @@ void dogbone(Juizo& j, double W, double H, double s0, double alfa, double teta, 
 // roundings lie within the side's length, the circle exists, and it meets the bottom rounding no
 // lower than that rounding's centre: lower, the outline leaving the bottom turns back toward the
 // axis, an undercut no roll can hold (and, mirrored about the side's middle, the corner end the
-// same).
-void quadrado_auto_centrante(Juizo& j, double L, double rb, double Rs) {
+// same). Where no side radius is given (0), the concavity cv sets the arc instead: the circle
+// touching both roundings from outside whose point nearest the pass centre lies cv beyond the
+// straight side; it must be a circle (a radius above 0) and span the side the same way.
+void quadrado_auto_centrante(Juizo& j, double L, double rb, double Rs, double cv = 0) {
   const double h = L / std::sqrt(2.0), k = 1 / std::sqrt(2.0);
   const Ponto canto_fundo{0, h}, canto_lado{h, 0};
   const Reta lado{canto_fundo, {k, -k}, {-k, -k}};        // its normal toward the pass centre
@@ -293,9 +303,20 @@ void quadrado_auto_centrante(Juizo& j, double L, double rb, double Rs) {
   // the middle of their centres, toward the roll, rb + Rs from each.
   const Ponto meio = 0.5 * (centro_fundo + centro_canto);
   const Ponto ate_meio = meio - centro_fundo;
-  const double q2 = (rb + Rs) * (rb + Rs) - escalar(ate_meio, ate_meio);
-  if (!(q2 >= 0)) return falha(j, "o arco do lado não alcança as curvas dos cantos");
-  const Ponto centro_lado = meio + (-std::sqrt(q2)) * lado.n;
+  double ate_centro;  // from the middle of the roundings' centres toward the roll
+  if (Rs > 0) {
+    const double q2 = (rb + Rs) * (rb + Rs) - escalar(ate_meio, ate_meio);
+    if (!(q2 >= 0)) return falha(j, "o arco do lado não alcança as curvas dos cantos");
+    ate_centro = std::sqrt(q2);
+  } else {
+    // The roundings' centres lie rb inside the side: a centre t toward the roll from their middle
+    // puts the arc's nearest point Rs − (t − rb) = cv inside the side, and touching them from
+    // outside, rb + Rs = |(t, half their distance)|: (cv + t)² = t² + half², one t.
+    const double meia2 = escalar(ate_meio, ate_meio);
+    ate_centro = (meia2 - cv * cv) / (2 * cv);
+    if (!(cv + ate_centro - rb > 0)) return falha(j, "a concavidade não forma arco do lado");
+  }
+  const Ponto centro_lado = meio + (-ate_centro) * lado.n;
   if (centro_lado.y < centro_fundo.y) return falha(j, "o arco do lado volta para o eixo");
 }
 
@@ -452,13 +473,14 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     return j;
   }
   // The slitting groove's ridge: its two flanks leave the tip at half the centre angle from the
-  // vertical, each running out and into the roll; at half a turn or more they run flat or out of it.
+  // vertical (a missing angle takes 60°). A flank is a ray from the tip: it runs into the roll only
+  // while the angle it opens from the vertical into the roll is below a right angle; at a right
+  // angle it runs flat, beyond it back out, whatever number of turns the angle holds.
   if (e_tipo(tipo, TipoCanal::Slit, d)) {
     namespace k = col_passe::slit;
     if (!flanco_reto(n(k::angulo_lateral))) falha(j, "ângulo");
-    const double meio = n(k::angulo_centro) / 2 * grau;
-    const Ponto flanco{std::sin(meio), std::cos(meio)};  // from the tip, out and into the roll
-    if (numero_opcional(col[k::angulo_centro]) && !(flanco.y > 1e-12)) falha(j, "a crista não se forma");
+    const double abertura = (n(k::angulo_centro) != 0 ? n(k::angulo_centro) : 60) / 2;  // from the vertical
+    if (!(abertura >= 0 && abertura < 90)) falha(j, "a crista não se forma");
     return j;
   }
   // Squares stand on a corner: their width at the centre plane is their diagonal.
@@ -467,27 +489,31 @@ std::optional<Juizo> oraculo(const Projeto& prj, int p) {
     return j;
   }
   // The self-centring square's side meets the centre plane at its half diagonal; its side arc laid
-  // out where the side radius is typed (the concavity is then not read).
+  // out by the side radius where one is typed, else by the concavity (a negative one not laid out).
   if (e_tipo(tipo, TipoCanal::QuadradoAutoCentrante, d)) {
     namespace k = col_passe::quadrado_auto_centrante;
     const double L = n(k::lado), rb = std::max(0.0, n(k::raio_fundo)), Rs = n(k::raio_lateral);
     const double h = L / std::sqrt(2.0);
     na_mesa(2 * intersecao({{0, h}, {1, -1}, {-1, -1}}, {{0, 0}, {1, 0}, {0, 1}}).x);
     if (j.possivel && L > 0 && Rs > 0) quadrado_auto_centrante(j, L, rb, Rs);
+    if (j.possivel && L > 0 && Rs == 0 && n(k::concavidade) > 0)
+      quadrado_auto_centrante(j, L, rb, 0, n(k::concavidade));
     return j;
   }
   return std::nullopt;
 }
 
-// The values tried in column c of a pass: scaled, the stand's barrel length and twice it (a
-// width the scaled values leave far inside the barrel reaches it), angles across the quadrant, and
-// around the oracle's own bound, found by bisection between a value it takes and one it does not.
+// The values tried in column c of a pass: scaled, up to a thousandfold (a bound far above the value,
+// as a collar fillet's or a concavity's, lies between two of them), the stand's barrel length and
+// twice it (a width the scaled values leave far inside the barrel reaches it), angles across the
+// quadrant, and around the oracle's own bound, found by bisection between a value it takes and one
+// it does not.
 std::vector<double> valores_tentados(Projeto& prj, int p, int c, double v, bool angulo) {
   std::vector<double> r;
   if (angulo) {
     r = {0, 10, 30, 45, 60, 75, 85, 89.99, 90};
   } else {
-    for (double f : {0.1, 0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0}) r.push_back(v * f);
+    for (double f : {0.1, 0.2, 0.5, 0.8, 0.95, 1.05, 1.25, 2.0, 5.0, 10.0, 1e3}) r.push_back(v * f);
     if (const auto mesa = mesa_do_passe(prj, p)) r.push_back(*mesa), r.push_back(2 * *mesa);
     std::sort(r.begin(), r.end());
   }
@@ -572,9 +598,10 @@ std::optional<double> escala_ate_a_mesa(Projeto& prj, int p, const std::vector<s
 // and held by a file has its pass judged impossible (not blamed on the bar), the reason naming
 // the value as typed; a groove the oracle finds possible is never judged impossible. Each groove
 // is swept as typed and again scaled as a whole to just inside its stand's barrel, so that the
-// column that sets its width crosses the barrel's bound there.
+// column that sets its width crosses the barrel's bound there (and a self-centring square again
+// with no side radius, its concavity then setting the side arc).
 TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
-  int impossiveis = 0, na_celula = 0, possiveis = 0, escalados = 0;
+  int impossiveis = 0, na_celula = 0, possiveis = 0, escalados = 0, pela_concavidade = 0;
   for (const auto& [nome, monta] : kLaminadores) {
     auto prj = projeto_calculado(monta);
     const auto tipado = prj->dados_passe;
@@ -600,6 +627,12 @@ TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
         escala_canal(*prj, p, linhas, *f);
         canais.back().second[p] = prj->dados_passe[p];
         ++escalados;
+      }
+      // A self-centring square with no side radius: its concavity sets the side arc.
+      if (*t == TipoCanal::QuadradoAutoCentrante) {
+        canais.push_back({" sem raio do lado", tipado});
+        canais.back().second[p][col_passe::quadrado_auto_centrante::raio_lateral] = "";
+        ++pela_concavidade;
       }
       for (const auto& [escala, colunas] : canais) {
         for (const auto& [c, linha] : linhas) {
@@ -655,6 +688,7 @@ TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
   EXPECT_GT(na_celula, 0);
   EXPECT_LT(na_celula, impossiveis);
   EXPECT_GT(escalados, 0);
+  EXPECT_GT(pela_concavidade, 0);
 }
 
 // A round whose height is a little above its diameter, within its design gap, closes in its

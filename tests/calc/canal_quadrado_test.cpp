@@ -336,6 +336,29 @@ TEST(CanalQuadradoAutocentrante, RaioDoLadoOuConcavidadeDaoOMesmoCanal) {
   EXPECT_EQ(pelo_raio->dados_passe[2][20], pela_concavidade->dados_passe[2][20]);
 }
 
+// A side radius past any the arithmetic holds is a straight side: the groove and the exit are the
+// flat side's, the limit the radius approaches (at a million sides the arc departs from the straight
+// side by a²/2Rl = 5·10⁻⁶), by the side radius typed or by a concavity as small.
+TEST(CanalQuadradoAutocentrante, RaioDoLadoSemFimEOLadoReto) {
+  auto plano = projeto(kOvalEntrada, "QUAC", autocentrante("40000000", ""), 44);
+  calcula_canal_quadrado_autocentrante(*plano, 2);
+  const auto& a = plano->passe_em_calculo;
+  ASSERT_GT(a.area_saida, 0);
+  for (const auto& [raio, concavidade] : std::vector<std::pair<std::string, std::string>>{
+           {"1E+15", ""}, {"1E+17", ""}, {"1E+20", ""}, {"1E+155", ""}, {"1E+308", ""}, {"0", "1E-20"}, {"", "1E-300"}}) {
+    SCOPED_TRACE(raio + " " + concavidade);
+    auto prj = projeto(kOvalEntrada, "QUAC", autocentrante(raio, concavidade), 44);
+    calcula_canal_quadrado_autocentrante(*prj, 2);
+    const auto& b = prj->passe_em_calculo;
+    EXPECT_NEAR(b.angulo_arco_fundo, a.angulo_arco_fundo, 1e-6);
+    // (Every measure but the arc centre's width, which grows with the radius.)
+    for (auto campo : {&PasseEmCalculo::medida_contorno_58, &PasseEmCalculo::medida_contorno_60,
+                       &PasseEmCalculo::medida_contorno_61, &PasseEmCalculo::area_comum_canal,
+                       &PasseEmCalculo::area_saida, &PasseEmCalculo::perimetro})
+      EXPECT_NEAR(b.*campo, a.*campo, 1e-3 * std::max(1.0, std::abs(a.*campo)));
+  }
+}
+
 TEST(CanalQuadradoAutocentrante, GeometriaNaLuzDeProjeto) {
   auto prj = projeto(kOvalEntrada, "QUAC", autocentrante("150", "", "4"), 44);
   calcula_canal_quadrado_autocentrante(*prj, 2);

@@ -2,6 +2,7 @@
 // into the groove: bottom arc, side arc, second arc, a straight stretch at 45° and the fillet.
 #include <cmath>
 
+#include "calc/arco_lado_quac.h"
 #include "calc/contorno/contorno_comum.h"
 
 using namespace contorno_detalhe;
@@ -41,6 +42,7 @@ void calcula_contorno_quac(Projeto& prj, ContextoContorno& c, const std::string&
     throw ErroCalculo("quadrado auto-centrante sem raio do lado nem concavidade");
   }
   pc.raio_lado = Rs;
+  limita_arco_do_lado(L, rb, Rs, cc);
   pc.flecha_luz = cc;  // the concavity of the sides, kept for the dimension lines
 
   const double beta = arco_seno(divide(raiz2 * L / 4 + (Rs - cc) * sen45, Rs + rb));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/arco_lado_quac.h"
 #include "calc/numeros.h"
 #include "model/projeto.h"
 
@@ -39,7 +40,8 @@ std::optional<GeometriaQuadradoAutoCentrante> geometria_quadrado_auto_centrante(
   q.raio_fundo = *Rb;
   q.raio_concordancia = numero_opcional(col[7]);
 
-  // The side radius decides when it is given; otherwise it follows from the concavity.
+  // The side radius decides when it is given; otherwise it follows from the concavity. A side
+  // flatter than the arithmetic holds is laid out at its bound.
   const double meio = q.lado / 2 - q.raio_fundo;
   if (Rs != 0) {
     const double radicando = (q.raio_fundo + Rs) * (q.raio_fundo + Rs) - meio * meio;
@@ -52,6 +54,7 @@ std::optional<GeometriaQuadradoAutoCentrante> geometria_quadrado_auto_centrante(
   } else {
     return std::nullopt;
   }
+  limita_arco_do_lado(q.lado, q.raio_fundo, q.raio_lado, q.concavidade);
 
   const double raiz2 = std::sqrt(2.0);
   const double s45 = std::sin(kPi / 4), c45 = std::cos(kPi / 4);

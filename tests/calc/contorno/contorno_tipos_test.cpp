@@ -63,6 +63,16 @@ TEST(ContornoTipos, QuadradoAutoCentrantePelaConcavidade) {
       EXPECT_NEAR(b.y(k), a.y(k), 1e-9) << k;
     }
   }
+
+  // A side radius past any the arithmetic holds is a straight side: it leaves the bottom arc at
+  // 45°, with no concavity, and reaches the corner arc.
+  AmbienteContorno plano;
+  passe_quac(plano);
+  plano.coluna(2, 5, "1E+308");
+  calcula_contorno_canal(plano.prj, plano.c, "QUAC", 2);
+  EXPECT_NEAR(plano.prj.passe_em_calculo.flecha_luz, 0, 1e-6);
+  EXPECT_NEAR(std::atan2(plano.x(23), plano.y(23) - plano.y(22)) / kGrau, 45, 1e-6);
+  EXPECT_NEAR(plano.x(26), a.x(26), 1e-6);
 }
 
 TEST(ContornoTipos, QuadradoAutoCentranteSemRaioNemConcavidadeDeixaATabelaVazia) {

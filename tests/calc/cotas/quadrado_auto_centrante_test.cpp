@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,20 @@ TEST(CotasQuadradoAutoCentrante, RaioDoLadoDecideSobreConcavidadeDiferente) {
   ASSERT_TRUE(q);
   EXPECT_NEAR(q->concavidade, 3.8447, 5e-5);
   EXPECT_NEAR(q->raio_lado, 200, 0);
+}
+
+TEST(CotasQuadradoAutoCentrante, LadoRetoPorRaioSemFim) {
+  // A side radius past any the arithmetic holds, or a concavity as small, is a straight side: it
+  // leaves the bottom rounding at 45° and does not bulge.
+  for (const auto& [raio, concavidade] :
+       std::vector<std::pair<std::string, std::string>>{{"1E+17", "0"}, {"1E+308", "0"}, {"", "1E-300"}}) {
+    SCOPED_TRACE(raio + " " + concavidade);
+    const auto q = geometria_quadrado_auto_centrante(*passe({"10", "10", "100", "10", raio, concavidade, "6"}), 2);
+    ASSERT_TRUE(q);
+    EXPECT_NEAR(q->alfa, std::atan(1.0), 1e-6);
+    EXPECT_NEAR(q->concavidade, 0, 1e-6);
+    espera_ponto(q->T1, 10 * std::sqrt(0.5), q->Cb.y + 10 * std::sqrt(0.5), 1e-5, "T1");
+  }
 }
 
 TEST(CotasQuadradoAutoCentrante, AberturaDaLuz) {
