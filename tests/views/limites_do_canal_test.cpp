@@ -7,6 +7,7 @@
 #include <cctype>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "grade_tecnica_teste.h"
 #include "model/campos.h"
@@ -222,6 +223,7 @@ TEST(LimitesDoCanal, ValorEmConflitoRecusadoComOLimiteDoCanal) {
     void (*monta)(Projeto&);
     int passe;
     Caso caso;
+    std::vector<std::pair<int, const char*>> no_arquivo = {};  // column, value the file holds
   };
   const CasoDoLaminador casos[] = {
       // Caixa HV 136,67 × 83,22, Ângulo Lateral 10°, Raio do Fundo 15: the radius rises
@@ -250,9 +252,21 @@ TEST(LimitesDoCanal, ValorEmConflitoRecusadoComOLimiteDoCanal) {
       {"vergalhao", monta_vergalhao_com_corte, 6,
        {"Largura no Centro", "60", "Largura no Centro deve ser um valor menor que 52,60"}},
       {"vergalhao", monta_vergalhao_com_corte, 6, {"Largura no Centro", "52,59", nullptr}},
+      // A file holding a groove that cannot exist (its bottom radius 60 above the 39,46 the depth
+      // holds): a value that mends it is taken, and one that leaves it as it was, unless the judge's
+      // range for that very column excludes it.
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2, {"Raio do Fundo", "30", nullptr},
+       {{col_passe::caixa::raio_fundo, "60"}}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2, {"Luz de Projeto", "20", nullptr},
+       {{col_passe::caixa::raio_fundo, "60"}}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Raio do Fundo", "70", "Raio do Fundo deve ser um valor menor que 39,46"}, {{col_passe::caixa::raio_fundo, "60"}}},
   };
   for (const CasoDoLaminador& c : casos) {
-    auto prj = projeto_calculado(c.monta);
+    auto prj = std::make_unique<Projeto>();
+    c.monta(*prj);
+    for (const auto& [coluna, valor] : c.no_arquivo) prj->dados_passe[c.passe][coluna] = valor;
+    calcula_laminador(*prj);
     prj->passe_atual = static_cast<decltype(prj->passe_atual)>(c.passe);
     confere(*prj, c.caso, std::string(c.nome) + ", passe " + std::to_string(c.passe - 1));
   }
