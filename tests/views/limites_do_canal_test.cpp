@@ -252,6 +252,14 @@ TEST(LimitesDoCanal, ValorEmConflitoRecusadoComOLimiteDoCanal) {
       {"vergalhao", monta_vergalhao_com_corte, 6,
        {"Largura no Centro", "60", "Largura no Centro deve ser um valor menor que 52,60"}},
       {"vergalhao", monta_vergalhao_com_corte, 6, {"Largura no Centro", "52,59", nullptr}},
+      // With Raio do Fundo 40 and Largura no Centro 40 the dog-bone's collar face holds the collar
+      // arc: 40 · cos 45° + 8 · tan 45° · (1 − sin 45°) = 30,63 of the centre's width. An empty
+      // entry stands for the default centre, 0,4 of the bottom's half width (24,40), too narrow.
+      {"vergalhao", monta_vergalhao_com_corte, 6,
+       {"Largura no Centro", "", "Largura no Centro deve ser um valor maior que 30,63"},
+       {{col_passe::dogbone::raio_fundo, "40"}, {col_passe::dogbone::largura_centro, "40"}}},
+      {"vergalhao", monta_vergalhao_com_corte, 6, {"Largura no Centro", "30,7", nullptr},
+       {{col_passe::dogbone::raio_fundo, "40"}, {col_passe::dogbone::largura_centro, "40"}}},
       // A file holding a groove that cannot exist (its bottom radius 60 above the 39,46 the depth
       // holds): a value that mends it is taken, and one that leaves it as it was, unless the judge's
       // range for that very column excludes it.
