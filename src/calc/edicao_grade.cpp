@@ -326,7 +326,33 @@ bool e_raio(LinhaTecnica l) {
 struct Recusa {
   std::string mensagem;
   Tipo tipo = Tipo::Parar;
+  // Where the message names a range: its bounds and the words around them, so that a tighter bound
+  // the groove sets is named in the same words.
+  struct Faixa {
+    std::string antes;
+    std::optional<double> minimo;
+    std::string entre;
+    double maximo = 0;
+    const char* mascara = "###.00";
+    const char* depois = "";
+    std::string texto() const {
+      return antes + (minimo ? mascara_de(*minimo) + entre : std::string()) + mascara_de(maximo) + depois;
+    }
+    std::string mascara_de(double v) const { return platform::format_mask(v, mascara); }
+  };
+  std::optional<Faixa> faixa;
 };
+
+// A refusal that names the range [minimo, maximo] in the words of texts `antes` and `entre`.
+Recusa na_faixa_de(int antes, double minimo, int entre, double maximo, const char* mascara, Tipo tipo, int d) {
+  Recusa::Faixa f{texto(antes, d), minimo, texto(entre, d), maximo, mascara};
+  return Recusa{f.texto(), tipo, f};
+}
+// One that names its upper bound alone.
+Recusa ate(int antes, double maximo, const char* mascara, Tipo tipo, int d, const char* depois = "") {
+  Recusa::Faixa f{texto(antes, d), std::nullopt, std::string(), maximo, mascara, depois};
+  return Recusa{f.texto(), tipo, f};
+}
 
 // Raised when a limit would divide by zero or compare a value that is not a number.
 struct ValorInvalido {};
@@ -377,32 +403,32 @@ class Limites {
     if (!v) return std::nullopt;  // an empty entry where the entry check lets one through
     const double x = *v;
     const ResultadoPasse& ant = ant_;
-    auto f3 = [](double y) { return mascara(y, "###.00"); };
-    auto f0 = [](double y) { return mascara(y, "##0.00"); };
+    constexpr const char* k3 = "###.00";
+    constexpr const char* k0 = "##0.00";
 
     if (r(LinhaTecnica::DiagonalMenor)) {  // Diagonal Menor
       const double G = luz_mostrada();
       const double X = p_ == 2 ? prj_.resultados_passe[1][slot::largura_entrada_seguinte] : ant[slot::largura_canal_teorico];
-      if (x < G || x >= X) return Recusa{tx(421, d_) + f3(G) + tx(419, d_) + f3(X), Tipo::Parar};
+      if (x < G || x >= X) return na_faixa_de(421, G, 419, X, k3, Tipo::Parar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::AnguloLateral)) {  // Ângulo Lateral
       if (e(TipoCanal::Redondo)) return x > 89 ? std::optional(Recusa{tx(433, d_), Tipo::Gravar}) : std::nullopt;
       if (e(TipoCanal::Dogbone)) return na_faixa(Grandeza::angulo_lateral_dogbone, x);
       if (e(TipoCanal::Slit)) return x > 70 ? std::optional(Recusa{tx(435, d_), Tipo::Gravar}) : std::nullopt;
-      if (x > 360) return Recusa{tx(436, d_) + f3(360) + "°", Tipo::Gravar};
+      if (x > 360) return ate(436, 360, k3, Tipo::Gravar, d_, "°");
       return std::nullopt;
     }
     if (r(LinhaTecnica::AnguloLateralLuz)) return x > 30 ? std::optional(Recusa{tx(438, d_), Tipo::Gravar}) : std::nullopt;
     if (r(LinhaTecnica::AnguloLateralFundo)) return x > 30 ? std::optional(Recusa{tx(440, d_), Tipo::Gravar}) : std::nullopt;
     if (r(LinhaTecnica::LarguraFundo)) {  // Largura do Fundo
       const double A = 0.5 * ant[slot::altura_saida], B = ant[slot::largura_canal_teorico];
-      if (x < A || x > B) return Recusa{tx(442, d_) + f0(A) + tx(443, d_) + f0(B), Tipo::Gravar};
+      if (x < A || x > B) return na_faixa_de(442, A, 443, B, k0, Tipo::Gravar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::Concavidade)) {  // Concavidade
       const double S = c(col_passe::quadrado_auto_centrante::lado);
-      if (x < 0.1 || x > 0.1 * S) return Recusa{tx(446, d_) + f0(0.1) + tx(443, d_) + f0(0.1 * S), Tipo::Gravar};
+      if (x < 0.1 || x > 0.1 * S) return na_faixa_de(446, 0.1, 443, 0.1 * S, k0, Tipo::Gravar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::AnguloCentro)) {  // Ângulo no Centro
@@ -416,7 +442,7 @@ class Limites {
         return std::nullopt;
       }
       if (x < minimo || x > maximo)
-        return Recusa{tx(448, d_) + f0(minimo) + tx(443, d_) + f0(maximo), Tipo::Gravar};
+        return na_faixa_de(448, minimo, 443, maximo, k0, Tipo::Gravar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::AlturaCentro)) {  // Altura no Centro
@@ -430,46 +456,46 @@ class Limites {
         return std::nullopt;
       }
       if (x < minimo || x > maximo)
-        return Recusa{tx(450, d_) + f0(minimo) + tx(443, d_) + f0(maximo), Tipo::Gravar};
+        return na_faixa_de(450, minimo, 443, maximo, k0, Tipo::Gravar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::Largura)) {  // Largura
       const double L = ant[slot::largura_entrada_seguinte];
-      if (x < L || x > 10 * L) return Recusa{tx(412, d_) + f3(L) + tx(443, d_) + f3(10 * L), Tipo::Parar};
+      if (x < L || x > 10 * L) return na_faixa_de(412, L, 443, 10 * L, k3, Tipo::Parar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::DiagonalMaior)) {  // Diagonal Maior
       const double H = ant[slot::altura_saida], U = std::max(10 * H, ant[slot::largura_canal_teorico]);
-      if (x < H || x > U) return Recusa{tx(414, d_) + f3(H) + tx(443, d_) + f3(U), Tipo::Parar};
+      if (x < H || x > U) return na_faixa_de(414, H, 443, U, k3, Tipo::Parar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::Lado)) {  // Lado
       const double H = ant[slot::altura_saida], U = std::min(ant[slot::largura_canal_teorico], 10 * H);
-      if (kRaiz2 * x < H || x > U) return Recusa{tx(415, d_) + f3(H / kRaiz2) + tx(443, d_) + f3(U), Tipo::Parar};
+      if (kRaiz2 * x < H || x > U) return na_faixa_de(415, H / kRaiz2, 443, U, k3, Tipo::Parar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::Diametro)) {  // Diâmetro
       double R = p_ == 2 ? prj_.resultados_passe[1][slot::largura_entrada_seguinte] : ant[slot::altura_saida];
       if (e(TipoCanal::Slit)) R *= 2;
       if (2 * kRaiz2 * x < R || 2 * x > 10 * R)
-        return Recusa{tx(417, d_) + f3((R / 2) / kRaiz2) + tx(443, d_) + f3(10 * (R / 2)), Tipo::Parar};
+        return na_faixa_de(417, (R / 2) / kRaiz2, 443, 10 * (R / 2), k3, Tipo::Parar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::Altura)) {  // Altura
       const double G = luz_mostrada();
       const double M = prj_.dados_equip[p_ - 1][col_equip::tipo_canal] == tx(362, d_) ? ant[slot::altura_entrada_seguinte] : ant[slot::largura_canal_teorico];
-      if (x < G || x >= M) return Recusa{tx(418, d_) + f3(G) + tx(419, d_) + f3(M), Tipo::Parar};
+      if (x < G || x >= M) return na_faixa_de(418, G, 419, M, k3, Tipo::Parar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::RaioFundoInterno)) {  // Raio do Fundo Interno
-      if (x > 999) return Recusa{tx(423, d_) + f3(999), Tipo::Gravar};
+      if (x > 999) return ate(423, 999, k3, Tipo::Gravar, d_);
       return std::nullopt;
     }
     if (r(LinhaTecnica::RaioFundo)) {  // Raio do Fundo
       const auto limite = limite_raio_fundo();
       if (!limite || !(x > *limite)) return std::nullopt;
       if (*limite < 0) return Recusa{sem_raio(424, *limite, std::string()), Tipo::Gravar};
-      return Recusa{tx(427, d_) + f3(*limite), Tipo::Gravar};
+      return ate(427, *limite, k3, Tipo::Gravar, d_);
     }
     if (r(LinhaTecnica::RaioConcordancia)) return verifica_concordancia(x);
     return std::nullopt;
@@ -538,10 +564,12 @@ class Limites {
       const bool ajuda = !com_numero && sem_raio_fundo && x <= *sem_raio_fundo;
       const std::string conselho = ajuda ? tx(mensagem, d_) : std::string();
       if (limite < 0) return Recusa{sem_raio(428, limite, conselho), Tipo::Gravar};
-      if (com_numero) return Recusa{tx(mensagem, d_) + mascara(limite, "###.00"), Tipo::Gravar};
+      // The bound, for a tighter one the groove sets (named then in its own words).
+      const Recusa::Faixa faixa{std::string(), std::nullopt, std::string(), limite};
+      if (com_numero) return Recusa{tx(mensagem, d_) + mascara(limite, "###.00"), Tipo::Gravar, faixa};
       return Recusa{apara(tx(428, d_)) + " deve ser um valor menor ou igual a " + mascara(limite, "###.00") +
                         (conselho.empty() ? std::string() : ". " + conselho),
-                    Tipo::Gravar};
+                    Tipo::Gravar, faixa};
     };
     if (e(TipoCanal::Quadrado)) {
       // From the side typed: a pass not calculated yet has no side of its own.
@@ -602,33 +630,133 @@ class Limites {
   std::optional<TipoCanal> tipo_;
 };
 
+// A groove value the judge refuses at its cell: the words, and the range they name.
+struct RecusaDoJuizo {
+  std::string mensagem;
+  std::string rotulo;
+  std::optional<double> acima_de, abaixo_de;
+};
+
+std::string palavras_da_faixa(const std::string& rotulo, std::optional<double> acima_de, std::optional<double> abaixo_de,
+                              int d) {
+  const auto n = [](double v) { return platform::format_mask(v, "0.00"); };
+  if (acima_de && abaixo_de) return rotulo + " deve ser um valor maior que " + n(*acima_de) + tx(419, d) + n(*abaixo_de);
+  if (abaixo_de) return rotulo + " deve ser um valor menor que " + n(*abaixo_de);
+  return rotulo + " deve ser um valor maior que " + n(*acima_de);
+}
+
+RecusaDoJuizo recusa_na_faixa(const std::string& rotulo, std::optional<double> acima_de, std::optional<double> abaixo_de,
+                              int d) {
+  return {palavras_da_faixa(rotulo, acima_de, abaixo_de, d), rotulo, acima_de, abaixo_de};
+}
+
 // The value `valor` typed into groove column `coluna` of pass p, judged with the groove's other
-// values: where it would make a groove that cannot exist and the judge bounds that value, the
-// words of the range the other values leave it ("Altura deve ser um valor maior que 12,00 e menor
-// que 145,00"). A value the judge does not bound is taken: the pass then names the conflict.
-std::optional<std::string> recusa_canal_impossivel(Projeto& prj, int p, int coluna, const std::string& valor) {
+// values. A value that turns a groove that can exist into one that cannot is refused, with the
+// range the other values leave the column: the judge's own range for it where the judge gives one
+// that holds along the column, else the bound found along the column itself, between the value the
+// cell held and the one typed. A groove that already could not exist takes every value but those
+// the judge's range for the column excludes, so that a file holding one never traps the user.
+// `com_faixa` false answers only whether it is refused (its words are then the judge's reason).
+std::optional<RecusaDoJuizo> recusa_do_juizo(Projeto& prj, int p, int coluna, const std::string& valor,
+                                             bool com_faixa = true) {
   Celula& celula = prj.dados_passe[p][coluna];
   const Celula antes = celula;
-  celula = valor;
-  std::optional<CanalImpossivel> juizo;
+  const int d = prj.deslocamento_idioma;
+  // The verdict with the column holding `v`, the cell as it was afterwards; a judge that cannot
+  // read the values refuses nothing.
+  const auto julga = [&](const std::string& v) -> std::optional<CanalImpossivel> {
+    std::optional<CanalImpossivel> j;
+    celula = v;
+    try {
+      j = canal_impossivel(prj, p);
+    } catch (const std::exception&) {
+      j.reset();
+    }
+    celula = antes;
+    return j;
+  };
+  const auto depois = julga(valor);
+  if (!depois) return std::nullopt;
   std::string rotulo;
   try {
-    juizo = canal_impossivel(prj, p);
-    if (juizo) rotulo = rotulo_do_canal(prj, p, coluna);
+    rotulo = rotulo_do_canal(prj, p, coluna);
   } catch (const std::exception&) {
-    juizo.reset();
+    return std::nullopt;
   }
-  celula = antes;
-  if (!juizo || rotulo.empty() || rotulo.rfind("coluna ", 0) == 0) return std::nullopt;
-  const int d = prj.deslocamento_idioma;
-  const auto n = [](double v) { return platform::format_mask(v, "0.00"); };
-  for (const FaixaDoCanal& f : juizo->faixas) {
-    if (f.coluna != coluna) continue;
-    if (f.acima_de && f.abaixo_de) return rotulo + " deve ser um valor maior que " + n(*f.acima_de) + tx(419, d) + n(*f.abaixo_de);
-    if (f.abaixo_de) return rotulo + " deve ser um valor menor que " + n(*f.abaixo_de);
-    if (f.acima_de) return rotulo + " deve ser um valor maior que " + n(*f.acima_de);
+  if (rotulo.empty() || rotulo.rfind("coluna ", 0) == 0) return std::nullopt;
+  const FaixaDoCanal* propria = nullptr;
+  for (const FaixaDoCanal& f : depois->faixas)
+    if (f.coluna == coluna && (f.acima_de || f.abaixo_de)) {
+      propria = &f;
+      break;
+    }
+  const auto pela_propria = [&]() -> std::optional<RecusaDoJuizo> {
+    if (!propria) return std::nullopt;
+    return recusa_na_faixa(rotulo, propria->acima_de, propria->abaixo_de, d);
+  };
+  if (julga(antes)) return pela_propria();
+  if (!com_faixa) return RecusaDoJuizo{depois->motivo, rotulo, std::nullopt, std::nullopt};
+
+  // Along the column, from the value held (the groove exists) to the one typed (it does not).
+  const auto x = apara(valor).empty() ? std::optional(0.0) : num(valor, d);
+  const auto v0 = apara(antes).empty() ? std::optional(0.0) : num(antes, d);
+  const auto possivel = [&](double v) { return !julga(texto_numero(v, d)); };
+  // A value held of 0 or none is a value not given yet, no point of the column to start from.
+  if (!x || !v0 || !std::isfinite(*x) || !(*v0 > 0) || !std::isfinite(*v0) || *x == *v0 || !possivel(*v0)) {
+    if (auto r = pela_propria()) return r;
+    return RecusaDoJuizo{depois->motivo, rotulo, std::nullopt, std::nullopt};
   }
+  double sim = *v0, nao = *x;
+  for (int i = 0; i < 200; ++i) {
+    // Far apart in size, halve the ratio (a value of 1e308 is reached in a few steps).
+    const bool razao = sim > 0 && nao > 0 && (nao / sim > 4 || sim / nao > 4);
+    const double m = razao ? std::sqrt(sim) * std::sqrt(nao) : sim + (nao - sim) / 2;
+    if (m == sim || m == nao || std::abs(nao - sim) <= 1e-9 * std::max(1.0, std::abs(sim))) break;
+    (possivel(m) ? sim : nao) = m;
+  }
+  const double limite = sim;
+  const bool sobe = *x > *v0;
+  // The judge's range where it is the one along the column: its bound on the way typed is the one
+  // found, and a value just inside its other bound still gives a groove that can exist.
+  const auto mesmo = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); };
+  std::optional<double> acima_de, abaixo_de;
+  (sobe ? abaixo_de : acima_de) = limite;
+  if (propria) {
+    const auto& deste_lado = sobe ? propria->abaixo_de : propria->acima_de;
+    const auto& do_outro = sobe ? propria->acima_de : propria->abaixo_de;
+    if (deste_lado && mesmo(*deste_lado, limite)) {
+      (sobe ? abaixo_de : acima_de) = *deste_lado;
+      if (do_outro && (sobe ? *do_outro < *v0 : *do_outro > *v0)) {
+        const double dentro = *do_outro + (sobe ? 1 : -1) * 1e-6 * std::max(1.0, std::abs(*do_outro));
+        if (possivel(dentro)) (sobe ? acima_de : abaixo_de) = *do_outro;
+      }
+    }
+  }
+  return recusa_na_faixa(rotulo, acima_de, abaixo_de, d);
+}
+
+std::optional<std::string> recusa_canal_impossivel(Projeto& prj, int p, int coluna, const std::string& valor,
+                                                   bool com_faixa = true) {
+  if (auto r = recusa_do_juizo(prj, p, coluna, valor, com_faixa)) return r->mensagem;
   return std::nullopt;
+}
+
+// A value the grid's own limits refuse and the judge refuses too: one message, naming on each side
+// the tighter of the two bounds (in the words of the grid's range where it names both sides). The
+// grid's message stands as it is where the judge bounds the value no tighter.
+std::string recusa_junta(const Recusa& grade, const RecusaDoJuizo& juizo, int d) {
+  if (!grade.faixa) return grade.mensagem;
+  const Recusa::Faixa& f = *grade.faixa;
+  const bool abaixo = juizo.abaixo_de && *juizo.abaixo_de < f.maximo;
+  const bool acima = juizo.acima_de && (!f.minimo || *juizo.acima_de > *f.minimo);
+  if (!abaixo && !acima) return grade.mensagem;
+  if (f.minimo) {
+    Recusa::Faixa junta = f;
+    if (abaixo) junta.maximo = *juizo.abaixo_de;
+    if (acima) junta.minimo = *juizo.acima_de;
+    return junta.texto();
+  }
+  return palavras_da_faixa(juizo.rotulo, juizo.acima_de, abaixo ? juizo.abaixo_de : std::optional(f.maximo), d);
 }
 
 // The rows that take an empty entry (a round's height takes one too: its type's own rule).
@@ -651,7 +779,7 @@ std::string valor_mostrado_canal(Projeto& prj, const CelulaEditada& celula, cons
   } catch (const ValorInvalido&) {
     return valor;
   }
-  if (!zero_recusado) zero_recusado = recusa_canal_impossivel(prj, p, celula.coluna_passe, "0").has_value();
+  if (!zero_recusado) zero_recusado = recusa_canal_impossivel(prj, p, celula.coluna_passe, "0", false).has_value();
   return zero_recusado ? std::string() : valor;
 }
 
@@ -688,13 +816,16 @@ ResultadoEdicao EditaCelulaCanal(Projeto& prj, const CelulaEditada& celula, cons
     recusada = Recusa{tx(405, d), Tipo::Parar};
   }
   if (recusada) {
-    ResultadoEdicao rr = recusa_celula(recusada->mensagem);
+    std::string mensagem = recusada->mensagem;
+    if (recusada->faixa && !vazio)
+      if (const auto juizo = recusa_do_juizo(prj, p, celula.coluna_passe, E)) mensagem = recusa_junta(*recusada, *juizo, d);
+    ResultadoEdicao rr = recusa_celula(mensagem);
     // A refusal of the saving kind still saves and recalculates, with the former value.
     rr.ciclo = recusada->tipo == Tipo::Gravar;
     return rr;
   }
-  if (!vazio)
-    if (auto impossivel = recusa_canal_impossivel(prj, p, celula.coluna_passe, E)) return recusa_celula(*impossivel);
+  if (auto impossivel = recusa_canal_impossivel(prj, p, celula.coluna_passe, vazio ? std::string() : E))
+    return recusa_celula(*impossivel);
   prj.dados_passe[p][celula.coluna_passe] = vazio ? std::string() : E;
   r.texto_celula = vazio ? std::string() : E;
   r.ciclo = true;

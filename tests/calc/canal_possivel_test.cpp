@@ -686,7 +686,7 @@ TEST(CanalPossivel, OContornoDecideORecusadoNaCelulaOuNomeado) {
   EXPECT_GT(possiveis, 0);
   EXPECT_GT(impossiveis, 0);
   EXPECT_GT(na_celula, 0);
-  EXPECT_LT(na_celula, impossiveis);
+  EXPECT_EQ(na_celula, impossiveis);  // from a groove that exists, every value that breaks it is refused
   EXPECT_GT(escalados, 0);
   EXPECT_GT(pela_concavidade, 0);
 }

@@ -108,6 +108,16 @@ Digitado celula_canal(Projeto& prj, LinhaTecnica linha, int coluna, const std::s
   return {numero_guardado(prj, prj.dados_passe[3][coluna]), recusa_de(r)};
 }
 
+// Pass 3 as a box 200 wide and 40 high with no bottom radius: its outline holds every flank of the
+// box flank's range (the pass's own box leaves room for flanks up to 43°, and the grid refuses a
+// steeper one there).
+void caixa_larga(Projeto& prj) {
+  namespace k = col_passe::caixa;
+  prj.dados_passe[3][k::largura] = "200";
+  prj.dados_passe[3][k::altura] = "40";
+  prj.dados_passe[3][k::raio_fundo] = "";
+}
+
 Digitado usinado(Projeto& prj, const ConversaoUsinado& c, int coluna) {
   if (!c.aceita()) return {std::nullopt, c.motivo};
   aplica_canal_usinado(prj, c);
@@ -210,16 +220,25 @@ const std::vector<Janela>& janelas() {
        }},
       {G::angulo_lateral_dogbone, "grade",
        [](Projeto& p, const std::string& t) {
+         // A dog-bone 200 wide and 40 high with no radii of its own, whose outline holds every flank
+         // of the range (the pass's own leaves room for flanks up to 32°, and the grid refuses a
+         // steeper one there).
+         namespace k = col_passe::dogbone;
+         for (int c : {k::raio_fundo, k::raio_fundo_interno, k::raio_fundo_externo}) p.dados_passe[3][c] = "";
+         p.dados_passe[3][k::largura_teorica] = "200";
+         p.dados_passe[3][k::altura] = "40";
          return celula_canal(p, LinhaTecnica::AnguloLateral, col_passe::dogbone::angulo_lateral, t);
        }},
       {G::angulo_lateral_dogbone, "Canal Usinado",
        [](Projeto& p, const std::string& t) { return usinado_dogbone(p, t, "30", col_passe::dogbone::angulo_lateral); }},
       {G::angulo_lateral_caixa, "grade (Caixa H)",
        [](Projeto& p, const std::string& t) {
+         caixa_larga(p);
          return celula_canal(p, LinhaTecnica::AnguloLateral, col_passe::caixa::angulo_lateral, t, TipoCanal::CaixaH);
        }},
       {G::angulo_lateral_caixa, "grade (Oval Sueco)",
        [](Projeto& p, const std::string& t) {
+         caixa_larga(p);
          return celula_canal(p, LinhaTecnica::AnguloLateral, col_passe::caixa::angulo_lateral, t, TipoCanal::OvalSueco);
        }},
       {G::angulo_lateral_caixa, "Canal Usinado",

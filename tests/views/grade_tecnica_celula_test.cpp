@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "grade_tecnica_teste.h"
+#include "model/campos.h"
 #include "model/conversao.h"
 #include "views/grade_tecnica_celula.h"
 
@@ -299,6 +300,7 @@ TEST(GradeTecnicaLimites, DiametroNoPrimeiroPasseUsaALarguraDaSecaoInicial) {
   prj->dados_equip[2][1] = "Redondo";
   prj->resultados_passe[1][2] = 80;
   prj->resultados_passe[1][17] = 1;
+  prj->dados_passe[2][col_passe::redondo::altura] = "";  // a round of no height of its own: the grid's bound alone
   confere(edita(*prj, "Diâmetro", "20"),
           {Esperado::Recusa, "Diâmetro deve ser um valor entre 28,28 e 400,00"}, "passe 2");
 }
@@ -343,8 +345,9 @@ TEST(GradeTecnicaLimites, RaiosDoFundo) {
       // r · (1 − sin β)/cos β along the bottom, which its half width of 10 holds up to 11,61.
       {canteador, "Raio do Fundo", "11,61", {Esperado::Aceita}},
       {canteador, "Raio do Fundo", "14,19", {Esperado::Recusa, "Raio do Fundo deve ser um valor menor que 11,61"}},
+      // Beyond the grid's own bound of 14,20 as well: the groove's, the tighter.
       {canteador, "Raio do Fundo", "14,21",
-       {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor ou igual a 14,20"}},
+       {Esperado::RecusaGravando, "Raio do Fundo deve ser um valor menor que 11,61"}},
       // The diamond 40 × 24 with no design gap: its flanks at atan(40/24) from the vertical hold a
       // bottom radius up to 12 · sin φ / cos² φ.
       {diamante, "Raio do Fundo", "38,8", {Esperado::Aceita}},

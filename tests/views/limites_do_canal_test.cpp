@@ -7,11 +7,13 @@
 #include <cctype>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "grade_tecnica_teste.h"
 #include "model/campos.h"
 #include "calc/numeros.h"
 #include "model/tipo_canal.h"
+#include "support/canal_teste.h"
 #include "support/exemplos_laminadores.h"
 #include "support/projeto_todos_canais.h"
 #include "views/grade_tecnica_celula.h"
@@ -76,7 +78,8 @@ TEST(LimitesDoCanal, PrimeiroPasseAposSecaoRedondaEConcordanciaNaLuzDeProjeto) {
       {"Raio do Fundo", "0,5", nullptr},
       {"Raio do Fundo", "26", "Raio do Fundo deve ser um valor menor que 24,75"},
       {"Raio do Fundo", "66,5", "Raio do Fundo deve ser um valor menor que 24,75"},
-      {"Raio do Fundo", "66,6", "Raio do Fundo deve ser um valor menor ou igual a 66,50"},
+      // Beyond the bar's bound too: the groove's, the tighter.
+      {"Raio do Fundo", "66,6", "Raio do Fundo deve ser um valor menor que 24,75"},
       // A groove 7,25 mm deep at its design gap: 0,9 × 7,25, whatever its bottom radius (no advice).
       {"Raio na Concordância", "6", nullptr},
       {"Raio na Concordância", "6,6", "Raio na Concordância deve ser um valor menor ou igual a 6,53"},
@@ -209,4 +212,70 @@ TEST(LimitesDoCanal, ValorMostradoETomadoAoSerDigitadoDeNovo) {
   EXPECT_GT(conferidos, 0);
   EXPECT_GT(apos_plano, 0);
   EXPECT_GT(zeros, 0);
+}
+
+// A value that turns a groove that can exist into one that cannot is refused at its cell with the
+// bound the other values leave it, found along the column where the judge's own range does not
+// name it; where the grid's own range bounds it as well, the tighter of the two on each side.
+TEST(LimitesDoCanal, ValorEmConflitoRecusadoComOLimiteDoCanal) {
+  struct CasoDoLaminador {
+    const char* nome;
+    void (*monta)(Projeto&);
+    int passe;
+    Caso caso;
+    std::vector<std::pair<int, const char*>> no_arquivo = {};  // column, value the file holds
+  };
+  const CasoDoLaminador casos[] = {
+      // Caixa HV 136,67 × 83,22, Ângulo Lateral 10°, Raio do Fundo 15: the radius rises
+      // 15 · (1 − sin 10°) = 12,40 up the flank, which the depth in each roll, (83,22 − g)/2,
+      // holds up to a design gap of 58,43 (the judge names only the radius).
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Luz de Projeto", "83,21", "Luz de Projeto deve ser um valor menor que 58,43"}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2, {"Luz de Projeto", "58,42", nullptr}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Luz de Projeto", "100", "Luz de Projeto deve ser um valor menor que 58,43"}},
+      // Beyond the gap's own range: the quantity's words, as in every window that takes a gap.
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Luz de Projeto", "400", "Valor máximo permitido: 300"}},
+      // Beyond the barrel of 1050 and the grid's 10 × the entering width of 110: the barrel's bound
+      // in the grid's words; within the grid's range, the barrel's alone.
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Largura", "1600", "Largura deve ser um valor entre 110,00 e 1050,00"}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Largura", "1080", "Largura deve ser um valor menor que 1050,00"}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2, {"Largura", "1050", nullptr}},
+      // Below the grid's bound alone: its words as they were.
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Largura", "100", "Largura deve ser um valor entre 110,00 e 1100,00"}},
+      // The dog-bone's bottom beyond its centre's width holds the inner and outer radii only while
+      // the centre leaves it room.
+      {"vergalhao", monta_vergalhao_com_corte, 6,
+       {"Largura no Centro", "60", "Largura no Centro deve ser um valor menor que 52,60"}},
+      {"vergalhao", monta_vergalhao_com_corte, 6, {"Largura no Centro", "52,59", nullptr}},
+      // With Raio do Fundo 40 and Largura no Centro 40 the dog-bone's collar face holds the collar
+      // arc: 40 · cos 45° + 8 · tan 45° · (1 − sin 45°) = 30,63 of the centre's width. An empty
+      // entry stands for the default centre, 0,4 of the bottom's half width (24,40), too narrow.
+      {"vergalhao", monta_vergalhao_com_corte, 6,
+       {"Largura no Centro", "", "Largura no Centro deve ser um valor maior que 30,63"},
+       {{col_passe::dogbone::raio_fundo, "40"}, {col_passe::dogbone::largura_centro, "40"}}},
+      {"vergalhao", monta_vergalhao_com_corte, 6, {"Largura no Centro", "30,7", nullptr},
+       {{col_passe::dogbone::raio_fundo, "40"}, {col_passe::dogbone::largura_centro, "40"}}},
+      // A file holding a groove that cannot exist (its bottom radius 60 above the 39,46 the depth
+      // holds): a value that mends it is taken, and one that leaves it as it was, unless the judge's
+      // range for that very column excludes it.
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2, {"Raio do Fundo", "30", nullptr},
+       {{col_passe::caixa::raio_fundo, "60"}}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2, {"Luz de Projeto", "20", nullptr},
+       {{col_passe::caixa::raio_fundo, "60"}}},
+      {"Vergalhão com corte", monta_exemplo_vergalhao_com_corte, 2,
+       {"Raio do Fundo", "70", "Raio do Fundo deve ser um valor menor que 39,46"}, {{col_passe::caixa::raio_fundo, "60"}}},
+  };
+  for (const CasoDoLaminador& c : casos) {
+    auto prj = std::make_unique<Projeto>();
+    c.monta(*prj);
+    for (const auto& [coluna, valor] : c.no_arquivo) prj->dados_passe[c.passe][coluna] = valor;
+    calcula_laminador(*prj);
+    prj->passe_atual = static_cast<decltype(prj->passe_atual)>(c.passe);
+    confere(*prj, c.caso, std::string(c.nome) + ", passe " + std::to_string(c.passe - 1));
+  }
 }
