@@ -115,6 +115,11 @@ Juizo flancos(const Canal& c, int col_largura, int col_altura, int col_angulo, d
                      {col_altura, std::nullopt, *largura / ta}});
 }
 
+// The edger's width at the centre plane beyond its bottom width: both flanks (tangents `tf` by
+// the bottom, `tl` by the gap) over the depth d in the roll, and the gap's flank over half the
+// design gap g0 on each side.
+double abertura_canteador(double d, double g0, double tf, double tl) { return d * (tf + tl) + g0 * tl; }
+
 // Box HV, box H and Swedish oval: the flank as the filling takes it (typed, else 45° for the
 // Swedish oval and atan 0,15 for the boxes).
 Juizo caixa(const Canal& c) {
@@ -323,7 +328,7 @@ Juizo largura_na_mesa(const Canal& c) {
     const double af = c.ou_zero(e::angulo_lateral_fundo) * kGrau, al = c.ou_zero(e::angulo_lateral_luz) * kGrau;
     if (!(d > 0) || !(af >= 0 && af < kPi / 2) || !(al >= 0 && al < kPi / 2)) return std::nullopt;
     tf = std::tan(af), tl = std::tan(al);
-    a = d * (tf + tl) + g0 * tl;
+    a = abertura_canteador(d, g0, tf, tl);
   }
   if (!col) return std::nullopt;
   const auto v = c.positivo(*col);
@@ -436,16 +441,21 @@ bool concavidade_cabe(double s, double r, double cv) {
   return a >= 0 && cv <= a * (std::sqrt(2.0) - 1) && cv * cv - 2 * r * cv + a * a > 0;
 }
 
+// The bottom and corner roundings of a self-centring square of side s past the middle of its side.
+CanalImpossivel arredondamentos_alem_do_meio(const Canal& c, double s, std::vector<FaixaDoCanal> faixas) {
+  namespace k = col_passe::quadrado_auto_centrante;
+  return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe no " + c.nome(k::lado, "Lado") +
+                        " do quadrado auto-centrante: as curvas do fundo e do canto passam do meio do lado (o raio "
+                        "do fundo fica até " + f2(s / 2) + ")",
+                    std::move(faixas));
+}
+
 // The side arc set by the concavity: each value alone, the others as typed, within its bound.
 Juizo concavidade_quadrado_auto_centrante(const Canal& c, double s, double r, double cv) {
   namespace k = col_passe::quadrado_auto_centrante;
   if (concavidade_cabe(s, r, cv)) return std::nullopt;
   const double a = s / 2 - r, raiz2 = std::sqrt(2.0);
-  if (a < 0)
-    return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe no " + c.nome(k::lado, "Lado") +
-                          " do quadrado auto-centrante: as curvas do fundo e do canto passam do meio do lado (o raio "
-                          "do fundo fica até " + f2(s / 2) + ")",
-                      {{k::raio_fundo, std::nullopt, s / 2}});
+  if (a < 0) return arredondamentos_alem_do_meio(c, s, {{k::raio_fundo, std::nullopt, s / 2}});
   const double maximo = std::max(0.0, maior_concavidade(s, r));
   // The side: a ≥ c·(√2 + 1), and a² above 2rc − c²; the bottom radius: below s/2 − c·(√2 + 1) and
   // below the smaller root s/2 + c − √(s·c) of (s/2 − r)² + c² − 2rc; a side radius typed instead.
@@ -477,11 +487,7 @@ Juizo quadrado_auto_centrante(const Canal& c) {
   std::vector<FaixaDoCanal> faixas = {
       {k::lado, r > 0 ? std::optional(2 * r) : std::nullopt, 2 * r + raiz2 * (r + *Rl)},
       {k::raio_fundo, menor_raio_fundo > 0 ? std::optional(menor_raio_fundo) : std::nullopt, *s / 2}};
-  if (a < 0)
-    return impossivel(c.nome(k::raio_fundo, "Raio do Fundo") + " não cabe no " + c.nome(k::lado, "Lado") +
-                          " do quadrado auto-centrante: as curvas do fundo e do canto passam do meio do lado (o raio "
-                          "do fundo fica até " + f2(*s / 2) + ")",
-                      std::move(faixas));
+  if (a < 0) return arredondamentos_alem_do_meio(c, *s, std::move(faixas));
   const double minimo = raiz2 * a - r;
   faixas.push_back({k::raio_lateral, minimo, std::nullopt});
   return impossivel(c.nome(k::raio_lateral, "Raio do Lado") + " não alcança o " + c.nome(k::lado, "Lado") +
@@ -534,17 +540,32 @@ Juizo oval_caixa(const Canal& c) {
 // the collar, whose fillet is the upper flank's own. An arc of radius r turning the corner rises
 // r·(1 − sin β) up the lower flank, which half the depth must hold, and runs r·(1 − sin β)/cos β
 // along the bottom, which the bottom's half width must hold.
+// One flank of the edger as its outline takes it: its angle β (column `proprio`; a missing angle
+// takes the `outro`, both missing atan 0,15) and the half of the depth in the roll it spans; none
+// where either leaves no flank.
+struct FlancoCanteador {
+  double graus;  // as typed, 0 where the angle is the other's or the default
+  double beta;
+  double meia_profundidade;
+};
+std::optional<FlancoCanteador> flanco_canteador(const Canal& c, double H, int proprio, int outro) {
+  const double graus = c.ou_zero(proprio), graus_outro = c.ou_zero(outro);
+  const double tomado = graus != 0 ? graus : graus_outro;
+  const double beta = tomado != 0 ? tomado * kGrau : std::atan(0.15);
+  if (!(beta > 0 && beta < kPi / 2)) return std::nullopt;
+  const double meia_profundidade = (H - c.luz_de_projeto()) / 4;
+  if (!(meia_profundidade > 0)) return std::nullopt;
+  return FlancoCanteador{graus, beta, meia_profundidade};
+}
+
 Juizo raio_fundo_canteador(const Canal& c) {
   namespace e = col_passe::canteador;
   const auto r = c.positivo(e::raio_fundo), w = c.positivo(e::largura_fundo), H = c.positivo(e::altura);
   if (!r || !w || !H) return std::nullopt;
-  const double graus_fundo = c.ou_zero(e::angulo_lateral_fundo), graus_luz = c.ou_zero(e::angulo_lateral_luz);
-  const double graus = graus_fundo != 0 ? graus_fundo : graus_luz;
-  const double beta = graus != 0 ? graus * kGrau : std::atan(0.15);
-  if (!(beta > 0 && beta < kPi / 2)) return std::nullopt;
+  const auto f = flanco_canteador(c, *H, e::angulo_lateral_fundo, e::angulo_lateral_luz);
+  if (!f) return std::nullopt;
+  const double graus_fundo = f->graus, beta = f->beta, meia_profundidade = f->meia_profundidade;
   const double g0 = c.luz_de_projeto();
-  const double meia_profundidade = (*H - g0) / 4;
-  if (!(meia_profundidade > 0)) return std::nullopt;
   const double sobe = 1 - std::sin(beta), corre = sobe / std::cos(beta);
   const bool flanco = *r * sobe <= meia_profundidade, fundo = *r * corre <= *w / 2;
   if (flanco && fundo) return std::nullopt;
@@ -569,13 +590,10 @@ Juizo concordancia_canteador(const Canal& c) {
   namespace e = col_passe::canteador;
   const auto r = c.positivo(e::raio_concordancia), H = c.positivo(e::altura);
   if (!r || !H) return std::nullopt;
-  const double graus_luz = c.ou_zero(e::angulo_lateral_luz), graus_fundo = c.ou_zero(e::angulo_lateral_fundo);
-  const double graus = graus_luz != 0 ? graus_luz : graus_fundo;
-  const double beta = graus != 0 ? graus * kGrau : std::atan(0.15);
-  if (!(beta > 0 && beta < kPi / 2)) return std::nullopt;
+  const auto f = flanco_canteador(c, *H, e::angulo_lateral_luz, e::angulo_lateral_fundo);
+  if (!f) return std::nullopt;
+  const double graus_luz = f->graus, beta = f->beta, meia_profundidade = f->meia_profundidade;
   const double g0 = c.luz_de_projeto();
-  const double meia_profundidade = (*H - g0) / 4;
-  if (!(meia_profundidade > 0)) return std::nullopt;
   const double sobe = 1 - std::sin(beta);
   if (*r * sobe <= meia_profundidade) return std::nullopt;
   const double maximo = meia_profundidade / sobe;
@@ -786,8 +804,7 @@ bool canteador_cabe(const Passe& c) {
   const double g0 = c.luz_de_projeto(), d = (ou_zero(h) - g0) / 2;
   const double af = ou_zero(graus_fundo) * kGrau, al = ou_zero(graus_luz) * kGrau;
   if (!(d > 0) || !(af >= 0 && af < kPi / 2) || !(al >= 0 && al < kPi / 2)) return true;
-  const double a = d * (std::tan(af) + std::tan(al)) + g0 * std::tan(al);
-  return a + 1 * v <= mesa;
+  return abertura_canteador(d, g0, std::tan(af), std::tan(al)) + v <= mesa;
 }
 
 // The quick test of pass p's groove, by the one type its text names (a text naming none is judged
